@@ -3,8 +3,8 @@
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
-#include "hero/equipview/ResDropView.h"
-#include "hero/heroawake/HeroAwakeProxy.h"
+#include "heroscreens/equipview/ResDropView.h"
+#include "heroscreens/heroawake/HeroAwakeProxy.h"
 #include "items/rewards/GetHeroView.h"
 #include "ui/UIMgr.h"
 

@@ -6,7 +6,7 @@
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/task/TaskProxy.h"
 #include "guide/title/PlayerTitleProxy.h"
-#include "hero/view/HeroScreenLinks.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "items/compose/ComposeUtil.h"
 #include "items/model/ItemData.h"
 #include "items/model/ItemUtil.h"

@@ -10,7 +10,7 @@
 #include "guide/functionopen/FunctionOpenStep.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
-#include "hero/equipview/ResDropView.h"
+#include "heroscreens/equipview/ResDropView.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "protocol/proto/enums.pb.h"
 #include "social/guild/GuildController.h"

@@ -4,7 +4,7 @@
 #include "guide/task/TaskData.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskUtil.h"
-#include "hero/medal/MedalTaskItemView.h"
+#include "heroscreens/medal/MedalTaskItemView.h"
 #include "modes/officialrank/OfficialRankProxy.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "ui/UIMgr.h"

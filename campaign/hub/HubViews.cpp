@@ -8,8 +8,8 @@
 #include "campaign/hub/SelectBattleTypeView.h"
 #include "campaign/hub/SelectChallengeChapterView.h"
 #include "engine/ComponentRegistry.h"
-#include "hero/view/HeroPlayAniAndRotate.h"
-#include "hero/view/StarView.h"
+#include "heroscreens/view/HeroPlayAniAndRotate.h"
+#include "heroscreens/view/StarView.h"
 
 namespace Zel::MapNew {
 

@@ -14,7 +14,7 @@
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 

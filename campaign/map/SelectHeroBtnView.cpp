@@ -11,13 +11,13 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
-#include "hero/equipview/EquipNewEffect.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "heroscreens/equipview/EquipNewEffect.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Map::View {

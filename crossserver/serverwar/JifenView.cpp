@@ -21,7 +21,7 @@
 #include "game/VipData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"

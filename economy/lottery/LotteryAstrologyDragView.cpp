@@ -9,7 +9,7 @@
 #include "economy/lottery/LotteryProxy.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "hero/equipview/EquipNewRefineEffect.h"
+#include "heroscreens/equipview/EquipNewRefineEffect.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 

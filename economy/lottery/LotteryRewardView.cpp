@@ -26,7 +26,7 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "items/model/ItemData.h"
 #include "items/tips/ResSystemTips.h"
 #include "ui/UIMgr.h"

@@ -22,7 +22,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "game/RefreshData.h"
-#include "hero/view/HeroAwakeResView.h"
+#include "heroscreens/view/HeroAwakeResView.h"
 #include "items/model/ItemProxy.h"
 #include "platform/AdvertisementButton.h"
 #include "ui/Alert.h"

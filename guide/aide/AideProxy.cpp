@@ -11,8 +11,8 @@
 #include "game/GameProxy.h"
 #include "game/VipData.h"
 #include "hero/equip/EquipNewUtil.h"
-#include "hero/godweapon/GodWeaponProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "heroscreens/godweapon/GodWeaponProxy.h"
 
 namespace Zel::Aide::Model {
 

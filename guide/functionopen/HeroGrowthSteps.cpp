@@ -6,7 +6,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/TutorialFunctions.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/view/HeroDetailView.h"
+#include "heroscreens/view/HeroDetailView.h"
 
 namespace Zel::NewHand::Controller {
 

@@ -7,11 +7,11 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
 #include "hero/equip/EquipNewUtil.h"
-#include "hero/equipview/EquipNewStrengthenRefineView.h"
-#include "hero/equipview/EquipNewTemplateView.h"
-#include "hero/equipview/EquipNewView.h"
-#include "hero/view/HeroArrangeView.h"
-#include "hero/view/HeroViewNewEquip.h"
+#include "heroscreens/equipview/EquipNewStrengthenRefineView.h"
+#include "heroscreens/equipview/EquipNewTemplateView.h"
+#include "heroscreens/equipview/EquipNewView.h"
+#include "heroscreens/view/HeroArrangeView.h"
+#include "heroscreens/view/HeroViewNewEquip.h"
 #include "home/mainui/MainUIView.h"
 
 namespace Zel::NewHand::Controller {

@@ -4,7 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIToggle.h"
 #include "guide/newhand/NewHandController.h"
-#include "hero/view/HeroDetailView.h"
+#include "heroscreens/view/HeroDetailView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Controller {

@@ -21,7 +21,7 @@
 #include "game/PlayerInfo.h"
 #include "guide/newhand/NewHandController.h"
 #include "hero/model/HeroProxy.h"
-#include "hero/view/HeroListView.h"
+#include "heroscreens/view/HeroListView.h"
 #include "home/mainui/MainUIView.h"
 #include "startup/CreateView.h"
 #include "ui/UIMgr.h"

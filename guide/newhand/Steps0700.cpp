@@ -3,7 +3,7 @@
 #include "framework/log/MDebug.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
-#include "hero/view/HeroArrangeView.h"
+#include "heroscreens/view/HeroArrangeView.h"
 
 namespace Zel::NewHand::Controller {
 

@@ -7,7 +7,7 @@
 #include "framework/log/MDebug.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
-#include "hero/view/HeroArrangeView.h"
+#include "heroscreens/view/HeroArrangeView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 

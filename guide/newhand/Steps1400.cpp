@@ -7,11 +7,11 @@
 #include "guide/newhand/StepHelpers.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "hero/view/HeroArrangeAvatarView.h"
-#include "hero/view/HeroArrangeView.h"
-#include "hero/view/HeroDetailView.h"
-#include "hero/view/HeroViewTrain.h"
-#include "hero/view/HeroViewTrainItem.h"
+#include "heroscreens/view/HeroArrangeAvatarView.h"
+#include "heroscreens/view/HeroArrangeView.h"
+#include "heroscreens/view/HeroDetailView.h"
+#include "heroscreens/view/HeroViewTrain.h"
+#include "heroscreens/view/HeroViewTrainItem.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Controller {

@@ -10,7 +10,7 @@
 #include "game/FunctionType.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
-#include "hero/view/HeroDetailView.h"
+#include "heroscreens/view/HeroDetailView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Model {

@@ -13,7 +13,7 @@
 #include "framework/log/MDebug.h"
 #include "guide/stronger/StrongerData.h"
 #include "guide/stronger/StrongerItemView.h"
-#include "hero/view/RecommendHeroView.h"
+#include "heroscreens/view/RecommendHeroView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"

@@ -24,7 +24,7 @@
 #include "game/ResTipsType.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "items/itembag/CombineChipView.h"
 #include "items/itembag/ItemCellList.h"
 #include "items/itembag/ItemMultiUseView.h"

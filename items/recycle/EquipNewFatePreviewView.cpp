@@ -9,7 +9,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/model/FateData.h"
-#include "hero/view/InfoTemplates.h"
+#include "heroscreens/view/InfoTemplates.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
 #include "ui/UIMgr.h"

@@ -15,7 +15,7 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"

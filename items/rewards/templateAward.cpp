@@ -5,7 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include "framework/log/MDebug.h"
 #include "game/ResTipsType.h"
-#include "hero/equipview/EquipNewSuitEffect.h"
+#include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "items/tips/ResSystemTips.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
-#include "hero/view/StarView.h"
+#include "heroscreens/view/StarView.h"
 #include "items/model/ItemProxy.h"
 #include "modes/ghost/GhostCommon.h"
 #include "modes/ghost/GhostController.h"

@@ -21,7 +21,7 @@
 #include "game/GameData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "hero/view/StarSuccessView.h"
+#include "heroscreens/view/StarSuccessView.h"
 #include "items/rewards/GetAwardController.h"
 #include "modes/officialrank/OfficialRankController.h"
 #include "modes/officialrank/OfficialRankProxy.h"

@@ -17,7 +17,7 @@
 #include "game/GameProxy.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "modes/worldboss/ExploitRewardProxy.h"
 #include "modes/worldboss/WorldBossDetailView.h"
 #include "modes/worldboss/WorldBossInfo.h"

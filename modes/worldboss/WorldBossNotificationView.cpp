@@ -11,7 +11,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldView.h"
 #include "modes/worldboss/WorldBossController.h"
 #include "modes/worldboss/WorldBossInfo.h"

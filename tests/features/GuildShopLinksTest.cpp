@@ -3,7 +3,7 @@
 #include "economy/shop/ShopView.h"
 #include "engine/ui/UILabel.h"
 #include "features/ShopLinks.h"
-#include "hero/equipview/ResDropView.h"
+#include "heroscreens/equipview/ResDropView.h"
 #include "protocol/proto/guild.pb.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"

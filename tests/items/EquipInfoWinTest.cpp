@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "hero/equip/EquipNewInfo.h"
-#include "hero/equipview/SuitEquipNewTipView.h"
 #include "hero/model/SkillData.h"
+#include "heroscreens/equipview/SuitEquipNewTipView.h"
 #include "items/itembag/EquipInfoWinView.h"
 #include "items/tips/AccessWayView.h"
 #include "tests/items/ItemsWorld.h"

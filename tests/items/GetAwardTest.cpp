@@ -3,7 +3,7 @@
 
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIToggle.h"
-#include "hero/equipview/EquipNewSuitEffect.h"
+#include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/rewards/GetAwardView.h"
 #include "items/rewards/GetSelectAwardView.h"

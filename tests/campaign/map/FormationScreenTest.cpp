@@ -16,7 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "framework/net/CommandName.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "ui/alert/TodayAlertView.h"

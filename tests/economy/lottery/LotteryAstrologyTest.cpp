@@ -6,8 +6,8 @@
 #include "economy/lottery/LotteryAstrologyItemView.h"
 #include "economy/lottery/LotteryAstrologyView.h"
 #include "engine/ui/UIProgressBar.h"
-#include "hero/equipview/EffectDestory.h"
 #include "hero/model/HeroData.h"
+#include "heroscreens/equipview/EffectDestory.h"
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/Alert.h"
 

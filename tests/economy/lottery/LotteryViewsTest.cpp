@@ -16,7 +16,7 @@
 #include "game/EPropertyType.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
-#include "hero/view/SkillTemplateView.h"
+#include "heroscreens/view/SkillTemplateView.h"
 #include "protocol/proto/activity.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/component/GameResUtil.h"

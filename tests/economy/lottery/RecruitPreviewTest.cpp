@@ -21,7 +21,7 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "hero/view/HeroPlayAniAndRotate.h"
+#include "heroscreens/view/HeroPlayAniAndRotate.h"
 #include "items/tips/AccessWayView.h"
 #include "modes/rank/RankProxy.h"
 #include "modes/rank/RegisterRankViews.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/UISprite.h"
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/StepHelpers.h"
-#include "hero/view/HeroFigure.h"
-#include "hero/view/HeroPlayAniAndRotate.h"
+#include "heroscreens/view/HeroFigure.h"
+#include "heroscreens/view/HeroPlayAniAndRotate.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 #include "ui/EUILayer.h"
 

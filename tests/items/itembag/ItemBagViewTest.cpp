@@ -6,7 +6,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
-#include "hero/view/HeroFigure.h"
+#include "heroscreens/view/HeroFigure.h"
 #include "items/itembag/ItemBagView.h"
 #include "items/itembag/ItemTemplate.h"
 #include "tests/items/bag/BagWorld.h"

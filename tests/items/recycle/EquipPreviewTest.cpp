@@ -6,7 +6,7 @@
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "hero/equip/EquipNewData.h"
-#include "hero/view/InfoTemplates.h"
+#include "heroscreens/view/InfoTemplates.h"
 #include "items/recycle/EquipNewButtonView.h"
 #include "items/recycle/EquipNewFatePreviewView.h"
 #include "items/recycle/EquipNewIllustrationView.h"

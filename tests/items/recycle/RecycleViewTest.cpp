@@ -3,8 +3,8 @@
 
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
-#include "hero/view/ClickModelEvent.h"
-#include "hero/view/ModelBehavior.h"
+#include "heroscreens/view/ClickModelEvent.h"
+#include "heroscreens/view/ModelBehavior.h"
 #include "items/itembag/ItemMultiUseView.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/recycle/RecycleGetRewardView.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/view/StarView.h"
+#include "heroscreens/view/StarView.h"
 #include "items/itembag/SelectNumView.h"
 #include "modes/ghost/GhostAchievementTemplate.h"
 #include "modes/ghost/GhostAchievementView.h"

@@ -6,8 +6,8 @@
 
 #include "battle/BattleScreens.h"
 #include "framework/log/MDebug.h"
-#include "hero/equipview/RegisterEquipViews.h"
-#include "hero/view/RegisterHeroViews.h"
+#include "heroscreens/equipview/RegisterEquipViews.h"
+#include "heroscreens/view/RegisterHeroViews.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/raid.pb.h"

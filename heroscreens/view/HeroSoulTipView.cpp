@@ -1,0 +1,58 @@
+#include "heroscreens/view/HeroSoulTipView.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "framework/log/MDebug.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroInfo.h"
+#include "heroscreens/view/HeroScreenLinks.h"
+
+namespace Zel::Hero::View {
+
+void HeroSoulTipView::Awake() {
+    if (!m_btn)
+        m_btn = gameObject()->Find("btn");
+    if (!m_tranTipsPos)
+        m_tranTipsPos = gameObject()->Find("tipsPos");
+}
+
+void HeroSoulTipView::Start() {
+    if (Engine::SceneObject* btn = m_btn.get()) {
+        Engine::UIEventListener* listener = Engine::UIEventListener::Get(btn);
+        listener->onPress.Clear();
+        listener->onPress.Add(this, [this](Engine::SceneObject*, bool down) {
+            if (down)
+                OpenCloseTip();
+        });
+    }
+    m_tipOpen = false;
+}
+
+void HeroSoulTipView::OnDestroy() {
+    if (Engine::SceneObject* btn = m_btn.get())
+        if (auto* listener = btn->GetComponent<Engine::UIEventListener>())
+            listener->onPress.Clear();
+    if (m_tipOpen)
+        HeroScreenLinks::CloseTips();
+    m_tipOpen = false;
+}
+
+void HeroSoulTipView::SetInfo(const std::shared_ptr<Model::HeroInfo>& hero) {
+    m_itemId = hero && hero->data ? hero->data->heroSoulID : 0;
+}
+
+void HeroSoulTipView::OpenCloseTip() {
+    if (m_tipOpen) {
+        HeroScreenLinks::CloseTips();
+        m_tipOpen = false;
+        return;
+    }
+    if (m_itemId == 0) {
+        GameBase::MDebug::LogWarning("soul tip: no soul item to show");
+        return;
+    }
+    HeroScreenLinks::OpenItemTips(m_itemId, m_tranTipsPos ? m_tranTipsPos.get() : gameObject());
+    m_tipOpen = true;
+}
+
+}  // namespace Zel::Hero::View

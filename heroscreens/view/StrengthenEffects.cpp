@@ -1,0 +1,145 @@
+#include "heroscreens/view/StrengthenEffects.h"
+
+#include <string>
+
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/Quaternion.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UILayoutValue.h"
+#include "framework/log/MDebug.h"
+#include "game/GameData.h"
+#include "hero/model/HeroInfo.h"
+#include "heroscreens/view/HeroFigure.h"
+#include "ui/UIMgr.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Hero::View {
+
+// --- quality show
+
+void HeroQualityEffect::Awake() {
+    Bind();
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+void HeroQualityEffect::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* o = gameObject();
+    if (!core)
+        core = o->Find("core");
+    if (!modelContainer)
+        modelContainer = o->Find("core/modelContainer");
+    if (!effect)
+        effect = o->Find("core/effect");
+}
+
+void HeroQualityEffect::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> heroInfo) {
+    Bind();
+    m_hero = std::move(heroInfo);
+    if (!m_hero)
+        return;
+    HeroFigure::Options options;
+    options.particleFactor = ParticleFactor;
+    options.weaponEff = false;
+    si = modelContainer ? HeroFigure::CreateModel(modelContainer.get(), nullptr, m_hero, options) : nullptr;
+    hero = si ? si->gameObject() : nullptr;
+    if (effect)
+        effect->SetActive(true);
+    duration = TurnSeconds;
+    StopCoroutine("Turn");
+    StartCoroutine(Turn(), "Turn");
+    CancelInvoke("RealClose");
+    Invoke("RealClose", CloseAfter, [this] { RealClose(); });
+}
+
+Engine::Task HeroQualityEffect::Turn() {
+    m_turning = true;
+    while (duration >= 0) {
+        co_await Engine::NextFrame();
+        const float dt = Engine::Time::deltaTime();
+        duration -= dt;
+        if (Engine::SceneObject* body = hero.get())
+            body->Rotate({0, DegreesPerSecond * dt, 0});
+    }
+    m_turning = false;
+    if (Engine::SceneObject* body = hero.get())
+        body->localRotation(Engine::Quaternion::identity());
+    if (si && hero)
+        si->PlayAni("win");
+}
+
+void HeroQualityEffect::CloseHandler() {
+    if (!core) {
+        RealClose();
+        return;
+    }
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+}
+
+void HeroQualityEffect::RealClose() {
+    if (m_closing)
+        return;
+    m_closing = true;
+    StopCoroutine("Turn");
+    m_turning = false;
+    CancelInvoke("RealClose");
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
+// --- strengthen effect
+
+void StrengthenEffect::Awake() {
+    if (!effect)
+        effect = gameObject()->Find("effect");
+    RegisterMessage("Begin", [this](const Engine::MessageArg& arg) {
+        const int* open = std::get_if<int>(&arg);
+        Begin(open && *open != 0);
+    });
+}
+
+bool StrengthenEffect::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key == "hv") {
+        hv = value.Object();
+        return hv.assigned();
+    }
+    return false;
+}
+
+void StrengthenEffect::Begin(bool isOpen) {
+    isOpenEffect = isOpen;
+    if (effect)
+        effect->SetActive(true);
+    StopCoroutine("Run");
+    StartCoroutine(Run(), "Run");
+}
+
+Engine::Task StrengthenEffect::Run() {
+    co_await Engine::WaitSeconds(SoundAfter);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        UI::SoundMgr::PlayEff(ui->gameObject(), Game::GameData::GetGameData().soundUIupboom);
+    co_await Engine::WaitSeconds(DoneAfter - SoundAfter);
+    if (effect)
+        effect->SetActive(false);
+    const char* call = isOpenEffect ? "QualityEffect" : "StrengthenHero";
+    if (Engine::SceneObject* screen = hv.get()) {
+        if (!screen->SendMessage(call))
+            GameBase::MDebug::LogWarning(std::string("strengthen effect: its screen does not take ") + call);
+    } else {
+        GameBase::MDebug::LogWarning("strengthen effect: no screen to call back");
+    }
+}
+
+// --- decoration
+
+void SuccessRotate::Update() {
+    gameObject()->Rotate({0, 0, DegreesPerSecond * Engine::Time::deltaTime()});
+}
+
+}  // namespace Zel::Hero::View

@@ -1,0 +1,225 @@
+// Treasure feeding: the hand choice through the resource selection dialog, the automatic filling, the
+// preview, the request and the experience animation after the reply.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "hero/equip/EquipNewController.h"
+#include "heroscreens/equipview/EquipNewStrengthenRefineView.h"
+#include "heroscreens/equipview/EquipNewTreasureStrengthenView.h"
+#include "heroscreens/equipview/EquipNewView.h"
+#include "heroscreens/equipview/GameResSelectView.h"
+#include "heroscreens/equipview/GameResTemplate.h"
+#include "protocol/proto/hero.pb.h"
+#include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "ui/alert/SelectView.h"
+#include "ui/component/GameResBigView.h"
+
+namespace {
+
+using EquipNewTest::EquipWorld;
+using GameBase::Language::Language;
+using Zel::EquipNew::View::EquipNewTreasureStrengthenView;
+using Zel::EquipNew::View::EquipNewView;
+using Zel::EquipNew::View::GameResSelectView;
+using Zel::Game::EBaseResType;
+namespace P = Zel::Protocol;
+
+// Treasures: 5001 horse (quality 4, gives 10), 5002 horse (quality 7, gives 50), 5004 jewel (quality 4,
+// gives 5), 5005 jewel (quality 5, gives 30), 5006 jewel (gives nothing).
+const char* kTreasures =
+    "NewEquipID,EquipName,EquipQuality,EquipPart,StrengCostID,StrengProperty,Experience\n"
+    "5001,14821008,4,5,1,5:10:1:0:0,10\n"
+    "5002,14821009,7,5,1,5:10:1:0:0,50\n"
+    "5004,14821010,4,6,1,5:10:2:0:0,5\n"
+    "5005,14821011,5,6,1,5:10:2:0:0,30\n"
+    "5006,14821012,4,6,1,5:10:2:0:0,0\n";
+// Quality 4 needs 10, 15, 20 for levels 1, 2, 3.
+const char* kTreasureExp = "Level,quality,treasureexp\n1,4,10;20\n2,4,15;30\n3,4,20;40\n";
+const char* kFunctions =
+    "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,"
+    "WordsID,Words,Reward,SDKID\n"
+    "67,1,0,main,i,9067,0,1,0,0,,,\n"
+    "135,1,0,main,i,9135,0,1,0,0,,,\n";
+
+struct Treasures : EquipWorld {
+    EquipNewTreasureStrengthenView* panel = nullptr;
+    std::shared_ptr<Zel::Hero::Model::EquipNewInfo> treasure;
+
+    Treasures() {
+        Table(Zel::Hero::Model::EquipNewData::PATH, kTreasures);
+        Table("config/treasureexp", kTreasureExp);
+        Table("config/function", kFunctions);
+        Globals({});
+        root->AddComponent<Zel::Hero::Controller::EquipNewController>();
+        Step();
+        treasure = Piece(1, 5001);
+    }
+    void Open() {
+        auto* view = ui->Open<EquipNewView>(EquipNewView::PATH);
+        view->OpenUI(nullptr, treasure, 1);
+        Step();
+        panel = dynamic_cast<EquipNewTreasureStrengthenView*>(view->equipControlView->Panel(1));
+    }
+    std::string Label(const std::string& path) const {
+        return Text(EquipNewView::PATH, "core/equipControlView/contents/treasurePanel/" + path);
+    }
+};
+
+TEST(EquipNewTreasureStrengthenView, AutoFillTakesFreshPiecesUpToPurpleIntoTheFreeSlots) {
+    Treasures world;
+    world.Piece(2, 5004);             // fresh, quality 4
+    world.Piece(3, 5004, 1, 0);       // strengthened: kept
+    world.Piece(4, 5004, 0, 1);       // refined: kept
+    world.Piece(5, 5005);             // Orange: only when special
+    world.Piece(6, 5006);             // gives nothing
+    world.Piece(7, 5001, 0, 0, 101);  // worn
+    world.Piece(8, 5001);
+    world.Open();
+    ASSERT_TRUE(world.panel);
+    ASSERT_EQ(world.panel->needRes.size(), 5u);
+    world.panel->ClickAutoAdd();
+    std::vector<uint64_t> chosen = world.panel->selectEquipGUID;
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, (std::vector<uint64_t>{2, 8}));
+    EXPECT_EQ(world.panel->totalAddExp, 15u);
+    // 0 + 15 passes level 1 (10) but not level 2 (10 + 15): one level and the gain lines.
+    EXPECT_EQ(world.Label("futureRefineLevel"),
+              Language::GetLanguageById(EquipNewTreasureStrengthenView::WordGain, 1));
+    EXPECT_NE(world.Label("propertyAdd1"), "");
+    EXPECT_EQ(world.Label("consumeCount"),
+              Language::GetLanguageById(EquipNewTreasureStrengthenView::WordShort, 15));
+    // Short of gold: refused; with exactly the cost: sent.
+    world.panel->ClickStrengTreasure();
+    world.Step();
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_StrengTreasure_Req>().empty());
+    world.Res(EBaseResType::Gold, 15);
+    world.panel->SetNeedRes();
+    EXPECT_EQ(world.Label("consumeCount"), "15");
+    world.panel->ClickStrengTreasure();
+    auto sent = world.Sent<P::CLIENT2LOBBY_StrengTreasure_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->treasureid(), 1u);
+    EXPECT_EQ(sent[0]->materialid_size(), 2);
+    // Nothing more to fill: the property word.
+    world.panel->ClickAutoAdd();
+    world.Step();
+    EXPECT_EQ(world.panel->selectEquipGUID.size(), 2u);
+}
+
+TEST(EquipNewTreasureStrengthenView, AnOrangePieceAsksFirstUnlessItIsSpecial) {
+    Treasures world;
+    world.Piece(5, 5005);
+    world.Res(EBaseResType::Gold, 1000);
+    auto data = std::make_unique<Zel::Game::GameData>();
+    data->specialtreasureList = {5005};
+    Zel::Game::GameData::SetGameData(std::move(data));
+    world.Open();
+    world.panel->ClickAutoAdd();  // special: taken though Orange
+    ASSERT_EQ(world.panel->selectEquipGUID, (std::vector<uint64_t>{5}));
+    EXPECT_FALSE(world.panel->CheckHaveHighQuality());
+    world.Globals({});
+    EXPECT_TRUE(world.panel->CheckHaveHighQuality());
+    world.panel->ClickStrengTreasure();
+    world.Step();
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_StrengTreasure_Req>().empty());
+    EXPECT_TRUE(world.ui->Get(Zel::UI::SelectView::PATH));
+}
+
+TEST(GameResSelectView, PicksFillTheTappedSlotThenTheNextFreeOnesAndReturnWhenClosed) {
+    Treasures world;
+    for (uint64_t g = 2; g <= 5; ++g) world.Piece(g, 5004);
+    world.Open();
+    // Slot 1 already holds piece 5: its key stays reserved.
+    EquipNewTreasureStrengthenView::Selection current;
+    current[1] = world.equips->GetEquipInfo(5);
+    world.panel->SelectItemCallBack(current);
+    world.panel->ClickRes(world.panel->needRes[4].get());
+    world.Step();
+    auto* dialog = world.ui->Get<GameResSelectView>(GameResSelectView::PATH);
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->templateList.size(), 4u);
+    const auto row = [&](uint64_t guid) {
+        for (const auto& r : dialog->templateList)
+            if (r->ObjInfo()->GetItemIdentity() == guid)
+                return r.get();
+        return static_cast<Zel::EquipNew::View::GameResTemplate*>(nullptr);
+    };
+    EXPECT_TRUE(row(5)->Selected());
+    row(2)->ClickRes();
+    row(3)->ClickRes();
+    EXPECT_EQ(dialog->currSelectResDic.at(4)->GetItemIdentity(), 2u);  // the tapped slot first
+    EXPECT_EQ(dialog->currSelectResDic.at(0)->GetItemIdentity(), 3u);  // then wrapping past the last slot
+    row(3)->ClickRes();                                                // unpicked
+    EXPECT_FALSE(dialog->currSelectResDic.contains(0));
+    EXPECT_FALSE(row(3)->Selected());
+    EXPECT_EQ(world.Text(GameResSelectView::PATH, "core/currGet"),
+              Language::GetLanguageById(GameResSelectView::WordGet, 10));
+    dialog->RealClose();
+    world.Step();
+    EXPECT_EQ(world.panel->selectEquipGUID.size(), 2u);
+    EXPECT_EQ(world.panel->totalAddExp, 10u);
+}
+
+TEST(GameResSelectView, APickWithoutAFreeSlotIsNeitherMarkedNorTaken) {
+    Treasures world;
+    world.Piece(2, 5004);
+    world.Piece(3, 5004);
+    world.Open();
+    auto* dialog = world.ui->Open<GameResSelectView>(GameResSelectView::PATH);
+    GameResSelectView::Selection current;
+    current[0] = world.equips->GetEquipInfo(2);
+    std::vector<GameResSelectView::Entry> entries{world.equips->GetEquipInfo(2),
+                                                  world.equips->GetEquipInfo(3)};
+    dialog->Init(entries, "t", 0, {}, 0, current, 1, 10, false);
+    world.Step();
+    // The only slot is the opener's: once its piece is unpicked, the other piece still has no slot.
+    dialog->templateList[0]->ClickRes();
+    EXPECT_TRUE(dialog->currSelectResDic.empty());
+    dialog->templateList[1]->ClickRes();
+    world.Step();
+    EXPECT_FALSE(dialog->templateList[1]->Selected());
+    EXPECT_TRUE(dialog->currSelectResDic.empty());
+    EXPECT_EQ(world.FlyTexts().back(), Language::GetLanguageById(GameResSelectView::WordFull, 1));
+}
+
+TEST(EquipNewTreasureStrengthenView, TheReplyAnimatesTheBarAndEndsInARedrawAlsoWithoutExperience) {
+    Treasures world;
+    world.Piece(2, 5004);
+    world.Piece(3, 5004);
+    world.Res(EBaseResType::Gold, 100);
+    world.Open();
+    world.panel->ClickAutoAdd();
+    world.panel->ClickStrengTreasure();
+    P::LOBBY2CLIENT_StrengTreasure_Ret ret;
+    ret.set_ret(0);
+    ret.set_treasureid(1);
+    ret.add_materialid(2);
+    ret.add_materialid(3);
+    ret.set_strenglevel(1);
+    ret.set_strengexp(0);  // exactly one level: nothing within the new level
+    world.Deliver(P::LOBBY2CLIENT_STRENG_TREASURE_RET, ret);
+    world.Step();
+    EXPECT_FALSE(world.equips->GetEquipInfo(2));
+    world.Step(1.2);
+    world.Step(0.1, 5);
+    // The animation has handed over to the redraw: level 1, 0 of 15, selection cleared.
+    EXPECT_EQ(world.Label("currRefineLevel"),
+              Language::GetLanguageById(EquipNewTreasureStrengthenView::WordLevel, 1));
+    EXPECT_EQ(world.Label("sliderValue"),
+              Language::GetLanguageById(EquipNewTreasureStrengthenView::WordExp, 0, 15));
+    EXPECT_TRUE(world.panel->selectEquipGUID.empty());
+    EXPECT_FALSE(world.panel->IsCoroutineRunning("WaiByScrollExp"));
+    // A need of 0 (a row without this quality) gives an empty bar.
+    world.Table("config/treasureexp", "Level,quality,treasureexp\n1,9,10\n2,9,15\n3,9,20\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.panel->Equip(world.treasure);
+    EXPECT_FLOAT_EQ(world.panel->slider->value(), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,623 @@
+// The equipment detail screen, its strengthen/refine container and the strengthen panel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "hero/equip/EquipNewController.h"
+#include "heroscreens/equipview/EffectDestory.h"
+#include "heroscreens/equipview/EquipNewAwakeView.h"
+#include "heroscreens/equipview/EquipNewBagTemplateView.h"
+#include "heroscreens/equipview/EquipNewBagView.h"
+#include "heroscreens/equipview/EquipNewEffect.h"
+#include "heroscreens/equipview/EquipNewEvolvedView.h"
+#include "heroscreens/equipview/EquipNewRefineEffect.h"
+#include "heroscreens/equipview/EquipNewRefineView.h"
+#include "heroscreens/equipview/EquipNewStrengView.h"
+#include "heroscreens/equipview/EquipNewStrengthenRefineView.h"
+#include "heroscreens/equipview/EquipNewSuitTemplate.h"
+#include "heroscreens/equipview/EquipNewView.h"
+#include "heroscreens/equipview/EquipNewWindows.h"
+#include "protocol/proto/hero.pb.h"
+#include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "ui/alert/MaskView.h"
+#include "ui/component/GameResBigView.h"
+
+namespace {
+
+using EquipNewTest::EquipWorld;
+using GameBase::Language::Language;
+using Zel::EquipNew::View::EquipNewStrengthenRefineView;
+using Zel::EquipNew::View::EquipNewStrengView;
+using Zel::EquipNew::View::EquipNewView;
+using Zel::EquipNew::View::EquipNewWindows;
+using Zel::Game::EBaseResType;
+namespace P = Zel::Protocol;
+
+// Every growth function open except Treasure_Strengthen 135, which opens at 60.
+const char* kFunctions =
+    "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,"
+    "WordsID,Words,Reward,SDKID\n"
+    "22,1,0,main,i,9022,0,1,0,0,,,\n"
+    "39,1,0,main,i,9039,0,1,0,0,,,\n"
+    "66,1,0,main,i,9066,0,1,0,0,,,\n"
+    "67,1,0,main,i,9067,0,1,0,0,,,\n"
+    "76,1,0,main,i,9076,0,1,0,0,,,\n"
+    "111,1,0,main,i,9111,0,1,0,0,,,\n"
+    "112,1,0,main,i,9112,0,1,0,0,,,\n"
+    "135,60,0,main,i,9135,0,1,0,0,,,\n";
+
+struct Detail : EquipWorld {
+    Detail() {
+        Table("config/function", kFunctions);
+        Globals({});
+        root->AddComponent<Zel::Hero::Controller::EquipNewController>();
+        Step();
+    }
+    EquipNewView* Open(std::shared_ptr<Zel::Hero::Model::HeroInfo> hero,
+                       std::shared_ptr<Zel::Hero::Model::EquipNewInfo> piece, int tab = -1) {
+        auto* view = ui->Open<EquipNewView>(EquipNewView::PATH);
+        if (!view)
+            return nullptr;
+        if (tab < 0)
+            view->OpenUI(hero, piece);
+        else
+            view->OpenUI(hero, piece, tab);
+        Step();
+        return view;
+    }
+    EquipNewStrengthenRefineView* Container(EquipNewView* view) { return view->equipControlView.get(); }
+    EquipNewStrengView* Streng(EquipNewView* view) {
+        return dynamic_cast<EquipNewStrengView*>(Container(view)->Panel(0));
+    }
+    std::string Core(const std::string& path) const { return Text(EquipNewView::PATH, "core/" + path); }
+    bool MaskOpen() const { return ui->Get(Zel::UI::MaskView::PATH) != nullptr; }
+};
+
+TEST(EquipNewView, TheDefaultTabFollowsTheRefineModeAndTheTreasureParts) {
+    Detail world;
+    struct Case {
+        uint8_t mode;
+        uint32_t id;
+        int32_t tab;
+    };
+    for (const Case& c : {Case{0, 5001, 1}, Case{0, 3001, 0}, Case{1, 5001, 0}, Case{1, 3001, 0},
+                          Case{2, 5001, 1}, Case{2, 3001, 1}}) {
+        world.Globals({}, c.mode);
+        EXPECT_EQ(EquipNewView::DefaultTab(Zel::Hero::Model::EquipNewInfo(c.id)), c.tab)
+            << int(c.mode) << " " << c.id;
+    }
+    struct Window {
+        uint32_t function;
+        uint8_t mode;
+        int32_t tab;
+    };
+    for (const Window& w : {Window{22, 0, 0}, Window{66, 0, 1}, Window{66, 1, 0}, Window{39, 0, 2},
+                            Window{67, 1, 2}, Window{84, 0, -1}})
+        EXPECT_EQ(EquipNewWindows::TabFor(w.function, w.mode), w.tab) << w.function;
+}
+
+TEST(EquipNewView, FromTheBagEveryPieceCountsAndThereIsNoTakeOffOrReplace) {
+    Detail world;
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001, 2, 1));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(world.Core("equipName"), world.Word(14821001) + " +2");
+    EXPECT_FALSE(world.Shown(EquipNewView::PATH, "core/btnGrid/btnUnfix"));
+    EXPECT_FALSE(world.Shown(EquipNewView::PATH, "core/btnGrid/btnReplace"));
+    EXPECT_TRUE(world.Shown(EquipNewView::PATH, "core/btnGrid/btnRecycle"));
+    EXPECT_EQ(world.Core("btnGrid/btnRecycle/Label"), world.Word(10140033));
+    EXPECT_EQ(world.Core("strengTitle"), Language::GetLanguageById(10410002, world.Word(10410001), 2, 5));
+    EXPECT_NE(world.Core("strengPropertyTitle1"), "");
+    // Four pieces count as owned: every bonus in the active form.
+    const std::string tiers[] = {"suitGo/suitTitle_2", "suitGo/suitTitle_4", "suitGo/suitTitle_6"};
+    const uint32_t words[] = {10410005, 10410006, 10410007};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(world.Core(tiers[k]).rfind(Language::GetLanguageById(10410046, world.Word(words[k])), 0),
+                  0u)
+            << k;
+    for (const auto& piece : view->suitList) EXPECT_FALSE(piece->ResBigView()->IsGray());
+    // Closing from the bag flies no gains.
+    view->RealClose();
+    world.Step();
+    EXPECT_TRUE(world.FlyTexts().empty());
+    EXPECT_FALSE(world.ui->Get(EquipNewView::PATH));
+}
+
+TEST(EquipNewView, AHeroWithThreeSuitPiecesHasTwoBonusesAndATapOnAPieceSwitchesToIt) {
+    Detail world;
+    auto hero = world.Hero(101, {{1, 3001}, {2, 3010}, {3, 3020}});
+    ASSERT_TRUE(hero);
+    auto weapon = world.equips->GetEquipInfo(1);
+    EquipNewView* view = world.Open(hero, weapon);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(world.Shown(EquipNewView::PATH, "core/btnGrid/btnUnfix"));
+    EXPECT_EQ(
+        world.Core("suitGo/suitTitle_4").rfind(Language::GetLanguageById(10410046, world.Word(10410006)), 0),
+        0u);
+    // The third bonus reads in the inactive form: its tier word and bonus inside word 10410048.
+    const std::string inactive = world.Core("suitGo/suitTitle_6");
+    EXPECT_EQ(inactive.rfind("[808080]" + world.Word(10410007), 0), 0u) << inactive;
+    EXPECT_TRUE(view->suitList[3]->ResBigView()->IsGray());  // the armour is not worn
+    // The armour's tap shows where to get it; the helmet's switches the screen and the panel to it.
+    view->suitList[3]->ResBigView()->OnClick();
+    ASSERT_EQ(world.tips.size(), 1u);
+    EXPECT_EQ(world.tips[0].first.subId, 3030u);
+    EXPECT_EQ(world.tips[0].second, Zel::Game::ResTipsType::Lack);
+    view->suitList[1]->ResBigView()->OnClick();
+    EXPECT_EQ(view->equip->guid, 2u);
+    EXPECT_EQ(world.Container(view)->Equip()->guid, 2u);
+    EXPECT_EQ(world.Streng(view)->Equip()->guid, 2u);
+}
+
+// The panel's close-all tells the gains while the panel still exists, then closes the detail screen.
+TEST(EquipNewView, ClosingAllTellsTheGainsThenClosesTheDetailScreen) {
+    Detail world;
+    auto hero = world.Hero(101, {{1, 3001, 1, 1}});
+    EquipNewView* view = world.Open(hero, world.equips->GetEquipInfo(1));
+    ASSERT_TRUE(view);
+    world.Container(view)->CloseAllHandler();
+    world.Step();
+    EXPECT_FALSE(world.ui->Get(EquipNewView::PATH));
+    EXPECT_EQ(world.FlyTexts().size(), 1u);
+}
+
+TEST(EquipNewView, TakingOffRefusesStrengthenedThenRefinedExchangePartsAndElseSendsAndCloses) {
+    Detail world;
+    auto hero = world.Hero(101, {{1, 3001, 1, 1}, {2, 3010, 0, 1}, {3, 5001, 0, 2}});
+    struct Case {
+        uint64_t guid;
+        uint32_t word;  // 0: sent
+    };
+    for (const Case& c : {Case{1, 84}, Case{2, 85}, Case{3, 0}}) {
+        EquipNewView* view = world.Open(hero, world.equips->GetEquipInfo(c.guid));
+        ASSERT_TRUE(view);
+        view->UnfixEquipHandler();
+        world.Step();
+        if (c.word) {
+            EXPECT_EQ(world.FlyTexts().back(), world.Word(c.word)) << c.guid;
+            EXPECT_TRUE(world.ui->Get(EquipNewView::PATH));
+            view->RealClose();
+        } else {
+            auto sent = world.Sent<P::CLIENT2LOBBY_UnEquip_Req>();
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0]->heroid(), 101u);
+            EXPECT_EQ(sent[0]->equipid(), 3u);
+            EXPECT_FALSE(world.ui->Get(EquipNewView::PATH));
+        }
+        world.Step(3.0);
+    }
+}
+
+TEST(EquipNewView, TheReplacementChoiceStillReachesTheHeroAfterTheScreenClosed) {
+    Detail world;
+    auto hero = world.Hero(101, {{1, 3001}});
+    EquipNewView* view = world.Open(hero, world.equips->GetEquipInfo(1));
+    view->ReplaceEquipHandler();
+    world.Step();
+    EXPECT_EQ(world.FlyTexts().back(), world.Word(EquipNewView::WordNoReplacement));
+    EXPECT_TRUE(world.ui->Get(EquipNewView::PATH));
+
+    world.Piece(20, 3003);
+    world.Piece(21, 3002);
+    EquipNewView::Selection offered;
+    EquipNewView::SelectCallback choose;
+    EquipNewView::openSelectList = [&](const EquipNewView::Selection& entries,
+                                       EquipNewView::SelectCallback select, const EquipNewView::HeroPtr&) {
+        offered = entries;
+        choose = std::move(select);
+    };
+    view->ReplaceEquipHandler();
+    world.Step();
+    EXPECT_FALSE(world.ui->Get(EquipNewView::PATH));
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].guid, 21u);  // the better piece first
+    // The first chosen entry already worn ends the choice; otherwise the worn part is replaced.
+    Zel::Game::RecycleResData worn(Zel::Game::EGameResType::EQUIP, 3001, 1);
+    worn.guid = 1;
+    choose({worn, offered[0]});
+    EXPECT_TRUE(world.Sent<P::CLIENT2Lobby_ReplaceEquip_Req>().empty());
+    choose({offered[0]});
+    auto sent = world.Sent<P::CLIENT2Lobby_ReplaceEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->heroid(), 101u);
+    EXPECT_EQ(sent[0]->onequipid(), 21u);
+    EquipNewView::openSelectList = nullptr;
+}
+
+TEST(EquipNewView, APieceForAnEmptyPartNeedsTheHerosStrengtheningLevel) {
+    Detail world;
+    world.Hero(102, {}, 1);
+    world.Piece(30, 3002);  // herostrlimit 2
+    Zel::Game::RecycleResData entry(Zel::Game::EGameResType::EQUIP, 3002, 1);
+    entry.guid = 30;
+    EquipNewView::SelectEquip(102, {entry});
+    world.Step();
+    EXPECT_EQ(world.FlyTexts().back(), world.Word(EquipNewView::WordHeroTooWeak));
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_Equip_Req>().empty());
+    world.heroes->SetStrengthenLevel(102, 2);
+    EquipNewView::SelectEquip(102, {entry});
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_Equip_Req>().size(), 1u);
+    // A hero gone by the time of the choice: nothing is sent.
+    EquipNewView::SelectEquip(999, {entry});
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_Equip_Req>().size(), 1u);
+}
+
+TEST(EquipNewStrengthenRefineView, TabsFollowTheFunctionsThePartAndTheNewFlag) {
+    Detail world;
+    // A horse asked for on tab 0 in mode 0: tab 0 hides, tab 1 (function 135) is closed, so the highest
+    // shown tab (refine) shows.
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 5001), 0);
+    EquipNewStrengthenRefineView* container = world.Container(view);
+    ASSERT_TRUE(container);
+    EXPECT_FALSE(container->TabShown(0));
+    EXPECT_FALSE(container->TabShown(1));
+    EXPECT_TRUE(container->TabShown(2));
+    EXPECT_FALSE(container->TabShown(3));  // not a new-kind piece: no evolve and no star-up
+    EXPECT_FALSE(container->TabShown(5));
+    EXPECT_EQ(container->CurrentSelectedIndex(), 2);
+    view->RealClose();
+    world.Step();
+    // A weapon with a recommended piece: strengthen, refine and recommended; the default stays 0.
+    view = world.Open(nullptr, world.Piece(2, 3001), 0);
+    container = world.Container(view);
+    EXPECT_TRUE(container->TabShown(0));
+    EXPECT_TRUE(container->TabShown(5));
+    EXPECT_EQ(container->CurrentSelectedIndex(), 0);
+    EXPECT_TRUE(world.Shown(EquipNewView::PATH, "core/equipControlView/contents/strengPanel"));
+    EXPECT_EQ(world.Text(EquipNewView::PATH, "core/equipControlView/tabs/tab1/Label"),
+              world.Text(EquipNewView::PATH, "core/equipControlView/tabs/tab0/Label"));
+}
+
+TEST(EquipNewStrengView, CountsThePayableLevelsAndSendsThatManyOrOpensTheLackTip) {
+    Detail world;
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001), 0);
+    EquipNewStrengView* panel = world.Streng(view);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(world.Text(EquipNewView::PATH, "core/equipControlView/contents/strengPanel/cost/count"),
+              Language::GetLanguageById(EquipNewStrengView::WordShort, 100));
+    panel->EquipStrengFiveHandler();
+    ASSERT_EQ(world.tips.size(), 1u);
+    EXPECT_EQ(world.tips[0].first.subId, 103u);
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_StrengEquip_Req>().empty());
+    // Gold for levels 1 to 3 (100 + 200 + 300) but not 4: three of five.
+    world.Res(EBaseResType::Gold, 650);
+    EXPECT_EQ(world.Text(EquipNewView::PATH, "core/equipControlView/contents/strengPanel/cost/count"), "100");
+    EXPECT_EQ(panel->CheckStrengIsSuccess(5), 3);
+    panel->EquipStrengFiveHandler();
+    auto sent = world.Sent<P::CLIENT2LOBBY_StrengEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->strengtimes(), 3u);
+    ASSERT_EQ(sent[0]->equipid_size(), 1);
+    EXPECT_EQ(sent[0]->equipid(0), 1u);
+    EXPECT_TRUE(world.MaskOpen());
+    // A refusal lifts the mask; nothing else changes.
+    P::LOBBY2CLIENT_StrengEquip_Ret refused;
+    refused.set_ret(136000006);
+    world.Deliver(P::LOBBY2CLIENT_STRENG_EQUIP_RET, refused);
+    world.Step();
+    EXPECT_FALSE(world.MaskOpen());
+    EXPECT_EQ(world.equips->GetEquipInfo(1)->equipStrengthenLevel, 0u);
+}
+
+TEST(EquipNewStrengView, AReplyPlaysTheSummaryAndLiftsTheMaskAfterItsDelay) {
+    Detail world;
+    world.Res(EBaseResType::Gold, 5000);
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001), 0);
+    EquipNewStrengView* panel = world.Streng(view);
+    panel->EquipStrengFiveHandler();
+    P::LOBBY2CLIENT_StrengEquip_Ret ret;
+    ret.set_ret(0);
+    auto* e = ret.add_equips();
+    e->set_equipid(1);
+    e->set_strenglevel(5);
+    e->set_strengtimes(4);
+    e->set_crittimes(1);
+    world.Deliver(P::LOBBY2CLIENT_STRENG_EQUIP_RET, ret);
+    world.Step(0.1);
+    EXPECT_EQ(world.Core("equipName"), world.Word(14821001) + " +5");
+    EXPECT_EQ(panel->strengthenUpLevel, 5u);
+    EXPECT_TRUE(world.MaskOpen());
+    world.Step(0.3);
+    const auto texts = world.FlyTexts();
+    ASSERT_FALSE(texts.empty());
+    const std::string line = Language::GetLanguageById(EquipNewStrengView::WordCount, 4) +
+                             Language::GetLanguageById(EquipNewStrengView::WordCrits, 1) +
+                             Language::GetLanguageById(EquipNewStrengView::WordLevels, 5);
+    EXPECT_NE(texts.back().find(line), std::string::npos) << texts.back();
+    world.Step(1.0);
+    EXPECT_FALSE(world.MaskOpen());
+    // At the limit (5): no buttons, and a press flies the limit word and sends nothing more.
+    EXPECT_FALSE(world.Shown(EquipNewView::PATH, "core/equipControlView/contents/strengPanel/btnGrid"));
+    EXPECT_EQ(world.Text(EquipNewView::PATH, "core/equipControlView/contents/strengPanel/labelMax"),
+              world.Word(EquipNewStrengView::WordMax));
+    panel->EquipStrengHandler();
+    world.Step();
+    EXPECT_EQ(world.FlyTexts().back(), world.Word(EquipNewStrengView::WordAtLimit));
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_StrengEquip_Req>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using Zel::EquipNew::View::EquipNewBagView;
+using Zel::EquipNew::View::EquipNewRefineView;
+
+TEST(EquipNewBagView, ListsTheUnwornPiecesOfThePartOnceAndPutsTheChosenOneOn) {
+    Detail world;
+    auto hero = world.Hero(101, {{1, 3001}});
+    world.Hero(102, {{2, 3002}});  // worn by another hero: not listed
+    world.Piece(3, 3003, 0, 3);
+    world.Piece(4, 3004, 2, 1);
+    world.Piece(5, 3010);  // another part
+    auto* view = world.ui->Open<EquipNewBagView>(EquipNewBagView::PATH);
+    ASSERT_TRUE(view);
+    view->Open(hero, 1);
+    view->InitAllEquip(1);  // a second fill replaces the first
+    world.Step();
+    ASSERT_EQ(view->equipList.size(), 2u);
+    EXPECT_EQ(BonusTest::BonusWorld::Live(view->grid.get()).size(), 2u);
+    // The refined-only piece shows its refine marker steadily; the other has both, taking turns.
+    auto* refinedOnly =
+        view->equipList[1]->equip->guid == 3 ? view->equipList[1].get() : view->equipList[0].get();
+    auto* both =
+        refinedOnly == view->equipList[0].get() ? view->equipList[1].get() : view->equipList[0].get();
+    EXPECT_FALSE(refinedOnly->strengLevel->gameObject()->activeSelf());
+    EXPECT_TRUE(refinedOnly->starIconSprite->gameObject()->activeSelf());
+    EXPECT_EQ(refinedOnly->refineLevel->text(), "3");
+    EXPECT_EQ(both->effectManager->Items().size(), 2u);
+    EXPECT_EQ(both->effectManager->Index(), 1);  // the refine marker first
+    // The hero wears a weapon: the choice replaces it, and the screen closes.
+    both->ClickSelect();
+    auto sent = world.Sent<P::CLIENT2Lobby_ReplaceEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->onequipid(), 4u);
+    world.Step();
+    EXPECT_FALSE(world.ui->Get(EquipNewBagView::PATH));
+    // An empty part is worn without a strengthening check.
+    auto* helmets = world.ui->Open<EquipNewBagView>(EquipNewBagView::PATH);
+    helmets->Open(hero, 2);
+    world.Step();
+    ASSERT_EQ(helmets->equipList.size(), 1u);
+    helmets->equipList[0]->ClickSelect();
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_Equip_Req>().size(), 1u);
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_Equip_Req>()[0]->equipid(), 5u);
+}
+
+TEST(EquipNewRefineView, ATreasureRefinesByCostAndTheLevelUpLiftsTheMask) {
+    Detail world;
+    world.Table(
+        Zel::Hero::Model::EquipNewData::PATH,
+        std::string(EquipNewTest::kEquipNew) +
+            "5003,14821011,0,t3,equipicon,4,5,1,2,1:103:100|1:103:200,0,0,0,0,5:10:1:0:0,4:10:2:0:0\n");
+    world.Res(EBaseResType::Gold, 150);
+    EquipNewView* view = world.Open(nullptr, world.Piece(9, 5003), 2);
+    auto* panel = dynamic_cast<EquipNewRefineView*>(world.Container(view)->Panel(2));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->CostWay());
+    const std::string refine = "core/equipControlView/contents/refinePanel/";
+    EXPECT_EQ(world.Text(EquipNewView::PATH, refine + "treasureGo/costCount"), "100");
+    panel->RefineHandler();
+    auto sent = world.Sent<P::CLIENT2LOBBY_RefineTreasure_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->treasureid(), 9u);
+    EXPECT_TRUE(world.MaskOpen());
+    // A refusal lifts the mask at once.
+    P::LOBBY2CLIENT_RefineTreasure_Ret ret;
+    ret.set_ret(136000006);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_TREASURE_RET, ret);
+    world.Step();
+    EXPECT_FALSE(world.MaskOpen());
+    panel->RefineHandler();
+    ret.set_ret(0);
+    ret.set_treasureid(9);
+    ret.set_refinelevel(1);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_TREASURE_RET, ret);
+    world.Step(1.1);
+    world.Step(2.6);
+    EXPECT_FALSE(world.MaskOpen());
+    EXPECT_EQ(world.Text(EquipNewView::PATH, refine + "leftProperty/currRefineLevelTitle"),
+              Language::GetLanguageById(EquipNewRefineView::WordLevel, 1));
+    // Level 2 costs 200 of 150 gold: the lack tips, nothing sent.
+    panel->RefineHandler();
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_RefineTreasure_Req>().size(), 2u);
+    EXPECT_FALSE(world.tips.empty());
+    EXPECT_EQ(world.Text(EquipNewView::PATH, refine + "treasureGo/costCount"),
+              Language::GetLanguageById(EquipNewRefineView::WordShort, 200));
+}
+
+// With items among the cost the paid cells fly into the piece first; the level-up effect follows the flight.
+TEST(EquipNewRefineView, PaidCostCellsFlyInBeforeTheLevelUpPlays) {
+    Detail world;
+    world.Table(Zel::Hero::Model::EquipNewData::PATH, std::string(EquipNewTest::kEquipNew) +
+                                                          "5003,14821011,0,t3,equipicon,4,5,1,2,1:103:100;2:"
+                                                          "5001:1|1:103:200,0,0,0,0,5:10:1:0:0,4:10:2:0:0\n");
+    EquipNewView* view = world.Open(nullptr, world.Piece(9, 5003), 2);
+    auto* panel = dynamic_cast<EquipNewRefineView*>(world.Container(view)->Panel(2));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->refineMoveEffect);
+    P::LOBBY2CLIENT_RefineTreasure_Ret ret;
+    ret.set_ret(0);
+    ret.set_treasureid(9);
+    ret.set_refinelevel(1);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_TREASURE_RET, ret);
+    world.Step(1.1);
+    EXPECT_EQ(panel->refineMoveEffect->PendingGroups(), 1u) << "the cost cells did not fly";
+    // The level-up's mask-lifting redraw is timed from the level-up effect.
+    EXPECT_FALSE(panel->IsInvoking("CloseMask")) << "the level-up played before the flight ended";
+    world.Step(1.0);
+    EXPECT_EQ(panel->refineMoveEffect->PendingGroups(), 0u);
+    EXPECT_TRUE(panel->IsInvoking("CloseMask")) << "the flight's end did not play the level-up";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EquipNewRefineView, HoldingAMaterialFeedsUnitsOnTheClockAndSendsOneRequestWhenTheLevelPasses) {
+    Detail world;
+    world.Table("config/equipexp", "Level,quality,equipexp\n1,4,25\n2,4,30\n3,4,40\n");
+    auto data = std::make_unique<Zel::Game::GameData>();
+    data->equipRefineItemList = {Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 10)};
+    Zel::Game::GameData::SetGameData(std::move(data));
+    world.Res(EBaseResType::Diamond, 5);
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001), 2);
+    auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewRefineView*>(world.Container(view)->Panel(2));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->CostWay());
+    ASSERT_EQ(panel->resBigViewList.size(), 1u);
+    Zel::UI::GameResBigView* material = panel->resBigViewList[0].get();
+    ASSERT_TRUE(material->IsShowPressHandler);
+    const std::string exp = "core/equipControlView/contents/refinePanel/equipGo/";
+    EXPECT_EQ(world.Text(EquipNewView::PATH, exp + "materials/m0/exp"),
+              Language::GetLanguageById(Zel::EquipNew::View::EquipNewRefineView::WordUnitExp, 10));
+    material->OnPress(true);  // the first unit at once
+    EXPECT_EQ(material->GameResData().count, 4u);
+    // The unit flies from its slot to the piece's icon.
+    ASSERT_TRUE(panel->refineEquipEffect);
+    int flying = 0;
+    for (const auto& child : panel->resRootList[0]->children())
+        if (auto* flight = child->GetComponent<Zel::EquipNew::View::EffectDestory>()) {
+            ++flying;
+            ASSERT_TRUE(flight->Icon());
+            EXPECT_EQ(flight->Icon()->GameResData().subId, 104u);
+        }
+    EXPECT_EQ(flying, 1);
+    world.Step(0.25);
+    world.Step(0.25);  // the third unit passes 25: shown, and the request waits for the next step
+    EXPECT_EQ(material->GameResData().count, 2u);
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>().empty());
+    world.Step(0.25);
+    auto sent = world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->equipid(0), 1u);
+    EXPECT_EQ(sent[0]->times(), 1u);
+    EXPECT_TRUE(world.MaskOpen());
+    EXPECT_EQ(panel->selectIndex, -1);
+    // Letting go afterwards sends nothing more; while the reply is awaited a press does nothing.
+    material->OnPress(false);
+    material->OnPress(true);
+    world.Step(0.5);
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>().size(), 1u);
+    // A refusal lifts the mask and frees the hold.
+    P::LOBBY2CLIENT_RefineEquip_Ret refused;
+    refused.set_ret(136000006);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_EQUIP_RET, refused);
+    world.Step();
+    EXPECT_FALSE(world.MaskOpen());
+    EXPECT_FALSE(panel->isUse);
+    material->OnPress(true);
+    material->OnPress(false);
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>().size(), 2u);
+    // The reply of success raises the level a second later and lifts the mask after the effect.
+    P::LOBBY2CLIENT_RefineEquip_Ret ret;
+    ret.set_ret(0);
+    auto* e = ret.add_equips();
+    e->set_equipid(1);
+    e->set_refinelevel(1);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_EQUIP_RET, ret);
+    world.Step(1.1);
+    EXPECT_FALSE(panel->isUse);
+    world.Step(2.6);
+    EXPECT_FALSE(world.MaskOpen());
+    EXPECT_EQ(world.Text(EquipNewView::PATH, exp + "titleLevel"),
+              Language::GetLanguageById(Zel::EquipNew::View::EquipNewRefineView::WordLevel, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EquipNewEvolvedView, ANewKindPieceEvolvesForItsCostAndAnEndRowlessOneShowsTheMaximum) {
+    Detail world;
+    world.Table(
+        Zel::Hero::Model::EquipNewData::PATH,
+        "NewEquipID,EquipName,EquipQuality,EquipPart,isnew,Evoid,EvoCost,StrengProperty,RefineProperty\n"
+        "3050,14821001,4,1,1,3051,1:103:100,5:10:2:0:0,4:100:10:0:0\n"
+        "3051,14821002,5,1,1,0,,5:20:4:0:0,4:200:20:0:0\n");
+    world.Res(EBaseResType::Gold, 50);
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3050, 1, 1), 3);
+    EquipNewStrengthenRefineView* container = world.Container(view);
+    EXPECT_TRUE(container->TabShown(3));
+    EXPECT_FALSE(container->TabShown(2));  // a new-kind piece has no refine tab
+    ASSERT_EQ(container->CurrentSelectedIndex(), 3);
+    auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewEvolvedView*>(container->Panel(3));
+    ASSERT_TRUE(panel);
+    const std::string evolve = "core/equipControlView/contents/evolvePanel/";
+    EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "nextEvolvedLevelTitle"), world.Word(14821002));
+    EXPECT_NE(world.Text(EquipNewView::PATH, evolve + "nextEvolvedProperty1"), "");
+    EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "costCount"),
+              Language::GetLanguageById(Zel::EquipNew::View::EquipNewEvolvedView::WordShort, 100));
+    panel->EvolvedHandler();
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_EvolveEquip_Req>().empty());
+    EXPECT_EQ(world.tips.size(), 1u);
+    world.Res(EBaseResType::Gold, 100);
+    panel->EvolvedHandler();
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_EvolveEquip_Req>().size(), 1u);
+    P::LOBBY2CLIENT_EvolveEquip_Ret ret;
+    ret.set_ret(0);
+    ret.set_equipid(1);
+    ret.set_newtemplateid(3051);
+    world.Deliver(P::LOBBY2CLIENT_EVOLVEEQUIP_RET, ret);
+    world.Step(0.4);
+    // The evolved row has no further row: the maximum, no button and no evolved attributes.
+    EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "labelMax"),
+              world.Word(Zel::EquipNew::View::EquipNewEvolvedView::WordMax));
+    EXPECT_FALSE(world.Shown(EquipNewView::PATH, evolve + "btnEvolved"));
+    EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "nextEvolvedProperty1"), "");
+    EXPECT_NE(world.FlyTexts().back().find(Language::GetLanguageById(10410061, 1)), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EquipNewAwakeView, RaisesTheStarForTheNextRowsCostUntilTheLastRow) {
+    Detail world;
+    world.Table(Zel::Hero::Model::EquipNewData::PATH,
+                "NewEquipID,EquipName,EquipQuality,EquipPart,isnew,Rstarid,StrengProperty\n"
+                "3060,14821001,4,1,1,7,5:10:2:0:0\n");
+    world.Table("config/equipstar",
+                "Indexid,Rstarid,Equipstar,Starproperty,rstarcost\n"
+                "1,7,1,5:5:0:0:0,1:103:100\n"
+                "2,7,2,5:9:0:0:0,1:103:200\n");
+    world.Res(EBaseResType::Gold, 150);
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3060), 4);
+    EquipNewStrengthenRefineView* container = world.Container(view);
+    ASSERT_EQ(container->CurrentSelectedIndex(), 4);
+    auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewAwakeView*>(container->Panel(4));
+    ASSERT_TRUE(panel);
+    const std::string star = "core/equipControlView/contents/awakePanel/";
+    // Star 0 has no row: no current attributes; the next row and its cost show.
+    EXPECT_EQ(world.Text(EquipNewView::PATH, star + "currAwakeProperty1"), "");
+    EXPECT_NE(world.Text(EquipNewView::PATH, star + "nextAwakeProperty1"), "");
+    EXPECT_EQ(world.Text(EquipNewView::PATH, star + "costCount"), "100");
+    ASSERT_TRUE(panel->resNextBigView);
+    EXPECT_EQ(panel->resNextBigView->EquipNewAwakeLevel(), 1u);
+    EXPECT_EQ(panel->resNextBigView->Guid(), 0u);
+    panel->ClickAwakeHandler();
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_AwakeEquip_Req>().size(), 1u);
+    P::LOBBY2CLIENT_AwakeEquip_Ret ret;
+    ret.set_ret(0);
+    ret.set_equipid(1);
+    ret.set_awakelevel(1);
+    world.Deliver(P::LOBBY2CLIENT_AWAKEEQUIP_RET, ret);
+    world.Step();
+    EXPECT_EQ(world.Text(EquipNewView::PATH, star + "costCount"),
+              Language::GetLanguageById(Zel::EquipNew::View::EquipNewAwakeView::WordShort, 200));
+    panel->ClickAwakeHandler();  // 200 of 150 gold: the lack tips only
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_AwakeEquip_Req>().size(), 1u);
+    EXPECT_FALSE(world.tips.empty());
+    ret.set_awakelevel(2);
+    world.Deliver(P::LOBBY2CLIENT_AWAKEEQUIP_RET, ret);
+    world.Step();
+    EXPECT_EQ(world.Text(EquipNewView::PATH, star + "labelMax"),
+              world.Word(Zel::EquipNew::View::EquipNewAwakeView::WordMax));
+    EXPECT_FALSE(world.Shown(EquipNewView::PATH, star + "battonAwake"));
+}
+
+}  // namespace

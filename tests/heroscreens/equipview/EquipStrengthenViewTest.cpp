@@ -1,0 +1,170 @@
+// The older strengthen screen: the chain's next row, the cost cells and the order of the checks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "hero/equip/EquipController.h"
+#include "hero/equip/EquipData.h"
+#include "hero/equip/EquipInfo.h"
+#include "hero/equip/EquipProxy.h"
+#include "hero/model/HeroInfo.h"
+#include "heroscreens/equipview/EquipStrengthenView.h"
+#include "heroscreens/equipview/RegisterEquipViews.h"
+#include "heroscreens/equipview/ResDropView.h"
+#include "protocol/proto/hero.pb.h"
+#include "tests/heroscreens/BonusTestWorld.h"
+
+namespace {
+
+using BonusTest::BonusWorld;
+using GameBase::Language::Language;
+using Zel::Equip::View::EquipStrengthenView;
+using Zel::Equip::View::ResDropView;
+using Zel::Game::EBaseResType;
+using Zel::Hero::Model::EquipInfo;
+namespace P = Zel::Protocol;
+
+// 1 -> 2 -> 3 (last); the cost of 1 is gold and two diamond cells, of 2 gold and one cell; 5 has five cells.
+const char* kEquip =
+    "EquipID,NameUIWordsID,Quality,NeedHeroLv,EquipIcon,CollectiveDrawings,UpEquipID,TalentproVal,"
+    "TalentproPer,"
+    "UpCost,AllUpCost\n"
+    "1,14821001,1,10,e,equip,2,4:100,0,1:103:500;1:104:5;1:104:1,\n"
+    "2,14821002,2,20,e,equip,3,4:200;5:10,0,1:103:900;1:104:2,\n"
+    "3,14821003,3,30,e,equip,0,4:400,0,,\n"
+    "5,14821004,1,1,e,equip,2,4:1,0,1:103:1;1:104:1;1:104:1;1:104:1;1:104:1;1:104:1,\n";
+
+struct StrengthenWorld : BonusWorld {
+    StrengthenWorld() {
+        Zel::Equip::View::RegisterEquipViews();
+        Table(Zel::Hero::Model::EquipData::PATH, kEquip);
+        root->AddComponent<Zel::Hero::Model::EquipProxy>();
+        root->AddComponent<Zel::Hero::Controller::EquipController>();
+        Step(0.0);
+        hero = std::make_shared<Zel::Hero::Model::HeroInfo>(101, 15, 0);
+    }
+    EquipStrengthenView* Open(uint32_t equip) {
+        auto* view = ui->Open<EquipStrengthenView>(EquipStrengthenView::PATH);
+        Step();
+        view->OpenUI(hero, 2, std::make_shared<EquipInfo>(equip, 0));
+        return view;
+    }
+    std::string Core(const std::string& path) const {
+        return Text(EquipStrengthenView::PATH, "core/" + path);
+    }
+    std::shared_ptr<Zel::Hero::Model::HeroInfo> hero;
+};
+
+TEST(EquipStrengthenView, ChecksGoldThenCellsThenTheHeroLevelBeforeItSends) {
+    StrengthenWorld world;
+    int clicks = 0;
+    world.hub->RegisterObserver(EquipStrengthenView::NEW_HAND_CLICK,
+                                Observers::NotifyCallback(&clicks, [&](Observers::INotification*) {
+                                    ++clicks;
+                                    return true;
+                                }));
+    EquipStrengthenView* view = world.Open(1);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(world.Core("nextEquipInfo/nextEquipName"),
+              BonusWorld::Word(14821002) + Language::GetLanguageById(10100567, 2));
+    EXPECT_EQ(world.Core("strengthenRes/currencyCount"), Language::GetLanguageById(10410070, 500));
+    EXPECT_EQ(world.Core("strengthenRes/heroLevel"), Language::GetLanguageById(10250010, 10));
+    // Two item cells stand at -105 and 105; the others stay hidden.
+    const auto& cells = view->Cells();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_FLOAT_EQ(cells[0]->gameObject()->localPosition().x, -105);
+    EXPECT_FLOAT_EQ(cells[1]->gameObject()->localPosition().x, 105);
+    EXPECT_FALSE(cells[2]->gameObject()->activeSelf());
+
+    // Short of gold: the gold tips only.
+    view->ClickStrengthenHandler();
+    ASSERT_EQ(world.tips.size(), 1u);
+    EXPECT_EQ(world.tips[0].first.subId, 103u);
+    // Gold, then a short cell: its tips.
+    world.Res(EBaseResType::Gold, 500);
+    EXPECT_EQ(world.Core("strengthenRes/currencyCount"), "500");
+    world.Res(EBaseResType::Diamond, 4);
+    view->ClickStrengthenHandler();
+    ASSERT_EQ(world.tips.size(), 2u);
+    EXPECT_EQ(world.tips[1].first.subId, 104u);
+    // Everything covered but the hero below the row's level 10.
+    world.Res(EBaseResType::Diamond, 5);
+    world.hero->level = 5;
+    view->ClickStrengthenHandler();
+    world.Step();
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BonusWorld::Word(10100509)}));
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_EquipForce_Req>().empty());
+    world.hero->level = 15;
+    view->ClickStrengthenHandler();
+    auto sent = world.Sent<P::CLIENT2LOBBY_EquipForce_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->templateid(), 101u);
+    EXPECT_EQ(sent[0]->equipindex(), 2u);
+    EXPECT_EQ(sent[0]->optype(), 1u);
+    EXPECT_EQ(clicks, 1);
+    world.hub->RemoveObserver(EquipStrengthenView::NEW_HAND_CLICK,
+                              Observers::NotifyCallback(&clicks, nullptr));
+}
+
+TEST(EquipStrengthenView, CellPlacesFollowTheCostAndTheLastRowShowsItsHint) {
+    StrengthenWorld world;
+    EquipStrengthenView* view = world.Open(2);
+    const auto& cells = view->Cells();
+    EXPECT_FLOAT_EQ(cells[0]->gameObject()->localPosition().x, 0);
+    EXPECT_TRUE(cells[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(cells[1]->gameObject()->activeSelf());
+    // Five item entries: the cells keep their places (the last place used, the one-cell centre).
+    view->EquipInfo(std::make_shared<EquipInfo>(5, 0));
+    EXPECT_FLOAT_EQ(cells[0]->gameObject()->localPosition().x, 0);
+    EXPECT_TRUE(cells[3]->gameObject()->activeSelf());
+
+    view->EquipInfo(std::make_shared<EquipInfo>(3, 0));
+    EXPECT_TRUE(world.Shown(EquipStrengthenView::PATH, "core/unopened"));
+    EXPECT_EQ(world.Core("unopened"), BonusWorld::Word(10250019));
+    EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/btnStrengthen"));
+    EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/nextProperty"));
+    EXPECT_TRUE(world.Shown(EquipStrengthenView::PATH, "core/currProperty/p0"));
+}
+
+TEST(ResDropView, DescribesWordsAndLeadsOnlyToOpenStages) {
+    StrengthenWorld world;
+    auto* line = Engine::SceneObject::Create("line", world.root);
+    Engine::SceneObject::Create("describe", line)->AddComponent<Engine::UILabel>();
+    auto* view = line->AddComponent<ResDropView>();
+    view->Data({ResDropView::EDropType::Words, 10250012});
+    EXPECT_EQ(line->Find("describe")->GetComponent<Engine::UILabel>()->text(), BonusWorld::Word(10250012));
+    int opened = 0;
+    ResDropView::openShop = [&](uint32_t f) { opened += f == ResDropView::GENERAL_SHOP ? 1 : 100; };
+    view->ClickGetWayHandler();
+    EXPECT_EQ(opened, 0);
+    view->Data({ResDropView::EDropType::Shop, 1});
+    view->ClickGetWayHandler();
+    EXPECT_EQ(opened, 1);
+    ResDropView::openShop = nullptr;
+    // A stage: locked, it says so and the go button flies the chapter's text; open, it leads to the stage.
+    bool locked = true;
+    std::vector<uint32_t> chapters;
+    ResDropView::stageLocked = [&](uint32_t) { return locked; };
+    ResDropView::openChapter = [&](Zel::Game::EMapSubType, uint32_t, uint32_t map) {
+        chapters.push_back(map);
+    };
+    view->Data({ResDropView::EDropType::Map, 101});
+    EXPECT_NE(line->Find("describe")->GetComponent<Engine::UILabel>()->text().find("(locked)"),
+              std::string::npos);
+    view->ClickGetWayHandler();
+    world.Step();
+    EXPECT_EQ(world.FlyTexts().size(), 1u);
+    EXPECT_TRUE(chapters.empty());
+    locked = false;
+    view->ClickGetWayHandler();
+    EXPECT_EQ(chapters, (std::vector<uint32_t>{101}));
+    ResDropView::stageLocked = nullptr;
+    ResDropView::openChapter = nullptr;
+    // A stage of no row: nothing to describe or open.
+    view->Data({ResDropView::EDropType::Map, 4242});
+    EXPECT_EQ(line->Find("describe")->GetComponent<Engine::UILabel>()->text(), "");
+    view->ClickGetWayHandler();
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The formation summary panel: seats opened by the player's level, the support icons and power, the seated
+// heroes' figures with their fate counts.
+#include <gtest/gtest.h>
+
+#include "battle/BattleScreens.h"
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayout.h"
+#include "framework/lang/Language.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/stats/BattleUtil.h"
+#include "heroscreens/view/ArrangeView.h"
+#include "heroscreens/view/HeroArrangeAvatarView.h"
+#include "heroscreens/view/RegisterHeroViews.h"
+#include "tests/campaign/map/FormationWorld.h"
+#include "ui/util/UIUtil.h"
+
+namespace {
+
+using Zel::Hero::View::ArrangeView;
+
+std::string Layout() {
+    std::string seats;
+    for (int i = 0; i < 6; ++i)
+        seats += "<object name=\"seat" + std::to_string(i) +
+                 "\"><object name=\"modelRoot\"/><object name=\"lock\"/>"
+                 "<object name=\"tipLabel\"><UILabel text=\"\"/></object>"
+                 "<object name=\"halo\"><UITexture width=\"10\" height=\"10\"/></object></object>";
+    std::string support;
+    for (int i = 0; i < 3; ++i)
+        support += "<object name=\"avatar" + std::to_string(i) +
+                   "\"><HeroArrangeAvatarView/><object name=\"root\"/></object>";
+    return "<layout><object name=\"arrange\" layer=\"UI\"><ArrangeView/>"
+           "<object name=\"power1\"><UILabel text=\"\"/></object><object name=\"power2\"><UILabel "
+           "text=\"\"/></object>"
+           "<object name=\"m_lbActiveFateCount\"><UILabel text=\"\"/></object>"
+           "<object name=\"m_lbSupportAddition\"><UILabel text=\"x\"/></object>"
+           "<object name=\"fateDetails\"><UILabel text=\"\"/></object>"
+           "<object name=\"seats\">" +
+           seats + "</object><object name=\"support\">" + support + "</object></object></layout>";
+}
+
+struct Panel : ::testing::Test {
+    FormationTest::FormationWorld world;
+    void SetUp() override {
+        Engine::InstallMotionLoaders();
+        Zel::Battle::View::RegisterBattleViews();
+        Zel::Hero::View::RegisterHeroViews();
+    }
+    ArrangeView* Make() {
+        std::string error;
+        Engine::SceneObject* o = Engine::UILayout::Build(Layout(), world.ui->Root(), "arrange", &error);
+        EXPECT_NE(o, nullptr) << error;
+        auto* view = o ? o->GetComponent<ArrangeView>() : nullptr;
+        if (view)
+            view->Init();
+        world.Step();
+        return view;
+    }
+    template <class... A>
+    static std::string Word(uint32_t id, A&&... args) {
+        return GameBase::Language::Language::GetLanguageById(id, std::forward<A>(args)...);
+    }
+};
+
+TEST_F(Panel, ASeatOpensExactlyAtItsFunctionsLevel) {
+    // The demo content opens the seats at levels 1, 1, 5, 10, 15 and 20.
+    const struct {
+        uint32_t level;
+        std::string open;
+    } cases[] = {{4, "11----"}, {5, "111---"}, {10, "1111--"}, {20, "111111"}};
+    for (const auto& c : cases) {
+        world.Player(c.level, {{101, 10}}, {101});
+        ArrangeView* view = Make();
+        ASSERT_NE(view, nullptr);
+        std::string open;
+        for (const auto& seat : view->heroItemViewList) open += seat.isOpen ? '1' : '-';
+        EXPECT_EQ(open, c.open) << c.level;
+        EXPECT_EQ(view->heroItemViewList[4].tipLabel->text(), Word(13380208, 15u));
+        Engine::SceneObject::Destroy(view->gameObject());
+        world.Step();
+    }
+}
+
+TEST_F(Panel, SupportIconsAndPowerFollowTheSupportFormation) {
+    world.Player(20, {{101, 10}, {102, 12}, {103, 8}}, {101}, {102, 0, 103});
+    ArrangeView* view = Make();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->arrangeAvatarList.size(), 3u);
+    EXPECT_EQ(view->arrangeAvatarList[0]->HeroInfo()->guid, 102u);
+    EXPECT_EQ(view->arrangeAvatarList[1]->HeroInfo(), nullptr);
+    EXPECT_EQ(view->arrangeAvatarList[2]->HeroInfo()->guid, 103u);
+    EXPECT_EQ(view->arrangeAvatarList[2]->Index(), 2);
+    const uint64_t power = Zel::Battle::BattleUtil::BCalFightingCapacity(world.heroes->GetHero(102), false) +
+                           Zel::Battle::BattleUtil::BCalFightingCapacity(world.heroes->GetHero(103), false);
+    EXPECT_EQ(view->_currentSupportPower, power);
+    EXPECT_EQ(view->power2->text(), Word(10100409, Zel::UI::UIUtil::ParseResCount(power)));
+    EXPECT_EQ(view->m_lbSupportAddition->text(), "");
+    EXPECT_EQ(view->fateDetails->text(), Word(13380006));
+}
+
+TEST_F(Panel, SeatedHeroesGetFiguresNamedWithTheirFateCounts) {
+    world.Player(20, {{101, 10}, {102, 12}}, {101, 0, 102});
+    ArrangeView* view = Make();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->heroItemViewList[0].modelRoot->children().size(), 1u);
+    EXPECT_EQ(view->heroItemViewList[1].modelRoot->children().size(), 0u);
+    ASSERT_EQ(view->heroItemViewList[2].modelRoot->children().size(), 1u);
+    auto* si = view->heroItemViewList[0]
+                   .modelRoot->children()[0]
+                   ->GetComponent<Zel::Battle::Soldier::SoldierInstance>();
+    ASSERT_NE(si, nullptr);
+    ASSERT_NE(si->SoldierHeadView(), nullptr);
+    const auto fates = view->fateCountDic.count(101) ? view->fateCountDic.at(101).size() : 0u;
+    const std::string name = si->SoldierHeadView()->nameLabel->text();
+    EXPECT_EQ(name.rfind(Word(13380204, fates) + "\n", 0), 0u) << name;
+}
+
+}  // namespace

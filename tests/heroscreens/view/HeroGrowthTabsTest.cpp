@@ -1,0 +1,267 @@
+// The growth tabs of the hero detail screen against the dev server's growth answers: wings by tap, by hold
+// and by the auto button until the feathers run out; awakening items put in and the awakening; deification at
+// the top level; a costume activated and levelled; a refused reply that leaves the tab as the server had it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/UITouch.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/GameResData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "heroscreens/view/HeroAwakeResView.h"
+#include "heroscreens/view/HeroDetailView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
+#include "heroscreens/view/HeroViewAwake.h"
+#include "heroscreens/view/HeroViewFashion.h"
+#include "heroscreens/view/HeroViewHuaShen.h"
+#include "heroscreens/view/HeroViewWings.h"
+#include "items/model/ItemData.h"
+#include "tests/heroscreens/view/HeroScreenWorld.h"
+
+namespace {
+
+using HeroScreenTest::HeroScreenWorld;
+using namespace Zel::Hero::View;
+namespace P = Zel::Protocol;
+
+constexpr uint32_t kWake1 = 140001, kWake2 = 140002, kWakeFixed = 140003, kPiece = 140010, kFeather = 150001,
+                   kCostume = 160001, kCloth = 160010, kHuaShenItem = 5001;
+
+struct GrowthTabs : ::testing::Test {
+    HeroScreenWorld w;
+    std::vector<std::string> confirms;
+
+    void SetUp() override {
+        w.growth.Configure(nlohmann::json::parse(R"({"heroGrowth": {
+            "awake": {"101": [{"items": [140001, 140002], "cost": [[1, 103, 300], [2, 140003, 1]]},
+                              {"items": [140001], "cost": [[1, 103, 600]]}]},
+            "wings": [{"cost": [[2, 150001, 2]], "luckyMax": 10, "rate": 5},
+                      {"cost": [[2, 150001, 3]], "luckyMax": 10, "rate": 5}],
+            "deification": [{"cost": [[1, 103, 1000], [2, 5001, 3]], "star": 6}],
+            "fashion": {"101": {"item": 160001, "levels": [[[2, 160010, 1]], [[2, 160010, 2]]]}}}})"));
+        // The recipes come from the item table.
+        HeroScreenLinks::itemRecipe = [](uint32_t id) -> std::optional<std::vector<Zel::Game::GameResData>> {
+            auto row = Zel::Item::Model::ItemData::GetItemData(id);
+            if (!row)
+                return std::nullopt;
+            std::vector<Zel::Game::GameResData> out;
+            for (int32_t i = 0; i < row->GetComposeCostCount(); ++i)
+                out.push_back(*row->GetComposeCostByIdx(i));
+            return out;
+        };
+        HeroScreenLinks::openResConfirm = [this](const Zel::Game::GameResData& cost, const std::string& text,
+                                                 std::function<void()> confirmed) {
+            confirms.push_back(cost.ToString() + " " + text);
+            confirmed();
+        };
+    }
+    void TearDown() override {
+        HeroScreenLinks::itemRecipe = nullptr;
+        HeroScreenLinks::openResConfirm = nullptr;
+    }
+
+    // The detail screen on a tab for hero 101 (level 30), with gold and items.
+    template <class Tab>
+    Tab* Open(int32_t tab, uint32_t gold, std::vector<std::pair<uint32_t, uint32_t>> items) {
+        w.Own(gold, items, {{101, 30, 5}, {102, 10, 4}}, {101, 102});
+        auto* view = HeroDetailView::Open();
+        if (!view)
+            return nullptr;
+        view->CurrentHeroInfo(w.world.heroes->GetHero(101));
+        w.world.Step(2);
+        view->OpenContent(tab);
+        w.world.Step(2);
+        return dynamic_cast<Tab*>(view->Content(tab));
+    }
+    std::string Shown(int32_t tab, const std::string& part) const {
+        return w.Text(HeroDetailView::PrefabPath, "core/contents/content" + std::to_string(tab) + "/" + part);
+    }
+    std::shared_ptr<Zel::Hero::Model::HeroInfo> Hero101() const { return w.world.heroes->GetHero(101); }
+    size_t Sent(uint32_t cmd) const {
+        size_t n = 0;
+        for (const auto& f : w.server.Frames()) n += f.id == cmd;
+        return n;
+    }
+    bool Flown(const std::string& text) const {
+        for (const auto& t : w.FlyTexts())
+            if (t.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(GrowthTabs, OneWingsAttemptRaisesTheRateAndTheBarFollowsIt) {
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 5}});
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Shown(6, "bottomView/sliderLabel"), HeroScreenWorld::Word(HeroViewWings::WordRate, 0, 10));
+    EXPECT_EQ(Shown(6, "bottomView/needTotalResCount"), "5");
+    tab->PressHanlder();
+    tab->ReleaseHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->WingRate() == 5; }));
+    ASSERT_TRUE(w.StepUntil([&] {
+        return Shown(6, "bottomView/sliderLabel") == HeroScreenWorld::Word(HeroViewWings::WordRate, 5, 10);
+    }));
+    EXPECT_FLOAT_EQ(tab->SliderValue(), 0.5f);
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 1u);
+    EXPECT_FALSE(tab->IsAuto());
+    // Another hero's rate change leaves this bar and label alone.
+    w.world.heroes->setWingsRateHandler.Invoke(102, 0, 9);
+    w.Settle();
+    EXPECT_FLOAT_EQ(tab->SliderValue(), 0.5f);
+    EXPECT_EQ(Shown(6, "bottomView/sliderLabel"), HeroScreenWorld::Word(HeroViewWings::WordRate, 5, 10));
+}
+
+TEST_F(GrowthTabs, AutoModeStopsWhenTheFeathersRunOut) {
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 5}});
+    ASSERT_NE(tab, nullptr);
+    tab->AutoUpgradeWings();
+    EXPECT_TRUE(tab->IsAuto());
+    // 5 feathers: 2 for rate 5, 2 more for level 1; level 1 asks 3 and only 1 is left.
+    ASSERT_TRUE(w.StepUntil([&] { return !tab->IsAuto(); }));
+    // The second attempt's answer (level 1) may still be on its way.
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->WingLv() == 1; }));
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 2u);
+    ASSERT_FALSE(w.tips.empty());
+    EXPECT_EQ(w.tips.back().first.subId, kFeather);
+    w.Settle();
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 2u);  // nothing more once it stopped
+    // The auto button with too few feathers does not start at all.
+    tab->AutoUpgradeWings();
+    EXPECT_FALSE(tab->IsAuto());
+    EXPECT_TRUE(Flown(HeroScreenWorld::Word(HeroViewWings::WordAutoShort)));
+}
+
+TEST_F(GrowthTabs, AHeldButtonTurnsIntoAutoModeAndTheReleaseEndsIt) {
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 20}});
+    ASSERT_NE(tab, nullptr);
+    tab->PressHanlder();
+    ASSERT_TRUE(w.StepUntil([&] { return Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ) == 1; }));
+    ASSERT_TRUE(w.StepUntil([&] { return tab->IsAuto(); }));  // held 1.5 s
+    ASSERT_TRUE(w.StepUntil([&] { return Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ) >= 2; }));
+    tab->ReleaseHandler();
+    EXPECT_FALSE(tab->IsAuto());
+    w.Settle();
+    const size_t sent = Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ);
+    w.Settle();
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), sent);
+}
+
+TEST_F(GrowthTabs, AwakeningPutsTheItemsInThenAwakensAndARefusalKeepsTheServersState) {
+    // 140002 is not owned but three pieces make one.
+    auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}, {kPiece, 3}, {kWakeFixed, 1}});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Slots().size(), 2u);
+    EXPECT_EQ(tab->Slots()[0]->slotType, EHeroAwakeSlotType::CanOutFit);
+    EXPECT_EQ(tab->Slots()[1]->slotType, EHeroAwakeSlotType::CanCompound);
+    EXPECT_EQ(Shown(8, "maxObject/awakeBtn/awakeBtnLable"), HeroScreenWorld::Word(HeroViewAwake::WordPutIn));
+    ASSERT_EQ(tab->FixedCosts().size(), 1u);
+
+    // Both missing items go in one request; the server refuses (140002 is not held) and nothing changes.
+    tab->ClickAwakeHandler();
+    ASSERT_TRUE(
+        w.StepUntil([&] { return Flown(HeroScreenWorld::Word(Zel::DevServer::HeroGrowthFeature::kShort)); }));
+    EXPECT_TRUE(Hero101()->awakeItemList.empty());
+    EXPECT_EQ(tab->Slots()[0]->slotType, EHeroAwakeSlotType::CanOutFit);
+
+    // With the second item in the bag both go in, then the awakening takes the gold and the fixed cost.
+    {
+        std::lock_guard<std::mutex> guard(w.lock);
+        w.account.character.items[kWake2] = 1;
+    }
+    w.world.Step();
+    tab->ClickAwakeHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->awakeItemList.size() == 2; }));
+    ASSERT_TRUE(w.StepUntil([&] {
+        return tab->Slots().size() == 2 && tab->Slots()[1]->slotType == EHeroAwakeSlotType::HaveItem;
+    }));
+    EXPECT_EQ(Shown(8, "maxObject/awakeBtn/awakeBtnLable"), HeroScreenWorld::Word(HeroViewAwake::WordAwaken));
+    tab->ClickAwakeHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->awakeLevel == 1; }));
+    ASSERT_TRUE(w.StepUntil([&] { return Shown(8, "starLevel") == HeroViewAwake::GetAwakeStarDesc(1); }));
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_WEAR_WAKE_EQUIP_REQ), 2u);
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HERO_WAKE_REQ), 1u);
+    EXPECT_EQ(w.account.character.gold, 700u);
+    // The next level needs only 140001 again.
+    ASSERT_TRUE(w.StepUntil([&] { return tab->Slots().size() == 1; }));
+}
+
+TEST_F(GrowthTabs, DeificationAtTheTopSendsNothingAndKeepsNoEarlierCost) {
+    auto* tab = Open<HeroViewHuaShen>(5, 5000, {{kHuaShenItem, 3}});
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->NeedCurrency().count, 1000u);
+    // Another hero at the top level: no cost of hero 101 stays behind, and the button sends nothing.
+    auto top = w.world.heroes->GetHero(102);
+    top->HuaShenLevel(15);
+    tab->HeroInfo(top);
+    EXPECT_EQ(tab->NeedCurrency().count, 0u);
+    EXPECT_EQ(Shown(5, "next/futureHuaShenLevel"), HeroScreenWorld::Word(HeroViewHuaShen::WordTop));
+    tab->ClickHuaShenHandler();
+    w.Settle();
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HERO_DEIFICATION_REQ), 0u);
+    // Back on hero 101 the step is sent and answered.
+    tab->HeroInfo(Hero101());
+    tab->ClickHuaShenHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->HuaShenLevel() == 1; }));
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HERO_DEIFICATION_REQ), 1u);
+}
+
+TEST_F(GrowthTabs, ACostumeIsActivatedThenLevelled) {
+    auto* tab = Open<HeroViewFashion>(7, 1000, {{kCostume, 1}, {kCloth, 3}});
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->FashionType(), EHeroFashionType::Unactivated);
+    EXPECT_EQ(Shown(7, "ActivateBtn/activateBtnLabel"), HeroScreenWorld::Word(HeroViewFashion::WordActivate));
+    tab->ActivateFashionHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return tab->FashionType() == EHeroFashionType::Activate; }));
+    EXPECT_TRUE(Hero101()->isActivateFashion);
+    EXPECT_EQ(Shown(7, "ActivateBtn/activateBtnLabel"), HeroScreenWorld::Word(HeroViewFashion::WordLevelUp));
+    tab->ActivateFashionHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->fashionLv == 1; }));
+    ASSERT_EQ(confirms.size(), 1u);  // the level-up asked first, with its cost (level 0 to 1: one cloth)
+    EXPECT_EQ(confirms[0].rfind("2:160010:1 ", 0), 0u) << confirms[0];
+    EXPECT_EQ(w.account.character.items.count(kCloth) ? w.account.character.items[kCloth] : 0u, 2u);
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_UP_FASHION_REQ), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GrowthTabs, TheItemPopUpPutsOneItemInAndClosesAndTheMarkedListDeletesByRow) {
+    auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}, {kPiece, 3}});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Slots().size(), 2u);
+    tab->Slots()[0]->ClickItemHandler();  // owned: it can go in
+    w.world.Step(2);
+    auto* item = w.world.ui->Get<HeroAwakeResView>(HeroAwakeResView::PrefabPath);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->outFitBtn->activeSelf());
+    EXPECT_FALSE(item->compoundBtn->activeSelf());
+    item->ClickFitHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->awakeItemList == std::vector<uint32_t>{kWake1}; }));
+    ASSERT_TRUE(
+        w.StepUntil([&] { return !w.world.ui->Get<HeroAwakeResView>(HeroAwakeResView::PrefabPath); }));
+    // The makeable one offers its recipe, not the put-in.
+    tab->Slots()[1]->ClickItemHandler();
+    w.world.Step(2);
+    item = w.world.ui->Get<HeroAwakeResView>(HeroAwakeResView::PrefabPath);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(tab->Slots()[1]->slotType, EHeroAwakeSlotType::CanCompound);
+    EXPECT_TRUE(item->compoundBtn->activeSelf());
+    EXPECT_FALSE(item->outFitBtn->activeSelf());
+
+    std::vector<std::pair<uint32_t, uint32_t>> marks;
+    HeroScreenLinks::markedItems = [] { return std::vector<uint32_t>{kWake1, kWake2}; };
+    HeroScreenLinks::markItem = [&](uint32_t id, uint32_t op) { marks.emplace_back(id, op); };
+    auto* list = w.world.ui->Open<HeroAwakeSelectItemView>(HeroAwakeSelectItemView::PrefabPath);
+    ASSERT_NE(list, nullptr);
+    w.world.Step(2);
+    EXPECT_EQ(list->RowCount(), 2u);
+    list->DeleteSelectItem({Zel::Game::EGameResType::ITEM, kWake2, 0});
+    EXPECT_EQ(marks, (std::vector<std::pair<uint32_t, uint32_t>>{{kWake2, 2}}));
+    HeroScreenLinks::markedItems = nullptr;
+    HeroScreenLinks::markItem = nullptr;
+}
+
+}  // namespace

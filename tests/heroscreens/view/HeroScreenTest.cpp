@@ -1,0 +1,357 @@
+// The hero screen and the hero detail screen: what each hero function opens, the list's four groups and a
+// formation change from it, reopening, and the strengthen tab against the dev server's answers.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIToggle.h"
+#include "features/HeroScreenSeams.h"
+#include "game/FunctionType.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
+#include "heroscreens/view/EArrangeHeroType.h"
+#include "heroscreens/view/HeroArrangeAvatarView.h"
+#include "heroscreens/view/HeroArrangeView.h"
+#include "heroscreens/view/HeroDetailView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
+#include "heroscreens/view/HeroViewStrengthen.h"
+#include "heroscreens/view/StrengthenSuccessView.h"
+#include "protocol/proto/battle.pb.h"
+#include "tests/heroscreens/view/HeroScreenWorld.h"
+#include "ui/util/GameUtil.h"
+
+namespace {
+
+using HeroScreenTest::HeroScreenWorld;
+using Zel::Game::FunctionType;
+using Zel::Hero::View::EArrangeHeroType;
+using Zel::Hero::View::HeroArrangeAvatarView;
+using Zel::Hero::View::HeroArrangeView;
+using Zel::Hero::View::HeroDetailView;
+using Zel::Hero::View::HeroScreenLinks;
+using Zel::Hero::View::HeroViewStrengthen;
+using Zel::Hero::View::StrengthenSuccessView;
+namespace P = Zel::Protocol;
+
+// Heroes 101 (the male main hero), 102 and 105 owned; 101 and 102 in the sortie.
+void OwnThree(HeroScreenWorld& w, uint32_t gold = 5000) {
+    w.Own(gold, {}, {{101, 12, 5}, {102, 10, 4}, {105, 8, 3}}, {101, 102});
+}
+
+TEST(HeroWindows, EachHeroFunctionOpensItsScreenOnItsTabAndHero) {
+    struct Case {
+        const char* name;
+        FunctionType type;
+        uint64_t hero;
+        bool detail;  // the detail screen, else the hero screen
+        int32_t tab;
+        uint64_t shown;
+    };
+    const std::vector<Case> cases = {
+        {"main menu: always the main hero", FunctionType::Fate, 102, false, 0, 101},
+        {"main screen button", FunctionType::HeroLineupAndSlot, 0, false, 0, 101},
+        {"hero with a hero", FunctionType::Hero, 105, false, 0, 105},
+        {"hero without one: the main hero", FunctionType::Hero, 0, false, 0, 101},
+        {"train", FunctionType::Train, 102, false, 1, 102},
+        {"strengthen", FunctionType::Break, 105, false, 2, 105},
+        {"talent strengthening: the detail screen", FunctionType::TalentStrengthen, 102, true, 4, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroScreenWorld w;
+        OwnThree(w);
+        w.world.game->OpenFunctionWindow(c.type, c.hero);
+        w.world.Step(3);
+        if (c.detail) {
+            auto* view = w.world.ui->Get<HeroDetailView>(HeroDetailView::PrefabPath);
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->CurrentSelectedIndex(), c.tab);
+            ASSERT_NE(view->CurrentHeroInfo(), nullptr);
+            EXPECT_EQ(view->CurrentHeroInfo()->guid, c.shown);
+            continue;
+        }
+        auto* view = w.world.ui->Get<HeroArrangeView>(HeroArrangeView::PrefabPath);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->CurrentSelectedIndex(), c.tab);
+        ASSERT_NE(view->CurrentHeroInfo(), nullptr);
+        EXPECT_EQ(view->CurrentHeroInfo()->guid, c.shown);
+        EXPECT_EQ(view->changeToHeroID, 0u) << "the hero to select is used once";
+        // The tab shown has the hero; the other tabs' panels are hidden.
+        for (int i = 0; i < HeroArrangeView::TabCount; ++i) {
+            Engine::SceneObject* content =
+                w.world.ViewPart(HeroArrangeView::PrefabPath, "core/contents/content" + std::to_string(i));
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(content->activeSelf(), i == c.tab) << i;
+        }
+        if (auto* panel = view->Content(c.tab)) {
+            ASSERT_NE(panel->HeroInfo(), nullptr);
+            EXPECT_EQ(panel->HeroInfo()->guid, c.shown);
+        }
+    }
+}
+
+TEST(HeroWindows, AFunctionNotOpenYetOpensNothing) {
+    HeroScreenWorld w;
+    OwnThree(w);
+    w.world.game->OpenFunctionWindow(FunctionType::HeroGod, 101);  // opens at level 30
+    w.world.Step(3);
+    EXPECT_EQ(w.world.ui->Get(HeroDetailView::PrefabPath), nullptr);
+    EXPECT_EQ(w.world.ui->Get(HeroArrangeView::PrefabPath), nullptr);
+}
+
+struct GroupsTable {
+    // Hero 104 is shown to teams without being owned: its icon keeps its place in the table (a gap).
+    static constexpr const char* kHeroes =
+        "HeroID,NameUIWordsID,BaseStar,Country,HeroMod,Property,HeroSoulNum,IsShowInTeam,costtype,"
+        "StrengthenMax\n"
+        "101,9101,5,2,models/hero/guanyu/a,4:1000;5:100;7:20,,0,1,10\n"
+        "102,9102,4,2,models/hero/zhangfei/a,4:900;5:90;7:10,,1,1,10\n"
+        "103,9103,5,2,models/hero/zhaoyun/a,4:700;5:70,,1,2,10\n"
+        "104,9104,5,1,models/hero/caocao/a,4:800;5:80;7:10,2:31010104:10,1,2,10\n"
+        "105,9105,3,3,models/hero/sunquan/a,4:500,,1,1,10\n";
+};
+
+TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
+    HeroScreenWorld w;
+    w.world.overrides->Put("config/hero", GroupsTable::kHeroes);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    // Sortie 102 and 101 (the main hero sorts first), support 105, 103 only owned, 104 not owned.
+    w.Own(5000, {}, {{101, 12, 3}, {102, 30, 5}, {103, 20, 4}, {105, 8, 3}}, {102, 0, 101}, {105});
+    auto* view = HeroArrangeView::Open(0, 105);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    std::vector<std::tuple<uint32_t, EArrangeHeroType, int32_t>> got;
+    for (HeroArrangeAvatarView* icon : view->Icons())
+        got.emplace_back(icon->HeroInfo() ? icon->HeroInfo()->TemplateId() : 0, icon->sortieHeroType,
+                         icon->Index());
+    const std::vector<std::tuple<uint32_t, EArrangeHeroType, int32_t>> want = {
+        {101, EArrangeHeroType::Sortie, 0},     {102, EArrangeHeroType::Sortie, 1},
+        {105, EArrangeHeroType::Support, 2},    {103, EArrangeHeroType::Null, 3},
+        {104, EArrangeHeroType::NoHave, 4 + 3},  // 104 is the fourth key of the table
+    };
+    EXPECT_EQ(got, want);
+    ASSERT_NE(view->CurrentHeroInfo(), nullptr);
+    EXPECT_EQ(view->CurrentHeroInfo()->guid, 105u);
+    int frames = 0;
+    for (HeroArrangeAvatarView* icon : view->Icons()) frames += icon->SelectFrameShown() ? 1 : 0;
+    EXPECT_EQ(frames, 1);
+    // The scroll target of a gapped position stays within the scroll range.
+    EXPECT_GE(view->selectIndex, 0);
+    // A tap on the not-owned hero shows where to get it and keeps the current hero.
+    std::vector<std::pair<Zel::Game::GameResData, std::string>> ways;
+    HeroScreenLinks::openAccessWay = [&](const Zel::Game::GameResData& res, const std::string& title) {
+        ways.emplace_back(res, title);
+    };
+    view->SelectSlot(view->GetHeroViewAtIndex(7), true);
+    HeroScreenLinks::openAccessWay = nullptr;
+    ASSERT_EQ(ways.size(), 1u);
+    EXPECT_EQ(ways[0].first.subId, 31010104u);
+    EXPECT_EQ(view->CurrentHeroInfo()->guid, 105u);
+}
+
+TEST(HeroList, ChangingAFormationHeroSendsTheFormationChange) {
+    HeroScreenWorld w;
+    Zel::Features::LinkHeroScreens();
+    OwnThree(w);
+    Zel::UI::GameUtil::SetTodayNeverAlert(HeroArrangeView::TODAY_KEY);  // no confirm dialog today
+    std::vector<std::shared_ptr<Zel::Hero::Model::HeroInfo>> offered;
+    HeroScreenLinks::openHeroList = [&](const std::vector<HeroScreenLinks::Hero>& candidates, uint32_t,
+                                        int32_t, HeroScreenLinks::Hero, HeroScreenLinks::Chosen chosen) {
+        offered = candidates;
+        chosen({101, 105}, {}, candidates.front());
+    };
+    auto* view = HeroArrangeView::Open(0, 102);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    view->ClickChangeHero();
+    HeroScreenLinks::openHeroList = nullptr;
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0]->TemplateId(), 105u);
+    ASSERT_TRUE(w.StepUntil([&] {
+        return !w.Requests<P::CLIENT2LOBBY_ChangeFormation_Req>(P::CLIENT2LOBBY_CHANGEFO_RMATION_REQ).empty();
+    }));
+    const auto sent = w.Requests<P::CLIENT2LOBBY_ChangeFormation_Req>(P::CLIENT2LOBBY_CHANGEFO_RMATION_REQ);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].formation_size(), 2);
+    EXPECT_EQ(sent[0].formation(1), 105u);
+    EXPECT_EQ(view->newChangeHero->TemplateId(), 105u);
+    // With nobody left to put in, the change only says so.
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    view->ClickChangeHero();
+    w.world.Step();
+    const auto texts = w.FlyTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), HeroScreenWorld::Word(10100421)), texts.end());
+}
+
+TEST(HeroList, AReopenedScreenSelectsInItsOwnListOnly) {
+    HeroScreenWorld w;
+    OwnThree(w);
+    auto* first = HeroArrangeView::Open(0, 102);
+    w.world.Step(3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->selectIndex, 1);
+    w.world.ui->Close(HeroArrangeView::PrefabPath, true);
+    w.world.Step(2);
+    auto* second = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->selectIndex, 0);
+    ASSERT_NE(second->mPrevSelectedSlot.get(), nullptr);
+    EXPECT_TRUE(second->mPrevSelectedSlot->gameObject()->IsChildOf(second->gameObject()));
+    int frames = 0;
+    for (HeroArrangeAvatarView* icon : second->Icons()) frames += icon->SelectFrameShown() ? 1 : 0;
+    EXPECT_EQ(frames, 1);
+    second->SelectSlot(second->GetHeroViewAtIndex(1), true);
+    EXPECT_FALSE(second->GetHeroViewAtIndex(0)->SelectFrameShown());
+    EXPECT_TRUE(second->GetHeroViewAtIndex(1)->SelectFrameShown());
+}
+
+TEST(DetailScreen, ArrowsStepThroughTheSeatedHeroesAndWrap) {
+    HeroScreenWorld w;
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {105, 8, 3}}, {101, 0, 102, 0, 105});
+    auto* view = HeroDetailView::Open();
+    ASSERT_NE(view, nullptr);
+    view->CurrentHeroInfo(w.world.heroes->GetHero(105));
+    w.world.Step(2);
+    EXPECT_TRUE(view->ArrowsShown());
+    view->ClickRightArrow();
+    w.world.Step(2);
+    EXPECT_EQ(view->CurrentHeroInfo()->guid, 101u);
+    view->ClickLeftArrow();
+    w.world.Step(2);
+    EXPECT_EQ(view->CurrentHeroInfo()->guid, 105u);
+}
+
+TEST(DetailScreen, NoArrowsForOneSeatedHeroOrAHeroOutsideTheFormation) {
+    HeroScreenWorld alone;
+    alone.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 0, 0});
+    auto* single = HeroDetailView::Open();
+    ASSERT_NE(single, nullptr);
+    single->CurrentHeroInfo(alone.world.heroes->GetHero(101));
+    EXPECT_FALSE(single->ArrowsShown()) << "one seated hero among empty seats";
+    single->CurrentHeroInfo(alone.world.heroes->GetHero(102));
+    EXPECT_FALSE(single->ArrowsShown()) << "a hero outside the formation";
+}
+
+// --- strengthening
+
+struct StrengthenFixture : ::testing::Test {
+    HeroScreenWorld w;
+    HeroViewStrengthen* Open(uint32_t gold, uint32_t heroLevel) {
+        w.Own(gold, {}, {{101, heroLevel, 5}, {102, 10, 4}}, {101, 102});
+        w.world.game->OpenFunctionWindow(FunctionType::Break, 101);
+        w.world.Step(3);
+        auto* view = w.world.ui->Get<HeroArrangeView>(HeroArrangeView::PrefabPath);
+        return view ? dynamic_cast<HeroViewStrengthen*>(view->Content(2)) : nullptr;
+    }
+};
+
+TEST_F(StrengthenFixture, TooFewResourcesOpenTheLackPromptAndSendNothing) {
+    HeroViewStrengthen* tab = Open(100, 12);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, "core/contents/content2/strengthenGame/currencyCount"),
+              HeroScreenWorld::Word(10410070, 500));
+    w.world.Tap(w.world.ViewPart(HeroArrangeView::PrefabPath, "core/contents/content2/btnStrengthen"));
+    w.Settle();
+    EXPECT_TRUE(w.Strengthens().empty());
+    ASSERT_EQ(w.tips.size(), 1u);
+    EXPECT_EQ(w.tips[0].first, (Zel::Game::GameResData{Zel::Game::EGameResType::RES, 103, 500}));
+    EXPECT_EQ(w.tips[0].second, Zel::Game::ResTipsType::Lack);
+}
+
+TEST_F(StrengthenFixture, AHeroBelowTheStepsLevelIsRefusedWithoutARequest) {
+    HeroViewStrengthen* tab = Open(5000, 8);
+    ASSERT_NE(tab, nullptr);
+    tab->ClickStrengthenHandler();
+    w.Settle();
+    EXPECT_TRUE(w.Strengthens().empty());
+    EXPECT_TRUE(w.tips.empty());
+    const auto texts = w.FlyTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), HeroScreenWorld::Word(10100509)), texts.end());
+}
+
+TEST_F(StrengthenFixture, AStrengthenStepIsSentAndItsAnswerOpensTheSuccessView) {
+    HeroViewStrengthen* tab = Open(5000, 12);
+    ASSERT_NE(tab, nullptr);
+    tab->ClickStrengthenHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return w.world.heroes->GetHero(101)->StrengthenLevel() == 1; }));
+    ASSERT_EQ(w.Strengthens().size(), 1u);
+    EXPECT_EQ(w.Strengthens()[0].templateid(), 101u);
+    EXPECT_EQ(w.world.ui->Get(StrengthenSuccessView::PrefabPath), nullptr)
+        << "the pop-up waits for the effect";
+    for (int i = 0; i < 60; ++i) w.world.Step();
+    auto* success = w.world.ui->Get<StrengthenSuccessView>(StrengthenSuccessView::PrefabPath);
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->currName->text(), w.world.heroes->GetHero(101)->FullName());
+    EXPECT_EQ(success->prevName->text(), w.world.heroes->GetHero(101)->FullNamePrevStrengthenLv());
+    // The tab shows the next step now: level 15 needed.
+    EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, "core/contents/content2/strengthenGame/needLevel"),
+              HeroScreenWorld::Word(10100548, 12, 15));
+}
+
+// A level-up flies the new level, and the strengthen hint once the hero reaches the next step's level (10
+// here).
+TEST_F(StrengthenFixture, ALevelUpFliesTheStrengthenHintOnlyAtTheNextStepsLevel) {
+    ASSERT_NE(Open(5000, 8), nullptr);
+    auto flownWith = [&](const std::string& part) {
+        for (const std::string& text : w.FlyTexts())
+            if (text.find(part) != std::string::npos)
+                return true;
+        return false;
+    };
+    const std::string hint = HeroScreenWorld::Word(10100599);
+    ASSERT_FALSE(hint.empty());
+    ASSERT_TRUE(w.world.heroes->SetLevel(101, 9));
+    w.world.Step();
+    EXPECT_TRUE(flownWith(HeroScreenWorld::Word(10100585, w.world.heroes->GetHero(101)->RealName(), 9)));
+    EXPECT_FALSE(flownWith(hint)) << "level 9 is below the step's 10";
+    ASSERT_TRUE(w.world.heroes->SetLevel(101, 10));
+    // Flying words queue up: the second comes a moment after the first.
+    EXPECT_TRUE(w.StepUntil([&] { return flownWith(hint); }));
+}
+
+}  // namespace
+
+namespace {
+
+// The order of the heroes outside both formations, which the hero screen's list shows after the formations.
+TEST(HeroOrder, OtherHeroesSortMainHeroFirstThenStarsThenLevelThenGuid) {
+    HeroScreenWorld w;
+    w.Own(0, {}, {{101, 1, 3}, {102, 50, 4}, {103, 60, 3}, {104, 50, 4}, {105, 50, 5}}, {});
+    using Zel::Hero::Model::HeroUtil;
+    auto h = [&](uint32_t id) { return *w.world.heroes->GetHero(id); };
+    struct Case {
+        uint32_t a, b;
+        int32_t order;
+    };
+    for (const Case& c : {Case{101, 105, -1}, Case{105, 102, -1}, Case{102, 103, -1}, Case{104, 102, -1},
+                          Case{102, 104, 1}, Case{103, 103, 0}}) {
+        SCOPED_TRACE(std::to_string(c.a) + " vs " + std::to_string(c.b));
+        EXPECT_EQ(HeroUtil::CompareHeroInfoNew(h(c.a), h(c.b)), c.order);
+    }
+    EXPECT_EQ(w.world.game->GetBackupFormation(), (std::vector<uint32_t>{101, 105, 104, 102, 103}));
+}
+
+}  // namespace
+
+namespace {
+
+// The main hero levels with the player, so it has no train tab; the tab follows the hero shown.
+TEST(HeroTabs, TheTrainTabFollowsTheHeroShown) {
+    HeroScreenWorld w;
+    OwnThree(w);
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* trainTab = w.world.ViewPart(HeroArrangeView::PrefabPath, "core/tabs/tab1");
+    ASSERT_NE(trainTab, nullptr);
+    EXPECT_FALSE(trainTab->activeSelf());
+    view->SelectSlot(view->GetHeroViewAtIndex(1), true);  // hero 102
+    EXPECT_TRUE(trainTab->activeSelf());
+    w.world.Tap(trainTab);
+    EXPECT_EQ(view->CurrentSelectedIndex(), 1);
+    view->SelectSlot(view->GetHeroViewAtIndex(0), true);  // the main hero again
+    w.world.Step();
+    EXPECT_FALSE(trainTab->activeSelf());
+    EXPECT_EQ(view->CurrentSelectedIndex(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The classic hero screen: the bar's first hero, the power counting up, the fate names, a locked tab, a hero
+// chosen in the bar, and a strengthening from its tab ending in the success pop-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "game/ConfigCacheRegistry.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/stats/BattleUtil.h"
+#include "heroscreens/view/HeroAvatarView.h"
+#include "heroscreens/view/HeroBarView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
+#include "heroscreens/view/HeroView.h"
+#include "heroscreens/view/HeroViewInfo.h"
+#include "heroscreens/view/HeroViewStrengthen.h"
+#include "heroscreens/view/StrengthenSuccessView.h"
+#include "tests/heroscreens/view/HeroScreenWorld.h"
+
+namespace {
+
+using HeroScreenTest::HeroScreenWorld;
+using Zel::Hero::View::HeroView;
+
+struct Classic : ::testing::Test {
+    HeroScreenWorld w;
+    HeroView* Open() {
+        auto* view = w.world.ui->Open<HeroView>(HeroView::PrefabPath);
+        w.world.Step(3);
+        return view;
+    }
+    std::string Power() const { return w.Text(HeroView::PrefabPath, "core/main/fightForceLabel"); }
+};
+
+TEST_F(Classic, TheBarsFirstHeroIsShownAndItsPowerCountsUpFromZero) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {105, 8, 3}}, {101, 102});
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Bar(), nullptr);
+    EXPECT_EQ(view->Bar()->HeroAvatarViewList().size(), 3u);
+    ASSERT_NE(view->CurrentHeroInfo(), nullptr);
+    EXPECT_EQ(view->CurrentHeroInfo()->guid, 101u) << "the main hero sorts first";
+    auto* info = dynamic_cast<Zel::Hero::View::HeroViewInfo*>(view->Content(0));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->HeroInfo(), view->CurrentHeroInfo());
+    const uint64_t power = Zel::Battle::BattleUtil::BCalFightingCapacity(view->CurrentHeroInfo(),
+                                                                         view->CurrentHeroInfo()->HeroPD());
+    ASSERT_GT(power, 10u);
+    // 0.3 s of waiting, then half of the second-long count.
+    w.world.runtime.Step(0.3);
+    for (int i = 0; i < 16; ++i) w.world.runtime.Step(1.0 / 32);
+    const uint64_t halfway = std::stoull(Power());
+    EXPECT_GT(halfway, 0u);
+    EXPECT_LT(halfway, power);
+    for (int i = 0; i < 40; ++i) w.world.runtime.Step(1.0 / 32);
+    EXPECT_EQ(Power(), std::to_string(power));
+    EXPECT_EQ(view->CurrentUIPower(), power);
+}
+
+TEST_F(Classic, ActiveFatesComeFirstInWhiteAndTheRestKeepTheLayoutColour) {
+    // Hero 101's fates 701 to 703, named by words of the tables.
+    w.world.overrides->Put("config/fate",
+                           "FateID,FateType,FateHeroEquip,FateproVal,FateproPer,DesUIWordID\n"
+                           "701,1,102,5:10,4:5,10100007\n702,1,102;103,5:20,0,10100008\n"
+                           "703,2,3001,4:50,5:10,10100004\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {105, 8, 3}}, {101, 102});
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->fateNameList.size(), 4u);
+    size_t filled = 0;
+    bool inactiveSeen = false;
+    for (const auto& label : view->fateNameList) {
+        if (label->text().empty())
+            continue;
+        ++filled;
+        const bool white = label->color() == Engine::Color{1, 1, 1, 1};
+        EXPECT_FALSE(white && inactiveSeen) << "an active fate after an inactive one";
+        inactiveSeen = inactiveSeen || !white;
+        if (!white) {
+            EXPECT_EQ(label->color(), view->tempColor);
+        }
+    }
+    EXPECT_EQ(filled, 3u) << "hero 101 has three fates";
+    // 701 asks for hero 102, who is seated beside 101.
+    EXPECT_EQ(view->fateNameList[0]->text(),
+              HeroScreenWorld::Word(10100563, HeroScreenWorld::Word(10100007)));
+    EXPECT_TRUE(view->fateNameList.back()->text().empty());
+}
+
+TEST_F(Classic, ALockedTabLeavesThePanelShownBefore) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->CurrentSelectedIndex(), 0);
+    // The deification tab opens at player level 30; the player is 12.
+    view->toggleList[4]->value(true);
+    w.world.Step(2);
+    EXPECT_EQ(view->CurrentSelectedIndex(), 0);
+    EXPECT_TRUE(view->toggleList[0]->value());
+    EXPECT_TRUE(view->contentList[0]->activeSelf());
+    EXPECT_FALSE(view->contentList[4]->activeSelf());
+    view->toggleList[1]->value(true);
+    w.world.Step(2);
+    EXPECT_EQ(view->CurrentSelectedIndex(), 1);
+    EXPECT_TRUE(view->contentList[1]->activeSelf());
+    EXPECT_FALSE(view->contentList[0]->activeSelf());
+}
+
+TEST_F(Classic, AHeroChosenInTheBarIsShownWithItsFigureAtOnce) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {105, 8, 3}}, {101, 102});
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    w.world.runtime.Step(0.5);  // the first figure comes 0.4 s after the first choice
+    w.world.Step();
+    ASSERT_EQ(view->modelContainer->children().size(), 1u);
+    const auto& avatars = view->Bar()->HeroAvatarViewList();
+    auto second = std::find_if(avatars.begin(), avatars.end(),
+                               [](const auto& a) { return a->HeroInfo()->guid == 102u; });
+    ASSERT_NE(second, avatars.end());
+    (*second)->gameObject()->GetComponent<Engine::UIToggle>()->value(true);
+    w.world.Step();
+    EXPECT_EQ(view->CurrentHeroInfo()->guid, 102u);
+    EXPECT_EQ(view->ViewedHeroCount(), 2u);
+    ASSERT_EQ(view->modelContainer->children().size(), 1u);
+    EXPECT_NE(view->modelContainer->children()[0]->name().find(view->CurrentHeroInfo()->RealName()),
+              std::string::npos)
+        << view->modelContainer->children()[0]->name();
+}
+
+TEST_F(Classic, AStrengtheningFromItsTabMasksTheScreenUntilTheSuccessPopup) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->toggleList[1]->value(true);
+    w.world.Step(2);
+    auto* tab = dynamic_cast<Zel::Hero::View::HeroViewStrengthen*>(view->Content(1));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->HeroInfo(), view->CurrentHeroInfo());
+    tab->ClickStrengthenHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return w.world.heroes->GetHero(101)->StrengthenLevel() == 1; }));
+    EXPECT_TRUE(view->masking->activeSelf());
+    EXPECT_FALSE(w.world.ui->IsOpen(Zel::Hero::View::StrengthenSuccessView::PrefabPath));
+    w.world.runtime.Step(1.9);
+    w.world.Step();
+    EXPECT_TRUE(w.world.ui->IsOpen(Zel::Hero::View::StrengthenSuccessView::PrefabPath));
+    EXPECT_FALSE(view->masking->activeSelf());
+    EXPECT_EQ(view->CurrentHeroInfo()->StrengthenLevel(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Classic, EverySixteenthDifferentHeroShownReleasesMemoryAndStartsAnEmptySet) {
+    std::string table = "HeroID,NameUIWordsID,BaseStar,HeroMod,Property\n";
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> heroes;
+    for (uint32_t id = 101; id <= 117; ++id) {
+        table += std::to_string(id) + ",9101,3,models/hero/guanyu/a,4:1000;5:100;7:20\n";
+        heroes.emplace_back(id, 10, 3);
+    }
+    w.world.overrides->Put("config/hero", table);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    w.Own(5000, {}, heroes, {101});
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ViewedHeroCount(), 1u) << "the bar's first choice";
+    view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(101), true);
+    EXPECT_EQ(view->ViewedHeroCount(), 1u) << "the same hero again";
+    view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(102), false);
+    EXPECT_EQ(view->ViewedHeroCount(), 1u) << "a deselection";
+    for (uint32_t id = 102; id <= 115; ++id)
+        view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(id), true);
+    EXPECT_EQ(view->ViewedHeroCount(), 15u);
+    view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(116), true);
+    EXPECT_EQ(view->ViewedHeroCount(), 0u) << "the sixteenth is not kept";
+    EXPECT_EQ(view->CurrentHeroInfo()->guid, 116u);
+    view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(117), true);
+    EXPECT_EQ(view->ViewedHeroCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Classic, TheWingsButtonOpensTheActivationOnlyOnceTheWingsAreOpen) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    std::vector<uint64_t> asked;
+    Zel::Hero::View::HeroScreenLinks::openWingsActivate = [&](Zel::Hero::View::HeroScreenLinks::Hero hero,
+                                                              int32_t, std::function<void(int32_t)>) {
+        asked.push_back(hero->guid);
+    };
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->ClickWings();
+    EXPECT_TRUE(asked.empty()) << "the wings open at player level 20";
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 20);
+    view->ClickWings();
+    EXPECT_EQ(asked, (std::vector<uint64_t>{101}));
+    Zel::Hero::View::HeroScreenLinks::openWingsActivate = nullptr;
+}
+
+}  // namespace

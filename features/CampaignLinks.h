@@ -3,7 +3,7 @@
 namespace Zel::Features {
 
 // What the campaign asks of the features above it: the bags' limits before a sweep and the first-recharge
-// offer after a lost stage, the guide around the chapter map's finger.
+// offer after a lost stage.
 void LinkCampaign();
 
 }  // namespace Zel::Features

@@ -29,6 +29,7 @@
 #include "features/EquipNewLinks.h"
 #include "features/FeatureGuideLinks.h"
 #include "features/GhostLinks.h"
+#include "features/GuideLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/ItemLinks.h"
@@ -148,6 +149,7 @@ void RegisterFeatureComponents() {
     LinkFeatureGuides();
     LinkItems();
     LinkCampaign();
+    LinkGuide();
 }
 
 }  // namespace Zel::Features

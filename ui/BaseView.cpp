@@ -21,6 +21,10 @@ void BaseView::Start() {
 }
 
 void BaseView::OnDestroy() {
+    // The finger this view showed goes with it; a guide that began since keeps its view.
+    if (m_fingerTarget && closeGuideView && !(guideRunning && guideRunning()))
+        closeGuideView();
+    m_fingerTarget = nullptr;
     UnregisterDelegates();
 }
 
@@ -40,6 +44,9 @@ void BaseView::RealClose() {
 
 thread_local std::function<bool()> BaseView::guideRunning;
 thread_local std::function<void(Engine::SceneObject*, Engine::Vector3)> BaseView::showGuideFinger;
+thread_local std::function<void(Engine::SceneObject*, Engine::Vector3)> BaseView::highlightGuide;
+thread_local std::function<void()> BaseView::clearGuideHighlight;
+thread_local std::function<void()> BaseView::closeGuideView;
 
 void BaseView::ShowFinger(Engine::SceneObject* target, Engine::Vector3 offset) {
     m_fingerTarget = nullptr;

@@ -26,11 +26,18 @@ public:
     virtual void ClickClose();
     virtual void RealClose();
     // Points the guide finger at `target` (shifted by `offset`) unless a function-open guide or the tutorial
-    // is running. The guide installs both hooks; without them nothing runs and the finger is only noted.
+    // is running. The guide installs the hooks; without them nothing runs and the finger is only noted. A
+    // view that showed the finger takes it away when it goes, unless a guide runs by then.
     void ShowFinger(Engine::SceneObject* target, Engine::Vector3 offset = {});
     ZEL_HOOK static thread_local std::function<bool()> guideRunning;
     ZEL_HOOK static thread_local std::function<void(Engine::SceneObject* target, Engine::Vector3 offset)>
         showGuideFinger;
+    // The guide's view for the views below it: opens it and makes `target` the only object that takes
+    // touches, its arrow shifted by `offset`; removes the highlight (the view stays); closes the view.
+    ZEL_HOOK static thread_local std::function<void(Engine::SceneObject* target, Engine::Vector3 offset)>
+        highlightGuide;
+    ZEL_HOOK static thread_local std::function<void()> clearGuideHighlight;
+    ZEL_HOOK static thread_local std::function<void()> closeGuideView;
     // The object the last ShowFinger of this view pointed at; null when it was suppressed.
     Engine::SceneObject* FingerTarget() const { return m_fingerTarget.get(); }
     // The layout path the view was opened under.

@@ -15,6 +15,7 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/SceneObject.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -154,6 +155,8 @@ void ChapterInfoDetailView::InitFixedObjects() {
         {"ClickNianYa", &ChapterInfoDetailView::ClickNianYa},
         {"ClickBackToHome", &ChapterInfoDetailView::ClickBackToHome},
     };
+    newHandObj = gameObject()->Find("core/right/buttons/m_ClearMapBtn");
+    newHandObj2 = gameObject()->Find("core/right/buttons/resetBtn");
     for (const auto& [name, method] : clicks)
         RegisterMessage(name, [this, method = method](const Engine::MessageArg&) { (this->*method)(); });
     // The campaign controller opens this screen by path after choosing the stage.
@@ -203,6 +206,47 @@ void ChapterInfoDetailView::SetMapInfo(const MapInfoPtr& mi) {
     InitMapInfoWin();
     NianYaState();
     Invoke("DelayCreateModel", 0.4f, [this] { RefreshBossModel(); });
+    PointLevelUpTip();
+}
+
+void ChapterInfoDetailView::PointLevelUpTip() {
+    using Controller::MapController;
+    if (!MapController::levelUpTip)
+        return;
+    const MapController::LevelUpTip tip = MapController::levelUpTip();
+    if (!tip.running || Engine::PlayerPrefs::GetInt(tip.prefsKey) != 2)
+        return;
+    Engine::SceneObject* target =
+        newHandObj && newHandObj->activeSelf() ? newHandObj.get() : newHandObj2.get();
+    if (!target || !target->activeSelf()) {
+        // Neither button is shown (no sweep or reset today): a highlight of a hidden button would leave the
+        // guide's mask over the whole screen, so the finger ends here.
+        GameBase::MDebug::LogWarning("stage detail: no sweep or reset button for the level-up finger");
+        EndLevelUpTip();
+        return;
+    }
+    if (UI::BaseView::highlightGuide)
+        UI::BaseView::highlightGuide(target, Engine::Vector3{0, 50, 0});
+}
+
+void ChapterInfoDetailView::EndLevelUpTip() {
+    using Controller::MapController;
+    if (!MapController::levelUpTip)
+        return;
+    const MapController::LevelUpTip tip = MapController::levelUpTip();
+    if (!tip.running || Engine::PlayerPrefs::GetInt(tip.prefsKey) != 2)
+        return;
+    if (MapController::endLevelUpTip)
+        MapController::endLevelUpTip();
+    if (UI::BaseView::clearGuideHighlight)
+        UI::BaseView::clearGuideHighlight();
+    if (UI::BaseView::closeGuideView)
+        UI::BaseView::closeGuideView();
+}
+
+void ChapterInfoDetailView::CloseTutorialFinger() {
+    if (!(guideRunning && guideRunning()) && closeGuideView)
+        closeGuideView();
 }
 
 void ChapterInfoDetailView::ShowMyPower() {
@@ -217,7 +261,15 @@ void ChapterInfoDetailView::OnSetFormationListHandler(const std::vector<uint32_t
 }
 
 void ChapterInfoDetailView::InitChapterInfoWin() {
-    // The guide's finger: only while a guided battle is under way, which needs the guide.
+    const Game::GameController* gc = Game::GameController::Instance();
+    if (!gc || !gc->IsGuidingToBattle || !m_MapInfo)
+        return;
+    Game::GameProxy* game = Game_();
+    Controller::MapController* c = Campaign();
+    const bool sweep = (m_MapInfo->m_uiStar == 3 && game && game->FunctionIsOpen(Clear_Map, false)) ||
+                       (c && c->IsMapChallengeTimesOver(*m_MapInfo));
+    ShowFinger(
+        gameObject()->Find(sweep ? "core/right/buttons/m_ClearMapBtn" : "core/right/buttons/m_FightBtn"));
 }
 
 bool ChapterInfoDetailView::FirstClearCase() const {
@@ -431,19 +483,23 @@ void ChapterInfoDetailView::ClickFight() {
 }
 
 void ChapterInfoDetailView::ClickClearMap() {
+    EndLevelUpTip();
     Game::GameProxy* game = Game_();
     if (!game || !game->FunctionIsOpen(Clear_Map, true) || !m_MapInfo)
         return;
+    CloseTutorialFinger();
     if (Controller::MapController* c = Campaign())
         c->TryClearMap(m_MapInfo, 0);
 }
 
 void ChapterInfoDetailView::ClickResetMap() {
+    EndLevelUpTip();
     if (Controller::MapController* c = Campaign(); c && m_MapInfo)
         c->TryResetMap(m_MapInfo);
 }
 
 void ChapterInfoDetailView::ClickSetHero() {
+    CloseTutorialFinger();
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* view =
             ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)

@@ -70,6 +70,9 @@ public:
     bool TimesUp() const;
 
     const MapInfoPtr& MapInfo() const { return m_MapInfo; }
+
+    // What the level-up alert's finger points at on this screen: the sweep button, else the reset button.
+    Engine::Ref<Engine::SceneObject> newHandObj, newHandObj2;
     const std::vector<Game::GameResData>& ShownDrops() const { return m_shownDrops; }
 
 protected:
@@ -92,6 +95,11 @@ private:
     bool FirstClearCase() const;
     Game::GameResData Estimate(uint32_t subId, bool gold) const;
     void Reread();
+    // The level-up alert's finger, third step: onto the sweep (or reset) button; and its end there.
+    void PointLevelUpTip();
+    void EndLevelUpTip();
+    // Takes the guided battle's finger away unless a guide runs.
+    void CloseTutorialFinger();
 
     MapInfoPtr m_MapInfo;
     std::vector<Game::GameResData> m_shownDrops;

@@ -12,6 +12,7 @@
 #include "campaign/mapnew/MapNewUtil.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapTemplate.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIGrid.h"
@@ -69,13 +70,15 @@ bool SameColor(const Engine::Color& a, const Engine::Color& b) {
 }
 }  // namespace
 
-thread_local std::function<void()> ChapterInfoView::closeGuideView;
-thread_local std::function<bool()> ChapterInfoView::levelUpGuideRunning;
 thread_local bool ChapterInfoView::shouldShowFinger = true;
 
 namespace {
 bool LevelUpGuide() {
-    return ChapterInfoView::levelUpGuideRunning && ChapterInfoView::levelUpGuideRunning();
+    return MapController::levelUpTip && MapController::levelUpTip().running;
+}
+void CloseGuideView() {
+    if (UI::BaseView::closeGuideView)
+        UI::BaseView::closeGuideView();
 }
 bool InNewHand() {
     return Battle::View::BattleScreenLinks::Get().InNewHand();
@@ -432,6 +435,32 @@ void ChapterInfoView::RefreshChapters(bool onInit) {
         }
     }
     Post(NEW_HAND_REFRESHED_CHAPTER_LIST);
+    PointLevelUpStage();
+}
+
+void ChapterInfoView::PointLevelUpStage() {
+    if (!MapController::levelUpTip)
+        return;
+    const MapController::LevelUpTip tip = MapController::levelUpTip();
+    if (!tip.running || Engine::PlayerPrefs::GetInt(tip.prefsKey) != 1)
+        return;
+    Engine::PlayerPrefs::SetInt(tip.prefsKey, 2);
+    MapTemplate* page = CurrentPage();
+    Engine::SceneObject* stage = page ? page->GetLevelUpNewHandMap(tip.mapId) : nullptr;
+    if (!stage) {
+        // No such stage on the page (no stage to replay was found): a highlight of nothing would leave the
+        // guide's mask over the whole screen, so the finger ends here.
+        GameBase::MDebug::LogWarning("chapter map: the level-up finger's stage " + std::to_string(tip.mapId) +
+                                     " is not on the page");
+        if (MapController::endLevelUpTip)
+            MapController::endLevelUpTip();
+        CloseGuideView();
+        return;
+    }
+    if (UI::BaseView::clearGuideHighlight)
+        UI::BaseView::clearGuideHighlight();
+    if (UI::BaseView::highlightGuide)
+        UI::BaseView::highlightGuide(stage, Engine::Vector3{0, 100, 0});
 }
 
 void ChapterInfoView::SwitchChapter(bool playScrollEffect) {
@@ -557,8 +586,8 @@ void ChapterInfoView::RefreshPageButton() {
 }
 
 void ChapterInfoView::GuideCloseRule() {
-    if (!FunctionOpenGuide() && !InNewHand() && closeGuideView)
-        closeGuideView();
+    if (!FunctionOpenGuide() && !InNewHand())
+        CloseGuideView();
 }
 
 bool ChapterInfoView::OnUserOperation(Observers::INotification*) {
@@ -587,8 +616,7 @@ Engine::Task ChapterInfoView::TryShowFingerCoroutine() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if ((FingerTarget() || (ui && ui->IsOpen(WEB_VIEW_INGAME))) && !FunctionOpenGuide() && !InNewHand() &&
         !LevelUpGuide()) {
-        if (closeGuideView)
-            closeGuideView();
+        CloseGuideView();
         ShowFinger(nullptr);  // clears the finger this view showed
     }
     co_await Engine::WaitSeconds(1);

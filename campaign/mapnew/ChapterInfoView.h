@@ -61,9 +61,6 @@ public:
 
     static ChapterInfoView* Current();
 
-    // The guide (a later feature) installs how its view closes and whether the level-up guide runs.
-    ZEL_HOOK static thread_local std::function<void()> closeGuideView;
-    ZEL_HOOK static thread_local std::function<bool()> levelUpGuideRunning;
     // The views under which the finger does not point.
     static constexpr const char* FINGER_BLOCKING_VIEWS[] = {"ui/map_new/chapter_achievable_view",
                                                             "ui/map_new/chapter_info_detail_view",
@@ -163,6 +160,8 @@ private:
     void SwitchChapter(bool playScrollEffect);
     void OnCenter();
     void RefreshPageButton();
+    // The level-up alert's finger, second step: from the alert to the stage it chose on the current page.
+    void PointLevelUpStage();
     void RefreshReminder();
     MapTemplate* NewPage(uint32_t chapterId, Engine::Vector3 position, bool atFront);
     bool OnUserOperation(Observers::INotification* n);

@@ -56,6 +56,8 @@ namespace P = Zel::Protocol;
 
 thread_local MapController* MapController::instance = nullptr;
 thread_local MapController::LevelUpAlertHandler MapController::showLevelUpAlert;
+thread_local std::function<MapController::LevelUpTip()> MapController::levelUpTip;
+thread_local std::function<void()> MapController::endLevelUpTip;
 thread_local std::function<void()> MapController::openFirstRecharge;
 thread_local std::function<uint32_t()> MapController::bagOutNumEquip;
 

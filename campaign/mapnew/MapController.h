@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "campaign/mapnew/EBattleReqType.h"
@@ -65,6 +66,15 @@ public:
     // Opens the level-too-low alert filled with the level needed (the items feature installs it).
     using LevelUpAlertHandler = std::function<void(uint32_t levelNeeded)>;
     ZEL_HOOK static thread_local LevelUpAlertHandler showLevelUpAlert;
+    // The one-time finger of the level-up alert, which the alert keeps: whether it runs, the preference key
+    // of its progress and the stage it leads to; and its end (the items feature installs both).
+    struct LevelUpTip {
+        bool running = false;
+        std::string prefsKey;
+        uint32_t mapId = 0;
+    };
+    ZEL_HOOK static thread_local std::function<LevelUpTip()> levelUpTip;
+    ZEL_HOOK static thread_local std::function<void()> endLevelUpTip;
     // Opens the first-recharge offer (the recharge feature installs it).
     ZEL_HOOK static thread_local std::function<void()> openFirstRecharge;
     // Which bag is at its limit (1 the equipment bag, 2 the treasure bag, 0 neither); the bags install it.

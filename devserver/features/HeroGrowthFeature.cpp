@@ -67,6 +67,7 @@ void HeroGrowthFeature::Configure(const nlohmann::json& data) {
     m_wings.clear();
     m_huaShen.clear();
     m_costumes.clear();
+    m_stars.clear();
     if (!data.contains(kKey))
         return;
     const nlohmann::json& c = data.at(kKey);
@@ -100,6 +101,13 @@ void HeroGrowthFeature::Configure(const nlohmann::json& data) {
         for (const nlohmann::json& level : List(it.value(), "levels"))
             costume.levels.push_back(Costs(level, "fashion level cost"));
     }
+    const nlohmann::json& stars = List(c, "stars");
+    for (auto it = stars.begin(); it != stars.end() && stars.is_object(); ++it) {
+        std::vector<std::vector<Source>>& steps = m_stars[DataKey(it.key(), kKey, "stars hero id")];
+        if (!it.value().is_array())
+            throw std::runtime_error(std::string(kKey) + ": stars of a hero want a list of costs");
+        for (const nlohmann::json& step : it.value()) steps.push_back(Costs(step, "star cost"));
+    }
 }
 
 bool HeroGrowthFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -129,6 +137,9 @@ bool HeroGrowthFeature::OnRequest(DevAccount& account, const FrameServer::Frame&
             return true;
         case P::CLIENT2LOBBY_UP_FASHION_REQ:
             UpFashion(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_HERO_EVOLUTION_REQ:
+            UpStar(account, frame, reply);
             return true;
         default:
             return false;
@@ -386,6 +397,36 @@ void HeroGrowthFeature::UpFashion(DevAccount& account, const FrameServer::Frame&
     ++state.fashionLv;
     state.fashionOn = true;
     Say(std::to_string(req.hero_id()) + " costume level " + std::to_string(state.fashionLv));
+    answer(0);
+}
+
+void HeroGrowthFeature::UpStar(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_HeroEvolution_Req req;
+    if (!Read(req, frame, "hero growth: unreadable star-up"))
+        return;
+    P::LOBBY2CLIENT_HeroEvolution_Ret ret;
+    ret.set_templateid(req.templateid());
+    DevServerData::Character::Hero* hero = HeroOf(account, req.templateid());
+    auto answer = [&](uint32_t word) {
+        ret.set_ret(word);
+        ret.set_newlevel(hero ? hero->star : 0);
+        reply(GameFrame(P::LOBBY2CLIENT_HERO_EVOLUTION_RET, ret));
+    };
+    if (!hero) {
+        Say("star-up refused: hero " + std::to_string(req.templateid()) + " not owned");
+        return answer(kNoHero);
+    }
+    auto steps = m_stars.find(req.templateid());
+    if (steps == m_stars.end() || hero->star == 0 || hero->star > steps->second.size()) {
+        Say("star-up refused: " + std::to_string(req.templateid()) + " is at its top star");
+        return answer(kAtMax);
+    }
+    if (!ShopFeature::Pay(account, steps->second[hero->star - 1], 1, reply)) {
+        Say("star-up refused: cost short");
+        return answer(kShort);
+    }
+    ++hero->star;
+    Say(std::to_string(req.templateid()) + " rose to star " + std::to_string(hero->star));
     answer(0);
 }
 

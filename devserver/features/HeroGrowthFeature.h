@@ -25,7 +25,9 @@ namespace Zel::DevServer {
 //            raises a hero below star s to s,
 //   "fashion": {"<hero id>": {"item": costume item id, "levels": [[[type, id, count], ...], ...]}} the
 //            costume item must be held to activate it (it stays the hero's afterwards); levels[L] is the cost
-//            of going from level L to L + 1, from level 0 after the activation.
+//            of going from level L to L + 1, from level 0 after the activation,
+//   "stars": {"<hero id>": [[[type, id, count], ...], ...]} stars[S - 1] is the cost of raising that hero
+//            from star S to S + 1; a hero at a star past its list is at the top.
 class HeroGrowthFeature final : public DevFeature {
 public:
     static constexpr uint32_t kNoHero = 10100421;
@@ -74,6 +76,7 @@ private:
     void Deify(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void PutFashion(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void UpFashion(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void UpStar(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Say(const std::string& line) const {
         if (event)
             event("hero growth: " + line);
@@ -84,6 +87,7 @@ private:
     std::vector<WingsStep> m_wings;
     std::vector<HuaShenStep> m_huaShen;
     std::map<uint32_t, Costume> m_costumes;
+    std::map<uint32_t, std::vector<std::vector<Source>>> m_stars;
     std::map<std::pair<uint32_t, uint32_t>, State> m_states;  // (account, hero)
 };
 

@@ -16,6 +16,7 @@
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "ui/BaseView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 
@@ -41,10 +42,15 @@ LevelUpAlertTipsView* LevelUpAlertTipsView::Open(uint32_t levelNeeded) {
 }
 
 void LevelUpAlertTipsView::Install() {
-    MapNew::Controller::MapController::showLevelUpAlert = [](uint32_t levelNeeded) {
+    using MapNew::Controller::MapController;
+    MapController::showLevelUpAlert = [](uint32_t levelNeeded) {
         if (!Open(levelNeeded))
             MDebug::LogError(std::string("cannot open ") + PrefabPath);
     };
+    MapController::levelUpTip = [] {
+        return MapController::LevelUpTip{isLevelUPNewHand, prefsKey, newHandMapID};
+    };
+    MapController::endLevelUpTip = [] { isLevelUPNewHand = false; };
 }
 
 void LevelUpAlertTipsView::Awake() {
@@ -54,7 +60,6 @@ void LevelUpAlertTipsView::Awake() {
     taskReminder = gameObject()->Find("core/entry2/taskReminder");
     task2Reminder = gameObject()->Find("core/entry3/task2Reminder");
     newHandBtn = gameObject()->Find("core/entry1/btnGoTo");
-    newHandFinger = gameObject()->Find("core/entry1/btnGoTo/finger");
     lbLevel = parts.TryGet<Engine::UILabel>("core/lbLevel");
     lbLevelLimit = parts.TryGet<Engine::UILabel>("core/lbLevelLimit");
     lbDesc = parts.TryGet<Engine::UILabel>("core/lbDesc");
@@ -84,6 +89,12 @@ void LevelUpAlertTipsView::Start() {
     }
 }
 
+void LevelUpAlertTipsView::OnDestroy() {
+    // Closed before its entry was followed: the guide's mask would stay over the screen without the entry.
+    if (isLevelUPNewHand && !Engine::PlayerPrefs::HasKey(prefsKey) && UI::BaseView::closeGuideView)
+        UI::BaseView::closeGuideView();
+}
+
 void LevelUpAlertTipsView::SetLevelUpView(uint32_t levelNeeded) {
     const auto set = [](const Engine::Ref<Engine::UILabel>& l, const std::string& text) {
         if (l)
@@ -111,15 +122,12 @@ void LevelUpAlertTipsView::SetLevelUpView(uint32_t levelNeeded) {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint64_t charId = game && game->playerInfo() ? game->playerInfo()->charId : 0;
     prefsKey = std::to_string(charId) + "NewHandTips";
-    if (newHandFinger)
-        newHandFinger->SetActive(false);
     const auto* maps = MapNew::Model::MapProxy::Instance();
     if (Engine::PlayerPrefs::HasKey(prefsKey) || (inNewHand && inNewHand()) || (maps && maps->isAutoCarry))
         return;
     isLevelUPNewHand = true;
-    // The guide's own highlight view is not in this client; the dialog shows its finger on the entry.
-    if (newHandFinger)
-        newHandFinger->SetActive(true);
+    if (UI::BaseView::highlightGuide && newHandBtn)
+        UI::BaseView::highlightGuide(newHandBtn.get(), Engine::Vector3{});
 }
 
 uint32_t LevelUpAlertTipsView::FindReplayChapter(uint32_t* lastStage) {
@@ -157,8 +165,8 @@ void LevelUpAlertTipsView::ClickGotoBossBattle() {
     if (isLevelUPNewHand && target != 0)
         newHandMapID = last;
     if (isLevelUPNewHand) {
-        if (newHandFinger)
-            newHandFinger->SetActive(false);
+        if (UI::BaseView::clearGuideHighlight)
+            UI::BaseView::clearGuideHighlight();
         Engine::PlayerPrefs::SetInt(prefsKey, 1);
     }
     if (auto* campaign = MapNew::Controller::MapController::Instance())

@@ -37,14 +37,13 @@ public:
     ZEL_HOOK static thread_local std::function<bool()> everyDayTaskHasFinish;
     ZEL_HOOK static thread_local std::function<bool()> isTaskRewardCanGet;
 
-    Engine::Ref<Engine::SceneObject> core, rewardReminder, taskReminder, task2Reminder, newHandBtn,
-        newHandFinger;
+    Engine::Ref<Engine::SceneObject> core, rewardReminder, taskReminder, task2Reminder, newHandBtn;
     Engine::Ref<Engine::UILabel> lbLevel, lbLevelLimit, lbDesc, lbName1, lbName2, lbName3, lbNameDesc1,
         lbNameDesc2, lbNameDesc3, lbGoTo1, lbGoTo2, lbGoTo3;
     Engine::Ref<Engine::UITexture> m_heroTex;
 
     static LevelUpAlertTipsView* Open(uint32_t levelNeeded);
-    // Lets the campaign's too-low-level check open this alert filled.
+    // Lets the campaign's too-low-level check open this alert filled, and its screens follow the finger.
     static void Install();
     void SetLevelUpView(uint32_t levelNeeded);
     void ClickGotoBossBattle();
@@ -58,6 +57,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Zel::Tips::View

@@ -119,6 +119,8 @@ TEST(ItemLinks, TheLevelUpAlertsTaskDotsFollowTheTaskModel) {
         view->RealClose();
         w.Step();
     }
+    // The finger's flag lives for the process: the tests after this one start without it.
+    LevelUpAlertTipsView::isLevelUPNewHand = false;
 }
 
 }  // namespace

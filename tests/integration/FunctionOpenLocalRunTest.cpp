@@ -65,7 +65,7 @@ TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
         "New heroes joined you. Now to the campaign!\n" + PressCopy("tutorialCloseBtn(Clone)", 30) +
         PressCopy("btnCopy(Clone)") + PressCopy("card0(Clone)") +
         "until 10 /Main/ui/map_new/chapter_info_view\n"
-        "wait 1\nstate\nviews\n";
+        "wait 1\nstate\nviews\nscreen /Main/ui/newhand/newhand_view\n";
     const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder(
         "hero-gift", script, 60, TestSupport::ShippedDevServerData(), "--user gift");
     EXPECT_EQ(run.status, 0) << run.out;
@@ -79,8 +79,14 @@ TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
     const size_t last = run.out.rfind("> state");
     ASSERT_NE(last, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("item 125020560", last), std::string::npos) << "the gift is used\n" << run.out;
-    EXPECT_EQ(run.out.find("ui/newhand/newhand_view", run.out.rfind("> views")), std::string::npos)
-        << run.out;
+    // The guide's end closed its view; the chapter map's finger may open it again, as an arrow over nothing.
+    const size_t views = run.out.rfind("> views");
+    if (run.out.find("ui/newhand/newhand_view", views) < run.out.find("> screen", views)) {
+        const size_t mask = run.out.find("/Main/ui/newhand/newhand_view/maskObj  ", views);
+        ASSERT_NE(mask, std::string::npos) << run.out;
+        const std::string line = run.out.substr(mask, run.out.find('\n', mask) - mask);
+        EXPECT_NE(line.find("  inactive"), std::string::npos) << "nothing masks the map: " << line;
+    }
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     ExpectInOrder(run.dev, {"guide: hero gift notice to gift", "items: use of 125020560 accepted"});
 }

@@ -190,11 +190,51 @@ TEST(HeroGrowthDevServer, DeificationAndTheCostumeChargeAndRefuse) {
     EXPECT_EQ(last->fashion_lv(), 1u);
 }
 
+// A star-up charges its star's cost and raises the star; short of the soul items or at the last listed star
+// it is refused and the star kept.
+TEST(HeroGrowthDevServer, AStarUpChargesItsStarsCostAndStopsAtTheTop) {
+    HeroGrowthFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"heroGrowth": {"stars": {"101": [
+        [[1, 103, 100]], [[1, 103, 200], [2, 31010101, 3]]]}}})"));
+    Zel::DevServer::DevAccount account;
+    account.accountId = 1;
+    account.character.gold = 1000;
+    account.character.heroes = {{kHero, 30, 1}, {102, 10, 1}};
+    account.character.items = {{31010101, 2}};
+    ZelTest::FeatureReplies replies;
+    auto up = [&](uint32_t hero) {
+        P::CLIENT2LOBBY_HeroEvolution_Req req;
+        req.set_templateid(hero);
+        EXPECT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_HERO_EVOLUTION_REQ, req));
+        return replies.Last<P::LOBBY2CLIENT_HeroEvolution_Ret>(P::LOBBY2CLIENT_HERO_EVOLUTION_RET);
+    };
+    auto first = up(kHero);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ret(), 0u);
+    EXPECT_EQ(first->newlevel(), 2u);
+    EXPECT_EQ(account.character.gold, 900u);
+    auto short_ = up(kHero);
+    ASSERT_TRUE(short_);
+    EXPECT_EQ(short_->ret(), HeroGrowthFeature::kShort) << "two soul items of three";
+    EXPECT_EQ(short_->newlevel(), 2u);
+    EXPECT_EQ(account.character.gold, 900u);
+    account.character.items[31010101] = 3;
+    EXPECT_EQ(up(kHero)->newlevel(), 3u);
+    EXPECT_EQ(account.character.items[31010101], 0u);
+    auto top = up(kHero);
+    EXPECT_EQ(top->ret(), HeroGrowthFeature::kAtMax);
+    EXPECT_EQ(top->newlevel(), 3u);
+    EXPECT_EQ(up(102)->ret(), HeroGrowthFeature::kAtMax) << "no stars listed for that hero";
+    EXPECT_EQ(up(999)->ret(), HeroGrowthFeature::kNoHero);
+}
+
 TEST(HeroGrowthDevServer, AMalformedSectionIsRefusedWithItsName) {
     HeroGrowthFeature f;
     EXPECT_THROW(f.Configure(nlohmann::json::parse(R"({"heroGrowth": {"wings": [{"cost": [[1, 103]]}]}})")),
                  std::runtime_error);
     EXPECT_THROW(f.Configure(nlohmann::json::parse(R"({"heroGrowth": 3})")), std::runtime_error);
+    EXPECT_THROW(f.Configure(nlohmann::json::parse(R"({"heroGrowth": {"stars": {"101": 5}}})")),
+                 std::runtime_error);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/NewHandView.h"
+#include "guide/newhand/RegisterNewHandComponents.h"
 #include "items/tips/LevelUpAlertTipsView.h"
 #include "items/tips/TipsAlerts.h"
 #include "protocol/proto/battle.pb.h"
@@ -41,21 +45,33 @@ struct Device {
     }
 };
 
-// One run of the client on the device: a character logs in and meets the level-up alert.
+// One run of the client on the device: a character logs in, its main-line guide over, and meets the
+// level-up alert.
 struct ClientRun {
     TipsWorld world;
+    Zel::NewHand::Controller::NewHandController* guide = nullptr;
     ClientRun(const Device& device, uint64_t charId, bool autoCampaign = false)
         : world(device.folder.string()) {
         world.game->playerInfo()->charId = charId;
         world.maps->isAutoCarry = autoCampaign;
         world.Stages({{1010101, 3, 0}});
+        Zel::NewHand::RegisterNewHandComponents();
+        guide = Zel::NewHand::AddNewHandComponents(world.root)
+                    ->GetComponent<Zel::NewHand::Controller::NewHandController>();
+        world.Step();
+        Zel::NewHand::Model::NewHandProxy::instance->CurrentStep(Zel::NewHand::Model::NewHandProxy::FINISHED);
     }
+    ~ClientRun() { Zel::NewHand::UninstallNewHandLinks(); }
+    // The finger is the guide's highlight of the stage entry, the only object left touchable.
     bool FingerShown() {
         LevelUpAlertTipsView* view = LevelUpAlertTipsView::Open(20);
         EXPECT_NE(view, nullptr);
         world.Step();
-        return view && view->newHandFinger && view->newHandFinger->activeSelf() &&
-               LevelUpAlertTipsView::isLevelUPNewHand;
+        const auto* shown = guide->GetNewHandView();
+        const bool highlighted = view && shown && shown->_exceptGameObjectList.size() == 1 &&
+                                 shown->_exceptGameObjectList[0].get() == view->newHandBtn.get();
+        EXPECT_EQ(highlighted, LevelUpAlertTipsView::isLevelUPNewHand);
+        return highlighted && LevelUpAlertTipsView::isLevelUPNewHand;
     }
 };
 
@@ -70,8 +86,8 @@ TEST(LevelUpAlertFinger, ShowsOncePerCharacterAcrossARestart) {
         first.world.Step();
         ASSERT_TRUE(first.FingerShown());
         first.world.ui->Get(LEVEL_UP)->GetComponent<LevelUpAlertTipsView>()->ClickGotoBossBattle();
-        first.world.Step();
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("77NewHandTips"), 1);
+        first.world.Step();
         EXPECT_EQ(first.world.ui->Get(LEVEL_UP), nullptr);
     }
     {

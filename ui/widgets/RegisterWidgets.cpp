@@ -11,6 +11,7 @@
 #include "ui/widgets/ParticleSystemIngoreTimeScale.h"
 #include "ui/widgets/RechargeTipsView.h"
 #include "ui/widgets/WebViewIngame.h"
+#include "ui/widgets/WordLabel.h"
 
 namespace Zel::UI {
 
@@ -26,6 +27,7 @@ void RegisterWidgets() {
     ComponentRegistry::Register<ItemBtnView>();
     ComponentRegistry::Register<LocalPositionClip>();
     ComponentRegistry::Register<PlayerInfoMsg::View::NationalSpriteTemp>();
+    ComponentRegistry::Register<WordLabel>();
 }
 
 }  // namespace Zel::UI

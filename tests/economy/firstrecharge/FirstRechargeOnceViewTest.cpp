@@ -35,8 +35,6 @@ TEST(FirstRechargeData, RowsGiveTheRewardsOfEachPaymentStep) {
 TEST(FirstRechargeOnceView, ShowsACampsStepsAndHeroThenPaysForTheChosenCamp) {
     RechargeWorld world;
     Zel::FirstRecharge::RegisterFirstRechargeComponents();
-    Engine::SceneObject* fingerAt = nullptr;
-    Zel::UI::BaseView::showGuideFinger = [&](Engine::SceneObject* t, Engine::Vector3) { fingerAt = t; };
     auto* view = world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH);
     ASSERT_TRUE(view);
     world.Step();
@@ -48,8 +46,7 @@ TEST(FirstRechargeOnceView, ShowsACampsStepsAndHeroThenPaysForTheChosenCamp) {
     EXPECT_TRUE(world.controller->ShouldBlockMainUIGuideChecking);
 
     world.Step(1.0, 6);  // the guide finger comes after ShowHandRechargeTime seconds
-    EXPECT_EQ(fingerAt, world.In(FirstRechargeOnceView::PATH, "core/btnPay/Label"));
-    Zel::UI::BaseView::showGuideFinger = nullptr;
+    EXPECT_EQ(view->FingerTarget(), world.In(FirstRechargeOnceView::PATH, "core/btnPay/Label"));
 
     view->ClickPayBtn();
     world.Step();

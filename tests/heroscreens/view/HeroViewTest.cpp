@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/ConfigCacheRegistry.h"
@@ -14,7 +16,9 @@
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroView.h"
 #include "heroscreens/view/HeroViewInfo.h"
+#include "heroscreens/view/HeroViewStar.h"
 #include "heroscreens/view/HeroViewStrengthen.h"
+#include "heroscreens/view/StarView.h"
 #include "heroscreens/view/StrengthenSuccessView.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 
@@ -199,6 +203,74 @@ TEST_F(Classic, TheWingsButtonOpensTheActivationOnlyOnceTheWingsAreOpen) {
     view->ClickWings();
     EXPECT_EQ(asked, (std::vector<uint64_t>{101}));
     Zel::Hero::View::HeroScreenLinks::openWingsActivate = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Six tabs: the layout names them and starts the first; the sixth is the star tab (function 69), whose
+// star-up goes to the server and whose answer redraws it with the new star.
+TEST_F(Classic, TheSixthTabRaisesTheShownHerosStarAndRedrawsOnTheAnswer) {
+    w.growth.Configure(nlohmann::json::parse(R"({"heroGrowth": {"stars": {"102": [
+        [[1, 103, 500], [2, 31010201, 2]], [[1, 103, 1000], [2, 31010201, 4]],
+        [[1, 103, 2000], [2, 31010201, 6]], [[1, 103, 4000], [2, 31010201, 8]]]}}})"));
+    w.Own(5000, {{31010201, 12}}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->toggleList.size(), 6u);
+    const uint32_t captions[] = {10100007, 10100028, 10100004, 10100024, 10100025, 10100030};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(view->toggleLableList[i]->text(), HeroScreenWorld::Word(captions[i])) << "tab " << i;
+        EXPECT_TRUE(view->toggleList[i]->gameObject()->activeSelf()) << "tab " << i;
+        EXPECT_EQ(view->toggleList[i]->group, view->toggleList[0]->group) << "one group, tab " << i;
+    }
+    EXPECT_NE(view->toggleList[0]->group, 0);
+    EXPECT_EQ(view->CurrentSelectedIndex(), 0) << "the layout starts the first tab";
+
+    const auto& avatars = view->Bar()->HeroAvatarViewList();
+    auto second = std::find_if(avatars.begin(), avatars.end(),
+                               [](const auto& a) { return a->HeroInfo()->guid == 102u; });
+    ASSERT_NE(second, avatars.end());
+    (*second)->gameObject()->GetComponent<Engine::UIToggle>()->value(true);
+    view->toggleList[5]->value(true);
+    w.world.Step(2);
+    ASSERT_EQ(view->CurrentSelectedIndex(), 5);
+    EXPECT_FALSE(view->contentList[0]->activeSelf());
+    auto* tab = dynamic_cast<Zel::Hero::View::HeroViewStar*>(view->Content(5));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->HeroInfo(), view->CurrentHeroInfo());
+    EXPECT_EQ(tab->currStar->StarNum(), 4);
+    EXPECT_EQ(tab->nextStar->StarNum(), 5);
+    EXPECT_EQ(tab->currencyCount->text(), "4000") << "the cost of star 4 from the hero table";
+
+    w.world.Tap(tab->upgradeStarBtn->gameObject());
+    ASSERT_TRUE(w.StepUntil([&] { return w.world.heroes->GetHero(102)->StarLevel() == 5; }));
+    EXPECT_EQ(w.Requests<HeroScreenTest::P::CLIENT2LOBBY_HeroEvolution_Req>(
+                   HeroScreenTest::P::CLIENT2LOBBY_HERO_EVOLUTION_REQ)
+                  .at(0)
+                  .templateid(),
+              102u);
+    w.world.Step();
+    EXPECT_EQ(view->CurrentHeroInfo()->StarLevel(), 5);
+    EXPECT_EQ(tab->currStar->StarNum(), 5);
+    EXPECT_EQ(tab->nextStar->StarNum(), 6);
+    EXPECT_EQ(tab->currencyCount->text(), HeroScreenWorld::Word(10410070, 8000))
+        << "the next star costs more than the 1000 gold left";
+}
+
+// A locked star tab keeps the panel shown before (function 69 opens at level 10; this player is 9).
+TEST_F(Classic, ALockedStarTabLeavesThePanelShownBefore) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 9);
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->toggleList.size(), 6u);
+    view->toggleList[5]->value(true);
+    w.world.Step(2);
+    EXPECT_EQ(view->CurrentSelectedIndex(), 0);
+    EXPECT_TRUE(view->toggleList[0]->value());
+    EXPECT_FALSE(view->contentList[5]->activeSelf());
 }
 
 }  // namespace

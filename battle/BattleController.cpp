@@ -61,13 +61,16 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
     if (auto* gc = Game::GameController::Instance())
         gc->RequestPlayerList();
     // The tutorial's scripted first battle follows no challenge: a result would be refused, or credited to
-    // the player's last challenged stage.
+    // the player's last challenged stage. The battle keeps what it was: after the guide's step has passed, a
+    // reconnection fires this end again.
     const Game::NewHandHooks& guide = Game::NewHandHooks::Get();
+    Model::BattleProxy* battle = Model::BattleProxy::instance;
+    if (battle && battle->IsFirstNewHandBattle())
+        return;
     if (auto* entry = Game::GameController::BattleEntry(); entry && entry->IsFirstNewHandBattle())
         return;
     if (guide.isFirstNewHandBattle && guide.isFirstNewHandBattle())
         return;
-    Model::BattleProxy* battle = Model::BattleProxy::instance;
     if (!battle || !battle->BattleStartInfo())
         return;
     bool won = starNum > 0;

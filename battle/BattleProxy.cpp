@@ -26,6 +26,7 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/NewHandHooks.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/stats/BattleUtil.h"
 #include "hero/stats/StatSources.h"
@@ -134,6 +135,12 @@ void BattleProxy::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
+void BattleProxy::NoteFirstNewHandBattle() {
+    const Game::NewHandHooks& guide = Game::NewHandHooks::Get();
+    if (guide.isFirstNewHandBattle && guide.isFirstNewHandBattle())
+        _isFirstNewHandBattle = true;
+}
+
 bool BattleProxy::IsTeam() const {
     return _battleStartInfo && _battleStartInfo->eMapSubType == Game::EMapSubType::Team;
 }
@@ -171,6 +178,7 @@ void BattleProxy::PlaceSoldier(SoldierInstance* s, Engine::SceneObject* root, co
 Engine::Task BattleProxy::Opening() {
     if (auto* net = Net::ProtocolProxy::Instance())
         net->reConnectedComplete.Add(this, &BattleProxy::TcpReConnectedComplete);
+    NoteFirstNewHandBattle();
     if (!Engine::SceneObject::FindAbsolute("/1"))
         throw std::logic_error("BattleProxy staticBatchRoot must not be null!!");
     if (auto* gc = Game::GameController::Instance(); gc && gc->BattleStartInfo())
@@ -703,6 +711,7 @@ void BattleProxy::EndBattle(EBattleEndType type, float delay) {
     if (_eBattleEndType != EBattleEndType::None || !_formulaFailure.empty())
         return;
     _eBattleEndType = type;
+    NoteFirstNewHandBattle();
     _currentSpeed = 1;
     Engine::Time::timeScale(1);
     if (auto* director = Controller::BattleComboController::instance)

@@ -110,6 +110,9 @@ public:
     // The reconnect hook: fires the end delegate again once it has fired.
     void TcpReConnectedComplete();
     bool ExecutedBattleEndHandler() const { return _executeBattleEndHandler; }
+    // The tutorial's scripted first battle, as the guide said when this battle opened or ended. The guide
+    // forgets it once its step has passed, while this battle's end can still fire again (a reconnection).
+    bool IsFirstNewHandBattle() const { return _isFirstNewHandBattle; }
     // Why the battle could not run (its formulas are missing); empty for a battle that runs.
     const std::string& FailedToStart() const { return _failedToStart; }
     // A formula failed while the battle ran: the battle stops at once, says why and offers the way home; it
@@ -165,8 +168,10 @@ private:
     SoldierInstance* Body(const std::shared_ptr<BattleSoldierInfo>& info);
     Engine::Task EffectTask(std::string path, Engine::Vector3 localPos, float delay, float life);
     bool IsTeam() const;
+    void NoteFirstNewHandBattle();
 
     bool _executeBattleEndHandler = false;
+    bool _isFirstNewHandBattle = false;
     std::string _failedToStart;
     std::string _formulaFailure;
     bool _isFighting = false;

@@ -61,7 +61,8 @@ void BattleScreens::BattleEnd(Model::EBattleEndType, uint8_t) {
     if (!b || !ui || !b->BattleStartInfo())
         return;
     const Game::EMapSubType type = b->BattleStartInfo()->eMapSubType;
-    if (type == Game::EMapSubType::Team || BattleScreenLinks::Get().IsFirstTutorialBattle())
+    if (type == Game::EMapSubType::Team || b->IsFirstNewHandBattle() ||
+        BattleScreenLinks::Get().IsFirstTutorialBattle())
         return;
     // The end fires again after a reconnection: the view already open is kept as it is.
     if (ui->IsOpening(BattleResultView::PATH))

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/LocalClient.h"
 #include "tests/support/SourcePaths.h"
@@ -34,10 +35,34 @@ struct GuideLocalRun : ::testing::Test {
 
 constexpr const char* kOverlay = "/Main/ui/newhand/newhand_view/core/";
 
-// The first battle's prompt: the hero at the first seat reaches full anger first; its highlighted portrait
-// is pressed.
+constexpr const char* kStory = "/Main/ui/story/story_view";
+
+// The first battle: the hero at the second seat reaches full anger first, and its highlighted portrait shows
+// while its ultimate plays (every battle starts with automatic release); the rebel chief's ultimate comes
+// between two stories, read line by line; then the combination lesson highlights the first and the sixth
+// portraits with their possible line, and the drag from the first to the sixth releases the combination.
 std::string FirstBattle() {
-    return std::string("until 90 ") + kOverlay + "item_0(Clone)\npress " + kOverlay + "item_0(Clone)\n";
+    const std::string o = kOverlay, story = kStory;
+    auto line = [&story](int seconds, const std::string& text) {
+        return "until " + std::to_string(seconds) + " " + story + "/core/labelContent " + text + "\npress " +
+               story + "/screen\n";
+    };
+    return "until 90 " + o + "item_1(Clone)\n" + line(150, "gathering his fury") + line(10, "Hold the line") +
+           line(60, "too strong") + line(10, "strike together") + "until 10 " + o + "item_5(Clone)\n" +
+           "until 10 " + o + "lineListComboSkillCan(Clone)\ndrag " + o + "item_0(Clone) 900 0\n";
+}
+
+// What the console shows of the first battle, in order: the first prompt, the chief's stories, the
+// combination lesson's highlights and the drag that opens the combination's cut-in.
+std::vector<std::string> FirstBattleShown() {
+    const std::string o = kOverlay;
+    return {"shown \"" + o + "item_1(Clone)\"",
+            "labelContent gathering his fury\"",
+            "labelContent strike together\"",
+            "shown \"" + o + "item_5(Clone)\"",
+            "shown \"" + o + "lineListComboSkillCan(Clone)\"",
+            "dragged " + o + "item_0(Clone)",
+            "opened ui/battle/comboskilleff1"};
 }
 
 // A new account plays the tutorial's first battle before its character exists, then creates it and meets
@@ -46,17 +71,19 @@ TEST_F(GuideLocalRun, ANewAccountIsLedIntoTheTutorial) {
     ClientRun run = RunLocalClient(data, FirstBattle() + "until 120 ui/story/story_view\nviews\n",
                                    "--user guide-new --name Neomi");
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out,
-                  {"tutorial: the first battle, before the character is created",
-                   "pressed " + std::string(kOverlay) + "item_0(Clone)", "> until 120 ui/story/story_view",
-                   "character creation: creating Neomi", "home scene: home_new",
-                   "shown \"ui/story/story_view\"", "> views", "ui/mainui/main_ui_view"});
+    ExpectInOrder(run.out, {"tutorial: the first battle, before the character is created"});
+    ExpectInOrder(run.out, FirstBattleShown());
+    ExpectInOrder(run.out, {"opened ui/battle/comboskilleff1", "> until 120 ui/story/story_view",
+                            "character creation: creating Neomi", "home scene: home_new",
+                            "shown \"ui/story/story_view\"", "> views", "ui/mainui/main_ui_view"});
     const size_t views = run.out.rfind("> views");
     ASSERT_NE(views, std::string::npos);
     EXPECT_EQ(run.out.find("ui/create_player/create_player_view", views), std::string::npos) << run.out;
     // The scripted first battle follows no challenge: its end is reported to nobody.
     const std::string server = TestSupport::DevServerLog(data);
-    EXPECT_NE(server.find("guide: progress 300 of guide-new"), std::string::npos) << server;
+    // The lesson's step ran in the battle: its combination's leave point before the step's end is stored.
+    ExpectInOrder(server, {"guide: leave point 60000102 of guide-new",
+                           "guide: leave point 60000103 of guide-new", "guide: progress 300 of guide-new"});
     EXPECT_EQ(server.find("campaign: result without a challenge"), std::string::npos) << server;
 }
 
@@ -77,7 +104,8 @@ TEST_F(GuideLocalRun, TheConsolePlaysTheTutorialThroughTheFirstStage) {
         "until 120 /Main/ui/battle/battle_result_view Victory\n";
     ClientRun run = RunLocalClient(data, script, "--user new1 --name Neomi");
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out, {"tutorial: the first battle", "pressed " + o + "item_0(Clone)",
+    ExpectInOrder(run.out, FirstBattleShown());
+    ExpectInOrder(run.out, {"tutorial: the first battle", "opened ui/battle/comboskilleff1",
                             "character creation: creating Neomi", "home scene: home_new",
                             "labelContent March with me!\"", "pressed " + o + "btnCopy(Clone)",
                             "pressed " + o + "card0(Clone)", "pressed " + o + "templateStage(Clone)(Clone)",
@@ -85,8 +113,9 @@ TEST_F(GuideLocalRun, TheConsolePlaysTheTutorialThroughTheFirstStage) {
                             "shown \"/Main/ui/battle/battle_result_view Victory\""});
     ExpectInOrder(
         TestSupport::DevServerLog(data),
-        {"guide: progress 200 of new1", "guide: leave point 60000102 of new1", "guide: progress 300 of new1",
-         "guide: progress 400 of new1", "campaign: stage 1010101 won", "guide: progress 600 of new1"});
+        {"guide: progress 200 of new1", "guide: leave point 60000102 of new1",
+         "guide: leave point 60000103 of new1", "guide: progress 300 of new1", "guide: progress 400 of new1",
+         "campaign: stage 1010101 won", "guide: progress 600 of new1"});
     EXPECT_NE(TestSupport::DevServerLog(data).find("character Neomi created"), std::string::npos);
 }
 

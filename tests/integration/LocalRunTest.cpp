@@ -130,12 +130,16 @@ TEST_F(LocalRun, WithoutStaminaTheFightOffersToBuySomeAndGoesAheadAfterwards) {
 }
 
 TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
-    // The tutorial's first battle comes before the creation: its prompt is answered first.
-    ClientRun run = RunLocalClient(data,
-                                   "until 90 /Main/ui/newhand/newhand_view/core/item_0(Clone)\n"
-                                   "press /Main/ui/newhand/newhand_view/core/item_0(Clone)\n"
-                                   "until 120 /Main/ui/mainui/main_ui_view\nstate\n",
-                                   "--user newcomer-1 --name Bertha");
+    // The tutorial's first battle comes before the creation: its stories are read and its combination
+    // lesson is answered first.
+    const std::string o = "/Main/ui/newhand/newhand_view/core/";
+    const std::string story = "/Main/ui/story/story_view";
+    std::string script = "until 90 " + o + "item_1(Clone)\n";
+    for (const char* text : {"gathering his fury", "Hold the line", "too strong", "strike together"})
+        script += "until 150 " + story + "/core/labelContent " + text + "\npress " + story + "/screen\n";
+    script += "until 10 " + o + "lineListComboSkillCan(Clone)\ndrag " + o + "item_0(Clone) 900 0\n" +
+              "until 120 /Main/ui/mainui/main_ui_view\nstate\n";
+    ClientRun run = RunLocalClient(data, script, "--user newcomer-1 --name Bertha");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
                             "state: player Bertha (id 1003), level 1", "heroes 1", "home scene: home_new"});

@@ -33,16 +33,16 @@ struct TutorialVariantLocalRun : ::testing::Test {
 constexpr const char* kOverlay = "/Main/ui/newhand/newhand_view/core/";
 const std::string kDevServerData = std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json";
 
-// The console presses what the variant highlights, from the loading screen on: the first battle's portrait
-// at full anger; the battle's end opens the creation and the character is made; the guide's button on the
-// recruitment building, the normal draw, the drawn hero's close, the story and the reward's and the
-// recruitment's close; the guide's button on the building of the campaign, the newest stage and its fight
-// button; the first stage's result; the task shortcut's claim; the hero button, the training tab, its first
-// experience item until the main hero is level 5, and the hero screen's close; the second stage, whose battle
-// stops at the speed button until it is pressed; the bag and the warrant's use; a hero into the formation's
-// seat 2; the third stage; the chapter's first chest, the fourth stage; the strengthening; the fifth stage;
-// the page to chapter 2 and its first stage, whose battle ends the guide. The dev server stores each report
-// and leave point in the script's order.
+// The console presses what the variant highlights, from the loading screen on: the first battle's stories
+// and its combination lesson's drag; the battle's end opens the creation and the character is made; the
+// guide's button on the recruitment building, the normal draw, the drawn hero's close, the story and the
+// reward's and the recruitment's close; the guide's button on the building of the campaign, the newest stage
+// and its fight button; the first stage's result; the task shortcut's claim; the hero button, the training
+// tab, its first experience item until the main hero is level 5, and the hero screen's close; the second
+// stage, whose battle stops at the speed button until it is pressed; the bag and the warrant's use; a hero
+// into the formation's seat 2; the third stage; the chapter's first chest, the fourth stage; the
+// strengthening; the fifth stage; the page to chapter 2 and its first stage, whose battle ends the guide. The
+// dev server stores each report and leave point in the script's order.
 TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) {
     const std::string o = kOverlay;
     const std::string result = "/Main/ui/battle/battle_result_view/";
@@ -62,9 +62,13 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
     // Fourteen small scrolls of 100 take a five-star hero from level 1 to 5 (140 + 280 + 420 + 560).
     std::string feedToLevel5;
     for (int i = 1; i < 14; ++i) feedToLevel5 += pressing("iconRoot(Clone)");
+    // The first battle: the first prompt, the rebel chief's stories and the combination lesson's drag.
+    std::string firstBattle = "until 90 " + o + "item_1(Clone)\n";
+    for (const char* text : {"gathering his fury", "Hold the line", "too strong", "strike together"})
+        firstBattle += "until 150 " + story + "/core/labelContent " + text + "\npress " + story + "/screen\n";
+    firstBattle += "until 10 " + o + "lineListComboSkillCan(Clone)\ndrag " + o + "item_0(Clone) 900 0\n";
     const std::string script =
-        "until 90 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
-        "until 150 ui/mainui/main_ui_view\nuntil 10 " + o + "btnCore\nstate\n" +
+        firstBattle + "until 150 ui/mainui/main_ui_view\nuntil 10 " + o + "btnCore\nstate\n" +
         // 400: the recruitment
         "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") + "until 20 " + model +
         "\nwait 1\npress " + model + "\n" + storyLine("awaits your orders") + storyLine("Put him in") +
@@ -119,7 +123,9 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(
         run.out,
-        {"New version local1tw", "tutorial: the first battle", "pressed " + o + "item_0(Clone)",
+        {"New version local1tw", "tutorial: the first battle", "shown \"" + o + "item_1(Clone)\"",
+         "labelContent gathering his fury\"", "shown \"" + o + "lineListComboSkillCan(Clone)\"",
+         "dragged " + o + "item_0(Clone)", "opened ui/battle/comboskilleff1",
          "character creation: creating Ivora", "home scene: home_new", "shown \"" + o + "btnCore\"",
          "> state", "guide progress: step 400 (TW00400)", "pressed " + o + "objNormal(Clone)/btnOne",
          "pressed " + model, "shown \"" + story + "/core/labelContent awaits your orders\"",
@@ -155,6 +161,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
     ExpectInOrder(TestSupport::DevServerLog(data), {"guide: leave point 60000101 of new2",
                                                     "guide: progress 200 of new2",
                                                     "guide: leave point 60000102 of new2",
+                                                    "guide: leave point 60000103 of new2",
                                                     "guide: progress 300 of new2",
                                                     "game server: character Ivora created",
                                                     "guide: progress 400 of new2",

@@ -7,6 +7,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
 #include "framework/hub/Notification.h"
+#include "framework/net/ProtocolProxy.h"
 #include "game/GameData.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
@@ -33,7 +34,12 @@ struct FirstBattleWorld : BattleViewTest::ScreensWorld {
     Engine::SceneObject* guide = nullptr;
     Step00200* step = nullptr;
 
-    FirstBattleWorld() {
+    Zel::Net::ProtocolProxy* net = nullptr;
+
+    // With a connection front the battle follows its reconnections, as in the client.
+    explicit FirstBattleWorld(bool withConnection = false) {
+        if (withConnection)
+            net = root->AddComponent<Zel::Net::ProtocolProxy>();
         auto& gd = Zel::Game::GameData::GetGameData();
         gd.useNewHand = true;
         gd.isShowFirstBattle = true;
@@ -110,6 +116,33 @@ TEST(FirstBattleStep, TheBattlesEndReportsAndOpensCharacterCreation) {
     // Step 300 ran (it stores 400); 400 to 800 find nothing to teach in this world and pass on; 900 waits for
     // the recruitment.
     EXPECT_EQ(NewHandProxy::instance->CurrentStep(), 900u);
+}
+
+// The battle's end fires again after a reconnection, also once step 200 has passed and the guide no longer
+// calls this the first battle: the scripted battle still follows no challenge, so nothing is reported and no
+// result view opens.
+TEST(FirstBattleStep, AReconnectionAfterTheStepHasPassedReportsNothing) {
+    FirstBattleWorld world(true);
+    world.battle.battle->EndBattle(Zel::Battle::Model::EBattleEndType::Normal, 0);
+    world.Step(2);
+    ASSERT_TRUE(world.battle.battle->ExecutedBattleEndHandler());
+    ASSERT_FALSE(world.Progress().empty());
+    EXPECT_EQ(world.Progress().front(), "newprogress: 300");
+    ASSERT_TRUE(world.guide->GetComponents<Step00200>().empty());
+    ASSERT_FALSE(NewHandProxy::instance->isFirstNewHandBattle);
+
+    std::vector<Zel::Battle::Model::EBattleEndType> ends;
+    world.battle.battle->battleEndHandler.Add(
+        &ends, [&ends](Zel::Battle::Model::EBattleEndType t, uint8_t) { ends.push_back(t); });
+    for (int reconnection = 0; reconnection < 2; ++reconnection) {
+        world.net->ReConnLoginSucc();
+        world.Step(2);
+    }
+    world.battle.battle->battleEndHandler.Remove(&ends);
+    EXPECT_EQ(ends.size(), 2u) << "each reconnection fires the end again";
+    for (const std::string& line : world.battle.sent)
+        EXPECT_EQ(line.find("ChallengeResult"), std::string::npos) << line;
+    EXPECT_EQ(world.Result(), nullptr);
 }
 
 }  // namespace

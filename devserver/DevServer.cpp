@@ -236,6 +236,11 @@ bool DevServer::Start(std::string* error) {
         }
         m_mainHeroes = MainHeroTemplates(m_options.contentDir);
     }
+    try {
+        SetGrantStars(m_options.data.raw);
+    } catch (const std::exception& e) {
+        return fail(std::string("bad dev server data: ") + e.what());
+    }
     for (auto& feature : m_features) {
         try {
             feature->Configure(m_options.data.raw);

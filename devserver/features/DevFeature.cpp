@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "protocol/proto/login.pb.h"
@@ -32,6 +34,31 @@ int64_t NowSeconds() {
 
 void StartClockAt(std::optional<int64_t> start) {
     g_clockOffset = start ? *start - RealSeconds() : 0;
+}
+
+namespace {
+std::mutex g_starLock;
+std::map<uint32_t, uint32_t> g_grantStars;  // set when a dev server starts, read on its connections
+}  // namespace
+
+uint32_t GrantStar(uint32_t heroId) {
+    std::lock_guard lock(g_starLock);
+    auto it = g_grantStars.find(heroId);
+    return it == g_grantStars.end() ? 0 : it->second;
+}
+
+void SetGrantStars(const nlohmann::json& file) {
+    std::map<uint32_t, uint32_t> stars;
+    if (file.is_object() && file.contains("hero") && file.at("hero").is_object() &&
+        file.at("hero").contains("grantStars")) {
+        const nlohmann::json& named = file.at("hero").at("grantStars");
+        if (!named.is_object())
+            throw std::runtime_error("hero: grantStars wants {\"heroId\": star, ...}");
+        for (const auto& [id, star] : named.items())
+            stars[DataKey(id, "hero", "grantStars hero")] = DataNumber(star, "hero", "grantStars star");
+    }
+    std::lock_guard lock(g_starLock);
+    g_grantStars = std::move(stars);
 }
 
 uint32_t DataNumber(const nlohmann::json& j, std::string_view feature, const std::string& what) {

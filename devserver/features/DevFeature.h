@@ -26,6 +26,13 @@ struct DevAccount;
 
 // A game-connection frame carrying a message.
 std::string GameFrame(uint32_t id, const google::protobuf::Message& msg);
+// The star (evolution level) at which the server hands out a hero that a draw or an item's use gives, as the
+// data file names it under "hero": {"grantStars": {"<heroId>": star}} (the server reads no hero table); 0
+// for a hero not named there.
+uint32_t GrantStar(uint32_t heroId);
+// Takes those stars from the whole data file, when a dev server starts (none named: every hero comes at 0);
+// std::runtime_error on a malformed key.
+void SetGrantStars(const nlohmann::json& file);
 // The dev server's clock for its answers: seconds since the epoch, from the clock start of the running dev
 // server's data on (the real clock without one).
 int64_t NowSeconds();

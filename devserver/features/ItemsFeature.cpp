@@ -306,13 +306,14 @@ std::string ItemsFeature::GrantHeroes(DevAccount& account, const std::vector<uin
         auto& owned = account.character.heroes;
         if (std::any_of(owned.begin(), owned.end(), [id](const auto& h) { return h.templateId == id; }))
             continue;
-        owned.push_back({id, 1, 0});
+        const uint32_t star = GrantStar(id);
+        owned.push_back({id, 1, star});
         P::ClientHeroInfo* h = things.add_heros();
         h->set_templateid(id);
         h->set_instanceid(1000 + owned.size());
         h->set_level(1);
         h->set_exp(0);
-        h->set_evolutionlevel(0);
+        h->set_evolutionlevel(star);
         h->set_forcelevel(0);
     }
     return GameFrame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);

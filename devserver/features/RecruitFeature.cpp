@@ -250,13 +250,14 @@ void RecruitFeature::Give(DevAccount& account, const std::vector<Source>& reward
             auto& owned = account.character.heroes;
             if (std::any_of(owned.begin(), owned.end(), [&](const auto& h) { return h.templateId == r.id; }))
                 continue;
-            owned.push_back({r.id, 1, 0});
+            const uint32_t star = GrantStar(r.id);
+            owned.push_back({r.id, 1, star});
             P::ClientHeroInfo* h = things.add_heros();
             h->set_templateid(r.id);
             h->set_instanceid(1000 + owned.size());
             h->set_level(1);
             h->set_exp(0);
-            h->set_evolutionlevel(0);
+            h->set_evolutionlevel(star);
             h->set_forcelevel(0);
         } else if (r.type == kRes && r.id == kDiamond) {
             account.character.diamonds = static_cast<uint32_t>(

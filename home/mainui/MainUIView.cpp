@@ -36,6 +36,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/GodRankTasks.h"
 #include "home/mainui/HomeLinks.h"
@@ -786,7 +787,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
                  v.OpenFunction(static_cast<uint32_t>(func));
          }}},
         {"ClickCopy", view(UI::UIMgr::SELECT_BATTLE_TYPE_VIEW)},
-        {"ClickEmbattle", view("ui/map/arrange_hero_main_view")},
+        // The formation opens on the player's own formation (challenge kind 1), as the hero screen's does.
+        {"ClickEmbattle", Handler{[](V&, int32_t) { Hero::View::HeroScreenLinks::OpenArrangeMain(); }}},
         {"ClickChat", Handler{[](V& v, int32_t) {
              GameProxy* game = GameProxy::Instance();
              const bool gm = game && game->playerInfo() && game->playerInfo()->isGM;

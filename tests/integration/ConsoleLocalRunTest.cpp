@@ -1,6 +1,6 @@
 // The console as a tester uses it on the local run: what a press changed, the rows of one name told apart,
 // the stages a fight can take, the way past a guide that a level-up starts, and the values the main screen,
-// the tasks and `state` show.
+// the formation, the tasks and `state` show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@ namespace {
 
 TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged) {
     const std::string formation = "/Main/ui/map/arrange_hero_main_view/core/";
+    auto seat = [](int i) { return "objSortie/seats/seat" + std::to_string(i) + "/heroDragDropContainer"; };
     const std::string script =
         "state\n"
         // The main screen draws the power once the team's power notice has come.
@@ -18,9 +19,12 @@ TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged)
         "find Power\n"
         "find Ann\n"
         "fight\n"
+        // The main screen's formation button opens the player's own formation: its seats hold the three
+        // heroes of `state`'s formation line.
         "press /Main/ui/mainui/main_ui_view/bottomBar/btnHeroFormation\n"
         "until 10 " +
-        formation + "btnClose\n" + "press " + formation +
+        formation + seat(0) + " Guan Yu\n" + "until 10 " + formation + seat(1) + " Zhang Fei\n" +
+        "until 10 " + formation + seat(2) + " Ann\n" + "press " + formation +
         "btnClose\n"
         "fight 1010101\n"
         // The level-up's function-open guide starts when its pop-up goes, and is skipped as a player does.
@@ -45,8 +49,9 @@ TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged)
          "/Main/ui/mainui/main_ui_view/playerPanel/nameLabel  text=\"[01E9FD]Ann[-]\"",
          "fight needs a STAGE; the stages of chapter 1 (highest open stage 1010101):",
          "  1010101 open, stars 0", "  1010102 locked", "changes: opened ui/map/arrange_hero_main_view",
-         "shown \"" + formation + "btnClose\"", "changes: closed ui/map/arrange_hero_main_view", "fight: won",
-         "changes: opened ui/newhand/newhand_view", "changes: opened ui/alert/select_view",
+         "shown \"" + formation + seat(0) + " Guan Yu\"", "shown \"" + formation + seat(1) + " Zhang Fei\"",
+         "shown \"" + formation + seat(2) + " Ann\"", "changes: closed ui/map/arrange_hero_main_view",
+         "fight: won", "changes: opened ui/newhand/newhand_view", "changes: opened ui/alert/select_view",
          "changes: closed ui/newhand/newhand_view; closed ui/alert/select_view",
          "changes: opened ui/task/task_view",
          // The level task follows the level the fight brought.

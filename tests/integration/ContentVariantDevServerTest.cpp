@@ -223,9 +223,16 @@ TEST(ContentVariantRecruit, TheVariantsUsersFirstHeroDrawGivesItsHeroAndTheShare
         EXPECT_TRUE(recruit.OnRequest(account, frame, [](std::string) {}));
         return account.character;
     };
+    // The drawn hero comes at its five stars, above the variant's four-star main hero, so the formation's
+    // list puts it first.
+    Zel::DevServer::SetGrantStars(data);
     const auto variant = draw(1, "new2");
+    Zel::DevServer::SetGrantStars(nlohmann::json::object());
     ASSERT_EQ(variant.heroes.size(), 1u);
     EXPECT_EQ(variant.heroes[0].templateId, 42u);
+    EXPECT_EQ(variant.heroes[0].star, 5u);
+    ASSERT_EQ(served.tutorialVariantCharacter.heroes.size(), 1u);
+    EXPECT_LT(served.tutorialVariantCharacter.heroes[0].star, variant.heroes[0].star);
     EXPECT_TRUE(variant.items.empty());
     const auto shared = draw(2, "new1");
     EXPECT_TRUE(shared.heroes.empty());

@@ -164,6 +164,56 @@ TEST_F(ItemsDevServer, ACombinedHeroJoinsTheAccountOnce) {
     EXPECT_EQ(account.character.heroes.size(), 1u);
 }
 
+// A hero the server hands out comes at the star the data names for it (its table's base star), not below it;
+// a hero the data names no star for comes at 0. The star reaches both the notice and the account.
+TEST_F(ItemsDevServer, AGrantedHeroComesAtTheStarTheDataNames) {
+    const struct {
+        const char* stars;
+        uint32_t expected;
+    } cases[] = {{R"({"hero": {"grantStars": {"103": 5}}})", 5u},
+                 {R"({"hero": {"grantStars": {"104": 5}}})", 0u},
+                 {R"({})", 0u}};
+    for (const auto& c : cases) {
+        Zel::DevServer::SetGrantStars(nlohmann::json::parse(c.stars));
+        account.character.heroes.clear();
+        account.character.items[31] = 20;
+        replies.frames.clear();
+        P::CLIENT2LOBBY_SynItemReq req;
+        req.set_itemid(31);
+        req.set_composetype(1);
+        req.set_itemnum(1);
+        Ask(P::CLIENT2LOBBY_SYN_ITEM_REQ, req);
+        auto add = replies.Last<P::LOBBY2CLIENT_SendThings>(P::LOBBY2CLIENT_SEND_THINGS_NTF);
+        ASSERT_TRUE(add) << c.stars;
+        ASSERT_EQ(add->heros_size(), 1) << c.stars;
+        EXPECT_EQ(add->heros(0).evolutionlevel(), c.expected) << c.stars;
+        ASSERT_EQ(account.character.heroes.size(), 1u) << c.stars;
+        EXPECT_EQ(account.character.heroes[0].star, c.expected) << c.stars;
+    }
+    Zel::DevServer::SetGrantStars(nlohmann::json::object());
+}
+
+TEST(ItemsGrantStars, MalformedStarsAreRefusedAndKeepTheStarsBefore) {
+    Zel::DevServer::SetGrantStars(nlohmann::json::parse(R"({"hero": {"grantStars": {"42": 5}}})"));
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"hero": {"grantStars": [42, 5]}})", "grantStars wants"},
+        {R"({"hero": {"grantStars": {"x": 5}}})", "is not a number"},
+        {R"({"hero": {"grantStars": {"42": -1}}})", "wants a number of 0 or more"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string error;
+        try {
+            Zel::DevServer::SetGrantStars(nlohmann::json::parse(text));
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(reason), std::string::npos) << text << ": " << error;
+        EXPECT_EQ(Zel::DevServer::GrantStar(42), 5u) << text;
+    }
+    Zel::DevServer::SetGrantStars(nlohmann::json::object());
+    EXPECT_EQ(Zel::DevServer::GrantStar(42), 0u);
+}
+
 // The pieces of 31 combine into a hero for 500 gold and one piece of 5001, as the item's row names it.
 struct CostlyCombine : ItemsDevServer {
     void SetUp() override {

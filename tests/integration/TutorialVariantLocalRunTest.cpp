@@ -36,13 +36,15 @@ const std::string kDevServerData = std::string(ZEL_SOURCE_DIR) + "/devserver/dat
 // The console presses what the variant highlights, from the loading screen on: the first battle's stories
 // and its combination lesson's drag; the battle's end opens the creation and the character is made; the
 // guide's button on the recruitment building, the normal draw, the drawn hero's close, the story and the
-// reward's and the recruitment's close; the guide's button on the building of the campaign, the newest stage
-// and its fight button; the first stage's result; the task shortcut's claim; the hero button, the training
-// tab, its first experience item until the main hero is level 5, and the hero screen's close; the second
-// stage, whose battle stops at the speed button until it is pressed; the bag and the warrant's use; a hero
-// into the formation's seat 2; the third stage; the chapter's first chest, the fourth stage; the
-// strengthening; the fifth stage; the page to chapter 2 and its first stage, whose battle ends the guide. The
-// dev server stores each report and leave point in the script's order.
+// reward's and the recruitment's close; the formation button, the drawn hero (the list's first, above the
+// four-star main hero) and seat 1 for it, the formation's close; the guide's button on the building of the
+// campaign, the newest stage and its fight button; the first stage's result; the task shortcut's claim; the
+// hero button, the training tab, its first experience item until the main hero is level 5, and the hero
+// screen's close; the second stage, whose battle stops at the speed button until it is pressed; the bag and
+// the warrant's use; the warrant's hero, second in the list, into the formation's seat 2; the third stage;
+// the chapter's first chest, the fourth stage; the strengthening; the fifth stage; the page to chapter 2 and
+// its first stage, whose battle ends the guide. The dev server stores each report and leave point in the
+// script's order.
 TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) {
     const std::string o = kOverlay;
     const std::string result = "/Main/ui/battle/battle_result_view/";
@@ -59,9 +61,9 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         // The copy takes its handlers at the end of the frame it was raised in.
         return "until 10 " + o + copy + "\nwait 1\npress " + o + copy + "\n";
     };
-    // Fourteen small scrolls of 100 take a five-star hero from level 1 to 5 (140 + 280 + 420 + 560).
+    // Twelve small scrolls of 100 take a four-star hero from level 1 to 5 (120 + 240 + 360 + 480).
     std::string feedToLevel5;
-    for (int i = 1; i < 14; ++i) feedToLevel5 += pressing("iconRoot(Clone)");
+    for (int i = 1; i < 12; ++i) feedToLevel5 += pressing("iconRoot(Clone)");
     // The first battle: the first prompt, the rebel chief's stories and the combination lesson's drag.
     std::string firstBattle = "until 90 " + o + "item_1(Clone)\n";
     for (const char* text : {"gathering his fury", "Hold the line", "too strong", "strike together"})
@@ -73,9 +75,11 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") + "until 20 " + model +
         "\nwait 1\npress " + model + "\n" + storyLine("awaits your orders") + storyLine("Put him in") +
         pressing("closeBtn(Clone)") + pressing("closeBtn(Clone)") +
-        // 500: the way to the first stage
-        "until 10 " + o + "btnCore\nstate\npress " + o + "btnCore\n" +
-        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") +
+        // 500: the drawn hero into seat 1, then the way to the first stage
+        "until 10 " + o + "btnHeroFormation(Clone)\nstate\nwait 1\npress " + o + "btnHeroFormation(Clone)\n" +
+        pressing("hero42(Clone)") + pressing("item3(Clone)") + pressing("btnClose(Clone)") + "state\n" +
+        "until 10 " + o + "btnCore\npress " + o + "btnCore\n" + pressing("templateStage(Clone)(Clone)") +
+        pressing("m_FightBtn(Clone)") +
         // 600: the first stage's battle and result
         "until 120 " + result + "notBoss/common/expBar/level :\npress " + result + "bg\n" +
         // 700: the task shortcut's claim
@@ -94,7 +98,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         pressing("btnBag(Clone)") + pressing("m_multiNormalSelect(Clone)") + "until 10 " + award +
         "\nwait 1\npress " + award + "\n" + pressing("tutorialCloseBtn(Clone)") + "state\n" +
         // 1100: the story, the formation, a hero of its list into seat 2
-        storyLine("Three heroes") + pressing("btnHeroFormation(Clone)") + pressing("hero105(Clone)") +
+        storyLine("Three heroes") + pressing("btnHeroFormation(Clone)") + pressing("hero33(Clone)") +
         pressing("item1(Clone)") + pressing("btnClose(Clone)") + "state\n" +
         // 1200: the third stage under the combination rule, its result
         "until 10 " + task + "\nwait 1\npress " + task + "\n" + pressing("templateStage(Clone)(Clone)") +
@@ -130,13 +134,15 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
          "> state", "guide progress: step 400 (TW00400)", "pressed " + o + "objNormal(Clone)/btnOne",
          "pressed " + model, "shown \"" + story + "/core/labelContent awaits your orders\"",
          "pressed " + o + "closeBtn(Clone)", "pressed " + o + "closeBtn(Clone)",
-         "guide progress: step 500 (TW00500)", "pressed " + o + "templateStage(Clone)(Clone)",
-         "pressed " + o + "m_FightBtn(Clone)", "pressed " + result + "bg", "shown \"" + task + "\"",
-         "guide progress: step 700 (TW00700)", "pressed " + task, "shown \"" + o + "btnHero(Clone)\"",
-         "guide progress: step 800 (TW00800)", "pressed " + o + "tab1(Clone)", "pressed " + item,
-         "item 120000001 x19 (Small EXP scroll)", "pressed " + o + "closeBtn(Clone)",
-         "shown \"" + task + "\"", "guide progress: step 900 (TW00900)",
-         "item 120000001 x6 (Small EXP scroll)", "pressed " + task,
+         "guide progress: step 500 (TW00500)", "pressed " + o + "btnHeroFormation(Clone)",
+         "pressed " + o + "hero42(Clone)", "pressed " + o + "item3(Clone)",
+         "pressed " + o + "btnClose(Clone)", "formation: 101 (Ivora) 42 (Huang Zhong) 0 0 0 0;",
+         "pressed " + o + "templateStage(Clone)(Clone)", "pressed " + o + "m_FightBtn(Clone)",
+         "pressed " + result + "bg", "shown \"" + task + "\"", "guide progress: step 700 (TW00700)",
+         "pressed " + task, "shown \"" + o + "btnHero(Clone)\"", "guide progress: step 800 (TW00800)",
+         "pressed " + o + "tab1(Clone)", "pressed " + item, "item 120000001 x19 (Small EXP scroll)",
+         "pressed " + o + "closeBtn(Clone)", "shown \"" + task + "\"", "guide progress: step 900 (TW00900)",
+         "item 120000001 x8 (Small EXP scroll)", "pressed " + task,
          "pressed " + o + "templateStage(Clone)(Clone)", "pressed " + o + "m_FightBtn(Clone)",
          "scene battle_scene", "guide progress: step 900 (TW00900)", "shown \"" + o + "btnSpeed(Clone)\"",
          "pressed " + o + "btnSpeed(Clone)", "guide progress: step 1000 (TW01000)",
@@ -145,17 +151,18 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
          "pressed " + o + "m_multiNormalSelect(Clone)", "pressed " + award,
          "pressed " + o + "tutorialCloseBtn(Clone)", "guide progress: step 1100 (TW01100)",
          "shown \"" + story + "/core/labelContent Three heroes\"", "pressed " + o + "btnHeroFormation(Clone)",
-         "pressed " + o + "hero105(Clone)", "pressed " + o + "item1(Clone)",
-         "pressed " + o + "btnClose(Clone)", "guide progress: step 1200 (TW01200)", "pressed " + task,
+         "pressed " + o + "hero33(Clone)", "pressed " + o + "item1(Clone)",
+         "pressed " + o + "btnClose(Clone)", "formation: 101 (Ivora) 42 (Huang Zhong) 33 (Ma Chao) 0 0 0;",
+         "guide progress: step 1200 (TW01200)", "pressed " + task, "pressed " + o + "m_FightBtn(Clone)",
+         "pressed " + result + "bg", "shown \"" + story + "/core/labelContent Stars earn chests\"",
+         "pressed " + o + "chest0(Clone)", "pressed " + award, "pressed " + o + "m_FightBtn(Clone)",
+         "guide progress: step 1400 (TW01400)", "pressed " + result + "bg", "pressed " + o + "btnHero(Clone)",
+         "pressed " + o + "tab2(Clone)", "pressed " + o + "btnStrengthen(Clone)", "pressed " + success,
+         "pressed " + o + "closeBtn(Clone)", "guide progress: step 1600 (TW01600)",
          "pressed " + o + "m_FightBtn(Clone)", "pressed " + result + "bg",
-         "shown \"" + story + "/core/labelContent Stars earn chests\"", "pressed " + o + "chest0(Clone)",
-         "pressed " + award, "pressed " + o + "m_FightBtn(Clone)", "guide progress: step 1400 (TW01400)",
-         "pressed " + result + "bg", "pressed " + o + "btnHero(Clone)", "pressed " + o + "tab2(Clone)",
-         "pressed " + o + "btnStrengthen(Clone)", "pressed " + success, "pressed " + o + "closeBtn(Clone)",
-         "guide progress: step 1600 (TW01600)", "pressed " + o + "m_FightBtn(Clone)",
-         "pressed " + result + "bg", "shown \"" + story + "/core/labelContent More rebels\"",
-         "pressed " + o + "btnRight(Clone)", "pressed " + o + "templateStage(Clone)(Clone)",
-         "pressed " + o + "m_FightBtn(Clone)", "scene battle_scene",
+         "shown \"" + story + "/core/labelContent More rebels\"", "pressed " + o + "btnRight(Clone)",
+         "pressed " + o + "templateStage(Clone)(Clone)", "pressed " + o + "m_FightBtn(Clone)",
+         "scene battle_scene",
          // no step runs and the guide is over: the finished guide is no longer in the new hand
          "guide progress: finished"});
     ExpectInOrder(TestSupport::DevServerLog(data), {"guide: leave point 60000101 of new2",
@@ -174,6 +181,10 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: leave point 80100105 of new2",
                                                     "guide: progress 500 of new2",
                                                     "guide: leave point 80100106 of new2",
+                                                    "guide: leave point 80200101 of new2",
+                                                    "guide: leave point 80200102 of new2",
+                                                    "guide: leave point 80200103 of new2",
+                                                    "guide: leave point 80200104 of new2",
                                                     "guide: leave point 80300101 of new2",
                                                     "guide: leave point 80300102 of new2",
                                                     "campaign: challenge of stage 1010101 accepted",
@@ -191,7 +202,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: leave point 80500103 of new2",
                                                     "guide: leave point 80500104 of new2",
                                                     "hero: 101 fed 100 experience: level 1, experience 100",
-                                                    "hero: 101 fed 100 experience: level 2, experience 60",
+                                                    "hero: 101 fed 100 experience: level 2, experience 80",
                                                     "hero: 101 fed 100 experience: level 5, experience 0",
                                                     "guide: progress 900 of new2",
                                                     "guide: leave point 80500105 of new2",

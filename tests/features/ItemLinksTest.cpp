@@ -119,6 +119,9 @@ TEST(ItemLinks, TheLevelUpAlertsTaskDotsFollowTheTaskModel) {
         view->RealClose();
         w.Step();
     }
+    // The alert's guide flag outlives the alert (the chapter map waits while it is set); later tests start
+    // without it.
+    LevelUpAlertTipsView::isLevelUPNewHand = false;
 }
 
 }  // namespace

@@ -45,13 +45,13 @@
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroFigure.h"
+#include "hero/view/HeroGrowthFly.h"
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroSoulTipView.h"
 #include "hero/view/HeroStoryView.h"
 #include "hero/view/HeroViewNewEquip.h"
-#include "hero/view/HeroViewWings.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -67,10 +67,6 @@ using Game::FunctionType;
 using GameBase::Language::Language;
 
 namespace {
-const Engine::Color GainColor{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1};
-const Engine::Color GainOutline{0, 0, 0, 1};
-constexpr int GainFontSize = 24;
-
 Game::GameProxy* GameP() {
     return Game::GameProxy::Instance();
 }
@@ -991,7 +987,7 @@ void HeroArrangeView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel
     oldHeroInfo = old;
     const Model::HeroInfo& h = *_currentHeroInfo;
     std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get());
-    UI::Alert::FlyWordsProperty(text, {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(text, {-220, 100, 0});
     PlaySound(Game::GameData::GetGameData().soundUIupboom);
 }
 
@@ -1009,7 +1005,7 @@ void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
     const std::string text = HeroGrowthText::Strengthened(now.get(), old.get());
-    UI::Alert::FlyWordsProperty(text, {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(text, {-220, 100, 0});
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }
 
@@ -1037,19 +1033,10 @@ void HeroArrangeView::WingsLevelHandler(uint64_t guid, uint32_t, uint32_t newLev
         CreateModel();
         return;
     }
-    HeroViewWings* wings = nullptr;
+    Engine::SceneObject* shown = nullptr;
     if (_currentSelectedIndex >= 0 && static_cast<size_t>(_currentSelectedIndex) < contentList.size())
-        if (Engine::SceneObject* panel = contentList[_currentSelectedIndex].get())
-            wings = panel->GetComponent<HeroViewWings>();
-    if (wings)
-        wings->IsAuto(false);
-    if (_currentHeroInfo)
-        UI::Alert::FlyWordsProperty(HeroGrowthText::Wings(*_currentHeroInfo, old.get()), {0, 0, 0},
-                                    GainFontSize, GainColor, GainOutline);
-    if (wings && wings->effect) {
-        wings->effect->SetActive(false);
-        wings->effect->SetActive(true);
-    }
+        shown = contentList[_currentSelectedIndex].get();
+    HeroGrowthFly::WingsGained(shown, _currentHeroInfo.get(), old.get());
     CreateModel();
 }
 
@@ -1058,8 +1045,7 @@ void HeroArrangeView::ActivateHandler(uint32_t heroId, bool active) {
         return;
     Refresh();
     if (active && _currentHeroInfo)
-        UI::Alert::FlyWordsProperty(HeroGrowthText::Fashion(*_currentHeroInfo), {-220, 100, 0}, GainFontSize,
-                                    GainColor, GainOutline);
+        HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-220, 100, 0});
     CreateModel();
 }
 
@@ -1068,8 +1054,7 @@ void HeroArrangeView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr
     if (!Matches(heroId) || !item)
         return;
     Refresh();
-    UI::Alert::FlyWordsProperty(HeroGrowthText::OldEquipment(*item, previous.get(), true, true),
-                                {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 100, 0});
     PlaySound(Game::GameData::GetGameData().soundUIupwin);
 }
 

@@ -28,10 +28,10 @@
 #include "hero/stats/BattleUtil.h"
 #include "hero/view/AbstractHeroView.h"
 #include "hero/view/HeroFigure.h"
+#include "hero/view/HeroGrowthFly.h"
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroViewEquip.h"
-#include "hero/view/HeroViewWings.h"
 #include "hero/view/HuaShenSuccessView.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
@@ -48,9 +48,6 @@ using Game::FunctionType;
 using GameBase::Language::Language;
 
 namespace {
-const Engine::Color GainColor{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1};
-const Engine::Color GainOutline{0, 0, 0, 1};
-constexpr int GainFontSize = 24;
 constexpr const char* WingsActivatePath = "ui/hero/wings_activate_view";
 
 Game::GameProxy* GameP() {
@@ -472,7 +469,7 @@ void HeroDetailView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
     oldHeroInfo = old;
     const Model::HeroInfo& h = *_currentHeroInfo;
     std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get());
-    UI::Alert::FlyWordsProperty(text, {-220, 0, 0}, GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(text, {-220, 0, 0});
     PlaySound(Game::GameData::GetGameData().soundUIupboom);
 }
 
@@ -490,7 +487,7 @@ void HeroDetailView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
     const std::string text = HeroGrowthText::Strengthened(now.get(), old.get());
-    UI::Alert::FlyWordsProperty(text, {-220, 0, 0}, GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(text, {-220, 0, 0});
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }
 
@@ -517,19 +514,10 @@ void HeroDetailView::SetWingsLevelHandler(uint64_t guid, uint32_t, uint32_t newL
     const int32_t mode = Game::GameData::GetGameData().heroWingMode;
     // Activating wings (mode 1, level 1) only changes the figure.
     if ((mode == 1 && newLevel > 1) || mode == 0) {
-        HeroViewWings* wings = nullptr;
+        Engine::SceneObject* shown = nullptr;
         if (_currentSelectedIndex >= 0 && static_cast<size_t>(_currentSelectedIndex) < contentList.size())
-            if (Engine::SceneObject* panel = contentList[_currentSelectedIndex].get())
-                wings = panel->GetComponent<HeroViewWings>();
-        if (wings)
-            wings->IsAuto(false);
-        if (_currentHeroInfo)
-            UI::Alert::FlyWordsProperty(HeroGrowthText::Wings(*_currentHeroInfo, old.get()), {0, 0, 0},
-                                        GainFontSize, GainColor, GainOutline);
-        if (wings && wings->effect) {
-            wings->effect->SetActive(false);
-            wings->effect->SetActive(true);
-        }
+            shown = contentList[_currentSelectedIndex].get();
+        HeroGrowthFly::WingsGained(shown, _currentHeroInfo.get(), old.get());
     }
     CreateModel();
     CheckRedPoint();
@@ -542,8 +530,7 @@ void HeroDetailView::SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint
     if (!Matches(guid))
         return;
     const uint32_t gained = newLevel > oldLevel ? newLevel - oldLevel : 0;
-    UI::Alert::FlyWordsProperty(HeroGrowthText::Awake(*_currentHeroInfo, old.get(), gained), {0, 0, 0},
-                                GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(HeroGrowthText::Awake(*_currentHeroInfo, old.get(), gained), {0, 0, 0});
     Refresh();
     CheckRedPoint();
     UI::Alert::HideMaskView();
@@ -555,7 +542,7 @@ void HeroDetailView::AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint
     Refresh();
     const std::string text = HeroGrowthText::AwakeItems(items);
     if (!text.empty())
-        UI::Alert::FlyWordsProperty(text, {0, 0, 0}, GainFontSize, GainColor, GainOutline);
+        HeroGrowthFly::Gain(text, {0, 0, 0});
     CheckRedPoint();
 }
 
@@ -564,8 +551,7 @@ void HeroDetailView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<
     if (!Matches(heroId) || !item)
         return;
     Refresh();
-    UI::Alert::FlyWordsProperty(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 0, 0},
-                                GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 0, 0});
     PlaySound(Game::GameData::GetGameData().soundUIupwin);
 }
 
@@ -585,8 +571,7 @@ void HeroDetailView::ActivateHandler(uint32_t heroId, bool active) {
         return;
     Refresh();
     if (active)
-        UI::Alert::FlyWordsProperty(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0}, GainFontSize,
-                                    GainColor, GainOutline);
+        HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0});
     CreateModel();
 }
 

@@ -1,0 +1,34 @@
+#include "hero/view/HeroGrowthFly.h"
+
+#include "engine/Color.h"
+#include "engine/SceneObject.h"
+#include "hero/view/HeroGrowthText.h"
+#include "hero/view/HeroViewWings.h"
+#include "ui/Alert.h"
+
+namespace Zel::Hero::View {
+
+namespace {
+const Engine::Color GainColor{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1};
+const Engine::Color GainOutline{0, 0, 0, 1};
+constexpr int GainFontSize = 24;
+}  // namespace
+
+void HeroGrowthFly::Gain(const std::string& text, Engine::Vector3 position) {
+    UI::Alert::FlyWordsProperty(text, position, GainFontSize, GainColor, GainOutline);
+}
+
+void HeroGrowthFly::WingsGained(Engine::SceneObject* shownTab, const Model::HeroInfo* hero,
+                                const Model::HeroInfo* old) {
+    HeroViewWings* wings = shownTab ? shownTab->GetComponent<HeroViewWings>() : nullptr;
+    if (wings)
+        wings->IsAuto(false);
+    if (hero)
+        Gain(HeroGrowthText::Wings(*hero, old), {0, 0, 0});
+    if (wings && wings->effect) {
+        wings->effect->SetActive(false);
+        wings->effect->SetActive(true);
+    }
+}
+
+}  // namespace Zel::Hero::View

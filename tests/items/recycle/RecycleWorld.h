@@ -131,11 +131,6 @@ struct RecycleWorld : TestSupport::ClientViewWorld<RecycleWorld> {
         Step();
         return reaches;
     }
-    std::string Text(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = In(view, path);
-        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
-        return label ? label->text() : std::string();
-    }
     bool Open(const std::string& path) const { return ui->IsOpening(path); }
     bool Masked() const { return ui->IsOpening("ui/mask/mask_view"); }
 };

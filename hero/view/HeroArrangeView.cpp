@@ -96,11 +96,6 @@ void Publish(const std::string& name, Observers::NotificationBody body = {}) {
         hub->SendNotification(name, std::move(body));
 }
 
-void PlaySound(const std::string& path) {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        UI::SoundMgr::PlayEff(ui->gameObject(), path);
-}
-
 std::vector<uint32_t> NonZero(const std::vector<uint32_t>* ids) {
     std::vector<uint32_t> out;
     if (ids)
@@ -985,10 +980,7 @@ void HeroArrangeView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel
     // The model already holds the new level; the prompt reads it and never writes the hero.
     Refresh();
     oldHeroInfo = old;
-    const Model::HeroInfo& h = *_currentHeroInfo;
-    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get());
-    HeroGrowthFly::Gain(text, {-220, 100, 0});
-    PlaySound(Game::GameData::GetGameData().soundUIupboom);
+    HeroGrowthFly::LevelUp(*_currentHeroInfo, newLevel, old.get(), {-220, 100, 0});
 }
 
 void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
@@ -1002,11 +994,7 @@ void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_
         strengthenEffect->SetActive(true);
     }
     Invoke("StrengthenHero", 1.8f);
-    const Model::HeroProxy* heroes = Model::HeroProxy::instance;
-    auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    const std::string text = HeroGrowthText::Strengthened(now.get(), old.get());
-    HeroGrowthFly::Gain(text, {-220, 100, 0});
-    PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
+    HeroGrowthFly::Strengthened(guid, old.get(), {-220, 100, 0});
 }
 
 void HeroArrangeView::StrengthenHero() {
@@ -1055,7 +1043,7 @@ void HeroArrangeView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr
         return;
     Refresh();
     HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 100, 0});
-    PlaySound(Game::GameData::GetGameData().soundUIupwin);
+    HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIupwin);
 }
 
 void HeroArrangeView::AwakeListHandler(uint32_t heroId, std::vector<uint32_t>) {
@@ -1072,7 +1060,7 @@ void HeroArrangeView::FitOutEquipHandler(uint64_t heroGuid, std::shared_ptr<Mode
     if (_currentHeroInfo && !Matches(heroGuid))
         return;
     Refresh();
-    PlaySound(Game::GameData::GetGameData().soundUIequip);
+    HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIequip);
 }
 
 void HeroArrangeView::EquipStrengLevelHandler(uint64_t, uint32_t, uint32_t, uint32_t, uint32_t) {

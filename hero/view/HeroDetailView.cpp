@@ -74,10 +74,6 @@ void Show(Engine::SceneObject* o, bool on) {
         o->SetActive(on);
 }
 
-void PlaySound(const std::string& path) {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        UI::SoundMgr::PlayEff(ui->gameObject(), path);
-}
 }  // namespace
 
 HeroDetailView* HeroDetailView::Open() {
@@ -467,10 +463,7 @@ void HeroDetailView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
     Refresh();
     SetToggle();
     oldHeroInfo = old;
-    const Model::HeroInfo& h = *_currentHeroInfo;
-    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get());
-    HeroGrowthFly::Gain(text, {-220, 0, 0});
-    PlaySound(Game::GameData::GetGameData().soundUIupboom);
+    HeroGrowthFly::LevelUp(*_currentHeroInfo, newLevel, old.get(), {-220, 0, 0});
 }
 
 void HeroDetailView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
@@ -484,11 +477,7 @@ void HeroDetailView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t
         strengthenEffect->SetActive(true);
     }
     Invoke("StrengthenHero", 1.8f);
-    const Model::HeroProxy* heroes = Model::HeroProxy::instance;
-    auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    const std::string text = HeroGrowthText::Strengthened(now.get(), old.get());
-    HeroGrowthFly::Gain(text, {-220, 0, 0});
-    PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
+    HeroGrowthFly::Strengthened(guid, old.get(), {-220, 0, 0});
 }
 
 void HeroDetailView::StrengthenHero() {
@@ -552,7 +541,7 @@ void HeroDetailView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<
         return;
     Refresh();
     HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 0, 0});
-    PlaySound(Game::GameData::GetGameData().soundUIupwin);
+    HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIupwin);
 }
 
 void HeroDetailView::SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,

@@ -2,9 +2,14 @@
 
 #include "engine/Color.h"
 #include "engine/SceneObject.h"
+#include "game/GameData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroViewWings.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/sound/SoundMgr.h"
 
 namespace Zel::Hero::View {
 
@@ -16,6 +21,24 @@ constexpr int GainFontSize = 24;
 
 void HeroGrowthFly::Gain(const std::string& text, Engine::Vector3 position) {
     UI::Alert::FlyWordsProperty(text, position, GainFontSize, GainColor, GainOutline);
+}
+
+void HeroGrowthFly::Sound(const std::string& path) {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        UI::SoundMgr::PlayEff(ui->gameObject(), path);
+}
+
+void HeroGrowthFly::LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,
+                            Engine::Vector3 position) {
+    Gain(HeroGrowthText::LevelUp(hero, newLevel, old), position);
+    Sound(Game::GameData::GetGameData().soundUIupboom);
+}
+
+void HeroGrowthFly::Strengthened(uint64_t guid, const Model::HeroInfo* old, Engine::Vector3 position) {
+    const Model::HeroProxy* heroes = Model::HeroProxy::instance;
+    auto now = heroes ? heroes->GetHero(guid) : nullptr;
+    Gain(HeroGrowthText::Strengthened(now.get(), old), position);
+    Sound(Game::GameData::GetGameData().soundUIstrengthup);
 }
 
 void HeroGrowthFly::WingsGained(Engine::SceneObject* shownTab, const Model::HeroInfo* hero,

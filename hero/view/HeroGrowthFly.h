@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Vector.h"
@@ -18,6 +19,13 @@ namespace Zel::Hero::View {
 struct HeroGrowthFly {
     // A gain text at `position` in the screens' gain style.
     static void Gain(const std::string& text, Engine::Vector3 position);
+    // A sound of the hero screens, played on the view manager.
+    static void Sound(const std::string& path);
+    // The level-up prompt: the new level and what it gave since `old` at `position`, with its sound.
+    static void LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,
+                        Engine::Vector3 position);
+    // The strengthen prompt: the new name of hero `guid` and what it gained since `old`, with its sound.
+    static void Strengthened(uint64_t guid, const Model::HeroInfo* old, Engine::Vector3 position);
     // The wings prompt: the auto-upgrade of the wings tab `shownTab` (when it is one) ends, what the wings
     // gave `hero` since `old` flies (nothing without a hero) and the tab's effect starts again.
     static void WingsGained(Engine::SceneObject* shownTab, const Model::HeroInfo* hero,

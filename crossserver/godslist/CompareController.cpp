@@ -9,7 +9,6 @@
 #include "crossserver/godslist/GodsListView.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
-#include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "game/FunctionType.h"
@@ -27,7 +26,6 @@
 
 namespace Zel::GodList::Controller {
 
-using GameBase::Language::Language;
 using Model::CompareProxy;
 using Rank::Controller::RankController;
 namespace P = Zel::Protocol;
@@ -37,12 +35,6 @@ thread_local CompareController* CompareController::instance = nullptr;
 namespace {
 UI::UIMgr* Ui() {
     return UI::UIMgr::Instance();
-}
-bool Refused(uint32_t ret) {
-    if (ret == 0)
-        return false;
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
 }
 void OpenGodsList() {
     if (UI::UIMgr* ui = Ui())
@@ -235,7 +227,7 @@ bool CompareController::LOBBY2CLIENT_GOD_RANK_RET_Handler(Observers::INotificati
     CompareProxy* p = CompareProxy::Instance();
     if (!msg || !p)
         return false;
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return false;
     p->SetGodRankInfo(*msg);
     p->CreateGodRankinfoDic();
@@ -262,7 +254,7 @@ bool CompareController::LOBBY2CLIENT_GET_LAST_GOD_RANK_RET_Handler(Observers::IN
     CompareProxy* p = CompareProxy::Instance();
     if (!msg || !p)
         return false;
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return false;
     // A reply without a ranking leaves none: the player is then unranked.
     p->LastClientRankList.clear();
@@ -282,7 +274,7 @@ bool CompareController::LOBBY2CLIENT_GET_GOD_RANK_TASK_REWARD_RET_Handler(Observ
     CompareProxy* p = CompareProxy::Instance();
     if (!msg || !p)
         return false;
-    if (Refused(msg->ret())) {
+    if (UI::Alert::FlyRetErr(msg->ret())) {
         // The claim is over: another task may be claimed.
         p->IsGetingTaskReward = false;
         return false;
@@ -297,7 +289,7 @@ bool CompareController::LOBBY2CLIENT_GET_GOD_RANK_REWARD_RET_Handler(Observers::
     CompareProxy* p = CompareProxy::Instance();
     if (!msg || !p)
         return false;
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return false;
     const auto rewards = UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources());
     p->RefreshGodRankRewardHandle.Invoke(rewards);

@@ -6,7 +6,6 @@
 #include "crossserver/guildgodlist/ServerGuildGodsListRewardView.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
-#include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "protocol/proto/cross_guild.pb.h"
@@ -18,21 +17,11 @@
 
 namespace Zel::ServerGuildGodList::Controller {
 
-using GameBase::Language::Language;
 using Model::ServerCompareProxy;
 using ServerGuildAuction::Model::ServerGuildAuctionProxy;
 namespace P = Zel::Protocol;
 
 thread_local ServerCompareController* ServerCompareController::instance = nullptr;
-
-namespace {
-bool Refused(uint32_t ret) {
-    if (ret == 0)
-        return false;
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
-}
-}  // namespace
 
 const std::vector<ServerCompareController::Route>& ServerCompareController::Routes() {
     using C = ServerCompareController;
@@ -109,8 +98,7 @@ bool ServerCompareController::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET_Handler(Obse
     if (!msg)
         return false;
     ServerGuildAuctionProxy* auction = ServerGuildAuctionProxy::Instance();
-    if (msg->ret() != 0) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
+    if (UI::Alert::FlyRetErr(msg->ret())) {
         // A refusal ends the auction's wait too, so the next ranking is not taken for it.
         if (auction)
             auction->isForAuction = false;
@@ -139,7 +127,7 @@ bool ServerCompareController::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET_Handler(Observer
     ServerCompareProxy* proxy = ServerCompareProxy::Instance();
     if (!msg || !proxy)
         return false;
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return false;
     proxy->SetGodRankInfo(*msg);
     proxy->CreateGodRankinfoDic();
@@ -160,7 +148,7 @@ bool ServerCompareController::LOBBY2CLIENT_GET_CG_GOD_RANK_TASK_REWARD_RET_Handl
     ServerCompareProxy* proxy = ServerCompareProxy::Instance();
     if (!msg || !proxy)
         return false;
-    if (Refused(msg->ret())) {
+    if (UI::Alert::FlyRetErr(msg->ret())) {
         // The claim is over: another task may be claimed.
         proxy->IsGetingTaskReward = false;
         return false;
@@ -177,7 +165,7 @@ bool ServerCompareController::LOBBY2CLIENT_GET_CG_GOD_RANK_REWARD_RET_Handler(Ob
     ServerCompareProxy* proxy = ServerCompareProxy::Instance();
     if (!msg || !proxy)
         return false;
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return false;
     proxy->RefreshGodRankRewardHandle.Invoke(
         UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources()));
@@ -189,7 +177,7 @@ bool ServerCompareController::LOBBY2CLIENT_GET_CENTER_RANK_RET_Handler(Observers
     ServerCompareProxy* proxy = ServerCompareProxy::Instance();
     if (!msg || !proxy)
         return false;
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return false;
     proxy->groupScore = msg->cg_score();
     proxy->RefreshGuildScoreDelegateHandle.Invoke();
@@ -204,7 +192,7 @@ bool ServerCompareController::LOBBY2CLIENT_GET_CG_GODRANK_RET_Handler(Observers:
     ServerCompareProxy* proxy = ServerCompareProxy::Instance();
     if (!msg || !proxy)
         return false;
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return false;
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (auto* view = ui->Open<View::ServerGuildGodsListRewardView>(RewardViewPath))

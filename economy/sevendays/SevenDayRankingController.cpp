@@ -3,7 +3,6 @@
 #include "economy/sevendays/SevenDayRankingProxy.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
-#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
@@ -19,7 +18,6 @@
 namespace Zel::SevenDayRanking::Controller {
 
 using GameBase::MDebug;
-using GameBase::Language::Language;
 using Model::SevenDayRankingProxy;
 namespace P = Zel::Protocol;
 
@@ -31,12 +29,6 @@ SevenDayRankingProxy* Proxy() {
     if (!proxy)
         MDebug::LogError("contest message without the contest model");
     return proxy;
-}
-bool Refused(uint32_t ret) {
-    if (ret == 0)
-        return false;
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
 }
 }  // namespace
 
@@ -101,7 +93,7 @@ bool SevenDayRankingController::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret_Handl
     Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret>(n);
     SevenDayRankingProxy* proxy = Proxy();
-    if (!msg || !proxy || Refused(msg->ret()))
+    if (!msg || !proxy || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     proxy->RefreshCurrentDay();
     proxy->RefreshDaysInfo(msg->server_compare_info());
@@ -113,7 +105,7 @@ bool SevenDayRankingController::LOBBY2CLIENT_GetMergeServerCompareReward_Ret_Han
     Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetMergeServerCompareReward_Ret>(n);
     SevenDayRankingProxy* proxy = Proxy();
-    if (!msg || !proxy || Refused(msg->ret()))
+    if (!msg || !proxy || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     const int32_t day = static_cast<int32_t>(msg->day());
     proxy->RefreshGotRewards(

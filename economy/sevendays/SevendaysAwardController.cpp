@@ -4,7 +4,6 @@
 #include "economy/sevendays/SevendaysAwardView.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
-#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
@@ -20,7 +19,6 @@
 namespace Zel::SevendaysAward::Controller {
 
 using GameBase::MDebug;
-using GameBase::Language::Language;
 using Model::SevendaysAwardProxy;
 using View::SevenDayType;
 namespace P = Zel::Protocol;
@@ -33,13 +31,6 @@ SevendaysAwardProxy* Proxy() {
     if (!proxy)
         MDebug::LogError("seven-day message without the seven-day model");
     return proxy;
-}
-// A refused reply flies its word and changes nothing.
-bool Refused(uint32_t ret) {
-    if (ret == 0)
-        return false;
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
 }
 }  // namespace
 
@@ -194,7 +185,7 @@ void SevendaysAwardController::CanBuySeven(uint32_t buyNum, uint32_t choice, uin
 
 bool SevendaysAwardController::LOBBY2CLIENTGetSevenRewardRet_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTGetSevenRewardRet>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (SevendaysAwardProxy* proxy = Proxy())
         proxy->SetRewardData(0, msg->sources());
@@ -212,7 +203,7 @@ bool SevendaysAwardController::LOBBY2CLIENTSevenNtf_Handler(Observers::INotifica
 
 bool SevendaysAwardController::LOBBY2CLIENTSevenHalfBuyRet_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTSevenHalfBuyRet>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (SevendaysAwardProxy* proxy = Proxy())
         proxy->SetHaleBuyData(msg->ret(), msg->index());
@@ -221,7 +212,7 @@ bool SevendaysAwardController::LOBBY2CLIENTSevenHalfBuyRet_Handler(Observers::IN
 
 bool SevendaysAwardController::LOBBY2CLIENT_GetSevenDayRank_Ret_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetSevenDayRank_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (SevendaysAwardProxy* proxy = Proxy())
         proxy->SetSevenDaysRankData(msg->item());
@@ -230,7 +221,7 @@ bool SevendaysAwardController::LOBBY2CLIENT_GetSevenDayRank_Ret_Handler(Observer
 
 bool SevendaysAwardController::LOBBY2CLIENTBUYSevenOneInFour_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTBUYSevenOneInFour>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (SevendaysAwardProxy* proxy = Proxy())
         proxy->SetRewardData(0, msg->sources());

@@ -6,7 +6,6 @@
 #include "economy/welfare/SignInProxy.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
-#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
@@ -22,7 +21,6 @@
 namespace Zel::Welfare::Controller {
 
 using GameBase::MDebug;
-using GameBase::Language::Language;
 using Model::DiaoChanRewardProxy;
 namespace P = Zel::Protocol;
 
@@ -34,14 +32,6 @@ DiaoChanRewardProxy* Welfare() {
     if (!proxy)
         MDebug::LogError("welfare message without the welfare model");
     return proxy;
-}
-
-// A refused reply shows the server's word; true when it was refused.
-bool Refused(uint32_t ret) {
-    if (ret == 0)
-        return false;
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
 }
 
 void ShowRewards(const std::vector<Game::GameResData>& rewards) {
@@ -160,7 +150,7 @@ void DiaoChanRewardController::DoSevenGifts(uint32_t giftID) {
 
 bool DiaoChanRewardController::GetOfflineExpRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetOfflineExp_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (DiaoChanRewardProxy* proxy = Welfare())
         proxy->GetOfflineExp(msg->state(), msg->sources());
@@ -179,7 +169,7 @@ bool DiaoChanRewardController::OfflineStateNtf(Observers::INotification* n) {
 
 bool DiaoChanRewardController::GetRetrieveRewardRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetRetrieveReward_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (DiaoChanRewardProxy* proxy = Welfare())
         proxy->GetRetrieveReward({{msg->state().retrieveactivity(), msg->state().state()}}, msg->sources());
@@ -188,7 +178,7 @@ bool DiaoChanRewardController::GetRetrieveRewardRet(Observers::INotification* n)
 
 bool DiaoChanRewardController::GetAllRetrieveRewardRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetAllRetrieveReward_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (DiaoChanRewardProxy* proxy = Welfare())
         proxy->GetRetrieveReward(StatesOf(msg->state()), msg->sources());
@@ -206,7 +196,7 @@ bool DiaoChanRewardController::RetrieveStateNtf(Observers::INotification* n) {
 
 bool DiaoChanRewardController::OnlineRewardRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OnlineReward_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     // What the player was granted is shown, so a claim never passes in silence.
     std::vector<Game::GameResData> rewards;
@@ -223,7 +213,7 @@ bool DiaoChanRewardController::OnlineRewardNtf(Observers::INotification*) {
 
 bool DiaoChanRewardController::OnlineAccCoinRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OnlineAccCoin_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     ShowRewards(UI::GameResUtil::ParseGameResDataList(&msg->sources()));
     return true;
@@ -231,7 +221,7 @@ bool DiaoChanRewardController::OnlineAccCoinRet(Observers::INotification* n) {
 
 bool DiaoChanRewardController::SevenGiftsRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SevenGifts_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (DiaoChanRewardProxy* proxy = Welfare())
         proxy->GetSevenGifts(msg->id(), msg->sources());
@@ -251,7 +241,7 @@ bool DiaoChanRewardController::MonthSignInRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_MonthSignIn_Ret>(n);
     if (!msg)
         return false;
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (Model::SignInProxy* sign = Model::SignInProxy::Instance())
         sign->UpdateNewSignInfo(msg->monthsignvalue());

@@ -8,6 +8,8 @@
 #include "game/GameController.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/StepHelpers.h"
+#include "guide/newhand/TutorialFunctions.h"
 #include "home/mainui/MainUIView.h"
 #include "ui/UIMgr.h"
 
@@ -70,6 +72,21 @@ Engine::Task StepBase::AtEndOfFrame(std::function<void()> act) {
     co_await Engine::EndOfFrame();
     if (act)
         act();
+}
+
+Engine::Task StepBase::PointToNewestStage(std::string mark) {
+    GameBase::MDebug::Log(mark);
+    if (NewHandController* guide = NewHandController::instance)
+        guide->OpenNewHandView();
+    co_await Engine::EndOfFrame();
+    if (NewHandController* guide = NewHandController::instance)
+        guide->ExceptGameObject(NewestStage(), Engine::Vector2{0, 80});
+}
+
+Engine::Task StepBase::PointToFight(std::string mark) {
+    co_await Engine::EndOfFrame();
+    GameBase::MDebug::Log(mark);
+    Model::TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(0, 0, 0, 0);
 }
 
 void StepBaseParallel::Start() {

@@ -77,6 +77,11 @@ protected:
     }
     // A frame-stepped task: waits for the end of the frame, then acts.
     static Engine::Task AtEndOfFrame(std::function<void()> act);
+    // The guided battles' way to the stage: the overlay opened and, at the frame's end, the chapter page's
+    // newest stage pointed at (arrow offset (0, 80)); then the fight button of the stage's detail at the
+    // frame's end. Each logs the step's own trace mark first (`PointToFight` once the frame has ended).
+    static Engine::Task PointToNewestStage(std::string mark);
+    static Engine::Task PointToFight(std::string mark);
 
 private:
     static const char* MainScreenPath();

@@ -140,17 +140,8 @@ bool Step00400::OpenedChapterInfoView(Observers::INotification* note) {
 
 bool Step00400::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification*) {
     MDebug::Log("410");
-    StartCoroutine(PointToNewestStage(), "PointToNewestStage");
+    StartCoroutine(PointToNewestStage("411"), "PointToNewestStage");
     return true;
-}
-
-Engine::Task Step00400::PointToNewestStage() {
-    MDebug::Log("411");
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    co_await Engine::EndOfFrame();
-    if (NewHandController* guide = Guide())
-        guide->ExceptGameObject(NewestStage(), Engine::Vector2{0, 80});
 }
 
 bool Step00400::OpenedChapterInfoDetailView(Observers::INotification* note) {
@@ -163,15 +154,9 @@ bool Step00400::OpenedChapterInfoDetailView(Observers::INotification* note) {
         return true;
     guide->OpenNewHandView();
     guide->ShowMask(false);
-    StartCoroutine(PointToFight(), "PointToFight");
+    StartCoroutine(PointToFight("414"), "PointToFight");
     guide->SyncLeavePoint(80100103);
     return true;
-}
-
-Engine::Task Step00400::PointToFight() {
-    co_await Engine::EndOfFrame();
-    MDebug::Log("414");
-    Model::TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(0, 0, 0, 0);
 }
 
 void Step00400::EnterBattleHandler() {

@@ -45,8 +45,6 @@ protected:
 
 private:
     Engine::Task PointToHubCard();
-    Engine::Task PointToNewestStage();
-    Engine::Task PointToFight();
     bool m_subscribed = false;
     bool m_battleHooked = false;
 };

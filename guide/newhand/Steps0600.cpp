@@ -228,17 +228,8 @@ bool Step00800::OpenedChapterInfoView(Observers::INotification* note) {
 
 bool Step00800::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification*) {
     MDebug::Log("812");
-    StartCoroutine(PointToNewestStage(), "PointToNewestStage");
+    StartCoroutine(PointToNewestStage("813"), "PointToNewestStage");
     return true;
-}
-
-Engine::Task Step00800::PointToNewestStage() {
-    MDebug::Log("813");
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    co_await Engine::EndOfFrame();
-    if (NewHandController* guide = Guide())
-        guide->ExceptGameObject(NewestStage(), Engine::Vector2{0, 80});
 }
 
 bool Step00800::OpenedChapterInfoDetailView(Observers::INotification* note) {
@@ -251,15 +242,9 @@ bool Step00800::OpenedChapterInfoDetailView(Observers::INotification* note) {
         return true;
     guide->OpenNewHandView();
     guide->ShowMask(false);
-    StartCoroutine(PointToFight(), "PointToFight");
+    StartCoroutine(PointToFight("816"), "PointToFight");
     guide->SyncLeavePoint(80300102);
     return true;
-}
-
-Engine::Task Step00800::PointToFight() {
-    co_await Engine::EndOfFrame();
-    MDebug::Log("816");
-    TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(0, 0, 0, 0);
 }
 
 void Step00800::EnterBattleHandler() {

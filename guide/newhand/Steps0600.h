@@ -67,8 +67,6 @@ protected:
 
 private:
     Engine::Task PointToCampaign();
-    Engine::Task PointToNewestStage();
-    Engine::Task PointToFight();
     bool m_subscribed = false;
     bool m_battleHooked = false;
 };

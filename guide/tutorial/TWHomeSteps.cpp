@@ -192,17 +192,8 @@ bool TW00500::RefreshedArrangeHeroList(Observers::INotification*) {
     refreshed = true;
     Leave(80200101);
     Clear();
-    StartCoroutine(OpenedHeroArrangeViewCoroutine(), "OpenedHeroArrangeViewCoroutine");
+    StartCoroutine(PointAtFormationSeat(0), "OpenedHeroArrangeViewCoroutine");
     return true;
-}
-
-Engine::Task TW00500::OpenedHeroArrangeViewCoroutine() {
-    Clear();
-    co_await Engine::EndOfFrame();
-    co_await Engine::WaitSeconds(1);
-    using Formation = Map::View::ArrangeHeroMainView;
-    if (Formation* view = OpenedView<Formation>(Formation::PREFAB_PATH))
-        Point(view->GetSpecificPosition(0));
 }
 
 bool TW00500::OpenedHeroListView(Observers::INotification* note) {
@@ -210,35 +201,16 @@ bool TW00500::OpenedHeroListView(Observers::INotification* note) {
         if (SortieCount() > 1)
             return false;
         Clear();
-        StartCoroutine(OpenedHeroListViewCoroutine(), "OpenedHeroListViewCoroutine");
+        // The sortie list shows seat 1 at entry 3.
+        StartCoroutine(PointAtSortieEntry(3, 1), "OpenedHeroListViewCoroutine");
         Leave(80200102);
     } else if (IsClose(note)) {
         if (SortieCount() > 2)
             return false;
-        StartCoroutine(ClosedHeroListViewCoroutine(), "ClosedHeroListViewCoroutine");
+        StartCoroutine(AfterSortieListClosed([this] { ClosedHeroListView(); }),
+                       "ClosedHeroListViewCoroutine");
     }
     return true;
-}
-
-Engine::Task TW00500::OpenedHeroListViewCoroutine() {
-    Clear();
-    co_await Engine::EndOfFrame();
-    using Seats = Map::View::ChangeFormationView;
-    Seats* seats = OpenedView<Seats>(Seats::PREFAB_PATH);
-    if (!seats || seats->itemList.size() <= 3 || !seats->itemList[3])
-        co_return;
-    // The sortie list shows seat 1 at entry 3.
-    Engine::SceneObject* copy = Point(seats->itemList[3]->gameObject());
-    if (auto* item = copy ? copy->GetComponent<Map::View::ChangeFormationItem>() : nullptr)
-        item->SetPosition(1);
-}
-
-Engine::Task TW00500::ClosedHeroListViewCoroutine() {
-    Clear();
-    Invisible();
-    co_await Engine::WaitSeconds(2);
-    Invisible();
-    ClosedHeroListView();
 }
 
 void TW00500::ClosedHeroListView() {
@@ -351,16 +323,7 @@ bool TW00600::OpenedBattleView(Observers::INotification* note) {
 }
 
 void TW00600::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
-    if (!OwnFighter(soldier))
-        return;
-    Mask(false);
-    Clear();
-    Talk(0, {});
-    ++_daZhaoIndex;
-    if (_daZhaoIndex == 1)
-        Leave(80300104);
-    else if (_daZhaoIndex == 2)
-        Leave(80300105);
+    UltimateReleased(soldier, 80300104, 80300105);
 }
 
 void TW00600::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
@@ -564,21 +527,8 @@ Engine::Task TW00800::OpenedHeroDetailViewCoroutine() {
     Screen* screen = OpenedView<Screen>(Screen::PrefabPath);
     if (!screen || screen->toggleList.size() < 2 || !screen->toggleList[1])
         co_return;
-    Engine::Ref<Engine::SceneObject> copy(Point(screen->toggleList[1]->gameObject()));
-    Engine::UIToggle* toggle = copy ? copy->GetComponent<Engine::UIToggle>() : nullptr;
-    if (!toggle)
-        co_return;
-    toggle->value(false);
-    toggle->group = 0;
-    co_await Engine::EndOfFrame();
-    if (Engine::UIToggle* t = copy ? copy->GetComponent<Engine::UIToggle>() : nullptr) {
-        t->onChange = {};
-        Engine::Ref<TW00800> self(this);
-        t->onChange.Add(this, std::function<void(Engine::UIToggle*)>([self](Engine::UIToggle*) {
-                            if (TW00800* step = self.get())
-                                step->HeroDetailViewChangeTagHandler();
-                        }));
-    }
+    co_await PointAtTabCopy(screen->toggleList[1]->gameObject(),
+                            [this] { HeroDetailViewChangeTagHandler(); });
 }
 
 void TW00800::HeroDetailViewChangeTagHandler() {

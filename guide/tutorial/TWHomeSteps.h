@@ -62,9 +62,6 @@ protected:
     void Start() override;
 
 private:
-    Engine::Task OpenedHeroArrangeViewCoroutine();
-    Engine::Task OpenedHeroListViewCoroutine();
-    Engine::Task ClosedHeroListViewCoroutine();
     Engine::Task ClosedHeroArrangeViewCoroutine();
     Engine::Task OpenedSelectChapterViewCoroutine();
     Engine::Task OpenedChapterInfoDetailViewCoroutine5();
@@ -75,8 +72,6 @@ class TW00600 final : public TWStep {
     ZEL_COMPONENT(TW00600)
 
 public:
-    int32_t _daZhaoIndex = 0;
-
     bool OpenedBattleView(Observers::INotification* note);
     bool OpenedBattleResultView(Observers::INotification* note);
     void PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) override;

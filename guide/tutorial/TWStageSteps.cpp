@@ -245,16 +245,7 @@ bool TW00900::ClickedAutoSkillHandler(Observers::INotification* note) {
 }
 
 void TW00900::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
-    if (!OwnFighter(soldier))
-        return;
-    Mask(false);
-    Clear();
-    Talk(0, {});
-    ++_daZhaoIndex;
-    if (_daZhaoIndex == 1)
-        Leave(80600104);
-    else if (_daZhaoIndex == 2)
-        Leave(80600105);
+    UltimateReleased(soldier, 80600104, 80600105);
 }
 
 void TW00900::BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) {
@@ -426,17 +417,8 @@ bool TW01100::RefreshedArrangeHeroList(Observers::INotification*) {
     refreshed = true;
     Leave(80700106);
     Clear();
-    StartCoroutine(OpenedHeroArrangeViewCoroutine(), "OpenedHeroArrangeViewCoroutine");
+    StartCoroutine(PointAtFormationSeat(1), "OpenedHeroArrangeViewCoroutine");
     return true;
-}
-
-Engine::Task TW01100::OpenedHeroArrangeViewCoroutine() {
-    Clear();
-    co_await Engine::EndOfFrame();
-    co_await Engine::WaitSeconds(1);
-    using Formation = Map::View::ArrangeHeroMainView;
-    if (Formation* view = OpenedView<Formation>(Formation::PREFAB_PATH))
-        Point(view->GetSpecificPosition(1));
 }
 
 bool TW01100::OpenedHeroListView(Observers::INotification* note) {
@@ -444,33 +426,14 @@ bool TW01100::OpenedHeroListView(Observers::INotification* note) {
         return true;
     if (IsOpen(note)) {
         Clear();
-        StartCoroutine(OpenedHeroListViewCoroutine(), "OpenedHeroListViewCoroutine");
+        // The sortie list shows seat 2 at entry 1.
+        StartCoroutine(PointAtSortieEntry(1, 2), "OpenedHeroListViewCoroutine");
         Leave(80700107);
     } else if (IsClose(note)) {
-        StartCoroutine(ClosedHeroListViewCoroutine(), "ClosedHeroListViewCoroutine");
+        StartCoroutine(AfterSortieListClosed([this] { ClosedHeroListView(); }),
+                       "ClosedHeroListViewCoroutine");
     }
     return true;
-}
-
-Engine::Task TW01100::OpenedHeroListViewCoroutine() {
-    Clear();
-    co_await Engine::EndOfFrame();
-    using Seats = Map::View::ChangeFormationView;
-    Seats* seats = OpenedView<Seats>(Seats::PREFAB_PATH);
-    if (!seats || seats->itemList.size() <= 1 || !seats->itemList[1])
-        co_return;
-    // The sortie list shows seat 2 at entry 1.
-    Engine::SceneObject* copy = Point(seats->itemList[1]->gameObject());
-    if (auto* item = copy ? copy->GetComponent<Map::View::ChangeFormationItem>() : nullptr)
-        item->SetPosition(2);
-}
-
-Engine::Task TW01100::ClosedHeroListViewCoroutine() {
-    Clear();
-    Invisible();
-    co_await Engine::WaitSeconds(2);
-    Invisible();
-    ClosedHeroListView();
 }
 
 void TW01100::ClosedHeroListView() {
@@ -863,21 +826,8 @@ Engine::Task TW01500::TabCopyCoroutine(const char* viewPath, int32_t index) {
         toggles = &detail->toggleList;
     if (!toggles || static_cast<size_t>(index) >= toggles->size() || !(*toggles)[static_cast<size_t>(index)])
         co_return;
-    Engine::Ref<Engine::SceneObject> copy(Point((*toggles)[static_cast<size_t>(index)]->gameObject()));
-    Engine::UIToggle* toggle = copy ? copy->GetComponent<Engine::UIToggle>() : nullptr;
-    if (!toggle)
-        co_return;
-    toggle->value(false);
-    toggle->group = 0;
-    co_await Engine::EndOfFrame();
-    if (Engine::UIToggle* t = copy ? copy->GetComponent<Engine::UIToggle>() : nullptr) {
-        t->onChange = {};
-        Engine::Ref<TW01500> self(this);
-        t->onChange.Add(this, std::function<void(Engine::UIToggle*)>([self](Engine::UIToggle*) {
-                            if (TW01500* step = self.get())
-                                step->HeroDetailViewChangeTagHandler();
-                        }));
-    }
+    co_await PointAtTabCopy((*toggles)[static_cast<size_t>(index)]->gameObject(),
+                            [this] { HeroDetailViewChangeTagHandler(); });
 }
 
 void TW01500::HeroDetailViewChangeTagHandler() {

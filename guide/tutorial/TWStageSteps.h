@@ -58,7 +58,6 @@ class TW00900 final : public TWStageRoute {
 public:
     static constexpr uint32_t TALK = 900001111;
     static constexpr uint32_t SPEED_TALK = 900001131;
-    int32_t _daZhaoIndex = 0;
 
     TW00900() : TWStageRoute({80600101, 80600102, 80600103, 80600106, 0}) {}
     bool OpenedMainUIView(Observers::INotification* note);
@@ -126,11 +125,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    Engine::Task OpenedHeroArrangeViewCoroutine();
-    Engine::Task OpenedHeroListViewCoroutine();
-    Engine::Task ClosedHeroListViewCoroutine();
 };
 
 // The third stage under the combination rule; the rule goes at the first own release, or with the step. In

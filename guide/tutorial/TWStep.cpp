@@ -4,7 +4,11 @@
 #include "battle/BattleProxy.h"
 #include "battle/EBattleEndType.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/ChangeFormationItem.h"
+#include "campaign/map/ChangeFormationView.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIToggle.h"
 #include "game/GameController.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
@@ -16,6 +20,67 @@ namespace Zel::NewHand::Controller {
 
 NewHandController* TWStep::G() {
     return NewHandController::instance;
+}
+
+Engine::Task TWStep::PointAtFormationSeat(int32_t position) {
+    Clear();
+    co_await Engine::EndOfFrame();
+    co_await Engine::WaitSeconds(1);
+    using Formation = Map::View::ArrangeHeroMainView;
+    if (Formation* view = OpenedView<Formation>(Formation::PREFAB_PATH))
+        Point(view->GetSpecificPosition(position));
+}
+
+Engine::Task TWStep::PointAtSortieEntry(size_t entry, int32_t seat) {
+    Clear();
+    co_await Engine::EndOfFrame();
+    using Seats = Map::View::ChangeFormationView;
+    Seats* seats = OpenedView<Seats>(Seats::PREFAB_PATH);
+    if (!seats || seats->itemList.size() <= entry || !seats->itemList[entry])
+        co_return;
+    Engine::SceneObject* copy = Point(seats->itemList[entry]->gameObject());
+    if (auto* item = copy ? copy->GetComponent<Map::View::ChangeFormationItem>() : nullptr)
+        item->SetPosition(seat);
+}
+
+Engine::Task TWStep::AfterSortieListClosed(std::function<void()> then) {
+    Clear();
+    Invisible();
+    co_await Engine::WaitSeconds(2);
+    Invisible();
+    then();
+}
+
+Engine::Task TWStep::PointAtTabCopy(Engine::SceneObject* tab, std::function<void()> changed) {
+    Engine::Ref<Engine::SceneObject> copy(Point(tab));
+    Engine::UIToggle* toggle = copy ? copy->GetComponent<Engine::UIToggle>() : nullptr;
+    if (!toggle)
+        co_return;
+    toggle->value(false);
+    toggle->group = 0;
+    co_await Engine::EndOfFrame();
+    if (Engine::UIToggle* t = copy ? copy->GetComponent<Engine::UIToggle>() : nullptr) {
+        t->onChange = {};
+        Engine::Ref<TWStep> self(this);
+        t->onChange.Add(this, std::function<void(Engine::UIToggle*)>([self, changed](Engine::UIToggle*) {
+                            if (self.get())
+                                changed();
+                        }));
+    }
+}
+
+void TWStep::UltimateReleased(const Battle::Soldier::SoldierInstance* soldier, uint32_t first,
+                              uint32_t second) {
+    if (!OwnFighter(soldier))
+        return;
+    Mask(false);
+    Clear();
+    Talk(0, {});
+    ++m_ultimates;
+    if (m_ultimates == 1)
+        Leave(first);
+    else if (m_ultimates == 2)
+        Leave(second);
 }
 
 void TWStep::Leave(uint32_t code) {

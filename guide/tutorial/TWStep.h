@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "engine/Task.h"
 #include "engine/Vector.h"
@@ -66,6 +68,19 @@ protected:
     static Engine::SceneObject* ViewPart(const char* viewPath, const char* name);
     static Engine::SceneObject* TaskShortcut();
 
+    // The formation lessons: once the formation screen has settled (1 s), its seat `position` pointed at.
+    Engine::Task PointAtFormationSeat(int32_t position);
+    // The sortie list's entry `entry` pointed at, its copy standing for seat `seat`.
+    Engine::Task PointAtSortieEntry(size_t entry, int32_t seat);
+    // The sortie list closed: nothing shown for 2 s, then `then`.
+    Engine::Task AfterSortieListClosed(std::function<void()> then);
+    // A hero screen's tab pointed at; the copy is a plain toggle (off, in no group) whose change calls
+    // `changed` while this step lives.
+    Engine::Task PointAtTabCopy(Engine::SceneObject* tab, std::function<void()> changed);
+
+    // An own fighter's ultimate in a battle lesson: the prompt goes; the first two leave `first`, `second`.
+    void UltimateReleased(const Battle::Soldier::SoldierInstance* soldier, uint32_t first, uint32_t second);
+
     Engine::Task OpenSelectBattleTypeViewCoroutine();
     Engine::Task NewChapterCoroutine();
     Engine::Task OpenedChapterInfoDetailViewCoroutine();
@@ -74,6 +89,7 @@ protected:
 
 private:
     bool m_ended = false;
+    int32_t m_ultimates = 0;
     bool m_enter = false, m_end = false, m_anger = false, m_dazhao = false, m_combo = false, m_single = false;
 };
 

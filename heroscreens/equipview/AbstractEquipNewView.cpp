@@ -99,6 +99,16 @@ size_t AbstractEquipNewView::FillProperties(const std::vector<Engine::Ref<Engine
     return filled;
 }
 
+void AbstractEquipNewView::ShowProperties(const std::vector<Engine::Ref<Engine::UILabel>>& labels,
+                                          const Game::PropertyData& add, const Game::PropertyData& percent,
+                                          const Game::PropertyData& growAdd,
+                                          const Game::PropertyData& growPercent) {
+    const size_t filled = FillProperties(labels, WordAttribute, &add, &percent, &growAdd, &growPercent);
+    for (size_t i = 0; i < filled && i < labels.size(); ++i)
+        if (labels[i] && !labels[i]->gameObject()->activeSelf())
+            labels[i]->gameObject()->SetActive(true);
+}
+
 void AbstractEquipNewView::SetName(Engine::UILabel* label, const Hero::Model::EquipNewInfo& piece) {
     if (!label)
         return;

@@ -69,6 +69,10 @@ public:
                                  const Game::PropertyData* add, const Game::PropertyData* percent,
                                  const Game::PropertyData* growAdd, const Game::PropertyData* growPercent,
                                  bool showBaseHP = true);
+    // FillProperties with WordAttribute, then shows each filled label.
+    static void ShowProperties(const std::vector<Engine::Ref<Engine::UILabel>>& labels,
+                               const Game::PropertyData& add, const Game::PropertyData& percent,
+                               const Game::PropertyData& growAdd, const Game::PropertyData& growPercent);
     // The piece's name with " +" and its strengthen level, in its quality colour.
     static void SetName(Engine::UILabel* label, const Hero::Model::EquipNewInfo& piece);
 

@@ -37,14 +37,10 @@ void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
         l->text(text);
 }
 void List(const std::vector<Engine::Ref<Engine::UILabel>>& labels, const EquipNewStarData& row) {
-    const Game::PropertyData add = Game::PropertyData::CalProperty(row.starBaseValue, row.starAddValue, 0);
-    const Game::PropertyData percent =
-        Game::PropertyData::CalProperty(row.starBasePercent, row.starAddPercent, 0);
-    const size_t filled = AbstractEquipNewView::FillProperties(
-        labels, AbstractEquipNewView::WordAttribute, &add, &percent, &row.starAddValue, &row.starAddPercent);
-    for (size_t i = 0; i < filled && i < labels.size(); ++i)
-        if (labels[i])
-            Show(labels[i]->gameObject(), true);
+    AbstractEquipNewView::ShowProperties(
+        labels, Game::PropertyData::CalProperty(row.starBaseValue, row.starAddValue, 0),
+        Game::PropertyData::CalProperty(row.starBasePercent, row.starAddPercent, 0), row.starAddValue,
+        row.starAddPercent);
 }
 }  // namespace
 

@@ -127,19 +127,6 @@ void EquipNewEvolvedView::Equip(Piece piece) {
     SetInfo();
 }
 
-namespace {
-// Lists the sets into the labels with word 10410035, showing each filled label.
-void List(const std::vector<Engine::Ref<Engine::UILabel>>& labels, const Game::PropertyData& add,
-          const Game::PropertyData& percent, const Game::PropertyData& growAdd,
-          const Game::PropertyData& growPercent) {
-    const size_t filled = AbstractEquipNewView::FillProperties(labels, AbstractEquipNewView::WordAttribute,
-                                                               &add, &percent, &growAdd, &growPercent);
-    for (size_t i = 0; i < filled && i < labels.size(); ++i)
-        if (labels[i])
-            Show(labels[i]->gameObject(), true);
-}
-}  // namespace
-
 void EquipNewEvolvedView::SetInfo() {
     if (!_equip || !_equip->data)
         return;
@@ -166,18 +153,19 @@ void EquipNewEvolvedView::SetInfo() {
     for (auto* list : {&evolvedLabelList, &evolvedNextLabelList})
         for (const auto& l : *list) Text(l, "");
     using Game::PropertyData;
-    List(evolvedLabelList, _equip->ProperRefineAdd() + _equip->ProperStrengAdd(),
-         _equip->ProperRefinePercent() + _equip->ProperStrengPercent(),
-         row.refineAddValue + row.strengAddValue, row.refineAddPercent + row.strengAddPercent);
+    ShowProperties(evolvedLabelList, _equip->ProperRefineAdd() + _equip->ProperStrengAdd(),
+                   _equip->ProperRefinePercent() + _equip->ProperStrengPercent(),
+                   row.refineAddValue + row.strengAddValue, row.refineAddPercent + row.strengAddPercent);
     if (end) {
         const float refine = static_cast<float>(_equip->equipRefine);
         const float streng = static_cast<float>(_equip->equipStrengthenLevel);
-        List(evolvedNextLabelList,
-             PropertyData::CalProperty(end->refineBaseValue, end->refineAddValue, refine) +
-                 PropertyData::CalProperty(end->strengBaseValue, end->strengAddValue, streng),
-             PropertyData::CalProperty(end->refineBasePercent, end->refineAddPercent, refine) +
-                 PropertyData::CalProperty(end->strengBasePercent, end->strengAddPercent, streng),
-             end->refineAddValue + end->strengAddValue, end->refineAddPercent + end->strengAddPercent);
+        ShowProperties(evolvedNextLabelList,
+                       PropertyData::CalProperty(end->refineBaseValue, end->refineAddValue, refine) +
+                           PropertyData::CalProperty(end->strengBaseValue, end->strengAddValue, streng),
+                       PropertyData::CalProperty(end->refineBasePercent, end->refineAddPercent, refine) +
+                           PropertyData::CalProperty(end->strengBasePercent, end->strengAddPercent, streng),
+                       end->refineAddValue + end->strengAddValue,
+                       end->refineAddPercent + end->strengAddPercent);
     }
     SetNeedRes();
     Text(lbEvolved, Language::GetLanguageById(WordButton));

@@ -45,6 +45,7 @@
 #include "heroscreens/view/HeroArrangeAvatarView.h"
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroFigure.h"
+#include "heroscreens/view/HeroGrowthFly.h"
 #include "heroscreens/view/HeroGrowthText.h"
 #include "heroscreens/view/HeroPlayAniAndRotate.h"
 #include "heroscreens/view/HeroScreenLinks.h"
@@ -67,10 +68,6 @@ using Game::FunctionType;
 using GameBase::Language::Language;
 
 namespace {
-const Engine::Color GainColor{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1};
-const Engine::Color GainOutline{0, 0, 0, 1};
-constexpr int GainFontSize = 24;
-
 Game::GameProxy* GameP() {
     return Game::GameProxy::Instance();
 }
@@ -98,11 +95,6 @@ void Enable(Engine::UIButton* b, bool on) {
 void Publish(const std::string& name, Observers::NotificationBody body = {}) {
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(name, std::move(body));
-}
-
-void PlaySound(const std::string& path) {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        UI::SoundMgr::PlayEff(ui->gameObject(), path);
 }
 
 std::vector<uint32_t> NonZero(const std::vector<uint32_t>* ids) {
@@ -989,10 +981,7 @@ void HeroArrangeView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel
     // The model already holds the new level; the prompt reads it and never writes the hero.
     Refresh();
     oldHeroInfo = old;
-    const Model::HeroInfo& h = *_currentHeroInfo;
-    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get());
-    UI::Alert::FlyWordsProperty(text, {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
-    PlaySound(Game::GameData::GetGameData().soundUIupboom);
+    HeroGrowthFly::LevelUp(*_currentHeroInfo, newLevel, old.get(), {-220, 100, 0});
 }
 
 void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
@@ -1006,11 +995,7 @@ void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_
         strengthenEffect->SetActive(true);
     }
     Invoke("StrengthenHero", 1.8f);
-    const Model::HeroProxy* heroes = Model::HeroProxy::instance;
-    auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    const std::string text = HeroGrowthText::Strengthened(now.get(), old.get());
-    UI::Alert::FlyWordsProperty(text, {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
-    PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
+    HeroGrowthFly::Strengthened(guid, old.get(), {-220, 100, 0});
 }
 
 void HeroArrangeView::StrengthenHero() {
@@ -1037,19 +1022,10 @@ void HeroArrangeView::WingsLevelHandler(uint64_t guid, uint32_t, uint32_t newLev
         CreateModel();
         return;
     }
-    HeroViewWings* wings = nullptr;
+    Engine::SceneObject* shown = nullptr;
     if (_currentSelectedIndex >= 0 && static_cast<size_t>(_currentSelectedIndex) < contentList.size())
-        if (Engine::SceneObject* panel = contentList[_currentSelectedIndex].get())
-            wings = panel->GetComponent<HeroViewWings>();
-    if (wings)
-        wings->IsAuto(false);
-    if (_currentHeroInfo)
-        UI::Alert::FlyWordsProperty(HeroGrowthText::Wings(*_currentHeroInfo, old.get()), {0, 0, 0},
-                                    GainFontSize, GainColor, GainOutline);
-    if (wings && wings->effect) {
-        wings->effect->SetActive(false);
-        wings->effect->SetActive(true);
-    }
+        shown = contentList[_currentSelectedIndex].get();
+    HeroGrowthFly::WingsGained(shown, _currentHeroInfo.get(), old.get());
     CreateModel();
 }
 
@@ -1058,8 +1034,7 @@ void HeroArrangeView::ActivateHandler(uint32_t heroId, bool active) {
         return;
     Refresh();
     if (active && _currentHeroInfo)
-        UI::Alert::FlyWordsProperty(HeroGrowthText::Fashion(*_currentHeroInfo), {-220, 100, 0}, GainFontSize,
-                                    GainColor, GainOutline);
+        HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-220, 100, 0});
     CreateModel();
 }
 
@@ -1068,9 +1043,8 @@ void HeroArrangeView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr
     if (!Matches(heroId) || !item)
         return;
     Refresh();
-    UI::Alert::FlyWordsProperty(HeroGrowthText::OldEquipment(*item, previous.get(), true, true),
-                                {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
-    PlaySound(Game::GameData::GetGameData().soundUIupwin);
+    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 100, 0});
+    HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIupwin);
 }
 
 void HeroArrangeView::AwakeListHandler(uint32_t heroId, std::vector<uint32_t>) {
@@ -1087,7 +1061,7 @@ void HeroArrangeView::FitOutEquipHandler(uint64_t heroGuid, std::shared_ptr<Mode
     if (_currentHeroInfo && !Matches(heroGuid))
         return;
     Refresh();
-    PlaySound(Game::GameData::GetGameData().soundUIequip);
+    HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIequip);
 }
 
 void HeroArrangeView::EquipStrengLevelHandler(uint64_t, uint32_t, uint32_t, uint32_t, uint32_t) {

@@ -28,6 +28,7 @@
 #include "hero/stats/BattleUtil.h"
 #include "heroscreens/view/AbstractHeroView.h"
 #include "heroscreens/view/HeroFigure.h"
+#include "heroscreens/view/HeroGrowthFly.h"
 #include "heroscreens/view/HeroGrowthText.h"
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroViewEquip.h"
@@ -48,9 +49,6 @@ using Game::FunctionType;
 using GameBase::Language::Language;
 
 namespace {
-const Engine::Color GainColor{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1};
-const Engine::Color GainOutline{0, 0, 0, 1};
-constexpr int GainFontSize = 24;
 constexpr const char* WingsActivatePath = "ui/hero/wings_activate_view";
 
 Game::GameProxy* GameP() {
@@ -77,10 +75,6 @@ void Show(Engine::SceneObject* o, bool on) {
         o->SetActive(on);
 }
 
-void PlaySound(const std::string& path) {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        UI::SoundMgr::PlayEff(ui->gameObject(), path);
-}
 }  // namespace
 
 HeroDetailView* HeroDetailView::Open() {
@@ -470,10 +464,7 @@ void HeroDetailView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
     Refresh();
     SetToggle();
     oldHeroInfo = old;
-    const Model::HeroInfo& h = *_currentHeroInfo;
-    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get());
-    UI::Alert::FlyWordsProperty(text, {-220, 0, 0}, GainFontSize, GainColor, GainOutline);
-    PlaySound(Game::GameData::GetGameData().soundUIupboom);
+    HeroGrowthFly::LevelUp(*_currentHeroInfo, newLevel, old.get(), {-220, 0, 0});
 }
 
 void HeroDetailView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
@@ -487,11 +478,7 @@ void HeroDetailView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t
         strengthenEffect->SetActive(true);
     }
     Invoke("StrengthenHero", 1.8f);
-    const Model::HeroProxy* heroes = Model::HeroProxy::instance;
-    auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    const std::string text = HeroGrowthText::Strengthened(now.get(), old.get());
-    UI::Alert::FlyWordsProperty(text, {-220, 0, 0}, GainFontSize, GainColor, GainOutline);
-    PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
+    HeroGrowthFly::Strengthened(guid, old.get(), {-220, 0, 0});
 }
 
 void HeroDetailView::StrengthenHero() {
@@ -517,19 +504,10 @@ void HeroDetailView::SetWingsLevelHandler(uint64_t guid, uint32_t, uint32_t newL
     const int32_t mode = Game::GameData::GetGameData().heroWingMode;
     // Activating wings (mode 1, level 1) only changes the figure.
     if ((mode == 1 && newLevel > 1) || mode == 0) {
-        HeroViewWings* wings = nullptr;
+        Engine::SceneObject* shown = nullptr;
         if (_currentSelectedIndex >= 0 && static_cast<size_t>(_currentSelectedIndex) < contentList.size())
-            if (Engine::SceneObject* panel = contentList[_currentSelectedIndex].get())
-                wings = panel->GetComponent<HeroViewWings>();
-        if (wings)
-            wings->IsAuto(false);
-        if (_currentHeroInfo)
-            UI::Alert::FlyWordsProperty(HeroGrowthText::Wings(*_currentHeroInfo, old.get()), {0, 0, 0},
-                                        GainFontSize, GainColor, GainOutline);
-        if (wings && wings->effect) {
-            wings->effect->SetActive(false);
-            wings->effect->SetActive(true);
-        }
+            shown = contentList[_currentSelectedIndex].get();
+        HeroGrowthFly::WingsGained(shown, _currentHeroInfo.get(), old.get());
     }
     CreateModel();
     CheckRedPoint();
@@ -542,8 +520,7 @@ void HeroDetailView::SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint
     if (!Matches(guid))
         return;
     const uint32_t gained = newLevel > oldLevel ? newLevel - oldLevel : 0;
-    UI::Alert::FlyWordsProperty(HeroGrowthText::Awake(*_currentHeroInfo, old.get(), gained), {0, 0, 0},
-                                GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(HeroGrowthText::Awake(*_currentHeroInfo, old.get(), gained), {0, 0, 0});
     Refresh();
     CheckRedPoint();
     UI::Alert::HideMaskView();
@@ -555,7 +532,7 @@ void HeroDetailView::AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint
     Refresh();
     const std::string text = HeroGrowthText::AwakeItems(items);
     if (!text.empty())
-        UI::Alert::FlyWordsProperty(text, {0, 0, 0}, GainFontSize, GainColor, GainOutline);
+        HeroGrowthFly::Gain(text, {0, 0, 0});
     CheckRedPoint();
 }
 
@@ -564,9 +541,8 @@ void HeroDetailView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<
     if (!Matches(heroId) || !item)
         return;
     Refresh();
-    UI::Alert::FlyWordsProperty(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 0, 0},
-                                GainFontSize, GainColor, GainOutline);
-    PlaySound(Game::GameData::GetGameData().soundUIupwin);
+    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 0, 0});
+    HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIupwin);
 }
 
 void HeroDetailView::SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
@@ -585,8 +561,7 @@ void HeroDetailView::ActivateHandler(uint32_t heroId, bool active) {
         return;
     Refresh();
     if (active)
-        UI::Alert::FlyWordsProperty(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0}, GainFontSize,
-                                    GainColor, GainOutline);
+        HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0});
     CreateModel();
 }
 

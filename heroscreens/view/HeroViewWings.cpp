@@ -24,6 +24,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/WingsData.h"
+#include "heroscreens/view/HeroGrowthFly.h"
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroWingsView.h"
 #include "heroscreens/view/WingsText.h"
@@ -305,9 +306,7 @@ void HeroViewWings::SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_
     RestartCoroutine(WingsText::SliderEffect(_heroInfo, wd, slider, sliderLabel, sliderSpeed, oldRate),
                      SliderName);
     const int64_t gain = static_cast<int64_t>(newRate) - static_cast<int64_t>(oldRate);
-    UI::Alert::FlyWordsProperty(Language::GetLanguageById(WordRateGain, gain), Engine::Vector3{126, -27, 0},
-                                24, Engine::Color{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1},
-                                Engine::Color{0, 0, 0, 1});
+    HeroGrowthFly::Gain(Language::GetLanguageById(WordRateGain, gain), {126, -27, 0});
 }
 
 }  // namespace Zel::Hero::View

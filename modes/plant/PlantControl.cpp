@@ -52,7 +52,7 @@ void FlyWord(const std::string& text) {
 }
 // A refused reply shows its word and changes nothing.
 void ShowRefusal(uint32_t ret) {
-    FlyWord(Language::GetLanguageById(ret));
+    UI::Alert::FlyRetErr(ret);
 }
 template <class List>
 std::vector<P::GroundInfo> Grounds(const List& list) {
@@ -333,9 +333,7 @@ bool PlantControl::LOBBY2CLIENT_PLANTGROUND_RET_Handler(Observers::INotification
     auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_PlantGround_Ret>(n, ShowRefusal);
     if (!msg)
         return true;
-    if (PlantProxy* proxy = Proxy())
-        proxy->RefreshFarmInfo(msg->ground());
-    refreshOneGroundDelegate.Invoke(msg->ground());
+    RefreshGround(msg->ground());
     return true;
 }
 
@@ -482,10 +480,14 @@ bool PlantControl::LOBBY2CLIENT_RIPEIMMEDIATELY_RET_Handler(Observers::INotifica
     auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_RipeImmediately_Ret>(n, ShowRefusal);
     if (!msg)
         return true;
-    if (PlantProxy* proxy = Proxy())
-        proxy->RefreshFarmInfo(msg->ground());
-    refreshOneGroundDelegate.Invoke(msg->ground());
+    RefreshGround(msg->ground());
     return true;
+}
+
+void PlantControl::RefreshGround(const P::GroundInfo& ground) {
+    if (PlantProxy* proxy = Proxy())
+        proxy->RefreshFarmInfo(ground);
+    refreshOneGroundDelegate.Invoke(ground);
 }
 
 void PlantControl::RefreshGrounds(const std::vector<P::GroundInfo>& grounds) {

@@ -115,6 +115,8 @@ private:
     void OnSendThings(const Protocol::LOBBY2CLIENT_SendThings& msg);
     void OnReduceThings(const Protocol::LOBBY2CLIENT_ReduceThings& msg);
     void ShowAutoPlantEffect(bool startedNow);
+    // One ground changed (planted, ripened): the model, then the farm's screens.
+    void RefreshGround(const Protocol::GroundInfo& ground);
     // Several grounds changed at once (all ripened, one-key planting): the model, then the farm's screens.
     void RefreshGrounds(const std::vector<Protocol::GroundInfo>& grounds);
 

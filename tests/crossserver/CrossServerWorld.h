@@ -42,6 +42,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/RegisterGuildViews.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
@@ -104,13 +105,7 @@ inline constexpr const char* kServerCompare =
 // A client on a manual clock with the words of content/, the war tables above, the player (character 900,
 // level 12, power 1000) on server time, and the team war's and the city war's models and controllers; every
 // request is recorded instead of sent.
-struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
-    Engine::Runtime runtime;
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
+struct CrossServerWorld : TestSupport::ClientViewWorld<CrossServerWorld> {
     Zel::Game::GameController* gc = nullptr;
     ServerTeamWarProxy* team = nullptr;
     ServerTeamWarController* teamController = nullptr;
@@ -122,43 +117,25 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
     ServerGuildAuctionController* auctionController = nullptr;
     ServerCompareController* compareController = nullptr;
     ServerCompareProxy* compare = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     static constexpr uint64_t Me = 900;
     // 2027-01-15 12:00 UTC.
     static constexpr uint32_t Noon = 1'800'000'000 - (1'800'000'000 % 86400) + 12 * 3600;
 
-    CrossServerWorld() {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    CrossServerWorld() : ClientViewWorld("") {
         Zel::ServerTeamWar::RegisterTeamWarViews();
         Zel::CenterCity::RegisterCenterCityViews();
         Zel::ServerGuild::RegisterServerGuildViews();
         Zel::Guild::RegisterGuildViews();
         Zel::Chat::RegisterChatViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/yuanmen", kTitles);
         memory->Put("config/yuanmenrank", kRankRewards);
         memory->Put("config/servercitywar", kCities);
         memory->Put("config/serverguild", kServerGuilds);
         memory->Put("config/serverguildlimit", kServerGuildJobs);
         memory->Put("config/servercompare", kServerCompare);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(std::make_unique<Zel::Game::GameData>());
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        gc = root->AddComponent<Zel::Game::GameController>();
+        Zel::Game::GameData::SetGameData(std::make_unique<Zel::Game::GameData>());  // the defaults
+        gc = controller;
         team = root->AddComponent<ServerTeamWarProxy>();
         teamController = root->AddComponent<ServerTeamWarController>();
         cities = root->AddComponent<CenterCityProxy>();
@@ -169,12 +146,6 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
         auctionController = root->AddComponent<ServerGuildAuctionController>();
         compare = root->AddComponent<ServerCompareProxy>();
         compareController = root->AddComponent<ServerCompareController>();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
         auto info = std::make_unique<Zel::Game::PlayerInfo>();
         info->charId = Me;
         info->playerName = "Ann";
@@ -186,17 +157,8 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
         runtime.Step(0.0);
         runtime.Step(1.0 / 30);
     }
-    ~CrossServerWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
 
     static Zel::Game::GameData& Settings() { return Zel::Game::GameData::GetGameData(); }
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

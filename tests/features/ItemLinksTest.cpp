@@ -119,7 +119,8 @@ TEST(ItemLinks, TheLevelUpAlertsTaskDotsFollowTheTaskModel) {
         view->RealClose();
         w.Step();
     }
-    // The finger's flag lives for the process: the tests after this one start without it.
+    // The alert's guide flag outlives the alert (the chapter map waits while it is set); later tests start
+    // without it.
     LevelUpAlertTipsView::isLevelUPNewHand = false;
 }
 

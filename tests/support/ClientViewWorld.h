@@ -38,6 +38,8 @@ template <class World>
 struct ClientViewWorld : ViewWorldQueries<World> {
     Engine::Runtime runtime;
     std::shared_ptr<ZelTest::FolderProvider> fixtures;
+    // Tables a world writes in place before its components read them; over the fixture folder's.
+    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     Engine::SceneObject* root = nullptr;
     Observers::Facade* hub = nullptr;
     Zel::UI::UIMgr* ui = nullptr;
@@ -61,6 +63,7 @@ struct ClientViewWorld : ViewWorldQueries<World> {
                 std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/" + fixtureFolder);
             Engine::Resources::Get().AddProvider(fixtures);
         }
+        Engine::Resources::Get().AddProvider(memory);
         GameBase::Language::Language::SystemLanguage("English");
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
@@ -86,6 +89,7 @@ struct ClientViewWorld : ViewWorldQueries<World> {
     ~ClientViewWorld() {
         Engine::SceneObject::Destroy(root);
         runtime.Step(0.0);
+        Engine::Resources::Get().RemoveProvider(memory.get());
         if (fixtures)
             Engine::Resources::Get().RemoveProvider(fixtures.get());
         Zel::Game::ConfigCacheRegistry::ClearAll();

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -12,7 +15,7 @@
 namespace TestSupport {
 
 // What the feature test worlds ask of the client: the requests sent (the world's `sent`), the flying words
-// on the view manager (`ui`), word texts and parts of open views.
+// on the view manager (`ui`), word texts, parts of open views, their labels and touches on them.
 template <class World>
 struct ViewWorldQueries {
     template <class T>
@@ -37,6 +40,33 @@ struct ViewWorldQueries {
         Zel::UI::UIMgr* ui = Self().ui;
         Engine::SceneObject* o = ui->Get(view);
         return o ? o->Find(path) : nullptr;
+    }
+
+    // A player's touch at a part of an open view, through the hit test; false when the part is missing or
+    // something else takes the touch.
+    enum class How { Tap, Press, Release };
+    bool Touch(const std::string& view, const std::string& path, How how = How::Tap) {
+        Engine::SceneObject* o = In(view, path);
+        if (!o)
+            return false;
+        Engine::UIDriver driver;
+        const Engine::Vector2 point = driver.ScreenPointOf(o);
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
+        const bool reaches = hit && hit->IsChildOf(o);
+        if (how == How::Tap)
+            Engine::UITouch::Get().Tap(point);
+        else if (how == How::Press)
+            Engine::UITouch::Get().Press(point);
+        else
+            Engine::UITouch::Get().Release(point);
+        return reaches;
+    }
+    bool Tap(const std::string& view, const std::string& path) { return Touch(view, path, How::Tap); }
+    // The text of the label on a shown part of an open view or the first below it; empty without one.
+    std::string Text(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = In(view, path);
+        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
+        return label ? label->text() : std::string();
     }
 
 private:

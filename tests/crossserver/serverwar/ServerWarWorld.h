@@ -34,6 +34,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
@@ -79,61 +80,31 @@ inline constexpr const char* kTasks =
 // server time Monday 2027-01-04 09:00 (UTC, zone 0), with the war's model and controller; every request is
 // recorded instead of sent. The schedule: score stage Monday 10:00 to Friday 22:00, championship Saturday
 // 20:00 to 22:00.
-struct ServerWarWorld : TestSupport::ViewWorldQueries<ServerWarWorld> {
-    Engine::Runtime runtime;
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
+struct ServerWarWorld : TestSupport::ClientViewWorld<ServerWarWorld> {
     Zel::Game::GameController* gc = nullptr;
     Zel::Item::Model::ItemProxy* items = nullptr;
     ServerWarProxy* war = nullptr;
     ServerWarController* controller = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     static constexpr uint64_t Me = 900;
     static constexpr int64_t Monday = 1'799'020'800;  // 2027-01-04 00:00 UTC
     static constexpr int64_t Hour = 3600, Day = 86400;
 
-    ServerWarWorld() {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    ServerWarWorld() : ClientViewWorld("") {
         Zel::ServerWar::RegisterServerWarViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/serverwarrank", kRankRewards);
         memory->Put("config/task", kTasks);
         memory->Put("config/vip", "VipLv,Serverwarbattle,Serverwarrefresh\n0,3,2\n");
         memory->Put("config/refresh", "RefreshType,RefreshValue\n33,10;20;50\n");
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(std::make_unique<Zel::Game::GameData>());
+        Zel::Game::GameData::SetGameData(std::make_unique<Zel::Game::GameData>());  // the defaults
         Schedule(Settings());
         Settings().jifenRefreshOpponentCost = 5;
         Settings().jifenRankDataValidSecond = 60;
         Settings().zhengbaRankDataValidSecond = 60;
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        gc = root->AddComponent<Zel::Game::GameController>();
+        gc = ClientViewWorld::controller;
         items = root->AddComponent<Zel::Item::Model::ItemProxy>();
         war = root->AddComponent<ServerWarProxy>();
         controller = root->AddComponent<ServerWarController>();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
         auto info = std::make_unique<Zel::Game::PlayerInfo>();
         info->charId = Me;
         info->playerName = "Ann";
@@ -144,14 +115,6 @@ struct ServerWarWorld : TestSupport::ViewWorldQueries<ServerWarWorld> {
         game->ShowVip(true);
         runtime.Step(0.0);
         runtime.Step(1.0 / 30);
-    }
-    ~ServerWarWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
     }
 
     static void Schedule(Zel::Game::GameData& s) {
@@ -166,7 +129,6 @@ struct ServerWarWorld : TestSupport::ViewWorldQueries<ServerWarWorld> {
     }
     static Zel::Game::GameData& Settings() { return Zel::Game::GameData::GetGameData(); }
     void At(int64_t unixSeconds) { game->SetServerTime(static_cast<uint32_t>(unixSeconds)); }
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
     void Own(uint32_t item, uint32_t count) {
         items->InitAllItems({Zel::Item::Model::ItemInfo(item, count)});
     }

@@ -36,6 +36,7 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shop.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
@@ -58,75 +59,35 @@ constexpr uint32_t Diamond = 104, Gold = 103;
 // tests/fixtures/lottery, the hub, the view manager, the player state, the main controller, the items, and
 // the recruitment model and controller with known prices; every request is recorded instead of sent. The
 // cooldown timer runs only when a test asks for it.
-struct LotteryWorld : TestSupport::ViewWorldQueries<LotteryWorld> {
-    Engine::Runtime runtime;
-    std::shared_ptr<ZelTest::FolderProvider> fixtures;
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
-    Zel::Game::GameController* controller = nullptr;
+struct LotteryWorld : TestSupport::ClientViewWorld<LotteryWorld> {
     Zel::Item::Model::ItemProxy* items = nullptr;
     LotteryProxy* lottery = nullptr;
     LotteryController* lotteryController = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     static constexpr uint32_t ServerNow = 1'800'000'000;
 
-    explicit LotteryWorld(std::chrono::milliseconds timer = std::chrono::milliseconds(0)) {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    explicit LotteryWorld(std::chrono::milliseconds timer = std::chrono::milliseconds(0))
+        : ClientViewWorld("lottery") {
         Zel::Item::RegisterItemViews();
         Zel::Lottery::RegisterLotteryComponents();
         Zel::Equip::View::RegisterEquipViews();
         Zel::Hero::View::RegisterHeroViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/lottery");
-        Engine::Resources::Get().AddProvider(fixtures);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
         Zel::UI::ReminderFeed::Get().Clear();
         SetPrices();
         LotteryProxy::TimerInterval = timer;
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        controller = root->AddComponent<Zel::Game::GameController>();
         Zel::Item::AddItemComponents(root);
         Zel::Hero::Model::InstallHeroResSources();
         items = Zel::Item::Model::ItemProxy::Instance();
         Zel::Lottery::Controller::AddLotteryComponents(root);
         lottery = LotteryProxy::Instance();
         lotteryController = LotteryController::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         game->SetServerTime(ServerNow);
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 60);
         runtime.Step(0.0);
     }
     ~LotteryWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
         LotteryProxy::TimerInterval = std::chrono::milliseconds(1000);
-        Engine::Resources::Get().RemoveProvider(fixtures.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
         Zel::UI::ReminderFeed::Get().Clear();
-        GameBase::Language::Language::SystemLanguage("");
     }
 
     // Token mode off, copper paid in gold or copper tokens, heroes in diamonds or hero tokens.
@@ -156,8 +117,6 @@ struct LotteryWorld : TestSupport::ViewWorldQueries<LotteryWorld> {
         d.ghostBoxOneCostRes = GameResData(EGameResType::RES, Diamond, 100);
         d.ghostBoxFiveCostRes = GameResData(EGameResType::RES, Diamond, 450);
     }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {
@@ -222,24 +181,7 @@ struct LotteryWorld : TestSupport::ViewWorldQueries<LotteryWorld> {
                 ++n;
         return n;
     }
-
-    std::string Text(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = In(view, path);
-        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
-        return label ? label->text() : std::string();
-    }
-    bool Tap(const std::string& view, const std::string& path) {
-        Engine::SceneObject* o = In(view, path);
-        if (!o)
-            return false;
-        Engine::UIDriver driver;
-        const Engine::Vector2 point = driver.ScreenPointOf(o);
-        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
-        const bool reaches = hit && hit->IsChildOf(o);
-        Engine::UITouch::Get().Tap(point);
-        return reaches;
-    }
-    static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
+    using ViewWorldQueries::Word;
     template <class... A>
     static std::string Word(uint32_t id, A&&... args) {
         return GameBase::Language::Language::GetLanguageById(id, std::forward<A>(args)...);

@@ -141,24 +141,6 @@ struct RechargeWorld : TestSupport::ClientViewWorld<RechargeWorld> {
         for (const auto& r : rows) *msg.add_shop() = r;
         Deliver(P::LOBBY2CLIENT_GLOBAL_NTF, msg);
     }
-
-    std::string Text(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = In(view, path);
-        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
-        return label ? label->text() : std::string();
-    }
-    // A tap at a part of an open view through the hit test; false when something else takes it.
-    bool Tap(const std::string& view, const std::string& path) {
-        Engine::SceneObject* o = In(view, path);
-        if (!o)
-            return false;
-        Engine::UIDriver driver;
-        const Engine::Vector2 point = driver.ScreenPointOf(o);
-        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
-        const bool reaches = hit && hit->IsChildOf(o);
-        Engine::UITouch::Get().Tap(point);
-        return reaches;
-    }
 };
 
 }  // namespace RechargeTest

@@ -34,6 +34,7 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shop.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
@@ -61,70 +62,31 @@ struct Good {
 // A client on a manual clock with the real layouts, words and tables of content/ (the shop rows of
 // "config/shop": the general shop 1 and the arena shop 4), the hub, the view manager, the player state, the
 // items and the shop model and controller; every request is recorded instead of sent.
-struct ShopWorld : TestSupport::ViewWorldQueries<ShopWorld> {
-    Engine::Runtime runtime;
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
-    Zel::Game::GameController* controller = nullptr;
+struct ShopWorld : TestSupport::ClientViewWorld<ShopWorld> {
     Zel::Item::Model::ItemProxy* items = nullptr;
     ShopProxy* shops = nullptr;
     ShopController* shopController = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     static constexpr uint32_t ServerNow = 1'800'000'000;
 
-    ShopWorld() {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    ShopWorld() : ClientViewWorld("") {
         Zel::Item::RegisterItemViews();
         Zel::Shop::RegisterShopComponents();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
         Zel::UI::ReminderFeed::Get().Clear();
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        controller = root->AddComponent<Zel::Game::GameController>();
         Zel::Item::AddItemComponents(root);
         Zel::Hero::Model::InstallHeroResSources();
         items = Zel::Item::Model::ItemProxy::Instance();
         Zel::Shop::Controller::AddShopComponents(root);
         shops = ShopProxy::Instance();
         shopController = ShopController::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         game->SetServerTime(ServerNow);
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 60);
         runtime.Step(0.0);
     }
     ~ShopWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
         GoodsInfo::standingReader = nullptr;
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
         Zel::UI::ReminderFeed::Get().Clear();
-        GameBase::Language::Language::SystemLanguage("");
     }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {
@@ -174,23 +136,6 @@ struct ShopWorld : TestSupport::ViewWorldQueries<ShopWorld> {
             if (auto* r = dynamic_cast<const T*>(m.get()))
                 out.push_back(r);
         return out;
-    }
-
-    std::string Text(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = In(view, path);
-        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
-        return label ? label->text() : std::string();
-    }
-    bool Tap(const std::string& view, const std::string& path) {
-        Engine::SceneObject* o = In(view, path);
-        if (!o)
-            return false;
-        Engine::UIDriver driver;
-        const Engine::Vector2 point = driver.ScreenPointOf(o);
-        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
-        const bool reaches = hit && hit->IsChildOf(o);
-        Engine::UITouch::Get().Tap(point);
-        return reaches;
     }
 };
 

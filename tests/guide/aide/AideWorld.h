@@ -50,7 +50,6 @@ inline constexpr const char* kVip =
 // A client with the advice model and controller over the real layouts; `aideTable` replaces "config/aide"
 // (empty: the table of content/).
 struct AideWorld : TestSupport::ClientViewWorld<AideWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     AideProxy* proxy = nullptr;
     AideController* aide = nullptr;
     int changes = 0;
@@ -59,7 +58,6 @@ struct AideWorld : TestSupport::ClientViewWorld<AideWorld> {
         if (!aideTable.empty())
             memory->Put("config/aide", aideTable);
         memory->Put("config/vip", kVip);
-        Engine::Resources::Get().AddProvider(memory);
         Zel::Aide::RegisterAideComponents();
         Zel::Aide::AddAideComponents(root);
         proxy = AideProxy::Instance();
@@ -73,7 +71,6 @@ struct AideWorld : TestSupport::ClientViewWorld<AideWorld> {
     ~AideWorld() {
         AideProxy::crusadeTodayResetCount = nullptr;
         AideProxy::officialRankReminder = nullptr;
-        Engine::Resources::Get().RemoveProvider(memory.get());
     }
 
     // Every function's test answers from `hits` (true for a function listed there).

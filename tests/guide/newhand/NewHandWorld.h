@@ -24,14 +24,12 @@ using Zel::NewHand::View::NewHandView;
 // The content pack's layouts and words, the guide's object with its model and controller, and the settings a
 // test gives (the global table's text).
 struct NewHandWorld : TestSupport::ClientViewWorld<NewHandWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     Engine::SceneObject* guide = nullptr;
     NewHandProxy* proxy = nullptr;
     NewHandController* newhand = nullptr;
 
     explicit NewHandWorld(const std::string& settings = "UseNewHand,1\nFirstBattle,1\n")
         : ClientViewWorld("") {
-        Engine::Resources::Get().AddProvider(memory);
         Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse(settings));
         Zel::NewHand::RegisterNewHandComponents();
         guide = Zel::NewHand::AddNewHandComponents(root);
@@ -42,7 +40,6 @@ struct NewHandWorld : TestSupport::ClientViewWorld<NewHandWorld> {
     ~NewHandWorld() {
         Zel::NewHand::UninstallNewHandLinks();
         Engine::Time::timeScale(1);
-        Engine::Resources::Get().RemoveProvider(memory.get());
     }
 
     // The progress requests sent so far: (newprogress or -1, leavePoint or -1).

@@ -46,12 +46,10 @@ constexpr const char* kRows =
     "6,2,1,97100006,2,0,2\n";
 
 struct StrongerWorld : TestSupport::ClientViewWorld<StrongerWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     StrongerProxy* proxy = nullptr;
 
     explicit StrongerWorld(const char* rows = kRows) : ClientViewWorld("") {
         memory->Put(StrongerData::PATH, rows);
-        Engine::Resources::Get().AddProvider(memory);
         Zel::Hero::View::RegisterHeroViews();
         Zel::Stronger::RegisterStrongerComponents();
         root->AddComponent<Zel::Hero::Model::HeroProxy>();
@@ -61,7 +59,6 @@ struct StrongerWorld : TestSupport::ClientViewWorld<StrongerWorld> {
         Step(0.0);
         Step();
     }
-    ~StrongerWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     StrongerView* Open() {
         game->OpenFunctionWindow(FunctionType::Stronger, 0);

@@ -67,7 +67,6 @@ inline constexpr const char* kTitles =
 
 // A client with the task, title, medal and item models; a level-20 player.
 struct TaskWorld : TestSupport::ClientViewWorld<TaskWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     TaskProxy* tasks = nullptr;
     TaskController* taskController = nullptr;
     Zel::PlayerTitle::Model::PlayerTitleProxy* titles = nullptr;
@@ -78,7 +77,6 @@ struct TaskWorld : TestSupport::ClientViewWorld<TaskWorld> {
         memory->Put("config/task", taskTable);
         memory->Put("config/taskscore", scoreTable);
         memory->Put("config/title", kTitles);
-        Engine::Resources::Get().AddProvider(memory);
         Zel::UI::ReminderFeed::Get().Clear();
         Zel::Item::RegisterItemViews();
         Zel::MapNew::View::RegisterCampaignViews();
@@ -99,10 +97,7 @@ struct TaskWorld : TestSupport::ClientViewWorld<TaskWorld> {
         Step(0.0);
         Step();
     }
-    ~TaskWorld() {
-        Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::UI::ReminderFeed::Get().Clear();
-    }
+    ~TaskWorld() { Zel::UI::ReminderFeed::Get().Clear(); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

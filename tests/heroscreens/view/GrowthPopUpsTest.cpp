@@ -338,12 +338,13 @@ TEST_F(PopUps, TheLevelUpPanelUpgradesAndItsAutoModeStopsWhenTheFeathersRunOut) 
     ASSERT_TRUE(panel->IsAuto());
     EXPECT_TRUE(panel->autoGroup->activeSelf());
     bool filled = false;
-    ASSERT_TRUE(w.StepUntil([&] {
+    ASSERT_TRUE(w.StepAnswered<P::CLIENT2LOBBY_HeroUpWings_Req>(P::LOBBY2CLIENT_HEROUPWINGS_RET, [&] {
         filled = filled || panel->AutoSliderValue() > 0.5f;
         return Hero(101)->WingRate() == 5;
     }));
     EXPECT_TRUE(filled) << "the interval bar fills before an attempt";
-    ASSERT_TRUE(w.StepUntil([&] { return !panel->IsAuto(); }));
+    ASSERT_TRUE(w.StepAnswered<P::CLIENT2LOBBY_HeroUpWings_Req>(P::LOBBY2CLIENT_HEROUPWINGS_RET,
+                                                                [&] { return !panel->IsAuto(); }));
     w.Settle();
     // 4 feathers: 1 for level 1 (server), then the panel's cost of 2 once; 1 left is short.
     EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 2u);

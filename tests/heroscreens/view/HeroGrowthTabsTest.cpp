@@ -114,23 +114,37 @@ TEST_F(GrowthTabs, OneWingsAttemptRaisesTheRateAndTheBarFollowsIt) {
 }
 
 TEST_F(GrowthTabs, AutoModeStopsWhenTheFeathersRunOut) {
-    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 5}});
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 3}});
     ASSERT_NE(tab, nullptr);
     tab->AutoUpgradeWings();
     EXPECT_TRUE(tab->IsAuto());
-    // 5 feathers: 2 for rate 5, 2 more for level 1; level 1 asks 3 and only 1 is left.
-    ASSERT_TRUE(w.StepUntil([&] { return !tab->IsAuto(); }));
-    // The second attempt's answer (level 1) may still be on its way.
-    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->WingLv() == 1; }));
-    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 2u);
+    // 3 feathers: 2 for rate 5; the next attempt asks 2 and only 1 is left.
+    ASSERT_TRUE(w.StepAnswered<P::CLIENT2LOBBY_HeroUpWings_Req>(P::LOBBY2CLIENT_HEROUPWINGS_RET,
+                                                                [&] { return !tab->IsAuto(); }));
+    EXPECT_EQ(Hero101()->WingRate(), 5u);
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 1u);
     ASSERT_FALSE(w.tips.empty());
     EXPECT_EQ(w.tips.back().first.subId, kFeather);
     w.Settle();
-    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 2u);  // nothing more once it stopped
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 1u);  // nothing more once it stopped
     // The auto button with too few feathers does not start at all.
     tab->AutoUpgradeWings();
     EXPECT_FALSE(tab->IsAuto());
     EXPECT_TRUE(Flown(HeroScreenWorld::Word(HeroViewWings::WordAutoShort)));
+}
+
+TEST_F(GrowthTabs, AutoModeEndsAtTheLevelUpItReaches) {
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 5}});
+    ASSERT_NE(tab, nullptr);
+    tab->AutoUpgradeWings();
+    // 5 feathers: 2 for rate 5, 2 more for level 1, whose prompt on the detail screen ends the auto mode.
+    ASSERT_TRUE(w.StepAnswered<P::CLIENT2LOBBY_HeroUpWings_Req>(P::LOBBY2CLIENT_HEROUPWINGS_RET,
+                                                                [&] { return !tab->IsAuto(); }));
+    EXPECT_EQ(Hero101()->WingLv(), 1u);
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 2u);
+    EXPECT_TRUE(w.tips.empty());
+    w.Settle();
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 2u);
 }
 
 TEST_F(GrowthTabs, AHeldButtonTurnsIntoAutoModeAndTheReleaseEndsIt) {

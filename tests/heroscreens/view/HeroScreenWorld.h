@@ -16,8 +16,11 @@
 #include "devserver/features/HeroGrowthFeature.h"
 #include "devserver/net/FrameServer.h"
 #include "engine/ui/UILabel.h"
+#include "framework/hub/NotifyCallback.h"
+#include "framework/net/CommandName.h"
 #include "game/EGender.h"
 #include "game/ResTipsType.h"
+#include "game/SendSeam.h"
 #include "heroscreens/view/HeroScreenWindows.h"
 #include "heroscreens/view/RegisterHeroViews.h"
 #include "items/model/ItemInfo.h"
@@ -136,6 +139,33 @@ struct HeroScreenWorld {
         return Requests<P::CLIENT2LOBBY_HeroForce_Req>(P::CLIENT2LOBBY_HERO_FORCE_REQ);
     }
     bool StepUntil(const std::function<bool()>& done) { return world.StepUntil(done, 5s); }
+    // Steps until `done` as StepUntil does, but lets simulated time pass only while every `Req` sent
+    // meanwhile has had its `ret` answer taken in; until then frames of zero seconds pump the connection. A
+    // timed mode's attempts so count the same however slowly the loopback server answers.
+    template <class Req>
+    bool StepAnswered(uint32_t ret, const std::function<bool()>& done) {
+        size_t sent = 0, answered = 0;
+        Zel::Game::SendSeam counting([&](const google::protobuf::Message& message) {
+            sent += dynamic_cast<const Req*>(&message) != nullptr;
+            world.net->SendProtocol(message);
+        });
+        const std::string name = Zel::Net::CommandName(ret);
+        const Observers::NotifyCallback counter(&answered, [&answered](Observers::INotification*) {
+            ++answered;
+            return true;
+        });
+        world.hub->RegisterObserver(name,
+                                    counter);  // after the controller's: it runs once the answer is applied
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        bool reached = false;
+        while (!reached && std::chrono::steady_clock::now() < until) {
+            world.runtime.Step(answered < sent ? 0.0 : 1.0 / 30);
+            reached = answered >= sent && done();
+            std::this_thread::sleep_for(1ms);
+        }
+        world.hub->RemoveObserver(name, counter);
+        return reached;
+    }
     // Real time for anything in flight to arrive, with frames stepping.
     void Settle() {
         for (int i = 0; i < 30; ++i) {

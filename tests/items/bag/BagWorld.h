@@ -142,29 +142,6 @@ struct BagWorld : TestSupport::ClientViewWorld<BagWorld> {
             out.push_back(e->GetItemIdentity());
         return out;
     }
-
-    enum class How { Tap, Press, Release };
-    bool Touch(const std::string& view, const std::string& path, How how = How::Tap) {
-        Engine::SceneObject* o = In(view, path);
-        if (!o)
-            return false;
-        Engine::UIDriver driver;
-        const Engine::Vector2 point = driver.ScreenPointOf(o);
-        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
-        const bool reaches = hit && hit->IsChildOf(o);
-        if (how == How::Tap)
-            Engine::UITouch::Get().Tap(point);
-        else if (how == How::Press)
-            Engine::UITouch::Get().Press(point);
-        else
-            Engine::UITouch::Get().Release(point);
-        return reaches;
-    }
-    std::string Text(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = In(view, path);
-        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
-        return label ? label->text() : std::string();
-    }
 };
 
 }  // namespace BagTest

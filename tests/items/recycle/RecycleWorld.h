@@ -119,22 +119,11 @@ struct RecycleWorld : TestSupport::ClientViewWorld<RecycleWorld> {
     }
     void Gold(uint32_t gold) { game->SetBaseRes(Zel::Game::EBaseResType::Gold, gold, 0); }
 
+    // A tap through the hit test, then a frame.
     bool Press(const std::string& view, const std::string& path) {
-        Engine::SceneObject* o = In(view, path);
-        if (!o)
-            return false;
-        Engine::UIDriver driver;
-        const Engine::Vector2 point = driver.ScreenPointOf(o);
-        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
-        const bool reaches = hit && hit->IsChildOf(o);
-        Engine::UITouch::Get().Tap(point);
+        const bool reaches = Tap(view, path);
         Step();
         return reaches;
-    }
-    std::string Text(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = In(view, path);
-        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
-        return label ? label->text() : std::string();
     }
     bool Open(const std::string& path) const { return ui->IsOpening(path); }
     bool Masked() const { return ui->IsOpening("ui/mask/mask_view"); }

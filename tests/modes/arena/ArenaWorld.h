@@ -51,7 +51,6 @@ inline constexpr const char* kRefreshTable = "RefreshType,RefreshValue\n16,20;50
 // puts its own), the player (character 900) on server time, and the arena's and crusade's models and
 // controllers.
 struct ArenaWorld : TestSupport::ClientViewWorld<ArenaWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     Zel::Game::GameController* gc = nullptr;
     ArenaProxy* proxy = nullptr;
     ArenaController* controller = nullptr;
@@ -69,7 +68,6 @@ struct ArenaWorld : TestSupport::ClientViewWorld<ArenaWorld> {
         memory->Put("config/refresh", kRefreshTable);
         if (crusadeTable)
             memory->Put("config/crusade", crusadeTable);
-        Engine::Resources::Get().AddProvider(memory);
         game->playerInfo()->charId = 900;
         game->playerInfo()->playerName = "Ann";
         Zel::Arena::AddArenaComponents(root);
@@ -82,7 +80,6 @@ struct ArenaWorld : TestSupport::ClientViewWorld<ArenaWorld> {
         Step(0.0);
         Step();
     }
-    ~ArenaWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

@@ -58,7 +58,6 @@ inline constexpr const char* kJisiTab =
 // A client over those tables with the items, heroes, official rank, duel and sacrifice models and
 // controllers; a level-30 player with 1000 gold.
 struct SideEventWorld : TestSupport::ClientViewWorld<SideEventWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     OfficialRankProxy* rank = nullptr;
     OfficialRankController* rankController = nullptr;
     Zel::PK::PKController* pk = nullptr;
@@ -71,7 +70,6 @@ struct SideEventWorld : TestSupport::ClientViewWorld<SideEventWorld> {
         memory->Put("config/jisi", kJisi);
         memory->Put("config/jisibox", kJisiBox);
         memory->Put("config/jisitab", kJisiTab);
-        Engine::Resources::Get().AddProvider(memory);
         Zel::UI::ReminderFeed::Get().Clear();
         Zel::Item::RegisterItemViews();
         Zel::OfficialRank::RegisterOfficialRankComponents();
@@ -94,10 +92,7 @@ struct SideEventWorld : TestSupport::ClientViewWorld<SideEventWorld> {
         Step(0.0);
         Step();
     }
-    ~SideEventWorld() {
-        Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::UI::ReminderFeed::Get().Clear();
-    }
+    ~SideEventWorld() { Zel::UI::ReminderFeed::Get().Clear(); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

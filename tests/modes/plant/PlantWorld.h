@@ -60,7 +60,6 @@ inline constexpr const char* kWellTable =
 // the farm reads (well of 50, 10 water a watering, 60 s a ripening step, a use of the well costing
 // 100 gold and 1 of item 5001 for 25 experience).
 struct PlantWorld : TestSupport::ClientViewWorld<PlantWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     PlantProxy* proxy = nullptr;
     PlantControl* plant = nullptr;
 
@@ -70,7 +69,6 @@ struct PlantWorld : TestSupport::ClientViewWorld<PlantWorld> {
         Zel::Plant::RegisterPlantViews();
         Zel::Recharge::RegisterRechargeComponents();
         Zel::Features::LinkPlant();
-        Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/farm", kFarmTable);
         memory->Put("config/farmseed", kSeedTable);
         memory->Put("config/farmwater", kWellTable);
@@ -93,7 +91,6 @@ struct PlantWorld : TestSupport::ClientViewWorld<PlantWorld> {
         Step(0.0);
         Step();
     }
-    ~PlantWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

@@ -39,7 +39,6 @@ constexpr uint64_t Me = 900;
 // A client over the raid table of content/, the player (character 900, level 12) on server time, and the
 // raid's model and controller.
 struct TeamRaidWorld : TestSupport::ClientViewWorld<TeamRaidWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     TeamBattleProxy* raid = nullptr;
     TeamBattleController* controller = nullptr;
     std::vector<std::string> chat;
@@ -48,7 +47,6 @@ struct TeamRaidWorld : TestSupport::ClientViewWorld<TeamRaidWorld> {
 
     TeamRaidWorld() : ClientViewWorld("") {
         Zel::TeamBattle::View::RegisterTeamRaidViews();
-        Engine::Resources::Get().AddProvider(memory);
         game->playerInfo()->charId = Me;
         game->playerInfo()->nationalID = 2;
         raid = root->AddComponent<TeamBattleProxy>();
@@ -59,10 +57,7 @@ struct TeamRaidWorld : TestSupport::ClientViewWorld<TeamRaidWorld> {
         Step(0.0);
         Step();
     }
-    ~TeamRaidWorld() {
-        raid->addTeamChatHandler.Remove(this);
-        Engine::Resources::Get().RemoveProvider(memory.get());
-    }
+    ~TeamRaidWorld() { raid->addTeamChatHandler.Remove(this); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {
@@ -130,26 +125,9 @@ struct TeamRaidWorld : TestSupport::ClientViewWorld<TeamRaidWorld> {
     }
     void Notify(const P::LOBBY2CLIENTRaidTeamNtf& n) { Deliver(P::LOBBY2CLIENT_RAID_TEAM_NTF, n); }
 
-    std::string Text(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = In(view, path);
-        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
-        return label ? label->text() : std::string();
-    }
     std::string ConfirmText() const {
         auto* select = ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
         return select ? select->content : std::string();
-    }
-    // A tap at a part of an open view through the hit test; false when something else takes it.
-    bool Tap(const std::string& view, const std::string& path) {
-        Engine::SceneObject* o = In(view, path);
-        if (!o)
-            return false;
-        Engine::UIDriver driver;
-        const Engine::Vector2 point = driver.ScreenPointOf(o);
-        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
-        const bool reaches = hit && hit->IsChildOf(o);
-        Engine::UITouch::Get().Tap(point);
-        return reaches;
     }
     // Confirms the open confirm dialog; false when none is open.
     bool Confirm() {

@@ -51,7 +51,6 @@ inline constexpr const char* kSkillTable =
 // A client over the territory tables above, the player (character 900, gold 1000) on server time, and the
 // territory's model and controller.
 struct TerritoryWorld : TestSupport::ClientViewWorld<TerritoryWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     Zel::Game::GameController* gc = nullptr;
     TerritoryProxy* proxy = nullptr;
     TerritoryController* controller = nullptr;
@@ -62,7 +61,6 @@ struct TerritoryWorld : TestSupport::ClientViewWorld<TerritoryWorld> {
         Zel::Territory::RegisterTerritoryViews();
         memory->Put("config/patrol", kPatrolTable);
         memory->Put("config/patrolskill", kSkillTable);
-        Engine::Resources::Get().AddProvider(memory);
         game->playerInfo()->charId = 900;
         game->playerInfo()->playerName = "Ann";
         proxy = root->AddComponent<TerritoryProxy>();
@@ -73,7 +71,6 @@ struct TerritoryWorld : TestSupport::ClientViewWorld<TerritoryWorld> {
         Step(0.0);
         Step();
     }
-    ~TerritoryWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

@@ -54,7 +54,6 @@ inline constexpr const char* kVip = "VipLv,TreasureTimes\n0,0\n1,1\n2,2\n";
 // The shared view world over content/ with the tables above, the player (level 30, VIP 0, 10 energy) on
 // server time, the item model and the treasure model and controller.
 struct TreasureWorld : TestSupport::ClientViewWorld<TreasureWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     Zel::Game::GameController* gc = nullptr;
     Zel::Item::Model::ItemProxy* items = nullptr;
     TreasureProxy* proxy = nullptr;
@@ -64,7 +63,6 @@ struct TreasureWorld : TestSupport::ClientViewWorld<TreasureWorld> {
         Zel::Item::RegisterItemViews();
         Zel::Treasure::View::RegisterTreasureComponents();
         Zel::Item::Model::InstallItemResSource();
-        Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/treasure", treasures);
         memory->Put("config/equipnew", kEquips);
         memory->Put("config/item", kItems);
@@ -85,7 +83,6 @@ struct TreasureWorld : TestSupport::ClientViewWorld<TreasureWorld> {
         Step(0.0);
         Step();
     }
-    ~TreasureWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

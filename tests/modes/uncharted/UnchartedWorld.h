@@ -54,14 +54,12 @@ inline constexpr const char* kRefresh = "RefreshType,RefreshValue\n49,20;50\n50,
 // The shared view world over content/ with the tables above, the player (level 12, 100 diamonds) on server
 // time and the uncharted model and controller.
 struct UnchartedWorld : TestSupport::ClientViewWorld<UnchartedWorld> {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     Zel::Game::GameController* gc = nullptr;
     UnchartedProxy* proxy = nullptr;
     UnchartedController* controller = nullptr;
 
     explicit UnchartedWorld(const char* global = kGlobal) : ClientViewWorld("") {
         Zel::Uncharted::RegisterUnchartedComponents();
-        Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/damijing", kChapters);
         memory->Put("config/damijingbuff", kBuffs);
         memory->Put("config/damijinghard", kElites);
@@ -80,7 +78,6 @@ struct UnchartedWorld : TestSupport::ClientViewWorld<UnchartedWorld> {
         Step(0.0);
         Step();
     }
-    ~UnchartedWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Vector.h"
+
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+}  // namespace Zel::Hero::Model
+
+namespace Zel::Hero::View {
+
+// How the hero screens fly a growth text (the texts come from HeroGrowthText).
+struct HeroGrowthFly {
+    // A gain text at `position` in the screens' gain style.
+    static void Gain(const std::string& text, Engine::Vector3 position);
+    // A sound of the hero screens, played on the view manager.
+    static void Sound(const std::string& path);
+    // The level-up prompt: the new level and what it gave since `old` at `position`, with its sound.
+    static void LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,
+                        Engine::Vector3 position);
+    // The strengthen prompt: the new name of hero `guid` and what it gained since `old`, with its sound.
+    static void Strengthened(uint64_t guid, const Model::HeroInfo* old, Engine::Vector3 position);
+    // The wings prompt: the auto-upgrade of the wings tab `shownTab` (when it is one) ends, what the wings
+    // gave `hero` since `old` flies (nothing without a hero) and the tab's effect starts again.
+    static void WingsGained(Engine::SceneObject* shownTab, const Model::HeroInfo* hero,
+                            const Model::HeroInfo* old);
+};
+
+}  // namespace Zel::Hero::View

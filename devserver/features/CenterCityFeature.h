@@ -31,6 +31,18 @@ public:
     static constexpr uint32_t kHeld = 491, kEmpty = 495, kHoldsOne = 492;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<CenterCityFeature> kRoutes[];
+    bool Cities(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Changes(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Attack(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AttackResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Hold(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Drop(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AddHoldTime(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool EnemyPlayer(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Detect(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Holder {
         uint64_t charId = 0;
         std::string name, server, guild;
@@ -58,6 +70,9 @@ private:
     War& WarOf(const DevAccount& account);
     void Record(War& war, const std::string& attacker, const std::string& loser, uint32_t city);
     static void Fill(uint32_t city, const Holder* holder, Protocol::CenterCity& out);
+    static std::optional<uint32_t> Held(const War& war, const DevAccount& account);
+    // The account takes the city for a full hold.
+    void Take(War& war, uint32_t city, const DevAccount& account) const;
 
     std::vector<std::pair<uint32_t, Holder>> m_holders;
     uint32_t m_holdTime = 28800, m_holdTimeAdd = 14400, m_mapId = 0;

@@ -204,191 +204,208 @@ void CountryWarFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT
     }
 }
 
+constexpr DevRoute<CountryWarFeature> CountryWarFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_SERVERWARGETSCOREINFO_REQ, &CountryWarFeature::ScoreInfo},
+    {P::CLIENT2LOBBY_SERVERWARSETCOUNTRY_REQ, &CountryWarFeature::SetCountry},
+    {P::CLIENT2LOBBY_SERVERWARREFRESHENEMY_REQ, &CountryWarFeature::RefreshEnemies},
+    {P::CLIENT2LOBBY_SERVERWARATTACK_REQ, &CountryWarFeature::Attack},
+    {P::CLIENT2LOBBY_SERVERWARATTACKRESULT_REQ, &CountryWarFeature::AttackResult},
+    {P::CLIENT2LOBBY_SERVERWARGETSCORERANK_REQ, &CountryWarFeature::ScoreRank},
+    {P::CLIENT2LOBBY_SERVERWARGETFIGHTRANK_REQ, &CountryWarFeature::FightRank},
+    {P::CLIENT2LOBBY_SERVERWARGETFIGHTINFO_REQ, &CountryWarFeature::FightInfo},
+    {P::CLIENT2LOBBY_BUYPRICETIMES_REQ, &CountryWarFeature::BuyTimes},
+    {P::CLIENT2LOBBY_COMMIT_QUEST_REQ, &CountryWarFeature::ClaimQuest},
+};
+
 bool CountryWarFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    auto say = [&](const std::string& line) {
-        if (event)
-            event("countryWar: " + line);
-    };
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_SERVERWARGETSCOREINFO_REQ: {
-            War& war = WarOf(account);
-            P::LOBBY2CLIENT_ServerWarGetScoreInfo_Ret ret;
-            ret.set_ret(0);
-            ret.set_status(static_cast<uint32_t>(Phase()));
-            ret.set_times(war.draw);
-            ret.set_myrank(war.country ? MyRank(account, war) : 0);
-            if (war.country)
-                FillMe(account, war, *ret.mutable_self());
-            for (const auto& [id, beaten] : war.beaten)
-                if (const Player* p = Find(id))
-                    FillPlayer(*p, beaten, *ret.add_enemy());
-            std::map<uint32_t, P::ClientServerWarPlayer> top;
-            for (const auto& p : Ranking(account, war)) top.try_emplace(p.country(), p);
-            for (const auto& [country, p] : top) *ret.add_top1() = p;
-            say("score info, phase " + std::to_string(Phase()) + ", country " + std::to_string(war.country));
-            reply(GameFrame(P::LOBBY2CLIENT_SERVERWARGETSCOREINFO_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_SERVERWARSETCOUNTRY_REQ: {
-            P::CLIENT2LOBBY_ServerWarSetCountry_Req req;
-            if (!Read(req, frame, "countryWar: unreadable country choice"))
-                return true;
-            War& war = WarOf(account);
-            P::LOBBY2CLIENT_ServerWarSetCountry_Ret ret;
-            const bool ok = war.country == 0 && req.country() >= 1 && req.country() <= 4;
-            ret.set_ret(ok ? 0 : kCountryTaken);
-            if (ok)
-                war.country = req.country();
-            say("country " + std::to_string(req.country()) + ", ret " + std::to_string(ret.ret()));
-            reply(GameFrame(P::LOBBY2CLIENT_SERVERWARSETCOUNTRY_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_SERVERWARREFRESHENEMY_REQ: {
-            War& war = WarOf(account);
-            P::LOBBY2CLIENT_ServerWarRefreshEnemy_Ret ret;
-            if (Phase() != 2) {
-                ret.set_ret(kNotRunning);
-            } else {
-                ret.set_ret(0);
-                Draw(war);
-                for (const auto& [id, beaten] : war.beaten)
-                    if (const Player* p = Find(id))
-                        FillPlayer(*p, beaten, *ret.add_enemy());
-            }
-            say("refresh, ret " + std::to_string(ret.ret()));
-            reply(GameFrame(P::LOBBY2CLIENT_SERVERWARREFRESHENEMY_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_SERVERWARATTACK_REQ: {
-            P::CLIENT2LOBBY_ServerWarAttack_Req req;
-            if (!Read(req, frame, "countryWar: unreadable attack"))
-                return true;
-            War& war = WarOf(account);
-            P::LOBBY2CLIENT_ServerWarAttack_Ret ret;
-            const Player* enemy = Find(req.enemy_charid());
-            const int phase = Phase();
-            auto drawn = war.beaten.find(req.enemy_charid());
-            if (phase != 2 && phase != 4) {
-                ret.set_ret(kNotRunning);
-            } else if (!enemy || (phase == 2 && (drawn == war.beaten.end() || drawn->second))) {
-                ret.set_ret(kNoOpponent);
-            } else {
-                ret.set_ret(0);
-                war.attacking = enemy->charId;
-                FillMe(account, war, *ret.mutable_self());
-                FillPlayer(*enemy, false, *ret.mutable_enemy());
-            }
-            say("attack on " + std::to_string(req.enemy_charid()) + ", ret " + std::to_string(ret.ret()));
-            reply(GameFrame(P::LOBBY2CLIENT_SERVERWARATTACK_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_SERVERWARATTACKRESULT_REQ: {
-            P::CLIENT2LOBBY_ServerWarAttackResult_Req req;
-            if (!Read(req, frame, "countryWar: unreadable attack result"))
-                return true;
-            War& war = WarOf(account);
-            P::LOBBY2CLIENT_ServerWarAttackResult_Ret ret;
-            ret.set_iswin(req.iswin());
-            ret.set_isskip(req.isskip());
-            if (!war.attacking) {
-                ret.set_ret(kNoAttack);
-                reply(GameFrame(P::LOBBY2CLIENT_SERVERWARATTACKRESULT_RET, ret));
-                return true;
-            }
-            const uint64_t enemy = *war.attacking;
-            war.attacking.reset();
-            ret.set_ret(0);
-            if (req.iswin()) {
-                war.score += m_winScore;
-                ++war.wins;
-                if (auto it = war.beaten.find(enemy); it != war.beaten.end())
-                    it->second = true;
-                AddItemSources(ret.mutable_sources(), m_rewards);
-                reply(ItemsFeature::Grant(account, m_rewards));
-                for (const Quest& q : m_quests) {
-                    P::LOBBY2CLIENT_QuestObj ntf;
-                    auto it = war.claimed.find(q.id);
-                    FillQuest(ntf.mutable_quest(), q.id, war.wins, q.wins,
-                              it != war.claimed.end() && it->second);
-                    reply(GameFrame(P::LOBBY2CLIENT_QUEST_OBJ_NTF, ntf));
-                }
-            }
-            say("attack on " + std::to_string(enemy) + (req.iswin() ? " won" : " lost") + ", score " +
-                std::to_string(war.score));
-            reply(GameFrame(P::LOBBY2CLIENT_SERVERWARATTACKRESULT_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_SERVERWARGETSCORERANK_REQ: {
-            const War& war = WarOf(account);
-            P::LOBBY2CLIENT_ServerWarGetScoreRank_Ret ret;
-            ret.set_ret(0);
-            ret.set_myrank(war.country ? MyRank(account, war) : 0);
-            ret.set_myscore(war.score);
-            for (const auto& p : Ranking(account, war)) *ret.add_item() = p;
-            reply(GameFrame(P::LOBBY2CLIENT_SERVERWARGETSCORERANK_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_SERVERWARGETFIGHTRANK_REQ: {
-            const War& war = WarOf(account);
-            P::LOBBY2CLIENT_ServerWarGetFightRank_Ret ret;
-            ret.set_ret(0);
-            ret.set_times(war.draw);
-            ret.set_myrank(war.country ? MyRank(account, war) : 0);
-            for (const auto& p : Ranking(account, war)) *ret.add_item() = p;
-            reply(GameFrame(P::LOBBY2CLIENT_SERVERWARGETFIGHTRANK_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_SERVERWARGETFIGHTINFO_REQ: {
-            const War& war = WarOf(account);
-            P::LOBBY2CLIENT_ServerWarGetFightInfo_Ret ret;
-            ret.set_ret(0);
-            ret.set_status(static_cast<uint32_t>(Phase()));
-            ret.set_times(war.draw);
-            ret.set_myrank(war.country ? MyRank(account, war) : 0);
-            for (const auto& p : Ranking(account, war))
-                if (p.battle_player().charid() != account.accountId)
-                    *ret.add_enemy() = p;
-            reply(GameFrame(P::LOBBY2CLIENT_SERVERWARGETFIGHTINFO_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_BUYPRICETIMES_REQ: {
-            P::CLIENT2LOBBY_BuyPriceTimes_Req req;
-            if (!Protocol::Decode(&req, frame.body.data(), frame.body.size()) ||
-                req.type() != P::ePriceType_ServerWarTimes)
-                return false;  // another feature's counter
-            War& war = WarOf(account);
-            P::LOBBY2CLIENT_BuyPriceTimes_Ret ret;
-            ret.set_ret(0);
-            ret.set_type(req.type());
-            ret.set_value(++war.boughtChallenges);
-            say("challenge bought, " + std::to_string(war.boughtChallenges) + " today");
-            reply(GameFrame(P::LOBBY2CLIENT_BUYPRICETIMES_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_COMMIT_QUEST_REQ: {
-            P::CLIENT2LOBBY_CommitQuestReq req;
-            if (!Protocol::Decode(&req, frame.body.data(), frame.body.size()))
-                return false;
-            auto q = std::find_if(m_quests.begin(), m_quests.end(),
-                                  [&](const Quest& x) { return x.id == req.questid(); });
-            if (q == m_quests.end())
-                return false;  // another feature's quest
-            War& war = WarOf(account);
-            P::LOBBY2CLIENT_CommitQuestRet ret;
-            ret.set_questid(q->id);
-            const bool done = war.wins >= q->wins && !war.claimed[q->id];
-            ret.set_ret(done ? 0 : kNoOpponent);
-            if (done) {
-                war.claimed[q->id] = true;
-                reply(ItemsFeature::Grant(account, q->rewards));
-            }
-            say("quest " + std::to_string(q->id) + " claimed, ret " + std::to_string(ret.ret()));
-            reply(GameFrame(P::LOBBY2CLIENT_COMMIT_QUEST_RET, ret));
-            return true;
-        }
-        default:
-            return false;
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool CountryWarFeature::ScoreInfo(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    War& war = WarOf(account);
+    P::LOBBY2CLIENT_ServerWarGetScoreInfo_Ret ret;
+    ret.set_ret(0);
+    ret.set_status(static_cast<uint32_t>(Phase()));
+    ret.set_times(war.draw);
+    ret.set_myrank(war.country ? MyRank(account, war) : 0);
+    if (war.country)
+        FillMe(account, war, *ret.mutable_self());
+    for (const auto& [id, beaten] : war.beaten)
+        if (const Player* p = Find(id))
+            FillPlayer(*p, beaten, *ret.add_enemy());
+    std::map<uint32_t, P::ClientServerWarPlayer> top;
+    for (const auto& p : Ranking(account, war)) top.try_emplace(p.country(), p);
+    for (const auto& [country, p] : top) *ret.add_top1() = p;
+    Say("score info, phase " + std::to_string(Phase()) + ", country " + std::to_string(war.country));
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERWARGETSCOREINFO_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::SetCountry(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ServerWarSetCountry_Req req;
+    if (!Read(req, frame, "countryWar: unreadable country choice"))
+        return true;
+    War& war = WarOf(account);
+    P::LOBBY2CLIENT_ServerWarSetCountry_Ret ret;
+    const bool ok = war.country == 0 && req.country() >= 1 && req.country() <= 4;
+    ret.set_ret(ok ? 0 : kCountryTaken);
+    if (ok)
+        war.country = req.country();
+    Say("country " + std::to_string(req.country()) + ", ret " + std::to_string(ret.ret()));
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERWARSETCOUNTRY_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::RefreshEnemies(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    War& war = WarOf(account);
+    P::LOBBY2CLIENT_ServerWarRefreshEnemy_Ret ret;
+    if (Phase() != 2) {
+        ret.set_ret(kNotRunning);
+    } else {
+        ret.set_ret(0);
+        Draw(war);
+        for (const auto& [id, beaten] : war.beaten)
+            if (const Player* p = Find(id))
+                FillPlayer(*p, beaten, *ret.add_enemy());
     }
+    Say("refresh, ret " + std::to_string(ret.ret()));
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERWARREFRESHENEMY_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::Attack(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ServerWarAttack_Req req;
+    if (!Read(req, frame, "countryWar: unreadable attack"))
+        return true;
+    War& war = WarOf(account);
+    P::LOBBY2CLIENT_ServerWarAttack_Ret ret;
+    const Player* enemy = Find(req.enemy_charid());
+    const int phase = Phase();
+    auto drawn = war.beaten.find(req.enemy_charid());
+    if (phase != 2 && phase != 4) {
+        ret.set_ret(kNotRunning);
+    } else if (!enemy || (phase == 2 && (drawn == war.beaten.end() || drawn->second))) {
+        ret.set_ret(kNoOpponent);
+    } else {
+        ret.set_ret(0);
+        war.attacking = enemy->charId;
+        FillMe(account, war, *ret.mutable_self());
+        FillPlayer(*enemy, false, *ret.mutable_enemy());
+    }
+    Say("attack on " + std::to_string(req.enemy_charid()) + ", ret " + std::to_string(ret.ret()));
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERWARATTACK_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::AttackResult(DevAccount& account, const FrameServer::Frame& frame,
+                                     const Reply& reply) {
+    P::CLIENT2LOBBY_ServerWarAttackResult_Req req;
+    if (!Read(req, frame, "countryWar: unreadable attack result"))
+        return true;
+    War& war = WarOf(account);
+    P::LOBBY2CLIENT_ServerWarAttackResult_Ret ret;
+    ret.set_iswin(req.iswin());
+    ret.set_isskip(req.isskip());
+    if (!war.attacking) {
+        ret.set_ret(kNoAttack);
+        reply(GameFrame(P::LOBBY2CLIENT_SERVERWARATTACKRESULT_RET, ret));
+        return true;
+    }
+    const uint64_t enemy = *war.attacking;
+    war.attacking.reset();
+    ret.set_ret(0);
+    if (req.iswin()) {
+        war.score += m_winScore;
+        ++war.wins;
+        if (auto it = war.beaten.find(enemy); it != war.beaten.end())
+            it->second = true;
+        AddItemSources(ret.mutable_sources(), m_rewards);
+        reply(ItemsFeature::Grant(account, m_rewards));
+        for (const Quest& q : m_quests) {
+            P::LOBBY2CLIENT_QuestObj ntf;
+            auto it = war.claimed.find(q.id);
+            FillQuest(ntf.mutable_quest(), q.id, war.wins, q.wins, it != war.claimed.end() && it->second);
+            reply(GameFrame(P::LOBBY2CLIENT_QUEST_OBJ_NTF, ntf));
+        }
+    }
+    Say("attack on " + std::to_string(enemy) + (req.iswin() ? " won" : " lost") + ", score " +
+        std::to_string(war.score));
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERWARATTACKRESULT_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::ScoreRank(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    const War& war = WarOf(account);
+    P::LOBBY2CLIENT_ServerWarGetScoreRank_Ret ret;
+    ret.set_ret(0);
+    ret.set_myrank(war.country ? MyRank(account, war) : 0);
+    ret.set_myscore(war.score);
+    for (const auto& p : Ranking(account, war)) *ret.add_item() = p;
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERWARGETSCORERANK_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::FightRank(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    const War& war = WarOf(account);
+    P::LOBBY2CLIENT_ServerWarGetFightRank_Ret ret;
+    ret.set_ret(0);
+    ret.set_times(war.draw);
+    ret.set_myrank(war.country ? MyRank(account, war) : 0);
+    for (const auto& p : Ranking(account, war)) *ret.add_item() = p;
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERWARGETFIGHTRANK_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::FightInfo(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    const War& war = WarOf(account);
+    P::LOBBY2CLIENT_ServerWarGetFightInfo_Ret ret;
+    ret.set_ret(0);
+    ret.set_status(static_cast<uint32_t>(Phase()));
+    ret.set_times(war.draw);
+    ret.set_myrank(war.country ? MyRank(account, war) : 0);
+    for (const auto& p : Ranking(account, war))
+        if (p.battle_player().charid() != account.accountId)
+            *ret.add_enemy() = p;
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERWARGETFIGHTINFO_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::BuyTimes(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_BuyPriceTimes_Req req;
+    if (!Protocol::Decode(&req, frame.body.data(), frame.body.size()) ||
+        req.type() != P::ePriceType_ServerWarTimes)
+        return false;  // another feature's counter
+    War& war = WarOf(account);
+    P::LOBBY2CLIENT_BuyPriceTimes_Ret ret;
+    ret.set_ret(0);
+    ret.set_type(req.type());
+    ret.set_value(++war.boughtChallenges);
+    Say("challenge bought, " + std::to_string(war.boughtChallenges) + " today");
+    reply(GameFrame(P::LOBBY2CLIENT_BUYPRICETIMES_RET, ret));
+    return true;
+}
+
+bool CountryWarFeature::ClaimQuest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_CommitQuestReq req;
+    if (!Protocol::Decode(&req, frame.body.data(), frame.body.size()))
+        return false;
+    auto q =
+        std::find_if(m_quests.begin(), m_quests.end(), [&](const Quest& x) { return x.id == req.questid(); });
+    if (q == m_quests.end())
+        return false;  // another feature's quest
+    War& war = WarOf(account);
+    P::LOBBY2CLIENT_CommitQuestRet ret;
+    ret.set_questid(q->id);
+    const bool done = war.wins >= q->wins && !war.claimed[q->id];
+    ret.set_ret(done ? 0 : kNoOpponent);
+    if (done) {
+        war.claimed[q->id] = true;
+        reply(ItemsFeature::Grant(account, q->rewards));
+    }
+    Say("quest " + std::to_string(q->id) + " claimed, ret " + std::to_string(ret.ret()));
+    reply(GameFrame(P::LOBBY2CLIENT_COMMIT_QUEST_RET, ret));
+    return true;
 }
 
 }  // namespace Zel::DevServer

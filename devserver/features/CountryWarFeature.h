@@ -43,6 +43,19 @@ public:
     std::function<int64_t()> clock;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<CountryWarFeature> kRoutes[];
+    bool ScoreInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool SetCountry(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool RefreshEnemies(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Attack(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AttackResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ScoreRank(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool FightRank(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool FightInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool BuyTimes(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ClaimQuest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Player {
         uint64_t charId = 0;
         std::string name, server = "s2";
@@ -68,6 +81,10 @@ private:
     void FillPlayer(const Player& p, bool beaten, Protocol::ClientServerWarPlayer& out) const;
     const Player* Find(uint64_t charId) const;
     uint32_t MyRank(const DevAccount& account, const War& war) const;
+    void Say(const std::string& line) const {
+        if (event)
+            event("countryWar: " + line);
+    }
 
     int m_schedule[8] = {1, 0, 7, 20, 7, 21, 7, 23};
     int m_zone = 0;

@@ -213,317 +213,354 @@ void FarmFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply
         reply(GameFrame(P::LOBBY2CLIENT_SEND_THINGS_NTF, seeds));
 }
 
+constexpr DevRoute<FarmFeature> FarmFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_RECLAIMGROUND_REQ, &FarmFeature::Reclaim},
+    {P::CLIENT2LOBBY_PLANTGROUND_REQ, &FarmFeature::Plant},
+    {P::CLIENT2LOBBY_WATERGROUND_REQ, &FarmFeature::Water},
+    {P::CLIENT2LOBBY_HARVESTGROUND_REQ, &FarmFeature::Harvest},
+    {P::CLIENT2LOBBY_ONEKEYHARVEST_REQ, &FarmFeature::HarvestAll},
+    {P::CLIENT2LOBBY_ONEKEYPLANT_REQ, &FarmFeature::PlantAll},
+    {P::CLIENT2LOBBY_AUTOPLANT_REQ, &FarmFeature::PlantAll},
+    {P::CLIENT2LOBBY_CANCELAUTOPLANT_REQ, &FarmFeature::CancelAutoPlant},
+    {P::CLIENT2LOBBY_RIPEIMMEDIATELY_REQ, &FarmFeature::Ripen},
+    {P::CLIENT2LOBBY_ALLRIPEIMMEDIATELY_REQ, &FarmFeature::Ripen},
+    {P::CLIENT2LOBBY_UPWATER_REQ, &FarmFeature::UpgradeWell},
+    {P::CLIENT2LOBBY_CANADDWATER_REQ, &FarmFeature::CanWater},
+    {P::CLIENT2LOBBY_OTHERPLAYERFARM_REQ, &FarmFeature::VisitFarm},
+    {P::CLIENT2LOBBY_ADDWATER_REQ, &FarmFeature::WaterFriend},
+    {P::CLIENT2LOBBY_THINKTO_REQ, &FarmFeature::Thank},
+    {P::CLIENT2LOBBY_UPDATESIGNATURE_REQ, &FarmFeature::SetSignature},
+};
+
 bool FarmFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool FarmFeature::Reclaim(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     const uint64_t me = account.accountId;
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_RECLAIMGROUND_REQ: {
-            P::CLIENT2Lobby_ReclaimGround_Req req;
-            if (!Read(req, frame, "farm: unreadable reclaim"))
-                return true;
-            Farm& farm = FarmOf(me);
-            P::LOBBY2CLIENT_ReclaimGround_Ret ret;
-            auto it = farm.grounds.find(req.groundid());
-            uint32_t& gold = account.character.gold;
-            if (it == farm.grounds.end() || it->second.reclaimed)
-                ret.set_ret(kNotReclaimable);
-            else if (gold < m_reclaimCost)
-                ret.set_ret(kNoGold);
-            else {
-                gold -= m_reclaimCost;
-                it->second.reclaimed = true;
-                ret.set_ret(0);
-                Fill(me, req.groundid(), ret.mutable_ground());
-                reply(BaseInfoUpdate({{103, gold}}));
-                Say("farm: ground " + std::to_string(req.groundid()) + " reclaimed");
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_RECLAIMGROUND_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_PLANTGROUND_REQ: {
-            P::CLIENT2LOBBY_PlantGround_Req req;
-            if (!Read(req, frame, "farm: unreadable plant"))
-                return true;
-            Farm& farm = FarmOf(me);
-            P::LOBBY2CLIENT_PlantGround_Ret ret;
-            if (!Sow(farm, req.groundid(), req.seedid(), reply)) {
-                ret.set_ret(kNoSeed);
-            } else {
-                ret.set_ret(0);
-                Fill(me, req.groundid(), ret.mutable_ground());
-                Say("farm: seed " + std::to_string(req.seedid()) + " planted on " +
-                    std::to_string(req.groundid()));
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_PLANTGROUND_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_WATERGROUND_REQ: {
-            P::CLIENT2LOBBY_WaterGround_Req req;
-            if (!Read(req, frame, "farm: unreadable watering"))
-                return true;
-            Farm& farm = FarmOf(me);
-            P::LOBBY2CLIENT_WaterGround_Ret ret;
-            auto it = farm.grounds.find(req.groundid());
-            // As many of the waterings asked for as the well holds.
-            const uint32_t times =
-                m_waterCost == 0 ? req.times() : std::min(req.times(), farm.well.water / m_waterCost);
-            if (it == farm.grounds.end() || it->second.seed == 0 || Ripe(it->second)) {
-                ret.set_ret(kNotRipe);
-            } else if (times == 0) {
-                ret.set_ret(kNoWater);
-            } else {
-                farm.well.water -= times * m_waterCost;
-                const uint32_t saved = times * At(m_timeReduce, farm.well.level);
-                it->second.plantTime = it->second.plantTime > saved ? it->second.plantTime - saved : 0;
-                ret.set_ret(0);
-                ret.set_times(times);
-                Fill(me, req.groundid(), ret.mutable_ground());
-                Say("farm: ground " + std::to_string(req.groundid()) + " watered " + std::to_string(times) +
-                    " times");
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_WATERGROUND_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_HARVESTGROUND_REQ: {
-            P::CLIENT2LOBBY_HarvestGround_Req req;
-            if (!Read(req, frame, "farm: unreadable harvest"))
-                return true;
-            Farm& farm = FarmOf(me);
-            P::LOBBY2CLIENT_HarvestGround_Ret ret;
-            auto it = farm.grounds.find(req.groundid());
-            if (it == farm.grounds.end() || !Ripe(it->second)) {
-                ret.set_ret(kNotRipe);
-            } else {
-                Reap(account, farm, req.groundid(), ret.mutable_sources(), reply);
-                ret.set_ret(0);
-                ret.set_crit(1);
-                Fill(me, req.groundid(), ret.mutable_ground());
-                Say("farm: ground " + std::to_string(req.groundid()) + " harvested");
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_HARVESTGROUND_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ONEKEYHARVEST_REQ: {
-            Farm& farm = FarmOf(me);
-            P::LOBBY2CLIENT_OneKeyHarvest_Ret ret;
-            ret.set_ret(0);
-            for (auto& [id, g] : farm.grounds)
-                if (Ripe(g)) {
-                    Reap(account, farm, id, ret.mutable_sources(), reply);
-                    Fill(me, id, ret.add_grounds());
-                }
-            if (ret.grounds_size() == 0)
-                ret.set_ret(kNotRipe);
-            reply(GameFrame(P::LOBBY2CLIENT_ONEKEYHARVEST_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ONEKEYPLANT_REQ:
-        case P::CLIENT2LOBBY_AUTOPLANT_REQ: {
-            Farm& farm = FarmOf(me);
-            google::protobuf::RepeatedPtrField<P::GroundInfo> sown;
-            for (auto& [id, g] : farm.grounds)
-                if (g.reclaimed && g.seed == 0)
-                    if (const uint32_t seed = FirstSeed(farm); seed != 0 && Sow(farm, id, seed, reply))
-                        Fill(me, id, sown.Add());
-            if (frame.id == P::CLIENT2LOBBY_ONEKEYPLANT_REQ) {
-                P::LOBBY2CLIENT_OneKeyPlant_Ret ret;
-                ret.set_ret(sown.empty() ? kNoSeed : 0);
-                *ret.mutable_ground() = sown;
-                reply(GameFrame(P::LOBBY2CLIENT_ONEKEYPLANT_RET, ret));
-            } else {
-                farm.isAuto = true;
-                P::LOBBY2CLIENT_AutoPlant_Ret ret;
-                ret.set_ret(0);
-                ret.set_isauto(true);
-                *ret.mutable_ground() = sown;
-                reply(GameFrame(P::LOBBY2CLIENT_AUTOPLANT_RET, ret));
-            }
-            Say("farm: " + std::to_string(sown.size()) + " grounds sown");
-            return true;
-        }
-        case P::CLIENT2LOBBY_CANCELAUTOPLANT_REQ: {
-            FarmOf(me).isAuto = false;
-            P::LOBBY2CLIENT_CancelAutoPlant_Ret ret;
-            ret.set_ret(0);
-            ret.set_isauto(false);
-            reply(GameFrame(P::LOBBY2CLIENT_CANCELAUTOPLANT_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_RIPEIMMEDIATELY_REQ:
-        case P::CLIENT2LOBBY_ALLRIPEIMMEDIATELY_REQ: {
-            // Ripening is free here: the dev server keeps no stock of the paying item's price.
-            Farm& farm = FarmOf(me);
-            uint32_t only = 0;
-            if (frame.id == P::CLIENT2LOBBY_RIPEIMMEDIATELY_REQ) {
-                P::CLIENT2LOBBY_RipeImmediately_Req req;
-                if (!Read(req, frame, "farm: unreadable ripening"))
-                    return true;
-                only = req.groundid();
-            }
-            google::protobuf::RepeatedPtrField<P::GroundInfo> ripened;
-            for (auto& [id, g] : farm.grounds)
-                if ((only == 0 || id == only) && g.seed != 0 && !Ripe(g)) {
-                    auto seed = m_seeds.find(g.seed);
-                    const uint32_t time = seed == m_seeds.end() ? 0 : seed->second.time;
-                    g.plantTime = Now() > time ? Now() - time : 0;
-                    Fill(me, id, ripened.Add());
-                }
-            if (only != 0) {
-                P::LOBBY2CLIENT_RipeImmediately_Ret ret;
-                ret.set_ret(ripened.empty() ? kNotRipe : 0);
-                if (!ripened.empty())
-                    *ret.mutable_ground() = ripened.Get(0);
-                reply(GameFrame(P::LOBBY2CLIENT_RIPEIMMEDIATELY_RET, ret));
-            } else {
-                P::LOBBY2CLIENT_AllRipeImmediately_Ret ret;
-                ret.set_ret(0);
-                *ret.mutable_ground() = ripened;
-                reply(GameFrame(P::LOBBY2CLIENT_ALLRIPEIMMEDIATELY_RET, ret));
-            }
-            return true;
-        }
-        case P::CLIENT2LOBBY_UPWATER_REQ: {
-            P::CLIENT2LOBBY_UpWater_Req req;
-            if (!Read(req, frame, "farm: unreadable well use"))
-                return true;
-            Farm& farm = FarmOf(me);
-            P::LOBBY2CLIENT_UpWater_Ret ret;
-            uint32_t& gold = account.character.gold;
-            const uint64_t cost = static_cast<uint64_t>(m_upGold) * req.times();
-            if (farm.well.level >= m_levelExp.size() && farm.well.exp >= At(m_levelExp, farm.well.level)) {
-                ret.set_ret(kWellMax);
-            } else if (req.times() == 0 || gold < cost) {
-                ret.set_ret(kNoGold);
-            } else {
-                gold -= static_cast<uint32_t>(cost);
-                farm.well.exp += m_upExp * req.times();
-                while (farm.well.level < m_levelExp.size() &&
-                       farm.well.exp >= At(m_levelExp, farm.well.level)) {
-                    farm.well.exp -= At(m_levelExp, farm.well.level);
-                    ++farm.well.level;
-                }
-                ret.set_ret(0);
-                ret.set_times(req.times());
-                FillWell(farm, ret.mutable_well());
-                reply(BaseInfoUpdate({{103, gold}}));
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_UPWATER_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_CANADDWATER_REQ: {
-            P::LOBBY2CLIENT_CanAddWATER_Ret ret;
-            if (friendsOf)
-                for (const auto& [id, name] : friendsOf(account))
-                    if (FarmOf(static_cast<uint32_t>(id)).well.water < m_waterMax)
-                        ret.add_charid(static_cast<uint32_t>(id));
-            reply(GameFrame(P::LOBBY2CLIENT_CANADDWATER_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_OTHERPLAYERFARM_REQ: {
-            P::CLIENT2LOBBY_OtherPlayerFarm_Req req;
-            if (!Read(req, frame, "farm: unreadable visit"))
-                return true;
-            P::LOBBY2CLIENT_OtherPlayerFarm_Ret ret;
-            std::string name;
-            bool known = false;
-            if (friendsOf)
-                for (const auto& [id, n] : friendsOf(account))
-                    if (static_cast<uint32_t>(id) == req.charid()) {
-                        known = true;
-                        name = n;
-                    }
-            if (!known) {
-                ret.set_ret(kNoFriend);
-            } else {
-                Farm& farm = FarmOf(req.charid());
-                // A friend's well starts half full, so that it can take water.
-                if (!farm.prepared) {
-                    farm.prepared = true;
-                    farm.well.water = m_waterMax / 2;
-                    farm.signature = "Welcome to " + name + "'s farm";
-                }
-                ret.set_ret(0);
-                ret.set_signature(farm.signature);
-                P::FarmInfo* other = ret.mutable_otherfarm();
-                other->set_charid(req.charid());
-                other->set_charname(name);
-                for (uint32_t id = FirstGround; id <= LastGround; ++id)
-                    Fill(req.charid(), id, other->add_grounds());
-                FillWell(farm, other->mutable_well());
-                Say("farm: visit of " + std::to_string(req.charid()));
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_OTHERPLAYERFARM_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ADDWATER_REQ: {
-            P::CLIENT2LOBBY_AddWater_Req req;
-            if (!Read(req, frame, "farm: unreadable friend watering"))
-                return true;
-            Farm& mine = FarmOf(me);
-            P::LOBBY2CLIENT_AddWater_Ret ret;
-            ret.set_charid(req.charid());
-            auto known = m_farms.find(req.charid());
-            if (known == m_farms.end() || req.charid() == me) {
-                ret.set_ret(kNoFriend);
-            } else if (known->second.well.water >= m_waterMax) {
-                ret.set_ret(kWellFull);
-            } else if (mine.given >= m_helpPerDay) {
-                ret.set_ret(kNoHelpLeft);
-            } else {
-                Farm& theirs = known->second;
-                theirs.well.water = std::min(m_waterMax, theirs.well.water + m_waterCost);
-                ++mine.given;
-                ret.set_ret(0);
-                ret.set_friendwater(theirs.well.water);
-                reply(RefreshTimesNotice(67, mine.given));
-                Say("farm: watered the well of " + std::to_string(req.charid()));
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_ADDWATER_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_THINKTO_REQ: {
-            P::CLIENT2LOBBY_ThinkTo_Req req;
-            if (!Read(req, frame, "farm: unreadable thanks"))
-                return true;
-            Farm& farm = FarmOf(me);
-            P::LOBBY2CLIENT_ThinkTo_Ret ret;
-            auto it = std::find_if(farm.notices.begin(), farm.notices.end(),
-                                   [&](const Notice& n) { return n.id == req.noticeid(); });
-            if (it == farm.notices.end() || it->status != 1) {
-                ret.set_ret(kNoNotice);
-            } else {
-                it->status = 2;
-                ret.set_ret(0);
-                P::FarmNoticeInfo* r = ret.mutable_notice();
-                r->set_id(it->id);
-                r->set_time(it->time);
-                r->set_charid(it->charId);
-                r->set_charname(it->name);
-                r->set_type(static_cast<P::FarmNoticeType>(it->type));
-                r->set_status(P::FarmNoticeStatus_IsThinked);
-                AddItemSources(ret.mutable_sources(), m_thankRewards);
-                ItemsFeature::GrantSources(account, ret.sources(), reply);
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_THINKTO_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_UPDATESIGNATURE_REQ: {
-            P::CLIENT2LOBBY_UpdateSignature_Req req;
-            if (!Read(req, frame, "farm: unreadable signature"))
-                return true;
-            P::LOBBY2CLIENT_UpdateSignature_Ret ret;
-            if (req.signature().size() > 180) {
-                ret.set_ret(kSignatureTooLong);
-            } else {
-                FarmOf(me).signature = req.signature();
-                ret.set_ret(0);
-                ret.set_signature(req.signature());
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_UPDATESIGNATURE_RET, ret));
-            return true;
-        }
-        default:
-            return false;
+    P::CLIENT2Lobby_ReclaimGround_Req req;
+    if (!Read(req, frame, "farm: unreadable reclaim"))
+        return true;
+    Farm& farm = FarmOf(me);
+    P::LOBBY2CLIENT_ReclaimGround_Ret ret;
+    auto it = farm.grounds.find(req.groundid());
+    uint32_t& gold = account.character.gold;
+    if (it == farm.grounds.end() || it->second.reclaimed)
+        ret.set_ret(kNotReclaimable);
+    else if (gold < m_reclaimCost)
+        ret.set_ret(kNoGold);
+    else {
+        gold -= m_reclaimCost;
+        it->second.reclaimed = true;
+        ret.set_ret(0);
+        Fill(me, req.groundid(), ret.mutable_ground());
+        reply(BaseInfoUpdate({{103, gold}}));
+        Say("farm: ground " + std::to_string(req.groundid()) + " reclaimed");
     }
+    reply(GameFrame(P::LOBBY2CLIENT_RECLAIMGROUND_RET, ret));
+    return true;
+}
+
+bool FarmFeature::Plant(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    P::CLIENT2LOBBY_PlantGround_Req req;
+    if (!Read(req, frame, "farm: unreadable plant"))
+        return true;
+    Farm& farm = FarmOf(me);
+    P::LOBBY2CLIENT_PlantGround_Ret ret;
+    if (!Sow(farm, req.groundid(), req.seedid(), reply)) {
+        ret.set_ret(kNoSeed);
+    } else {
+        ret.set_ret(0);
+        Fill(me, req.groundid(), ret.mutable_ground());
+        Say("farm: seed " + std::to_string(req.seedid()) + " planted on " + std::to_string(req.groundid()));
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_PLANTGROUND_RET, ret));
+    return true;
+}
+
+bool FarmFeature::Water(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    P::CLIENT2LOBBY_WaterGround_Req req;
+    if (!Read(req, frame, "farm: unreadable watering"))
+        return true;
+    Farm& farm = FarmOf(me);
+    P::LOBBY2CLIENT_WaterGround_Ret ret;
+    auto it = farm.grounds.find(req.groundid());
+    // As many of the waterings asked for as the well holds.
+    const uint32_t times =
+        m_waterCost == 0 ? req.times() : std::min(req.times(), farm.well.water / m_waterCost);
+    if (it == farm.grounds.end() || it->second.seed == 0 || Ripe(it->second)) {
+        ret.set_ret(kNotRipe);
+    } else if (times == 0) {
+        ret.set_ret(kNoWater);
+    } else {
+        farm.well.water -= times * m_waterCost;
+        const uint32_t saved = times * At(m_timeReduce, farm.well.level);
+        it->second.plantTime = it->second.plantTime > saved ? it->second.plantTime - saved : 0;
+        ret.set_ret(0);
+        ret.set_times(times);
+        Fill(me, req.groundid(), ret.mutable_ground());
+        Say("farm: ground " + std::to_string(req.groundid()) + " watered " + std::to_string(times) +
+            " times");
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_WATERGROUND_RET, ret));
+    return true;
+}
+
+bool FarmFeature::Harvest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    P::CLIENT2LOBBY_HarvestGround_Req req;
+    if (!Read(req, frame, "farm: unreadable harvest"))
+        return true;
+    Farm& farm = FarmOf(me);
+    P::LOBBY2CLIENT_HarvestGround_Ret ret;
+    auto it = farm.grounds.find(req.groundid());
+    if (it == farm.grounds.end() || !Ripe(it->second)) {
+        ret.set_ret(kNotRipe);
+    } else {
+        Reap(account, farm, req.groundid(), ret.mutable_sources(), reply);
+        ret.set_ret(0);
+        ret.set_crit(1);
+        Fill(me, req.groundid(), ret.mutable_ground());
+        Say("farm: ground " + std::to_string(req.groundid()) + " harvested");
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_HARVESTGROUND_RET, ret));
+    return true;
+}
+
+bool FarmFeature::HarvestAll(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    Farm& farm = FarmOf(me);
+    P::LOBBY2CLIENT_OneKeyHarvest_Ret ret;
+    ret.set_ret(0);
+    for (auto& [id, g] : farm.grounds)
+        if (Ripe(g)) {
+            Reap(account, farm, id, ret.mutable_sources(), reply);
+            Fill(me, id, ret.add_grounds());
+        }
+    if (ret.grounds_size() == 0)
+        ret.set_ret(kNotRipe);
+    reply(GameFrame(P::LOBBY2CLIENT_ONEKEYHARVEST_RET, ret));
+    return true;
+}
+
+bool FarmFeature::PlantAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    Farm& farm = FarmOf(me);
+    google::protobuf::RepeatedPtrField<P::GroundInfo> sown;
+    for (auto& [id, g] : farm.grounds)
+        if (g.reclaimed && g.seed == 0)
+            if (const uint32_t seed = FirstSeed(farm); seed != 0 && Sow(farm, id, seed, reply))
+                Fill(me, id, sown.Add());
+    if (frame.id == P::CLIENT2LOBBY_ONEKEYPLANT_REQ) {
+        P::LOBBY2CLIENT_OneKeyPlant_Ret ret;
+        ret.set_ret(sown.empty() ? kNoSeed : 0);
+        *ret.mutable_ground() = sown;
+        reply(GameFrame(P::LOBBY2CLIENT_ONEKEYPLANT_RET, ret));
+    } else {
+        farm.isAuto = true;
+        P::LOBBY2CLIENT_AutoPlant_Ret ret;
+        ret.set_ret(0);
+        ret.set_isauto(true);
+        *ret.mutable_ground() = sown;
+        reply(GameFrame(P::LOBBY2CLIENT_AUTOPLANT_RET, ret));
+    }
+    Say("farm: " + std::to_string(sown.size()) + " grounds sown");
+    return true;
+}
+
+bool FarmFeature::CancelAutoPlant(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    FarmOf(me).isAuto = false;
+    P::LOBBY2CLIENT_CancelAutoPlant_Ret ret;
+    ret.set_ret(0);
+    ret.set_isauto(false);
+    reply(GameFrame(P::LOBBY2CLIENT_CANCELAUTOPLANT_RET, ret));
+    return true;
+}
+
+bool FarmFeature::Ripen(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    // Ripening is free here: the dev server keeps no stock of the paying item's price.
+    Farm& farm = FarmOf(me);
+    uint32_t only = 0;
+    if (frame.id == P::CLIENT2LOBBY_RIPEIMMEDIATELY_REQ) {
+        P::CLIENT2LOBBY_RipeImmediately_Req req;
+        if (!Read(req, frame, "farm: unreadable ripening"))
+            return true;
+        only = req.groundid();
+    }
+    google::protobuf::RepeatedPtrField<P::GroundInfo> ripened;
+    for (auto& [id, g] : farm.grounds)
+        if ((only == 0 || id == only) && g.seed != 0 && !Ripe(g)) {
+            auto seed = m_seeds.find(g.seed);
+            const uint32_t time = seed == m_seeds.end() ? 0 : seed->second.time;
+            g.plantTime = Now() > time ? Now() - time : 0;
+            Fill(me, id, ripened.Add());
+        }
+    if (only != 0) {
+        P::LOBBY2CLIENT_RipeImmediately_Ret ret;
+        ret.set_ret(ripened.empty() ? kNotRipe : 0);
+        if (!ripened.empty())
+            *ret.mutable_ground() = ripened.Get(0);
+        reply(GameFrame(P::LOBBY2CLIENT_RIPEIMMEDIATELY_RET, ret));
+    } else {
+        P::LOBBY2CLIENT_AllRipeImmediately_Ret ret;
+        ret.set_ret(0);
+        *ret.mutable_ground() = ripened;
+        reply(GameFrame(P::LOBBY2CLIENT_ALLRIPEIMMEDIATELY_RET, ret));
+    }
+    return true;
+}
+
+bool FarmFeature::UpgradeWell(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    P::CLIENT2LOBBY_UpWater_Req req;
+    if (!Read(req, frame, "farm: unreadable well use"))
+        return true;
+    Farm& farm = FarmOf(me);
+    P::LOBBY2CLIENT_UpWater_Ret ret;
+    uint32_t& gold = account.character.gold;
+    const uint64_t cost = static_cast<uint64_t>(m_upGold) * req.times();
+    if (farm.well.level >= m_levelExp.size() && farm.well.exp >= At(m_levelExp, farm.well.level)) {
+        ret.set_ret(kWellMax);
+    } else if (req.times() == 0 || gold < cost) {
+        ret.set_ret(kNoGold);
+    } else {
+        gold -= static_cast<uint32_t>(cost);
+        farm.well.exp += m_upExp * req.times();
+        while (farm.well.level < m_levelExp.size() && farm.well.exp >= At(m_levelExp, farm.well.level)) {
+            farm.well.exp -= At(m_levelExp, farm.well.level);
+            ++farm.well.level;
+        }
+        ret.set_ret(0);
+        ret.set_times(req.times());
+        FillWell(farm, ret.mutable_well());
+        reply(BaseInfoUpdate({{103, gold}}));
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_UPWATER_RET, ret));
+    return true;
+}
+
+bool FarmFeature::CanWater(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    P::LOBBY2CLIENT_CanAddWATER_Ret ret;
+    if (friendsOf)
+        for (const auto& [id, name] : friendsOf(account))
+            if (FarmOf(static_cast<uint32_t>(id)).well.water < m_waterMax)
+                ret.add_charid(static_cast<uint32_t>(id));
+    reply(GameFrame(P::LOBBY2CLIENT_CANADDWATER_RET, ret));
+    return true;
+}
+
+bool FarmFeature::VisitFarm(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_OtherPlayerFarm_Req req;
+    if (!Read(req, frame, "farm: unreadable visit"))
+        return true;
+    P::LOBBY2CLIENT_OtherPlayerFarm_Ret ret;
+    std::string name;
+    bool known = false;
+    if (friendsOf)
+        for (const auto& [id, n] : friendsOf(account))
+            if (static_cast<uint32_t>(id) == req.charid()) {
+                known = true;
+                name = n;
+            }
+    if (!known) {
+        ret.set_ret(kNoFriend);
+    } else {
+        Farm& farm = FarmOf(req.charid());
+        // A friend's well starts half full, so that it can take water.
+        if (!farm.prepared) {
+            farm.prepared = true;
+            farm.well.water = m_waterMax / 2;
+            farm.signature = "Welcome to " + name + "'s farm";
+        }
+        ret.set_ret(0);
+        ret.set_signature(farm.signature);
+        P::FarmInfo* other = ret.mutable_otherfarm();
+        other->set_charid(req.charid());
+        other->set_charname(name);
+        for (uint32_t id = FirstGround; id <= LastGround; ++id) Fill(req.charid(), id, other->add_grounds());
+        FillWell(farm, other->mutable_well());
+        Say("farm: visit of " + std::to_string(req.charid()));
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_OTHERPLAYERFARM_RET, ret));
+    return true;
+}
+
+bool FarmFeature::WaterFriend(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    P::CLIENT2LOBBY_AddWater_Req req;
+    if (!Read(req, frame, "farm: unreadable friend watering"))
+        return true;
+    Farm& mine = FarmOf(me);
+    P::LOBBY2CLIENT_AddWater_Ret ret;
+    ret.set_charid(req.charid());
+    auto known = m_farms.find(req.charid());
+    if (known == m_farms.end() || req.charid() == me) {
+        ret.set_ret(kNoFriend);
+    } else if (known->second.well.water >= m_waterMax) {
+        ret.set_ret(kWellFull);
+    } else if (mine.given >= m_helpPerDay) {
+        ret.set_ret(kNoHelpLeft);
+    } else {
+        Farm& theirs = known->second;
+        theirs.well.water = std::min(m_waterMax, theirs.well.water + m_waterCost);
+        ++mine.given;
+        ret.set_ret(0);
+        ret.set_friendwater(theirs.well.water);
+        reply(RefreshTimesNotice(67, mine.given));
+        Say("farm: watered the well of " + std::to_string(req.charid()));
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_ADDWATER_RET, ret));
+    return true;
+}
+
+bool FarmFeature::Thank(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    P::CLIENT2LOBBY_ThinkTo_Req req;
+    if (!Read(req, frame, "farm: unreadable thanks"))
+        return true;
+    Farm& farm = FarmOf(me);
+    P::LOBBY2CLIENT_ThinkTo_Ret ret;
+    auto it = std::find_if(farm.notices.begin(), farm.notices.end(),
+                           [&](const Notice& n) { return n.id == req.noticeid(); });
+    if (it == farm.notices.end() || it->status != 1) {
+        ret.set_ret(kNoNotice);
+    } else {
+        it->status = 2;
+        ret.set_ret(0);
+        P::FarmNoticeInfo* r = ret.mutable_notice();
+        r->set_id(it->id);
+        r->set_time(it->time);
+        r->set_charid(it->charId);
+        r->set_charname(it->name);
+        r->set_type(static_cast<P::FarmNoticeType>(it->type));
+        r->set_status(P::FarmNoticeStatus_IsThinked);
+        AddItemSources(ret.mutable_sources(), m_thankRewards);
+        ItemsFeature::GrantSources(account, ret.sources(), reply);
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_THINKTO_RET, ret));
+    return true;
+}
+
+bool FarmFeature::SetSignature(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    P::CLIENT2LOBBY_UpdateSignature_Req req;
+    if (!Read(req, frame, "farm: unreadable signature"))
+        return true;
+    P::LOBBY2CLIENT_UpdateSignature_Ret ret;
+    if (req.signature().size() > 180) {
+        ret.set_ret(kSignatureTooLong);
+    } else {
+        FarmOf(me).signature = req.signature();
+        ret.set_ret(0);
+        ret.set_signature(req.signature());
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_UPDATESIGNATURE_RET, ret));
+    return true;
 }
 
 }  // namespace Zel::DevServer

@@ -55,6 +55,23 @@ public:
     void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<FarmFeature> kRoutes[];
+    bool Reclaim(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Plant(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Water(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Harvest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool HarvestAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool PlantAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CancelAutoPlant(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Ripen(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool UpgradeWell(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CanWater(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool VisitFarm(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool WaterFriend(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Thank(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool SetSignature(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Ground {
         bool reclaimed = false;
         uint32_t seed = 0, plantTime = 0;

@@ -142,192 +142,220 @@ void FriendFeature::AddToLoginBundle(const DevAccount& account, const Reply& rep
     reply(ListFrame(StateOf(account)));
 }
 
+FriendFeature::Friend* FriendFeature::FriendOf(State& s, uint64_t id) {
+    for (Friend& f : s.friends)
+        if (f.charId == id)
+            return &f;
+    return nullptr;
+}
+
+constexpr DevRoute<FriendFeature> FriendFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_GET_FRIENDINFO_REQ, &FriendFeature::Friends},
+    {P::CLIENT2LOBBY_ADD_FRIEND_REQ, &FriendFeature::AddFriend},
+    {P::CLIENT2LOBBY_DEL_FRIEND_REQ, &FriendFeature::RemoveFriend},
+    {P::CLIENT2LOBBY_OP_APPLYLIST_REQ, &FriendFeature::AnswerApplication},
+    {P::CLIENT2LOBBY_ADD_BLACKLIST_REQ, &FriendFeature::Block},
+    {P::CLIENT2LOBBY_ENERGYONCE_REQ, &FriendFeature::EnergyOnce},
+    {P::CLIENT2LOBBY_ENERGYALL_REQ, &FriendFeature::EnergyAll},
+    {P::CLIENT2LOBBY_GET_TARGET_FRIENDINFO_REQ, &FriendFeature::FriendProfile},
+    {P::CLIENT2LOBBY_GET_TARGET_USERINFO_REQ, &FriendFeature::UserProfile},
+    {P::CLIENT2LOBBY_RECOMMAND_FRIENDLIST_REQ, &FriendFeature::Recommended},
+};
+
 bool FriendFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool FriendFeature::Friends(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     State& s = StateOf(account);
-    auto say = [this](const std::string& line) {
-        if (event)
-            event(line);
-    };
-    auto friendOf = [&s](uint64_t id) -> Friend* {
-        for (Friend& f : s.friends)
-            if (f.charId == id)
-                return &f;
-        return nullptr;
-    };
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_GET_FRIENDINFO_REQ:
-            reply(ListFrame(s));
-            return true;
-        case P::CLIENT2LOBBY_ADD_FRIEND_REQ: {
-            P::CLIENT2LOBBY_AddFriend_Req req;
-            if (!Read(req, frame, "friend: unreadable application"))
-                return true;
-            P::LOBBY2CLIENT_AddFriend_Ret ret;
-            ret.set_charid(req.charid());
-            ret.set_ret(!Find(req.charid()) ? kNoSuchPlayer : friendOf(req.charid()) ? kAlreadyFriend : 0);
-            if (ret.ret() == 0)
-                Drop(s.recommended, req.charid());
-            say("friend: application to " + std::to_string(req.charid()) + " -> " +
-                std::to_string(ret.ret()));
-            reply(GameFrame(P::LOBBY2CLIENT_ADD_FRIEND_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_DEL_FRIEND_REQ: {
-            P::CLIENT2LOBBY_DelFriend_Req req;
-            if (!Read(req, frame, "friend: unreadable delete"))
-                return true;
-            P::LOBBY2CLIENT_DelFriend_Ret ret;
-            ret.set_charid(req.charid());
-            ret.set_ret(friendOf(req.charid()) ? 0 : kNotAFriend);
-            s.friends.erase(std::remove_if(s.friends.begin(), s.friends.end(),
-                                           [&](const Friend& f) { return f.charId == req.charid(); }),
-                            s.friends.end());
-            reply(GameFrame(P::LOBBY2CLIENT_DEL_FRIEND_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_OP_APPLYLIST_REQ: {
-            P::CLIENT2LOBBY_OPApplyList_Req req;
-            if (!Read(req, frame, "friend: unreadable application answer"))
-                return true;
-            // The request carries 32 bits of the id: the applicant is found by them.
-            uint64_t id = 0;
-            for (uint64_t a : s.applies)
-                if (static_cast<uint32_t>(a) == req.charid())
-                    id = a;
-            P::LOBBY2CLIENT_ApplyList_Ret ret;
-            ret.set_ret(id ? 0 : kNoSuchPlayer);
-            ret.set_charid(id ? id : req.charid());
-            ret.set_bagree(req.bagree());
-            if (id) {
-                Drop(s.applies, id);
-                if (req.bagree())
-                    s.friends.push_back({id, false, 0});
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_OP_APPLYLIST_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ADD_BLACKLIST_REQ: {
-            P::CLIENT2LOBBY_AddBlackList_Req req;
-            if (!Read(req, frame, "friend: unreadable black-list change"))
-                return true;
-            P::LOBBY2CLIENT_AddBlackList_Ret ret;
-            ret.set_optype(req.optype());
-            ret.set_charid(req.charid());
-            ret.set_ret(Find(req.charid()) ? 0 : kNoSuchPlayer);
-            if (ret.ret() == 0 && req.optype() == 1 && !Has(s.black, req.charid())) {
-                s.black.push_back(req.charid());
-                Record(req.charid(), nullptr, ret.mutable_charinfo());
-            } else if (ret.ret() == 0 && req.optype() == 2) {
-                Drop(s.black, req.charid());
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_ADD_BLACKLIST_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ENERGYONCE_REQ: {
-            P::CLIENT2LOBBY_SendRcvEnergyOnce_Req req;
-            if (!Read(req, frame, "friend: unreadable gift"))
-                return true;
-            P::LOBBY2CLIENT_SendRcvEnergyOnce_Ret ret;
-            ret.set_charid(req.charid());
-            ret.set_optype(req.optype());
-            ret.set_getenergy(0);
-            Friend* f = friendOf(req.charid());
-            if (!f) {
-                ret.set_ret(kNotAFriend);
-            } else if (req.optype() == 2 && (f->receive != 1 || s.rcvTimes >= m_energyLimit)) {
-                ret.set_ret(s.rcvTimes >= m_energyLimit ? kLimitReached : kNotAFriend);
-            } else {
-                ret.set_ret(0);
-                if (req.optype() == 1) {
-                    f->sent = true;
-                } else {
-                    f->receive = 2;
-                    ++s.rcvTimes;
-                }
-                ret.set_getenergy(m_energy);
-            }
-            ret.set_rcvtimes(s.rcvTimes);
-            say("friend: gift " + std::to_string(req.optype()) + " with " + std::to_string(req.charid()) +
-                " -> " + std::to_string(ret.ret()));
-            reply(GameFrame(P::LOBBY2CLIENT_ENERGYONCE_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ENERGYALL_REQ: {
-            P::LOBBY2CLIENT_SendRcvEnergyAll_Ret ret;
-            uint32_t got = 0;
-            for (Friend& f : s.friends) {
-                f.sent = true;
-                if (f.receive == 1 && s.rcvTimes < m_energyLimit) {
-                    f.receive = 2;
-                    ++s.rcvTimes;
-                    got += m_energy;
-                }
-            }
-            ret.set_ret(0);
-            ret.set_rcvtimes(s.rcvTimes);
-            ret.set_getenergy(got);
-            reply(GameFrame(P::LOBBY2CLIENT_ENERGYALL_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GET_TARGET_FRIENDINFO_REQ: {
-            P::CLIENT2LOBBY_GetTargetFriendInfo_Req req;
-            if (!Read(req, frame, "friend: unreadable relationship request"))
-                return true;
-            P::LOBBY2CLIENT_GetTargetFriendInfo_Ret ret;
-            ret.set_ret(Find(req.targetcharid()) ? 0 : kNoSuchPlayer);
-            ret.set_bfriend(friendOf(req.targetcharid()) != nullptr);
-            ret.set_black(Has(s.black, req.targetcharid()));
-            ret.set_apply(Has(s.applies, req.targetcharid()));
-            reply(GameFrame(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GET_TARGET_USERINFO_REQ: {
-            P::CLIENT2LOBBYGetTargetUserinfoReq req;
-            if (!Read(req, frame, "friend: unreadable profile request"))
-                return true;
-            P::LOBBY2CLIENTGetTargetUserInfoRet ret;
-            const Player* p = Find(req.dstcharid());
-            ret.set_ret(p ? 0 : kNoSuchPlayer);
-            if (p) {
-                ret.set_bfriend(friendOf(p->charId) != nullptr);
-                ret.set_black(Has(s.black, p->charId));
-                ret.set_apply(Has(s.applies, p->charId));
-                ret.set_dstcharid(p->charId);
-                ret.set_charname(p->name);
-                ret.set_photo(p->photo);
-                ret.set_charlevel(p->level);
-                ret.set_effect(p->power);
-                ret.set_viplevel(p->vip);
-                ret.set_guildname(p->guild);
-                for (const auto& h : p->heroes) {
-                    P::ClientHeroInfo* hero = ret.add_formationhero();
-                    hero->set_templateid(h[0]);
-                    hero->set_level(h.size() > 1 ? h[1] : 1);
-                    hero->set_evolutionlevel(h.size() > 2 ? h[2] : 0);
-                    hero->set_instanceid(h[0]);
-                    hero->set_exp(0);
-                    hero->set_forcelevel(0);
-                }
-            }
-            say("friend: profile of " + std::to_string(req.dstcharid()) + " -> " + std::to_string(ret.ret()));
-            reply(GameFrame(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_RECOMMAND_FRIENDLIST_REQ: {
-            P::CLIENT2LOBBYRecommandFriendListReq req;
-            if (!Read(req, frame, "friend: unreadable recommendation request"))
-                return true;
-            P::LOBBY2CLIENTRecommandFriendListRet ret;
-            ret.set_opt(req.opt());
-            for (const Player& p : m_players)
-                if (!friendOf(p.charId) && !Has(s.black, p.charId))
-                    Record(p.charId, nullptr, ret.add_recommandlist());
-            reply(GameFrame(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET, ret));
-            return true;
-        }
-        default:
-            return false;
+    reply(ListFrame(s));
+    return true;
+}
+
+bool FriendFeature::AddFriend(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = StateOf(account);
+    P::CLIENT2LOBBY_AddFriend_Req req;
+    if (!Read(req, frame, "friend: unreadable application"))
+        return true;
+    P::LOBBY2CLIENT_AddFriend_Ret ret;
+    ret.set_charid(req.charid());
+    ret.set_ret(!Find(req.charid()) ? kNoSuchPlayer : FriendOf(s, req.charid()) ? kAlreadyFriend : 0);
+    if (ret.ret() == 0)
+        Drop(s.recommended, req.charid());
+    Say("friend: application to " + std::to_string(req.charid()) + " -> " + std::to_string(ret.ret()));
+    reply(GameFrame(P::LOBBY2CLIENT_ADD_FRIEND_RET, ret));
+    return true;
+}
+
+bool FriendFeature::RemoveFriend(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = StateOf(account);
+    P::CLIENT2LOBBY_DelFriend_Req req;
+    if (!Read(req, frame, "friend: unreadable delete"))
+        return true;
+    P::LOBBY2CLIENT_DelFriend_Ret ret;
+    ret.set_charid(req.charid());
+    ret.set_ret(FriendOf(s, req.charid()) ? 0 : kNotAFriend);
+    s.friends.erase(std::remove_if(s.friends.begin(), s.friends.end(),
+                                   [&](const Friend& f) { return f.charId == req.charid(); }),
+                    s.friends.end());
+    reply(GameFrame(P::LOBBY2CLIENT_DEL_FRIEND_RET, ret));
+    return true;
+}
+
+bool FriendFeature::AnswerApplication(DevAccount& account, const FrameServer::Frame& frame,
+                                      const Reply& reply) {
+    State& s = StateOf(account);
+    P::CLIENT2LOBBY_OPApplyList_Req req;
+    if (!Read(req, frame, "friend: unreadable application answer"))
+        return true;
+    // The request carries 32 bits of the id: the applicant is found by them.
+    uint64_t id = 0;
+    for (uint64_t a : s.applies)
+        if (static_cast<uint32_t>(a) == req.charid())
+            id = a;
+    P::LOBBY2CLIENT_ApplyList_Ret ret;
+    ret.set_ret(id ? 0 : kNoSuchPlayer);
+    ret.set_charid(id ? id : req.charid());
+    ret.set_bagree(req.bagree());
+    if (id) {
+        Drop(s.applies, id);
+        if (req.bagree())
+            s.friends.push_back({id, false, 0});
     }
+    reply(GameFrame(P::LOBBY2CLIENT_OP_APPLYLIST_RET, ret));
+    return true;
+}
+
+bool FriendFeature::Block(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = StateOf(account);
+    P::CLIENT2LOBBY_AddBlackList_Req req;
+    if (!Read(req, frame, "friend: unreadable black-list change"))
+        return true;
+    P::LOBBY2CLIENT_AddBlackList_Ret ret;
+    ret.set_optype(req.optype());
+    ret.set_charid(req.charid());
+    ret.set_ret(Find(req.charid()) ? 0 : kNoSuchPlayer);
+    if (ret.ret() == 0 && req.optype() == 1 && !Has(s.black, req.charid())) {
+        s.black.push_back(req.charid());
+        Record(req.charid(), nullptr, ret.mutable_charinfo());
+    } else if (ret.ret() == 0 && req.optype() == 2) {
+        Drop(s.black, req.charid());
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_ADD_BLACKLIST_RET, ret));
+    return true;
+}
+
+bool FriendFeature::EnergyOnce(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = StateOf(account);
+    P::CLIENT2LOBBY_SendRcvEnergyOnce_Req req;
+    if (!Read(req, frame, "friend: unreadable gift"))
+        return true;
+    P::LOBBY2CLIENT_SendRcvEnergyOnce_Ret ret;
+    ret.set_charid(req.charid());
+    ret.set_optype(req.optype());
+    ret.set_getenergy(0);
+    Friend* f = FriendOf(s, req.charid());
+    if (!f) {
+        ret.set_ret(kNotAFriend);
+    } else if (req.optype() == 2 && (f->receive != 1 || s.rcvTimes >= m_energyLimit)) {
+        ret.set_ret(s.rcvTimes >= m_energyLimit ? kLimitReached : kNotAFriend);
+    } else {
+        ret.set_ret(0);
+        if (req.optype() == 1) {
+            f->sent = true;
+        } else {
+            f->receive = 2;
+            ++s.rcvTimes;
+        }
+        ret.set_getenergy(m_energy);
+    }
+    ret.set_rcvtimes(s.rcvTimes);
+    Say("friend: gift " + std::to_string(req.optype()) + " with " + std::to_string(req.charid()) + " -> " +
+        std::to_string(ret.ret()));
+    reply(GameFrame(P::LOBBY2CLIENT_ENERGYONCE_RET, ret));
+    return true;
+}
+
+bool FriendFeature::EnergyAll(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    State& s = StateOf(account);
+    P::LOBBY2CLIENT_SendRcvEnergyAll_Ret ret;
+    uint32_t got = 0;
+    for (Friend& f : s.friends) {
+        f.sent = true;
+        if (f.receive == 1 && s.rcvTimes < m_energyLimit) {
+            f.receive = 2;
+            ++s.rcvTimes;
+            got += m_energy;
+        }
+    }
+    ret.set_ret(0);
+    ret.set_rcvtimes(s.rcvTimes);
+    ret.set_getenergy(got);
+    reply(GameFrame(P::LOBBY2CLIENT_ENERGYALL_RET, ret));
+    return true;
+}
+
+bool FriendFeature::FriendProfile(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = StateOf(account);
+    P::CLIENT2LOBBY_GetTargetFriendInfo_Req req;
+    if (!Read(req, frame, "friend: unreadable relationship request"))
+        return true;
+    P::LOBBY2CLIENT_GetTargetFriendInfo_Ret ret;
+    ret.set_ret(Find(req.targetcharid()) ? 0 : kNoSuchPlayer);
+    ret.set_bfriend(FriendOf(s, req.targetcharid()) != nullptr);
+    ret.set_black(Has(s.black, req.targetcharid()));
+    ret.set_apply(Has(s.applies, req.targetcharid()));
+    reply(GameFrame(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, ret));
+    return true;
+}
+
+bool FriendFeature::UserProfile(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = StateOf(account);
+    P::CLIENT2LOBBYGetTargetUserinfoReq req;
+    if (!Read(req, frame, "friend: unreadable profile request"))
+        return true;
+    P::LOBBY2CLIENTGetTargetUserInfoRet ret;
+    const Player* p = Find(req.dstcharid());
+    ret.set_ret(p ? 0 : kNoSuchPlayer);
+    if (p) {
+        ret.set_bfriend(FriendOf(s, p->charId) != nullptr);
+        ret.set_black(Has(s.black, p->charId));
+        ret.set_apply(Has(s.applies, p->charId));
+        ret.set_dstcharid(p->charId);
+        ret.set_charname(p->name);
+        ret.set_photo(p->photo);
+        ret.set_charlevel(p->level);
+        ret.set_effect(p->power);
+        ret.set_viplevel(p->vip);
+        ret.set_guildname(p->guild);
+        for (const auto& h : p->heroes) {
+            P::ClientHeroInfo* hero = ret.add_formationhero();
+            hero->set_templateid(h[0]);
+            hero->set_level(h.size() > 1 ? h[1] : 1);
+            hero->set_evolutionlevel(h.size() > 2 ? h[2] : 0);
+            hero->set_instanceid(h[0]);
+            hero->set_exp(0);
+            hero->set_forcelevel(0);
+        }
+    }
+    Say("friend: profile of " + std::to_string(req.dstcharid()) + " -> " + std::to_string(ret.ret()));
+    reply(GameFrame(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, ret));
+    return true;
+}
+
+bool FriendFeature::Recommended(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = StateOf(account);
+    P::CLIENT2LOBBYRecommandFriendListReq req;
+    if (!Read(req, frame, "friend: unreadable recommendation request"))
+        return true;
+    P::LOBBY2CLIENTRecommandFriendListRet ret;
+    ret.set_opt(req.opt());
+    for (const Player& p : m_players)
+        if (!FriendOf(s, p.charId) && !Has(s.black, p.charId))
+            Record(p.charId, nullptr, ret.add_recommandlist());
+    reply(GameFrame(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET, ret));
+    return true;
 }
 
 }  // namespace Zel::DevServer

@@ -37,6 +37,19 @@ public:
     std::vector<std::pair<uint64_t, std::string>> FriendsOf(const DevAccount& account);
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<FriendFeature> kRoutes[];
+    bool Friends(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AddFriend(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool RemoveFriend(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AnswerApplication(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Block(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool EnergyOnce(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool EnergyAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool FriendProfile(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool UserProfile(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Recommended(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Player {
         uint64_t charId = 0;
         std::string name, guild;
@@ -58,6 +71,12 @@ private:
     const Player* Find(uint64_t charId) const;
     std::string ListFrame(const State& state) const;
     void Record(uint64_t charId, const Friend* f, Protocol::ClientFriendInfo* out) const;
+    // The account's friend of the given id; null when not a friend.
+    static Friend* FriendOf(State& s, uint64_t id);
+    void Say(const std::string& line) const {
+        if (event)
+            event(line);
+    }
 
     std::vector<Player> m_players;
     std::vector<uint64_t> m_friends, m_applies, m_black, m_recommended;

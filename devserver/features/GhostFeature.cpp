@@ -194,177 +194,187 @@ void GhostFeature::AddToLoginBundle(const DevAccount& account, const Reply& repl
         reply(Counter(kRefreshTimes, s.refreshes));
 }
 
+constexpr DevRoute<GhostFeature> GhostFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_ENTERGHOST_REQ, &GhostFeature::Enter},
+    {P::CLIENT2LOBBY_GENERALEXERCISE_REQ, &GhostFeature::Exercise},
+    {P::CLIENT2LOBBY_GENERALEXERCISERESULT_REQ, &GhostFeature::ExerciseResult},
+    {P::CLIENT2LOBBY_REFRESHEXERCISEBOSS_REQ, &GhostFeature::RefreshBoss},
+    {P::CLIENT2LOBBY_UPGRADEDIAGRAM_REQ, &GhostFeature::Upgrade},
+    {P::CLIENT2LOBBY_DIAGRAMACHIEVEACTIVATE_REQ, &GhostFeature::ActivateAchievement},
+    {P::CLIENT2LOBBY_CANRESOLVELIST_REQ, &GhostFeature::Resolvable},
+    {P::CLIENT2LOBBY_BATCHRESOLVE_REQ, &GhostFeature::Resolve},
+    {P::CLIENT2LOBBY_OPEN_BOX_REQ, &GhostFeature::Draw},
+    {P::CLIENT2LOBBY_GETGLOBALSERVERRANK_REQ, &GhostFeature::Ranking},
+};
+
 bool GhostFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_ENTERGHOST_REQ: {
-            State& s = Of(account);
-            P::LOBBY2CLIENT_EnterGhost_Ret ret;
-            ret.set_ret(0);
-            ret.set_id(s.opponent);
-            for (uint32_t chapter : s.chapters) {
-                P::DiagramChapterMap* map = ret.add_chapters();
-                map->set_id(chapter);
-                for (const Diagram& d : m_diagrams)
-                    if (d.chapter == chapter)
-                        if (auto it = s.levels.find(d.id); it != s.levels.end()) {
-                            P::Diagram* out = map->add_diagram();
-                            out->set_id(d.id);
-                            out->set_level(it->second);
-                        }
-            }
-            Say("ghost: entered with opponent " + std::to_string(s.opponent) + " and " +
-                std::to_string(s.chapters.size()) + " chapters");
-            reply(GameFrame(P::LOBBY2CLIENT_ENTERGHOST_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GENERALEXERCISE_REQ: {
-            State& s = Of(account);
-            P::LOBBY2CLIENT_GeneralExercise_Ret ret;
-            if (s.fights >= FightsOf(account)) {
-                ret.set_ret(kNoFights);
-                Say("ghost: no fights left");
-            } else {
-                ++s.fights;
-                ret.set_ret(0);
-                Me(account, ret.mutable_self());
-                reply(Counter(kChallengeTimes, s.fights));
-                Say("ghost: fight " + std::to_string(s.fights) + " against opponent " +
-                    std::to_string(s.opponent));
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_GENERALEXERCISE_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GENERALEXERCISERESULT_REQ: {
-            P::CLIENT2LOBBY_GeneralExerciseResult_Req req;
-            if (!Read(req, frame, "ghost: unreadable fight result"))
-                return true;
-            State& s = Of(account);
-            P::LOBBY2CLIENT_GeneralExerciseResult_Ret ret;
-            ret.set_ret(0);
-            ret.set_iswin(req.iswin());
-            if (req.iswin()) {
-                AddItemSources(ret.mutable_sources(), m_winRewards);
-                P::ClientSource* coins = ret.add_sources();
-                coins->set_sourcetype(1);
-                coins->set_sourceid(kGhostCoin);
-                coins->set_sourcenum(m_winCoins);
-                s.coins += m_winCoins;
-                if (!m_winRewards.empty())
-                    reply(ItemsFeature::Grant(account, m_winRewards));
-                reply(Coins(s));
-                s.opponent = s.opponent % m_opponents + 1;
-            }
-            ret.set_id(s.opponent);
-            Say(std::string("ghost: fight ") + (req.iswin() ? "won" : "lost") + ", next opponent " +
-                std::to_string(s.opponent));
-            reply(GameFrame(P::LOBBY2CLIENT_GENERALEXERCISERESULT_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_REFRESHEXERCISEBOSS_REQ: {
-            State& s = Of(account);
-            P::LOBBY2CLIENT_RefreshExerciseBoss_Ret ret;
-            const bool free = s.refreshes < m_freeRefreshes;
-            if (!free && account.character.diamonds < m_refreshPrice) {
-                ret.set_ret(kNoDiamonds);
-                Say("ghost: refresh refused, diamonds short");
-                reply(GameFrame(P::LOBBY2CLIENT_REFRESHEXERCISEBOSS_RET, ret));
-                return true;
-            }
-            if (!free) {
-                account.character.diamonds -= m_refreshPrice;
-                reply(BaseInfoUpdate({{kDiamond, account.character.diamonds}}));
-            }
-            ++s.refreshes;
-            s.opponent = s.opponent % m_opponents + 1;
-            reply(Counter(kRefreshTimes, s.refreshes));
-            ret.set_ret(0);
-            ret.set_id(s.opponent);
-            Say(std::string("ghost: ") + (free ? "free" : "paid") + " refresh to opponent " +
-                std::to_string(s.opponent));
-            reply(GameFrame(P::LOBBY2CLIENT_REFRESHEXERCISEBOSS_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_UPGRADEDIAGRAM_REQ:
-            Upgrade(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_DIAGRAMACHIEVEACTIVATE_REQ: {
-            P::CLIENT2LOBBY_DiagramAchieveActivate_Req req;
-            if (!Read(req, frame, "ghost: unreadable achievement request"))
-                return true;
-            State& s = Of(account);
-            P::LOBBY2CLIENT_DiagramAchieveActivate_Ret ret;
-            const bool next = req.id() == s.maxAchievement + 1 && req.id() <= m_achievements.size();
-            if (!next || s.value < m_achievements[req.id() - 1]) {
-                ret.set_ret(kNotReached);
-                Say("ghost: achievement " + std::to_string(req.id()) + " refused");
-            } else {
-                s.maxAchievement = req.id();
-                ret.set_ret(0);
-                ret.set_maxid(s.maxAchievement);
-                Say("ghost: achievement " + std::to_string(req.id()) + " activated");
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_DIAGRAMACHIEVEACTIVATE_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_CANRESOLVELIST_REQ: {
-            P::LOBBY2CLIENT_CanResolveList_Ret ret;
-            ret.set_ret(0);
-            for (const auto& [item, coins] : m_resolve)
-                if (HeldOf(account, item) > 0)
-                    ret.add_ghostlist(item);
-            Say("ghost: " + std::to_string(ret.ghostlist_size()) + " items can be resolved");
-            reply(GameFrame(P::LOBBY2CLIENT_CANRESOLVELIST_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_BATCHRESOLVE_REQ:
-            Resolve(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_OPEN_BOX_REQ:
-            return Draw(account, frame, reply);
-        case P::CLIENT2LOBBY_GETGLOBALSERVERRANK_REQ: {
-            const State& s = Of(account);
-            P::LOBBY2CLIENT_GetGlobalServerRank_Ret ret;
-            ret.set_ret(0);
-            std::vector<Ranked> all = m_rank;
-            Ranked me;
-            me.name = account.character.name;
-            me.server = "Local";
-            me.value = s.value;
-            me.count = s.levels.size();
-            me.self = true;
-            all.push_back(std::move(me));
-            std::stable_sort(all.begin(), all.end(),
-                             [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
-            for (size_t k = 0; k < all.size(); ++k) {
-                P::PlayerRankData* d = ret.add_data();
-                d->set_type(1);
-                d->set_charid(all[k].self ? account.accountId : 3000 + k);
-                d->set_server_name(all[k].server);
-                d->set_rank_value(all[k].value);
-                d->set_value1(all[k].value);
-                d->set_value2(all[k].count);
-                d->set_rank(static_cast<uint32_t>(k + 1));
-                P::ClientBattlePlayer* p = d->mutable_battle_player();
-                if (all[k].self) {
-                    Me(account, p);
-                    ret.set_myrank(static_cast<uint32_t>(k + 1));
-                } else {
-                    Them(all[k], d->charid(), p);
-                }
-            }
-            Say("ghost: ranking of " + std::to_string(all.size()) + " players");
-            reply(GameFrame(P::LOBBY2CLIENT_GETGLOBALSERVERRANK_RET, ret));
-            return true;
-        }
-        default:
-            return false;
-    }
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Zel::DevServer::Answer(*this, kRoutes, account, frame, reply);
 }
 
-void GhostFeature::Upgrade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GhostFeature::Enter(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    State& s = Of(account);
+    P::LOBBY2CLIENT_EnterGhost_Ret ret;
+    ret.set_ret(0);
+    ret.set_id(s.opponent);
+    for (uint32_t chapter : s.chapters) {
+        P::DiagramChapterMap* map = ret.add_chapters();
+        map->set_id(chapter);
+        for (const Diagram& d : m_diagrams)
+            if (d.chapter == chapter)
+                if (auto it = s.levels.find(d.id); it != s.levels.end()) {
+                    P::Diagram* out = map->add_diagram();
+                    out->set_id(d.id);
+                    out->set_level(it->second);
+                }
+    }
+    Say("ghost: entered with opponent " + std::to_string(s.opponent) + " and " +
+        std::to_string(s.chapters.size()) + " chapters");
+    reply(GameFrame(P::LOBBY2CLIENT_ENTERGHOST_RET, ret));
+    return true;
+}
+
+bool GhostFeature::Exercise(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    State& s = Of(account);
+    P::LOBBY2CLIENT_GeneralExercise_Ret ret;
+    if (s.fights >= FightsOf(account)) {
+        ret.set_ret(kNoFights);
+        Say("ghost: no fights left");
+    } else {
+        ++s.fights;
+        ret.set_ret(0);
+        Me(account, ret.mutable_self());
+        reply(Counter(kChallengeTimes, s.fights));
+        Say("ghost: fight " + std::to_string(s.fights) + " against opponent " + std::to_string(s.opponent));
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_GENERALEXERCISE_RET, ret));
+    return true;
+}
+
+bool GhostFeature::ExerciseResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GeneralExerciseResult_Req req;
+    if (!Read(req, frame, "ghost: unreadable fight result"))
+        return true;
+    State& s = Of(account);
+    P::LOBBY2CLIENT_GeneralExerciseResult_Ret ret;
+    ret.set_ret(0);
+    ret.set_iswin(req.iswin());
+    if (req.iswin()) {
+        AddItemSources(ret.mutable_sources(), m_winRewards);
+        P::ClientSource* coins = ret.add_sources();
+        coins->set_sourcetype(1);
+        coins->set_sourceid(kGhostCoin);
+        coins->set_sourcenum(m_winCoins);
+        s.coins += m_winCoins;
+        if (!m_winRewards.empty())
+            reply(ItemsFeature::Grant(account, m_winRewards));
+        reply(Coins(s));
+        s.opponent = s.opponent % m_opponents + 1;
+    }
+    ret.set_id(s.opponent);
+    Say(std::string("ghost: fight ") + (req.iswin() ? "won" : "lost") + ", next opponent " +
+        std::to_string(s.opponent));
+    reply(GameFrame(P::LOBBY2CLIENT_GENERALEXERCISERESULT_RET, ret));
+    return true;
+}
+
+bool GhostFeature::RefreshBoss(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    State& s = Of(account);
+    P::LOBBY2CLIENT_RefreshExerciseBoss_Ret ret;
+    const bool free = s.refreshes < m_freeRefreshes;
+    if (!free && account.character.diamonds < m_refreshPrice) {
+        ret.set_ret(kNoDiamonds);
+        Say("ghost: refresh refused, diamonds short");
+        reply(GameFrame(P::LOBBY2CLIENT_REFRESHEXERCISEBOSS_RET, ret));
+        return true;
+    }
+    if (!free) {
+        account.character.diamonds -= m_refreshPrice;
+        reply(BaseInfoUpdate({{kDiamond, account.character.diamonds}}));
+    }
+    ++s.refreshes;
+    s.opponent = s.opponent % m_opponents + 1;
+    reply(Counter(kRefreshTimes, s.refreshes));
+    ret.set_ret(0);
+    ret.set_id(s.opponent);
+    Say(std::string("ghost: ") + (free ? "free" : "paid") + " refresh to opponent " +
+        std::to_string(s.opponent));
+    reply(GameFrame(P::LOBBY2CLIENT_REFRESHEXERCISEBOSS_RET, ret));
+    return true;
+}
+
+bool GhostFeature::ActivateAchievement(DevAccount& account, const FrameServer::Frame& frame,
+                                       const Reply& reply) {
+    P::CLIENT2LOBBY_DiagramAchieveActivate_Req req;
+    if (!Read(req, frame, "ghost: unreadable achievement request"))
+        return true;
+    State& s = Of(account);
+    P::LOBBY2CLIENT_DiagramAchieveActivate_Ret ret;
+    const bool next = req.id() == s.maxAchievement + 1 && req.id() <= m_achievements.size();
+    if (!next || s.value < m_achievements[req.id() - 1]) {
+        ret.set_ret(kNotReached);
+        Say("ghost: achievement " + std::to_string(req.id()) + " refused");
+    } else {
+        s.maxAchievement = req.id();
+        ret.set_ret(0);
+        ret.set_maxid(s.maxAchievement);
+        Say("ghost: achievement " + std::to_string(req.id()) + " activated");
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_DIAGRAMACHIEVEACTIVATE_RET, ret));
+    return true;
+}
+
+bool GhostFeature::Resolvable(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    P::LOBBY2CLIENT_CanResolveList_Ret ret;
+    ret.set_ret(0);
+    for (const auto& [item, coins] : m_resolve)
+        if (HeldOf(account, item) > 0)
+            ret.add_ghostlist(item);
+    Say("ghost: " + std::to_string(ret.ghostlist_size()) + " items can be resolved");
+    reply(GameFrame(P::LOBBY2CLIENT_CANRESOLVELIST_RET, ret));
+    return true;
+}
+
+bool GhostFeature::Ranking(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    const State& s = Of(account);
+    P::LOBBY2CLIENT_GetGlobalServerRank_Ret ret;
+    ret.set_ret(0);
+    std::vector<Ranked> all = m_rank;
+    Ranked me;
+    me.name = account.character.name;
+    me.server = "Local";
+    me.value = s.value;
+    me.count = s.levels.size();
+    me.self = true;
+    all.push_back(std::move(me));
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
+    for (size_t k = 0; k < all.size(); ++k) {
+        P::PlayerRankData* d = ret.add_data();
+        d->set_type(1);
+        d->set_charid(all[k].self ? account.accountId : 3000 + k);
+        d->set_server_name(all[k].server);
+        d->set_rank_value(all[k].value);
+        d->set_value1(all[k].value);
+        d->set_value2(all[k].count);
+        d->set_rank(static_cast<uint32_t>(k + 1));
+        P::ClientBattlePlayer* p = d->mutable_battle_player();
+        if (all[k].self) {
+            Me(account, p);
+            ret.set_myrank(static_cast<uint32_t>(k + 1));
+        } else {
+            Them(all[k], d->charid(), p);
+        }
+    }
+    Say("ghost: ranking of " + std::to_string(all.size()) + " players");
+    reply(GameFrame(P::LOBBY2CLIENT_GETGLOBALSERVERRANK_RET, ret));
+    return true;
+}
+
+bool GhostFeature::Upgrade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_UpgradeDiagram_Req req;
     if (!Read(req, frame, "ghost: unreadable diagram request"))
-        return;
+        return true;
     State& s = Of(account);
     P::LOBBY2CLIENT_UpgradeDiagram_Ret ret;
     auto d = std::find_if(m_diagrams.begin(), m_diagrams.end(),
@@ -383,7 +393,7 @@ void GhostFeature::Upgrade(DevAccount& account, const FrameServer::Frame& frame,
         ret.set_ret(refusal);
         Say("ghost: diagram " + std::to_string(req.diagramid()) + " refused");
         reply(GameFrame(P::LOBBY2CLIENT_UPGRADEDIAGRAM_RET, ret));
-        return;
+        return true;
     }
     std::vector<std::pair<uint32_t, uint32_t>> used;
     for (uint32_t item : d->items) used.emplace_back(item, 1);
@@ -412,12 +422,13 @@ void GhostFeature::Upgrade(DevAccount& account, const FrameServer::Frame& frame,
     Say("ghost: diagram " + std::to_string(d->id) + " at level " + std::to_string(level) + ", value " +
         std::to_string(s.value));
     reply(GameFrame(P::LOBBY2CLIENT_UPGRADEDIAGRAM_RET, ret));
+    return true;
 }
 
-void GhostFeature::Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GhostFeature::Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_BatchResolve_Req req;
     if (!Read(req, frame, "ghost: unreadable resolve request"))
-        return;
+        return true;
     State& s = Of(account);
     P::LOBBY2CLIENT_BatchResolve_Ret ret;
     std::vector<std::pair<uint32_t, uint32_t>> taken;
@@ -436,7 +447,7 @@ void GhostFeature::Resolve(DevAccount& account, const FrameServer::Frame& frame,
         ret.set_ret(kItemMissing);
         Say("ghost: nothing resolved");
         reply(GameFrame(P::LOBBY2CLIENT_BATCHRESOLVE_RET, ret));
-        return;
+        return true;
     }
     reply(TakeItems(account, taken));
     s.coins += coins;
@@ -448,6 +459,7 @@ void GhostFeature::Resolve(DevAccount& account, const FrameServer::Frame& frame,
     src->set_sourcenum(coins);
     Say("ghost: resolved " + ids + " for " + std::to_string(coins) + " coins");
     reply(GameFrame(P::LOBBY2CLIENT_BATCHRESOLVE_RET, ret));
+    return true;
 }
 
 bool GhostFeature::Draw(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {

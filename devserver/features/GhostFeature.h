@@ -53,6 +53,16 @@ public:
     void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<GhostFeature> kRoutes[];
+    bool Enter(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Exercise(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ExerciseResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool RefreshBoss(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ActivateAchievement(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Resolvable(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Ranking(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Diagram {
         uint32_t id = 0, chapter = 0, max = 1;
         std::vector<uint32_t> items;
@@ -76,8 +86,8 @@ private:
     std::string Counter(uint32_t type, uint32_t value) const;
     std::string Coins(const State& s) const;
     std::string ActiveItems(const State& s, const std::vector<uint32_t>& items) const;
-    void Upgrade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Upgrade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     bool Draw(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     uint32_t FightsOf(const DevAccount& account) const;
     static void Them(const Ranked& r, uint64_t charId, Protocol::ClientBattlePlayer* p);

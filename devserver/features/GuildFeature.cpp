@@ -255,76 +255,34 @@ void GuildFeature::Join(Guild& g, const DevAccount& account, uint32_t job, const
     AddNews(g, kNewsNewMember, job, me.name, 0, "", reply);
 }
 
+constexpr DevRoute<GuildFeature> GuildFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_GETGUILDLIST_REQ, &GuildFeature::List},
+    {P::CLIENT2LOBBY_CREATEGUILD_REQ, &GuildFeature::Create},
+    {P::CLIENT2LOBBY_APPLYGUILD_REQ, &GuildFeature::Apply},
+    {P::CLIENT2LOBBY_APPLyGUILDRESPOND_REQ, &GuildFeature::Respond},
+    {P::CLIENT2LOBBY_GETGUILDAPPLYLIST_REQ, &GuildFeature::ApplyList},
+    {P::CLIENT2LOBBY_QUITGUILD_REQ, &GuildFeature::Quit},
+    {P::CLIENT2LOBBY_OPERATEGUILDMEMBER_REQ, &GuildFeature::Operate},
+    {P::CLIENT2LOBBY_MODIFYGUILDTEXT_REQ, &GuildFeature::ModifyText},
+    {P::CLIENT2LOBBY_GETGUILDMEMBERLIST_REQ, &GuildFeature::MemberList},
+    {P::CLIENT2LOBBY_GETGUILDSTATE_REQ, &GuildFeature::News},
+    {P::CLIENT2LOBBY_GUILDRITUAL_REQ, &GuildFeature::Ritual},
+    {P::CLIENT2LOBBY_GETGUILDRITUALRATEREWARD_REQ, &GuildFeature::RitualChest},
+    {P::CLIENT2LOBBY_GETGUILDRITUAL7DAYREWARD_REQ, &GuildFeature::RitualSevenDays},
+    {P::CLIENT2LOBBY_UNLOCKGUILDSKILL_REQ, &GuildFeature::UnlockSkill},
+    {P::CLIENT2LOBBY_UPGUILDSKILL_REQ, &GuildFeature::LevelUpSkill},
+    {P::CLIENT2LOBBY_GET_PRIZE_REQ, &GuildFeature::TechPrize},
+    {P::CLIENT2LOBBY_GETGUILDWARINFO_REQ, &GuildFeature::WarInfo},
+    {P::CLIENT2LOBBY_GETGUILDWARENEMYLIST_REQ, &GuildFeature::WarOpponents},
+    {P::CLIENT2LOBBY_SELECTGUILDWARENEMY_REQ, &GuildFeature::WarChoose},
+    {P::CLIENT2LOBBY_SHOWGUILDWARENEMYMEMBERS_REQ, &GuildFeature::WarMembers},
+    {P::CLIENT2LOBBY_ATTACKGUILDWARENEMY_REQ, &GuildFeature::WarAttack},
+    {P::CLIENT2LOBBY_ATTACKGUILDWARENEMYRESULT_REQ, &GuildFeature::WarResult},
+};
+
 bool GuildFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_GETGUILDLIST_REQ:
-            List(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_CREATEGUILD_REQ:
-            Create(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_APPLYGUILD_REQ:
-            Apply(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_APPLyGUILDRESPOND_REQ:
-            Respond(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_GETGUILDAPPLYLIST_REQ:
-            ApplyList(account, reply);
-            return true;
-        case P::CLIENT2LOBBY_QUITGUILD_REQ:
-            Quit(account, reply);
-            return true;
-        case P::CLIENT2LOBBY_OPERATEGUILDMEMBER_REQ:
-            Operate(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_MODIFYGUILDTEXT_REQ:
-            ModifyText(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_GETGUILDMEMBERLIST_REQ:
-            MemberList(account, reply);
-            return true;
-        case P::CLIENT2LOBBY_GETGUILDSTATE_REQ:
-            News(account, reply);
-            return true;
-        case P::CLIENT2LOBBY_GUILDRITUAL_REQ:
-            Ritual(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_GETGUILDRITUALRATEREWARD_REQ:
-            RitualChest(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_GETGUILDRITUAL7DAYREWARD_REQ:
-            RitualSevenDays(account, reply);
-            return true;
-        case P::CLIENT2LOBBY_UNLOCKGUILDSKILL_REQ:
-            UnlockSkill(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_UPGUILDSKILL_REQ:
-            LevelUpSkill(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_GET_PRIZE_REQ:
-            return TechPrize(account, frame, reply);
-        case P::CLIENT2LOBBY_GETGUILDWARINFO_REQ:
-            WarInfo(account, reply);
-            return true;
-        case P::CLIENT2LOBBY_GETGUILDWARENEMYLIST_REQ:
-            WarOpponents(account, reply);
-            return true;
-        case P::CLIENT2LOBBY_SELECTGUILDWARENEMY_REQ:
-            WarChoose(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_SHOWGUILDWARENEMYMEMBERS_REQ:
-            WarMembers(frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_ATTACKGUILDWARENEMY_REQ:
-            WarAttack(account, reply);
-            return true;
-        case P::CLIENT2LOBBY_ATTACKGUILDWARENEMYRESULT_REQ:
-            WarResult(account, frame, reply);
-            return true;
-        default:
-            return false;
-    }
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
 }
 
 void GuildFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
@@ -335,10 +293,10 @@ void GuildFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_Char
     }
 }
 
-void GuildFeature::List(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::List(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_GetGuildList_Req req;
     if (!Read(req, frame, "guild: unreadable list request"))
-        return;
+        return true;
     const uint32_t total =
         std::max<uint32_t>(1, static_cast<uint32_t>((m_guilds.size() + m_pageSize - 1) / m_pageSize));
     // Page 0 (the list screen's first ask) and pages past the end give the first page.
@@ -351,12 +309,13 @@ void GuildFeature::List(DevAccount& account, const FrameServer::Frame& frame, co
     if (event)
         event("guild: list page " + std::to_string(page) + " of " + std::to_string(total));
     reply(GameFrame(P::LOBBY2CLIENT_GETGUILDLIST_RET, ret));
+    return true;
 }
 
-void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_CreateGuild_Req req;
     if (!Read(req, frame, "guild: unreadable create request"))
-        return;
+        return true;
     Player& me = PlayerOf(account);
     const bool taken =
         std::any_of(m_guilds.begin(), m_guilds.end(), [&](const Guild& g) { return g.name == req.name(); });
@@ -371,7 +330,7 @@ void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, 
         event("guild: create \"" + req.name() + "\"" + (refusal ? " refused" : ""));
     reply(Ret<P::LOBBY2CLIENT_CreateGuild_Ret>(P::LOBBY2CLIENT_CREATEGUILD_RET, refusal));
     if (refusal)
-        return;
+        return true;
     account.character.diamonds -= m_createCost;
     P::LOBBY2CLIENT_CharBaseInfoUpdate update;
     P::ClientBaseAttr* attr = update.add_attrlist();
@@ -395,12 +354,13 @@ void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, 
         ntf.mutable_apply()->set_type(P::eGuildMemberType(4));
         reply(GameFrame(P::LOBBY2CLIENT_GUILDAPPLY_NTF, ntf));
     }
+    return true;
 }
 
-void GuildFeature::Apply(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::Apply(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_ApplyGuild_Req req;
     if (!Read(req, frame, "guild: unreadable apply request"))
-        return;
+        return true;
     Player& me = PlayerOf(account);
     Guild* g = Find(req.guildid());
     uint32_t refusal = 0;
@@ -414,16 +374,17 @@ void GuildFeature::Apply(DevAccount& account, const FrameServer::Frame& frame, c
         event("guild: apply to " + std::to_string(req.guildid()) + (refusal ? " refused" : ""));
     reply(Ret<P::LOBBY2CLIENT_ApplyGuild_Ret>(P::LOBBY2CLIENT_APPLYGUILD_RET, refusal));
     if (refusal)
-        return;
+        return true;
     g->appliedBy.insert(account.accountId);
     if (g->acceptsAll)
         Join(*g, account, kMemberJob, reply);
+    return true;
 }
 
-void GuildFeature::Respond(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::Respond(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_ApplyGuildRespond_Req req;
     if (!Read(req, frame, "guild: unreadable answer to an application"))
-        return;
+        return true;
     Guild* g = Find(PlayerOf(account).guild);
     Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
     auto it = g ? std::find_if(g->applicants.begin(), g->applicants.end(),
@@ -440,19 +401,20 @@ void GuildFeature::Respond(DevAccount& account, const FrameServer::Frame& frame,
         refusal = kFull;
     reply(Ret<P::LOBBY2CLIENT_ApplyGuildRespond_Ret>(P::LOBBY2CLIENT_APPLYGUILDRESPOND_RET, refusal));
     if (refusal)
-        return;
+        return true;
     Member joined = *it;
     g->applicants.erase(it);
     if (req.isagree() != 1)
-        return;
+        return true;
     joined.job = kMemberJob;
     g->members.push_back(joined);
     SendMember(joined, kNew, reply);
     AddNews(*g, kNewsNewMember, kMemberJob, joined.name, 0, "", reply);
     SendGuildInfo(*g, account.accountId, reply);
+    return true;
 }
 
-void GuildFeature::ApplyList(DevAccount& account, const Reply& reply) {
+bool GuildFeature::ApplyList(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     Guild* g = Find(PlayerOf(account).guild);
     Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
     P::LOBBY2CLIENT_GetGuildApplyList_Ret ret;
@@ -460,9 +422,10 @@ void GuildFeature::ApplyList(DevAccount& account, const Reply& reply) {
     if (ret.ret() == 0)
         for (const Member& a : g->applicants) Fill(a, ret.add_member());
     reply(GameFrame(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, ret));
+    return true;
 }
 
-void GuildFeature::Quit(DevAccount& account, const Reply& reply) {
+bool GuildFeature::Quit(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     Player& p = PlayerOf(account);
     Guild* g = Find(p.guild);
     Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
@@ -475,18 +438,19 @@ void GuildFeature::Quit(DevAccount& account, const Reply& reply) {
         event(std::string("guild: quit") + (refusal ? " refused" : ""));
     reply(Ret<P::LOBBY2CLIENT_QuitGuild_Ret>(P::LOBBY2CLIENT_QUITGUILD_RET, refusal));
     if (refusal)
-        return;
+        return true;
     const uint32_t id = g->id;
     std::erase_if(g->members, [&](const Member& m) { return m.charId == account.accountId; });
     if (g->members.empty())
         std::erase_if(m_guilds, [id](const Guild& x) { return x.id == id; });
     p.guild = 0;
+    return true;
 }
 
-void GuildFeature::Operate(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::Operate(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_OperateGuildMember_Req req;
     if (!Read(req, frame, "guild: unreadable member operation"))
-        return;
+        return true;
     Guild* g = Find(PlayerOf(account).guild);
     Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
     Member* target = g ? MemberOf(*g, req.charid()) : nullptr;
@@ -502,7 +466,7 @@ void GuildFeature::Operate(DevAccount& account, const FrameServer::Frame& frame,
         refusal = kNotAllowed;
     reply(Ret<P::LOBBY2CLIENT_OperateGuildMember_Ret>(P::LOBBY2CLIENT_OPERATEGUILDMEMBER_RET, refusal));
     if (refusal)
-        return;
+        return true;
     switch (req.type()) {
         case 1:
         case 2:
@@ -528,35 +492,38 @@ void GuildFeature::Operate(DevAccount& account, const FrameServer::Frame& frame,
         default:
             break;
     }
+    return true;
 }
 
-void GuildFeature::ModifyText(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::ModifyText(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_ModifyGuildText_Req req;
     if (!Read(req, frame, "guild: unreadable text change"))
-        return;
+        return true;
     Guild* g = Find(PlayerOf(account).guild);
     Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
     const uint32_t refusal = !me ? kNoGuild : me->job > kDeputy ? kNotAllowed : 0;
     reply(Ret<P::LOBBY2CLIENT_ModifyGuildText_Ret>(P::LOBBY2CLIENT_MODIFYGUILDTEXT_RET, refusal));
     if (refusal)
-        return;
+        return true;
     if (req.has_notice())
         g->notice = req.notice();
     if (req.has_manifesto())
         g->manifesto = req.manifesto();
     SendGuildInfo(*g, account.accountId, reply);
+    return true;
 }
 
-void GuildFeature::MemberList(DevAccount& account, const Reply& reply) {
+bool GuildFeature::MemberList(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     Guild* g = Find(PlayerOf(account).guild);
     P::LOBBY2CLIENT_GetGuildMemberList_Ret ret;
     ret.set_ret(g ? 0 : kNoGuild);
     if (g)
         for (const Member& m : g->members) Fill(m, ret.add_member());
     reply(GameFrame(P::LOBBY2CLIENT_GETGUILDMEMBERLIST_RET, ret));
+    return true;
 }
 
-void GuildFeature::News(DevAccount& account, const Reply& reply) {
+bool GuildFeature::News(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     Guild* g = Find(PlayerOf(account).guild);
     P::LOBBY2CLIENT_GetGuildState_Ret ret;
     ret.set_ret(g ? 0 : kNoGuild);
@@ -570,6 +537,7 @@ void GuildFeature::News(DevAccount& account, const Reply& reply) {
             s->set_name2(name2);
         }
     reply(GameFrame(P::LOBBY2CLIENT_GETGUILDSTATE_RET, ret));
+    return true;
 }
 
 // --- ritual
@@ -587,10 +555,10 @@ void GuildFeature::SendRitual(const Guild& g, const Player& p, const Reply& repl
     reply(GameFrame(P::LOBBY2CLIENT_GUILDRITUAL_NTF, ntf));
 }
 
-void GuildFeature::Ritual(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::Ritual(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_GuildRitual_Req req;
     if (!Read(req, frame, "guild: unreadable ritual"))
-        return;
+        return true;
     Player& p = PlayerOf(account);
     Guild* g = Find(p.guild);
     const uint32_t refusal = !g                                 ? kNoGuild
@@ -603,7 +571,7 @@ void GuildFeature::Ritual(DevAccount& account, const FrameServer::Frame& frame, 
     ret.set_ret(refusal);
     if (refusal) {
         reply(GameFrame(P::LOBBY2CLIENT_GUILDRITUAL_RET, ret));
-        return;
+        return true;
     }
     // The three options give 10, 30 and 100 of everything, as the demo's settings say.
     const uint32_t gain = req.type() == 1 ? 10 : req.type() == 2 ? 30 : 100;
@@ -624,12 +592,13 @@ void GuildFeature::Ritual(DevAccount& account, const FrameServer::Frame& frame, 
     tech.mutable_data()->set_technology_exp(g->techExp);
     for (uint32_t skill : g->unlockedSkills) tech.mutable_data()->add_unlocked_skill(skill);
     reply(GameFrame(P::LOBBY2CLIENT_GUILDTECHNOLOGY_NTF, tech));
+    return true;
 }
 
-void GuildFeature::RitualChest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::RitualChest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_GetGuildRitualRateReward_Req req;
     if (!Read(req, frame, "guild: unreadable ritual chest claim"))
-        return;
+        return true;
     Player& p = PlayerOf(account);
     Guild* g = Find(p.guild);
     const uint32_t box = req.boxindex();
@@ -654,26 +623,28 @@ void GuildFeature::RitualChest(DevAccount& account, const FrameServer::Frame& fr
     reply(GameFrame(P::LOBBY2CLIENT_GETGUILDRITUALRATEREWARD_RET, ret));
     if (!refusal)
         SendRitual(*g, p, reply);
+    return true;
 }
 
-void GuildFeature::RitualSevenDays(DevAccount& account, const Reply& reply) {
+bool GuildFeature::RitualSevenDays(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     Player& p = PlayerOf(account);
     Guild* g = Find(p.guild);
     const uint32_t refusal = !g ? kNoGuild : p.ritualDays < 7 || p.sevenGot ? kNotAllowed : 0;
     reply(Ret<P::LOBBY2CLIENT_GetGuildRitual7DayReward_Ret>(P::LOBBY2CLIENT_GETGUILDRITUAL7DAYREWARD_RET,
                                                             refusal));
     if (refusal)
-        return;
+        return true;
     p.sevenGot = true;
     SendRitual(*g, p, reply);
+    return true;
 }
 
 // --- technology and skills
 
-void GuildFeature::UnlockSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::UnlockSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_UnlockGuildSkill_Req req;
     if (!Read(req, frame, "guild: unreadable skill unlock"))
-        return;
+        return true;
     Guild* g = Find(PlayerOf(account).guild);
     Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
     uint32_t refusal = 0;
@@ -695,12 +666,13 @@ void GuildFeature::UnlockSkill(DevAccount& account, const FrameServer::Frame& fr
     reply(GameFrame(P::LOBBY2CLIENT_UNLOCKGUILDSKILL_RET, ret));
     if (!refusal)
         SendGuildInfo(*g, account.accountId, reply);
+    return true;
 }
 
-void GuildFeature::LevelUpSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::LevelUpSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_UpGuildSkill_Req req;
     if (!Read(req, frame, "guild: unreadable skill level-up"))
-        return;
+        return true;
     Player& p = PlayerOf(account);
     Guild* g = Find(p.guild);
     uint32_t refusal = 0;
@@ -719,6 +691,7 @@ void GuildFeature::LevelUpSkill(DevAccount& account, const FrameServer::Frame& f
         ret.set_skilllevel(++p.skills[req.skillid()]);
     }
     reply(GameFrame(P::LOBBY2CLIENT_UPGUILDSKILL_RET, ret));
+    return true;
 }
 
 bool GuildFeature::TechPrize(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -745,7 +718,7 @@ bool GuildFeature::TechPrize(DevAccount& account, const FrameServer::Frame& fram
 
 // --- war
 
-void GuildFeature::WarInfo(DevAccount& account, const Reply& reply) {
+bool GuildFeature::WarInfo(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     Guild* g = Find(PlayerOf(account).guild);
     P::LOBBY2CLIENT_GetGuildWarInfo_Ret ret;
     // The demo's war is always open for a guild the list offers opponents to.
@@ -758,9 +731,10 @@ void GuildFeature::WarInfo(DevAccount& account, const Reply& reply) {
         for (const auto& m : g->warLog) *ret.add_msg() = m;
     ret.set_total_exp(g ? g->warExp : 0);
     reply(GameFrame(P::LOBBY2CLIENT_GETGUILDWARINFO_RET, ret));
+    return true;
 }
 
-void GuildFeature::WarOpponents(DevAccount& account, const Reply& reply) {
+bool GuildFeature::WarOpponents(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     Guild* g = Find(PlayerOf(account).guild);
     P::LOBBY2CLIENT_GetGuildWarEnemyList_Ret ret;
     ret.set_ret(g ? 0 : kNoGuild);
@@ -769,12 +743,13 @@ void GuildFeature::WarOpponents(DevAccount& account, const Reply& reply) {
             if (const Guild* other = Find(id); other && other->id != g->id)
                 *ret.add_item() = Info(*other, 0);
     reply(GameFrame(P::LOBBY2CLIENT_GETGUILDWARENEMYLIST_RET, ret));
+    return true;
 }
 
-void GuildFeature::WarChoose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::WarChoose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_SelectGuildWarEnemy_Req req;
     if (!Read(req, frame, "guild: unreadable war opponent"))
-        return;
+        return true;
     Guild* g = Find(PlayerOf(account).guild);
     Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
     const bool offered =
@@ -791,21 +766,23 @@ void GuildFeature::WarChoose(DevAccount& account, const FrameServer::Frame& fram
         ret.set_guildid(req.guildid());
     }
     reply(GameFrame(P::LOBBY2CLIENT_SELECTGUILDWARENEMY_RET, ret));
+    return true;
 }
 
-void GuildFeature::WarMembers(const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::WarMembers(DevAccount&, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_ShowGuildWarEnemyMembers_Req req;
     if (!Read(req, frame, "guild: unreadable opponent members request"))
-        return;
+        return true;
     const Guild* g = Find(req.guildid());
     P::LOBBY2CLIENT_ShowGuildWarEnemyMembers_Ret ret;
     ret.set_ret(g ? 0 : kNoGuild);
     if (g)
         for (const Member& m : g->members) Fill(m, ret.add_item());
     reply(GameFrame(P::LOBBY2CLIENT_SHOWGUILDWARENEMYMEMBERS_RET, ret));
+    return true;
 }
 
-void GuildFeature::WarAttack(DevAccount& account, const Reply& reply) {
+bool GuildFeature::WarAttack(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     Guild* g = Find(PlayerOf(account).guild);
     Guild* enemy = g ? Find(g->enemy) : nullptr;
     const uint32_t refusal = !g ? kNoGuild : !enemy || enemy->members.empty() ? kNoOpponent : 0;
@@ -839,12 +816,13 @@ void GuildFeature::WarAttack(DevAccount& account, const Reply& reply) {
         }
     }
     reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDWARENEMY_RET, ret));
+    return true;
 }
 
-void GuildFeature::WarResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool GuildFeature::WarResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
     if (!Read(req, frame, "guild: unreadable war result"))
-        return;
+        return true;
     Player& p = PlayerOf(account);
     Guild* g = Find(p.guild);
     Guild* enemy = g ? Find(g->enemy) : nullptr;
@@ -854,7 +832,7 @@ void GuildFeature::WarResult(DevAccount& account, const FrameServer::Frame& fram
     ret.set_ret(g && enemy ? 0 : kNoOpponent);
     if (!g || !enemy) {
         reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDWARENEMYRESULT_RET, ret));
-        return;
+        return true;
     }
     const Member& drawn = enemy->members[p.attacks % enemy->members.size()];
     ++p.attacks;
@@ -882,6 +860,7 @@ void GuildFeature::WarResult(DevAccount& account, const FrameServer::Frame& fram
     P::LOBBY2CLIENT_GuildWarMsg_Ntf ntf;
     *ntf.add_msg() = m;
     reply(GameFrame(P::LOBBY2CLIENT_GUILDWARMSG_NTF, ntf));
+    return true;
 }
 
 }  // namespace Zel::DevServer

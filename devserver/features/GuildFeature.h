@@ -86,30 +86,32 @@ private:
                  const std::string& name2, const Reply& reply);
     void Join(Guild& g, const DevAccount& account, uint32_t job, const Reply& reply);
 
-    void List(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void Create(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void Apply(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void Respond(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void ApplyList(DevAccount& account, const Reply& reply);
-    void Quit(DevAccount& account, const Reply& reply);
-    void Operate(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void ModifyText(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void MemberList(DevAccount& account, const Reply& reply);
-    void News(DevAccount& account, const Reply& reply);
+    // The handlers, by command id.
+    static const DevRoute<GuildFeature> kRoutes[];
+    bool List(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Create(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Apply(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Respond(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ApplyList(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Quit(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Operate(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ModifyText(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool MemberList(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool News(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     // The ritual, the technology and skills, and the war of the player's guild.
     void SendRitual(const Guild& g, const Player& p, const Reply& reply) const;
-    void Ritual(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void RitualChest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void RitualSevenDays(DevAccount& account, const Reply& reply);
-    void UnlockSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void LevelUpSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Ritual(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool RitualChest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool RitualSevenDays(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool UnlockSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool LevelUpSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     bool TechPrize(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void WarInfo(DevAccount& account, const Reply& reply);
-    void WarOpponents(DevAccount& account, const Reply& reply);
-    void WarChoose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void WarMembers(const FrameServer::Frame& frame, const Reply& reply);
-    void WarAttack(DevAccount& account, const Reply& reply);
-    void WarResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool WarInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool WarOpponents(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool WarChoose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool WarMembers(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool WarAttack(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool WarResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
 
     uint32_t m_pageSize = 3;
     uint32_t m_createCost = 0;

@@ -197,190 +197,207 @@ void GuildRaidFeature::AddToLoginBundle(const DevAccount& account, const Reply& 
     reply(PrizeInfo(StateOf(account)));
 }
 
+constexpr DevRoute<GuildRaidFeature> GuildRaidFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_SELECTGUILDCHAPTER_REQ, &GuildRaidFeature::SelectChapter},
+    {P::CLIENT2LOBBY_ATTACKGUILDMAP_REQ, &GuildRaidFeature::Attack},
+    {P::CLIENT2LOBBY_ATTACKGUILDMAPRESULT_REQ, &GuildRaidFeature::AttackResult},
+    {P::CLIENT2LOBBY_GETGUILDMAPREWARDLIST_REQ, &GuildRaidFeature::Rewards},
+    {P::CLIENT2LOBBY_RESETGUILDMAPTYPE_REQ, &GuildRaidFeature::ResetChapter},
+    {P::CLIENT2LOBBY_GET_PRIZE_REQ, &GuildRaidFeature::Prize},
+};
+
 bool GuildRaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool GuildRaidFeature::SelectChapter(DevAccount& account, const FrameServer::Frame& frame,
+                                     const Reply& reply) {
     Raid& raid = StateOf(account);
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_SELECTGUILDCHAPTER_REQ: {
-            P::CLIENT2LOBBY_SelectGuildChapter_Req req;
-            if (!Read(req, frame, "guild raid: unreadable chapter choice"))
-                return true;
-            P::LOBBY2CLIENT_SelectGuildChapter_Ret ret;
-            const Chapter* chapter = FindChapter(req.chapterid());
-            // Only a chapter already cleared or the next one can become the target.
-            const bool allowed = chapter && req.chapterid() <= raid.passed + 1;
-            ret.set_ret(allowed ? 0 : kNotTheTarget);
-            if (allowed)
-                raid.target = req.chapterid();
-            reply(GameFrame(P::LOBBY2CLIENT_SELECTGUILDCHAPTER_RET, ret));
-            if (allowed)
-                reply(MapInfo(account));
-            return true;
+    P::CLIENT2LOBBY_SelectGuildChapter_Req req;
+    if (!Read(req, frame, "guild raid: unreadable chapter choice"))
+        return true;
+    P::LOBBY2CLIENT_SelectGuildChapter_Ret ret;
+    const Chapter* chapter = FindChapter(req.chapterid());
+    // Only a chapter already cleared or the next one can become the target.
+    const bool allowed = chapter && req.chapterid() <= raid.passed + 1;
+    ret.set_ret(allowed ? 0 : kNotTheTarget);
+    if (allowed)
+        raid.target = req.chapterid();
+    reply(GameFrame(P::LOBBY2CLIENT_SELECTGUILDCHAPTER_RET, ret));
+    if (allowed)
+        reply(MapInfo(account));
+    return true;
+}
+
+bool GuildRaidFeature::Attack(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    Raid& raid = StateOf(account);
+    P::CLIENT2LOBBY_AttackGuildMap_Req req;
+    if (!Read(req, frame, "guild raid: unreadable attack"))
+        return true;
+    P::LOBBY2CLIENT_AttackGuildMap_Ret ret;
+    ret.set_map_id(req.mapid());
+    const Chapter* chapter = FindChapter(raid.target);
+    auto at = chapter ? std::find(chapter->maps.begin(), chapter->maps.end(), req.mapid())
+                      : std::vector<uint32_t>::const_iterator();
+    if (!chapter || at == chapter->maps.end()) {
+        ret.set_ret(kNotTheTarget);
+        ret.set_attacked_times(raid.attacks);
+    } else if (raid.attacks >= m_dailyAttacks) {
+        ret.set_ret(kNoAttacksLeft);
+        ret.set_attacked_times(raid.attacks);
+    } else {
+        const Stage& stage = StagesOf(raid, *chapter)[static_cast<size_t>(at - chapter->maps.begin())];
+        ++raid.attacks;
+        raid.attackingMap = req.mapid();
+        ret.set_ret(0);
+        ret.set_attacked_times(raid.attacks);
+        for (size_t slot = 0; slot < stage.hp.size(); ++slot) {
+            P::GuildMapMonster* m = ret.add_monster();
+            m->set_monster_id(static_cast<uint32_t>(slot));
+            m->set_hp_per(stage.hp[slot]);
         }
-        case P::CLIENT2LOBBY_ATTACKGUILDMAP_REQ: {
-            P::CLIENT2LOBBY_AttackGuildMap_Req req;
-            if (!Read(req, frame, "guild raid: unreadable attack"))
-                return true;
-            P::LOBBY2CLIENT_AttackGuildMap_Ret ret;
-            ret.set_map_id(req.mapid());
-            const Chapter* chapter = FindChapter(raid.target);
-            auto at = chapter ? std::find(chapter->maps.begin(), chapter->maps.end(), req.mapid())
-                              : std::vector<uint32_t>::const_iterator();
-            if (!chapter || at == chapter->maps.end()) {
-                ret.set_ret(kNotTheTarget);
-                ret.set_attacked_times(raid.attacks);
-            } else if (raid.attacks >= m_dailyAttacks) {
-                ret.set_ret(kNoAttacksLeft);
-                ret.set_attacked_times(raid.attacks);
-            } else {
-                const Stage& stage =
-                    StagesOf(raid, *chapter)[static_cast<size_t>(at - chapter->maps.begin())];
-                ++raid.attacks;
-                raid.attackingMap = req.mapid();
-                ret.set_ret(0);
-                ret.set_attacked_times(raid.attacks);
-                for (size_t slot = 0; slot < stage.hp.size(); ++slot) {
-                    P::GuildMapMonster* m = ret.add_monster();
-                    m->set_monster_id(static_cast<uint32_t>(slot));
-                    m->set_hp_per(stage.hp[slot]);
-                }
-                FillBattlePlayer(account, *ret.mutable_battle_player());
-                if (event)
-                    event("guild raid: attack " + std::to_string(raid.attacks) + " on map " +
-                          std::to_string(req.mapid()));
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAP_RET, ret));
-            reply(RefreshTimesNotice(kAttackCounter, raid.attacks));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ATTACKGUILDMAPRESULT_REQ: {
-            P::CLIENT2LOBBY_AttackGuildMapResult_Req req;
-            if (!Read(req, frame, "guild raid: unreadable result"))
-                return true;
-            P::LOBBY2CLIENT_AttackGuildMapResult_Ret ret;
-            const Chapter* chapter = FindChapter(raid.target);
-            auto at = chapter ? std::find(chapter->maps.begin(), chapter->maps.end(), req.mapid())
-                              : std::vector<uint32_t>::const_iterator();
-            // A result is taken only for the map just attacked, with one record per formation slot.
-            if (!chapter || at == chapter->maps.end() || req.mapid() != raid.attackingMap) {
-                ret.set_ret(kNotAttacked);
-                reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
-                return true;
-            }
-            if (req.monster_size() != 6) {
-                ret.set_ret(kWrongMonsters);
-                reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
-                return true;
-            }
-            raid.attackingMap = 0;
-            raid.attacked = true;
-            std::vector<Stage>& stages = StagesOf(raid, *chapter);
-            const size_t index = static_cast<size_t>(at - chapter->maps.begin());
-            Stage& stage = stages[index];
-            const auto& full = chapter->monsters.count(req.mapid()) ? chapter->monsters.at(req.mapid())
-                                                                    : std::vector<uint32_t>();
-            std::vector<uint32_t> left(full.size(), 0);
-            bool alive = false;
-            for (size_t slot = 0; slot < full.size(); ++slot) {
-                const uint32_t before = stage.hp.empty() ? full[slot] : stage.hp[slot];
-                const uint32_t reported = req.monster(static_cast<int>(std::min<size_t>(slot, 5))).hp_per();
-                // A fight takes hit points; a report of more than there were is not believed.
-                left[slot] = std::min(before, reported);
-                alive = alive || left[slot] > 0;
-            }
-            stage.hp = left;
-            if (!alive || req.iswin()) {
-                stage.passed = true;
-                stage.finisher = account.character.name;
-                std::fill(stage.hp.begin(), stage.hp.end(), 0u);
-            }
-            const bool chapterDone =
-                std::all_of(stages.begin(), stages.end(), [](const Stage& s) { return s.passed; });
-            if (chapterDone) {
-                raid.passed = std::max(raid.passed, chapter->id);
-                if (FindChapter(chapter->id + 1))
-                    raid.target = chapter->id + 1;
-            }
-            ret.set_ret(0);
-            if (stage.passed)
-                AddSource(ret.mutable_sources(), 1, 109, 30);
-            reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
-            reply(MapInfo(account));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GETGUILDMAPREWARDLIST_REQ: {
-            P::CLIENT2LOBBY_GetGuildMapRewardList_Req req;
-            if (!Read(req, frame, "guild raid: unreadable chest list request"))
-                return true;
-            reply(RewardList(account, req.chapterid()));
-            return true;
-        }
-        case P::CLIENT2LOBBY_RESETGUILDMAPTYPE_REQ: {
-            P::CLIENT2LOBBY_ResetGuildMapType_Req req;
-            if (!Read(req, frame, "guild raid: unreadable reset choice"))
-                return true;
-            raid.back = req.chapter_back();
-            P::LOBBY2CLIENT_ResetGuildMapType_Ret ret;
-            ret.set_ret(0);
-            ret.set_chapter_back(raid.back);
-            reply(GameFrame(P::LOBBY2CLIENT_RESETGUILDMAPTYPE_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GET_PRIZE_REQ: {
-            P::CLIENT2LOBBYGetPrizeReq req;
-            if (!Read(req, frame, "guild raid: unreadable prize claim"))
-                return true;
-            if (req.choose() != P::ePrizeGet_GuildMapReward &&
-                req.choose() != P::ePrizeGet_GuildCopyPassReward)
-                return false;
-            P::LOBBY2CLIENTGetPrizeRet ret;
-            ret.set_choose(req.choose());
-            ret.set_para(req.para());
-            const Chapter* chapter = FindChapter(req.para());
-            if (!chapter) {
-                ret.set_ret(kNotTheTarget);
-            } else if (req.choose() == P::ePrizeGet_GuildCopyPassReward) {
-                const bool taken =
-                    std::count(raid.firstClears.begin(), raid.firstClears.end(), chapter->id) > 0;
-                ret.set_ret(req.para() > raid.passed || taken ? kChestTaken : 0);
-                if (ret.ret() == 0) {
-                    raid.firstClears.push_back(chapter->id);
-                    for (const Source& s : chapter->firstClear)
-                        AddSource(ret.mutable_sources(), s.type, s.id, s.count);
-                }
-            } else {
-                const size_t stageIndex = req.para2() >= 1 ? req.para2() - 1 : kStages;
-                const size_t chestIndex = req.para3() >= 1 ? req.para3() - 1 : chapter->chests.size();
-                const int32_t value = static_cast<int32_t>(chapter->id * 100 + req.para2());
-                std::vector<Stage>& stages = StagesOf(raid, *chapter);
-                if (stageIndex >= kStages || chestIndex >= chapter->chests.size()) {
-                    ret.set_ret(kChestTaken);
-                } else if (!stages[stageIndex].passed) {
-                    ret.set_ret(kStageNotPassed);
-                } else if (std::count(raid.prizes.begin(), raid.prizes.end(), value) > 0) {
-                    ret.set_ret(kChestTaken);
-                } else {
-                    auto& chests = stages[stageIndex].chests;
-                    if (chests.size() < chapter->chests.size())
-                        chests.resize(chapter->chests.size());
-                    if (!chests[chestIndex].name.empty()) {
-                        ret.set_ret(kChestTaken);
-                    } else {
-                        chests[chestIndex] = {account.accountId, account.character.name};
-                        raid.prizes.push_back(value);
-                        const Source& s = chapter->chests[chestIndex];
-                        AddSource(ret.mutable_sources(), s.type, s.id, s.count);
-                        ret.set_ret(0);
-                    }
-                }
-            }
-            if (ret.ret() == 0)
-                reply(PrizeInfo(raid));
-            reply(GameFrame(P::LOBBY2CLIENT_GET_PRIZE_RET, ret));
-            return true;
-        }
-        default:
-            return false;
+        FillBattlePlayer(account, *ret.mutable_battle_player());
+        if (event)
+            event("guild raid: attack " + std::to_string(raid.attacks) + " on map " +
+                  std::to_string(req.mapid()));
     }
+    reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAP_RET, ret));
+    reply(RefreshTimesNotice(kAttackCounter, raid.attacks));
+    return true;
+}
+
+bool GuildRaidFeature::AttackResult(DevAccount& account, const FrameServer::Frame& frame,
+                                    const Reply& reply) {
+    Raid& raid = StateOf(account);
+    P::CLIENT2LOBBY_AttackGuildMapResult_Req req;
+    if (!Read(req, frame, "guild raid: unreadable result"))
+        return true;
+    P::LOBBY2CLIENT_AttackGuildMapResult_Ret ret;
+    const Chapter* chapter = FindChapter(raid.target);
+    auto at = chapter ? std::find(chapter->maps.begin(), chapter->maps.end(), req.mapid())
+                      : std::vector<uint32_t>::const_iterator();
+    // A result is taken only for the map just attacked, with one record per formation slot.
+    if (!chapter || at == chapter->maps.end() || req.mapid() != raid.attackingMap) {
+        ret.set_ret(kNotAttacked);
+        reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
+        return true;
+    }
+    if (req.monster_size() != 6) {
+        ret.set_ret(kWrongMonsters);
+        reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
+        return true;
+    }
+    raid.attackingMap = 0;
+    raid.attacked = true;
+    std::vector<Stage>& stages = StagesOf(raid, *chapter);
+    const size_t index = static_cast<size_t>(at - chapter->maps.begin());
+    Stage& stage = stages[index];
+    const auto& full =
+        chapter->monsters.count(req.mapid()) ? chapter->monsters.at(req.mapid()) : std::vector<uint32_t>();
+    std::vector<uint32_t> left(full.size(), 0);
+    bool alive = false;
+    for (size_t slot = 0; slot < full.size(); ++slot) {
+        const uint32_t before = stage.hp.empty() ? full[slot] : stage.hp[slot];
+        const uint32_t reported = req.monster(static_cast<int>(std::min<size_t>(slot, 5))).hp_per();
+        // A fight takes hit points; a report of more than there were is not believed.
+        left[slot] = std::min(before, reported);
+        alive = alive || left[slot] > 0;
+    }
+    stage.hp = left;
+    if (!alive || req.iswin()) {
+        stage.passed = true;
+        stage.finisher = account.character.name;
+        std::fill(stage.hp.begin(), stage.hp.end(), 0u);
+    }
+    const bool chapterDone =
+        std::all_of(stages.begin(), stages.end(), [](const Stage& s) { return s.passed; });
+    if (chapterDone) {
+        raid.passed = std::max(raid.passed, chapter->id);
+        if (FindChapter(chapter->id + 1))
+            raid.target = chapter->id + 1;
+    }
+    ret.set_ret(0);
+    if (stage.passed)
+        AddSource(ret.mutable_sources(), 1, 109, 30);
+    reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
+    reply(MapInfo(account));
+    return true;
+}
+
+bool GuildRaidFeature::Rewards(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetGuildMapRewardList_Req req;
+    if (!Read(req, frame, "guild raid: unreadable chest list request"))
+        return true;
+    reply(RewardList(account, req.chapterid()));
+    return true;
+}
+
+bool GuildRaidFeature::ResetChapter(DevAccount& account, const FrameServer::Frame& frame,
+                                    const Reply& reply) {
+    Raid& raid = StateOf(account);
+    P::CLIENT2LOBBY_ResetGuildMapType_Req req;
+    if (!Read(req, frame, "guild raid: unreadable reset choice"))
+        return true;
+    raid.back = req.chapter_back();
+    P::LOBBY2CLIENT_ResetGuildMapType_Ret ret;
+    ret.set_ret(0);
+    ret.set_chapter_back(raid.back);
+    reply(GameFrame(P::LOBBY2CLIENT_RESETGUILDMAPTYPE_RET, ret));
+    return true;
+}
+
+bool GuildRaidFeature::Prize(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    Raid& raid = StateOf(account);
+    P::CLIENT2LOBBYGetPrizeReq req;
+    if (!Read(req, frame, "guild raid: unreadable prize claim"))
+        return true;
+    if (req.choose() != P::ePrizeGet_GuildMapReward && req.choose() != P::ePrizeGet_GuildCopyPassReward)
+        return false;
+    P::LOBBY2CLIENTGetPrizeRet ret;
+    ret.set_choose(req.choose());
+    ret.set_para(req.para());
+    const Chapter* chapter = FindChapter(req.para());
+    if (!chapter) {
+        ret.set_ret(kNotTheTarget);
+    } else if (req.choose() == P::ePrizeGet_GuildCopyPassReward) {
+        const bool taken = std::count(raid.firstClears.begin(), raid.firstClears.end(), chapter->id) > 0;
+        ret.set_ret(req.para() > raid.passed || taken ? kChestTaken : 0);
+        if (ret.ret() == 0) {
+            raid.firstClears.push_back(chapter->id);
+            for (const Source& s : chapter->firstClear)
+                AddSource(ret.mutable_sources(), s.type, s.id, s.count);
+        }
+    } else {
+        const size_t stageIndex = req.para2() >= 1 ? req.para2() - 1 : kStages;
+        const size_t chestIndex = req.para3() >= 1 ? req.para3() - 1 : chapter->chests.size();
+        const int32_t value = static_cast<int32_t>(chapter->id * 100 + req.para2());
+        std::vector<Stage>& stages = StagesOf(raid, *chapter);
+        if (stageIndex >= kStages || chestIndex >= chapter->chests.size()) {
+            ret.set_ret(kChestTaken);
+        } else if (!stages[stageIndex].passed) {
+            ret.set_ret(kStageNotPassed);
+        } else if (std::count(raid.prizes.begin(), raid.prizes.end(), value) > 0) {
+            ret.set_ret(kChestTaken);
+        } else {
+            auto& chests = stages[stageIndex].chests;
+            if (chests.size() < chapter->chests.size())
+                chests.resize(chapter->chests.size());
+            if (!chests[chestIndex].name.empty()) {
+                ret.set_ret(kChestTaken);
+            } else {
+                chests[chestIndex] = {account.accountId, account.character.name};
+                raid.prizes.push_back(value);
+                const Source& s = chapter->chests[chestIndex];
+                AddSource(ret.mutable_sources(), s.type, s.id, s.count);
+                ret.set_ret(0);
+            }
+        }
+    }
+    if (ret.ret() == 0)
+        reply(PrizeInfo(raid));
+    reply(GameFrame(P::LOBBY2CLIENT_GET_PRIZE_RET, ret));
+    return true;
 }
 
 }  // namespace Zel::DevServer

@@ -31,6 +31,15 @@ public:
     static constexpr uint32_t kWrongMonsters = 14450038;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<GuildRaidFeature> kRoutes[];
+    bool SelectChapter(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Attack(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AttackResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Rewards(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ResetChapter(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Prize(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Source {
         uint32_t type = 0, id = 0, count = 0;
     };

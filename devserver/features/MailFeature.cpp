@@ -118,65 +118,76 @@ void MailFeature::Read(DevAccount& account, Mail& mail, std::vector<Source>& gra
         reply(ItemsFeature::Grant(account, items));
 }
 
-bool MailFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    Box& box = BoxOf(account);
-    auto sources = [](const std::vector<Source>& from, auto add) {
-        for (const Source& s : from) {
-            P::ClientSource* c = add();
-            c->set_sourcetype(s.type);
-            c->set_sourceid(s.id);
-            c->set_sourcenum(s.count);
-        }
-    };
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_READMAIL_REQ: {
-            P::CLIENT2LOBBY_ReadMail_Req req;
-            if (!DevFeature::Read(req, frame, "mail: unreadable read"))
-                return true;
-            P::LOBBY2CLIENT_ReadMail_Ret ret;
-            ret.set_instanceid(req.instanceid());
-            auto it = box.find(req.instanceid());
-            ret.set_ret(it == box.end() ? kNoSuchMail : 0);
-            std::vector<Source> granted;
-            if (it != box.end())
-                Read(account, it->second, granted, reply);
-            sources(granted, [&] { return ret.add_items(); });
-            if (event)
-                event("mail: read " + std::to_string(req.instanceid()) + " -> " + std::to_string(ret.ret()) +
-                      ", " + std::to_string(granted.size()) + " attachments granted");
-            reply(GameFrame(P::LOBBY2CLIENT_READMAIL_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_READMAILALL_REQ: {
-            P::LOBBY2CLIENT_ReadMailAll_Ret ret;
-            ret.set_ret(0);
-            std::vector<Source> granted;
-            for (auto& [id, mail] : box)
-                if (!mail.read) {
-                    ret.add_instanceid(id);
-                    Read(account, mail, granted, reply);
-                }
-            sources(granted, [&] { return ret.add_sources(); });
-            reply(GameFrame(P::LOBBY2CLIENT_READMAILALL_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_DELMAIL_REQ: {
-            P::CLIENT2LOBBY_DelMail_Req req;
-            if (!DevFeature::Read(req, frame, "mail: unreadable delete"))
-                return true;
-            P::LOBBY2CLIENT_DelMail_Ret ret;
-            ret.set_ret(0);
-            for (uint64_t id : req.instanceid())
-                if (box.erase(id))
-                    ret.add_instanceid(id);
-            if (ret.instanceid_size() == 0 && req.instanceid_size() > 0)
-                ret.set_ret(kNoSuchMail);
-            reply(GameFrame(P::LOBBY2CLIENT_DELMAIL_RET, ret));
-            return true;
-        }
-        default:
-            return false;
+template <class Add>
+void MailFeature::AddSources(const std::vector<Source>& from, Add add) {
+    for (const Source& s : from) {
+        P::ClientSource* c = add();
+        c->set_sourcetype(s.type);
+        c->set_sourceid(s.id);
+        c->set_sourcenum(s.count);
     }
+}
+
+constexpr DevRoute<MailFeature> MailFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_READMAIL_REQ, &MailFeature::ReadOne},
+    {P::CLIENT2LOBBY_READMAILALL_REQ, &MailFeature::ReadAll},
+    {P::CLIENT2LOBBY_DELMAIL_REQ, &MailFeature::Delete},
+};
+
+bool MailFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool MailFeature::ReadOne(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    Box& box = BoxOf(account);
+    P::CLIENT2LOBBY_ReadMail_Req req;
+    if (!DevFeature::Read(req, frame, "mail: unreadable read"))
+        return true;
+    P::LOBBY2CLIENT_ReadMail_Ret ret;
+    ret.set_instanceid(req.instanceid());
+    auto it = box.find(req.instanceid());
+    ret.set_ret(it == box.end() ? kNoSuchMail : 0);
+    std::vector<Source> granted;
+    if (it != box.end())
+        Read(account, it->second, granted, reply);
+    AddSources(granted, [&] { return ret.add_items(); });
+    if (event)
+        event("mail: read " + std::to_string(req.instanceid()) + " -> " + std::to_string(ret.ret()) + ", " +
+              std::to_string(granted.size()) + " attachments granted");
+    reply(GameFrame(P::LOBBY2CLIENT_READMAIL_RET, ret));
+    return true;
+}
+
+bool MailFeature::ReadAll(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    Box& box = BoxOf(account);
+    P::LOBBY2CLIENT_ReadMailAll_Ret ret;
+    ret.set_ret(0);
+    std::vector<Source> granted;
+    for (auto& [id, mail] : box)
+        if (!mail.read) {
+            ret.add_instanceid(id);
+            Read(account, mail, granted, reply);
+        }
+    AddSources(granted, [&] { return ret.add_sources(); });
+    reply(GameFrame(P::LOBBY2CLIENT_READMAILALL_RET, ret));
+    return true;
+}
+
+bool MailFeature::Delete(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    Box& box = BoxOf(account);
+    P::CLIENT2LOBBY_DelMail_Req req;
+    if (!DevFeature::Read(req, frame, "mail: unreadable delete"))
+        return true;
+    P::LOBBY2CLIENT_DelMail_Ret ret;
+    ret.set_ret(0);
+    for (uint64_t id : req.instanceid())
+        if (box.erase(id))
+            ret.add_instanceid(id);
+    if (ret.instanceid_size() == 0 && req.instanceid_size() > 0)
+        ret.set_ret(kNoSuchMail);
+    reply(GameFrame(P::LOBBY2CLIENT_DELMAIL_RET, ret));
+    return true;
 }
 
 }  // namespace Zel::DevServer

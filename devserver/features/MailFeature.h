@@ -29,6 +29,12 @@ public:
     void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<MailFeature> kRoutes[];
+    bool ReadOne(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ReadAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Delete(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Source {
         uint32_t type = 0, id = 0, count = 0;
     };
@@ -45,6 +51,9 @@ private:
     static void Fill(const Mail& mail, Protocol::ClientMailInfo* out);
     // Marks the mail read and grants its attachments once; the frames that tell the client.
     static void Read(DevAccount& account, Mail& mail, std::vector<Source>& granted, const Reply& reply);
+    // Adds each source to a reply through `add`, which appends an empty one and returns it.
+    template <class Add>
+    static void AddSources(const std::vector<Source>& from, Add add);
 
     std::vector<Mail> m_mails;
     bool m_hasNew = false;

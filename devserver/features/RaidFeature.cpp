@@ -217,168 +217,176 @@ void RaidFeature::Send(const std::string& bytes) const {
         broadcast(bytes);
 }
 
+constexpr DevRoute<RaidFeature> RaidFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_GET_RAID_TEAM_REQ, &RaidFeature::Teams},
+    {P::CLIENT2LOBBY_CREATE_RAID_TEAM_REQ, &RaidFeature::CreateTeam},
+    {P::CLIENT2LOBBY_OPT_RAID_TEAM_REQ, &RaidFeature::OperateTeam},
+    {P::CLIENT2LOBBY_INVITEFRIENDTEAM_REQ, &RaidFeature::InviteFriend},
+};
+
 bool RaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool RaidFeature::Teams(DevAccount&, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBYGetRaidTeamReq req;
+    if (!Read(req, frame, "raid: malformed room-list request ignored"))
+        return true;
+    P::LOBBY2CLIENTGetRaidTeamRet ret;
+    ret.set_ret(0);
+    ret.set_section(0);
+    std::lock_guard lock(m_lock);
+    if (!m_home.Players().empty())
+        *ret.add_team() = LobbyRoom();
+    if (m_room)
+        *ret.add_team() = Army(*m_room);
+    reply(GameFrame(P::LOBBY2CLIENT_GET_RAID_TEAM_RET, ret));
+    if (event)
+        event("raid: room list of " + std::to_string(ret.team_size()) + " sent");
+    return true;
+}
+
+bool RaidFeature::CreateTeam(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     const uint64_t me = account.accountId;
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_GET_RAID_TEAM_REQ: {
-            P::CLIENT2LOBBYGetRaidTeamReq req;
-            if (!Read(req, frame, "raid: malformed room-list request ignored"))
-                return true;
-            P::LOBBY2CLIENTGetRaidTeamRet ret;
-            ret.set_ret(0);
-            ret.set_section(0);
-            std::lock_guard lock(m_lock);
-            if (!m_home.Players().empty())
-                *ret.add_team() = LobbyRoom();
-            if (m_room)
-                *ret.add_team() = Army(*m_room);
-            reply(GameFrame(P::LOBBY2CLIENT_GET_RAID_TEAM_RET, ret));
-            if (event)
-                event("raid: room list of " + std::to_string(ret.team_size()) + " sent");
-            return true;
-        }
-        case P::CLIENT2LOBBY_CREATE_RAID_TEAM_REQ: {
-            P::CLIENT2LOBBYCreateRaidTeamReq req;
-            if (!Read(req, frame, "raid: malformed create request ignored"))
-                return true;
-            P::LOBBY2CLIENTCreateRaidTeamRet ret;
-            ret.set_index(req.index());
-            std::lock_guard lock(m_lock);
-            auto raid = m_raids.find(req.index());
-            if (raid == m_raids.end())
-                ret.set_ret(WordNoRaid);
-            else if (account.character.level < raid->second.level)
-                ret.set_ret(WordLevelLow);
-            else
-                ret.set_ret(0);
-            reply(GameFrame(P::LOBBY2CLIENT_CREATE_RAID_TEAM_RET, ret));
-            if (ret.ret() != 0) {
-                if (event)
-                    event("raid: room of raid " + std::to_string(req.index()) + " refused");
-                return true;
+    P::CLIENT2LOBBYCreateRaidTeamReq req;
+    if (!Read(req, frame, "raid: malformed create request ignored"))
+        return true;
+    P::LOBBY2CLIENTCreateRaidTeamRet ret;
+    ret.set_index(req.index());
+    std::lock_guard lock(m_lock);
+    auto raid = m_raids.find(req.index());
+    if (raid == m_raids.end())
+        ret.set_ret(WordNoRaid);
+    else if (account.character.level < raid->second.level)
+        ret.set_ret(WordLevelLow);
+    else
+        ret.set_ret(0);
+    reply(GameFrame(P::LOBBY2CLIENT_CREATE_RAID_TEAM_RET, ret));
+    if (ret.ret() != 0) {
+        if (event)
+            event("raid: room of raid " + std::to_string(req.index()) + " refused");
+        return true;
+    }
+    Room room;
+    room.leader = me;
+    room.index = req.index();
+    room.players.push_back(Me(account));
+    room.nextJoin = static_cast<int64_t>((NowPrecise() + m_joinSeconds) * 1000);
+    m_room = room;
+    m_name = account.character.name;
+    reply(Notice(*m_room, P::RTN_ENTER, me));
+    if (event)
+        event("raid: room of raid " + std::to_string(req.index()) + " made");
+    m_wake.notify_all();
+    return true;
+}
+
+bool RaidFeature::OperateTeam(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    const uint64_t me = account.accountId;
+    P::CLIENT2LOBBYOptRaidTeamReq req;
+    if (!Read(req, frame, "raid: malformed room operation ignored"))
+        return true;
+    P::LOBBY2CLIENTOptRaidTeamRet ret;
+    ret.set_ret(0);
+    ret.set_opt(req.opt());
+    ret.set_leaderid(req.leaderid());
+    ret.set_charid(req.charid());
+    std::lock_guard lock(m_lock);
+    const bool inRoom = m_room.has_value();
+    switch (req.opt()) {
+        case P::RTO_ENTER: {
+            if (inRoom || m_home.Players().empty() || req.leaderid() != m_home.Players().back().charId) {
+                ret.set_ret(WordNoRoom);
+                break;
             }
             Room room;
-            room.leader = me;
-            room.index = req.index();
+            room.leader = req.leaderid();
+            room.index = m_raids.begin()->first;
+            room.players.push_back(Nearby(m_home.Players().back()));
             room.players.push_back(Me(account));
-            room.nextJoin = static_cast<int64_t>((NowPrecise() + m_joinSeconds) * 1000);
+            room.joined = m_home.Players().size();  // the leader's friends do not come
             m_room = room;
-            m_name = account.character.name;
+            reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
             reply(Notice(*m_room, P::RTN_ENTER, me));
             if (event)
-                event("raid: room of raid " + std::to_string(req.index()) + " made");
-            m_wake.notify_all();
+                event("raid: entered the room of " + std::to_string(req.leaderid()));
             return true;
         }
-        case P::CLIENT2LOBBY_OPT_RAID_TEAM_REQ: {
-            P::CLIENT2LOBBYOptRaidTeamReq req;
-            if (!Read(req, frame, "raid: malformed room operation ignored"))
-                return true;
-            P::LOBBY2CLIENTOptRaidTeamRet ret;
-            ret.set_ret(0);
-            ret.set_opt(req.opt());
-            ret.set_leaderid(req.leaderid());
-            ret.set_charid(req.charid());
-            std::lock_guard lock(m_lock);
-            const bool inRoom = m_room.has_value();
-            switch (req.opt()) {
-                case P::RTO_ENTER: {
-                    if (inRoom || m_home.Players().empty() ||
-                        req.leaderid() != m_home.Players().back().charId) {
-                        ret.set_ret(WordNoRoom);
-                        break;
-                    }
-                    Room room;
-                    room.leader = req.leaderid();
-                    room.index = m_raids.begin()->first;
-                    room.players.push_back(Nearby(m_home.Players().back()));
-                    room.players.push_back(Me(account));
-                    room.joined = m_home.Players().size();  // the leader's friends do not come
-                    m_room = room;
-                    reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
-                    reply(Notice(*m_room, P::RTN_ENTER, me));
-                    if (event)
-                        event("raid: entered the room of " + std::to_string(req.leaderid()));
-                    return true;
-                }
-                case P::RTO_CANCEL:
-                    if (!inRoom) {
-                        ret.set_ret(WordNoRoom);
-                        break;
-                    }
-                    reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
-                    reply(Notice(*m_room, m_room->leader == me ? P::RTN_TEAM_CANCEL : P::RTN_PERSON_CANCEL,
-                                 me));
-                    m_room.reset();
-                    if (event)
-                        event("raid: left the room");
-                    return true;
-                case P::RTO_KICK_PERSON: {
-                    if (!inRoom || m_room->leader != me) {
-                        ret.set_ret(WordNoRoom);
-                        break;
-                    }
-                    auto& players = m_room->players;
-                    for (auto it = players.begin(); it != players.end(); ++it)
-                        if (static_cast<uint32_t>(it->charid()) == req.charid() && it->charid() != me) {
-                            const uint64_t gone = it->charid();
-                            players.erase(it);
-                            reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
-                            reply(Notice(*m_room, P::RTN_KICK_PERSON, me, gone));
-                            if (event)
-                                event("raid: " + std::to_string(gone) + " kicked");
-                            return true;
-                        }
-                    ret.set_ret(WordNoRoom);
-                    break;
-                }
-                case P::RTO_BATTLE_TIMER:
-                    if (!inRoom || m_room->status != P::RTS_READY) {
-                        ret.set_ret(WordNoRoom);
-                        break;
-                    }
-                    m_room->joined = m_home.Players().size();  // nobody joins once the countdown runs
-                    reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
-                    reply(Notice(*m_room, P::RTN_BATTLE_TIMER, me, 0, m_countdown));
-                    if (event)
-                        event("raid: countdown of " + std::to_string(m_countdown) + " s");
-                    return true;
-                case P::RTO_BATTLE_START:
-                    if (!inRoom) {
-                        ret.set_ret(WordNoRoom);
-                        break;
-                    }
-                    reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
-                    if (m_room->started)
-                        return true;  // every member's client asks; the first starts the battle
-                    m_room->started = true;
-                    m_room->status = P::RTS_BATTLEING;
-                    m_room->endTime = NowSeconds() + m_bossSeconds;
-                    if (m_raidsLeft > 0)
-                        --m_raidsLeft;
-                    reply(BaseInfoUpdate({{RaidTeamCount, m_raidsLeft}}));
-                    reply(Notice(*m_room, P::RTN_BATTLE_START, me));
-                    if (event)
-                        event("raid: battle started against boss " + std::to_string(Boss(0)));
-                    m_wake.notify_all();
-                    return true;
-                default:
-                    break;
+        case P::RTO_CANCEL:
+            if (!inRoom) {
+                ret.set_ret(WordNoRoom);
+                break;
             }
             reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_INVITEFRIENDTEAM_REQ: {
-            P::CLIENT2LOBBY_InviteFriendTeam_Req req;
-            if (!Read(req, frame, "raid: malformed invitation ignored"))
-                return true;
+            reply(Notice(*m_room, m_room->leader == me ? P::RTN_TEAM_CANCEL : P::RTN_PERSON_CANCEL, me));
+            m_room.reset();
             if (event)
-                event("raid: friend " + std::to_string(req.friendid()) + " invited");
+                event("raid: left the room");
             return true;
+        case P::RTO_KICK_PERSON: {
+            if (!inRoom || m_room->leader != me) {
+                ret.set_ret(WordNoRoom);
+                break;
+            }
+            auto& players = m_room->players;
+            for (auto it = players.begin(); it != players.end(); ++it)
+                if (static_cast<uint32_t>(it->charid()) == req.charid() && it->charid() != me) {
+                    const uint64_t gone = it->charid();
+                    players.erase(it);
+                    reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
+                    reply(Notice(*m_room, P::RTN_KICK_PERSON, me, gone));
+                    if (event)
+                        event("raid: " + std::to_string(gone) + " kicked");
+                    return true;
+                }
+            ret.set_ret(WordNoRoom);
+            break;
         }
+        case P::RTO_BATTLE_TIMER:
+            if (!inRoom || m_room->status != P::RTS_READY) {
+                ret.set_ret(WordNoRoom);
+                break;
+            }
+            m_room->joined = m_home.Players().size();  // nobody joins once the countdown runs
+            reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
+            reply(Notice(*m_room, P::RTN_BATTLE_TIMER, me, 0, m_countdown));
+            if (event)
+                event("raid: countdown of " + std::to_string(m_countdown) + " s");
+            return true;
+        case P::RTO_BATTLE_START:
+            if (!inRoom) {
+                ret.set_ret(WordNoRoom);
+                break;
+            }
+            reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
+            if (m_room->started)
+                return true;  // every member's client asks; the first starts the battle
+            m_room->started = true;
+            m_room->status = P::RTS_BATTLEING;
+            m_room->endTime = NowSeconds() + m_bossSeconds;
+            if (m_raidsLeft > 0)
+                --m_raidsLeft;
+            reply(BaseInfoUpdate({{RaidTeamCount, m_raidsLeft}}));
+            reply(Notice(*m_room, P::RTN_BATTLE_START, me));
+            if (event)
+                event("raid: battle started against boss " + std::to_string(Boss(0)));
+            m_wake.notify_all();
+            return true;
         default:
-            return false;
+            break;
     }
+    reply(GameFrame(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret));
+    return true;
+}
+
+bool RaidFeature::InviteFriend(DevAccount&, const FrameServer::Frame& frame, const Reply&) {
+    P::CLIENT2LOBBY_InviteFriendTeam_Req req;
+    if (!Read(req, frame, "raid: malformed invitation ignored"))
+        return true;
+    if (event)
+        event("raid: friend " + std::to_string(req.friendid()) + " invited");
+    return true;
 }
 
 // Joiners come one after another while a new room gathers; in battle the boss's clock runs out and the next

@@ -42,6 +42,13 @@ public:
     uint32_t BossesBeaten() const;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<RaidFeature> kRoutes[];
+    bool Teams(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CreateTeam(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool OperateTeam(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool InviteFriend(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Room {
         uint64_t leader = 0;
         uint32_t index = 0;

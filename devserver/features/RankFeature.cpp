@@ -156,87 +156,94 @@ P::ClientRankList RankFeature::Ranking(const DevAccount& account, uint32_t type)
     return list;
 }
 
+constexpr DevRoute<RankFeature> RankFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_GETRANKDATA_REQ, &RankFeature::RankData},
+    {P::CLIENT2LOBBY_GETHERORANK_REQ, &RankFeature::HeroRank},
+    {P::CLIENT2LOBBY_GETRANKHERO_REQ, &RankFeature::RankedHero},
+};
+
 bool RankFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_GETRANKDATA_REQ: {
-            P::CLIENT2LOBBY_GetRankData_Req req;
-            if (!Read(req, frame, "rank: unreadable ranking request"))
-                return true;
-            P::LOBBY2CLIENT_GetRankData_Ret ret;
-            ret.set_ret(0);
-            *ret.mutable_info() = Ranking(account, req.type());
-            if (event)
-                event("rank: ranking " + std::to_string(req.type()) + " with " +
-                      std::to_string(ret.info().items_size()) + " entries");
-            reply(GameFrame(P::LOBBY2CLIENT_GETRANKDATA_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GETHERORANK_REQ: {
-            P::CLIENT2LOBBY_GetHeroRank_Req req;
-            if (!Read(req, frame, "rank: unreadable hero ranking request"))
-                return true;
-            struct Entry {
-                const Player* player;
-                uint32_t level;
-            };
-            std::vector<Player> players = m_players;
-            players.push_back(Me(account));
-            std::vector<Entry> entries;
-            for (const Player& p : players)
-                for (const auto& h : p.heroes)
-                    if (h[0] == req.hero_id()) {
-                        entries.push_back({&p, h.size() > 1 ? h[1] : 1});
-                        break;
-                    }
-            std::stable_sort(entries.begin(), entries.end(),
-                             [](const Entry& a, const Entry& b) { return a.level > b.level; });
-            P::LOBBY2CLIENT_GetHeroRank_Ret ret;
-            ret.set_ret(0);
-            ret.set_hero_id(req.hero_id());
-            ret.set_myrank(0);
-            uint32_t rank = 0;
-            for (const Entry& e : entries) {
-                P::ClientHeroRank* r = ret.add_item();
-                r->set_rank(++rank);
-                r->set_hero_id(req.hero_id());
-                r->set_charid(e.player->charId);
-                r->set_name(e.player->name);
-                r->set_guild(e.player->guild);
-                r->set_photo(e.player->photo);
-                r->set_playerlevel(e.player->level);
-                r->set_level(e.level);
-                r->set_forcelevel(0);
-                r->set_deificationlevel(0);
-                r->set_wingslevel(0);
-                r->set_effect(e.player->power);
-                if (e.player->charId == account.accountId)
-                    ret.set_myrank(rank);
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool RankFeature::RankData(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetRankData_Req req;
+    if (!Read(req, frame, "rank: unreadable ranking request"))
+        return true;
+    P::LOBBY2CLIENT_GetRankData_Ret ret;
+    ret.set_ret(0);
+    *ret.mutable_info() = Ranking(account, req.type());
+    if (event)
+        event("rank: ranking " + std::to_string(req.type()) + " with " +
+              std::to_string(ret.info().items_size()) + " entries");
+    reply(GameFrame(P::LOBBY2CLIENT_GETRANKDATA_RET, ret));
+    return true;
+}
+
+bool RankFeature::HeroRank(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetHeroRank_Req req;
+    if (!Read(req, frame, "rank: unreadable hero ranking request"))
+        return true;
+    struct Entry {
+        const Player* player;
+        uint32_t level;
+    };
+    std::vector<Player> players = m_players;
+    players.push_back(Me(account));
+    std::vector<Entry> entries;
+    for (const Player& p : players)
+        for (const auto& h : p.heroes)
+            if (h[0] == req.hero_id()) {
+                entries.push_back({&p, h.size() > 1 ? h[1] : 1});
+                break;
             }
-            reply(GameFrame(P::LOBBY2CLIENT_GETHERORANK_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GETRANKHERO_REQ: {
-            P::CLIENT2LOBBY_GetRankHero_Req req;
-            if (!Read(req, frame, "rank: unreadable ranked hero request"))
-                return true;
-            P::LOBBY2CLIENT_GetRankHero_Ret ret;
-            ret.set_ret(kNoSuchHero);
-            for (const Player& p : m_players)
-                if (p.charId == req.charid())
-                    for (const auto& h : p.heroes)
-                        if (h[0] == req.templateid()) {
-                            ret.set_ret(0);
-                            ret.set_templateid(h[0]);
-                            ret.set_level(h.size() > 1 ? h[1] : 1);
-                            ret.set_star(h.size() > 2 ? h[2] : 0);
-                            ret.set_effect(p.power);
-                        }
-            reply(GameFrame(P::LOBBY2CLIENT_GETRANKHERO_RET, ret));
-            return true;
-        }
-        default:
-            return false;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.level > b.level; });
+    P::LOBBY2CLIENT_GetHeroRank_Ret ret;
+    ret.set_ret(0);
+    ret.set_hero_id(req.hero_id());
+    ret.set_myrank(0);
+    uint32_t rank = 0;
+    for (const Entry& e : entries) {
+        P::ClientHeroRank* r = ret.add_item();
+        r->set_rank(++rank);
+        r->set_hero_id(req.hero_id());
+        r->set_charid(e.player->charId);
+        r->set_name(e.player->name);
+        r->set_guild(e.player->guild);
+        r->set_photo(e.player->photo);
+        r->set_playerlevel(e.player->level);
+        r->set_level(e.level);
+        r->set_forcelevel(0);
+        r->set_deificationlevel(0);
+        r->set_wingslevel(0);
+        r->set_effect(e.player->power);
+        if (e.player->charId == account.accountId)
+            ret.set_myrank(rank);
     }
+    reply(GameFrame(P::LOBBY2CLIENT_GETHERORANK_RET, ret));
+    return true;
+}
+
+bool RankFeature::RankedHero(DevAccount&, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetRankHero_Req req;
+    if (!Read(req, frame, "rank: unreadable ranked hero request"))
+        return true;
+    P::LOBBY2CLIENT_GetRankHero_Ret ret;
+    ret.set_ret(kNoSuchHero);
+    for (const Player& p : m_players)
+        if (p.charId == req.charid())
+            for (const auto& h : p.heroes)
+                if (h[0] == req.templateid()) {
+                    ret.set_ret(0);
+                    ret.set_templateid(h[0]);
+                    ret.set_level(h.size() > 1 ? h[1] : 1);
+                    ret.set_star(h.size() > 2 ? h[2] : 0);
+                    ret.set_effect(p.power);
+                }
+    reply(GameFrame(P::LOBBY2CLIENT_GETRANKHERO_RET, ret));
+    return true;
 }
 
 }  // namespace Zel::DevServer

@@ -43,6 +43,12 @@ public:
     Protocol::ClientRankList Ranking(const DevAccount& account, uint32_t type) const;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<RankFeature> kRoutes[];
+    bool RankData(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool HeroRank(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool RankedHero(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     Player Me(const DevAccount& account) const;
 
     std::vector<Player> m_players;

@@ -33,6 +33,13 @@ public:
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<SearchDragonFeature> kRoutes[];
+    bool TombInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Go(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool EventDone(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool BuyTimes(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Record {
         uint32_t step = 1, rate = 0, event = 0;
     };

@@ -143,71 +143,71 @@ std::string SevenDaysFeature::CompareInfo(const State& state, uint32_t cmd) cons
     return GameFrame(cmd, ret);
 }
 
+constexpr DevRoute<SevenDaysFeature> SevenDaysFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_GET_SEVEN_REWARD_REQ, &SevenDaysFeature::Claim},
+    {P::CLIENT2LOBBY_SEVEN_HALF_BUY_REQ, &SevenDaysFeature::HalfBuy},
+    {P::CLIENT2LOBBY_BUYSEVENONEINFOUR, &SevenDaysFeature::OneInFour},
+    {P::CLIENT2LOBBY_GETSEVENDAYRANK_REQ, &SevenDaysFeature::Ranking},
+    {P::CLIENT2LOBBY_GETMERGESERVERCOMPAREINFO_REQ, &SevenDaysFeature::Standings},
+    {P::CLIENT2LOBBY_GETMERGESERVERCOMPAREREWARD_REQ, &SevenDaysFeature::CompareReward},
+    {P::CLIENT2LOBBY_CONSUMERANK_REQ, &SevenDaysFeature::ConsumeRank},
+};
+
 bool SevenDaysFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_GET_SEVEN_REWARD_REQ:
-            Claim(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_SEVEN_HALF_BUY_REQ:
-            HalfBuy(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_BUYSEVENONEINFOUR:
-            OneInFour(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_GETSEVENDAYRANK_REQ: {
-            P::LOBBY2CLIENT_GetSevenDayRank_Ret ret;
-            ret.set_ret(0);
-            for (const RankDay& d : m_rank) {
-                P::ClientSevenDayRank* day = ret.add_item();
-                day->set_day(d.day);
-                day->set_seconds(d.seconds);
-                uint32_t rank = 1;
-                for (const auto& [name, value] : d.players) {
-                    P::ClientSevenDayRankEle* e = day->add_item();
-                    e->set_rank(rank);
-                    e->set_charid(9000 + rank);
-                    e->set_name(name);
-                    e->set_value(value);
-                    e->set_photo(101);
-                    e->set_level(30);
-                    ++rank;
-                }
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_GETSEVENDAYRANK_RET, ret));
-            return true;
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool SevenDaysFeature::Ranking(DevAccount&, const FrameServer::Frame&, const Reply& reply) {
+    P::LOBBY2CLIENT_GetSevenDayRank_Ret ret;
+    ret.set_ret(0);
+    for (const RankDay& d : m_rank) {
+        P::ClientSevenDayRank* day = ret.add_item();
+        day->set_day(d.day);
+        day->set_seconds(d.seconds);
+        uint32_t rank = 1;
+        for (const auto& [name, value] : d.players) {
+            P::ClientSevenDayRankEle* e = day->add_item();
+            e->set_rank(rank);
+            e->set_charid(9000 + rank);
+            e->set_name(name);
+            e->set_value(value);
+            e->set_photo(101);
+            e->set_level(30);
+            ++rank;
         }
-        case P::CLIENT2LOBBY_GETMERGESERVERCOMPAREINFO_REQ:
-            reply(CompareInfo(StateOf(account), P::LOBBY2CLIENT_GETMERGESERVERCOMPAREINFO_RET));
-            return true;
-        case P::CLIENT2LOBBY_GETMERGESERVERCOMPAREREWARD_REQ:
-            CompareReward(account, frame, reply);
-            return true;
-        case P::CLIENT2LOBBY_CONSUMERANK_REQ: {
-            P::CLIENT2LOBBY_ConsumeRank_Req req;
-            if (!Read(req, frame, "sevenDays: unreadable consumption ranking request"))
-                return true;
-            P::LOBBY2CLIENT_ConsumeRank_Ret ret;
-            ret.set_ret(req.actid() == m_consumeAct ? 0 : kNoSuchReward);
-            ret.set_actid(req.actid());
-            if (ret.ret() == 0) {
-                ret.set_myrank(m_consumeMyRank);
-                uint32_t rank = 1;
-                for (const Consumer& c : m_consumers) {
-                    P::CenterRankInfo* i = ret.add_rank_info();
-                    i->set_type(P::ECenterRankType_DiamondConsume);
-                    i->set_charid(8000 + rank);
-                    i->set_value(c.value);
-                    i->set_charname(c.name);
-                    i->set_servername(c.server);
-                    i->set_rank(rank++);
-                }
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_CONSUMERANK_RET, ret));
-            return true;
-        }
-        default:
-            return false;
     }
+    reply(GameFrame(P::LOBBY2CLIENT_GETSEVENDAYRANK_RET, ret));
+    return true;
+}
+
+bool SevenDaysFeature::Standings(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    reply(CompareInfo(StateOf(account), P::LOBBY2CLIENT_GETMERGESERVERCOMPAREINFO_RET));
+    return true;
+}
+
+bool SevenDaysFeature::ConsumeRank(DevAccount&, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ConsumeRank_Req req;
+    if (!Read(req, frame, "sevenDays: unreadable consumption ranking request"))
+        return true;
+    P::LOBBY2CLIENT_ConsumeRank_Ret ret;
+    ret.set_ret(req.actid() == m_consumeAct ? 0 : kNoSuchReward);
+    ret.set_actid(req.actid());
+    if (ret.ret() == 0) {
+        ret.set_myrank(m_consumeMyRank);
+        uint32_t rank = 1;
+        for (const Consumer& c : m_consumers) {
+            P::CenterRankInfo* i = ret.add_rank_info();
+            i->set_type(P::ECenterRankType_DiamondConsume);
+            i->set_charid(8000 + rank);
+            i->set_value(c.value);
+            i->set_charname(c.name);
+            i->set_servername(c.server);
+            i->set_rank(rank++);
+        }
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_CONSUMERANK_RET, ret));
+    return true;
 }
 
 void SevenDaysFeature::SendGoal(const Goal& goal, const Reply& reply) const {
@@ -219,10 +219,10 @@ void SevenDaysFeature::SendGoal(const Goal& goal, const Reply& reply) const {
     reply(GameFrame(P::LOBBY2CLIENT_SEVEN_NTF, ntf));
 }
 
-void SevenDaysFeature::Claim(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool SevenDaysFeature::Claim(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBYGetSevenRewardReq req;
     if (!Read(req, frame, "sevenDays: unreadable claim"))
-        return;
+        return true;
     State& state = StateOf(account);
     P::LOBBY2CLIENTGetSevenRewardRet ret;
     auto it = state.goals.find(req.index());
@@ -245,12 +245,13 @@ void SevenDaysFeature::Claim(DevAccount& account, const FrameServer::Frame& fram
         Credit(account, ret.sources(), reply);
         SendGoal(it->second, reply);
     }
+    return true;
 }
 
-void SevenDaysFeature::HalfBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool SevenDaysFeature::HalfBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBYSevenHalfBuyReq req;
     if (!Read(req, frame, "sevenDays: unreadable half-price purchase"))
-        return;
+        return true;
     State& state = StateOf(account);
     P::LOBBY2CLIENTSevenHalfBuyRet ret;
     ret.set_index(req.index());
@@ -286,12 +287,13 @@ void SevenDaysFeature::HalfBuy(DevAccount& account, const FrameServer::Frame& fr
         SendGoal(goal, reply);
         reply(Global());
     }
+    return true;
 }
 
-void SevenDaysFeature::OneInFour(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool SevenDaysFeature::OneInFour(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBYBUYSevenOneInFour req;
     if (!Read(req, frame, "sevenDays: unreadable purchase"))
-        return;
+        return true;
     State& state = StateOf(account);
     P::LOBBY2CLIENTBUYSevenOneInFour ret;
     ret.set_index(req.index());
@@ -325,13 +327,14 @@ void SevenDaysFeature::OneInFour(DevAccount& account, const FrameServer::Frame& 
         Credit(account, ret.sources(), reply);
         SendGoal(it->second, reply);
     }
+    return true;
 }
 
-void SevenDaysFeature::CompareReward(DevAccount& account, const FrameServer::Frame& frame,
+bool SevenDaysFeature::CompareReward(DevAccount& account, const FrameServer::Frame& frame,
                                      const Reply& reply) {
     P::CLIENT2Lobby_GetMergeServerCompareReward_Req req;
     if (!Read(req, frame, "sevenDays: unreadable contest claim"))
-        return;
+        return true;
     State& state = StateOf(account);
     P::LOBBY2CLIENT_GetMergeServerCompareReward_Ret ret;
     const Compare* row = nullptr;
@@ -353,6 +356,7 @@ void SevenDaysFeature::CompareReward(DevAccount& account, const FrameServer::Fra
     reply(GameFrame(P::LOBBY2CLIENT_GETMERGESERVERCOMPAREREWARD_RET, ret));
     if (ret.ret() == 0)
         Credit(account, ret.sources(), reply);
+    return true;
 }
 
 void SevenDaysFeature::Credit(DevAccount& account,

@@ -50,15 +50,21 @@ public:
     };
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<SevenDaysFeature> kRoutes[];
+    bool Ranking(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Standings(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ConsumeRank(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct State {
         std::map<uint32_t, Goal> goals;
         std::map<uint32_t, std::vector<uint32_t>> compareGot;
     };
     State& StateOf(const DevAccount& account);
-    void Claim(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void HalfBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void OneInFour(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    void CompareReward(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Claim(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool HalfBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool OneInFour(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CompareReward(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void SendGoal(const Goal& goal, const Reply& reply) const;
     // Puts what a reply gave into the account's stores and sends the notices of the change.
     void Credit(DevAccount& account,

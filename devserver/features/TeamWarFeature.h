@@ -24,6 +24,14 @@ public:
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<TeamWarFeature> kRoutes[];
+    bool TeamOp(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ChangePosition(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CloseTeam(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool InviteFriend(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool HonorRank(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Seat {
         uint64_t charId = 0;
         std::string name;

@@ -45,6 +45,21 @@ public:
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<UnchartedFeature> kRoutes[];
+    bool GetInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool EnterOrLeave(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Robots(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Attack(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AttackResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool OpenChest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool BuyBuff(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Sweep(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool BuyGoods(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AttackElite(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool EliteResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool BuyTimes(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Run {
         bool active = false;
         uint32_t floor = 0;  // the next floor index (floors done)

@@ -37,6 +37,17 @@ public:
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
 
 private:
+    // The handlers, by command id.
+    static const DevRoute<WorldBossFeature> kRoutes[];
+    bool BossInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool BossTip(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool StartBattle(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool EndBattle(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ShareBoss(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Ranking(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ClaimQuest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ClaimAllQuests(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     struct Boss {
         uint32_t index = 0, lv = 1, share = 0;
         uint64_t owner = 0, maxHealth = 1, curHealth = 1;

@@ -24,6 +24,9 @@ class UISprite;
 namespace Observers {
 class INotification;
 }
+namespace Zel::UI {
+class ReminderFeed;
+}
 namespace Zel::Hero::Model {
 class HeroInfo;
 class EquipInfo;
@@ -145,6 +148,9 @@ private:
         std::function<void(MainUIView&, int32_t)> run;
     };
     static const std::map<std::string, Handler, std::less<>>& Handlers();
+    // The red-dot feed and the player's base resources, read by every part of the screen.
+    static UI::ReminderFeed& Feed();
+    static uint32_t Res(Game::EBaseResType type);
 
     void SetLabel(std::string_view name, const std::string& text);
     void SetActive(std::string_view name, bool active);
@@ -190,6 +196,8 @@ private:
     void ShowActivityReminder();
     void ProcItems(bool removal);
     void RefreshAllShopReminder();
+    // The recharge points counter; a fall of the points since the last look counts towards the god rank.
+    void ShowRechargePoints();
 
     std::map<std::string, Engine::Ref<Engine::SceneObject>, std::less<>> m_widgets;
     std::vector<Engine::Ref<Engine::SceneObject>> m_topRight;

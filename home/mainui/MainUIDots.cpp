@@ -1,0 +1,428 @@
+#include <algorithm>
+#include <utility>
+
+#include "framework/lang/Language.h"
+#include "game/FunctionData.h"
+#include "game/GameProxy.h"
+#include "hero/equip/EquipNewController.h"
+#include "hero/equip/EquipNewInfo.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "home/mainui/HomeLinks.h"
+#include "home/mainui/MainUIView.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
+#include "ui/util/TimeUtil.h"
+
+namespace Zel::MainUI {
+
+using GameBase::Language::Language;
+using UI::ReminderFeed;
+namespace R = UI::Reminder;
+
+// --- red dots
+
+void MainUIView::OnFeedChanged(const std::string& source) {
+    RecomputeDots(source);
+}
+
+void MainUIView::RecomputeDots(const std::string& source) {
+    const ReminderFeed& f = Feed();
+    auto starts = [&source](std::string_view prefix) { return source.rfind(prefix, 0) == 0; };
+    if (starts(R::MailProxy::Owner))
+        ShowMailReminder();
+    if (starts(R::SevenDayRankingProxy::Owner))
+        ShowSevenDayRanking();
+    if (starts(R::HeroUtil::CheckFormationSolt) || starts(R::HeroUtil::CheckSupportSolt) ||
+        starts(R::HeroUtil::CheckHerosRedPoint))
+        ShowHeroReminder();
+    if (starts(R::HeroUtil::CheckAllHeroCanAwake))
+        ShowHeroAwake();
+    if (starts(R::FriendProxy::Owner)) {
+        SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) ||
+                                f.Test(R::FriendProxy::HasReminerGive) ||
+                                f.Test(R::FriendProxy::HasReminerRecv));
+        ShowBottomRightSwitchReminder();
+    }
+    if (starts(R::PlayerTitleProxy::Owner)) {
+        SetDot("btnPlayerTitle", Open(149) && f.Test(R::PlayerTitleProxy::ShowReminder));
+        ShowBottomRightSwitchReminder();
+    }
+    if (starts(R::RecycleUtil::Owner)) {
+        SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
+        ShowBottomRightSwitchReminder();
+    }
+    if (starts(R::GodWeaponProxy::Owner)) {
+        SetDot("btnGodWeapon", f.Test(R::GodWeaponProxy::ShowMainReminder));
+        ShowBottomRightSwitchReminder();
+    }
+    if (starts(R::DiaoChanRewardUtil::Owner)) {
+        SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) ||
+                                        f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
+                                        f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
+                                        f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
+        ShowRewardReminder();
+    }
+    if (starts(R::TaskProxy::MainTaskHasFinish)) {
+        SetDot("btnTask", f.Test(R::TaskProxy::MainTaskHasFinish));
+        RefreshLTSubMenuReminder();
+    }
+    if (starts(R::TaskProxy::EveryDayTaskHasFinish)) {
+        SetDot("btnDailyTask", f.Test(R::TaskProxy::EveryDayTaskHasFinish) && Open(61));
+        RefreshLTSubMenuReminder();
+    }
+    if (starts(R::TaskProxy::AchievementTaskHasFinish)) {
+        SetDot("btnChenJiuTask", f.Test(R::TaskProxy::AchievementTaskHasFinish) && Open(118));
+        RefreshLTSubMenuReminder();
+    }
+    if (starts(R::CompareProxy::Owner)) {
+        SetDot("btnGodRank", f.Test(R::CompareProxy::RefreshIconReminder));
+        Home(208, f.Test(R::CompareProxy::RefreshIconReminder));
+        RefreshLTSubMenuReminder();
+    }
+    if (starts(R::MedalProxy::Owner)) {
+        SetDot("medalBtn", f.Test(R::MedalProxy::CanShowReminder));
+        Home(142, f.Test(R::MedalProxy::CanShowReminder));
+        RefreshLTSubMenuReminder();
+    }
+    if (starts(R::LotteryUtil::Owner))
+        Home(7, f.Test(R::LotteryUtil::CheckRecruit));
+    if (starts(R::GuildProxy::Owner))
+        Home(54, f.Test(R::GuildProxy::ShowMainReminder));
+    if (starts(R::OfficialRankController::Owner)) {
+        SetDot("btnOfficialRank", f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
+        Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
+    }
+    if (starts(R::ServerTeamWarController::Owner))
+        Home(102, f.Test(R::ServerTeamWarController::ShowReminder));
+    if (starts(R::WorldBossProxy::Owner))
+        Home(43, f.Test(R::WorldBossProxy::MainUIReminder));
+    if (starts(R::MapProxy::CalTotalRemainTimes(14)))
+        Home(87, f.Test(R::MapProxy::CalTotalRemainTimes(14)));
+    if (starts(R::ShopController::ArenaReminder) || starts(R::ArenaProxy::Owner))
+        Home(25, f.Test(R::ShopController::ArenaReminder) || f.Test(R::ArenaProxy::CanShowAreneScoreRed));
+    if (starts(R::TerritoryProxy::Owner))
+        Home(133, f.Test(R::TerritoryProxy::HasRewardToReceive));
+    if (starts(R::TreasureProxy::Owner))
+        Home(76, f.Test(R::TreasureProxy::HasUpopenedChest) || f.Test(R::TreasureProxy::CanShowReminder(2)) ||
+                     f.Test(R::TreasureProxy::CanShowReminder(5)));
+    if (starts(R::MapNewUtil::Owner))
+        SetActive("norCopyReminder", f.Test(R::MapNewUtil::CheckAllIsShowReminder));
+    if (starts(R::ActivityProxy::Owner)) {
+        ShowActivityReminder();
+        ShowActivityHandle();
+    }
+    if (starts(R::ItemProxy::Owner) || starts(R::ComposeUtil::Owner))
+        ProcItems(false);
+    if (starts(R::ShopProxy::Owner))
+        RefreshAllShopReminder();
+    if (starts(R::RechargeShopProxy::Owner)) {
+        UpdateRechargeReminder(Game::EBaseResType::VipLevel, 0, 0);
+        RefreshRechargeActicityHandler();
+    }
+    if (starts(R::StrongActivityProxy::Owner))
+        RefreshStrongHandler();
+    if (starts(R::SevendaysAwardProxy::Owner)) {
+        RefreshSevenDayBtnHandler();
+        for (int kind = 0; kind <= 4; ++kind) {
+            UpdateSevenDaysDataHandler(kind);
+            CloseSevendayHandler(kind);
+        }
+    }
+    if (starts(R::FirstRechargeProxy::Owner))
+        RefreshFirstPayHideHandler();
+    if (starts(R::ShopProxy::GetShopInfosByFuncAny) ||
+        starts(R::ActivityProxy::GetClientActivityByType(99))) {
+        RefreshSpanServerShop();
+        RefreshCrossServerShopBtn();
+    }
+}
+
+void MainUIView::RefreshAllDots() {
+    const std::string sources[] = {R::MailProxy::Owner,
+                                   R::HeroUtil::CheckFormationSolt,
+                                   R::FriendProxy::Owner,
+                                   R::PlayerTitleProxy::Owner,
+                                   R::MapNewUtil::Owner,
+                                   R::MedalProxy::Owner,
+                                   R::GuildProxy::Owner,
+                                   R::OfficialRankController::Owner,
+                                   R::ServerTeamWarController::Owner,
+                                   R::RecycleUtil::Owner,
+                                   R::GodWeaponProxy::Owner,
+                                   R::DiaoChanRewardUtil::Owner,
+                                   R::ItemProxy::Owner,
+                                   R::LotteryUtil::Owner,
+                                   R::ShopProxy::Owner,
+                                   R::TaskProxy::EveryDayTaskHasFinish,
+                                   R::WorldBossProxy::Owner,
+                                   R::MapProxy::CalTotalRemainTimes(14),
+                                   R::ArenaProxy::Owner,
+                                   R::TerritoryProxy::Owner,
+                                   R::TreasureProxy::Owner,
+                                   R::CompareProxy::Owner};
+    for (const std::string& source : sources) RecomputeDots(source);
+    SetDot("btnBagNewTreasure", false);
+}
+
+void MainUIView::ShowMailReminder() {
+    SetDot("btnMail", Feed().Value(R::MailProxy::unReadMailNum) > 0);
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::ShowHeroReminder() {
+    const ReminderFeed& f = Feed();
+    SetDot("btnHero", f.Test(R::HeroUtil::CheckFormationSolt) || f.Test(R::HeroUtil::CheckSupportSolt) ||
+                          f.Test(R::HeroUtil::CheckHerosRedPoint));
+}
+
+void MainUIView::RefreshLTSubMenuReminder() {
+    SetDot("btnBWTreasures", (Open(61) && Dot("btnDailyTask")) || (Open(2) && Dot("btnTask")) ||
+                                 (Open(10) && Dot("btnMail")) || (Open(208) && Dot("btnGodRank")) ||
+                                 Dot("btnChenJiuTask") || (Open(142) && Dot("medalBtn")));
+}
+
+void MainUIView::ShowBottomRightSwitchReminder() {
+    bool any = false;
+    for (const char* b : {"btnGodWeapon", "btnSocial", "btnHeroAwake", "btnPlayerTitle", "btnRecycle"})
+        any = any || Dot(b);
+    SetActive("bottomRightSwitchReminder", any);
+}
+
+void MainUIView::ShowRewardReminder() {
+    SetActive("rewardReminder", Dot("btnDiaoChanReward") || Dot("btn7DayUnit0") || Dot("btn7DayUnit1"));
+}
+
+void MainUIView::RefreshBagNewReminder() {
+    SetDot("btnNewBag", Dot("btnBag") || Dot("btnBagNewEquip") || Dot("btnBagNewHero"));
+}
+
+void MainUIView::ShowActivityReminder() {
+    SetActive("activityReminder", Feed().Test(R::ActivityProxy::CanActivityGetReward(1)));
+}
+
+void MainUIView::ProcItems(bool) {
+    const ReminderFeed& f = Feed();
+    ShowHeroReminder();
+    SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
+    ShowBottomRightSwitchReminder();
+    ShowHeroAwake();
+    ShowActivityReminder();
+    SetDot("btnBag", f.Test(R::ItemProxy::HasHeroSoulCanCombine) || f.Test(R::ItemProxy::HasConsumeItem) ||
+                         f.Test(R::ItemProxy::HasChipCanCombineByPage(1)));
+    Home(196, f.Test(R::ComposeUtil::CheckComposeRestric));
+    SetDot("btnBagNewHero", f.Test(R::ItemProxy::HasHeroSoulCanCombine));
+    SetDot("btnBagNewEquip", f.Test(R::ItemProxy::HasChipCanCombineByPage(4)));
+    RefreshBagNewReminder();
+    ShowRechargePoints();
+}
+
+void MainUIView::RefreshAllShopReminder() {
+    const ReminderFeed& f = Feed();
+    auto shop = [&f](uint32_t n) { return f.Test(R::ShopProxy::CheckReminder(std::to_string(n))); };
+    SetDot("btnUnchartedShop", shop(110));
+    SetDot("btnRechargeShop", false);
+    SetDot("btnSpanServerShop", false);
+    SetDot("btnHeroAwakeShop", shop(141));
+    SetDot("btnSystemShop", shop(37) || shop(26) || shop(41) || shop(55) || shop(44) || shop(103));
+    SetDot("btnShop", f.Test(R::ShopProxy::AllShopReminder));
+}
+
+void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
+    const ReminderFeed& f = Feed();
+    auto shop = [&f](uint32_t n) { return f.Test(R::ShopProxy::CheckReminder(std::to_string(n))); };
+    switch (func) {
+        case 26:
+        case 41:
+        case 44:
+        case 55:
+        case 103:
+        case 218: {
+            bool x = show;
+            for (uint32_t m : {218u, 26u, 41u, 55u, 44u, 103u}) {
+                if (m == func)
+                    continue;
+                if (m == 218) {
+                    // The system-shop member stands for the general shop.
+                    x = x || shop(37);
+                } else {
+                    x = x || shop(m);
+                }
+            }
+            Home(218, x);
+            break;
+        }
+        case 104:
+            SetDot("btnRechargeShop", show);
+            break;
+        case 110:
+        case 136:
+        case 137:
+        case 138:
+            Home(219, show);
+            break;
+        case 141:
+            SetDot("btnHeroAwakeShop", show);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- prompts
+
+void MainUIView::ShowActivityHandle() {
+    if (!Open(9))
+        return;
+    const ReminderFeed& f = Feed();
+    if (f.Value(R::ActivityProxy::ClientActivityCount) == 0) {
+        for (const char* dot : {"activityReminder", "welfareReminder", "jijinReminder",
+                                "everyDayRechargeRewardeminder", "newFirstRechargeRewardeminder"})
+            SetActive(dot, false);
+        for (const char* b :
+             {"btnEveryDayRechargeReward", "btnNewFirstRechargeReward", "btnEveryDayRecharge"})
+            SetActive(b, false);
+        return;
+    }
+    SetActive("activityReminder", f.Test(R::ActivityProxy::CanActivityGetReward(1)));
+    SetActive("welfareReminder", f.Test(R::ActivityProxy::CanActivityGetReward(2)));
+    SetActive("jijinReminder", f.Test(R::ActivityProxy::CanActivityGetReward(4)));
+    SetActive("everyDayRechargeRewardeminder", f.Test(R::ActivityProxy::CanEveryDayRechargeRewardGetReward));
+    SetActive("newFirstRechargeRewardeminder", f.Test(R::ActivityProxy::CanNewFirstRechargeRewardGetReward));
+}
+
+void MainUIView::UpdateRechargeReminder(Game::EBaseResType type, uint32_t, uint32_t) {
+    if (type == Game::EBaseResType::Diamond || type == Game::EBaseResType::Level ||
+        type == Game::EBaseResType::VipLevel)
+        SetActive("rechargeReminder", Feed().Test(R::RechargeShopProxy::CanBuyVipGift));
+    ShowHeroAwake();
+}
+
+void MainUIView::RefreshRechargeActicityHandler() {
+    ResetBtnParent(Widget("btnSecret"),
+                   Feed().Test(R::RechargeShopProxy::CanOpenRechargeActivity) && Open(83));
+}
+
+void MainUIView::RefreshStrongHandler() {
+    auto row = Game::FunctionData::GetFunctionData(90u);
+    const ReminderFeed& f = Feed();
+    const bool show = row && row->isShow && f.Has(R::StrongActivityProxy::GetBtnStatus) &&
+                      f.Value(R::StrongActivityProxy::GetBtnStatus) != 3 &&
+                      f.Test(R::StrongActivityProxy::Rewards);
+    ResetBtnParent(Widget("btnStrongActivity"), show);
+}
+
+void MainUIView::RefreshSevenDayBtnHandler() {
+    auto row = Game::FunctionData::GetFunctionData(99u);
+    const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
+    for (int i = 1; i <= 4; ++i) {
+        Engine::SceneObject* b = Widget("btn7DayUnit" + std::to_string(i));
+        if (b)
+            b->SetActive(i - 1 < individuals && row && row->isShow);
+    }
+}
+
+void MainUIView::RefreshFirstPayHideHandler() {
+    CancelInvoke("FirstRechargeTimeUpdate");
+    const ReminderFeed& f = Feed();
+    switch (f.Value(R::FirstRechargeProxy::GetFirstRechargeTextType)) {
+        case 4:
+            ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false);
+            break;
+        case 2:
+            ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true);
+            break;
+        case 1:
+            ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true);
+            InvokeRepeating("FirstRechargeTimeUpdate", 0, 1, [this] { FirstRechargeTimeUpdate(); });
+            break;
+        default:
+            break;  // other kinds leave the button as it is
+    }
+    ResetBtnParent(Widget("btnFirstRechargeActivity"),
+                   f.Test(R::FirstRechargeProxy::GetFirstRechargeActivity));
+    ResetBtnParent(Widget("btnFirstRechargeOnce"), f.Test(R::FirstRechargeProxy::CanShowFirstRechargeOnce));
+}
+
+void MainUIView::FirstRechargeTimeUpdate() {
+    const int64_t seconds = Feed().Value(R::FirstRechargeProxy::GetCdTime);
+    if (seconds <= 0) {
+        CancelInvoke("FirstRechargeTimeUpdate");
+        ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false);
+        return;
+    }
+    SetLabel("labelFirstRechargeRepeatedly",
+             Language::GetLanguageById(137000129, LabelText("labelFirstRechargeName"),
+                                       UI::TimeUtil::FormatTimeToHMS(seconds)));
+}
+
+void MainUIView::ShowSevenDayRanking() {
+    // The contest's "no config" answer brings its current day up to date first.
+    SetActive("btnSevenDayRanking", !Feed().Test(R::SevenDayRankingProxy::NoConfig));
+    SetDot("btnSevenDayRanking", Feed().Test(R::SevenDayRankingProxy::ShowReminderInMainUI));
+    BtnSortByOrder();
+}
+
+void MainUIView::UpdateSevenDaysDataHandler(int kind) {
+    const std::string k = std::to_string(kind);
+    if (Feed().Test(R::SevendaysAwardProxy::closeSevenday(k)))
+        return;
+    const int entry = kind >= 1 && kind <= 4 ? kind : 0;
+    SetDot("btn7DayUnit" + std::to_string(entry), Feed().Test(R::SevendaysAwardProxy::GetTipsDays(k)));
+    ShowRewardReminder();
+}
+
+void MainUIView::CloseSevendayHandler(int kind) {
+    if (!Feed().Test(R::SevendaysAwardProxy::closeSevenday(std::to_string(kind))))
+        return;
+    if (kind >= 0 && kind <= 4)
+        SetActive("btn7DayUnit" + std::to_string(kind), false);
+    BtnSortByOrder();
+}
+
+void MainUIView::RefreshSpanServerShop() {
+    SetActive("btnSpanServerShop", Feed().Test(R::ActivityProxy::GetClientActivityByType(99)) &&
+                                       Feed().Test(R::ShopProxy::GetShopInfosByFunc(104)));
+}
+
+void MainUIView::RefreshCrossServerShopBtn() {
+    SetActive("btnRechargeShop", Feed().Test(R::ShopProxy::GetShopInfosByFunc(93)));
+}
+
+void MainUIView::InitEquipTip() {
+    if (!HomeLinks::NoGuide())
+        return;
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    auto* heroes = Hero::Model::HeroProxy::instance;
+    if (!game || !heroes)
+        return;
+    auto team = heroes->GetHeroesList(game->GetFormation());
+    std::shared_ptr<Hero::Model::HeroInfo> who;
+    std::shared_ptr<Hero::Model::EquipNewInfo> piece;
+    if (Hero::Model::HeroUtil::CheckHeroListIsHaveEquip(team, who, piece)) {
+        SetActive("equipTip", false);
+        hero.reset();
+        equipNewInfo.reset();
+        return;
+    }
+    if (!who || !piece)
+        return;  // nothing proposed (an empty formation): the tip stays as it is
+    hero = who;
+    equipNewInfo = piece;
+    SetActive("equipTip", true);
+    SetLabel("equipNewTipLable", Language::GetLanguageById(10020030));
+    SetLabel("equipBtnLable", Language::GetLanguageById(17919002));
+    if (auto data = piece->Data())
+        SetLabel("equipNewName", Language::GetLanguageById(data->equipName));
+    SetLabel("heroName", who->RealName());
+}
+
+void MainUIView::QuickGetEquip() {
+    if (!hero || !equipNewInfo || !equipNewInfo->Data())
+        return;
+    if (auto* controller = Hero::Controller::EquipNewController::instance)
+        controller->DoOutfitEquip(static_cast<uint32_t>(hero->guid), equipNewInfo->Guid());
+}
+
+}  // namespace Zel::MainUI

@@ -163,6 +163,21 @@ TEST_F(ContentVariantPack, ARowFileThatDoesNotFitIsLeftOutWithALogLine) {
     EXPECT_EQ(server->BundleCount(), 1u);
 }
 
+// The demo's own variant rows fit the shared tables: a shared table that gains a column leaves the variant's
+// rows of it out of the update, and the variant then plays without them (its drawn hero had no row).
+TEST(ContentVariantDemo, EveryRowFileOfTheDemosVariantFitsItsSharedTable) {
+    Zel::DevServer::DevServer::Options options;
+    options.contentDir = std::string(ZEL_SOURCE_DIR) + "/content";
+    options.data.heartbeatSeconds = 0;
+    options.data.resVersion = "v1";
+    options.data.tutorialVariantUsers = {"u"};
+    Zel::DevServer::DevServer server(options);
+    std::string error;
+    ASSERT_TRUE(server.Start(&error)) << error;
+    for (const std::string& e : server.TakeEvents())
+        EXPECT_EQ(e.find("tutorial variant row file"), std::string::npos) << e;
+}
+
 // The variant's users get the variant's own quests in place of the shared ones; the other users never see
 // them, as their clients have no rows for them.
 TEST(ContentVariantTasks, TheVariantsUsersGetItsOwnQuestsAndNoOneElseDoes) {

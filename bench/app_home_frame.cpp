@@ -1,5 +1,7 @@
-// One frame of the whole client at the home scene: set up as zel-client sets itself up, logged in as a new
-// user against the dev server of the same process, then on a clock stepped by hand at 30 frames per second.
+// One frame of the whole client at the home scene: set up as zel-client sets itself up, logged in as the
+// local run's prepared player (a new account would first play the tutorial's battle, whose lesson waits for
+// the player) against the dev server of the same process, then on a clock stepped by hand at 30 frames per
+// second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -46,7 +48,7 @@ struct HomeClient {
         ZelApp::ClientSetup setup;
         setup.data = data.string();
         setup.content = (source / "content").string();
-        setup.user = "bench";
+        setup.user = "local";
         setup.loginHost = "127.0.0.1";
         setup.loginPort = server->LoginPort();
         runtime = ZelApp::SetUpClient(setup, std::make_unique<Engine::ManualClock>(), &error);

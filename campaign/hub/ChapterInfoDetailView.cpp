@@ -15,7 +15,6 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/SceneObject.h"
-#include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -210,11 +209,7 @@ void ChapterInfoDetailView::SetMapInfo(const MapInfoPtr& mi) {
 }
 
 void ChapterInfoDetailView::PointLevelUpTip() {
-    using Controller::MapController;
-    if (!MapController::levelUpTip)
-        return;
-    const MapController::LevelUpTip tip = MapController::levelUpTip();
-    if (!tip.running || Engine::PlayerPrefs::GetInt(tip.prefsKey) != 2)
+    if (!Controller::MapController::LevelUpTipAt(2))
         return;
     Engine::SceneObject* target =
         newHandObj && newHandObj->activeSelf() ? newHandObj.get() : newHandObj2.get();
@@ -231,10 +226,7 @@ void ChapterInfoDetailView::PointLevelUpTip() {
 
 void ChapterInfoDetailView::EndLevelUpTip() {
     using Controller::MapController;
-    if (!MapController::levelUpTip)
-        return;
-    const MapController::LevelUpTip tip = MapController::levelUpTip();
-    if (!tip.running || Engine::PlayerPrefs::GetInt(tip.prefsKey) != 2)
+    if (!MapController::LevelUpTipAt(2))
         return;
     if (MapController::endLevelUpTip)
         MapController::endLevelUpTip();

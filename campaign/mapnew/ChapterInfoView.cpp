@@ -439,19 +439,17 @@ void ChapterInfoView::RefreshChapters(bool onInit) {
 }
 
 void ChapterInfoView::PointLevelUpStage() {
-    if (!MapController::levelUpTip)
+    const std::optional<MapController::LevelUpTip> tip = MapController::LevelUpTipAt(1);
+    if (!tip)
         return;
-    const MapController::LevelUpTip tip = MapController::levelUpTip();
-    if (!tip.running || Engine::PlayerPrefs::GetInt(tip.prefsKey) != 1)
-        return;
-    Engine::PlayerPrefs::SetInt(tip.prefsKey, 2);
+    Engine::PlayerPrefs::SetInt(tip->prefsKey, 2);
     MapTemplate* page = CurrentPage();
-    Engine::SceneObject* stage = page ? page->GetLevelUpNewHandMap(tip.mapId) : nullptr;
+    Engine::SceneObject* stage = page ? page->GetLevelUpNewHandMap(tip->mapId) : nullptr;
     if (!stage) {
         // No such stage on the page (no stage to replay was found): a highlight of nothing would leave the
         // guide's mask over the whole screen, so the finger ends here.
-        GameBase::MDebug::LogWarning("chapter map: the level-up finger's stage " + std::to_string(tip.mapId) +
-                                     " is not on the page");
+        GameBase::MDebug::LogWarning("chapter map: the level-up finger's stage " +
+                                     std::to_string(tip->mapId) + " is not on the page");
         if (MapController::endLevelUpTip)
             MapController::endLevelUpTip();
         CloseGuideView();

@@ -21,6 +21,7 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/story/StoryController.h"
 #include "engine/Random.h"
+#include "engine/device/PlayerPrefs.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
@@ -58,6 +59,15 @@ thread_local MapController* MapController::instance = nullptr;
 thread_local MapController::LevelUpAlertHandler MapController::showLevelUpAlert;
 thread_local std::function<MapController::LevelUpTip()> MapController::levelUpTip;
 thread_local std::function<void()> MapController::endLevelUpTip;
+
+std::optional<MapController::LevelUpTip> MapController::LevelUpTipAt(int step) {
+    if (!levelUpTip)
+        return std::nullopt;
+    LevelUpTip tip = levelUpTip();
+    if (!tip.running || Engine::PlayerPrefs::GetInt(tip.prefsKey) != step)
+        return std::nullopt;
+    return tip;
+}
 thread_local std::function<void()> MapController::openFirstRecharge;
 thread_local std::function<uint32_t()> MapController::bagOutNumEquip;
 

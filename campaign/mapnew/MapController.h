@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     };
     ZEL_HOOK static thread_local std::function<LevelUpTip()> levelUpTip;
     ZEL_HOOK static thread_local std::function<void()> endLevelUpTip;
+    // The finger's tip when it runs and its stored progress is `step` (1 the chapter map, 2 the stage
+    // detail).
+    static std::optional<LevelUpTip> LevelUpTipAt(int step);
     // Opens the first-recharge offer (the recharge feature installs it).
     ZEL_HOOK static thread_local std::function<void()> openFirstRecharge;
     // Which bag is at its limit (1 the equipment bag, 2 the treasure bag, 0 neither); the bags install it.

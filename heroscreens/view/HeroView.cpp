@@ -30,6 +30,7 @@
 #include "heroscreens/view/AbstractHeroView.h"
 #include "heroscreens/view/HeroBarView.h"
 #include "heroscreens/view/HeroFigure.h"
+#include "heroscreens/view/HeroGrowthFly.h"
 #include "heroscreens/view/HeroGrowthText.h"
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroViewNewEquip.h"
@@ -51,9 +52,6 @@ using GameBase::Language::Language;
 
 namespace {
 const Engine::Color kWhite{1, 1, 1, 1};
-const Engine::Color GainColor{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1};
-const Engine::Color GainOutline{0, 0, 0, 1};
-constexpr int GainFontSize = 24;
 
 void SetText(Engine::UILabel* label, const std::string& text) {
     if (label)
@@ -201,8 +199,7 @@ void HeroView::RegisterDelegates() {
                 return;
             Refresh();
             if (active)
-                UI::Alert::FlyWordsProperty(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 70, 0},
-                                            GainFontSize, GainColor, GainOutline);
+                HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 70, 0});
             CreateModel();
         });
     }
@@ -235,8 +232,7 @@ void HeroView::RegisterDelegates() {
             if (!item)
                 return;
             // This screen shows the new item's whole sets, not the gain over the previous one.
-            UI::Alert::FlyWordsProperty(HeroGrowthText::OldEquipment(*item, nullptr, false, true),
-                                        {-220, 150, 0}, GainFontSize, GainColor, GainOutline);
+            HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, nullptr, false, true), {-220, 150, 0});
             PlaySound(Game::GameData::GetGameData().soundUIupwin);
         });
     // Items added and taken arrive as the applied-things notice of the game core.
@@ -501,7 +497,7 @@ void HeroView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
     oldHeroInfo = old;
     const Model::HeroInfo& h = *_currentHeroInfo;
     std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get(), true);
-    UI::Alert::FlyWordsProperty(text, {-220, 150, 0}, GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(text, {-220, 150, 0});
     PlaySound(Game::GameData::GetGameData().soundUIupboom);
 }
 
@@ -520,7 +516,7 @@ void HeroView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
     const std::string text = HeroGrowthText::Strengthened(now.get(), old.get(), true);
-    UI::Alert::FlyWordsProperty(text, {-220, 150, 0}, GainFontSize, GainColor, GainOutline);
+    HeroGrowthFly::Gain(text, {-220, 150, 0});
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }
 

@@ -11,10 +11,33 @@ function(zel_warnings target)
   endif()
 endfunction()
 
-# zel_library(name DIRS d1 d2 ... [EXCLUDE files...] [LINKS libs...])
+# The headers nearly every unit includes, compiled once per target instead of once per unit: they are most of
+# what a unit parses (a screen's unit is some 120,000 lines of them and a few thousand of its own), and the
+# sanitizer tree builds in a quarter less time with them. The plain tree goes without: there GCC 12 raises
+# false array-bounds warnings inside <string> in some 60 units with them, which -Werror would fail, and built
+# without them it shows that every unit includes what it uses (check-headers shows it of every header).
+if(ZEL_ASAN OR ZEL_TSAN OR ZEL_FUZZ)
+  option(ZEL_PCH "Precompile the standard and protocol headers" ON)
+else()
+  option(ZEL_PCH "Precompile the standard and protocol headers" OFF)
+endif()
+set(ZEL_PCH_BASE <algorithm> <any> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <functional>
+    <iomanip> <iostream> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <tuple>
+    <unordered_map> <unordered_set> <utility> <variant> <vector> <tsl/ordered_map.h>)
+# Quoted, so that they are found on the include path (they are generated into the build tree).
+set(ZEL_PCH_PROTOCOL ${ZEL_PCH_BASE} [["protocol/proto/enums.pb.h"]] [["protocol/proto/shared_records.pb.h"]]
+    [["protocol/proto/packet_def.pb.h"]])
+
+function(zel_precompile target)
+  if(ZEL_PCH AND ARGN)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# zel_library(name DIRS d1 d2 ... [EXCLUDE files...] [LINKS libs...] [PRECOMPILE headers...])
 # A static library of every .cpp under the given folders; an interface library while a folder is still empty.
 function(zel_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS;PRECOMPILE" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -28,6 +51,7 @@ function(zel_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     zel_warnings(${name})
+    zel_precompile(${name} ${ARG_PRECOMPILE})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -35,22 +59,30 @@ function(zel_library name)
   endif()
 endfunction()
 
-# zel_test(name DIRS tests/x [LINKS libs...] [SETUP defs...] [TIMEOUT seconds] [PROCESSORS n])
+# zel_test(name DIRS tests/x [LINKS libs...] [SETUP defs...] [TIMEOUT seconds] [PROCESSORS n] [COST n]
+#          [FIRST files...] [PRECOMPILE headers...])
 # One GoogleTest program per top-level folder; every test case becomes its own CTest entry. Its main
 # (tests/support/TestMain.cpp) sets up the linked libraries that SETUP names (ZEL_TEST_CORE, ...).
+# CTest starts the tests of a higher COST first (until it has timed them in a run of its own); the tests of
+# the FIRST files come first in the program, so first among tests of one cost.
 function(zel_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;PROCESSORS" "DIRS;LINKS;SETUP" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;PROCESSORS;COST" "DIRS;LINKS;SETUP;PRECOMPILE;FIRST" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
   endif()
-  set(sources)
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
+  list(TRANSFORM ARG_FIRST PREPEND ${PROJECT_SOURCE_DIR}/)
+  set(sources ${ARG_FIRST})
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  list(REMOVE_DUPLICATES sources)
   if(NOT sources)
     return()
   endif()
@@ -62,6 +94,10 @@ function(zel_test name)
   list(TRANSFORM ARG_SETUP APPEND "=1")
   target_compile_definitions(${name} PRIVATE ${ARG_SETUP})
   zel_warnings(${name})
+  if(ARG_PRECOMPILE)
+    zel_precompile(${name} ${ARG_PRECOMPILE} <gtest/gtest.h>)
+  endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS ${ARG_PROCESSORS})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST})
 endfunction()

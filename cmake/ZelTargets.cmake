@@ -11,16 +11,9 @@ function(zel_warnings target)
   endif()
 endfunction()
 
-# The headers nearly every unit includes, compiled once per target instead of once per unit: they are most of
-# what a unit parses (a screen's unit is some 120,000 lines of them and a few thousand of its own), and the
-# sanitizer tree builds in a quarter less time with them. The plain tree goes without: there GCC 12 raises
-# false array-bounds warnings inside <string> in some 60 units with them, which -Werror would fail, and built
-# without them it shows that every unit includes what it uses (check-headers shows it of every header).
-if(ZEL_ASAN OR ZEL_TSAN OR ZEL_FUZZ)
-  option(ZEL_PCH "Precompile the standard and protocol headers" ON)
-else()
-  option(ZEL_PCH "Precompile the standard and protocol headers" OFF)
-endif()
+# The headers nearly every unit includes, compiled once per target instead of once per unit when ZEL_PCH is on
+# (CMakeLists.txt says where): they are most of what a unit parses (a screen's unit is some 120,000 lines of
+# them and a few thousand of its own).
 set(ZEL_PCH_BASE <algorithm> <any> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <functional>
     <iomanip> <iostream> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <tuple>
     <unordered_map> <unordered_set> <utility> <variant> <vector> <tsl/ordered_map.h>)

@@ -15,6 +15,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "modes/territory/ChoosePatrolHeroView.h"
 #include "modes/territory/TerritoryController.h"
 #include "ui/UIMgr.h"
@@ -239,10 +240,18 @@ void TerritoryInfoView::PlayPatrolAnim(bool play) {
 }
 
 void TerritoryInfoView::ShowFire(bool show) {
-    if (m_fire != show)
-        MDebug::Log(std::string("territory: fire effect ") + (show ? "play" : "stop"));
-    m_fire = show;
-    Show(goUnderSurrectEffect, show);
+    if (!show) {
+        Show(goUnderSurrectEffect, false);
+        return;
+    }
+    // The holder keeps its copy of the effect between riots.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && goUnderSurrectEffect)
+        ui->AddEffect(goUnderSurrectEffect.get(), FireEffect, gameObject(), true);
+}
+
+bool TerritoryInfoView::FireEffectShown() const {
+    const Engine::SceneObject* holder = goUnderSurrectEffect.get();
+    return holder && holder->activeInHierarchy() && holder->Find(FireEffect);
 }
 
 void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
@@ -315,10 +324,17 @@ void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
 }
 
 void TerritoryInfoView::RefreshModel(uint32_t heroId) {
-    if (Engine::UITexture* avatar = texAvatar.get()) {
-        avatar->mainTexture(heroId != 0 ? "texture/hero_body_" + std::to_string(heroId) : std::string());
-        Alpha(texAvatar, heroId != 0 ? 1.0f : 0.0f);
+    Engine::UITexture* avatar = texAvatar.get();
+    if (!avatar)
+        return;
+    if (heroId == 0) {
+        Alpha(texAvatar, 0);
+        return;
     }
+    auto row = Hero::Model::HeroData::GetHeroData(heroId);
+    const bool body = row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get());
+    avatar->material(body ? "texture_hero/" + row->halfBody + "/b0_m" : std::string());
+    Alpha(texAvatar, 1);
 }
 
 void TerritoryInfoView::SetReceivePatrolButton(bool enabled) {

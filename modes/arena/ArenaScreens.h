@@ -128,7 +128,9 @@ class ArenaWinView final : public UI::BaseView {
 public:
     static constexpr const char* PrefabPath = "ui/arena/arena_win_view";
     static constexpr uint32_t WordTitle = 13360034, WordPrevious = 13360024, WordCurrent = 13360025,
-                              WordAward = 13360026, WordNoAward = 13360038;
+                              WordAward = 13360026, WordAwardNotice = 13360027, WordConfirm = 13360028,
+                              WordNoAward = 13360038;
+    static constexpr const char* WinEffect = "ui_arena_win";
 
     // Places risen: best − new, or the ladder's size − new for a first record, never below 0.
     static uint32_t PlacesRisen(uint32_t bestRank, uint32_t newRank, uint32_t maxRank);

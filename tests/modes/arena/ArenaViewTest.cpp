@@ -254,6 +254,13 @@ TEST(ArenaScreens, PlacesRisenAreClampedAndAFirstRecordCountsFromTheLaddersEnd) 
     EXPECT_FALSE(view->Shown("previous")) << "no previous best";
     EXPECT_TRUE(view->Shown("award"));
     EXPECT_EQ(view->Text("award/value"), "5");
+    EXPECT_EQ(view->Text("award/notice"), w.Word(ArenaWinView::WordAwardNotice));
+    EXPECT_EQ(view->Text("confirmTip"), w.Word(ArenaWinView::WordConfirm));
+    // The new best rank's effect burns under its node.
+    Engine::SceneObject* effect = view->gameObject()->Find("core/effect");
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(effect->Find(ArenaWinView::WinEffect));
 }
 
 TEST(ArenaScreens, TheRulesNameTheBracketOrNone) {

@@ -7,6 +7,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/EChallengeType.h"
 #include "game/FunctionType.h"
@@ -14,7 +15,9 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
 #include "modes/arena/ArenaController.h"
 #include "modes/arena/ArenaProxy.h"
 #include "modes/arena/ArenaRewardData.h"
@@ -130,6 +133,14 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
     const Protocol::ClientBattlePlayer& p = opponent.battle_player();
     Engine::SceneObject* o = gameObject();
     Show(o, "vip", p.viplevel() != 0);
+    // The body picture of the opponent's portrait hero; none when it shows no half body.
+    if (Engine::SceneObject* photo = o->Find("photo"))
+        if (auto* texture = photo->GetComponent<Engine::UITexture>()) {
+            auto row = Hero::Model::HeroData::GetHeroData(p.photo());
+            texture->material(row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get())
+                                  ? "texture_hero/" + row->halfBody + "/b0_m"
+                                  : std::string());
+        }
     SetText(o, "level", std::to_string(p.charlevel()));
     SetText(o, "name", p.charname());
     SetText(o, "rank",

@@ -217,7 +217,8 @@ void TerritoryInfoView::InitFixedObjects() {
     SetText(label("core/patrol/btnSuppress/label"), Language::GetLanguageById(WordSuppress));
     Show(patrolEventTemplate, false);
     if (Engine::UITexture* bg = texBg.get())
-        bg->mainTexture("texture/juntuan_bg");
+        if (Language::Load("texture/juntuan_bg"))
+            bg->mainTexture("texture/juntuan_bg");
 }
 
 int32_t TerritoryInfoView::ManorId() const {

@@ -340,6 +340,9 @@ void ArenaRegulationView::OnStartProc() {
     uiCurRank = info.rank;
     Engine::SceneObject* o = gameObject();
     SetText(o, "core/title", W(WordTitle));
+    SetText(o, "core/rankTitle", W(WordRankTitle));
+    SetText(o, "core/rulesTitle", W(WordRulesTitle));
+    SetText(o, "core/rules", W(WordContent));
     using Model::RankRewardData;
     auto row = RankRewardData::GetRankRewardData(uiCurRank);
     std::string description;

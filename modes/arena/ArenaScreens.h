@@ -149,6 +149,7 @@ class ArenaRegulationView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/arenaregulation/arenaregulation_view";
+    static constexpr uint32_t WordRankTitle = 13340002, WordRulesTitle = 13340003, WordContent = 13340007;
     static constexpr uint32_t WordTitle = 13340001, WordExact = 13340005, WordNone = 13340006,
                               WordBracket = 13340004, WordFrom = 13340010, WordBest = 13340009,
                               WordNoBest = 13340008;

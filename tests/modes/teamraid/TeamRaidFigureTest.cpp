@@ -50,7 +50,8 @@ void ExpectShown(SoldierInstance* si, uint32_t hero, int order) {
     auto* animator = si->gameObject()->GetComponentInChildren<Engine::Animator>(true);
     ASSERT_TRUE(animator);
     EXPECT_EQ(animator->currentStateName(), "idle");
-    EXPECT_TRUE(si->gameObject()->GetComponentInChildren<Engine::CapsuleCollider>(true)) << "its collider shown";
+    EXPECT_TRUE(si->gameObject()->GetComponentInChildren<Engine::CapsuleCollider>(true))
+        << "its collider shown";
     EXPECT_EQ(si->gameObject()->layer(), Zel::Hero::View::HeroFigure::UILayer());
     auto* order_ = si->gameObject()->GetComponent<Zel::UI::RenderChanger>();
     ASSERT_TRUE(order_);

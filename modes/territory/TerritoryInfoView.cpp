@@ -5,6 +5,7 @@
 #include "battle/MapData.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -203,6 +204,7 @@ void TerritoryInfoView::InitFixedObjects() {
     disabledReceivePic = gameObject()->Find("core/patrol/btnReceive/disabled");
     suppressButton = gameObject()->Find("core/patrol/btnSuppress");
     goUnderSurrectEffect = gameObject()->Find("core/patrol/fire");
+    patrolAnim = p.TryGet<Engine::TweenPosition>("core/patrol/patrolAnim");
     SetText(label("core/boss/powerWord"), Language::GetLanguageById(WordRecommendPower));
     SetText(label("core/boss/rewardWord"), Language::GetLanguageById(WordReward));
     SetText(label("core/boss/btnFight/label"), Language::GetLanguageById(WordFight));
@@ -235,9 +237,18 @@ void TerritoryInfoView::ShowFace(Face face) {
 }
 
 void TerritoryInfoView::PlayPatrolAnim(bool play) {
-    if (m_patrolAnim != play)
-        MDebug::Log(std::string("territory: patrol animation ") + (play ? "play" : "stop"));
     m_patrolAnim = play;
+    if (Engine::TweenPosition* walk = patrolAnim.get()) {
+        if (play)
+            walk->PlayForward();
+        else
+            walk->enabled(false);
+    }
+}
+
+bool TerritoryInfoView::PatrolAnimPlaying() const {
+    const Engine::TweenPosition* walk = patrolAnim.get();
+    return m_patrolAnim && (!walk || walk->enabled());
 }
 
 void TerritoryInfoView::ShowFire(bool show) {

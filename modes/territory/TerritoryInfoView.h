@@ -13,6 +13,7 @@
 
 namespace Engine {
 class SceneObject;
+class TweenPosition;
 class UIGrid;
 class UILabel;
 class UIScrollView;
@@ -88,7 +89,7 @@ public:
     std::vector<Game::GameResData> PatrolRewards() const;
     size_t EventRows() const;
     PatrolEventTemplate* EventRow(size_t index) const;
-    bool PatrolAnimPlaying() const { return m_patrolAnim; }
+    bool PatrolAnimPlaying() const;
     // The riot's fire under its holder, shown.
     bool FireEffectShown() const;
 
@@ -124,6 +125,8 @@ private:
     bool fightOnce = false;
     Face m_face = Face::None;
     bool m_patrolAnim = false;
+    // The patrol's looping walk.
+    Engine::Ref<Engine::TweenPosition> patrolAnim;
     bool m_hooked = false;
     Engine::Ref<Engine::UILabel> lbTitle, lbAvatarDialog, lbPatrolStat, lbBossTitle, lbBossDesc, lbBossName,
         lbRecommendPower, lbCommonRewardWord, lbTerritoryTitle, lbTerritoryDesc, lbPatrolMode,

@@ -363,6 +363,13 @@ TEST(TerritoryInfoView, ARiotShowsOneFireEffect) {
     Engine::SceneObject* holder = w.In(TerritoryInfoView::PrefabPath, "core/patrol/fire");
     ASSERT_TRUE(holder);
     ASSERT_TRUE(view->FireEffectShown());
+    // The running patrol walks to and fro.
+    EXPECT_TRUE(view->PatrolAnimPlaying());
+    Engine::SceneObject* walk = w.In(TerritoryInfoView::PrefabPath, "core/patrol/patrolAnim");
+    ASSERT_TRUE(walk);
+    const float x0 = walk->localPosition().x;
+    w.Step(0.5);
+    EXPECT_NE(walk->localPosition().x, x0);
     ASSERT_EQ(holder->children().size(), 1u);
     EXPECT_EQ(holder->children()[0]->name(), TerritoryInfoView::FireEffect);
     view->SetInfo(nullptr);

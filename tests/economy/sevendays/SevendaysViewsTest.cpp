@@ -383,6 +383,27 @@ TEST(SevendaysAwardHalfSaleView, BuyingChecksThePriceInItsOwnResource) {
     EXPECT_NE(w.world.ui->Get("ui/alert/select_view"), nullptr);
 }
 
+// The sale shows its background and turns the rotating button effect, shown at once under its holder.
+TEST(SevendaysAwardHalfSaleView, ShowsItsBackgroundAndTheRotatingButtonEffect) {
+    Opened w;
+    auto assets = std::make_shared<ZelTest::MemoryProvider>();
+    assets->Put(SevendaysAwardHalfSaleView::BG_TEXTURE, "png", ".png");
+    Engine::Resources::Get().AddProvider(assets);
+    Zel::SevendaysAward::Model::HalfSaleElement offer;
+    offer.index = 1;
+    offer.get = {Zel::Game::EGameResType::ITEM, 125000101, 1};
+    offer.cost = {Zel::Game::EGameResType::RES, 104, 60};
+    w.world.proxy->SetHalfSaleData({offer}, {{4, 10}});
+    w.Press("core/tabs/tab3");
+    Engine::SceneObject* holder = w.world.In(Window, "core/halfSale/effectNode");
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_TRUE(holder->FindChild(SevendaysAwardHalfSaleView::EFFECT));
+    EXPECT_EQ(w.world.In(Window, "core/halfSale/bg")->GetComponent<Engine::UITexture>()->mainTexture(),
+              SevendaysAwardHalfSaleView::BG_TEXTURE);
+    Engine::Resources::Get().RemoveProvider(assets.get());
+}
+
 struct Consumption {
     SevendaysWorld world;
     Zel::Activity::View::ActivityConsumeDiamondRankingView* view = nullptr;

@@ -208,6 +208,9 @@ bool FixAwakeResTemplate::CheckNeedRes() const {
 
 void HeroViewAwake::Awake() {
     Bind();
+    // The burst effect sorts with the hero detail screen.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effect)
+        ui->AddEffect(effect.get(), EFFECT, ui->Get(DETAIL_PATH), true);
     Show(effect.get(), false);
     if (needResCount)
         resLabelColor = needResCount->color();

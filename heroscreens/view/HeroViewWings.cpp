@@ -91,6 +91,12 @@ void HeroViewWings::OnDestroy() {
 }
 
 void HeroViewWings::OnEnable() {
+    if (!m_rootTaken) {
+        m_rootTaken = true;
+        rootGo = HostView();
+        if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effect)
+            ui->AddEffect(effect.get(), EFFECT, rootGo.get(), false);
+    }
     Show(effect.get(), false);
     Show(upgradeEffect.get(), false);
     Show(autoEffect.get(), false);
@@ -219,6 +225,11 @@ void HeroViewWings::UpgradeWings() {
         return;
     const bool sendable = WingsText::TryUpgrade(wd.get(), _heroInfo->TemplateId(), [this] {
         Show(autoEffect.get(), false);
+        // Shown again, the single-step effect replays on every attempt.
+        if (!rootGo)
+            rootGo = HostView();
+        if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && rootGo && autoEffect)
+            ui->AddEffect(autoEffect.get(), SINGLE_EFFECT, rootGo.get(), false);
         Show(autoEffect.get(), true);
     });
     if (!sendable)
@@ -276,6 +287,10 @@ void HeroViewWings::ClickPreview() {
 void HeroViewWings::IsAuto(bool on) {
     _isAuto = on;
     if (on) {
+        if (!rootGo)
+            rootGo = HostView();
+        if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && rootGo && upgradeEffect)
+            ui->AddEffect(upgradeEffect.get(), EFFECT, rootGo.get(), false);
         Show(upgradeEffect.get(), true);
         Show(autoGroup.get(), true);
         RestartCoroutine(AutoRoutine(), AutoName);

@@ -224,6 +224,14 @@ void SevendaysAwardView::ClickDaysToggleHandler(Engine::UIToggle* toggle) {
     ShowDay(static_cast<int32_t>(it - m_dayListToggle.begin()));
 }
 
+void SevendaysAwardView::ResetDayToggle() {
+    if (_currentDaySelectedIndex < 0 ||
+        _currentDaySelectedIndex >= static_cast<int32_t>(m_dayListToggle.size()))
+        return;
+    if (auto* t = m_dayListToggle[static_cast<size_t>(_currentDaySelectedIndex)].get())
+        t->Set(true, false);
+}
+
 void SevendaysAwardView::ShowDay(int32_t index) {
     SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance();
     if (!proxy)
@@ -236,8 +244,7 @@ void SevendaysAwardView::ShowDay(int32_t index) {
             preview->SetData(static_cast<uint32_t>(index + 1), viewType);
         else
             MDebug::Log("seven-day preview of day " + std::to_string(index + 1) + " not shown");
-        if (auto* t = m_dayListToggle[static_cast<size_t>(_currentDaySelectedIndex)].get())
-            t->Set(true, false);
+        ResetDayToggle();
         return;
     }
     index = std::max(index, 0);

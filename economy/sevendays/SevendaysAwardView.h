@@ -56,6 +56,8 @@ public:
     void ClickRankHelp();
     void ClickClose();
     void RealClose();
+    // Selects the day toggle of the selected day again (quietly).
+    void ResetDayToggle();
 
     int32_t CurrentDaySelectedIndex() const { return _currentDaySelectedIndex; }
     int32_t CurrentTabSelectedIndex() const { return _currentTabSelectedIndex; }

@@ -145,6 +145,26 @@ HeroScreenLinks::ItemEvents HeroScreenLinks::ItemModelEvents() {
     return itemEvents();
 }
 
+void HeroScreenLinks::FollowItems(const void* owner, std::function<void()> changed) {
+    const ItemEvents events = ItemModelEvents();
+    for (Engine::Event<const ItemRecords&>* event : {events.addItem, events.removeItem})
+        if (event)
+            event->Add(owner, [changed](const ItemRecords&) {
+                if (changed)
+                    changed();
+            });
+}
+
+void HeroScreenLinks::StopFollowingItems(const void* owner) {
+    if (!itemEvents)
+        return;
+    const ItemEvents events = itemEvents();
+    for (Engine::Event<const ItemRecords&>* event : {events.addItem, events.removeItem})
+        if (event)
+            while (event->Remove(owner)) {
+            }
+}
+
 std::optional<std::vector<Game::GameResData>> HeroScreenLinks::ItemRecipe(uint32_t itemId) {
     if (!itemRecipe) {
         Missing("read an item's recipe");

@@ -139,6 +139,10 @@ struct HeroScreenLinks {
     static bool IsHeroSoulItem(uint32_t itemId);
     // Without the link (or the item model) every event is null.
     static ItemEvents ItemModelEvents();
+    // Calls `changed` for `owner` after items were added to or removed from the bag, until
+    // StopFollowingItems with the same owner.
+    static void FollowItems(const void* owner, std::function<void()> changed);
+    static void StopFollowingItems(const void* owner);
     // Without the link every item counts as having no row.
     static std::optional<std::vector<Game::GameResData>> ItemRecipe(uint32_t itemId);
 };

@@ -75,8 +75,7 @@ void HeroViewWings::Awake() {
     caption(previewLable.get(), 10100704);
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setWingsRateHandler.Add(this, &HeroViewWings::SetWingsRateHandler);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, &HeroViewWings::ItemsChanged);
+    HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
     m_hooked = true;
     IsAuto(false);
 }
@@ -86,8 +85,7 @@ void HeroViewWings::OnDestroy() {
         return;
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setWingsRateHandler.Remove(this, &HeroViewWings::SetWingsRateHandler);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Remove(this, &HeroViewWings::ItemsChanged);
+    HeroScreenLinks::StopFollowingItems(this);
 }
 
 void HeroViewWings::OnEnable() {

@@ -26,7 +26,6 @@ constexpr const char* kReplyWatch = "ReplyWatch";
 const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
-
 }  // namespace
 
 ProtocolProxy::ProtocolProxy() : m_net(std::make_shared<NetContext>()) {}
@@ -101,7 +100,10 @@ void ProtocolProxy::Connect(const std::string& host, int32_t port) {
 }
 
 void ProtocolProxy::DisConnect(bool dispose) {
-    StopCoroutine(kReplyWatch);
+    if (IsCoroutineRunning(kReplyWatch)) {
+        StopCoroutine(kReplyWatch);
+        MDebug::Log("the wait for " + m_awaited + " ends with the connection");
+    }
     StopCoroutine(kCheckConnStatus);
     StopCoroutine(kCheckConnectedHandler);
     if (socket_login)

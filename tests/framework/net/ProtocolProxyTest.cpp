@@ -325,6 +325,7 @@ TEST_F(Proxy, AnAnswerOrADisconnectEndsTheWait) {
     EXPECT_TRUE(proxy.Connected());
     proxy.AwaitReply("the probe", 5.0);
     proxy.DisConnect(true);
+    EXPECT_TRUE(log.Contains("the wait for the probe ends with the connection"));
     world.Step(1.0, 10);
     EXPECT_EQ(Dialog(), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/campaign/map/FormationWorld.h"
 
@@ -62,9 +63,9 @@ TEST(ChallengeChapters, PagesAndTabsListTheirChaptersInIdOrder) {
 TEST(ChallengeChapters, TheFunctionLinksAndTheWayBackFromABattleOpenTheSelection) {
     FormationWorld world;
     world.overrides->Put("config/festivity",
-                         "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
-                         "1,2,0,30,0,1030101,1;2;3;4;5;6;7\n2,2,0,31,0,102,1;2;3;4;5;6;7\n"
-                         "50,1,0,87,1,101,1;2;3;4;5;6;7\n");
+                         "FestivityID,NotesUIWordsID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
+                         "1,0,2,0,30,0,1030101,1;2;3;4;5;6;7\n2,14000003,2,0,31,0,102,1;2;3;4;5;6;7\n"
+                         "50,0,1,0,87,1,101,1;2;3;4;5;6;7\n");
     world.overrides->Put("config/function",
                          "FunctionId,OpenConditionLv,OpenConditionVip,ISOrOpen,ISShow\n"
                          "30,12,0,0,1\n31,12,0,0,1\n87,12,0,0,1\n");
@@ -100,6 +101,14 @@ TEST(ChallengeChapters, TheFunctionLinksAndTheWayBackFromABattleOpenTheSelection
         EXPECT_EQ(view->CurrentMapSubType(), c.page);
         EXPECT_EQ(view->ShownChapters(), c.shown);
         EXPECT_EQ(world.ui->IsOpening(chapter), c.chapterOpens);
+        if (c.page == EMapSubType::Activity) {
+            // A button is filled before it is shown: its name is there all the same.
+            auto* name =
+                view->gameObject()
+                    ->Find("core/activity/sv/grid/chapter2/m_containerActivityInfo/m_labelActivityName1")
+                    ->GetComponent<Engine::UILabel>();
+            EXPECT_EQ(name->text(), GameBase::Language::Language::GetLanguageById(14000003));
+        }
         closeAll();
     }
     // The way back from a battle of the first activity chapter.

@@ -1,12 +1,14 @@
 #include "features/CampaignLinks.h"
 
 #include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/FormationPanel.h"
 #include "campaign/mapnew/MapController.h"
 #include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "guide/task/TaskProxy.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemProxy.h"
+#include "modes/arena/ArenaProxy.h"
 #include "modes/treasure/TreasureAlertView.h"
 #include "ui/UIMgr.h"
 
@@ -44,6 +46,15 @@ void LinkCampaign() {
         auto main = tasks ? tasks->GetMainTask() : nullptr;
         return main && !main->isComplete;
     };
+    Map::View::FormationPanel::watchArenaDefence = [](const void* key, std::function<void()> changed) {
+        Arena::Model::ArenaProxy* arena = Arena::Model::ArenaProxy::Instance();
+        if (!arena)
+            return;
+        arena->refreshArenaDefenceHandler.Remove(key);
+        if (changed)
+            arena->refreshArenaDefenceHandler.Add(key,
+                                                  [changed](const std::vector<uint32_t>&) { changed(); });
+    };
     Map::View::ArrangeHeroMainView::watchItemGains = [](const void* key, std::function<void()> gained) {
         Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
         if (!items)
@@ -63,6 +74,7 @@ void UnlinkCampaign() {
     MapController::useItem = nullptr;
     MapController::mainTaskUnfinished = nullptr;
     Map::View::ArrangeHeroMainView::watchItemGains = nullptr;
+    Map::View::FormationPanel::watchArenaDefence = nullptr;
 }
 
 }  // namespace Zel::Features

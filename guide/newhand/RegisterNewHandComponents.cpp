@@ -20,6 +20,7 @@
 #include "guide/newhand/Steps1500.h"
 #include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
+#include "guide/task/TaskProxy.h"
 #include "guide/tutorial/RegisterTutorialComponents.h"
 #include "home/mainui/HomeLinks.h"
 
@@ -30,7 +31,7 @@ namespace {
 using Controller::NewHandController;
 using Model::NewHandProxy;
 
-// The battle's questions about the guide.
+// The battle's questions about the guide and the main task.
 class GuideBattleLinks final : public Battle::View::BattleScreenLinks {
 public:
     bool InNewHand() override { return NewHandProxy::instance && NewHandProxy::instance->InNewHand(); }
@@ -42,6 +43,12 @@ public:
     }
     bool IsFirstTutorialBattle() override {
         return NewHandProxy::instance && NewHandProxy::instance->isFirstNewHandBattle;
+    }
+    // The campaign's task check after a normal stage: the main task completed during the battle.
+    bool MainTaskComplete() override {
+        Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance();
+        auto task = tasks ? tasks->GetMainTask() : nullptr;
+        return task && task->isComplete;
     }
     bool GuideHasStep(std::string_view name) override {
         NewHandController* controller = NewHandController::instance;

@@ -2,6 +2,7 @@
 
 #include "battle/BattleResMgr.h"
 #include "battle/BattleResultView.h"
+#include "battle/BattleScreens.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/ClientBattlePlayerSources.h"
 #include "battle/MapData.h"
@@ -10,6 +11,7 @@
 #include "campaign/hub/SelectChallengeChapterView.h"
 #include "campaign/map/CheerData.h"
 #include "campaign/mapnew/ActivityData.h"
+#include "campaign/mapnew/MapNewUtil.h"
 #include "engine/SceneObject.h"
 #include "guide/title/PlayerTitleData.h"
 #include "home/HomeNpcCache.h"
@@ -46,6 +48,10 @@ void LinkBattle() {
             return std::nullopt;
         return Battle::Model::GodChallengeBonus{row->godChallengeSpecificHeroId, row->godHeroFinalDamageBonus,
                                                 row->notGodHeroFinalDamageBonus};
+    };
+
+    Battle::View::BattleScreens::closeBattleView = [](Game::EMapSubType type) {
+        MapNew::MapNewUtil::DoCloseBattleView(type);
     };
 
     using Battle::View::BattleResultView;

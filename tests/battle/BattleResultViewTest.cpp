@@ -4,13 +4,13 @@
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
 #include "campaign/hub/SelectChallengeChapterView.h"
-#include "ui/reminder/ReminderFeed.h"
-#include "ui/reminder/ReminderNames.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITable.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResSmallView.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 
 using namespace BattleViewTest;
 using Zel::Battle::View::BattleResultView;
@@ -303,6 +303,15 @@ TEST(BattleResult, AutoAdvanceEntersTheNextFightOrEatsOrFallsBackToTheChapter) {
     }
 }
 
+TEST(BattleResult, TheBattlesEndClosesItsHudAsTheClientWiresIt) {
+    ScreensWorld world;
+    ASSERT_NE(world.Start(101), nullptr);
+    EXPECT_TRUE(world.ui->IsOpening(Zel::Battle::View::BattleView::PATH));
+    ASSERT_TRUE(world.battle.RunToEnd());
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening(Zel::Battle::View::BattleView::PATH));
+    EXPECT_NE(world.Result(), nullptr);
+}
 
 TEST(BattleResult, TheDefeatHintsDotsFollowTheirChecks) {
     using Zel::UI::ReminderFeed;
@@ -311,7 +320,10 @@ TEST(BattleResult, TheDefeatHintsDotsFollowTheirChecks) {
                       chips = R::ItemProxy::HasChipCanCombineByPage(4);
     struct Case {
         bool recruit, heroes, chips;
-    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+    } cases[] = {{false, false, false},
+                 {true, false, false},
+                 {false, true, false},
+                 {false, false, true},
                  {true, true, true}};
     for (const Case& c : cases) {
         ScreensWorld world;

@@ -83,7 +83,7 @@ void BattleScreenLinks::PlayStrongSkill(
     }
     // Without the director each picked hero starts its own ultimate.
     Model::BattleProxy* battle = Model::BattleProxy::instance;
-    if (!battle)
+    if (!battle || (heroes.size() < 2 && NewHandMustComboSkill()))
         return;
     for (const auto& info : heroes) {
         if (!info || info->daZhaoId == 0)

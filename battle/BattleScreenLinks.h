@@ -59,6 +59,9 @@ public:
     virtual std::string CurrentFunctionOpenName() { return {}; }
     // The battle being fought is the first tutorial battle (it shows no result view).
     virtual bool IsFirstTutorialBattle() { return false; }
+    // The tutorial lets the player release only a combination (a release of fewer than two heroes is
+    // ignored).
+    virtual bool NewHandMustComboSkill() { return false; }
     // The main-line guide object carries the step component of that name.
     virtual bool GuideHasStep(std::string_view /*name*/) { return false; }
 

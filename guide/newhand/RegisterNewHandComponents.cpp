@@ -44,6 +44,9 @@ public:
     bool IsFirstTutorialBattle() override {
         return NewHandProxy::instance && NewHandProxy::instance->isFirstNewHandBattle;
     }
+    bool NewHandMustComboSkill() override {
+        return NewHandProxy::instance && NewHandProxy::instance->newHandMustComboSkill;
+    }
     // The campaign's task check after a normal stage: the main task completed during the battle.
     bool MainTaskComplete() override {
         Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance();

@@ -1,7 +1,7 @@
 // What the battle asks of the features above it, as the client wires it (this program's main runs the
 // client's installers): the support and festivity rows of a server battle player, the treasure's close of the
-// result screen, the titles over the home town's players, the guide's and the task's answers and the buffs
-// that restrict a hero item.
+// result screen, the guild technology's share of its experience, the titles over the home town's players, the
+// guide's and the task's answers and the buffs that restrict a hero item.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -25,6 +25,8 @@
 #include "home/HomePlayerInfo.h"
 #include "home/HomeSoldierInstance.h"
 #include "modes/treasure/TreasureProxy.h"
+#include "social/guild/GuildInfo.h"
+#include "social/guild/GuildProxy.h"
 #include "tests/support/ClientViewWorld.h"
 
 namespace {
@@ -151,6 +153,23 @@ TEST(BattleLinks, TheClientAnswersWhetherTheMainTaskIsComplete) {
     EXPECT_FALSE(links.MainTaskComplete());
     task->isComplete = true;
     EXPECT_TRUE(links.MainTaskComplete());
+}
+
+TEST(BattleLinks, TheResultsExperienceIsSplitByTheGuildsTechnology) {
+    BattleLinksWorld world;
+    auto* guild = world.root->AddComponent<Zel::Guild::Model::GuildProxy>();
+    world.Step();
+    ASSERT_TRUE(BattleResultView::splitExp);
+    uint32_t base = 0, bonus = 0;
+    BattleResultView::splitExp(105, base, bonus);
+    EXPECT_EQ(base, 105u) << "without a guild the whole count is the base";
+    EXPECT_EQ(bonus, 0u);
+    auto info = std::make_shared<Zel::Guild::Model::GuildInfo>();
+    info->techLevel = 2;  // the demo's technology level 2 adds 5 %
+    guild->SetMyGuildInfo(info);
+    BattleResultView::splitExp(1000, base, bonus);
+    EXPECT_EQ(base, 953u);  // 1000 / 1.05, rounded up
+    EXPECT_EQ(bonus, 47u);
 }
 
 }  // namespace

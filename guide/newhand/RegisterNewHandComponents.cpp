@@ -31,7 +31,7 @@ namespace {
 using Controller::NewHandController;
 using Model::NewHandProxy;
 
-// The battle's questions about the guide.
+// The battle's questions about the guide and the main task.
 class GuideBattleLinks final : public Battle::View::BattleScreenLinks {
 public:
     bool InNewHand() override { return NewHandProxy::instance && NewHandProxy::instance->InNewHand(); }
@@ -43,6 +43,9 @@ public:
     }
     bool IsFirstTutorialBattle() override {
         return NewHandProxy::instance && NewHandProxy::instance->isFirstNewHandBattle;
+    }
+    bool NewHandMustComboSkill() override {
+        return NewHandProxy::instance && NewHandProxy::instance->newHandMustComboSkill;
     }
     // The main task of the task list is complete (after a fight that began with it unfinished, the result
     // screen goes to the main screen).

@@ -67,8 +67,6 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
     Model::BattleProxy* battle = Model::BattleProxy::instance;
     if (battle && battle->IsFirstNewHandBattle())
         return;
-    if (auto* entry = Game::GameController::BattleEntry(); entry && entry->IsFirstNewHandBattle())
-        return;
     if (guide.isFirstNewHandBattle && guide.isFirstNewHandBattle())
         return;
     if (!battle || !battle->BattleStartInfo())

@@ -507,7 +507,7 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
             Account copy = *account;
             lock.unlock();
             Event("game server: second authentication of account " + std::to_string(copy.accountId) +
-                  (copy.hasCharacter ? "" : " (no character yet)"));
+                  (copy.hasCharacter ? "" : " (it has no character)"));
             reply(GameFrame(P::LOBBY2CLIENT_LOGIN_FAILED, answer));
             if (copy.hasCharacter)
                 SendLoginBundle(copy, reply);

@@ -657,7 +657,7 @@ void GameController::BattleStartInfo(std::shared_ptr<Battle::Model::BattleStartI
     m_waitingEnterBattle = true;
     m_battleStartInfo = info;
     const NewHandHooks& guide = NewHandHooks::Get();
-    if (!entry->IsFirstNewHandBattle() && !(guide.isFirstNewHandBattle && guide.isFirstNewHandBattle()))
+    if (!(guide.isFirstNewHandBattle && guide.isFirstNewHandBattle()))
         CloseAllViews();
     const uint64_t serial = ++m_preloadSerial;
     Engine::Ref<GameController> self(this);

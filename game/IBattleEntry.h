@@ -24,8 +24,6 @@ public:
     // The scene name of the set-up's map (the map row's mapRes).
     virtual std::string BattleSceneName(const Battle::Model::BattleStartInfo& info) const = 0;
     virtual EMapSubType MapSubType(const Battle::Model::BattleStartInfo& info) const = 0;
-    // True while the tutorial's very first battle runs: entering it keeps the open views.
-    virtual bool IsFirstNewHandBattle() const { return false; }
     // Called when the home scene is up again: releases what the last battle left behind.
     virtual void ClearBattle() {}
 };

@@ -183,7 +183,7 @@ void TaskTemplate::ClickOneKeyFinishBtn() {
         return;
     }
     if (!confirmCost) {
-        MDebug::LogError("the instant finish has no cost confirmation in this client; not sent");
+        MDebug::LogError("the instant finish not sent (no cost confirmation link installed)");
         return;
     }
     confirmCost(cost, Language::GetLanguageById(WordFinish), [send](bool neverToday) {

@@ -16,7 +16,6 @@
 #include "heroscreens/view/HeroListView.h"
 #include "heroscreens/view/HeroScreenWindows.h"
 #include "heroscreens/view/HeroSoulTipView.h"
-#include "heroscreens/view/HeroStarView.h"
 #include "heroscreens/view/HeroStoryView.h"
 #include "heroscreens/view/HeroStrengthenResView.h"
 #include "heroscreens/view/HeroView.h"
@@ -82,7 +81,6 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<HeroScreenWindows>();
     ComponentRegistry::Register<StarSuccessView>();
     ComponentRegistry::Register<UpgradeStarEffect>();
-    ComponentRegistry::Register<HeroStarView>();
     ComponentRegistry::Register<HeroViewInfo>();
     ComponentRegistry::Register<BaseInfoTemplateView>();
     ComponentRegistry::Register<BreakTemplateView>();

@@ -86,7 +86,7 @@ uint8_t HeroTabInfo::IconActionInNewBag(const Entry& item) {
         BagNewProxy::openHeroDetail(hero);
     else
         MDebug::Log("bag: hero " + std::to_string(hero->TemplateId()) +
-                    " tapped; no hero screen to open yet");
+                    " tapped; no hero detail link installed");
     return 0;
 }
 uint8_t HeroTabInfo::BgActionInNewBag(const Entry&) {

@@ -500,7 +500,7 @@ void EquipBagView::ClickSale() {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordShort));
         return;
     }
-    // FIXME: the one recycle entry (the item, count 1) goes nowhere further; this bag offers no sale yet.
+    // The sale entry goes no further: past the recycle and count checks nothing is sent.
     MDebug::Log("equipment bag: sale of item " + std::to_string(item->GetItemId()) +
                 " prepared, nothing sent");
 }

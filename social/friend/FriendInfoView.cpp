@@ -204,7 +204,8 @@ void FriendInfoView::ClickBattle() {
     if (startDuel)
         startDuel(m_charId);
     else
-        MDebug::Log("friends: duel with " + std::to_string(m_charId) + " not started (no duel)");
+        MDebug::Log("friends: duel with " + std::to_string(m_charId) +
+                    " not started (no duel link installed)");
     ClickClose();
 }
 
@@ -231,7 +232,8 @@ void FriendInfoView::ClickKickFromServerTeam() {
     if (kickFromServerTeam)
         kickFromServerTeam(m_charId);
     else
-        MDebug::Log("friends: kick of " + std::to_string(m_charId) + " not sent (no team war)");
+        MDebug::Log("friends: kick of " + std::to_string(m_charId) +
+                    " not sent (no team war link installed)");
 }
 
 void FriendInfoView::ClickClose() {

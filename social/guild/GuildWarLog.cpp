@@ -86,7 +86,7 @@ void GuildWarLog::SendToChatWindow(const std::string& word) {
     if (chatSink)
         chatSink(line);
     else
-        MDebug::Log("guild war line for the guild chat (no chat yet): " + word);
+        MDebug::Log("guild war line not sent to the guild chat (no chat link installed): " + word);
 }
 
 }  // namespace Zel::Guild::Model

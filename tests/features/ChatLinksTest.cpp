@@ -46,11 +46,7 @@ struct GuildChatWorld : CrossServerWorld {
         Zel::Features::LinkChat();
         Step();
     }
-    ~GuildChatWorld() {
-        ChatLineTemplate::serverGuildJobLv = nullptr;
-        ChatLineTemplate::serverGuildJobWord = nullptr;
-        Zel::Chat::Model::ChatProxy::TimerInterval = std::chrono::milliseconds(1000);
-    }
+    ~GuildChatWorld() { Zel::Chat::Model::ChatProxy::TimerInterval = std::chrono::milliseconds(1000); }
     Zel::ServerGuild::View::ServerGuildChatView* OpenChatTab() {
         ui->Open(ServerGuildView::PrefabPath);
         Step();

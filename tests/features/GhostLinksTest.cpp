@@ -45,7 +45,6 @@ struct LinkedWorld {
     }
     ~LinkedWorld() {
         w.reset();
-        LotteryController::openGhostRewardView = nullptr;
         GhostLinks::Get().openBox = saved.openBox;
         GhostLinks::Get().nextRareGhostRemainCount = saved.nextRareGhostRemainCount;
         GhostLinks::Get().freeCooldown = saved.freeCooldown;

@@ -31,7 +31,6 @@ struct GuildShopWorld : ShopWorld {
         restrict->set_value(2);
         DeliverShops({shop});
     }
-    ~GuildShopWorld() { Zel::Shop::Model::GoodsInfo::standingReader = nullptr; }
 
     void GuildNotice(uint32_t level) {
         P::LOBBY2CLIENT_GuildInfo_Ntf ntf;

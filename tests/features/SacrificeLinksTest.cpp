@@ -30,7 +30,6 @@ TEST(SacrificeLinks, ASacrificeActivitySetsTheMultiplierAndItsEnd) {
         EXPECT_EQ(w.sacrifice->activityMul, c.mul) << c.value;
         EXPECT_EQ(w.sacrifice->activityTime, 1'800'000'600) << c.value;
     }
-    ActivityProxy::setSacrifice = nullptr;
 }
 
 // A sacrifice activity that arrives as a one-record update sets the multiplier too; a later update that
@@ -56,7 +55,6 @@ TEST(SacrificeLinks, AOneRecordUpdateSetsTheMultiplierAndAPartialOneKeepsIt) {
     activities->SetClientActivity(update);
     EXPECT_EQ(w.sacrifice->activityMul, 2u);
     EXPECT_EQ(w.sacrifice->activityTime, 1'900'000'000);
-    ActivityProxy::setSacrifice = nullptr;
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "engine/SceneManager.h"
 #include "game/GameController.h"
 #include "game/IBattleEntry.h"
+#include "game/NewHandHooks.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -84,6 +86,19 @@ TEST_F(SceneSwitch, BattleSetupClosesViewsPreloadsAndThenEntersTheBattleScene) {
     controller.LoadHome([&] { events.push_back("again"); });  // already home: nothing
     world.Step(0.1, 5);
     EXPECT_EQ(events.back(), "action");
+}
+
+// The guide's scripted first battle starts over its own views: they stay open.
+TEST_F(SceneSwitch, TheGuidesFirstBattleKeepsTheOpenViews) {
+    TestSupport::Restore keep(NewHandHooks::Get().isFirstNewHandBattle);
+    bool first = true;
+    NewHandHooks::Get().isFirstNewHandBattle = [&] { return first; };
+    world.ui->OpenView("ui/map_new/chapter_view", Zel::UI::EUILayer::Dialog);
+    controller.BattleStartInfo(NewSetup());
+    EXPECT_TRUE(world.ui->IsOpen("ui/map_new/chapter_view"));
+    first = false;
+    controller.BattleStartInfo(NewSetup());
+    EXPECT_TRUE(world.ui->OpenViews().empty());
 }
 
 TEST_F(SceneSwitch, ALatePreloadOfAnEarlierSetupDoesNotEnterIt) {

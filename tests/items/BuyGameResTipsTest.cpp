@@ -8,6 +8,7 @@
 #include "items/tips/RechargeGoodsSeam.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/items/TipsWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/Alert.h"
 #include "ui/alert/SelectView.h"
 
@@ -27,6 +28,9 @@ constexpr uint32_t STAMINA_ITEM = 121000060;
 // A recharge shop of item goods standing in for the shop feature behind the prompt's hooks; a buy is answered
 // at once, granting the good and taking the price, or refused with a word.
 struct FakeShop {
+    TestSupport::Restore<decltype(RechargeGoodsSeam::buy)> keepBuy{RechargeGoodsSeam::buy};
+    TestSupport::Restore<decltype(RechargeGoodsSeam::findByShop)> keepByShop{RechargeGoodsSeam::findByShop};
+    TestSupport::Restore<decltype(RechargeGoodsSeam::findByRes)> keepByRes{RechargeGoodsSeam::findByRes};
     TipsWorld& world;
     std::map<uint32_t, RechargeGoods> goods;
     std::vector<std::pair<uint32_t, uint32_t>> bought;
@@ -57,11 +61,6 @@ struct FakeShop {
                 {{g.goods.subId, world.items->GetItemCount(g.goods.subId) + g.goods.count * count}}));
             RechargeGoodsSeam::goodsUpdated().Invoke(id);
         };
-    }
-    ~FakeShop() {
-        RechargeGoodsSeam::findByRes = nullptr;
-        RechargeGoodsSeam::findByShop = nullptr;
-        RechargeGoodsSeam::buy = nullptr;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemUtil.h"
 #include "tests/items/ItemsWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ TEST(ItemRules, TheSellingOrderPutsLowQualityAndSmallCountsFirst) {
 
 TEST(ItemRules, AGuidesForcedItemComesFirstInEveryOrder) {
     ItemsWorld world;
+    TestSupport::Restore keep(ItemUtil::speicificItemIdReader);
     ItemUtil::speicificItemIdReader = [] { return 121000060u; };
     ItemInfo forced(121000060, 1), other(31010101, 50);
     EXPECT_LT(ItemUtil::CompareItemInfo(&forced, &other), 0);

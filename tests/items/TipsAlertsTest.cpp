@@ -17,6 +17,7 @@
 #include "items/tips/TipsAlerts.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/items/TipsWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
 
@@ -31,6 +32,8 @@ using Zel::Tips::View::RewardAlertView;
 constexpr const char* LEVEL_UP = "ui/alert/level_up_alert_view";
 
 struct Device {
+    // Meeting the level-up alert marks its guide as running for the whole program.
+    TestSupport::Restore<bool> keepLevelUpGuide{LevelUpAlertTipsView::isLevelUPNewHand};
     std::filesystem::path folder;
     Device() {
         folder = std::filesystem::temp_directory_path() /

@@ -86,6 +86,7 @@ struct LotteryWorld : TestSupport::ClientViewWorld<LotteryWorld> {
         runtime.Step(0.0);
     }
     ~LotteryWorld() {
+        Zel::Hero::Model::RemoveHeroResSources();
         LotteryProxy::TimerInterval = std::chrono::milliseconds(1000);
         Zel::UI::ReminderFeed::Get().Clear();
     }

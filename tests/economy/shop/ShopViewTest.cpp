@@ -12,6 +12,7 @@
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Restore.h"
 #include "ui/reminder/ReminderNames.h"
 
 namespace ShopTest {
@@ -114,6 +115,7 @@ TEST_F(ShopViewTest, ClosingPutsTheDefaultTabBack) {
 
 TEST_F(ShopViewTest, LeavingTheGuildClosesOnlyAGuildShop) {
     Engine::Event<> left;
+    TestSupport::Restore keepLeftGuild(ShopView::leftGuildEvent);
     ShopView::leftGuildEvent = [&left] { return &left; };
     view->RealClose();
     w.Step();
@@ -128,7 +130,6 @@ TEST_F(ShopViewTest, LeavingTheGuildClosesOnlyAGuildShop) {
     left.Invoke();
     w.Step(1.0, 3);
     EXPECT_FALSE(w.ui->Get(kShop));
-    ShopView::leftGuildEvent = nullptr;
 }
 
 // The crusade screen's shop button opens function 41: its shops have rows of their own, so the shop the

@@ -35,6 +35,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shop.pb.h"
 #include "tests/support/ClientViewWorld.h"
+#include "tests/support/Restore.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
@@ -63,6 +64,7 @@ struct Good {
 // "config/shop": the general shop 1 and the arena shop 4), the hub, the view manager, the player state, the
 // items and the shop model and controller; every request is recorded instead of sent.
 struct ShopWorld : TestSupport::ClientViewWorld<ShopWorld> {
+    TestSupport::Restore<decltype(GoodsInfo::standingReader)> keepStanding{GoodsInfo::standingReader};
     Zel::Item::Model::ItemProxy* items = nullptr;
     ShopProxy* shops = nullptr;
     ShopController* shopController = nullptr;
@@ -84,7 +86,7 @@ struct ShopWorld : TestSupport::ClientViewWorld<ShopWorld> {
         runtime.Step(0.0);
     }
     ~ShopWorld() {
-        GoodsInfo::standingReader = nullptr;
+        Zel::Hero::Model::RemoveHeroResSources();
         Zel::UI::ReminderFeed::Get().Clear();
     }
 

@@ -139,6 +139,9 @@ TEST(ChangePhotoView, ATapAsksForThePortraitAndTheReplySetsItAndTheProfile) {
                   "102,1,5,hero_2,face2,1\n");
     Zel::Game::ConfigCacheRegistry::ClearAll();
     Zel::Hero::Model::InstallHeroResSources();
+    struct Uninstall {
+        ~Uninstall() { Zel::Hero::Model::RemoveHeroResSources(); }
+    } uninstall;
     w.Own({101, 102});
     w.game->SetBaseRes(EBaseResType::AvatarId, 101);
     w.OpenWindow<PlayerInfoView>(PlayerInfoView::PATH);

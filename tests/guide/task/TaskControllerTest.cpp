@@ -6,6 +6,7 @@
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskView.h"
 #include "items/tips/LevelUpAlertTipsView.h"
+#include "modes/treasure/TreasureAlertResView.h"
 #include "tests/guide/task/TaskWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/util/GameUtil.h"
@@ -189,36 +190,42 @@ TEST(TaskController, ClaimOrGo) {
     EXPECT_TRUE(log.Contains("can not find taskInfo by taskId:4242"));
 }
 
+// The cost question is the one the client installs (the treasure alert): it shows the price and its tick
+// of "not again today" marks the day.
 TEST(TaskController, TheInstantFinishChecksTheCostAndAsksOncePerDay) {
+    using Zel::Treasure::View::TreasureAlertResView;
     TaskWorld w;
     w.Login({{201, 1, false}});
     TaskTemplate row;
     row.taskId = 201;
-    int asked = 0;
-    std::function<void(bool)> confirm;
-    TaskTemplate::confirmCost = [&](const Zel::Game::GameResData& cost, const std::string&,
-                                    std::function<void(bool)> c) {
-        ++asked;
-        EXPECT_EQ(cost.count, 20u);
-        confirm = std::move(c);
+    auto question = [&]() -> TreasureAlertResView* {
+        Engine::SceneObject* o = w.ui->Get(TreasureAlertResView::PATH);
+        return o && !o->destroying() ? o->GetComponent<TreasureAlertResView>() : nullptr;
     };
+    ASSERT_TRUE(TaskTemplate::confirmCost) << "installed at start-up";
     w.game->SetBaseRes(EBaseResType::Diamond, 19);
     row.ClickOneKeyFinishBtn();
-    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(question());
     ASSERT_EQ(w.FlyTexts().size(), 1u);
     EXPECT_EQ(w.FlyTexts()[0], TaskWorld::Word(TaskTemplate::WordLack));
     w.game->SetBaseRes(EBaseResType::Diamond, 20);
     row.ClickOneKeyFinishBtn();
-    ASSERT_EQ(asked, 1);
+    w.Step();
+    TreasureAlertResView* ask = question();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->currData().count, 20u);
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>().empty()) << "nothing before the confirmation";
-    confirm(true);
+    ask->ClickTodayAlert();
+    ask->ClickConfirmBtn();
+    w.Step();
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>().size(), 1u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>()[0]->taskid(), 201u);
     EXPECT_TRUE(Zel::UI::GameUtil::GetTodayAlert(TaskTemplate::TodayKey));
+    for (int i = 0; i < 30 && question(); ++i) w.Step();
     row.ClickOneKeyFinishBtn();
-    EXPECT_EQ(asked, 1) << "marked for today: sent at once";
+    w.Step();
+    EXPECT_FALSE(question()) << "marked for today: sent at once";
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>().size(), 2u);
-    TaskTemplate::confirmCost = nullptr;
 }
 
 }  // namespace

@@ -22,12 +22,14 @@
 #include "heroscreens/medal/RegisterMedalComponents.h"
 #include "items/model/ItemProxy.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "items/tips/LevelUpAlertTipsView.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "protocol/proto/social.pb.h"
 #include "tests/support/ClientViewWorld.h"
+#include "tests/support/Restore.h"
 #include "tests/support/TestProviders.h"
 #include "ui/reminder/ReminderFeed.h"
 
@@ -67,6 +69,8 @@ inline constexpr const char* kTitles =
 
 // A client with the task, title, medal and item models; a level-20 player.
 struct TaskWorld : TestSupport::ClientViewWorld<TaskWorld> {
+    // A task entry may lead to the level-up alert, which marks its guide as running for the whole program.
+    TestSupport::Restore<bool> keepLevelUpGuide{Zel::Tips::View::LevelUpAlertTipsView::isLevelUPNewHand};
     TaskProxy* tasks = nullptr;
     TaskController* taskController = nullptr;
     Zel::PlayerTitle::Model::PlayerTitleProxy* titles = nullptr;

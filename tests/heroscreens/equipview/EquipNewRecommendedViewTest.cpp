@@ -10,6 +10,7 @@
 #include "heroscreens/equipview/EquipNewStrengthenRefineView.h"
 #include "heroscreens/equipview/EquipNewView.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ struct Handed {
 };
 
 struct RecommendedWorld : EquipNewTest::EquipWorld {
+    TestSupport::Restore<decltype(EquipNewRecommendedView::showAccessWay)> keepAccessWay{
+        EquipNewRecommendedView::showAccessWay};
     std::vector<Handed> shown;
     RecommendedWorld() {
         Table(
@@ -41,7 +44,6 @@ struct RecommendedWorld : EquipNewTest::EquipWorld {
         };
         Step();
     }
-    ~RecommendedWorld() { EquipNewRecommendedView::showAccessWay = nullptr; }
     EquipNewView* Open(uint64_t guid, uint32_t id, int tab) {
         auto* view = ui->Open<EquipNewView>(EquipNewView::PATH);
         view->OpenUI(nullptr, Piece(guid, id), tab);

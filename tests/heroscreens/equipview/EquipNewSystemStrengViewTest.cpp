@@ -19,6 +19,7 @@
 #include "heroscreens/equipview/EquipNewWindows.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -51,6 +52,7 @@ const char* kGoals =
     "4,2,1,1,4:10,0\n";
 
 struct SetWorld : EquipWorld {
+    TestSupport::Restore<decltype(EquipNewView::openSelectList)> keepSelectList{EquipNewView::openSelectList};
     SetWorld() {
         Table("config/function", kFunctions);
         Table("config/equipgoal", kGoals);
@@ -59,10 +61,7 @@ struct SetWorld : EquipWorld {
         Engine::PlayerPrefs::DeleteKey(EquipNewSystemStrengView::PREF_ONE_KEY_TIMES);
         Step();
     }
-    ~SetWorld() {
-        Engine::PlayerPrefs::DeleteKey(EquipNewSystemStrengView::PREF_ONE_KEY_TIMES);
-        EquipNewView::openSelectList = nullptr;
-    }
+    ~SetWorld() { Engine::PlayerPrefs::DeleteKey(EquipNewSystemStrengView::PREF_ONE_KEY_TIMES); }
     EquipNewSystemStrengView* Open(std::shared_ptr<Zel::Hero::Model::HeroInfo> hero, int tab = 0) {
         auto* view = EquipNewSystemStrengView::OpenFor(std::move(hero), tab);
         Step();

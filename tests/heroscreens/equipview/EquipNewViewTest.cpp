@@ -24,6 +24,7 @@
 #include "heroscreens/equipview/EquipNewWindows.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/alert/MaskView.h"
 #include "ui/component/GameResBigView.h"
 
@@ -205,6 +206,7 @@ TEST(EquipNewView, TheReplacementChoiceStillReachesTheHeroAfterTheScreenClosed) 
     world.Piece(21, 3002);
     EquipNewView::Selection offered;
     EquipNewView::SelectCallback choose;
+    TestSupport::Restore keepSelectList(EquipNewView::openSelectList);
     EquipNewView::openSelectList = [&](const EquipNewView::Selection& entries,
                                        EquipNewView::SelectCallback select, const EquipNewView::HeroPtr&) {
         offered = entries;
@@ -225,7 +227,6 @@ TEST(EquipNewView, TheReplacementChoiceStillReachesTheHeroAfterTheScreenClosed) 
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->heroid(), 101u);
     EXPECT_EQ(sent[0]->onequipid(), 21u);
-    EquipNewView::openSelectList = nullptr;
 }
 
 TEST(EquipNewView, APieceForAnEmptyPartNeedsTheHerosStrengtheningLevel) {

@@ -16,6 +16,7 @@
 #include "heroscreens/equipview/EquipNewSuitTemplate.h"
 #include "heroscreens/equipview/EquipNewTemplateView.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
@@ -79,7 +80,9 @@ TEST(EquipNewTemplateView, AnEmptySlotShowsItsPartsBackgroundAndWhereToGetAPiece
     Widgets world;
     // The weapon's default piece drops from stage 101; the helmet's from the function 40 (open) only.
     bool locked = true;
+    TestSupport::Restore keepLocked(EquipNewTemplateView::stageLocked);
     EquipNewTemplateView::stageLocked = [&](uint32_t map) { return map != 101 || locked; };
+    TestSupport::Restore keepWays(EquipNewTemplateView::accessWays);
     EquipNewTemplateView::accessWays = [](const Zel::Game::GameResData& res) {
         if (res.subId == 3003)
             return std::vector<EquipNewTemplateView::AccessWay>{{28, 101}};
@@ -117,8 +120,6 @@ TEST(EquipNewTemplateView, AnEmptySlotShowsItsPartsBackgroundAndWhereToGetAPiece
     EXPECT_EQ(weapon->soltState, EEquipSoltType::HaveBag);
     EXPECT_TRUE(Widgets::Shown(weapon->add));
     EXPECT_FALSE(Widgets::Shown(weapon->tip));
-    EquipNewTemplateView::stageLocked = nullptr;
-    EquipNewTemplateView::accessWays = nullptr;
 }
 
 TEST(EquipNewTemplateView, ATreasureSlotWaitsForItsFunctionEvenWithAHorseInTheBag) {

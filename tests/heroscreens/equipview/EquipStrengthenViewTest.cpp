@@ -19,6 +19,7 @@
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/BonusTestWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -172,13 +173,15 @@ TEST(ResDropView, DescribesWordsAndLeadsOnlyToOpenStages) {
     view->Data({ResDropView::EDropType::Words, 10250012});
     EXPECT_EQ(line->Find("describe")->GetComponent<Engine::UILabel>()->text(), BonusWorld::Word(10250012));
     int opened = 0;
+    TestSupport::Restore keepShop(ResDropView::openShop);
+    TestSupport::Restore keepLocked(ResDropView::stageLocked);
+    TestSupport::Restore keepChapter(ResDropView::openChapter);
     ResDropView::openShop = [&](uint32_t f) { opened += f == ResDropView::GENERAL_SHOP ? 1 : 100; };
     view->ClickGetWayHandler();
     EXPECT_EQ(opened, 0);
     view->Data({ResDropView::EDropType::Shop, 1});
     view->ClickGetWayHandler();
     EXPECT_EQ(opened, 1);
-    ResDropView::openShop = nullptr;
     // A stage: locked, it says so and the go button flies the chapter's text; open, it leads to the stage.
     bool locked = true;
     std::vector<uint32_t> chapters;

@@ -16,6 +16,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/hero/model/HeroTestWorld.h"
 #include "tests/heroscreens/BonusTestWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/alert/MaskView.h"
 #include "ui/reminder/ReminderNames.h"
 
@@ -40,6 +41,8 @@ const char* kTable =
     "4,104,0,3:2,\n";
 
 struct AwakeWorld : BonusWorld {
+    TestSupport::Restore<decltype(HeroAwakeProxy::showObtainedHero)> keepShownHero{
+        HeroAwakeProxy::showObtainedHero};
     AwakeWorld() {
         Zel::HeroAwake::RegisterHeroAwakeComponents();
         Table(HeroAwakeData::PATH, kTable);
@@ -48,7 +51,7 @@ struct AwakeWorld : BonusWorld {
         proxy = HeroAwakeProxy::Instance();
         HeroAwakeProxy::showObtainedHero = [this](uint32_t id) { shownHeroes.push_back(id); };
     }
-    ~AwakeWorld() { HeroAwakeProxy::showObtainedHero = nullptr; }
+    ~AwakeWorld() {}
     void Own(const std::vector<std::pair<uint32_t, uint32_t>>& heroesAndStrengthen) {
         google::protobuf::RepeatedPtrField<P::ClientHeroInfo> bag;
         for (auto [id, s] : heroesAndStrengthen) *bag.Add() = HeroTest::HeroRecord(id, 1, s);

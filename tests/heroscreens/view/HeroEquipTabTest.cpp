@@ -25,6 +25,7 @@
 #include "heroscreens/view/HeroViewNewEquip.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/alert/FlyWord.h"
 
 namespace {
@@ -49,6 +50,7 @@ const char* kEquip =
     "3,14821003,3,30,e3,equip,0,4:400,0,,\n";
 
 struct EquipTabWorld : EquipWorld {
+    TestSupport::Restore<decltype(EquipNewView::openSelectList)> keepSelectList{EquipNewView::openSelectList};
     std::vector<std::pair<std::vector<Zel::Game::RecycleResData>, EquipNewView::SelectCallback>> lists;
 
     EquipTabWorld() {
@@ -61,7 +63,7 @@ struct EquipTabWorld : EquipWorld {
             [this](const EquipNewView::Selection& entries, EquipNewView::SelectCallback select,
                    const EquipNewView::HeroPtr&) { lists.emplace_back(entries, std::move(select)); };
     }
-    ~EquipTabWorld() { EquipNewView::openSelectList = nullptr; }
+    ~EquipTabWorld() {}
 
     // A panel of slots of these parts, as the layouts build it.
     HeroViewNewEquip* Panel(const std::vector<uint32_t>& parts) {

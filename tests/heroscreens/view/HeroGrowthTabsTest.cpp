@@ -19,6 +19,7 @@
 #include "heroscreens/view/HeroViewWings.h"
 #include "items/model/ItemData.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ constexpr uint32_t kWake1 = 140001, kWake2 = 140002, kWakeFixed = 140003, kPiece
                    kCostume = 160001, kCloth = 160010, kHuaShenItem = 5001;
 
 struct GrowthTabs : ::testing::Test {
+    TestSupport::Restore<decltype(HeroScreenLinks::markItem)> keepMark{HeroScreenLinks::markItem};
+    TestSupport::Restore<decltype(HeroScreenLinks::markedItems)> keepMarked{HeroScreenLinks::markedItems};
+    TestSupport::Restore<decltype(HeroScreenLinks::openResConfirm)> keepResConfirm{
+        HeroScreenLinks::openResConfirm};
+    TestSupport::Restore<decltype(HeroScreenLinks::itemRecipe)> keepRecipe{HeroScreenLinks::itemRecipe};
     HeroScreenWorld w;
     std::vector<std::string> confirms;
 
@@ -56,10 +62,6 @@ struct GrowthTabs : ::testing::Test {
             confirms.push_back(cost.ToString() + " " + text);
             confirmed();
         };
-    }
-    void TearDown() override {
-        HeroScreenLinks::itemRecipe = nullptr;
-        HeroScreenLinks::openResConfirm = nullptr;
     }
 
     // The detail screen on a tab for hero 101 (level 30), with gold and items.
@@ -303,8 +305,6 @@ TEST_F(GrowthTabs, TheItemPopUpPutsOneItemInAndClosesAndTheMarkedListDeletesByRo
     EXPECT_EQ(list->RowCount(), 2u);
     list->DeleteSelectItem({Zel::Game::EGameResType::ITEM, kWake2, 0});
     EXPECT_EQ(marks, (std::vector<std::pair<uint32_t, uint32_t>>{{kWake2, 2}}));
-    HeroScreenLinks::markedItems = nullptr;
-    HeroScreenLinks::markItem = nullptr;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "heroscreens/view/InfoTemplates.h"
 #include "heroscreens/view/SkillTemplateView.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
 
@@ -39,6 +40,8 @@ const char* kSkills =
     "6803,10100025,10100590,14,skill_combo3,skills,0,5,9,0,\n";
 
 struct InfoTab : ::testing::Test {
+    TestSupport::Restore<decltype(HeroScreenLinks::openAccessWay)> keepAccessWay{
+        HeroScreenLinks::openAccessWay};
     HeroScreenWorld w;
     std::vector<std::pair<Zel::Game::GameResData, std::string>> ways;
 
@@ -50,7 +53,7 @@ struct InfoTab : ::testing::Test {
             ways.emplace_back(res, title);
         };
     }
-    void TearDown() override { HeroScreenLinks::openAccessWay = nullptr; }
+    void TearDown() override {}
 
     HeroViewInfo* DetailTab(uint32_t heroId, int32_t tab) {
         auto* view = HeroDetailView::Open();

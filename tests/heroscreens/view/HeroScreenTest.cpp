@@ -16,6 +16,7 @@
 #include "heroscreens/view/StrengthenSuccessView.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/util/GameUtil.h"
 
 namespace {
@@ -137,11 +138,11 @@ TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
     EXPECT_GE(view->selectIndex, 0);
     // A tap on the not-owned hero shows where to get it and keeps the current hero.
     std::vector<std::pair<Zel::Game::GameResData, std::string>> ways;
+    TestSupport::Restore keepAccessWay(HeroScreenLinks::openAccessWay);
     HeroScreenLinks::openAccessWay = [&](const Zel::Game::GameResData& res, const std::string& title) {
         ways.emplace_back(res, title);
     };
     view->SelectSlot(view->GetHeroViewAtIndex(7), true);
-    HeroScreenLinks::openAccessWay = nullptr;
     ASSERT_EQ(ways.size(), 1u);
     EXPECT_EQ(ways[0].first.subId, 31010104u);
     EXPECT_EQ(view->CurrentHeroInfo()->guid, 105u);
@@ -153,6 +154,7 @@ TEST(HeroList, ChangingAFormationHeroSendsTheFormationChange) {
     OwnThree(w);
     Zel::UI::GameUtil::SetTodayNeverAlert(HeroArrangeView::TODAY_KEY);  // no confirm dialog today
     std::vector<std::shared_ptr<Zel::Hero::Model::HeroInfo>> offered;
+    TestSupport::Restore keepHeroList(HeroScreenLinks::openHeroList);
     HeroScreenLinks::openHeroList = [&](const std::vector<HeroScreenLinks::Hero>& candidates, uint32_t,
                                         int32_t, HeroScreenLinks::Hero, HeroScreenLinks::Chosen chosen) {
         offered = candidates;
@@ -162,7 +164,6 @@ TEST(HeroList, ChangingAFormationHeroSendsTheFormationChange) {
     w.world.Step(3);
     ASSERT_NE(view, nullptr);
     view->ClickChangeHero();
-    HeroScreenLinks::openHeroList = nullptr;
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0]->TemplateId(), 105u);
     ASSERT_TRUE(w.StepUntil([&] {

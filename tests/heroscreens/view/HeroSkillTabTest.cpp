@@ -17,6 +17,7 @@
 #include "heroscreens/view/HeroViewSkill.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "tests/heroscreens/BonusTestWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/EUILayer.h"
 #include "ui/util/GameUtil.h"
 
@@ -29,6 +30,7 @@ using Zel::Hero::View::HeroScreenLinks;
 using Zel::Hero::View::HeroViewSkillItem;
 
 struct SkillRow : ::testing::Test {
+    TestSupport::Restore<decltype(HeroScreenLinks::openSkillTip)> keepSkillTip{HeroScreenLinks::openSkillTip};
     BonusWorld w;
     HeroViewSkillItem* row = nullptr;
     std::vector<uint32_t> tipsFor;  // the skill levels whose tip opened
@@ -52,7 +54,7 @@ struct SkillRow : ::testing::Test {
             return w.ui->Open(HeroViewSkillItem::TipsPath, Zel::UI::EUILayer::TIPS);
         };
     }
-    void TearDown() override { HeroScreenLinks::openSkillTip = nullptr; }
+    void TearDown() override {}
 
     static Zel::Hero::Model::SkillInfo Skill(uint32_t needStrengthen, uint16_t level) {
         auto data = std::make_shared<Zel::Hero::Model::SkillData>();

@@ -21,6 +21,7 @@
 #include "heroscreens/view/StarView.h"
 #include "heroscreens/view/StrengthenSuccessView.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ namespace {
 TEST_F(Classic, TheWingsButtonOpensTheActivationOnlyOnceTheWingsAreOpen) {
     w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
     std::vector<uint64_t> asked;
+    TestSupport::Restore keepWings(Zel::Hero::View::HeroScreenLinks::openWingsActivate);
     Zel::Hero::View::HeroScreenLinks::openWingsActivate = [&](Zel::Hero::View::HeroScreenLinks::Hero hero,
                                                               int32_t, std::function<void(int32_t)>) {
         asked.push_back(hero->guid);
@@ -202,7 +204,6 @@ TEST_F(Classic, TheWingsButtonOpensTheActivationOnlyOnceTheWingsAreOpen) {
     w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 20);
     view->ClickWings();
     EXPECT_EQ(asked, (std::vector<uint64_t>{101}));
-    Zel::Hero::View::HeroScreenLinks::openWingsActivate = nullptr;
 }
 
 }  // namespace

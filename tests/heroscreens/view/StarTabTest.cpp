@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 using StarTest::StarWorld;
 using Zel::Game::EGameResType;
 using Zel::Game::ResTipsType;
-using Zel::Hero::View::HeroStarView;
+using Zel::Hero::View::HeroView;
 using Zel::Hero::View::HeroViewStar;
 using Zel::Hero::View::StarSuccessView;
 using Zel::UI::GameUtil;
@@ -86,10 +86,10 @@ TEST(StarTab, ShowsBothSidesAndTheCostOfTheNextStar) {
         EXPECT_EQ(w.TabShows("upgradeStarBtn"), !c.atMax);
         EXPECT_EQ(w.TabShows("currencyCount"), !c.atMax);
         EXPECT_EQ(w.TabShows("grid/itemRes0"), !c.atMax);
-        auto* name =
-            w.Part(HeroStarView::PrefabPath, "core/star/curr/currHeroName")->GetComponent<Engine::UILabel>();
+        auto* name = w.Part(HeroView::PrefabPath, std::string(StarWorld::kStarTab) + "curr/currHeroName")
+                         ->GetComponent<Engine::UILabel>();
         EXPECT_EQ(name->color(), GameUtil::GetColorByHeroStar(c.star));
-        auto* future = w.Part(HeroStarView::PrefabPath, "core/star/next/futureHeroName")
+        auto* future = w.Part(HeroView::PrefabPath, std::string(StarWorld::kStarTab) + "next/futureHeroName")
                            ->GetComponent<Engine::UILabel>();
         EXPECT_EQ(future->color(), GameUtil::GetColorByHeroStar(HeroViewStar::NextStar(c.star)));
         if (c.atMax) {
@@ -100,8 +100,8 @@ TEST(StarTab, ShowsBothSidesAndTheCostOfTheNextStar) {
         const bool goldShort = c.goldCost > c.gold;
         EXPECT_EQ(w.Tab("currencyCount"), goldShort ? StarWorld::Word(HeroViewStar::WordLackCount, c.goldCost)
                                                     : std::to_string(c.goldCost));
-        auto* count =
-            w.Part(HeroStarView::PrefabPath, "core/star/currencyCount")->GetComponent<Engine::UILabel>();
+        auto* count = w.Part(HeroView::PrefabPath, std::string(StarWorld::kStarTab) + "currencyCount")
+                          ->GetComponent<Engine::UILabel>();
         EXPECT_EQ(count->color() == Engine::Color(1, 1, 1, 1), goldShort);
         EXPECT_EQ(w.Tab("grid/itemRes0/resCount"),
                   StarWorld::Word(c.souls < c.soulCost ? 10100538 : 10100537, c.souls, c.soulCost));
@@ -132,14 +132,14 @@ TEST(StarTab, AStarUpIsSentAndItsReplyRefreshesTheTabWhileTheSuccessViewCompares
     w.Own(1000, {{102, 3}});
     w.answer = [](uint32_t id) { return StarWorld::Reply(0, id, 4); };
     ASSERT_NE(w.Open(102), nullptr);
-    w.world.Tap(w.Part(HeroStarView::PrefabPath, "core/star/upgradeStarBtn"));
+    w.world.Tap(w.Part(HeroView::PrefabPath, std::string(StarWorld::kStarTab) + "upgradeStarBtn"));
     ASSERT_TRUE(w.WaitStarUps(1));
     EXPECT_EQ(w.StarUps(), (std::vector<uint32_t>{102}));
     ASSERT_TRUE(w.world.StepUntil([&] { return w.world.heroes->GetHero(102)->StarLevel() == 4; }));
     w.Settle();
     // The hero screens only refresh on a star rise: the pop-up is the official-rank screen's to open.
     EXPECT_EQ(w.world.ui->Get(StarSuccessView::PrefabPath), nullptr);
-    auto* host = w.world.ui->Get<HeroStarView>(HeroStarView::PrefabPath);
+    auto* host = w.world.ui->Get<HeroView>(HeroView::PrefabPath);
     ASSERT_NE(host, nullptr);
     ASSERT_NE(host->oldHeroInfo, nullptr);
     const std::string popup = StarSuccessView::PrefabPath;
@@ -205,10 +205,10 @@ TEST(StarTab, TooLittleGoldOrTooFewSoulsOrTheMaximumStarSendNothing) {
         w.items->counts[131102] = c.souls;
         w.Own(c.gold, {{102, c.star}});
         w.answer = [](uint32_t id) { return StarWorld::Reply(0, id, 9); };
-        HeroStarView* view = w.Open(102);
+        HeroView* view = w.Open(102);
         ASSERT_NE(view, nullptr);
         // At the maximum the button is hidden; a click that still arrives goes to the handler.
-        view->content->ClickStarHandler();
+        StarWorld::Star(view)->ClickStarHandler();
         w.Settle();
         EXPECT_TRUE(w.StarUps().empty());
         EXPECT_EQ(w.tips, c.tips);
@@ -225,7 +225,7 @@ TEST(StarTab, TheSoulCellTellsWhereToGetMoreWhenTapped) {
     w.items->counts[131102] = 10;
     w.Own(1000, {{102, 3}});
     ASSERT_NE(w.Open(102), nullptr);
-    w.world.Tap(w.Part(HeroStarView::PrefabPath, "core/star/grid/itemRes0"));
+    w.world.Tap(w.Part(HeroView::PrefabPath, std::string(StarWorld::kStarTab) + "grid/itemRes0"));
     ASSERT_EQ(w.tips.size(), 1u);
     EXPECT_EQ(w.tips[0].first, Zel::Game::GameResData(EGameResType::ITEM, 131102, 3));
 }
@@ -282,13 +282,13 @@ TEST(StarTab, AStarRiseOfAnotherHeroLeavesTheTabAlone) {
 
 TEST(StarTab, WithoutAHeroItDrawsNothingAndSendsNothing) {
     StarWorld w;
-    w.Own(1000, {{102, 3}});
-    HeroStarView* view = HeroStarView::Open(nullptr);
+    w.Own(1000, {});
+    HeroView* view = w.Open(102);
     ASSERT_NE(view, nullptr);
-    w.world.Step(2);
+    ASSERT_NE(StarWorld::Star(view), nullptr);
     EXPECT_EQ(w.Tab("curr/currHeroName"), "");
     EXPECT_EQ(w.Tab("currencyCount"), "");
-    view->content->ClickStarHandler();
+    StarWorld::Star(view)->ClickStarHandler();
     view->UpgradeStar();
     w.Settle();
     EXPECT_TRUE(w.StarUps().empty());
@@ -303,9 +303,9 @@ TEST(StarTab, AStarBeyondTheMaximumFromTheServerIsShownAsTheMaximum) {
     w.items->counts[131102] = 10;
     w.Own(1000, {{102, 3}});
     w.answer = [](uint32_t id) { return StarWorld::Reply(0, id, 200); };
-    HeroStarView* view = w.Open(102);
+    HeroView* view = w.Open(102);
     ASSERT_NE(view, nullptr);
-    view->content->ClickStarHandler();
+    StarWorld::Star(view)->ClickStarHandler();
     ASSERT_TRUE(w.world.StepUntil([&] { return w.world.heroes->GetHero(102)->StarLevel() != 3; }));
     w.Settle();
     EXPECT_EQ(w.world.heroes->GetHero(102)->StarLevel(), 7);

@@ -16,11 +16,12 @@
 #include "engine/device/AudioSink.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "game/EGender.h"
 #include "game/GameResData.h"
 #include "game/ResTipsType.h"
 #include "hero/model/HeroInfo.h"
-#include "heroscreens/view/HeroStarView.h"
+#include "heroscreens/view/HeroView.h"
 #include "heroscreens/view/HeroViewStar.h"
 #include "heroscreens/view/RegisterHeroViews.h"
 #include "heroscreens/view/StarSuccessView.h"
@@ -148,10 +149,23 @@ struct StarWorld {
         world.game->SetSupportFormation({});
     }
 
-    Zel::Hero::View::HeroStarView* Open(uint32_t heroId) {
-        auto* view = Zel::Hero::View::HeroStarView::Open(world.heroes->GetHero(heroId));
+    // The classic hero screen on the hero (none for an id not owned) with its star tab shown.
+    static constexpr int StarTabIndex = 5;
+    static constexpr const char* kStarTab = "core/contents/content5/";
+    Zel::Hero::View::HeroView* Open(uint32_t heroId) {
+        using Zel::Hero::View::HeroView;
+        auto* view = world.ui->Open<HeroView>(HeroView::PrefabPath);
+        if (!view)
+            return nullptr;
+        view->DefaulteSelectHero(world.heroes->GetHero(heroId));
+        world.Step();
+        if (view->toggleList.size() > static_cast<size_t>(StarTabIndex))
+            view->toggleList[StarTabIndex]->value(true);
         world.Step(2);
         return view;
+    }
+    static Zel::Hero::View::HeroViewStar* Star(const Zel::Hero::View::HeroView* view) {
+        return view ? dynamic_cast<Zel::Hero::View::HeroViewStar*>(view->Content(StarTabIndex)) : nullptr;
     }
 
     // The star-ups the server received, by hero id, in order.
@@ -187,10 +201,10 @@ struct StarWorld {
         return label ? label->text() : std::string("<missing " + path + ">");
     }
     std::string Tab(const std::string& path) const {
-        return Text(Zel::Hero::View::HeroStarView::PrefabPath, "core/star/" + path);
+        return Text(Zel::Hero::View::HeroView::PrefabPath, kStarTab + path);
     }
     bool TabShows(const std::string& path) const {
-        Engine::SceneObject* o = Part(Zel::Hero::View::HeroStarView::PrefabPath, "core/star/" + path);
+        Engine::SceneObject* o = Part(Zel::Hero::View::HeroView::PrefabPath, kStarTab + path);
         return o && o->activeInHierarchy();
     }
     // Lit ('*'), grey ('o') and hidden ('-') icons of a star row.
@@ -207,7 +221,7 @@ struct StarWorld {
         return s;
     }
     std::string TabRow(const std::string& grid) const {
-        Engine::SceneObject* o = Part(Zel::Hero::View::HeroStarView::PrefabPath, "core/star/" + grid);
+        Engine::SceneObject* o = Part(Zel::Hero::View::HeroView::PrefabPath, kStarTab + grid);
         return Look(o ? o->GetComponent<Zel::Hero::View::StarView>() : nullptr);
     }
     std::vector<std::string> FlyTexts() const {

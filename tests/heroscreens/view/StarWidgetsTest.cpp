@@ -15,7 +15,7 @@
 namespace {
 
 using StarTest::StarWorld;
-using Zel::Hero::View::HeroStarView;
+using Zel::Hero::View::HeroView;
 using Zel::Hero::View::StarSuccessView;
 using Zel::Hero::View::StarView;
 using Zel::Hero::View::UpgradeStarEffect;
@@ -32,16 +32,35 @@ int BoomsPlayed() {
     return n;
 }
 
-// A star rise on the star screen: the flight plays in its steps, ends where it began and refreshes the
-// screen.
+// The star flight as a screen layout carries it, here on the classic hero screen: its parts under one object,
+// the screen to refresh as `hv`.
+UpgradeStarEffect* FlightOn(HeroView* view) {
+    Engine::SceneObject* root =
+        Engine::SceneObject::Create("upgradeStarEffect", view->gameObject()->Find("core"));
+    Engine::SceneObject::Create("from", root)->localPosition({-250, 145, 0});
+    Engine::SceneObject::Create("target", root)->localPosition({250, 145, 0});
+    Engine::SceneObject* glow = Engine::SceneObject::Create("glow", root);
+    glow->AddComponent<Engine::UISprite>();
+    auto* fade = glow->AddComponent<Engine::TweenAlpha>();
+    fade->from = 0;
+    fade->duration = 0.4f;
+    Engine::SceneObject::Create("star", root)->AddComponent<Engine::UISprite>();
+    Engine::SceneObject::Create("effect", root)->localPosition({250, 145, 0});
+    Engine::SceneObject::Create("spark", Engine::SceneObject::Create("effects", root));
+    auto* effect = root->AddComponent<UpgradeStarEffect>();
+    effect->hv = view->gameObject();
+    return effect;
+}
+
+// A star rise on the star tab: the flight plays in its steps, ends where it began and refreshes the screen.
 TEST(StarFlight, GlowsFliesBurstsAndRefreshesTheScreenThenReturnsToItsStart) {
     StarWorld w;
     w.items->counts[131102] = 10;
     w.Own(1000, {{102, 3}});
-    HeroStarView* view = w.Open(102);
+    HeroView* view = w.Open(102);
     ASSERT_NE(view, nullptr);
-    UpgradeStarEffect* effect = view->starEffect.get();
-    ASSERT_NE(effect, nullptr);
+    UpgradeStarEffect* effect = FlightOn(view);
+    w.world.Step();
     Engine::SceneObject* glow = effect->fr->gameObject();
     const Engine::Vector3 start = effect->from->position() + Engine::Vector3{0, 0, -5};
     EXPECT_FALSE(glow->activeSelf());
@@ -51,6 +70,7 @@ TEST(StarFlight, GlowsFliesBurstsAndRefreshesTheScreenThenReturnsToItsStart) {
 
     const int booms = BoomsPlayed();
     w.world.heroes->SetStarLevel(102, 4);
+    effect->Begin(4);
     EXPECT_TRUE(glow->activeSelf());
     EXPECT_TRUE(effect->fr->enabled());
     EXPECT_FALSE(effect->star->activeSelf());
@@ -65,7 +85,7 @@ TEST(StarFlight, GlowsFliesBurstsAndRefreshesTheScreenThenReturnsToItsStart) {
     EXPECT_EQ(BoomsPlayed(), booms + 1);
     EXPECT_TRUE(effect->effect->activeSelf());
     // Something drew over the tab meanwhile; the end of the flight shows the hero again.
-    view->content->currencyCount->text("scribbled");
+    StarWorld::Star(view)->currencyCount->text("scribbled");
     w.world.runtime.Step(0.25, 4);
     EXPECT_EQ(w.Tab("currencyCount"), "400");
     EXPECT_FALSE(effect->star->activeSelf());

@@ -6,6 +6,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/model/HeroInfo.h"
+#include "heroscreens/view/HeroDetailView.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/bag/ITabInfo.h"
 #include "items/model/ItemInfo.h"
@@ -216,6 +217,30 @@ TEST(BagPreference, NotOwnedChipSwitchIsReadAtStart) {
         EXPECT_FALSE(BagNewProxy::ShowNoHaveHeroChip());
     }
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace BagTest
+
+namespace BagTest {
+namespace {
+
+// A tapped hero opens its details as the client wires it (the hero screens' link to the bag); the tab
+// itself keeps no state of the tap.
+TEST_F(BagModel, ATappedHeroOpensItsDetails) {
+    world.Login({}, {201, 202}, {});
+    ITabInfo* tab = world.bag->GetTabInfo(EBagNewTabType::Hero);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(Zel::BagNew::Model::BagNewProxy::openHeroDetail) << "installed at start-up";
+    const auto entries = tab->ItemList(false);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(tab->IconActionInNewBag(entries[1]), 0u);
+    world.Step();
+    auto* detail =
+        world.ui->Get<Zel::Hero::View::HeroDetailView>(Zel::Hero::View::HeroDetailView::PrefabPath);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->CurrentHeroInfo(), nullptr);
+    EXPECT_EQ(detail->CurrentHeroInfo()->guid, entries[1]->GetItemIdentity());
 }
 
 }  // namespace

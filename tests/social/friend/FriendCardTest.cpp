@@ -12,6 +12,8 @@
 #include "heroscreens/view/HeroViewNewEquip.h"
 #include "home/HomeCameraController.h"
 #include "home/HomePlayerInfo.h"
+#include "modes/pk/RegisterPKComponents.h"
+#include "protocol/proto/arena.pb.h"
 #include "social/friend/FriendDetailInfoView.h"
 #include "social/friend/FriendHeroInfoView.h"
 #include "social/friend/FriendInfoView.h"
@@ -215,6 +217,33 @@ TEST(FriendCards, TheShortCardFromAProfileShowsThePlayerAndActsOnHim) {
     EXPECT_EQ(black[0]->optype(), 2u);
     w.Step();
     EXPECT_EQ(w.ui->Get(path), nullptr);
+}
+
+// The card's battle button challenges the player through the duel as the client wires it (the duel's own
+// link); without the duel it only logs that the link is missing.
+TEST(FriendCards, TheBattleButtonChallengesThePlayerThroughTheDuel) {
+    for (bool duel : {true, false}) {
+        FriendWorld w;
+        if (duel)
+            Zel::PK::AddPKComponents(w.root);
+        w.Step();
+        w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookInfo);
+        w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, Profile(2001, {}));
+        auto* card = w.ui->Get<FriendInfoView>(FriendInfoView::m_strPrefabPath);
+        ASSERT_NE(card, nullptr);
+        ZelTest::LogCapture log;
+        card->ClickBattle();
+        auto asked = w.Sent<P::CLIENT2LOBBY_GetPKBattlePlayer_Req>();
+        if (duel) {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0]->charid(), 2001u);
+        } else {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_TRUE(log.Contains("friends: duel with 2001 not started (no duel link installed)"));
+        }
+        w.Step();
+        EXPECT_EQ(w.ui->Get(FriendInfoView::m_strPrefabPath), nullptr) << "the card closes either way";
+    }
 }
 
 TEST(FriendCards, ChatWithOneselfIsRefusedAndTheCardStaysOpen) {

@@ -8,6 +8,7 @@
 #include "game/IBattleEntry.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "social/chat/ChatProxy.h"
 #include "social/guild/GuildChooseWarOpponentView.h"
 #include "social/guild/GuildGotOpponentMemberView.h"
 #include "social/guild/GuildView.h"
@@ -17,6 +18,7 @@
 #include "social/guild/GuildWarRankingView.h"
 #include "social/guild/GuildWarView.h"
 #include "tests/social/guild/GuildWindowWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/alert/SelectView.h"
 
 namespace GuildTest {
@@ -111,15 +113,17 @@ TEST(GuildWarLogTest, TextsOnTheWarScreenAndInTheChatUseTheirOwnWords) {
     EXPECT_EQ(chat, Zel::Format(w.Word(14448106), "Bob", "Owls", "Ann"));
 }
 
+// The chat model takes the war's lines as the client wires it (its own link to the guild war log).
 TEST(GuildWarChat, WarNoticesReachTheGuildChannelWithNamesThatCannotOpenTags) {
     GuildWindowWorld w;
+    auto* chat = w.root->AddComponent<Zel::Chat::Model::ChatProxy>();
     w.JoinAs(4, 3);
-    std::vector<P::ClientChatInfo> lines;
-    GuildWarLog::chatSink = [&](const P::ClientChatInfo& line) { lines.push_back(line); };
+    const size_t before = chat->GetChatList().size();
     P::LOBBY2CLIENT_GuildWarMsg_Ntf ntf;
     *ntf.add_msg() = Msg(true, true, "<type:1>x", 44);
     w.Deliver(P::LOBBY2CLIENT_GUILDWARMSG_NTF, ntf);
-    GuildWarLog::chatSink = nullptr;
+    std::vector<P::ClientChatInfo> lines;
+    for (size_t i = before; i < chat->GetChatList().size(); ++i) lines.push_back(*chat->GetChatList()[i]);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].chattype(), 3u);
     EXPECT_EQ(lines[0].issystem(), 1u);
@@ -131,6 +135,17 @@ TEST(GuildWarChat, WarNoticesReachTheGuildChannelWithNamesThatCannotOpenTags) {
     EXPECT_EQ(w.proxy->MyGuildInfo()->warExp, 44u) << "the last message's total";
     w.Deliver(P::LOBBY2CLIENT_GUILDWARMSG_NTF, P::LOBBY2CLIENT_GuildWarMsg_Ntf());
     EXPECT_EQ(w.proxy->WarMessages().size(), 1u) << "an empty notice is ignored";
+}
+
+TEST(GuildWarChat, WithoutAChatTheLineIsLoggedAsNotSent) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 3);
+    ZelTest::LogCapture log;
+    P::LOBBY2CLIENT_GuildWarMsg_Ntf ntf;
+    *ntf.add_msg() = Msg(true, true, "Bob", 44);
+    w.Deliver(P::LOBBY2CLIENT_GUILDWARMSG_NTF, ntf);
+    EXPECT_TRUE(log.Contains("guild war line not sent to the guild chat (no chat link installed)"));
+    EXPECT_EQ(w.proxy->WarMessages().size(), 1u);
 }
 
 TEST(GuildWarInfo, ALogInTheReplyReplacesTheLogAndAnEmptyOneKeepsIt) {

@@ -553,8 +553,7 @@ void ChapterAchievableView::ConfirmGuaJi(bool autoUse) {
         ClickClearMap(autoUse);
     } else if (autoUse) {
         if (Held(STAMINA_ITEM) > 0) {
-            // The choice is kept here too, so that the next opening shows what was swept.
-            Store().WriteAutoSweepPreference();
+            // A sweep paid with buns keeps the stored selection as it was.
             ClickClearMap(true);
         } else {
             UI::Alert::ConfirmWithClose(

@@ -171,6 +171,8 @@ TEST(ChapterAchievableViewTest, ShortOfStaminaTheSweepRunsOnBunsWhenTheTickIsOn)
         EXPECT_EQ(runner != nullptr, c.runs);
         if (runner) {
             EXPECT_TRUE(runner->autoUseBaoZi);
+            // A sweep that buns pay for leaves the stored selection alone.
+            EXPECT_EQ(Engine::PlayerPrefs::GetString("4242"), "");
         } else {
             EXPECT_EQ(w.Text(w.FindInView(Zel::UI::SelectView::PATH, "core/content")), c.told);
         }

@@ -66,15 +66,4 @@ void LinkCampaign() {
     };
 }
 
-void UnlinkCampaign() {
-    using MapNew::Controller::MapController;
-    MapController::bagOutNumEquip = nullptr;
-    MapController::openFirstRecharge = nullptr;
-    MapController::openStaminaAlert = nullptr;
-    MapController::useItem = nullptr;
-    MapController::mainTaskUnfinished = nullptr;
-    Map::View::ArrangeHeroMainView::watchItemGains = nullptr;
-    Map::View::FormationPanel::watchArenaDefence = nullptr;
-}
-
 }  // namespace Zel::Features

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/HeroScreenSeams.h"
+#include "features/ItemLinks.h"
 #include "game/GameResData.h"
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroStrengthenResView.h"
@@ -40,8 +41,9 @@ TEST(HeroScreenSeams, ANeededSoulWearsTheSoulFrame) {
         view->SetInfo(c.cost);
         EXPECT_EQ(frame->activeSelf(), c.frame);
     }
-    Zel::Hero::View::HeroScreenLinks::ResetAll();
+    Zel::Hero::View::HeroScreenLinks::ResetAll();  // back to the client's start-up wiring
     Zel::Features::LinkHeroScreens();
+    Zel::Features::LinkItems();
 }
 
 }  // namespace

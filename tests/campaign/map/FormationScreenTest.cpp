@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/CampaignLinks.h"
 #include "features/HeroScreenSeams.h"
+#include "features/ItemLinks.h"
 #include "framework/net/CommandName.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
@@ -404,8 +405,10 @@ TEST_F(FormationScreen, AHeroNotOwnedShowsItsSoulStonesAndItsWaysOfGettingThem) 
     EXPECT_EQ(title->text(), GameBase::Language::Language::GetLanguageById(136000001));
     give(130002400, 5);
     EXPECT_EQ(hero->lbChip->text(), "5/" + needed);
-    Zel::Hero::View::HeroScreenLinks::ResetAll();
-    Zel::Features::UnlinkCampaign();
+    Zel::Hero::View::HeroScreenLinks::ResetAll();  // back to the client's start-up wiring
+    Zel::Features::LinkHeroScreens();
+    Zel::Features::LinkItems();
+    Zel::Features::LinkCampaign();  // the client's own links again, for the tests after this one
 }
 
 }  // namespace

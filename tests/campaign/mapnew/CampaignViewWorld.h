@@ -107,7 +107,7 @@ struct CampaignViewWorld {
     ~CampaignViewWorld() {
         Engine::SceneObject::Destroy(root);
         runtime.Step(0.0);
-        Zel::Features::UnlinkCampaign();
+        Zel::Features::LinkCampaign();  // the client's own links again, for the tests after this one
         Engine::Resources::Get().RemoveProvider(fixtures.get());
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);

@@ -391,7 +391,7 @@ TEST(MapController, AFightChecksTheMainTaskOnlyWhileOneIsUnfinished) {
         world.Login({{110, 3}});
         ASSERT_TRUE(world.campaign->TryEnterFight(world.maps->GetMapInfo(111, false))) << c.what;
         EXPECT_EQ(world.maps->needCheckTask, c.check) << c.what;
-        Zel::Features::UnlinkCampaign();
+        Zel::Features::LinkCampaign();  // the client's own links again, for the tests after this one
     }
 }
 

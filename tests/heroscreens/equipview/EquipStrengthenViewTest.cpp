@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "features/HeroScreenSeams.h"
+#include "features/ItemLinks.h"
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipData.h"
 #include "hero/equip/EquipInfo.h"
@@ -161,8 +162,9 @@ TEST(EquipStrengthenView, FollowsTheItemModelsEvents) {
     world.Step();
     items->CombineChipResult();
     items->AddItem({});
-    Zel::Hero::View::HeroScreenLinks::ResetAll();
+    Zel::Hero::View::HeroScreenLinks::ResetAll();  // back to the client's start-up wiring
     Zel::Features::LinkHeroScreens();
+    Zel::Features::LinkItems();
 }
 
 TEST(ResDropView, DescribesWordsAndLeadsOnlyToOpenStages) {

@@ -7,6 +7,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITouch.h"
 #include "features/HeroScreenSeams.h"
+#include "features/ItemLinks.h"
 #include "game/FunctionType.h"
 #include "game/GameData.h"
 #include "hero/model/HeroInfo.h"
@@ -109,8 +110,9 @@ TEST_F(TrainFixture, ExperienceItemsPutIntoTheBagGetTheirRow) {
     w.world.ui->CloseAll();
     w.world.Step(3);
     items->RemoveItem(added);
-    HeroScreenLinks::ResetAll();
+    HeroScreenLinks::ResetAll();  // back to the client's start-up wiring
     Zel::Features::LinkHeroScreens();
+    Zel::Features::LinkItems();
 }
 
 TEST_F(TrainFixture, ATapOnTheItemsIconFeedsOneItem) {

@@ -32,6 +32,7 @@
 #include "features/GuideLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
+#include "features/MainScreenLinks.h"
 #include "features/ItemLinks.h"
 #include "features/PlantLinks.h"
 #include "features/RechargeTipsLinks.h"
@@ -150,6 +151,7 @@ void RegisterFeatureComponents() {
     LinkItems();
     LinkCampaign();
     LinkGuide();
+    LinkMainScreen();
 }
 
 }  // namespace Zel::Features

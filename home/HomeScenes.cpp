@@ -10,6 +10,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/GameController.h"
+#include "home/AutoFindPathView.h"
 #include "home/HomeCameraController.h"
 #include "home/HomePlayers.h"
 #include "home/HomeProxy.h"
@@ -51,6 +52,7 @@ void RegisterHomeComponents() {
     ComponentRegistry::Register<MainUI::MainUIView>();
     ComponentRegistry::Register<MainUI::UICustomMainButton>();
     ComponentRegistry::Register<MainUI::FunctionOpenRewardView>();
+    ComponentRegistry::Register<View::AutoFindPathView>();
     ComponentRegistry::Register<HomeNew::View::HomeNewNpcView>();
     ComponentRegistry::Register<HomeNew::Model::HomeNewSubFuncView>();
     ComponentRegistry::Register<HomeNew::Model::HomeNewSubFuncTemplate>();

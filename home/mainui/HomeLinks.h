@@ -24,6 +24,17 @@ struct HomeLinks {
         static thread_local HomeLinks links;
         return links;
     }
+    // The returning-player event's once-per-login opening: whether it is still due, and its being done.
+    ZEL_HOOK static inline thread_local std::function<bool()> regressionFirstLoading;
+    ZEL_HOOK static inline thread_local std::function<void()> regressionLoaded;
+    // Asks for the guild's member list when the player has a guild whose members were never fetched.
+    ZEL_HOOK static inline thread_local std::function<void()> retrieveGuildMemberList;
+    // Asks for the arena's state, without opening the arena.
+    ZEL_HOOK static inline thread_local std::function<void()> requestArenaInfo;
+    // The recruitment preview over every hero of the teams: in rank mode (no main heroes, no hero orders)
+    // or as the recruitment's preview.
+    ZEL_HOOK static inline thread_local std::function<void(bool rank)> openRecruitPreview;
+
     static bool InNewHand() { return Get().inNewHand && Get().inNewHand(); }
     static std::string CurrentFunctionOpenName() {
         return Get().currentFunctionOpenName ? Get().currentFunctionOpenName() : std::string();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/Task.h"
 #include "engine/motion/TweenRotation.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -14,6 +15,7 @@
 #include "framework/log/MDebug.h"
 #include "game/CSVCells.h"
 #include "game/FunctionData.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "heroscreens/view/HeroScreenLinks.h"
@@ -26,6 +28,7 @@
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/widgets/WebViewIngame.h"
 
 namespace Zel::MainUI {
 
@@ -236,7 +239,23 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"Click2025Help", view("ui/platform/sdkhelp_view")},
         {"ClickArmyGroup", window(54)},
         {"ClickRank", view("ui/rank/rank_view")},
-        {"ClickTiLi", view("ui/alert/buy_game_res_tips_view")},
+        {"ClickTiLi", Handler{[](V&, int32_t) {
+             UI::Alert::ShowBuyGameRes(10100575, Game::GameResData(Game::EGameResType::ITEM, 121000060, 0));
+         }}},
+        {"ClickJingLi", Handler{[](V&, int32_t) { UI::Alert::ShowBuyEnergy(10100573); }}},
+        {"ClickOpenRegression", Handler{[](V& v, int32_t) { v.ClickOpenRegression(); }}},
+        {"ClickHeroRank", Handler{[](V&, int32_t) {
+             if (HomeLinks::openRecruitPreview)
+                 HomeLinks::openRecruitPreview(true);
+             else
+                 MDebug::LogWarning("no recruitment preview installed; nothing opened");
+         }}},
+        {"ClickRecruitPreview", Handler{[](V&, int32_t) {
+             if (HomeLinks::openRecruitPreview)
+                 HomeLinks::openRecruitPreview(false);
+             else
+                 MDebug::LogWarning("no recruitment preview installed; nothing opened");
+         }}},
         {"ClickSevenDayRanking", Handler{[](V& v, int32_t) {
              if (Feed().Test(UI::Reminder::SevenDayRankingProxy::CanOpenFunc))
                  v.OpenView("ui/seven_day_ranking/seven_day_ranking_view");
@@ -532,6 +551,87 @@ void MainUIView::HideAllSubMenusNew() {
 
 void MainUIView::DelayHideAllSubMenus() {
     for (int type : {1, 7, 2, 5, 3}) SetActive(MenuOf(type)->menu, false);
+}
+
+}  // namespace Zel::MainUI
+
+// --- the guide hand
+
+namespace Zel::MainUI {
+
+thread_local bool MainUIView::shouldShowFinger = false;
+
+bool MainUIView::GuideRuns() const {
+    return !HomeLinks::NoGuide();
+}
+
+void MainUIView::ShowMainTaskFinger() {
+    ShowFinger(Widget("mainTaskObj"));
+}
+
+bool MainUIView::TryShowFinger(Observers::INotification*) {
+    if (!Open(117))
+        return true;
+    const auto* maps = MapNew::Model::MapProxy::Instance();
+    const uint32_t chapter = maps ? maps->GetMaxUnlockedChapterId(Game::EMapSubType::Normal) : 0;
+    if (shouldCheckBattleFinger &&
+        chapter < Game::GameData::GetGameData().showBattleGuideFingerBeforeStageClearIndex) {
+        StopCoroutine("TryShowFingerCoroutine");
+        StartCoroutine(TryShowFingerCoroutine(), "TryShowFingerCoroutine");
+    } else {
+        StopCoroutine("TryShowFingerCoroutine");
+        shouldCheckBattleFinger = false;
+    }
+    return true;
+}
+
+Engine::Task MainUIView::TryShowFingerCoroutine() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto webViewOpen = [ui] { return ui && ui->IsOpen(UI::WebViewIngame::PATH); };
+    // Some view lies over the main screen (the guide's own view is gone by then when it carried this hand).
+    auto covered = [this, ui] {
+        if (!ui)
+            return false;
+        for (const std::string& path : ui->OpenViews())
+            if (path != PrefabPath && ui->LayerOf(path) != UI::EUILayer::MainUI)
+                return true;
+        return false;
+    };
+    Game::GameController* gc = Game::GameController::Instance();
+    const bool blocked = gc && gc->ShouldBlockMainUIGuideChecking;
+    if ((!blocked || isShowHand) && (FingerTarget() || webViewOpen()) && !GuideRuns()) {
+        isShowHand = false;
+        if (UI::BaseView::closeGuideView)
+            UI::BaseView::closeGuideView();
+        ShowFinger(nullptr);  // forgets the hand this screen showed
+    }
+    co_await Engine::WaitSeconds(0.5f);
+    if (covered() || webViewOpen())
+        co_return;
+    if (Game::GameController* controller = Game::GameController::Instance())
+        controller->ShouldBlockMainUIGuideChecking = false;
+    co_await Engine::WaitSeconds(Game::GameData::GetGameData().showGuideFingerWaitTime);
+    if (GuideRuns() || IsSubMenuOpen(1)) {
+        shouldShowFinger = false;
+        co_return;
+    }
+    shouldShowFinger = true;
+    ShowMainTaskFinger();
+}
+
+// --- the returning-player event
+
+void MainUIView::ShowRegressionBtn() {
+    const bool running = Feed().Value(UI::Reminder::RegressionProxy::EndTime) != 0;
+    SetActive("regressionBtn", running);
+    // The dot follows the tasks only while the event runs.
+    if (running)
+        SetDot("regressionBtn", Feed().Test(UI::Reminder::RegressionProxy::TaskDic));
+}
+
+void MainUIView::ClickOpenRegression() {
+    if (Feed().Value(UI::Reminder::RegressionProxy::EndTime) != 0)
+        OpenView("ui/regression/regression_view");
 }
 
 }  // namespace Zel::MainUI

@@ -132,6 +132,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
     }
     if (starts(R::FirstRechargeProxy::Owner))
         RefreshFirstPayHideHandler();
+    if (starts(R::RegressionProxy::Owner))
+        ShowRegressionBtn();
     if (starts(R::ShopProxy::GetShopInfosByFuncAny) ||
         starts(R::ActivityProxy::GetClientActivityByType(99))) {
         RefreshSpanServerShop();

@@ -5,6 +5,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UITouch.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
@@ -20,6 +21,8 @@
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "platform/PlatformController.h"
+#include "startup/NoticeProxy.h"
+#include "startup/Startup.h"
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
@@ -299,7 +302,15 @@ void MainUIView::InitEffects() {
 void MainUIView::OnStartProc() {
     UI::BaseView::OnStartProc();
     const Game::GameData& data = Game::GameData::GetGameData();
-    SetActive("MainCityBg", data.ShowMainCity > 0);
+    // The main city's background shows the start-up's main picture when the settings ask for it.
+    if (data.ShowMainCity > 0 && Widget("MainCityBg")) {
+        if (Engine::SceneObject* bg = Widget("bgTexture"))
+            if (auto* texture = bg->GetComponent<Engine::UITexture>(); texture && Login::Startup::Instance())
+                texture->mainTexture(Login::Startup::Instance()->MainBGTEX);
+        SetActive("MainCityBg", true);
+    } else {
+        SetActive("MainCityBg", false);
+    }
     StartCoroutine(CalculateRects(), "CalculateRects");
     RefreshSevenDayBtnHandler();
     InitPlayerInfo();
@@ -322,6 +333,11 @@ void MainUIView::OnStartProc() {
     if (GameProxy* game = GameProxy::Instance(); game && !game->ShowVip())
         SetActive("vipSprite", false);
     RefreshRechargeActicityHandler();
+    // The main screen is up: scrolling notices may play.
+    if (Login::NoticeProxy* notices = Login::NoticeProxy::Instance()) {
+        notices->isLoading = true;
+        notices->PlayNotice();
+    }
     RefreshFunctionOpenBtn();
     RefreshCrossServerShopBtn();
     RefreshSpanServerShop();

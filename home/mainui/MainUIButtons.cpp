@@ -3,6 +3,7 @@
 
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/Task.h"
+#include "engine/device/WebView.h"
 #include "engine/motion/TweenRotation.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -23,7 +24,9 @@
 #include "home/mainui/HomeSettings.h"
 #include "home/mainui/MainUIView.h"
 #include "home/mainui/UICustomMainButton.h"
+#include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
+#include "platform/SdkChannelData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -265,10 +268,28 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
              // client has no such key configured, so the page is not opened with a bare id.
              MDebug::LogWarning("ClickOpenNewUserUrl: no invite key for this edition; nothing opened");
          }}},
-        {"Click1085Help", sdk("show_help_1085")},
-        {"Click1085Support", sdk("show_support_1085")},
-        {"Click2025FaceBookShare", sdk("share_facebook")},
-        {"Click2025FanPage", sdk("show_fan_page")},
+        {"Click1085Help", Handler{[](V&, int32_t) {
+             Engine::WebView::Get().Open(Game::GameData::GetGameData().helpUrl1085);
+         }}},
+        {"Click1085Support", Handler{[](V&, int32_t) {
+             Engine::WebView::Get().Open(Game::GameData::GetGameData().supportUrl1085);
+         }}},
+        {"Click2025FaceBookShare", Handler{[](V&, int32_t) {
+             auto row = Platform::SdkChannelData::GetSdkChannelData();
+             Platform::PlatformController* platform = Platform::PlatformController::Instance();
+             if (!row || !platform) {
+                 MDebug::LogWarning(
+                     "Click2025FaceBookShare: no edition row or platform layer; nothing shared");
+                 return;
+             }
+             platform->ShareGame(Platform::PlatformController::FACEBOOK,
+                                 Language::GetLanguageById(row->shareWordId),
+                                 [](int32_t, int32_t, const std::string&) {});
+         }}},
+        {"Click2025FanPage", Handler{[](V&, int32_t) {
+             if (auto row = Platform::SdkChannelData::GetSdkChannelData(); row && !row->fanPageURL.empty())
+                 Engine::WebView::Get().OpenURL(row->fanPageURL);
+         }}},
         {"QuickGetEquip", Handler{[](V& v, int32_t) { v.QuickGetEquip(); }}},
         {"CloseHandler", Handler{[](V& v, int32_t) { v.CloseHandler(); }}},
         {"ClickSubMenuBottomRight", Handler{[](V& v, int32_t) { v.ToggleSubMenu(1); }}},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/WebView.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
@@ -251,6 +252,22 @@ TEST(MainScreenPrompts, AFittedPieceFliesItsFateSuitStepAndStrengthenAndRefineSe
     std::string later;
     for (auto* w : world.root->GetComponentsInChildren<Zel::UI::FlyWord>()) later += w->text;
     EXPECT_EQ(later.find("2 pieces:"), std::string::npos) << later;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainScreenButtons, TheEdition1085HelpAndSupportOpenTheirPagesInTheWebView) {
+    HomeWorld world;
+    GameData::GetGameData().helpUrl1085 = "https://help.example/1085";
+    GameData::GetGameData().supportUrl1085 = "https://support.example/1085";
+    MainUIView* view = world.OpenMainScreen();
+    view->Click("Click1085Help");
+    EXPECT_EQ(Engine::WebView::Get().url(), "https://help.example/1085");
+    view->Click("Click1085Support");
+    EXPECT_EQ(Engine::WebView::Get().url(), "https://support.example/1085");
+    Engine::WebView::Get().Close();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "home/HomeCameraController.h"
 #include "home/HomePlayers.h"
 #include "home/HomeProxy.h"
+#include "home/HomeRandomPosCreater.h"
 #include "home/ai/HomeActions.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
@@ -53,6 +54,7 @@ void RegisterHomeComponents() {
     ComponentRegistry::Register<MainUI::UICustomMainButton>();
     ComponentRegistry::Register<MainUI::FunctionOpenRewardView>();
     ComponentRegistry::Register<View::AutoFindPathView>();
+    ComponentRegistry::Register<HomeRandomPosCreater>();
     ComponentRegistry::Register<HomeNew::View::HomeNewNpcView>();
     ComponentRegistry::Register<HomeNew::Model::HomeNewSubFuncView>();
     ComponentRegistry::Register<HomeNew::Model::HomeNewSubFuncTemplate>();

@@ -1,5 +1,8 @@
 #include "features/MainScreenLinks.h"
 
+#include "economy/activity/ActivityProxy.h"
+#include "economy/activity/CardStatusInfo.h"
+#include "economy/activity/ClientData.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/regression/RegressionProxy.h"
 #include "home/mainui/HomeLinks.h"
@@ -29,6 +32,35 @@ void LinkMainScreen() {
     HomeLinks::requestArenaInfo = [] {
         if (Arena::Controller::ArenaController* arena = Arena::Controller::ArenaController::Instance())
             arena->C2SGetArenaInfo(false);
+    };
+    using Entry = HomeLinks::ActivityEntry;
+    auto entry = [](const Protocol::ClientActivity& act) {
+        return Entry{static_cast<int64_t>(act.value()), static_cast<size_t>(act.rewardgot_size()),
+                     Activity::Model::ActivityText(act.name_l())};
+    };
+    HomeLinks::activityByType = [entry](int32_t type) -> std::optional<Entry> {
+        const Activity::Model::ActivityProxy* p = Activity::Model::ActivityProxy::Instance();
+        auto act = p ? p->GetClientActivityByType(type) : nullptr;
+        if (!act)
+            return std::nullopt;
+        return entry(*act);
+    };
+    HomeLinks::newFirstRechargeReward = [entry]() -> std::optional<Entry> {
+        const Activity::Model::ActivityProxy* p = Activity::Model::ActivityProxy::Instance();
+        auto act = p ? p->GetActivedNewFirstRechargeRewardActivity() : nullptr;
+        if (!act)
+            return std::nullopt;
+        return entry(*act);
+    };
+    HomeLinks::monthCardRewardWaiting = [] {
+        const Activity::Model::ActivityProxy* p = Activity::Model::ActivityProxy::Instance();
+        if (!p)
+            return false;
+        for (uint32_t card = 1; card <= 3; ++card)
+            if (const auto* status = p->GetCardStatus(card);
+                status && status->HasBoughtCard() && !status->AlreadyReceivedToday())
+                return true;
+        return false;
     };
     HomeLinks::openRecruitPreview = [](bool rank) {
         if (rank)

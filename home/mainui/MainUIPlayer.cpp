@@ -364,6 +364,8 @@ void MainUIView::SetEquipChangeHandler(uint64_t, std::shared_ptr<const Hero::Mod
 void MainUIView::OnRefreshCount(Game::ERefershType type, uint32_t) {
     if (static_cast<uint32_t>(type) == 75)
         RefreshVideoAD();
+    if (static_cast<uint32_t>(type) == 24)
+        RefreshEveryDayRechargeHandler();
 }
 
 void MainUIView::ShowHeroAwake() {

@@ -135,6 +135,12 @@ public:
     void RefreshStrongHandler();
     void RefreshSevenDayBtnHandler();
     void RefreshFirstPayHideHandler();
+    // The monthly cards, the every-day recharge, its reward and the new first-recharge reward entries: shown
+    // while their activity runs, with its name.
+    void RefreshCardHandler();
+    void RefreshEveryDayRechargeHandler();
+    void RefreshEveryDayRechargeRewardHideHandler();
+    void RefreshNewFirstRechargeRewardHideHandler();
     void FirstRechargeTimeUpdate();
     // Seven-day kinds: 0 the server's, 1 to 4 the individual ones.
     void UpdateSevenDaysDataHandler(int kind);

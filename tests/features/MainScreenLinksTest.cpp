@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "economy/activity/ActivityProxy.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/regression/RegisterRegressionComponents.h"
@@ -11,6 +12,7 @@
 #include "economy/regression/RegressionView.h"
 #include "features/MainScreenLinks.h"
 #include "home/mainui/HomeLinks.h"
+#include "protocol/proto/activity.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/home/HomeTestWorld.h"
 
@@ -123,6 +125,40 @@ TEST(MainScreenLinks, TheRankButtonOpensThePreviewInRankModeAndThePreviewButtonW
         EXPECT_EQ(preview->isRank, c.rank);
         EXPECT_EQ(preview->isShowHeroOrders, !c.rank);
     }
+}
+
+// The activity entries of the main screen follow the activity model: each shows while its activity runs and
+// carries its name; the every-day recharge only once something was recharged today and while it is unpaid.
+TEST(MainScreenLinks, TheActivityEntriesShowWhileTheirActivitiesRunWithTheirNames) {
+    LinkedHome world;
+    auto* activities = world.root->AddComponent<Zel::Activity::Model::ActivityProxy>();
+    world.Step();
+    MainUIView* view = world.OpenMainScreen();
+    for (const char* entry : {"btnEveryDayRechargeReward", "btnCardActivity", "btnEveryDayRecharge"})
+        EXPECT_FALSE(view->ObjectActive(entry)) << entry;
+    const int64_t now = world.game->ServerTimeTicksSEC();
+    auto act = [now](uint32_t id, uint32_t type, const char* name, uint32_t value) {
+        Zel::Protocol::ClientActivity a;
+        a.set_id(id);
+        a.set_actype(type);
+        a.set_showbegintime(static_cast<uint32_t>(now - 3600));
+        a.set_showendtime(static_cast<uint32_t>(now + 86400));
+        a.set_begintime(static_cast<uint32_t>(now - 3600));
+        a.set_endtime(static_cast<uint32_t>(now + 86400));
+        a.set_value(value);
+        a.mutable_name_l()->set_str(name);
+        return a;
+    };
+    activities->SetClientActivity(std::vector<Zel::Protocol::ClientActivity>{
+        act(1, 57, "Daily top-up prize", 0), act(2, 15, "Monthly cards", 0), act(3, 36, "Daily top-up", 0)});
+    world.Step();
+    EXPECT_TRUE(view->ObjectActive("btnEveryDayRechargeReward"));
+    EXPECT_EQ(view->LabelText("labelEveryDayRechargeReward"), "Daily top-up prize");
+    EXPECT_TRUE(view->ObjectActive("btnCardActivity"));
+    EXPECT_FALSE(view->ObjectActive("btnEveryDayRecharge")) << "nothing was recharged today";
+    world.game->SetRefreshCount(static_cast<Zel::Game::ERefershType>(24), 1);
+    EXPECT_TRUE(view->ObjectActive("btnEveryDayRecharge"));
+    EXPECT_EQ(view->LabelText("labelEveryDayRecharge"), "Daily top-up");
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ public:
     virtual std::vector<Game::GameResData> FirstClearRewards(uint32_t mapId) = 0;
     // The stars of the campaign stage (not as an activity stage); none when the campaign has no such stage.
     virtual std::optional<uint32_t> MapStars(uint32_t mapId) = 0;
+    // The stars of the campaign stage being fought; none when the campaign fights no stage of its own.
+    virtual std::optional<uint32_t> CurrentBattleMapStars() = 0;
+    // Battles of this kind show a stage's first-clear rewards when their last wave falls.
+    virtual bool ShowsFirstClearRewards(Game::EMapSubType type) = 0;
     // The battle being fought is a story battle whose current campaign stage has no star yet.
     virtual bool FirstTimeStoryBattle() = 0;
     // Plays the story and runs finish when it ends; false (finish not run) when no story can be shown.

@@ -450,6 +450,8 @@ void BattleComboController::PlayStrongSkill(
     Model::BattleProxy* b = Battle();
     if (!b || !b->IsFighting())
         return;
+    if (infos.size() < 2 && View::BattleScreenLinks::Get().NewHandMustComboSkill())
+        return;
     const float max = AngerMax();
     std::vector<uint32_t> ids;
     for (const auto& info : infos)

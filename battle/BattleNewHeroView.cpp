@@ -10,6 +10,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/model/SkillData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -90,7 +91,7 @@ void BattleNewHeroView::HeroData(std::shared_ptr<const Hero::Model::HeroData> ro
     grade << h.gradeVal;
     Text(labelZiZhiValue, grade.str());
     Text(labelHeroTypeTitle, Language::GetLanguageById(10310504));
-    // The hero type's text helper is not in the client yet; the layout's text stays.
+    Text(labelHeroTypeContent, UI::UIUtil::GetHeroType(h.heroType));
     if (auto skill = Hero::Model::SkillData::GetSkillData(h.daZhaoId)) {
         Text(labelDaZhaoTitle, Language::GetLanguageById(10310503));
         Text(labelDaZhaoTitleValue, Language::GetLanguageById(skill->nameWordsId));
@@ -99,7 +100,7 @@ void BattleNewHeroView::HeroData(std::shared_ptr<const Hero::Model::HeroData> ro
     if (propertyLabelList.size() >= 4) {
         Text(propertyLabelList[0], Whole(h.propertyData.basePhyAtk));
         Text(propertyLabelList[1], Whole(h.propertyData.baseSkillDef));
-        Text(propertyLabelList[2], Whole(h.propertyData.hpMax));
+        Text(propertyLabelList[2], Whole(h.propertyData.baseHp));
         Text(propertyLabelList[3], Whole(h.propertyData.basePhyDef));
     }
     if (h.combosSkillIDArr.empty()) {
@@ -119,9 +120,14 @@ void BattleNewHeroView::HeroData(std::shared_ptr<const Hero::Model::HeroData> ro
                  Language::GetLanguageById(skill->descWordsId, skill->GetDescWordValue(1)));
         }
     }
-    if (avatarRoot)
-        UI::TransformUtil::ClearChildren(avatarRoot.get());
-    // The hero's body model loader is not in the client yet: the portrait area stays empty.
+    Engine::SceneObject* root = avatarRoot.get();
+    if (!root)
+        return;
+    UI::TransformUtil::ClearChildren(root);
+    if (Engine::SceneObject* body = Hero::Model::HeroUtil::LoadHeroBodyB1(&h)) {
+        body->SetParent(root, false);
+        body->SetLayerRecursively(root->layer());
+    }
 }
 
 void BattleNewHeroView::AniComplate() {

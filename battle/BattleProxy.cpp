@@ -5,6 +5,8 @@
 
 #include "battle/BattleCameraController.h"
 #include "battle/BattleComboController.h"
+#include "battle/BattleNewHeroView.h"
+#include "battle/BattlePassView.h"
 #include "battle/BattleResMgr.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/SoldierHeadView.h"
@@ -27,6 +29,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/NewHandHooks.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/stats/BattleUtil.h"
 #include "hero/stats/StatSources.h"
@@ -373,11 +376,57 @@ void BattleProxy::OneSoldierReadyForFight() {
 }
 
 void BattleProxy::BeforeFightStoryDone() {
-    // The new-hero view of a first clear is one of the result screens, not in this client yet: it never
-    // holds the fight.
-    _isPlayNewHeroView = false;
+    _isPlayNewHeroView = true;
+    const bool holds = OpenNewHeroView();
     _isPlayingStory = false;
+    if (!holds)
+        NewHeroViewClosed();
+}
+
+bool BattleProxy::OpenNewHeroView() {
+    if (_currentStageIndex != _totalStageNum - 1 || !_battleStartInfo || !_battleStartInfo->mapData)
+        return false;
+    const uint32_t heroId = _battleStartInfo->mapData->newHeroID;
+    View::BattleCampaignLinks* campaign = View::BattleScreenLinks::Campaign();
+    const std::optional<uint32_t> stars = campaign ? campaign->CurrentBattleMapStars() : std::nullopt;
+    if (heroId == 0 || !stars || *stars != 0)
+        return false;
+    auto row = Hero::Model::HeroData::GetHeroData(heroId);
+    if (!row) {
+        MDebug::LogWarning("battle: the new hero " + std::to_string(heroId) + " has no hero row");
+        return false;
+    }
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* view = ui ? ui->Open<View::BattleNewHeroView>(View::BattleNewHeroView::PATH) : nullptr;
+    if (!view) {
+        MDebug::LogWarning("battle: the new-hero view could not open; the stage goes on");
+        return false;
+    }
+    view->HeroData(row);
+    Engine::Ref<BattleProxy> self(this);
+    view->closeAction = [self] {
+        if (BattleProxy* battle = self.get())
+            battle->NewHeroViewClosed();
+    };
+    return true;
+}
+
+void BattleProxy::NewHeroViewClosed() {
+    if (!_isPlayNewHeroView)
+        return;
+    _isPlayNewHeroView = false;
     ReleaseStage();
+}
+
+void BattleProxy::OpenPassView() {
+    View::BattleCampaignLinks* campaign = View::BattleScreenLinks::Campaign();
+    if (!campaign || !_battleStartInfo || !campaign->ShowsFirstClearRewards(_battleStartInfo->eMapSubType))
+        return;
+    const std::optional<uint32_t> stars = campaign->CurrentBattleMapStars();
+    if (!stars || *stars != 0)
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(View::BattlePassView::PATH);
 }
 
 void BattleProxy::PlayStory(int32_t position, std::function<void()> done) {
@@ -495,8 +544,16 @@ void BattleProxy::NextEnemySoldierList() {
         }
     } else {
         _killedAllEnemy = true;
+        for (SoldierInstance* s : _mySoldierList)
+            if (View::SoldierHeadView* head = s->SoldierHeadView()) {
+                const BattleSoldierInfo& rec = *s->BattleSoldierInfo();
+                head->ShowHpBar(false, rec.isEnemy, rec.monsterData && rec.monsterData->isBoss);
+                head->ShowNameLabel(false);
+            }
     }
     Invoke("SetSoldierTargetPos", GD().battleStageIntervalTime, [this] { SetSoldierTargetPos(); });
+    if (!hasNext)
+        OpenPassView();
 }
 
 void BattleProxy::SetSoldierTargetPos() {
@@ -509,6 +566,11 @@ void BattleProxy::SetSoldierTargetPos() {
                 s->targetMTransform = stage.heroMTList[static_cast<size_t>(s->formationIndex)];
         for (SoldierInstance* s : _enemySoldierList)
             s->targetMTransform = MTransform{s->Position(), s->Rotation()};
+        return;
+    }
+    // The first tutorial battle ends with its last enemy: no victory walk, no victory shot.
+    if (_isFirstNewHandBattle) {
+        EndBattle(EBattleEndType::Normal, 0);
         return;
     }
     for (SoldierInstance* s : _mySoldierList)

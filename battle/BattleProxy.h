@@ -158,6 +158,11 @@ private:
     // Plays the stage's story at that position, then done; done at once when there is none.
     void PlayStory(int32_t position, std::function<void()> done);
     void BeforeFightStoryDone();
+    // Opens the new-hero view of a first clear's last stage; false when none is due (or it cannot open).
+    bool OpenNewHeroView();
+    void NewHeroViewClosed();
+    // The first-clear reward view after the last wave of a stage never cleared before.
+    void OpenPassView();
     void AfterFightStoryDone();
     void SetSoldierTargetPos();
     void WinCameraEffEnd();

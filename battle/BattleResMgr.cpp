@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleEntry.h"
+#include "battle/buff/BuffData.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Resources.h"
 #include "engine/anim/Primitive.h"
@@ -90,6 +91,9 @@ void BattleResMgr::CountSkill(uint32_t skillId) {
         Count("eff/" + s->chantEffectRes, 1);
     if (!s->hitEffectRes.empty())
         Count("eff/" + s->hitEffectRes, 8);
+    for (const auto& conf : s->skillBuffConfArr)
+        if (auto buff = Buff::BuffData::GetBuffData(conf.buffId); buff && !buff->effectRes.empty())
+            Count("eff/" + buff->effectRes, 1);
 }
 
 void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
@@ -234,6 +238,8 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
         co_await Engine::NextFrame();
         Progress(count);
     }
+    if (putAwayHomeTown)
+        putAwayHomeTown();
     if (auto* gc = Game::GameController::Instance())
         gc->ReleaseMemory(true);
     std::string tree = BtRootName();

@@ -10,6 +10,7 @@
 #include "battle/BattleStartInfo.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
@@ -34,6 +35,9 @@ public:
     static constexpr int MAX_PRELOAD_PER_PATH = 12;
 
     Engine::Event<> preLoadResComplete;
+    // Puts the home town away once the effects are made, while it still exists: its cached figures and its
+    // model's object (the home town installs it).
+    ZEL_HOOK static inline thread_local std::function<void()> putAwayHomeTown;
 
     void PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info);
     SoldierInstance* GetSoldierInstance(const std::shared_ptr<Model::BattleSoldierInfo>& info);

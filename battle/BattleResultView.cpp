@@ -27,6 +27,8 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResSmallView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -172,16 +174,28 @@ void BattleResultView::Awake() {
     Text(failLabelC, Word(10310012));
     Text(bossRewardTitleLabel, Word(10310080));
     Text(getDebrisTips, Word(10310402));
-    // The red dots of the recruitment, hero and fragment checks belong to features not in the client yet.
-    Show(failReminderA, false);
-    Show(failReminderB, false);
-    Show(failReminderC, false);
+    // The defeat hints' dots: a free recruitment draw, a formation hero that can grow, equipment fragments
+    // to combine.
+    const UI::ReminderFeed& feed = UI::ReminderFeed::Get();
+    Show(failReminderA, feed.Test(UI::Reminder::LotteryUtil::CheckRecruit));
+    Show(failReminderB, feed.Test(UI::Reminder::HeroUtil::CheckHerosRedPoint));
+    Show(failReminderC, feed.Test(UI::Reminder::ItemProxy::HasChipCanCombineByPage(4)));
     Show(battleAgainBtn, false);
     Show(bossBattleAgainBtn, false);
     ShowW(getDebrisTips, false);
+    if (followTreasureClose) {
+        followTreasureClose(this, true);
+        _followsTreasure = true;
+    }
 }
 
 void BattleResultView::Start() {}
+
+void BattleResultView::OnDestroy() {
+    if (_followsTreasure && followTreasureClose)
+        followTreasureClose(this, false);
+    _followsTreasure = false;
+}
 
 void BattleResultView::InitUI() {
     Show(succGo, false);
@@ -232,9 +246,14 @@ void BattleResultView::ShowRewards(bool skipGuildExp, bool animateCounts) {
         UI::GameResSmallView* small = UI::GameResUtil::GetGameResSmallView(baseResTable->gameObject());
         if (!small)
             continue;
-        small->useIncreaseAni = animateCounts;
-        // The guild-technology share of the experience is not known here yet: the whole count is the base.
+        uint32_t base = res.count, bonus = 0;
+        if (res.subId == static_cast<uint32_t>(Game::EBaseResType::Exp) && splitExp)
+            splitExp(res.count, base, bonus);
+        // A split count is a text of its own, not a number to count up.
+        small->useIncreaseAni = animateCounts && bonus == 0;
         small->GameResData(res);
+        if (bonus != 0 && small->countLabel)
+            small->countLabel->text(Language::GetLanguageById(10310005, base, bonus));
     }
 }
 
@@ -660,10 +679,13 @@ bool BattleResultView::OpenExitBattleView(const Outcome& outcome) {
             return links.OpenChapter(type, mapId);
         case EMapSubType::Activity:
         case EMapSubType::GodChallenge:
-            if (!OpenScreen("ui/map_new/select_challenge_chapter_view"))
-                return false;
-            links.OpenChapter(rowType, mapId);
-            return true;
+            if (Engine::SceneObject* select = OpenScreen("ui/map_new/select_challenge_chapter_view")) {
+                if (switchChallengeMapType)
+                    switchChallengeMapType(select, rowType);
+                links.OpenChapter(rowType, mapId);
+                return true;
+            }
+            return false;
         case EMapSubType::Arena:
         case EMapSubType::WorldBoss:
         case EMapSubType::Guild:

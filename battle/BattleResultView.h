@@ -9,6 +9,7 @@
 #include "battle/EBattleEndType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 
 namespace Engine {
 class UIGrid;
@@ -37,6 +38,16 @@ public:
     using TreasureBoxOpened =
         std::function<bool(Engine::SceneObject* boxView, std::function<void()> exitStep)>;
     static thread_local TreasureBoxOpened treasureBoxOpened;
+    // Joins (true) or leaves the treasure model's close-the-result event with the view's
+    // CloseBattleResultView, for as long as the view exists (the treasure model installs it).
+    ZEL_HOOK static inline thread_local std::function<void(BattleResultView* view, bool join)>
+        followTreasureClose;
+    // The guild technology's share of an experience reward: base and bonus (the guild installs it).
+    ZEL_HOOK static inline thread_local std::function<void(uint32_t total, uint32_t& base, uint32_t& bonus)>
+        splitExp;
+    // Switches the open challenge-chapter selection to a map type (the campaign installs it).
+    ZEL_HOOK static inline thread_local std::function<void(Engine::SceneObject* view, Game::EMapSubType type)>
+        switchChallengeMapType;
 
     Engine::Ref<Engine::SceneObject> notBossGo, bossGo, serverTeamWarGo, commonGo, succGo, failGo;
     Engine::Ref<Engine::UILabel> bossRewardTitleLabel, bossShangHaiLabel, bossGongXunLabel, bossZhanGongLabel;
@@ -103,6 +114,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void BindParts();
@@ -120,6 +132,7 @@ private:
     uint32_t _starNum = 0;
     Game::EMapSubType _subType = Game::EMapSubType::Null;
     std::shared_ptr<Model::BattleStartInfo> _start;
+    bool _followsTreasure = false;
 };
 
 }  // namespace Zel::Battle::View

@@ -5,6 +5,9 @@
 #include "battle/BattleComboController.h"
 #include "battle/BattleLostReason.h"
 #include "battle/BattleProxy.h"
+#include "battle/buff/BuffData.h"
+#include "battle/buff/BuffInstance.h"
+#include "battle/buff/SoldierBuffs.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "framework/log/MDebug.h"
 
@@ -28,6 +31,10 @@ BattleScreenLinks& BattleScreenLinks::Get() {
 
 void BattleScreenLinks::Set(std::shared_ptr<BattleScreenLinks> links) {
     Slot() = std::move(links);
+}
+
+std::shared_ptr<BattleScreenLinks> BattleScreenLinks::Installed() {
+    return Slot();
 }
 
 namespace {
@@ -76,7 +83,7 @@ void BattleScreenLinks::PlayStrongSkill(
     }
     // Without the director each picked hero starts its own ultimate.
     Model::BattleProxy* battle = Model::BattleProxy::instance;
-    if (!battle)
+    if (!battle || (heroes.size() < 2 && NewHandMustComboSkill()))
         return;
     for (const auto& info : heroes) {
         if (!info || info->daZhaoId == 0)
@@ -86,6 +93,18 @@ void BattleScreenLinks::PlayStrongSkill(
                 s->PlayStrongSkill(info->daZhaoId, info->GetLevelBySkillId(info->daZhaoId),
                                    Soldier::EStrongSkillType::DaZhao);
     }
+}
+
+std::vector<std::shared_ptr<const Buff::BuffData>> BattleScreenLinks::RestrictingBuffs(
+    Soldier::SoldierInstance* soldier) {
+    std::vector<std::shared_ptr<const Buff::BuffData>> rows;
+    constexpr auto restrict = static_cast<int32_t>(Buff::EBuffResultType::restrictUI);
+    if (!soldier || !soldier->Buffs().Totals().Results().count(restrict) != 0)
+        return rows;
+    for (const Buff::BuffInstance* buff : soldier->Buffs().BuffList())
+        if (buff && buff->Data() && buff->Effect().Results().count(restrict) != 0)
+            rows.push_back(buff->Data());
+    return rows;
 }
 
 bool BattleScreenLinks::IsAutoCarry() {

@@ -22,11 +22,12 @@ class BuffData;
 
 namespace Zel::Battle::View {
 
-// What the battle screens ask of the features around the battle: the guide, the campaign's auto-advance and
-// chapter screens, the crusade's auto-fight, the other modes' screens and the ultimate director. The defaults
-// go to the campaign's installed answers (BattleCampaignLinks) and the director when they run; for the
-// features not in the client yet they answer "no guide running, no mode screen" (the home scene loads) and
-// log what was asked. A feature that lands installs a subclass with its answers (Set).
+// What the battle screens ask of the features around the battle: the guide, the main task, the campaign's
+// auto-advance and chapter screens, the crusade's auto-fight, the other modes' screens and the ultimate
+// director. The defaults go to the campaign's installed answers (BattleCampaignLinks), the modes' installed
+// screens and the director while they run; with none installed they answer "no guide running, no mode
+// screen" (the home scene loads) and log what was asked. The client installs a subclass with the guide's and
+// the task's answers (Set).
 class BattleScreenLinks {
 public:
     virtual ~BattleScreenLinks() = default;
@@ -34,6 +35,8 @@ public:
     static BattleScreenLinks& Get();
     // Null puts the defaults back.
     static void Set(std::shared_ptr<BattleScreenLinks> links);
+    // The subclass Set installed; null while the defaults answer.
+    static std::shared_ptr<BattleScreenLinks> Installed();
     // The campaign's answers; null withdraws them.
     static void InstallCampaign(std::shared_ptr<BattleCampaignLinks> campaign);
     static BattleCampaignLinks* Campaign();
@@ -56,6 +59,9 @@ public:
     virtual std::string CurrentFunctionOpenName() { return {}; }
     // The battle being fought is the first tutorial battle (it shows no result view).
     virtual bool IsFirstTutorialBattle() { return false; }
+    // The tutorial lets the player release only a combination (a release of fewer than two heroes is
+    // ignored).
+    virtual bool NewHandMustComboSkill() { return false; }
     // The main-line guide object carries the step component of that name.
     virtual bool GuideHasStep(std::string_view /*name*/) { return false; }
 
@@ -70,9 +76,8 @@ public:
     virtual void PlayStrongSkill(const std::vector<std::shared_ptr<Model::BattleSoldierInfo>>& heroes);
 
     // --- buffs: the rows of the soldier's buffs that restrict its hero item (result restrictUI), in order
-    virtual std::vector<std::shared_ptr<const Buff::BuffData>> RestrictingBuffs(Soldier::SoldierInstance*) {
-        return {};
-    }
+    virtual std::vector<std::shared_ptr<const Buff::BuffData>> RestrictingBuffs(
+        Soldier::SoldierInstance* soldier);
 
     // --- campaign (the campaign's answers while it runs, else kept here)
     virtual bool IsAutoCarry();

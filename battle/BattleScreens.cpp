@@ -61,6 +61,8 @@ void BattleScreens::BattleEnd(Model::EBattleEndType, uint8_t) {
     if (!b || !ui || !b->BattleStartInfo())
         return;
     const Game::EMapSubType type = b->BattleStartInfo()->eMapSubType;
+    if (closeBattleView)
+        closeBattleView(type);
     if (type == Game::EMapSubType::Team || b->IsFirstNewHandBattle() ||
         BattleScreenLinks::Get().IsFirstTutorialBattle())
         return;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "battle/EBattleEndType.h"
 #include "engine/Component.h"
+#include "framework/Hook.h"
+#include "game/EMapSubType.h"
 
 namespace Zel::Battle::View {
 
@@ -12,6 +15,11 @@ namespace Zel::Battle::View {
 // outcome. Team raids and the first tutorial battle show no result view; a friend duel fills it at once.
 class BattleScreens final : public Engine::Component {
     ZEL_COMPONENT(BattleScreens)
+public:
+    // Closes the HUD of a battle of that kind when it ends (the campaign's views know which; it installs
+    // this).
+    ZEL_HOOK static inline thread_local std::function<void(Game::EMapSubType type)> closeBattleView;
+
 protected:
     void Start() override;
     void OnDestroy() override;

@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include <google/protobuf/unknown_field_set.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -35,6 +37,8 @@ namespace {
 constexpr const char* kVariantsFolder = "variants/";
 constexpr const char* kTutorialVariantFolder = "variants/tutorial";
 constexpr uint32_t kQueueError = 17;  // the game server's "in the queue" login answer
+// The character record's filler travels under a number the record does not use.
+constexpr int kCharInfoPaddingField = 9000;
 
 std::string LoginFrame(EProtocolId id, const Net::MBinaryWriter& w) {
     return FrameServer::EncodeFrame(FrameServer::Framing::Login, static_cast<uint32_t>(id), w.ToArray());
@@ -149,6 +153,14 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
         d.lastServer = Get<uint16_t>(j, "lastServer", d.lastServer);
         d.queue = Get<uint32_t>(j, "queue", d.queue);
         d.heartbeatSeconds = Get<double>(j, "heartbeatSeconds", d.heartbeatSeconds);
+        if (j.contains("slowLink")) {
+            const nlohmann::json& link = j.at("slowLink");
+            if (!link.is_object())
+                throw std::runtime_error("slowLink wants {\"bytesPerSecond\": n, \"silentAfter\": n}");
+            d.slowLink.bytesPerSecond = Get<uint32_t>(link, "bytesPerSecond", 0);
+            d.slowLink.silentAfter = Get<uint64_t>(link, "silentAfter", 0);
+        }
+        d.charInfoPadding = Get<uint32_t>(j, "charInfoPadding", d.charInfoPadding);
         if (j.contains("clockStart")) {
             const nlohmann::json& start = j.at("clockStart");
             if (!start.is_number_unsigned() || start.get<uint64_t>() > UINT32_MAX)
@@ -260,6 +272,7 @@ bool DevServer::Start(std::string* error) {
         }
     m_login.SetHandler([this](const FrameServer::Frame& f, const Reply& reply) { OnLogin(f, reply); });
     m_game.SetHandler([this](const FrameServer::Frame& f, const Reply& reply) { OnGame(f, reply); });
+    m_game.SetPace(m_options.data.slowLink);
     if (!m_login.Start(m_options.loginPort))
         return fail("cannot listen on login port " + std::to_string(m_options.loginPort));
     if (!m_game.Start(m_options.gamePort))
@@ -275,6 +288,8 @@ bool DevServer::Start(std::string* error) {
 void DevServer::Stop() {
     m_stopping = true;
     m_stopSignal.notify_all();
+    // A slow write in progress holds its connection, and a heartbeat may wait behind it.
+    m_game.CloseConnections();
     if (m_heartbeat.joinable())
         m_heartbeat.join();
     m_login.Stop();
@@ -603,6 +618,9 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
         std::lock_guard lock(m_lock);
         for (auto& feature : m_features) feature->AddToCharInfo(account, info);
     }
+    if (m_options.data.charInfoPadding > 0)
+        info.GetReflection()->MutableUnknownFields(&info)->AddLengthDelimited(
+            kCharInfoPaddingField, std::string(m_options.data.charInfoPadding, 'z'));
     reply(GameFrame(P::LOBBY2CLIENT_CHARACTER_INFO_NTF, info));
     P::LOBBY2CLIENT_TeamEffect_Ntf power;
     power.set_effect(teamPower);

@@ -68,6 +68,12 @@ struct DevServerData {
     uint16_t lastServer = 0;
     uint32_t queue = 0;             // places ahead in the login queue at the first authentication
     double heartbeatSeconds = 5.0;  // 0: no heartbeats
+    // A slow link on the game connections ("slowLink": {"bytesPerSecond", "silentAfter"}): see
+    // FrameServer::SetPace. Unset: at once.
+    FrameServer::Pace slowLink;
+    // Bytes of filler the character record carries in a field of no meaning to the client
+    // ("charInfoPadding"): the size of a long-played account's record, for the slow-link runs. 0: none.
+    uint32_t charInfoPadding = 0;
     // The Unix time at which the server's clock starts (its answers and the login bundle's server time run
     // on from there); none: the real clock. Runs that must not depend on the day pin it.
     std::optional<int64_t> clockStart;

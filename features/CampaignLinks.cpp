@@ -1,8 +1,16 @@
 #include "features/CampaignLinks.h"
 
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/FormationPanel.h"
 #include "campaign/mapnew/MapController.h"
 #include "economy/firstrecharge/FirstRechargeProxy.h"
+#include "guide/task/TaskProxy.h"
 #include "items/bag/BagNewProxy.h"
+#include "items/model/ItemController.h"
+#include "items/model/ItemProxy.h"
+#include "modes/arena/ArenaProxy.h"
+#include "modes/treasure/TreasureAlertView.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::Features {
 
@@ -17,6 +25,56 @@ void LinkCampaign() {
                 FirstRecharge::Model::FirstRechargeProxy::Instance())
             offer->OpenFirstRechargeView();
     };
+    MapController::openStaminaAlert = [](const std::string& content,
+                                         std::function<void(bool, bool)> confirmed) {
+        using Treasure::View::TreasureAlertView;
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        auto* alert = ui ? ui->Open<TreasureAlertView>(TreasureAlertView::PrefabPath) : nullptr;
+        if (!alert)
+            return;
+        alert->Content(content);
+        alert->setIsBaozi(true);
+        alert->CallBack(std::move(confirmed));
+    };
+    MapController::useItem = [](uint32_t itemId, uint32_t count) {
+        using Item::Controller::ItemController;
+        if (ItemController* items = ItemController::Instance())
+            items->SendMsg_C2S_CombineItem(itemId, ItemController::ECombineType::Use, count, 0);
+    };
+    MapController::mainTaskUnfinished = [] {
+        Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance();
+        auto main = tasks ? tasks->GetMainTask() : nullptr;
+        return main && !main->isComplete;
+    };
+    Map::View::FormationPanel::watchArenaDefence = [](const void* key, std::function<void()> changed) {
+        Arena::Model::ArenaProxy* arena = Arena::Model::ArenaProxy::Instance();
+        if (!arena)
+            return;
+        arena->refreshArenaDefenceHandler.Remove(key);
+        if (changed)
+            arena->refreshArenaDefenceHandler.Add(key,
+                                                  [changed](const std::vector<uint32_t>&) { changed(); });
+    };
+    Map::View::ArrangeHeroMainView::watchItemGains = [](const void* key, std::function<void()> gained) {
+        Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
+        if (!items)
+            return;
+        items->Event_AddItemHandler.Remove(key);
+        if (gained)
+            items->Event_AddItemHandler.Add(key,
+                                            [gained](const Item::Model::ItemProxy::Records&) { gained(); });
+    };
+}
+
+void UnlinkCampaign() {
+    using MapNew::Controller::MapController;
+    MapController::bagOutNumEquip = nullptr;
+    MapController::openFirstRecharge = nullptr;
+    MapController::openStaminaAlert = nullptr;
+    MapController::useItem = nullptr;
+    MapController::mainTaskUnfinished = nullptr;
+    Map::View::ArrangeHeroMainView::watchItemGains = nullptr;
+    Map::View::FormationPanel::watchArenaDefence = nullptr;
 }
 
 }  // namespace Zel::Features

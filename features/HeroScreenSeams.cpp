@@ -16,6 +16,7 @@
 #include "items/bag/BagNewProxy.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemData.h"
+#include "items/model/ItemProxy.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
 #include "items/tips/TipsAlerts.h"
@@ -65,6 +66,19 @@ void LinkHeroScreens() {
             if (const Game::GameResData* r = row->GetComposeCostByIdx(i))
                 recipe.push_back(*r);
         return recipe;
+    };
+    HeroScreenLinks::isHeroSoulItem = [](uint32_t itemId) {
+        auto row = Item::Model::ItemData::GetItemData(itemId);
+        return row && row->itemType == Game::EItemType::HeroSoul;
+    };
+    HeroScreenLinks::itemEvents = [] {
+        HeroScreenLinks::ItemEvents events;
+        if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance()) {
+            events.combineChip = &items->Event_CombineChipHandler;
+            events.addItem = &items->Event_AddItemHandler;
+            events.removeItem = &items->Event_RemoveItemHandler;
+        }
+        return events;
     };
     HeroScreenLinks::compoundItem = [](uint32_t itemId, uint32_t count, uint32_t operation) {
         if (Item::Controller::ItemController* items = Item::Controller::ItemController::Instance())

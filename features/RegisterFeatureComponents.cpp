@@ -24,6 +24,7 @@
 #include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/AideLinks.h"
+#include "features/BattleLinks.h"
 #include "features/CampaignLinks.h"
 #include "features/ChatLinks.h"
 #include "features/EquipNewLinks.h"
@@ -151,6 +152,7 @@ void RegisterFeatureComponents() {
     LinkItems();
     LinkCampaign();
     LinkGuide();
+    LinkBattle();
     LinkMainScreen();
 }
 

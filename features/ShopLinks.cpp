@@ -37,6 +37,11 @@ void LinkShop() {
         const Shop::Model::GoodsInfo* goods = view ? view->GoodInfo() : nullptr;
         return goods && !goods->resDatas.empty() ? goods->resDatas.front().subId : 0;
     };
+    // The good the guide forces leads the shop's order.
+    Shop::Controller::ShopController::specificItemID = []() -> uint32_t {
+        const Guide* guide = Guide::instance;
+        return guide ? guide->SpeicificItemID() : 0;
+    };
     // While the fourth-slot guide runs, a purchase it cannot pay is dropped without the lack tip.
     Shop::Controller::ShopController::quietLackTips = [] {
         const NewHand::Model::NewHandProxy* guide = NewHand::Model::NewHandProxy::instance;

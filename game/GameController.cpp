@@ -336,10 +336,15 @@ void GameController::CheckHeartBeat() {
     const float limit = GameData::GetGameData().heartBeatErrorInterval;
     if (limit <= 0)
         return;
-    const double silence = Engine::Time::realtimeSinceStartup() - *m_lastHeartBeat;
+    // A heartbeat can queue behind a large frame that a slow link is still delivering: the connection counts
+    // as stopped only once it has received nothing at all for the limit.
+    const double silence = proxy->SilentSince(*m_lastHeartBeat);
     if (silence <= limit)
         return;
-    MDebug::LogWarning("no heartbeat for " + std::to_string(silence) + " s: reconnecting");
+    const double sinceBeat = Engine::Time::realtimeSinceStartup() - *m_lastHeartBeat;
+    MDebug::LogWarning("no heartbeat for " + Net::ProtocolProxy::SecondsText(sinceBeat) +
+                       " s, nothing received for " + Net::ProtocolProxy::SecondsText(silence) +
+                       " s (the limit is " + Net::ProtocolProxy::SecondsText(limit) + " s): reconnecting");
     m_lastHeartBeat.reset();
     proxy->NetStatus(proxy->NetStatus());
 }

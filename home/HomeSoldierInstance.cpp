@@ -79,11 +79,15 @@ HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::Hom
         head->SoldierNational(player.nationalID, true);
     else if (btRootName == "home_player")
         head->SoldierNational(player.nationalID, false);
-    // Title rows are not in the client yet: a player's title is not shown.
-    if (showTitle && player.playerTitle != 0)
-        MDebug::Log("home player " + std::to_string(player.guid) + ": title " +
-                    std::to_string(player.playerTitle) + " has no title row to show");
-    head->ShowPlayerTitle(false, nullptr);
+    Battle::View::HeadViewTitle title;
+    bool withTitle = false;
+    if (showTitle && player.playerTitle != 0) {
+        withTitle = titleRow && titleRow(player.playerTitle, title);
+        if (!withTitle)
+            MDebug::LogWarning("home player " + std::to_string(player.guid) + ": title " +
+                               std::to_string(player.playerTitle) + " has no title row");
+    }
+    head->ShowPlayerTitle(withTitle, withTitle ? &title : nullptr);
     s->BtRootName(btRootName);
     s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(player));
     if (row)

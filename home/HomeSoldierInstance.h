@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Vector.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "framework/Hook.h"
 #include "home/HomePlayerInfo.h"
 
 namespace Zel::Battle::Soldier {
@@ -20,6 +21,9 @@ class SoldierInstance;
 }
 namespace Zel::Home::Model {
 class NpcData;
+}
+namespace Zel::Battle::View {
+struct HeadViewTitle;
 }
 
 namespace Zel::Home {
@@ -48,6 +52,11 @@ public:
     static HomeSoldierInstance* CreateSoldierInstance(const Model::HomePlayerInfo& homePlayerInfo,
                                                       const std::string& btRootName,
                                                       const std::string& ctrlName, bool showTitle);
+    // The title row a player's figure shows over its head, by title id (the titles install it); false for an
+    // id without a row.
+    using TitleRow = std::function<bool(uint32_t titleId, Battle::View::HeadViewTitle& out)>;
+    ZEL_HOOK static inline thread_local TitleRow titleRow;
+
     // The home component of a figure (null for a figure that is not the town's).
     static HomeSoldierInstance* Of(const Battle::Soldier::SoldierInstance* figure);
 

@@ -304,7 +304,7 @@ void TeamBattleView::ClickSendHandler() {
     if (chatLink.send)
         chatLink.send(type, input->value(), target);
     else
-        MDebug::LogWarning("raid chat line not sent: no chat in this client");
+        MDebug::LogWarning("raid chat line not sent: no chat link installed");
     input->value("");
 }
 
@@ -444,7 +444,7 @@ void TeamBattleView::ConfirmExit() {
     if (auto* c = Controller::TeamBattleController::instance)
         c->C2SOptRaidTeam(Protocol::RTO_CANCEL, static_cast<uint32_t>(me), leader);
     else
-        MDebug::LogError("raid exit not sent: no raid controller");
+        MDebug::LogError("raid exit not sent: the raid controller is not running");
 }
 
 // --- TeamBattleRewardView

@@ -22,6 +22,7 @@
 #include "hero/model/HeroUtil.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -111,8 +112,8 @@ void ArrangeHeroBtnTemplate::RefreshHeroView() {
 void ArrangeHeroBtnTemplate::RefreshHerosSoul() {
     if (_isHave || !m_HeroInfo || !m_HeroInfo->data)
         return;
-    // The bag keeps the soul stones; until it is known the player holds none.
-    const uint32_t owned = 0;
+    const auto owned = static_cast<uint32_t>(
+        UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, m_HeroInfo->data->heroSoulID, 0}));
     const uint32_t needed = static_cast<uint32_t>(m_HeroInfo->data->heroSoulResData.count);
     if (chipSlider)
         chipSlider->value(needed == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(needed));

@@ -28,6 +28,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
@@ -40,6 +41,8 @@ using Controller::ArrangeHeroController;
 using Controller::ArrangeSupportHeroController;
 using GameBase::Language::Language;
 using Hero::Model::HeroProxy;
+
+thread_local std::function<void(const void*, std::function<void()>)> ArrangeHeroMainView::watchItemGains;
 
 namespace {
 uint64_t PlayerPower() {
@@ -102,6 +105,14 @@ void ArrangeHeroMainView::Start() {
         game->UpdatePlayerEffectAction.Add(this, &ArrangeHeroMainView::ServerUpdatePower);
         m_hooked = true;
     }
+    if (watchItemGains) {
+        Engine::Ref<ArrangeHeroMainView> self(this);
+        watchItemGains(this, [self] {
+            if (ArrangeHeroMainView* view = self.get())
+                view->RefreshHeroBtnListSoul();
+        });
+        m_watchingItems = true;
+    }
     showTips = !UI::GameUtil::GetTodayAlert("huanjiangTips");
     if (Engine::UITexture* bg = UI::TransformUtil::FindChildAccurately(gameObject(), "bg")
                                     ? UI::TransformUtil::FindChildAccurately(gameObject(), "bg")
@@ -119,6 +130,8 @@ void ArrangeHeroMainView::OnDestroy() {
     if (m_hooked)
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->UpdatePlayerEffectAction.Remove(this, &ArrangeHeroMainView::ServerUpdatePower);
+    if (m_watchingItems && watchItemGains)
+        watchItemGains(this, nullptr);
 }
 
 void ArrangeHeroMainView::Init() {
@@ -296,8 +309,11 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
         return;
     if (!ahbt->IsHave()) {
         m_template2 = ahbt->gameObject();
-        // The ways of getting a hero's soul stones belong to the bag, which shows them when it exists.
-        ui->Open("ui/common/access_way_view");
+        // The ways of getting the hero's soul stones; its count follows the item gains meanwhile.
+        if (ahbt->HeroInfo()->data)
+            Hero::View::HeroScreenLinks::OpenAccessWay(
+                Game::GameResData(Game::EGameResType::ITEM, ahbt->HeroInfo()->data->heroSoulID, 0),
+                Language::GetLanguageById(WordAccessWayTitle));
         return;
     }
     m_template2 = nullptr;
@@ -306,6 +322,13 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
     clickHeroID = ahbt->HeroInfo()->TemplateId();
     if (auto* dialog = ui->Open<ChangeFormationView>(ChangeFormationView::PREFAB_PATH))
         dialog->InitView();
+}
+
+void ArrangeHeroMainView::RefreshHeroBtnListSoul() {
+    if (!m_template2)
+        return;
+    if (ArrangeHeroBtnTemplate* button = m_template2->GetComponent<ArrangeHeroBtnTemplate>())
+        button->RefreshHerosSoul();
 }
 
 void ArrangeHeroMainView::RefreshPower() {

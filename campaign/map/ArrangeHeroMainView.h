@@ -3,11 +3,13 @@
 #include <tsl/ordered_map.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EChallengeType.h"
 
 namespace Engine {
@@ -39,6 +41,12 @@ public:
     static constexpr const char* NEW_HAND_REFRESHED_HERO_ARRANGE_LIST =
         "NEW_HAND_REFRESHED_HERO_ARRANGE_LIST";
     static constexpr const char* BG_TEXTURE = "texture/xunlongmap_5";
+    static constexpr uint32_t WordAccessWayTitle = 136000001;
+
+    // Calls `gained` under `key` on every item gain, or stops calling the one under `key` when `gained` is
+    // empty (the items feature installs it).
+    ZEL_HOOK static thread_local std::function<void(const void* key, std::function<void()> gained)>
+        watchItemGains;
 
     // Called by the opener in the frame it opened the screen; `arena` is not used.
     void SetInfo(Game::EChallengeType challengeType, const void* arena = nullptr);
@@ -56,6 +64,8 @@ public:
     void ResetPower(bool withFx);
     void OnPowerUpdate(float powerFloatValue);
     void RefreshPower();
+    // On every item gain: the soul count of the hero whose ways of getting it are shown.
+    void RefreshHeroBtnListSoul();
 
     uint32_t clickHeroID = 0;
     bool showTips = true;
@@ -89,6 +99,7 @@ private:
     bool _hasChosenDefaultTab = false;
     bool m_bound = false;
     bool m_hooked = false;
+    bool m_watchingItems = false;
     uint32_t _currentPower = 0;
     tsl::ordered_map<uint64_t, Engine::Ref<ArrangeHeroBtnTemplate>> _selectHeroButtonDictionary;
 };

@@ -42,6 +42,8 @@ using Controller::ArrangeHeroController;
 using Controller::ArrangeSupportHeroController;
 using GameBase::Language::Language;
 
+thread_local std::function<void(const void*, std::function<void()>)> FormationPanel::watchArenaDefence;
+
 void FormationPanel::Awake() {
     BindSeats();
 }
@@ -70,9 +72,20 @@ void FormationPanel::Start() {
                 this, &FormationPanel::Proc_ChangeSupportFormationSuccess);
         m_hooked = true;
     }
+    // The arena's defence refresh follows the same reply: the sortie list is refreshed once more.
+    if (m_sortie && watchArenaDefence) {
+        Engine::Ref<FormationPanel> self(this);
+        watchArenaDefence(this, [self] {
+            if (FormationPanel* panel = self.get())
+                panel->Proc_ChangeFormationSuccess({});
+        });
+        m_watchingArena = true;
+    }
 }
 
 void FormationPanel::OnDestroy() {
+    if (m_watchingArena && watchArenaDefence)
+        watchArenaDefence(this, nullptr);
     if (!m_hooked)
         return;
     if (Model::MapProxy* proxy = Model::MapProxy::instance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "campaign/map/AbstractHeroDragDropOwner.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EChallengeType.h"
 
 namespace Engine {
@@ -35,6 +37,11 @@ public:
     static constexpr uint32_t WordSameCost = 10100441;
 
     explicit FormationPanel(bool sortie) : m_sortie(sortie) {}
+
+    // Calls `changed` under `key` whenever the arena's defence formation is refreshed, or stops calling the
+    // one under `key` when `changed` is empty (the arena installs it).
+    ZEL_HOOK static thread_local std::function<void(const void* key, std::function<void()> changed)>
+        watchArenaDefence;
 
     void SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType type);
     virtual void Init();
@@ -105,6 +112,7 @@ protected:
     uint32_t _addHeroID = 0;
     std::map<uint32_t, Engine::Ref<SelectHeroBtnView>> _selectHeroButtonDictionary;
     bool m_hooked = false;
+    bool m_watchingArena = false;
 };
 
 }  // namespace Zel::Map::View

@@ -527,16 +527,12 @@ void ChapterAchievableView::click_start() {
         UI::Alert::FlyWordErr(Language::GetLanguageById(14844053));
         return;
     }
-    // The treasure alert with its stamina-item option belongs to a later part of the client: a plain
-    // confirmation starts the sweep without using stamina items.
+    // The treasure alert's first tick lets the sweep eat stamina buns; its second is not read.
     Engine::Ref<ChapterAchievableView> self(this);
-    UI::Alert::Confirm(
-        "", Language::GetLanguageById(14844036), Language::GetLanguageById(10110006), "",
-        [self] {
-            if (self)
-                self->ConfirmGuaJi(false);
-        },
-        [] {});
+    MapController::OpenStaminaAlert(14844036, [self](bool autoUse, bool) {
+        if (self)
+            self->ConfirmGuaJi(autoUse);
+    });
 }
 
 bool ChapterAchievableView::haveTiLI() {

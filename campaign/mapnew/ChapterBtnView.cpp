@@ -26,6 +26,13 @@ void Show(Engine::Component* c, bool on) {
 }  // namespace
 
 void ChapterBtnView::Awake() {
+    Bind();
+}
+
+void ChapterBtnView::Bind() {
+    if (_bound)
+        return;
+    _bound = true;
     Engine::SceneObject* self = gameObject();
     m_teChapterBg = Engine::UIBinder(self).TryGet<Engine::UITexture>("m_teChapterBg");
     m_texHero = Engine::UIBinder(self).TryGet<Engine::UITexture>("m_texHero");
@@ -75,6 +82,7 @@ void ChapterBtnView::OnEnable() {
 
 void ChapterBtnView::SetTempletValue(std::shared_ptr<Model::ActivityInfo> chapter, int32_t index,
                                      float delayUnit) {
+    Bind();
     m_ActivityInfo = std::move(chapter);
     if (!m_ActivityInfo || !m_ActivityInfo->data)
         return;

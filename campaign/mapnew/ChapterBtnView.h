@@ -64,11 +64,15 @@ protected:
     void Update() override;
 
 private:
+    // Finds the parts; also from SetTempletValue, which the list calls on a copy not shown yet (its Awake
+    // comes only when it is shown).
+    void Bind();
     Engine::Task UnlockReveal(Engine::Ref<Engine::SceneObject> effectNode);
 
     bool m_bSetFocus = false, m_bIsCentered = false, m_bIsLocked = true, m_bIsCleared = false;
     bool _isOpening = true;
     bool _decorated = false;
+    bool _bound = false;
     float lastTime = 0, curtTime = 0;
 };
 

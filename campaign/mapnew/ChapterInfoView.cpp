@@ -881,16 +881,12 @@ void ChapterInfoView::ClickAutoCarryBtn() {
             Language::GetLanguageById(10040408, row ? row->playerLevel : 0, row ? row->vipLevel : 0));
         return;
     }
-    // The treasure alert with its stamina-item option belongs to a later part of the client: a plain
-    // confirmation starts auto-advance without using stamina items.
+    // The treasure alert's first tick lets auto-advance eat stamina buns; cancelling does nothing.
     Engine::Ref<ChapterInfoView> self(this);
-    UI::Alert::Confirm(
-        "", Language::GetLanguageById(18020002), Language::GetLanguageById(10110006), "",
-        [self] {
-            if (self)
-                self->StartAutoCarry(false);
-        },
-        [] {});
+    MapController::OpenStaminaAlert(18020002, [self](bool autoUse, bool) {
+        if (self)
+            self->StartAutoCarry(autoUse);
+    });
 }
 
 void ChapterInfoView::StartAutoCarry(bool autoUse) {

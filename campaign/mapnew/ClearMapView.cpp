@@ -82,6 +82,10 @@ void ClearMapView::OnDestroy() {
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->setBaseResHandler.Remove(this, &ClearMapView::Proc_PlayerLvUp);
     }
+    // A bun's stamina that arrives after the view has gone has nothing left to resume.
+    if (_eating)
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->setBaseResHandler.Remove(this, &ClearMapView::UpdateEnergyHandler);
     CancelInvoke("SendClearMapMsg");
     UI::Alert::HideWaitingView();
 }
@@ -374,13 +378,34 @@ void ClearMapView::CloseLevelUpView() {
 
 void ClearMapView::autoEat(const Game::GameResData& cost) {
     const uint64_t held = UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, BAOZI_ID, 1});
-    if (held > 0 && cost.eGameResType == Game::EGameResType::RES) {
-        // Using stamina items needs the item service, which this client does not have yet.
-        GameBase::MDebug::LogWarning("auto-sweep: stamina items cannot be used yet; the sweep stops");
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (game && held > 0 && cost.eGameResType == Game::EGameResType::RES) {
+        // At most four buns at a time; the run goes on once their stamina arrives.
+        game->setBaseResHandler.Remove(this, &ClearMapView::UpdateEnergyHandler);
+        game->setBaseResHandler.Add(this, &ClearMapView::UpdateEnergyHandler);
+        _eating = true;
+        if (MapController::EatStaminaItems(
+                static_cast<uint32_t>(std::min<uint64_t>(held, MAX_BAOZI_AT_ONCE))))
+            return;
+        game->setBaseResHandler.Remove(this, &ClearMapView::UpdateEnergyHandler);
+        _eating = false;
     }
     UI::Alert::ConfirmWithClose("", Language::GetLanguageById(BAOZI_ID) + Language::GetLanguageById(17910029),
                                 nullptr, nullptr);
     showCloseBtn();
+}
+
+void ClearMapView::UpdateEnergyHandler(EBaseResType type, uint32_t, uint32_t) {
+    if (type != EBaseResType::TiLi)
+        return;
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBaseResHandler.Remove(this, &ClearMapView::UpdateEnergyHandler);
+    _eating = false;
+    m_currentClearTimes = 0;
+    MapController* controller = MapController::Instance();
+    m_targetClearTimes = m_MapInfo && controller ? controller->GetDisplayCanChallengeTimes(*m_MapInfo) : 0;
+    showBaoziNum();
+    nextMap();
 }
 
 void ClearMapView::showCloseBtn() {

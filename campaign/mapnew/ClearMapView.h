@@ -35,6 +35,7 @@ public:
     static constexpr float CLEAR_INTERVAL = 0.05f;
     static constexpr size_t MAX_ROWS = 20;
     static constexpr uint32_t BAOZI_ID = 121000060;
+    static constexpr uint64_t MAX_BAOZI_AT_ONCE = 4;
 
     // Entries of the campaign controller.
     void SetBaseData(std::shared_ptr<Model::MapInfo> stage, uint32_t target);
@@ -55,6 +56,7 @@ public:
     void Proc_ChallengeRes(uint32_t mapId);
     void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void CloseLevelUpView();
+    void UpdateEnergyHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
 
     std::shared_ptr<Model::MapInfo> m_MapInfo;
     bool m_pause = false;
@@ -98,6 +100,7 @@ private:
     void showCloseBtn();
     void NoStamina(const Game::GameResData* cost);
     Engine::SceneObject* FinishButton() const;
+    bool _eating = false;  // buns were used and their stamina is awaited
 
     uint32_t _prevLevel = 0, _prevExp = 0;
     bool _closing = false;

@@ -117,6 +117,18 @@ std::optional<uint32_t> MapBattleLinks::MapStars(uint32_t mapId) {
     return info->m_uiStar;
 }
 
+std::optional<uint32_t> MapBattleLinks::CurrentBattleMapStars() {
+    MapProxy* maps = Maps();
+    std::shared_ptr<MapInfo> current = maps ? maps->CurrentBattleMapInfo() : nullptr;
+    if (!current)
+        return std::nullopt;
+    return current->m_uiStar;
+}
+
+bool MapBattleLinks::ShowsFirstClearRewards(Game::EMapSubType type) {
+    return MapNewUtil::ShouldShowFDRewardOnBattleEnd(type);
+}
+
 bool MapBattleLinks::FirstTimeStoryBattle() {
     MapProxy* maps = Maps();
     std::shared_ptr<MapInfo> current = maps ? maps->CurrentBattleMapInfo() : nullptr;

@@ -23,6 +23,8 @@ public:
     bool ChallengeAgain(uint32_t mapId) override;
     std::vector<Game::GameResData> FirstClearRewards(uint32_t mapId) override;
     std::optional<uint32_t> MapStars(uint32_t mapId) override;
+    std::optional<uint32_t> CurrentBattleMapStars() override;
+    bool ShowsFirstClearRewards(Game::EMapSubType type) override;
     bool FirstTimeStoryBattle() override;
     bool PlayStory(uint32_t storyId, std::function<void()> finish) override;
 };

@@ -2,7 +2,9 @@
 
 #include <tsl/ordered_map.h>
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -12,7 +14,9 @@
 #include "battle/BattleStartInfo.h"
 #include "campaign/hub/ActivityChapterInfoView.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
+#include "campaign/hub/SelectChallengeChapterView.h"
 #include "campaign/mapnew/ActivityData.h"
+#include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterChallengeLetterView.h"
 #include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/ClearMapView.h"
@@ -70,6 +74,31 @@ std::optional<MapController::LevelUpTip> MapController::LevelUpTipAt(int step) {
 }
 thread_local std::function<void()> MapController::openFirstRecharge;
 thread_local std::function<uint32_t()> MapController::bagOutNumEquip;
+thread_local MapController::StaminaAlert MapController::openStaminaAlert;
+thread_local std::function<void(uint32_t, uint32_t)> MapController::useItem;
+thread_local std::function<bool()> MapController::mainTaskUnfinished;
+
+bool MapController::OpenStaminaAlert(uint32_t contentWord, std::function<void(bool, bool)> confirmed) {
+    if (!openStaminaAlert) {
+        MDebug::LogWarning("no treasure alert installed; the confirmation is not shown");
+        return false;
+    }
+    StaminaAlert open = openStaminaAlert;
+    open(Language::GetLanguageById(contentWord), std::move(confirmed));
+    return true;
+}
+
+bool MapController::EatStaminaItems(uint32_t count) {
+    if (!useItem) {
+        MDebug::LogWarning("no item service installed; no stamina bun is used");
+        return false;
+    }
+    // The stamina the buns bring needs no reward pop-up in the middle of a run.
+    ChapterAchievableController::getInstance().is_hide_baozi_reward = true;
+    auto use = useItem;
+    use(STAMINA_ITEM, count);
+    return true;
+}
 
 bool MapController::RefusedForFullBag() {
     const uint32_t out = bagOutNumEquip ? bagOutNumEquip() : 0;
@@ -88,6 +117,8 @@ constexpr std::pair<Game::FunctionType, EMapSubType> kTrackWindows[] = {
     {Game::FunctionType::Epic, EMapSubType::Epic},
     {Game::FunctionType::Legend, EMapSubType::Legend},
 };
+// The daily stages (gold, experience, ... break stones): each opens the activity page and its own chapter.
+constexpr uint32_t kDailyStageFunctions[] = {31, 32, 33, 34, 35, 36};
 
 void FlyWord(uint32_t wordId) {
     UI::Alert::FlyWordErr(Language::GetLanguageById(wordId));
@@ -183,8 +214,13 @@ void MapController::Start() {
 }
 void MapController::OnDestroy() {
     _routes.Remove();
-    if (_trackWindows && Game_())
+    if (_trackWindows && Game_()) {
         for (const auto& [function, track] : kTrackWindows) Game_()->RemoveFunctionWindow(function);
+        Game_()->RemoveFunctionWindow(Game::FunctionType::DailyCopymap);
+        Game_()->RemoveFunctionWindow(Game::FunctionType::GodChallenge);
+        for (uint32_t id : kDailyStageFunctions)
+            Game_()->RemoveFunctionWindow(static_cast<Game::FunctionType>(id));
+    }
     if (Game_())
         Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
     Engine::ReleaseSingleton(instance, this);
@@ -361,7 +397,8 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
     Battle::View::BattleScreenLinks& guide = Battle::View::BattleScreenLinks::Get();
     if (stage && guide.CurrentFunctionOpenName().empty() && !guide.InNewHand() &&
         row->mapSubType == EMapSubType::Normal && stage->m_uiStar == 0 && msg->failtimes() > 0) {
-        const bool open = msg->failtimes() == 1 || Engine::Random::Range(0, 100) <=
+        // A draw of 0 to 99 below P opens the offer P times in a hundred (0 never).
+        const bool open = msg->failtimes() == 1 || Engine::Random::Range(0, 100) <
                                                        Game::GameData::GetGameData().firstRechargeProbility;
         if (open && openFirstRecharge)
             openFirstRecharge();
@@ -493,7 +530,7 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
                 LevelUpAlertHandler handler = showLevelUpAlert;
                 handler(row.enterPlayerLv);
             } else {
-                // Without the items feature there is nothing to fill the alert with.
+                // Nothing is installed to fill the alert with.
                 MDebug::LogWarning(std::string("no level-up alert installed; ") + LEVEL_UP_ALERT_VIEW +
                                    " not opened");
             }
@@ -505,9 +542,10 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
         return false;
     }
     if (MapProxy* proxy = MapProxy::Instance()) {
-        // The main task model is not part of this client yet: nothing to check after the battle.
+        // After a normal stage the result screen goes home when this fight finished the main task.
         proxy->needCheckTask = true;
-        proxy->needCheckTask = false;
+        if (!mainTaskUnfinished || !mainTaskUnfinished())
+            proxy->needCheckTask = false;
     }
     SendMsg_C2S_ChallengeReq(row.mapID, 0, Game::EBattleReqType::BATTLE, false);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
@@ -816,8 +854,9 @@ void MapController::autoEat(const Game::GameResData& res) {
     if (game && Owned(EGameResType::ITEM, STAMINA_ITEM) >= 1 && res.eGameResType == EGameResType::RES) {
         game->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
         game->setBaseResHandler.Add(this, &MapController::UpdateEnergyHandler);
-        MDebug::Log("eating one stamina item");
-        return;
+        if (EatStaminaItems(1))
+            return;
+        game->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
     }
     if (proxy)
         proxy->isAutoCarry = false;
@@ -924,6 +963,27 @@ void MapController::RegisterTrackWindows() {
                 controller->OpenChapter(type, 0, 0);
             }
         });
+    // The challenge chapters: the daily stages' card, each daily stage and the god challenge.
+    auto challenge = [](EMapSubType page, Game::FunctionType chapterFunction) {
+        UI::UIMgr* ui = Ui();
+        auto* view = ui ? ui->Open<View::SelectChallengeChapterView>(SELECT_CHALLENGE_CHAPTER_VIEW) : nullptr;
+        if (!view)
+            return;
+        view->SwitchMapType(page);
+        if (chapterFunction != Game::FunctionType::Null)
+            view->OpenChapterWithFunc(chapterFunction);
+    };
+    game->RegisterFunctionWindow(Game::FunctionType::DailyCopymap, [challenge](uint64_t) {
+        challenge(EMapSubType::Activity, Game::FunctionType::Null);
+    });
+    game->RegisterFunctionWindow(Game::FunctionType::GodChallenge, [challenge](uint64_t) {
+        challenge(EMapSubType::GodChallenge, Game::FunctionType::Null);
+    });
+    for (uint32_t id : kDailyStageFunctions) {
+        const auto function = static_cast<Game::FunctionType>(id);
+        game->RegisterFunctionWindow(
+            function, [challenge, function](uint64_t) { challenge(EMapSubType::Activity, function); });
+    }
     _trackWindows = true;
 }
 
@@ -944,13 +1004,24 @@ void MapController::OpenMapInfo(const MapInfoPtr& mi) {
 void MapController::ShowChapter() {
     Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     const auto& info = battle ? battle->BattleStartInfo() : nullptr;
-    // The tutorial is not part of this client yet: it never runs, so its way home never applies.
-    (void)kTutorialHomeMaps;
-    (void)info;
+    const uint32_t mapId = info && info->mapData ? info->mapData->mapID : 0;
+    Battle::View::BattleScreenLinks& guide = Battle::View::BattleScreenLinks::Get();
+    const int tutorialMode = Game::GameData::GetGameData().tutorialMode;
+    auto home = [] {
+        if (Game::GameController* gc = Game::GameController::Instance())
+            gc->LoadHome();
+    };
+    // The tutorial's first stages lead straight home, where its next step waits.
+    if (guide.InNewHand() && tutorialMode == 0 &&
+        std::find(std::begin(kTutorialHomeMaps), std::end(kTutorialHomeMaps), mapId) !=
+            std::end(kTutorialHomeMaps))
+        return home();
+    if ((guide.InNewHand() && tutorialMode == 1 && !guide.GuideHasStep("TW01300")) ||
+        guide.InFunctionOpenStep())
+        return home();
     if (OpenExitBattleView())
         return;
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->LoadHome();
+    home();
 }
 
 thread_local MapController::FoundWorldBossLinks MapController::foundWorldBoss;
@@ -989,10 +1060,16 @@ bool MapController::OpenExitBattleView() {
         case EMapSubType::Activity:
         case EMapSubType::GodChallenge:
             if (UI::UIMgr* ui = Ui())
-                ui->Open(SELECT_CHALLENGE_CHAPTER_VIEW);
+                if (auto* select = ui->Open<View::SelectChallengeChapterView>(SELECT_CHALLENGE_CHAPTER_VIEW))
+                    select->SwitchMapType(row ? row->mapSubType : type);
             OpenChapter(type, chapter, mapId);
             ShowFoundWorldBoss();
             return true;
+        case EMapSubType::Arena:
+            // The arena's controller installs its way back; the arena must be open to the player.
+            if (!game || !game->FunctionIsOpen(Game::FunctionType::Arena, true))
+                return false;
+            return Battle::View::BattleScreenLinks::Get().OpenModeScreen(type, true);
         case EMapSubType::Expedition:
             return open(40, "ui/crusade/crusade_view");
         case EMapSubType::Treasure:
@@ -1004,15 +1081,11 @@ bool MapController::OpenExitBattleView() {
         case EMapSubType::Ghost:
         case EMapSubType::Territory:
         case EMapSubType::WorldBoss:
-            // These modes install their way back while their controllers run.
-            return Battle::View::BattleScreenLinks::Get().OpenModeScreen(type, true);
-        case EMapSubType::Arena:
         case EMapSubType::Guild:
         case EMapSubType::Guild_War:
-            MDebug::LogWarning("return from battle: the screens of sub-type " +
-                               std::to_string(static_cast<uint32_t>(type)) +
-                               " are not part of this client yet");
-            return false;
+            // These modes install their way back while their controllers run (a guild screen only for a
+            // player in a guild).
+            return Battle::View::BattleScreenLinks::Get().OpenModeScreen(type, true);
         default:
             return false;
     }

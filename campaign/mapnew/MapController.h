@@ -86,6 +86,20 @@ public:
     // A sweep or an overwhelm win is refused while a bag is at its limit: flies word 87 or 88 and answers
     // true.
     static bool RefusedForFullBag();
+    // The treasure alert with its stamina-bun option (the treasure feature installs it): `content` above two
+    // ticks; confirming hands them (use buns automatically, buy automatically) to `confirmed`.
+    using StaminaAlert =
+        std::function<void(const std::string& content, std::function<void(bool, bool)> confirmed)>;
+    ZEL_HOOK static thread_local StaminaAlert openStaminaAlert;
+    // Uses `count` of an item the player holds (the items feature installs it).
+    ZEL_HOOK static thread_local std::function<void(uint32_t itemId, uint32_t count)> useItem;
+    // Whether the player has a main task that is not complete yet (the tasks feature installs it).
+    ZEL_HOOK static thread_local std::function<bool()> mainTaskUnfinished;
+    // Opens the treasure alert with its bun option; false when nothing could open it.
+    static bool OpenStaminaAlert(uint32_t contentWord, std::function<void(bool, bool)> confirmed);
+    // Uses `count` stamina buns for the player while auto-advance or the auto-sweep runs: their reward pop-up
+    // stays hidden. False when no item service could be asked.
+    static bool EatStaminaItems(uint32_t count);
 
     // --- delegates of the open campaign views
     VOID_VOID_delegate refreshDefaultChapterDelegate;
@@ -97,7 +111,7 @@ public:
     VOID_UINT_delegate resetAllMapTimesDelegate;
     VOID_VOID_delegate refreshEpicBossDelegate;
 
-    // The world boss, a later feature, keeps a boss that a challenge found (`found`) and shows its pop-up
+    // The world boss keeps a boss that a challenge found (`found`) and shows its pop-up
     // once a campaign battle is left and the chapter screen is open again (`show`: true when a pop-up opened;
     // the action runs once it has closed). Installed while the world boss runs.
     struct FoundWorldBossLinks {

@@ -260,6 +260,14 @@ void MapProxy::InitAllMapInfo(const Evaluations& evaluations, bool onInit) {
         m_dicActivityChapters.emplace();
     else if (onInit)
         m_dicActivityChapters->clear();
+    // A login starts from that character's own records: another character's unlocks and pending unlock
+    // effects must not carry over.
+    if (onInit) {
+        m_maxUnlockMapId.reset();
+        m_maxUnlockChapterId.reset();
+        m_playingUnlockEffChapterId = 0;
+        m_playingUnlockEffStageId = 0;
+    }
     if (!m_maxUnlockMapId) {
         m_maxUnlockMapId.emplace();
         auto first = ChapterData::GetChapterData(1);
@@ -277,9 +285,10 @@ void MapProxy::InitAllMapInfo(const Evaluations& evaluations, bool onInit) {
         if (IsTrack(type) || type == EMapSubType::Elite_Boss || type == EMapSubType::Epic_Boss) {
             ChapterInfoPtr chapter = GetChapterById(row->chapterID);
             if (!chapter) {
+                // One bad row must not hide the player's later progress: that record alone is skipped.
                 MDebug::LogError("campaign record of stage " + std::to_string(row->mapID) + ": no chapter " +
-                                 std::to_string(row->chapterID) + "; the rest of the records is not read");
-                return;
+                                 std::to_string(row->chapterID) + "; the record is skipped");
+                continue;
             }
             MapInfoPtr info = chapter->GetMapInfo(*row);
             chapter->RefreshMapInfo(record, *info);

@@ -84,15 +84,35 @@ std::string CenterCityBattleInfoTemplate::Text() const {
 }
 
 void CenterCityBattleInfoView::Awake() {
-    RegisterMessage("ClickClose", [](const Engine::MessageArg&) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->Close(PrefabPath);
-    });
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void CenterCityBattleInfoView::Start() {
+    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
     Label(gameObject(), "core/title", Language::GetLanguageById(19380030));
     RefreshItemList();
+    StartCoroutine(ResetScrollNextFrame());
+}
+
+Engine::Task CenterCityBattleInfoView::ResetScrollNextFrame() {
+    // One frame later, when the rows have their places.
+    co_await Engine::NextFrame();
+    if (Engine::SceneObject* o = gameObject()->Find("core/list"))
+        if (auto* scroll = o->GetComponent<Engine::UIScrollView>()) {
+            scroll->ResetPosition();
+            scroll->SetDragAmount(0, 0, false);
+        }
+}
+
+void CenterCityBattleInfoView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void CenterCityBattleInfoView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 void CenterCityBattleInfoView::RefreshItemList() {

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 
 namespace Engine {
 class SceneObject;
@@ -44,10 +45,16 @@ public:
     static constexpr size_t limitDisplayItemCount = 8;
     void RefreshItemList();
     size_t RowCount() const;
+    // The close animation, then RealClose.
+    void ClickClose();
+    void RealClose();
 
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    Engine::Task ResetScrollNextFrame();
 };
 
 // One enemy row: portrait, name with server, level, power, guild and attack count, and, when the enemy holds

@@ -18,6 +18,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -314,10 +315,22 @@ void CenterCityView::Awake() {
     for (uint32_t star = 1; star <= 6; ++star)
         RegisterMessage("ClickSearchCityBox" + std::to_string(star),
                         [this, star](const Engine::MessageArg&) { ClickSearchCityBox(star); });
-    RegisterMessage("ClickClose", [](const Engine::MessageArg&) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->Close(m_strPrefabPath);
-    });
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+void CenterCityView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void CenterCityView::RealClose() {
+    if (Game::GameController* gc = Game::GameController::Instance()) {
+        gc->ShouldBlockMainUIGuideChecking = false;
+        gc->IsGuidingToBattle = false;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
 }
 
 void CenterCityView::OnDestroy() {

@@ -99,6 +99,9 @@ public:
     void ClickPageRight();
     void ClickMyCityBtn();
     void ClickSearchCityBox(uint32_t boxStar);
+    // The close animation, then RealClose: the guide checks of the main screen run again.
+    void ClickClose();
+    void RealClose();
     // The tab of the current page (0 when no page exists).
     uint32_t CurrentTab() const;
     // The tabs of the pages that exist, in order, and the current one's index.

@@ -1,5 +1,7 @@
 #include "crossserver/serverguild/ServerGuildInfoView.h"
 
+#include <iterator>
+
 #include "crossserver/guildgodlist/ServerCompareController.h"
 #include "crossserver/serverguild/ServerGuildController.h"
 #include "crossserver/serverguild/ServerGuildInfo.h"
@@ -111,8 +113,9 @@ void ServerGuildInfoView::SetInfo() {
     SetWord(lbBoardBtn, 19383022);
     SetWord(lbBoardInfo, 19383030);
     SetBoard();
-    static constexpr uint32_t kStrip[] = {19383025, 19383026, 19200001, 19200001};
-    for (size_t k = 0; k < lbList.size(); ++k) SetWord(lbList[k], kStrip[k]);
+    static constexpr uint32_t kStripWords[] = {19383025, 19383026, 19200001, 19200001};
+    for (size_t k = 0; k < lbList.size() && k < std::size(kStripWords); ++k)
+        SetWord(lbList[k], kStripWords[k]);
     if (grid)
         if (auto* g = grid->GetComponent<Engine::UIGrid>())
             g->Reposition();

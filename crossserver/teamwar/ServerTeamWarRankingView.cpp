@@ -121,6 +121,8 @@ void ServerTeamWarRankingView::CreateItems(int tab) {
         const auto& titles = Model::ServerTeamData::GetServerTeamDataDic();
         for (auto it = titles.rbegin(); it != titles.rend(); ++it) {
             Engine::SceneObject* row = add();
+            // A title has no place.
+            Show(row, "placeIcon", false);
             Label(row, "name", Language::GetLanguageById((*it)->nameId));
             Label(row, "value", Language::GetLanguageById(14835012, (*it)->winTimes));
             Show(row, "bonus", true);

@@ -258,6 +258,7 @@ void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& f
         if (req.sweeptimes() == 0)
             FillBattlePlayer(account, *ret.mutable_battle_player());
         p.pendingStage = req.instanceid();
+        p.pendingPasses = passes;
     }
     if (event)
         event("campaign: challenge of stage " + std::to_string(req.instanceid()) +
@@ -281,11 +282,14 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
         return;
     }
     p.pendingStage = 0;
+    // A sweep of several passes uses as many of the day's challenges.
+    const uint32_t passes = std::max<uint32_t>(p.pendingPasses, 1);
+    p.pendingPasses = 0;
     Record& record = p.stages[stageId];
     const bool won = req.iswin() != 0 && req.evaluation() > 0;
     if (won) {
         record.stars = std::max(record.stars, req.evaluation());
-        record.challengeTimes += 1;
+        record.challengeTimes += passes;
     } else if (record.stars == 0) {
         record.fails += 1;
     }
@@ -302,12 +306,21 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
         event("campaign: stage " + std::to_string(stageId) + (won ? " won with " : " lost, ") +
               std::to_string(record.stars) + " stars");
     reply(GameFrame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
-    if (auto stage = m_stages.find(stageId); won && stage != m_stages.end() && stage->second.reward.exp > 0)
-        reply(GainExp(account, stage->second.reward.exp));
-    // The stage's items go into the bag as the server's add-things notice.
-    if (auto stage = m_stages.find(stageId);
-        won && stage != m_stages.end() && !stage->second.reward.items.empty())
-        reply(ItemsFeature::Grant(account, stage->second.reward.items));
+    auto stage = m_stages.find(stageId);
+    if (!won || stage == m_stages.end())
+        return;
+    // Every pass brings the stage's exp and items (the items as the server's add-things notice).
+    const Reward& reward = stage->second.reward;
+    if (reward.exp > 0)
+        reply(GainExp(account, static_cast<uint32_t>(std::min<uint64_t>(
+                                   static_cast<uint64_t>(reward.exp) * passes, UINT32_MAX))));
+    if (!reward.items.empty()) {
+        std::vector<std::pair<uint32_t, uint32_t>> items = reward.items;
+        for (auto& [id, count] : items)
+            count =
+                static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(count) * passes, UINT32_MAX));
+        reply(ItemsFeature::Grant(account, items));
+    }
 }
 
 std::string CampaignFeature::GainExp(DevAccount& account, uint32_t exp) const {

@@ -60,7 +60,8 @@ private:
     struct Progress {
         std::map<uint32_t, Record> stages;
         std::map<std::pair<uint32_t, uint32_t>, std::vector<bool>> chests;  // (chapter, track) -> taken
-        uint32_t pendingStage = 0;  // the stage of the last accepted fight, until its result
+        uint32_t pendingStage = 0;   // the stage of the last accepted fight, until its result
+        uint32_t pendingPasses = 0;  // its passes: 1 for a fight, the count of a sweep
     };
 
     bool IsOpen(const Progress& p, uint32_t stageId) const;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -23,17 +24,37 @@ struct FrameServer::Connection {
     int fd = -1;
     std::mutex writeLock;
     std::atomic<bool> open{true};
+    uint64_t written = 0;  // under writeLock
 
-    bool Write(std::string_view bytes) {
+    bool Write(std::string_view bytes, const Pace& pace) {
         std::lock_guard<std::mutex> lock(writeLock);
+        if (pace.silentAfter != 0) {
+            // What lies past the point where the server went silent is never sent.
+            const uint64_t room = pace.silentAfter > written ? pace.silentAfter - written : 0;
+            bytes = bytes.substr(0, static_cast<size_t>(std::min<uint64_t>(room, bytes.size())));
+        }
+        // A slow link: a slice every 10 ms, on a schedule, so that the rate holds however long the write.
+        const size_t slice =
+            pace.bytesPerSecond == 0 ? bytes.size() : std::max<size_t>(1, pace.bytesPerSecond / 100);
+        const auto start = std::chrono::steady_clock::now();
         size_t done = 0;
         while (done < bytes.size()) {
-            ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            done += static_cast<size_t>(n);
+            if (pace.bytesPerSecond != 0) {
+                if (!open.load())
+                    return false;
+                std::this_thread::sleep_until(
+                    start + std::chrono::duration<double>(static_cast<double>(done) / pace.bytesPerSecond));
+            }
+            const size_t end = std::min(bytes.size(), done + slice);
+            while (done < end) {
+                ssize_t n = ::send(fd, bytes.data() + done, end - done, MSG_NOSIGNAL);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return false;
+                done += static_cast<size_t>(n);
+                written += static_cast<uint64_t>(n);
+            }
         }
         return true;
     }
@@ -101,7 +122,7 @@ void FrameServer::ReadLoop(std::shared_ptr<Connection> connection) {
     const size_t headSize = login ? 4 : 8;
     std::string buffer;
     std::vector<char> chunk(64 * 1024);
-    auto reply = [connection](std::string bytes) { connection->Write(bytes); };
+    auto reply = [this, connection](std::string bytes) { connection->Write(bytes, CurrentPace()); };
     while (connection->open.load()) {
         ssize_t n = ::recv(connection->fd, chunk.data(), chunk.size(), 0);
         if (n < 0 && errno == EINTR)
@@ -178,6 +199,16 @@ void FrameServer::Stop() {
     m_connections.clear();
 }
 
+void FrameServer::SetPace(Pace pace) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_pace = pace;
+}
+
+FrameServer::Pace FrameServer::CurrentPace() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_pace;
+}
+
 void FrameServer::SetHandler(Handler handler) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_handler = std::move(handler);
@@ -204,8 +235,9 @@ bool FrameServer::SendRaw(std::string_view bytes) {
             if (c->open.load())
                 targets.push_back(c);
     }
+    const Pace pace = CurrentPace();
     bool any = false;
-    for (auto& c : targets) any = c->Write(bytes) || any;
+    for (auto& c : targets) any = c->Write(bytes, pace) || any;
     return any;
 }
 

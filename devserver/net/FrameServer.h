@@ -47,6 +47,15 @@ public:
     void CloseConnections();
 
     void SetHandler(Handler handler);
+
+    // A slow link: what the server writes goes out a few bytes at a time at about `bytesPerSecond` (0: at
+    // once), and once a connection has written `silentAfter` bytes in all (0: never) it sends nothing more
+    // but stays open, a server that stopped mid-stream. Applies to the writes that start after the call.
+    struct Pace {
+        size_t bytesPerSecond = 0;
+        uint64_t silentAfter = 0;
+    };
+    void SetPace(Pace pace);
     Framing framing() const { return m_framing; }
 
     // The bytes of one frame in this server's framing.
@@ -69,6 +78,7 @@ private:
     struct Connection;
     void AcceptLoop();
     void ReadLoop(std::shared_ptr<Connection> connection);
+    Pace CurrentPace() const;
 
     const Framing m_framing;
     int m_listenFd = -1;
@@ -83,6 +93,7 @@ private:
     std::vector<Frame> m_frames;
     size_t m_accepted = 0;
     Handler m_handler;
+    Pace m_pace;
 };
 
 }  // namespace Zel::DevServer

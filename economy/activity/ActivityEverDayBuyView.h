@@ -14,7 +14,7 @@ public:
     static constexpr const char* PrefabPath = "ui/activity/ever_day_buy_view";
     static constexpr uint32_t HeroId = 33;
 
-    ActivityEverDayBuyView() : ActivityEverDayPage(false) {}
+    ActivityEverDayBuyView() : ActivityEverDayPage(false, HeroId) {}
 
 protected:
     void FillRow(Engine::SceneObject* row, const Model::ClientData& data) override;

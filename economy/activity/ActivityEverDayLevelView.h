@@ -14,7 +14,7 @@ public:
     static constexpr const char* PrefabPath = "ui/activity/ever_day_level_view";
     static constexpr uint32_t HeroId = 40;
 
-    ActivityEverDayLevelView() : ActivityEverDayPage(true) {}
+    ActivityEverDayLevelView() : ActivityEverDayPage(true, HeroId) {}
 
 protected:
     void FillRow(Engine::SceneObject* row, const Model::ClientData& data) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/activity/ActivityEverDayRows.h"
+#include "economy/activity/ActivityPages.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
@@ -30,6 +32,9 @@ void ActivityEverDayPage::Awake() {
     m_template = gameObject()->Find("m_scrollView/m_template");
     m_grid = b.TryGet<Engine::UIGrid>("m_scrollView/m_grid");
     m_scrollView = b.TryGet<Engine::UIScrollView>("m_scrollView");
+    texture_bg = b.TryGet<Engine::UITexture>("texture_bg");
+    texture_activity = b.TryGet<Engine::UITexture>("texture_activity");
+    m_heroTexture = b.TryGet<Engine::UITexture>("m_heroTexture");
     if (m_template)
         m_template->SetActive(false);
 }
@@ -41,6 +46,9 @@ void ActivityEverDayPage::vipLevel(uint32_t value) {
 }
 
 void ActivityEverDayPage::SetData(Model::ConstClientActivityPtr data, bool isResetPosition) {
+    ActivityPages::ShowTexture(texture_bg.get(), TEXTURE_BG);
+    ActivityPages::ShowTexture(texture_activity.get(), TEXTURE_ACTIVITY);
+    ActivityPages::ShowHeroFigure(m_heroTexture.get(), m_heroId);
     Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
     vipLevel(level);

@@ -92,6 +92,12 @@ void ActivityPages::ShowTexture(Engine::UITexture* texture, const std::string& p
     texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
 }
 
+void ActivityPages::ShowMaterial(Engine::UITexture* texture, const std::string& path) {
+    if (!texture)
+        return;
+    texture->material(GameBase::Language::Language::Load(path) ? path : std::string());
+}
+
 void ActivityPages::Pulse(Engine::TweenScale* tween, bool on) {
     if (!tween)
         return;

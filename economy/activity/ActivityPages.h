@@ -44,6 +44,8 @@ struct ActivityPages {
     static void ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId);
     // A picture by path through the language-aware loader; an empty texture when the loader lacks it.
     static void ShowTexture(Engine::UITexture* texture, const std::string& path);
+    // A material by path through the language-aware loader; an empty material when the loader lacks it.
+    static void ShowMaterial(Engine::UITexture* texture, const std::string& path);
     // A button's pulse: its scale tween restarted from the beginning and played forward, or stopped with
     // the button back at scale one.
     static void Pulse(Engine::TweenScale* tween, bool on);

@@ -1,6 +1,7 @@
 #include "economy/recharge/EveryDayRechargeView.h"
 
 #include "economy/activity/ActivityController.h"
+#include "economy/activity/ActivityPages.h"
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/ClientData.h"
 #include "economy/recharge/RechargeShopView.h"
@@ -34,10 +35,15 @@ void SetText(Engine::UILabel* label, const std::string& text) {
 void EveryDayRechargeView::InitFixedObjects() {
     core = gameObject()->Find("core");
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    // The slots' highlights are the particles of the recharge effect.
+    Engine::SceneObject* effectRoot = gameObject()->Find("core/effectRoot");
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* fx =
+        effectRoot && ui ? ui->AddEffect(effectRoot, EFFECT, gameObject(), false) : nullptr;
     for (size_t i = 0; i < MaxRewards; ++i) {
         Engine::SceneObject* slot = gameObject()->Find("core/slots/slot" + std::to_string(i));
         slots.emplace_back(slot);
-        Engine::SceneObject* effect = gameObject()->Find("core/effectRoot/Particle" + std::to_string(i + 1));
+        Engine::SceneObject* effect = fx ? fx->FindDeep("Particle" + std::to_string(i + 1)) : nullptr;
         effectList.emplace_back(effect);
         if (effect)
             effect->SetActive(false);
@@ -51,8 +57,9 @@ void EveryDayRechargeView::InitFixedObjects() {
 
 void EveryDayRechargeView::OnStartProc() {
     Engine::UIBinder parts(gameObject());
-    if (auto* bg = parts.TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture("texture/huodong_bg_baowu");
+    Activity::View::ActivityPages::ShowTexture(parts.TryGet<Engine::UITexture>("core/bg"), BG_TEXTURE);
+    Activity::View::ActivityPages::ShowHeroFigure(parts.TryGet<Engine::UITexture>("core/heroTexture"),
+                                                  HeroId);
     SetText(parts.TryGet<Engine::UILabel>("core/lbJustOne"), Language::GetLanguageById(WordJustOne));
     const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
     if (activities)

@@ -30,6 +30,9 @@ public:
     static constexpr uint32_t WordGoRecharge = 137000035;
     static constexpr uint32_t WordGot = 137000028;
     static constexpr uint32_t WordClaim = 137000005;
+    static constexpr uint32_t HeroId = 22;
+    static constexpr const char* BG_TEXTURE = "texture/huodong_bg_baowu";
+    static constexpr const char* EFFECT = "ui_recharge";
 
     void SetData(const Protocol::ClientActivity& activity);
     void ClickGo();

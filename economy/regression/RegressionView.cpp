@@ -4,6 +4,7 @@
 
 #include "battle/MapData.h"
 #include "campaign/mapnew/ChapterData.h"
+#include "economy/activity/ActivityPages.h"
 #include "economy/regression/RegressionController.h"
 #include "economy/regression/RegressionProxy.h"
 #include "economy/shop/BuyGoodChooseNumView.h"
@@ -162,10 +163,9 @@ void RegressionView::InitFixedObjects() {
     core = gameObject()->Find("core");
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     Engine::UIBinder parts(gameObject());
-    if (auto* bg = parts.TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture("texture/bg_huodongdi");
-    if (auto* top = parts.TryGet<Engine::UITexture>("core/bgTop"))
-        top->mainTexture("texture/bg_qiridi");
+    Activity::View::ActivityPages::ShowTexture(parts.TryGet<Engine::UITexture>("core/bg"), BG_TEXTURE);
+    Activity::View::ActivityPages::ShowTexture(parts.TryGet<Engine::UITexture>("core/bgTop"), BG_TOP_TEXTURE);
+    Activity::View::ActivityPages::ShowHeroFigure(parts.TryGet<Engine::UITexture>("core/rolePhoto"), HeroId);
     SetText(parts.TryGet<Engine::UILabel>("core/title1"), Language::GetLanguageById(WordTitle));
     SetText(parts.TryGet<Engine::UILabel>("core/title2"), Language::GetLanguageById(WordTitle));
     SetText(parts.TryGet<Engine::UILabel>("core/topShop/shopDesc"), Language::GetLanguageById(WordShopDesc));
@@ -628,6 +628,8 @@ void RegressionPrerogativeTemplate::SetInfo(std::shared_ptr<const ReturnRewardDa
     if (!_data)
         return;
     Engine::UIBinder parts(gameObject());
+    Activity::View::ActivityPages::ShowHeroFigure(parts.TryGet<Engine::UITexture>("heroTexture"),
+                                                  RegressionView::HeroId);
     SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle1"),
             Language::GetLanguageById(_data->title1WordsId));
     SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle2"),

@@ -37,6 +37,9 @@ class RegressionView final : public UI::BaseView {
 public:
     static constexpr const char* PrefabPath = "ui/regression/regression_view";
     static constexpr const char* BuySuccessPath = "ui/alert/buy_success_tips_view";
+    static constexpr const char* BG_TEXTURE = "texture/bg_huodongdi";
+    static constexpr const char* BG_TOP_TEXTURE = "texture/bg_qiridi";
+    static constexpr uint32_t HeroId = 40;
     static constexpr uint32_t WordTitle = 17880001;
     static constexpr uint32_t WordTime = 17880002;
     static constexpr uint32_t WordShopDesc = 17880003;

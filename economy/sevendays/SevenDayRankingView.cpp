@@ -1,5 +1,8 @@
 #include "economy/sevendays/SevenDayRankingView.h"
 
+#include <algorithm>
+
+#include "economy/activity/ActivityPages.h"
 #include "economy/sevendays/SevenDayRankingController.h"
 #include "economy/sevendays/SevenDayRankingProxy.h"
 #include "economy/sevendays/SevenDayRankingTemplate.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
@@ -45,6 +49,7 @@ void SevenDayRankingView::Awake() {
     lbMyRankingWord = parts.TryGet<Engine::UILabel>("core/myRankingWord");
     lbNotRankedWord = gameObject()->Find("core/notRanked");
     lbEventEndWord = gameObject()->Find("core/eventEnd");
+    texHero = parts.TryGet<Engine::UITexture>("core/texHero");
     for (int32_t i = 0; i < TabCount; ++i) {
         const std::string path = "core/tabs/tab" + std::to_string(i);
         tabs.emplace_back(parts.TryGet<Engine::UIToggle>(path));
@@ -155,6 +160,8 @@ void SevenDayRankingView::RefreshInfo() {
         lbNotRankedWord->SetActive(!ranked);
     if (lbEventEndWord)
         lbEventEndWord->SetActive(info->EventEndDay() < LocalNow());
+    Activity::View::ActivityPages::ShowHeroFigure(
+        texHero.get(), info->Data() ? static_cast<uint32_t>(std::max(info->Data()->showHeroId, 0)) : 0);
 }
 
 void SevenDayRankingView::RefreshRewards() {

@@ -9,6 +9,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -47,6 +48,7 @@ private:
     Engine::Ref<Engine::UILabel> lbTitle, lbRanking1Name, lbTypeName, lbEventTimeRange, lbEventEndTime,
         lbEventDescription, lbRanking1Word, lbEventTimeRangeWord, lbMyRankingWord;
     Engine::Ref<Engine::SceneObject> lbNotRankedWord, lbEventEndWord;
+    Engine::Ref<Engine::UITexture> texHero;
     std::vector<Engine::Ref<Engine::UIToggle>> tabs;
     std::vector<Engine::Ref<Engine::UILabel>> lbTabs, lbMyRanking;
     std::vector<Engine::Ref<Engine::SceneObject>> tabReminders;

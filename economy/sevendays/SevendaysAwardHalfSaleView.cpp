@@ -2,15 +2,19 @@
 
 #include <cstdio>
 
+#include "economy/activity/ActivityPages.h"
 #include "economy/sevendays/SevendaysAwardController.h"
 #include "economy/sevendays/SevendaysAwardProxy.h"
+#include "economy/sevendays/SevendaysAwardView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -49,6 +53,10 @@ void SevendaysAwardHalfSaleView::Awake() {
     buyBtn = gameObject()->Find("buyBtn");
     alreadyBuyT = gameObject()->Find("alreadyBuy");
     rewardNode = gameObject()->Find("reward");
+    effectNode = gameObject()->Find("effectNode");
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effectNode)
+        ui->AddEffect(effectNode.get(), EFFECT, ui->GetView(SevendaysAwardView::PATH), true);
+    Activity::View::ActivityPages::ShowTexture(parts.TryGet<Engine::UITexture>("bg"), BG_TEXTURE);
     if (auto* b = parts.TryGet<Engine::UIButton>("buyBtn"))
         b->onClick.Add(this, &SevendaysAwardHalfSaleView::ClickBuyBtn);
     Text(m_nowLabel, Language::GetLanguageById(WordNow));

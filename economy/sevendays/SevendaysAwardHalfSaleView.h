@@ -25,6 +25,8 @@ public:
     static constexpr uint32_t WordNow = 135000010, WordOriginal = 135000009, WordBuy = 135000012;
     static constexpr uint32_t WordBought = 135000030, WordStock = 135000011, WordConfirm = 135000025;
     static constexpr uint32_t WordPeriodOver = 135000023, WordShort = 136000008;
+    static constexpr const char* BG_TEXTURE = "texture/7d_zhekoubg";
+    static constexpr const char* EFFECT = "ui_button_rotate2";
 
     void SetData(std::shared_ptr<const Model::SevendaysAwardData> data, bool isOpen, SevenDayType kind);
     void UpdateBuyStatus(SevenDayType kind);
@@ -43,7 +45,7 @@ private:
 
     Engine::Ref<Engine::UILabel> m_itemNameLabel, m_nowLabel, m_originalLabel, m_nowPriceLabel,
         m_originalPriceLabel, m_tipsLabel, m_buyLabel;
-    Engine::Ref<Engine::SceneObject> buyBtn, alreadyBuyT, rewardNode;
+    Engine::Ref<Engine::SceneObject> buyBtn, alreadyBuyT, rewardNode, effectNode;
     std::shared_ptr<const Model::SevendaysAwardData> _sevendaysAwardData;
     SevenDayType _viewType = SevenDayType::Server;
     bool _isOpen = false;

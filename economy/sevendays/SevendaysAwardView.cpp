@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/activity/ActivityPages.h"
 #include "economy/sevendays/SevenDayHelpView.h"
 #include "economy/sevendays/SevenDayPreviewView.h"
 #include "economy/sevendays/SevenDayRankHelpView.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -60,6 +63,10 @@ void SevendaysAwardView::Awake() {
         m_dayListToggle.emplace_back(parts.TryGet<Engine::UIToggle>(path));
         m_daysLabels.emplace_back(parts.TryGet<Engine::UILabel>(path + "/Label"));
         m_daysTipsIcon.emplace_back(gameObject()->Find(path + "/reminder"));
+        m_daysSlectSprite.emplace_back(parts.TryGet<Engine::UISprite>(path + "/selected"));
+        m_daysUnSelectSprite.emplace_back(parts.TryGet<Engine::UISprite>(path + "/unselected"));
+        dayStarSpriteList.emplace_back(parts.TryGet<Engine::UISprite>(path + "/star"));
+        dayCount.emplace_back(parts.TryGet<Engine::UILabel>(path + "/dayCount"));
         // A tap switches the toggle, which reports the change.
         if (auto* t = m_dayListToggle.back().get())
             t->onChange.Add(this, &SevendaysAwardView::ClickDaysToggleHandler);
@@ -83,6 +90,11 @@ void SevendaysAwardView::Awake() {
     closeTimeLabel = parts.TryGet<Engine::UILabel>("core/closeTime");
     currDayNum = parts.TryGet<Engine::UILabel>("core/currDayNum");
     helpBtn = gameObject()->Find("core/helpBtn");
+    player = parts.TryGet<Engine::UITexture>("core/player");
+    npcBackGround = parts.TryGet<Engine::UITexture>("core/npcBackGround");
+    backGround = parts.TryGet<Engine::UISprite>("core/backGround");
+    bg = parts.TryGet<Engine::UITexture>("core/bg");
+    bgTop = parts.TryGet<Engine::UITexture>("core/bgTop");
     if (auto* b = parts.TryGet<Engine::UIButton>("core/helpBtn"))
         b->onClick.Add(this, &SevendaysAwardView::ClickHelpHandler);
     if (auto* b = parts.TryGet<Engine::UIButton>("core/rankHelpBtn"))
@@ -94,7 +106,15 @@ void SevendaysAwardView::Awake() {
 
 void SevendaysAwardView::Start() {
     const bool personal = IsIndividuality(viewType);
+    Activity::View::ActivityPages::ShowTexture(bg.get(), BG_TEXTURE);
+    Activity::View::ActivityPages::ShowTexture(bgTop.get(), BG_TOP_TEXTURE);
     Text(titleLabel.get(), Language::GetLanguageById(personal ? WordTitleIndividuality : WordTitleServer));
+    if (viewType == SevenDayType::Server || personal) {
+        const size_t kind = personal ? 1 : 0;
+        Activity::View::ActivityPages::ShowHeroFigure(player.get(), NPC_BODYS[kind]);
+        if (backGround)
+            backGround->spriteName(BACKGROUNDS[kind]);
+    }
     if (viewType == SevenDayType::Server)
         if (Controller::SevendaysAwardController* c = Controller::SevendaysAwardController::Instance())
             c->GetSevenDayRank();
@@ -102,6 +122,7 @@ void SevendaysAwardView::Start() {
         m_tabListToggle[RankTab]->Set(false, false);
         m_tabListToggle[RankTab]->gameObject()->SetActive(false);
     }
+    Activity::View::ActivityPages::ShowMaterial(npcBackGround.get(), NPC_GLOW);
     if (m_core)
         UI::UIUtil::PlayOpenViewAni(m_core.get(), UI::UIUtil::EViewAniType::NormalView);
     if (SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance()) {
@@ -139,6 +160,12 @@ void SevendaysAwardView::Init() {
             t->Set(false, false);
             t->group = dayGroup;
         }
+        // Days reached in the normal colour, the others grey.
+        const Engine::Color& look = i < cur ? UI::UIUtil::NormalColor : UI::UIUtil::GrayColor;
+        for (auto* sprite : {m_daysUnSelectSprite[static_cast<size_t>(i)].get(),
+                             m_daysSlectSprite[static_cast<size_t>(i)].get()})
+            if (sprite)
+                sprite->color(look);
     }
     // The window always opens on the current day; the selection reports and shows that day.
     if (auto* t = m_dayListToggle[static_cast<size_t>(std::clamp(cur - 1, 0, DayCount - 1))].get())
@@ -147,6 +174,12 @@ void SevendaysAwardView::Init() {
     for (const auto& t : m_tabListToggle)
         if (t)
             t->group = tabGroup;
+    for (size_t j = 1; j <= dayCount.size(); ++j) {
+        Text(dayCount[j - 1].get(), std::to_string(j));
+        if (j - 1 < dayStarSpriteList.size())
+            if (auto* star = dayStarSpriteList[j - 1].get())
+                star->color(static_cast<int32_t>(j) > cur ? UI::UIUtil::GrayColor : UI::UIUtil::NormalColor);
+    }
     Text(closeTitleLabel.get(), Language::GetLanguageById(WordCloseTitle));
     Text(unactivedTitleLabel.get(), Language::GetLanguageById(WordUnactivedTitle));
     if (m_Template)
@@ -191,6 +224,14 @@ void SevendaysAwardView::ClickDaysToggleHandler(Engine::UIToggle* toggle) {
     ShowDay(static_cast<int32_t>(it - m_dayListToggle.begin()));
 }
 
+void SevendaysAwardView::ResetDayToggle() {
+    if (_currentDaySelectedIndex < 0 ||
+        _currentDaySelectedIndex >= static_cast<int32_t>(m_dayListToggle.size()))
+        return;
+    if (auto* t = m_dayListToggle[static_cast<size_t>(_currentDaySelectedIndex)].get())
+        t->Set(true, false);
+}
+
 void SevendaysAwardView::ShowDay(int32_t index) {
     SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance();
     if (!proxy)
@@ -203,8 +244,7 @@ void SevendaysAwardView::ShowDay(int32_t index) {
             preview->SetData(static_cast<uint32_t>(index + 1), viewType);
         else
             MDebug::Log("seven-day preview of day " + std::to_string(index + 1) + " not shown");
-        if (auto* t = m_dayListToggle[static_cast<size_t>(_currentDaySelectedIndex)].get())
-            t->Set(true, false);
+        ResetDayToggle();
         return;
     }
     index = std::max(index, 0);

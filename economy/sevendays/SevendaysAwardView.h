@@ -13,6 +13,8 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UISprite;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -35,6 +37,12 @@ public:
     static constexpr uint32_t WordOver = 135000024;
     static constexpr int32_t DayCount = 7, TabCount = 5, HalfSaleTab = 3, RankTab = 4;
     static constexpr double CountdownStep = 0.5;
+    // The figure and the background by kind: index 0 for the server-wide event, 1 for the personal ones.
+    static constexpr uint32_t NPC_BODYS[] = {22, 23};
+    static constexpr const char* BACKGROUNDS[] = {"huodong_bg1", "huodong_bg4"};
+    static constexpr const char* BG_TEXTURE = "texture/bg_huodongdi";
+    static constexpr const char* BG_TOP_TEXTURE = "texture/bg_qiridi";
+    static constexpr const char* NPC_GLOW = "texture/7d_guang_m";
 
     SevenDayType viewType = SevenDayType::Server;
     void DefaultDaySelectedIndex(int32_t index) { _defaultDaySelectedIndex = index; }
@@ -48,6 +56,8 @@ public:
     void ClickRankHelp();
     void ClickClose();
     void RealClose();
+    // Selects the day toggle of the selected day again (quietly).
+    void ResetDayToggle();
 
     int32_t CurrentDaySelectedIndex() const { return _currentDaySelectedIndex; }
     int32_t CurrentTabSelectedIndex() const { return _currentTabSelectedIndex; }
@@ -79,6 +89,10 @@ private:
     Engine::Ref<SevendaysAwardRankView> m_rankView;
     Engine::Ref<Engine::UILabel> unactivedTitleLabel, unactivedTimeLabel, closeTitleLabel, closeTimeLabel;
     Engine::Ref<Engine::UILabel> currDayNum, titleLabel;
+    std::vector<Engine::Ref<Engine::UISprite>> m_daysSlectSprite, m_daysUnSelectSprite, dayStarSpriteList;
+    std::vector<Engine::Ref<Engine::UILabel>> dayCount;
+    Engine::Ref<Engine::UITexture> player, npcBackGround, bg, bgTop;
+    Engine::Ref<Engine::UISprite> backGround;
     std::map<uint32_t, Engine::Ref<SevendaysAwardInfoView>> _rows;
     int32_t _currentDaySelectedIndex = 0;
     int32_t _currentTabSelectedIndex = 0;

@@ -101,6 +101,11 @@ void UICustomWrapContent::WrapContent() {
     float step = static_cast<float>(horizontal ? itemWidth : itemHeight);
     if (step <= 0)
         return;
+    // A list in a view that is still growing from nothing (an open animation's first frame) has no view to
+    // measure against: its cells keep their places.
+    const Vector3 scale = o->lossyScale();
+    if (std::abs(horizontal ? scale.x : scale.y) < 1e-6f)
+        return;
     float span = step * lines;  // the band of lines the cells cover
     float extents = span * 0.5f;
     auto corners = p->worldCorners();

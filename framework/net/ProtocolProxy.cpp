@@ -1,5 +1,8 @@
 #include "framework/net/ProtocolProxy.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/Time.h"
 #include "framework/FrameworkHooks.h"
 #include "framework/log/MDebug.h"
@@ -84,6 +87,9 @@ void ProtocolProxy::Connect(const std::string& host, int32_t port) {
         std::shared_ptr<SocketThread> previous = std::exchange(Current(), socket);
         if (previous)
             previous->Destroy(true);
+        // Counted from 0 again: whatever the new connection receives, from its first byte, is heard.
+        m_heardFrom = socket.get();
+        m_heardBytes = 0;
         // The flag belongs to the connection it was set for.
         m_net->gameServerErr.store(false);
         socket->ConnThread(host, port);
@@ -94,7 +100,10 @@ void ProtocolProxy::Connect(const std::string& host, int32_t port) {
 }
 
 void ProtocolProxy::DisConnect(bool dispose) {
-    StopCoroutine(kReplyWatch);
+    if (IsCoroutineRunning(kReplyWatch)) {
+        StopCoroutine(kReplyWatch);
+        MDebug::Log("the wait for " + m_awaited + " ends with the connection");
+    }
     StopCoroutine(kCheckConnStatus);
     StopCoroutine(kCheckConnectedHandler);
     if (socket_login)
@@ -138,6 +147,7 @@ void ProtocolProxy::Update() {
         return;
     StopCoroutine(kDelayShowWaitingView);
     GameBase::FrameworkHooks::HideWaitingView();
+    NoteBytesReceived();
     socket->DispatchReceived();
 }
 
@@ -184,20 +194,59 @@ void ProtocolProxy::ShowConnectionLost() {
 }
 
 void ProtocolProxy::AwaitReply(const std::string& what, double seconds) {
+    m_awaited = what;
+    m_awaitedSince = Engine::Time::realtimeSinceStartup();
     RestartCoroutine(ReplyWatch(what, seconds), kReplyWatch);
 }
 
 void ProtocolProxy::ReplyArrived() {
+    if (!IsCoroutineRunning(kReplyWatch))
+        return;
     StopCoroutine(kReplyWatch);
+    MDebug::Log(m_awaited + " answered after " +
+                SecondsText(Engine::Time::realtimeSinceStartup() - m_awaitedSince) + " s");
+}
+
+void ProtocolProxy::NoteBytesReceived() {
+    const SocketThread* socket = Current().get();
+    const uint64_t bytes = socket ? socket->BytesReceived() : 0;
+    if (socket != m_heardFrom) {
+        // The other mode's connection: its count so far says nothing about now.
+        m_heardFrom = socket;
+        m_heardBytes = bytes;
+        return;
+    }
+    if (bytes == m_heardBytes)
+        return;
+    m_heardBytes = bytes;
+    m_lastHeard = Engine::Time::realtimeSinceStartup();
+}
+
+std::string ProtocolProxy::SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
+double ProtocolProxy::SilentSince(double since) {
+    NoteBytesReceived();
+    return Engine::Time::realtimeSinceStartup() - std::max(since, m_lastHeard);
 }
 
 Engine::Task ProtocolProxy::ReplyWatch(std::string what, double seconds) {
-    // Real time: the wait is for the server, not for the game's clock.
+    // Real time: the wait is for the server, not for the game's clock. It counts silence, not the whole
+    // transfer: a large answer on a slow link may take far longer than the bound to arrive, and the link is
+    // alive while its bytes keep coming.
     const double start = Engine::Time::realtimeSinceStartup();
-    do co_await Engine::NextFrame();
-    while (Engine::Time::realtimeSinceStartup() - start < seconds);
-    MDebug::LogError("no answer to " + what + " within " + std::to_string(static_cast<int>(seconds)) +
-                     " s; the connection counts as lost");
+    double silent = 0;
+    do {
+        co_await Engine::NextFrame();
+        silent = SilentSince(start);
+    } while (silent < seconds);
+    MDebug::LogError("no answer to " + what + " after " +
+                     SecondsText(Engine::Time::realtimeSinceStartup() - start) + " s: nothing received for " +
+                     SecondsText(silent) + " s (the bound is " + SecondsText(seconds) +
+                     " s); the connection counts as lost");
     ShowConnectionLost();
 }
 

@@ -3,6 +3,7 @@
 #include <google/protobuf/message.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -66,10 +67,18 @@ public:
     void SendProtocol(const IProtocol& message);
 
     // Bounds the wait for the answer to a request of the login dialogue or the authentication: unless
-    // ReplyArrived comes first, after `seconds` the connection counts as lost (the connection-lost dialog).
-    // A new wait replaces the running one; DisConnect ends it.
+    // ReplyArrived comes first, once the current connection has received nothing for `seconds` (counted from
+    // the wait's start or its last byte, whichever is later) the connection counts as lost (the
+    // connection-lost dialog). An answer that is still arriving, however slowly, keeps the wait going. A new
+    // wait replaces the running one; DisConnect ends it. The log says how each wait ended.
     void AwaitReply(const std::string& what, double seconds = REPLY_TIMEOUT);
     void ReplyArrived();
+
+    // Seconds for which the current connection has received no byte, counted from `since` (a real time) when
+    // its last byte came before that. Bytes are noticed once per frame (or when asked), whole frames or not.
+    double SilentSince(double since);
+    // Seconds with one decimal, for the log lines of the watches.
+    static std::string SecondsText(double seconds);
 
     // The start-up controller calls it when the game server accepted the login after a reconnection.
     void ReConnLoginSucc();
@@ -101,6 +110,8 @@ private:
     Engine::Task DelayShowWaitingView();
     Engine::Task ReplyWatch(std::string what, double seconds);
     void ShowConnectionLost();
+    // Notes the real time whenever the current connection's byte count has moved since the last look.
+    void NoteBytesReceived();
 
     std::shared_ptr<NetContext> m_net;
     std::string _host;
@@ -108,6 +119,13 @@ private:
     int32_t _reConnCount = 0;
     std::shared_ptr<SocketThread> socket_login;
     std::shared_ptr<SocketThread> socket_game;
+    // The byte count of the current connection at the last look, and the real time it last moved.
+    const SocketThread* m_heardFrom = nullptr;
+    uint64_t m_heardBytes = 0;
+    double m_lastHeard = -std::numeric_limits<double>::infinity();
+    // The running reply wait, for its log line when it is answered.
+    std::string m_awaited;
+    double m_awaitedSince = 0;
 };
 
 }  // namespace Zel::Net

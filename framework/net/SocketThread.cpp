@@ -167,6 +167,7 @@ struct SocketThread::Core {
     mutable std::recursive_mutex recvLock;
     std::unique_ptr<std::deque<ProtocolItem>> recvQueue = std::make_unique<std::deque<ProtocolItem>>();
     std::atomic<size_t> recvCount{0};
+    std::atomic<uint64_t> bytesReceived{0};
 
     mutable std::mutex sendLock;
     std::deque<std::shared_ptr<const ProtocolItem>> sendQueue;
@@ -273,6 +274,10 @@ void SocketThread::Destroy(bool dispose) {
     core.waitSend.Set();
 }
 
+uint64_t SocketThread::BytesReceived() const {
+    return m_core->bytesReceived.load(std::memory_order_relaxed);
+}
+
 size_t SocketThread::QueuedReceived() const {
     return m_core->recvCount.load();
 }
@@ -320,6 +325,7 @@ bool SocketThread::ParseProcotol(Core& core) {
         }
         return false;
     }
+    core.bytesReceived.fetch_add(static_cast<uint64_t>(count), std::memory_order_relaxed);
     // The frames of one read are appended under one hold of the receive lock, which a dispatch holds for all
     // its observers; taking it once per frame would make the two threads trade it for every message.
     std::vector<ProtocolItem> items;

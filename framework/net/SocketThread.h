@@ -60,6 +60,10 @@ public:
     // Both threads end by themselves.
     void Destroy(bool dispose);
 
+    // Bytes read from the socket so far, whole frames or not. The receive thread counts them; the main thread
+    // compares counts to tell a connection that is slow from one that went silent.
+    uint64_t BytesReceived() const;
+
     // Counts for tests and benchmarks.
     size_t QueuedReceived() const;
     size_t QueuedToSend() const;

@@ -20,6 +20,7 @@
 #include "guide/newhand/Steps1500.h"
 #include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
+#include "guide/task/TaskProxy.h"
 #include "guide/tutorial/RegisterTutorialComponents.h"
 #include "home/mainui/HomeLinks.h"
 
@@ -30,7 +31,7 @@ namespace {
 using Controller::NewHandController;
 using Model::NewHandProxy;
 
-// The battle's questions about the guide.
+// The battle's questions about the guide and the main task.
 class GuideBattleLinks final : public Battle::View::BattleScreenLinks {
 public:
     bool InNewHand() override { return NewHandProxy::instance && NewHandProxy::instance->InNewHand(); }
@@ -42,6 +43,16 @@ public:
     }
     bool IsFirstTutorialBattle() override {
         return NewHandProxy::instance && NewHandProxy::instance->isFirstNewHandBattle;
+    }
+    bool NewHandMustComboSkill() override {
+        return NewHandProxy::instance && NewHandProxy::instance->newHandMustComboSkill;
+    }
+    // The main task of the task list is complete (after a fight that began with it unfinished, the result
+    // screen goes to the main screen).
+    bool MainTaskComplete() override {
+        Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance();
+        auto main = tasks ? tasks->GetMainTask() : nullptr;
+        return main && main->isComplete;
     }
     bool GuideHasStep(std::string_view name) override {
         NewHandController* controller = NewHandController::instance;

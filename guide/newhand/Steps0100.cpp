@@ -118,12 +118,14 @@ void Step00200::EnterBattleHandler() {
 }
 
 void Step00200::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
-    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier))
+    // Before the HUD is open there is no item to point at: the change does not count, so the first
+    // prompt waits for a fighter the player can see.
+    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier) || !Hud())
         return;
     ++_angerFullNum;
     if (_angerFullNum == 1) {
         NewHandController* guide = Guide();
-        if (!guide || !Hud())
+        if (!guide)
             return;
         HighlightHudItem(soldier->BattleSoldierInfo()->formulaIndex);
         guide->ShowMask(true);

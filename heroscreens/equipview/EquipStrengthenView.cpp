@@ -9,7 +9,6 @@
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
-#include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipData.h"
@@ -17,7 +16,7 @@
 #include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroInfo.h"
-#include "protocol/proto/login.pb.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
@@ -101,11 +100,13 @@ void EquipStrengthenView::Awake() {
         equips->setStrengthen.Add(this, &EquipStrengthenView::OnStrengthen);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &EquipStrengthenView::OnBaseRes);
-    // The item model's own events belong to a later feature; the things the server adds or takes stand in.
-    if (Game::GameController* controller = Game::GameController::Instance()) {
-        controller->sendThingsModelsHandler.Add(this, &EquipStrengthenView::OnThings);
-        controller->reduceThingsModelsHandler.Add(this, &EquipStrengthenView::OnReduced);
-    }
+    const Hero::View::HeroScreenLinks::ItemEvents items = Hero::View::HeroScreenLinks::ItemModelEvents();
+    if (items.combineChip)
+        items.combineChip->Add(this, &EquipStrengthenView::OnCombineChip);
+    if (items.addItem)
+        items.addItem->Add(this, &EquipStrengthenView::OnItems);
+    if (items.removeItem)
+        items.removeItem->Add(this, &EquipStrengthenView::OnItems);
     m_hooked = true;
     if (notice)
         notice->text(Language::GetLanguageById(WordNotice));
@@ -124,10 +125,13 @@ void EquipStrengthenView::OnDestroy() {
         equips->setStrengthen.Remove(this, &EquipStrengthenView::OnStrengthen);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &EquipStrengthenView::OnBaseRes);
-    if (Game::GameController* controller = Game::GameController::Instance()) {
-        controller->sendThingsModelsHandler.Remove(this, &EquipStrengthenView::OnThings);
-        controller->reduceThingsModelsHandler.Remove(this, &EquipStrengthenView::OnReduced);
-    }
+    const Hero::View::HeroScreenLinks::ItemEvents items = Hero::View::HeroScreenLinks::ItemModelEvents();
+    if (items.combineChip)
+        items.combineChip->Remove(this, &EquipStrengthenView::OnCombineChip);
+    if (items.addItem)
+        items.addItem->Remove(this, &EquipStrengthenView::OnItems);
+    if (items.removeItem)
+        items.removeItem->Remove(this, &EquipStrengthenView::OnItems);
 }
 
 void EquipStrengthenView::OpenUI(HeroPtr hero, uint32_t index, Item info) {
@@ -185,10 +189,10 @@ void EquipStrengthenView::PlaceCells(size_t n) {
             resList[i]->gameObject()->localPosition({places[n][i], 0, 0});
 }
 
-void EquipStrengthenView::SetNeedRes() {
+bool EquipStrengthenView::SetCells() {
     const EquipData* row = _equipInfo ? _equipInfo->data.get() : nullptr;
     if (!row || row->upEquipID == 0)
-        return;
+        return false;
     const auto& cost = row->upCost;
     PlaceCells(cost.size());
     for (size_t i = 1; i < cost.size() && i - 1 < resList.size(); ++i) {
@@ -197,6 +201,14 @@ void EquipStrengthenView::SetNeedRes() {
         resList[i - 1]->gameObject()->SetActive(true);
         resList[i - 1]->SetInfo(cost[i], CELL_SCALE);
     }
+    return true;
+}
+
+void EquipStrengthenView::SetNeedRes() {
+    if (!SetCells())
+        return;
+    const EquipData* row = _equipInfo->data.get();
+    const auto& cost = row->upCost;
     if (heroLevel)
         heroLevel->text(Language::GetLanguageById(WordHeroLevel, row->needHeroLv));
     if (cost.empty())
@@ -272,11 +284,11 @@ void EquipStrengthenView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t)
         SetNeedRes();
 }
 
-void EquipStrengthenView::OnThings(const Protocol::LOBBY2CLIENT_SendThings&) {
-    SetNeedRes();
+void EquipStrengthenView::OnCombineChip() {
+    SetCells();
 }
 
-void EquipStrengthenView::OnReduced(const Protocol::LOBBY2CLIENT_ReduceThings&) {
+void EquipStrengthenView::OnItems(const Hero::View::HeroScreenLinks::ItemRecords&) {
     SetNeedRes();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "game/EBaseResType.h"
 #include "heroscreens/equipview/NeedResView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 
 namespace Engine {
 class SceneObject;
@@ -18,10 +19,6 @@ namespace Zel::Hero::Model {
 class EquipInfo;
 class HeroInfo;
 }  // namespace Zel::Hero::Model
-namespace Zel::Protocol {
-class LOBBY2CLIENT_ReduceThings;
-class LOBBY2CLIENT_SendThings;
-}  // namespace Zel::Protocol
 
 namespace Zel::Equip::View {
 
@@ -75,8 +72,10 @@ private:
     void PlaceCells(size_t n);
     void OnStrengthen(uint64_t heroId, Item item, Item old);
     void OnBaseRes(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
-    void OnThings(const Protocol::LOBBY2CLIENT_SendThings&);
-    void OnReduced(const Protocol::LOBBY2CLIENT_ReduceThings&);
+    void OnCombineChip();
+    void OnItems(const Hero::View::HeroScreenLinks::ItemRecords&);
+    // Places and sets the cost cells; false without a next row.
+    bool SetCells();
 
     Item _equipInfo;
     HeroPtr _hero;

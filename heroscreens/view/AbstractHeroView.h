@@ -18,6 +18,10 @@ public:
     virtual std::shared_ptr<Model::HeroInfo> HeroInfo() const = 0;
     virtual void HeroInfo(std::shared_ptr<Model::HeroInfo> hero) = 0;
     virtual void Reload() {}
+
+protected:
+    // The open view whose tree holds the panel (the owner of its effects' sorting); null when none does.
+    Engine::SceneObject* HostView() const;
 };
 
 }  // namespace Zel::Hero::View

@@ -13,6 +13,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "heroscreens/view/HeroBarView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
@@ -47,9 +48,7 @@ void HeroAvatarView::Start() {
         equips->setEquipFitOutHandler.Add(this, [this](uint64_t, Piece) { CheckFormationRedPoint(); });
         equips->setUnEquipHandler.Add(this, [this](uint64_t, Piece) { CheckFormationRedPoint(); });
     }
-    // Items added and taken arrive as the applied-things notice of the game core.
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, [this] { CheckFormationRedPoint(); });
+    HeroScreenLinks::FollowItems(this, [this] { CheckFormationRedPoint(); });
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, [this](Game::EBaseResType type, uint32_t, uint32_t) {
             if (type == Game::EBaseResType::Gold || type == Game::EBaseResType::Level)
@@ -77,8 +76,7 @@ void HeroAvatarView::OnDestroy() {
         equips->setEquipFitOutHandler.RemoveAll(this);
         equips->setUnEquipHandler.RemoveAll(this);
     }
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.RemoveAll(this);
+    HeroScreenLinks::StopFollowingItems(this);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.RemoveAll(this);
     if (Model::EquipProxy* old = Model::EquipProxy::instance)

@@ -118,8 +118,7 @@ void HeroAwakeCompoundView::Awake() {
     if (HeroScreenLinks::marksChanged)
         if ((m_marks = HeroScreenLinks::marksChanged()))
             m_marks->Add(this, &HeroAwakeCompoundView::MarksChanged);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, &HeroAwakeCompoundView::BagChanged);
+    HeroScreenLinks::FollowItems(this, [this] { BagChanged(); });
     m_hooked = true;
 }
 
@@ -128,8 +127,7 @@ void HeroAwakeCompoundView::OnDestroy() {
         return;
     if (m_marks && HeroScreenLinks::marksChanged && HeroScreenLinks::marksChanged() == m_marks)
         m_marks->Remove(this, &HeroAwakeCompoundView::MarksChanged);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Remove(this, &HeroAwakeCompoundView::BagChanged);
+    HeroScreenLinks::StopFollowingItems(this);
 }
 
 void HeroAwakeCompoundView::Init(const Game::GameResData& item) {

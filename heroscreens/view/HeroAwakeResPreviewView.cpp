@@ -12,6 +12,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroPanelRules.h"
 #include "heroscreens/view/HeroAwakeResView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroViewAwake.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -34,16 +35,13 @@ void Clear(Engine::SceneObject* parent) {
 
 void HeroAwakeResPreviewTemplate::Awake() {
     Bind();
-    if (Game::GameController* gc = Game::GameController::Instance()) {
-        gc->thingsAppliedHandler.Add(this, &HeroAwakeResPreviewTemplate::Redraw);
-        m_hooked = true;
-    }
+    HeroScreenLinks::FollowItems(this, [this] { Redraw(); });
+    m_hooked = true;
 }
 
 void HeroAwakeResPreviewTemplate::OnDestroy() {
     if (m_hooked)
-        if (Game::GameController* gc = Game::GameController::Instance())
-            gc->thingsAppliedHandler.Remove(this, &HeroAwakeResPreviewTemplate::Redraw);
+        HeroScreenLinks::StopFollowingItems(this);
 }
 
 void HeroAwakeResPreviewTemplate::Bind() {

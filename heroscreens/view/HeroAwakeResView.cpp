@@ -89,8 +89,7 @@ void HeroAwakeResView::Awake() {
     message("CloseHandler", &HeroAwakeResView::CloseHandler);
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setHeroAwakeListHandler.Add(this, &HeroAwakeResView::AwakeListChanged);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, &HeroAwakeResView::ItemsChanged);
+    HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
     if (HeroScreenLinks::marksChanged)
         if ((m_marks = HeroScreenLinks::marksChanged()))
             m_marks->Add(this, &HeroAwakeResView::MarksChanged);
@@ -102,8 +101,7 @@ void HeroAwakeResView::OnDestroy() {
         return;
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setHeroAwakeListHandler.Remove(this, &HeroAwakeResView::AwakeListChanged);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Remove(this, &HeroAwakeResView::ItemsChanged);
+    HeroScreenLinks::StopFollowingItems(this);
     if (m_marks && HeroScreenLinks::marksChanged && HeroScreenLinks::marksChanged() == m_marks)
         m_marks->Remove(this, &HeroAwakeResView::MarksChanged);
 }

@@ -163,8 +163,7 @@ void HeroDetailView::RegisterDelegates() {
     }
     if (Model::EquipProxy* older = Model::EquipProxy::instance)
         older->setStrengthen.Add(this, &HeroDetailView::SetEquipStrengthenHandler);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, &HeroDetailView::ThingsApplied);
+    HeroScreenLinks::FollowItems(this, [this] { ThingsApplied(); });
     if (Game::GameProxy* game = GameP())
         game->setBaseResHandler.Add(this, &HeroDetailView::SetBaseResHandler);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
@@ -189,8 +188,7 @@ void HeroDetailView::UnregisterDelegates() {
     }
     if (Model::EquipProxy* older = Model::EquipProxy::instance)
         older->setStrengthen.Remove(this, &HeroDetailView::SetEquipStrengthenHandler);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Remove(this, &HeroDetailView::ThingsApplied);
+    HeroScreenLinks::StopFollowingItems(this);
     if (Game::GameProxy* game = GameP())
         game->setBaseResHandler.Remove(this, &HeroDetailView::SetBaseResHandler);
     if (Observers::IFacade* hub = Observers::Facade::Instance())

@@ -35,6 +35,8 @@ thread_local std::function<void(const std::vector<uint32_t>&, Game::PropertyData
 thread_local std::function<Engine::SceneObject*(std::shared_ptr<const Model::SkillInfo>,
                                                 Engine::SceneObject*)>
     HeroScreenLinks::openSkillTip;
+thread_local std::function<bool(uint32_t)> HeroScreenLinks::isHeroSoulItem;
+thread_local std::function<HeroScreenLinks::ItemEvents()> HeroScreenLinks::itemEvents;
 
 namespace {
 void Missing(const char* what) {
@@ -62,6 +64,8 @@ void HeroScreenLinks::ResetAll() {
     openSkillTip = nullptr;
     openRecycleRebirth = nullptr;
     awakeItemProperties = nullptr;
+    isHeroSoulItem = nullptr;
+    itemEvents = nullptr;
 }
 
 void HeroScreenLinks::OpenRecycleRebirth() {
@@ -123,6 +127,42 @@ void HeroScreenLinks::OpenResConfirm(const Game::GameResData& cost, const std::s
     if (!openResConfirm)
         return Missing("ask for a resource confirm");
     openResConfirm(cost, content, std::move(confirmed));
+}
+
+bool HeroScreenLinks::IsHeroSoulItem(uint32_t itemId) {
+    if (!isHeroSoulItem) {
+        Missing("read an item's type");
+        return false;
+    }
+    return isHeroSoulItem(itemId);
+}
+
+HeroScreenLinks::ItemEvents HeroScreenLinks::ItemModelEvents() {
+    if (!itemEvents) {
+        Missing("follow the item model");
+        return {};
+    }
+    return itemEvents();
+}
+
+void HeroScreenLinks::FollowItems(const void* owner, std::function<void()> changed) {
+    const ItemEvents events = ItemModelEvents();
+    for (Engine::Event<const ItemRecords&>* event : {events.addItem, events.removeItem})
+        if (event)
+            event->Add(owner, [changed](const ItemRecords&) {
+                if (changed)
+                    changed();
+            });
+}
+
+void HeroScreenLinks::StopFollowingItems(const void* owner) {
+    if (!itemEvents)
+        return;
+    const ItemEvents events = itemEvents();
+    for (Engine::Event<const ItemRecords&>* event : {events.addItem, events.removeItem})
+        if (event)
+            while (event->Remove(owner)) {
+            }
 }
 
 std::optional<std::vector<Game::GameResData>> HeroScreenLinks::ItemRecipe(uint32_t itemId) {

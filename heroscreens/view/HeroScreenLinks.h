@@ -1,5 +1,7 @@
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +22,9 @@ namespace Zel::Hero::Model {
 class HeroInfo;
 struct SkillInfo;
 }  // namespace Zel::Hero::Model
+namespace Zel::Protocol {
+class ItemInfo;
+}
 
 namespace Zel::Hero::View {
 
@@ -85,6 +90,18 @@ struct HeroScreenLinks {
                                                     Game::PropertyData& add, Game::PropertyData& percent)>
         awakeItemProperties;
 
+    // Whether the item table makes the item a hero soul (false for an item without a row).
+    ZEL_HOOK static thread_local std::function<bool(uint32_t itemId)> isHeroSoulItem;
+    // The item model's events: a chip combined, items added, items removed (each null while there is no
+    // item model).
+    using ItemRecords = google::protobuf::RepeatedPtrField<Protocol::ItemInfo>;
+    struct ItemEvents {
+        Engine::Event<>* combineChip = nullptr;
+        Engine::Event<const ItemRecords&>* addItem = nullptr;
+        Engine::Event<const ItemRecords&>* removeItem = nullptr;
+    };
+    ZEL_HOOK static thread_local std::function<ItemEvents()> itemEvents;
+
     // Every link back to not installed (a test's clean-up).
     static void ResetAll();
     // The tips view of a skill beside the anchor, on the tips layer; the view's object (null when none
@@ -118,6 +135,14 @@ struct HeroScreenLinks {
                                     Game::PropertyData& percent);
     static Engine::SceneObject* OpenSkillTip(std::shared_ptr<const Model::SkillInfo> skill,
                                              Engine::SceneObject* anchor);
+    // Without the link no item is a hero soul.
+    static bool IsHeroSoulItem(uint32_t itemId);
+    // Without the link (or the item model) every event is null.
+    static ItemEvents ItemModelEvents();
+    // Calls `changed` for `owner` after items were added to or removed from the bag, until
+    // StopFollowingItems with the same owner.
+    static void FollowItems(const void* owner, std::function<void()> changed);
+    static void StopFollowingItems(const void* owner);
     // Without the link every item counts as having no row.
     static std::optional<std::vector<Game::GameResData>> ItemRecipe(uint32_t itemId);
 };

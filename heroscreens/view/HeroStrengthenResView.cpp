@@ -7,6 +7,7 @@
 #include "framework/lang/Language.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
@@ -69,8 +70,9 @@ void HeroStrengthenResView::SetInfo(const Game::GameResData& data) {
         icon->spriteName(UI::GameResUtil::GetGameResIcon(data, false));
     }
     m_ownCount = OwnedCount(data);
-    // The soul frame marks hero-soul items, which the item table tells; until it exists the frame stays
-    // hidden.
+    // The soul frame marks hero-soul items.
+    if (soulFrame && data.eGameResType == EGameResType::ITEM && HeroScreenLinks::IsHeroSoulItem(data.subId))
+        soulFrame->SetActive(true);
     if (Engine::UILabel* label = resCount.get()) {
         label->color(Engine::Color{1, 1, 1, 1});
         label->text(Language::GetLanguageById(m_ownCount < data.count ? WordShort : WordEnough, m_ownCount,

@@ -235,9 +235,7 @@ void HeroView::RegisterDelegates() {
             HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, nullptr, false, true), {-220, 150, 0});
             PlaySound(Game::GameData::GetGameData().soundUIupwin);
         });
-    // Items added and taken arrive as the applied-things notice of the game core.
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, [this] { Refresh(); });
+    HeroScreenLinks::FollowItems(this, [this] { Refresh(); });
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &HeroView::SetBaseResHandler);
     m_hooked = true;
@@ -264,8 +262,7 @@ void HeroView::UnregisterDelegates() {
     }
     if (Model::EquipProxy* old = Model::EquipProxy::instance)
         old->setStrengthen.RemoveAll(this);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.RemoveAll(this);
+    HeroScreenLinks::StopFollowingItems(this);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.RemoveAll(this);
     if (HeroBarView* bar = heroBarView.get())

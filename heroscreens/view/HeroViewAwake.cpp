@@ -208,6 +208,9 @@ bool FixAwakeResTemplate::CheckNeedRes() const {
 
 void HeroViewAwake::Awake() {
     Bind();
+    // The burst effect sorts with the hero detail screen.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effect)
+        ui->AddEffect(effect.get(), EFFECT, ui->Get(DETAIL_PATH), true);
     Show(effect.get(), false);
     if (needResCount)
         resLabelColor = needResCount->color();
@@ -225,8 +228,7 @@ void HeroViewAwake::Awake() {
         heroes->setAwakeLevelHandler.Add(this, &HeroViewAwake::SetAwakeLevelHandler);
         heroes->setHeroAwakeListHandler.Add(this, &HeroViewAwake::AwakeResListRefrshHandler);
     }
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, &HeroViewAwake::ItemsChanged);
+    HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &HeroViewAwake::SetBaseResHandler);
     m_hooked = true;
@@ -239,8 +241,7 @@ void HeroViewAwake::OnDestroy() {
         heroes->setAwakeLevelHandler.Remove(this, &HeroViewAwake::SetAwakeLevelHandler);
         heroes->setHeroAwakeListHandler.Remove(this, &HeroViewAwake::AwakeResListRefrshHandler);
     }
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Remove(this, &HeroViewAwake::ItemsChanged);
+    HeroScreenLinks::StopFollowingItems(this);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &HeroViewAwake::SetBaseResHandler);
 }

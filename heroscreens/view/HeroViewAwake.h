@@ -98,6 +98,8 @@ public:
     static constexpr uint32_t WordLackCount = 10410070;
     static constexpr uint32_t WordHeroLevel = 10100832;  // next hero level
     static constexpr const char* ItemViewPath = "ui/hero/awake_item_view";
+    static constexpr const char* EFFECT = "wings";
+    static constexpr const char* DETAIL_PATH = "ui/hero/hero_detail_view";
 
     std::shared_ptr<Model::HeroInfo> HeroInfo() const override { return _heroInfo; }
     void HeroInfo(std::shared_ptr<Model::HeroInfo> hero) override { _heroInfo = std::move(hero); }

@@ -24,6 +24,7 @@
 #include "hero/model/HeroExpData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroViewTrainItem.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/packet_def.pb.h"
@@ -103,8 +104,7 @@ void HeroViewTrain::OnDestroy() {
         heroes->setExpHandler.Remove(this, &HeroViewTrain::SetExpHandler);
         heroes->setLevelHandler.Remove(this, &HeroViewTrain::SetHeroLevelHandler);
     }
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Remove(this, &HeroViewTrain::ThingsApplied);
+    HeroScreenLinks::StopFollowingItems(this);
     if (Game::GameProxy* game = Game())
         game->setBaseResHandler.Remove(this, &HeroViewTrain::SetBaseResHandler);
 }
@@ -170,8 +170,7 @@ void HeroViewTrain::FirstShow() {
         heroes->setExpHandler.Add(this, &HeroViewTrain::SetExpHandler);
         heroes->setLevelHandler.Add(this, &HeroViewTrain::SetHeroLevelHandler);
     }
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, &HeroViewTrain::ThingsApplied);
+    HeroScreenLinks::FollowItems(this, [this] { ThingsApplied(); });
     if (Game::GameProxy* game = Game())
         game->setBaseResHandler.Add(this, &HeroViewTrain::SetBaseResHandler);
     m_hooked = true;

@@ -75,8 +75,7 @@ void HeroViewWings::Awake() {
     caption(previewLable.get(), 10100704);
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setWingsRateHandler.Add(this, &HeroViewWings::SetWingsRateHandler);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, &HeroViewWings::ItemsChanged);
+    HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
     m_hooked = true;
     IsAuto(false);
 }
@@ -86,11 +85,16 @@ void HeroViewWings::OnDestroy() {
         return;
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setWingsRateHandler.Remove(this, &HeroViewWings::SetWingsRateHandler);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Remove(this, &HeroViewWings::ItemsChanged);
+    HeroScreenLinks::StopFollowingItems(this);
 }
 
 void HeroViewWings::OnEnable() {
+    if (!m_rootTaken) {
+        m_rootTaken = true;
+        rootGo = HostView();
+        if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effect)
+            ui->AddEffect(effect.get(), EFFECT, rootGo.get(), false);
+    }
     Show(effect.get(), false);
     Show(upgradeEffect.get(), false);
     Show(autoEffect.get(), false);
@@ -219,6 +223,11 @@ void HeroViewWings::UpgradeWings() {
         return;
     const bool sendable = WingsText::TryUpgrade(wd.get(), _heroInfo->TemplateId(), [this] {
         Show(autoEffect.get(), false);
+        // Shown again, the single-step effect replays on every attempt.
+        if (!rootGo)
+            rootGo = HostView();
+        if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && rootGo && autoEffect)
+            ui->AddEffect(autoEffect.get(), SINGLE_EFFECT, rootGo.get(), false);
         Show(autoEffect.get(), true);
     });
     if (!sendable)
@@ -276,6 +285,10 @@ void HeroViewWings::ClickPreview() {
 void HeroViewWings::IsAuto(bool on) {
     _isAuto = on;
     if (on) {
+        if (!rootGo)
+            rootGo = HostView();
+        if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && rootGo && upgradeEffect)
+            ui->AddEffect(upgradeEffect.get(), EFFECT, rootGo.get(), false);
         Show(upgradeEffect.get(), true);
         Show(autoGroup.get(), true);
         RestartCoroutine(AutoRoutine(), AutoName);

@@ -36,6 +36,8 @@ class HeroViewWings final : public AbstractHeroView {
 public:
     static constexpr uint32_t WordRate = 10100705;  // rate, luckyMax
     static constexpr uint32_t WordRateFull = 10110717;
+    static constexpr const char* EFFECT = "ui_wujiangtupo";
+    static constexpr const char* SINGLE_EFFECT = "ui_wujiangtupo_danci";
     static constexpr uint32_t WordOwnedShort = 10110720;  // owned
     static constexpr uint32_t WordAutoShort = 10110712;
     static constexpr uint32_t WordAutoMask = 10100709;
@@ -72,6 +74,9 @@ public:
         effect, upgradeEffect, autoEffect;
     std::vector<Engine::Ref<Engine::SceneObject>> arrowList;
     Engine::Ref<UI::GameResBigView> _grbv;
+    // The hero screen that sorts the tab's effects, taken when the tab is first shown.
+    Engine::Ref<Engine::SceneObject> rootGo;
+    bool m_rootTaken = false;
     Engine::Color defaultColor;
     float autoUpgradeDurationTime = 1;
     float sliderSpeed = 1;

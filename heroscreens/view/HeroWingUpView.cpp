@@ -21,6 +21,7 @@
 #include "hero/model/HeroPanelRules.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/WingsData.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/StarView.h"
 #include "heroscreens/view/WingsText.h"
 #include "ui/Alert.h"
@@ -64,8 +65,7 @@ void HeroWingUpView::Awake() {
     message("ClickNeedRes", &HeroWingUpView::ClickNeedRes);
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setWingsRateHandler.Add(this, &HeroWingUpView::SetWingsRateHandler);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Add(this, &HeroWingUpView::ItemsChanged);
+    HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
     m_hooked = true;
     IsAuto(false);
     Show(effect.get(), false);
@@ -80,8 +80,7 @@ void HeroWingUpView::OnDestroy() {
         return;
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setWingsRateHandler.Remove(this, &HeroWingUpView::SetWingsRateHandler);
-    if (Game::GameController* gc = Game::GameController::Instance())
-        gc->thingsAppliedHandler.Remove(this, &HeroWingUpView::ItemsChanged);
+    HeroScreenLinks::StopFollowingItems(this);
 }
 
 void HeroWingUpView::Bind() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/SceneObject.h"
@@ -16,6 +17,8 @@
 #include "game/EPropertyType.h"
 #include "game/GameData.h"
 #include "game/GameResData.h"
+#include "hero/equip/EquipNewData.h"
+#include "hero/equip/EquipNewStarData.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -27,6 +30,8 @@
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/SkillTemplateView.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -353,15 +358,94 @@ void ChemistryDetailButton::Bind() {
     if (m_bound)
         return;
     m_bound = true;
-    if (!label)
-        label = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("label");
+    Engine::UIBinder b(gameObject());
+    if (!chemistryDescriptionLabel)
+        chemistryDescriptionLabel = b.TryGet<Engine::UILabel>("chemistryDescriptionLabel");
+    if (!goLabel)
+        goLabel = b.TryGet<Engine::UILabel>("goLabel");
+    if (!iconSprite)
+        iconSprite = b.TryGet<Engine::UISprite>("iconSprite");
+    if (!iconBg)
+        iconBg = b.TryGet<Engine::UISprite>("iconBg");
+    if (!iconRoot)
+        iconRoot = gameObject()->Find("iconRoot");
+}
+
+void ChemistryDetailButton::ShowIcon(const Game::GameResData& res) {
+    if (!resBigView) {
+        Engine::SceneObject* root = iconRoot ? iconRoot.get() : gameObject();
+        UI::GameResBigView* view = UI::GameResUtil::GetBaseResBigView(root, true);
+        if (!view)
+            return;
+        view->Scale(ICON_SIZE);
+        resBigView = view;
+    }
+    resBigView->GameResData(res);
+}
+
+void ChemistryDetailButton::SetTexts() {
+    if (chemistryDescriptionLabel)
+        chemistryDescriptionLabel->text(UI::UIUtil::GetFateDescribe(_fateData.get()));
+    if (goLabel)
+        goLabel->text(Language::GetLanguageById(WordGo));
 }
 
 void ChemistryDetailButton::SetData(std::shared_ptr<const Model::FateData> fate) {
     Bind();
-    m_fate = std::move(fate);
-    if (label)
-        label->text(m_fate ? Language::GetLanguageById(m_fate->desUIWordID) : std::string());
+    _fateData = std::move(fate);
+    for (auto* sprite : {iconSprite.get(), iconBg.get()})
+        if (sprite)
+            sprite->gameObject()->SetActive(false);
+    if (!_fateData) {
+        SetTexts();
+        return;
+    }
+    const Model::FateData& row = *_fateData;
+    const uint32_t first = row.fateHeroEquipArr.empty() ? 0 : row.fateHeroEquipArr.front();
+    std::optional<Game::GameResData> res;
+    switch (row.fateType) {
+        case Model::EFateType::HeroFate:
+            res = Game::GameResData(Game::EGameResType::HERO, first, 1);
+            break;
+        case Model::EFateType::EquipFateType: {
+            auto piece = Model::EquipNewData::GetEquipNewData(first);
+            res = Game::GameResData(Game::EGameResType::EQUIP, piece ? piece->newEquipID : 0, 1);
+            break;
+        }
+        case Model::EFateType::EquipNewAwake: {
+            if (iconSprite) {
+                if (auto star = Model::EquipNewStarData::GetEquipNewStarData(first)) {
+                    if (const UI::UIMgr* ui = UI::UIMgr::Instance())
+                        iconSprite->atlas(ui->GetAtlas(star->atlasName));
+                    iconSprite->spriteName(star->equipIcon);
+                }
+                iconSprite->gameObject()->SetActive(true);
+            }
+            if (iconBg)
+                iconBg->gameObject()->SetActive(true);
+            break;
+        }
+        default:
+            break;
+    }
+    // The big icon is made and bound on the first fate only.
+    if (res && !resBigView)
+        ShowIcon(*res);
+    SetTexts();
+}
+
+void ChemistryDetailButton::SetData(std::shared_ptr<const Model::FateData> fate,
+                                    std::shared_ptr<const Model::HeroData> hero) {
+    if (!fate)
+        return;
+    Bind();
+    _fateData = std::move(fate);
+    _heroData = std::move(hero);
+    uint32_t heroId = _heroData ? _heroData->id : 0;
+    if (_fateData->fateType == Model::EFateType::HeroFate && !_fateData->fateHeroEquipArr.empty())
+        heroId = _fateData->fateHeroEquipArr.front();
+    ShowIcon(Game::GameResData(Game::EGameResType::HERO, heroId, 1));
+    SetTexts();
 }
 
 void ChemistryDetailButton::Click() {

@@ -16,8 +16,15 @@ class UISprite;
 
 namespace Zel::Hero::Model {
 class FateData;
+class HeroData;
 class HeroInfo;
 }  // namespace Zel::Hero::Model
+namespace Zel::Game {
+struct GameResData;
+}
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Hero::View {
 
@@ -131,23 +138,39 @@ private:
     bool m_bound = false;
 };
 
-// A fate row button: shows the fate's text; its click reaches the fate button block above it.
+// A fate row button: the icon of what the fate needs, the fate's description and the go label; its click
+// reaches the fate button block above it. Parts: "iconRoot" (the big icon's parent), "iconSprite" and
+// "iconBg" (the awakening fate's icon), "chemistryDescriptionLabel", "goLabel".
 class ChemistryDetailButton final : public Engine::Component {
     ZEL_COMPONENT(ChemistryDetailButton)
 
 public:
+    static constexpr uint32_t WordGo = 139000301;
+    static constexpr float ICON_SIZE = 60;
+
     void SetData(std::shared_ptr<const Model::FateData> fate);
-    const std::shared_ptr<const Model::FateData>& FateData() const { return m_fate; }
+    // A fate shown for a hero: the icon is the fate's first hero for a hero fate, else the given hero.
+    void SetData(std::shared_ptr<const Model::FateData> fate, std::shared_ptr<const Model::HeroData> hero);
+    const std::shared_ptr<const Model::FateData>& FateData() const { return _fateData; }
+    void FateData(std::shared_ptr<const Model::FateData> fate) { _fateData = std::move(fate); }
+    const std::shared_ptr<const Model::HeroData>& HeroData() const { return _heroData; }
     void Click();
 
-    Engine::Ref<Engine::UILabel> label;
+    Engine::Ref<Engine::UILabel> chemistryDescriptionLabel, goLabel;
+    Engine::Ref<Engine::UISprite> iconSprite, iconBg;
+    Engine::Ref<Engine::SceneObject> iconRoot;
+    Engine::Ref<UI::GameResBigView> resBigView;
 
 protected:
     void Awake() override;
 
 private:
     void Bind();
-    std::shared_ptr<const Model::FateData> m_fate;
+    void SetTexts();
+    // Binds the big icon to the resource, creating it under iconRoot when missing.
+    void ShowIcon(const Game::GameResData& res);
+    std::shared_ptr<const Model::FateData> _fateData;
+    std::shared_ptr<const Model::HeroData> _heroData;
     bool m_bound = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <variant>
 
 #include "engine/SafeSort.h"
 #include "engine/ui/UIBinder.h"
@@ -23,6 +24,7 @@
 #include "items/compose/ComposeUtil.h"
 #include "items/itembag/ItemCellList.h"
 #include "items/itembag/ItemMultiUseView.h"
+#include "items/itembag/ItemTemplate.h"
 #include "items/itembag/ItemWrap.h"
 #include "items/model/ItemData.h"
 #include "items/tips/TipsView.h"
@@ -91,6 +93,13 @@ void ComposeBagView::Awake() {
     RegisterMessage("ClickCompose", [this](const Engine::MessageArg&) { ClickCompose(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+    // The hero-show panel's reward cell holds its tips while pressed; the panel's close control clears it.
+    RegisterMessage("ShowTipsHandler", [this](const Engine::MessageArg& arg) {
+        const int* shown = std::get_if<int>(&arg);
+        ShowTipsHandler(m_hero_Template.get(), shown && *shown != 0);
+    });
+    RegisterMessage("CloseCallHandler",
+                    [this](const Engine::MessageArg&) { CloseCallHandler(m_heroPanel.get()); });
     if (auto* controller = Controller::ComposeController::Instance()) {
         controller->refreshComposeViewDelegate.Add(this, &ComposeBagView::RefreshView);
         m_hooked = true;
@@ -357,28 +366,17 @@ void ComposeBagView::RefreshView() {
 void ComposeBagView::ShowTipsHandler(Engine::SceneObject* cell, bool show) {
     if (!cell)
         return;
-    auto* item = cell->GetComponent<UI::ItemBtnView>();
-    if (!item)
+    auto* reward = cell->GetComponent<Item::View::ItemTemplate>();
+    if (!reward)
         return;
-    if (!show) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->Close(Tips::View::TipsView::m_strPrefabPath);
-        return;
-    }
     auto* tips = Tips::View::TipsView::Open();
     if (!tips)
         return;
-    const Game::GameResData& res = item->GameResData();
-    switch (res.eGameResType) {
-        case Game::EGameResType::HERO:
-        case Game::EGameResType::ITEM:
-        case Game::EGameResType::EQUIP:
-        case Game::EGameResType::Seed:
-            tips->SetTips(res, cell);
-            break;
-        default:
-            break;
+    if (!show) {
+        tips->CloseTips();
+        return;
     }
+    reward->SetTips(*tips, cell);
 }
 
 void ComposeBagView::CloseCallHandler(Engine::SceneObject* object) {

@@ -587,32 +587,8 @@ void ItemBagView::ShowTipsHandler(Engine::SceneObject* cell, bool pressed) {
     auto* tips = Tips::View::TipsView::Open();
     if (!tips)
         return;
-    auto* reveal = cell->GetComponent<ItemTemplate>();
-    if (!reveal)
-        return;
-    const sReward reward = reveal->GetReward();
-    switch (reward.eReward) {
-        case Game::EGameResType::HERO:
-            if (reward.bNewHero) {
-                if (auto hero = reveal->GetHeroInfo())
-                    tips->SetTips(hero, cell);
-                break;
-            }
-            [[fallthrough]];
-        case Game::EGameResType::ITEM:
-            if (auto row = reveal->GetItemData())
-                tips->SetTips(*row, cell);
-            break;
-        case Game::EGameResType::EQUIP:
-            if (auto row = reveal->GetEquipData())
-                tips->SetTips(row, cell, nullptr);
-            break;
-        case Game::EGameResType::Seed:
-            tips->SetTips(Game::GameResData(Game::EGameResType::Seed, reward.id, reward.count), cell);
-            break;
-        default:
-            break;
-    }
+    if (auto* reveal = cell->GetComponent<ItemTemplate>())
+        reveal->SetTips(*tips, cell);
 }
 
 void ItemBagView::ClickGain() {

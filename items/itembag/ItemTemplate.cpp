@@ -8,8 +8,10 @@
 #include "hero/model/HeroInfo.h"
 #include "items/itembag/ItemBagView.h"
 #include "items/model/ItemData.h"
+#include "items/tips/TipsView.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -56,6 +58,37 @@ void ItemTemplate::SetData(Game::EGameResType kind, uint32_t rewardId, uint32_t 
     if (auto hero = Hero::Model::HeroData::GetHeroData(rewardId))
         lookup = hero->heroSoulID;
     _itemData = Model::ItemData::GetItemData(lookup);
+    const UI::IGameResSource* seeds = UI::GameResUtil::GetSource(Game::EGameResType::Seed);
+    if (seeds && seeds->Has(lookup))
+        _seedData = Game::GameResData(Game::EGameResType::Seed, lookup, count);
+    else
+        _seedData.reset();
+}
+
+void ItemTemplate::SetTips(Tips::View::TipsView& tips, Engine::SceneObject* anchor) const {
+    switch (_reward.eReward) {
+        case Game::EGameResType::HERO:
+            if (_reward.bNewHero) {
+                if (_heroInfo)
+                    tips.SetTips(_heroInfo, anchor);
+                break;
+            }
+            [[fallthrough]];
+        case Game::EGameResType::ITEM:
+            if (_itemData)
+                tips.SetTips(*_itemData, anchor);
+            break;
+        case Game::EGameResType::EQUIP:
+            if (_equipData)
+                tips.SetTips(_equipData, anchor, nullptr);
+            break;
+        case Game::EGameResType::Seed:
+            if (_seedData)
+                tips.SetTipsBySort(*_seedData, anchor);
+            break;
+        default:
+            break;
+    }
 }
 
 void ItemTemplate::PopIn() {

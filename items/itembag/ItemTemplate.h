@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "game/EGameResType.h"
+#include "game/GameResData.h"
 #include "items/itembag/sReward.h"
 
 namespace Engine {
@@ -21,6 +23,9 @@ class GameResBigView;
 
 namespace Zel::Item::Model {
 class ItemData;
+}
+namespace Zel::Tips::View {
+class TipsView;
 }
 
 namespace Zel::Item::View {
@@ -45,7 +50,12 @@ public:
     std::shared_ptr<const Model::ItemData> GetItemData() const { return _itemData; }
     std::shared_ptr<Hero::Model::HeroInfo> GetHeroInfo() const { return _heroInfo; }
     std::shared_ptr<const Hero::Model::EquipNewData> GetEquipData() const { return _equipData; }
+    // The seed of the reward (kind Seed, the seed's id) when the seed table has it.
+    const std::optional<Game::GameResData>& GetSeedData() const { return _seedData; }
     bool IsFinish() const { return _bIsFinish; }
+    // Sets the tips of the reward by its kind, placed at `anchor`: a new hero, the item (or a hero's soul
+    // stone), the equipment or the seed; nothing for other kinds.
+    void SetTips(Tips::View::TipsView& tips, Engine::SceneObject* anchor) const;
     // Pops in: the scale tween plays and the result sound with it.
     void PopIn();
 
@@ -59,6 +69,7 @@ private:
     std::shared_ptr<const Model::ItemData> _itemData;
     std::shared_ptr<Hero::Model::HeroInfo> _heroInfo;
     std::shared_ptr<const Hero::Model::EquipNewData> _equipData;
+    std::optional<Game::GameResData> _seedData;
 };
 
 }  // namespace Zel::Item::View

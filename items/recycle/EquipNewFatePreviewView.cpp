@@ -9,6 +9,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/model/FateData.h"
+#include "hero/model/HeroData.h"
 #include "heroscreens/view/InfoTemplates.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
@@ -72,13 +73,14 @@ void EquipNewFatePreviewView::SetInfo() {
         shownFates.emplace_back(fate.fateID, fate.heroID);
         if (!chemistryDetailButtonPrefab || !grid)
             continue;
-        // Each row is the hero screens' fate button: the fate's text; its tap leads to where the fate's hero
-        // comes from.
+        // Each row is the hero screens' fate button: the hero's icon, the fate's text and the go label; its
+        // tap leads to where the fate's hero comes from.
         Engine::SceneObject* o =
             Engine::SceneObject::Instantiate(chemistryDetailButtonPrefab.get(), grid->gameObject());
         o->SetActive(true);
         if (auto* button = o->GetComponent<Hero::View::ChemistryDetailButton>())
-            button->SetData(Hero::Model::FateData::GetFateData(fate.fateID));
+            button->SetData(Hero::Model::FateData::GetFateData(fate.fateID),
+                            Hero::Model::HeroData::GetHeroData(fate.heroID));
         const uint32_t fateId = fate.fateID, heroId = fate.heroID;
         if (auto* tap = o->GetComponent<Engine::UIButton>())
             tap->onClick.Add(o, [this, fateId, heroId] { ClickChemistryDetailButton(fateId, heroId); });

@@ -16,6 +16,7 @@
 #include "modes/arena/ArenaRewardData.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Arena::View {
@@ -288,6 +289,8 @@ void ArenaWinView::InitFixedObjects() {
     SetText(o, "core/previousTip", W(WordPrevious));
     SetText(o, "core/currentTip", W(WordCurrent));
     SetText(o, "core/awardTip", W(WordAward));
+    SetText(o, "core/award/notice", W(WordAwardNotice));
+    SetText(o, "core/confirmTip", W(WordConfirm));
     SetText(o, "core/noAward", W(WordNoAward));
     const ArenaProxy* proxy = ArenaProxy::Instance();
     if (!proxy)
@@ -306,8 +309,9 @@ void ArenaWinView::InitFixedObjects() {
 
 void ArenaWinView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
-    // The effect is kept as state: the headless client plays none.
-    Show(gameObject(), "core/effect", true);
+    UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIpvp, gameObject());
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->AddEffect(gameObject()->Find("core/effect"), WinEffect, gameObject(), true);
 }
 
 void ArenaWinView::RealClose() {
@@ -336,6 +340,9 @@ void ArenaRegulationView::OnStartProc() {
     uiCurRank = info.rank;
     Engine::SceneObject* o = gameObject();
     SetText(o, "core/title", W(WordTitle));
+    SetText(o, "core/rankTitle", W(WordRankTitle));
+    SetText(o, "core/rulesTitle", W(WordRulesTitle));
+    SetText(o, "core/rules", W(WordContent));
     using Model::RankRewardData;
     auto row = RankRewardData::GetRankRewardData(uiCurRank);
     std::string description;

@@ -128,7 +128,9 @@ class ArenaWinView final : public UI::BaseView {
 public:
     static constexpr const char* PrefabPath = "ui/arena/arena_win_view";
     static constexpr uint32_t WordTitle = 13360034, WordPrevious = 13360024, WordCurrent = 13360025,
-                              WordAward = 13360026, WordNoAward = 13360038;
+                              WordAward = 13360026, WordAwardNotice = 13360027, WordConfirm = 13360028,
+                              WordNoAward = 13360038;
+    static constexpr const char* WinEffect = "ui_arena_win";
 
     // Places risen: best − new, or the ladder's size − new for a first record, never below 0.
     static uint32_t PlacesRisen(uint32_t bestRank, uint32_t newRank, uint32_t maxRank);
@@ -147,6 +149,7 @@ class ArenaRegulationView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/arenaregulation/arenaregulation_view";
+    static constexpr uint32_t WordRankTitle = 13340002, WordRulesTitle = 13340003, WordContent = 13340007;
     static constexpr uint32_t WordTitle = 13340001, WordExact = 13340005, WordNone = 13340006,
                               WordBracket = 13340004, WordFrom = 13340010, WordBest = 13340009,
                               WordNoBest = 13340008;

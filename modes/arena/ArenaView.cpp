@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "campaign/map/ArrangeHeroMainView.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/EChallengeType.h"
 #include "game/FunctionType.h"
@@ -14,10 +16,14 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
 #include "modes/arena/ArenaController.h"
 #include "modes/arena/ArenaProxy.h"
 #include "modes/arena/ArenaRewardData.h"
+#include "modes/rank/RankController.h"
+#include "protocol/proto/enums.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
@@ -130,6 +136,14 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
     const Protocol::ClientBattlePlayer& p = opponent.battle_player();
     Engine::SceneObject* o = gameObject();
     Show(o, "vip", p.viplevel() != 0);
+    // The body picture of the opponent's portrait hero; none when it shows no half body.
+    if (Engine::SceneObject* photo = o->Find("photo"))
+        if (auto* texture = photo->GetComponent<Engine::UITexture>()) {
+            auto row = Hero::Model::HeroData::GetHeroData(p.photo());
+            texture->material(row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get())
+                                  ? "texture_hero/" + row->halfBody + "/b0_m"
+                                  : std::string());
+        }
     SetText(o, "level", std::to_string(p.charlevel()));
     SetText(o, "name", p.charname());
     SetText(o, "rank",
@@ -192,6 +206,17 @@ void ArenaView::RegisterDelegates() {
     RegisterMessage("ClickAddChallenges", [this](const Engine::MessageArg&) { ClickAddChallenges(); });
     RegisterMessage("ClickScore", [this](const Engine::MessageArg&) { ClickScore(); });
     RegisterMessage("ClickRules", [this](const Engine::MessageArg&) { ClickRules(); });
+    RegisterMessage("ClickFormation", [](const Engine::MessageArg&) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        if (auto* view =
+                ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)
+                   : nullptr)
+            view->SetInfo(Game::EChallengeType::Arena, nullptr);
+    });
+    RegisterMessage("ClickLeaderboard", [](const Engine::MessageArg&) {
+        if (auto* rank = Rank::Controller::RankController::Instance())
+            rank->RequestRankData(Protocol::ERankType_Arena, false);
+    });
     RegisterMessage("ClickShop", [](const Engine::MessageArg&) {
         if (Game::GameProxy* g = Game())
             g->OpenFunctionWindow(Game::FunctionType::ArenaShop, 0);
@@ -243,6 +268,12 @@ void ArenaView::InitFixedObjects() {
     SetText(o, "core/rankRewardTitle", Language::GetLanguageById(WordRankReward));
     SetText(o, "core/challengesTitle", Language::GetLanguageById(WordTodayChallenges));
     SetText(o, "core/noReward", Language::GetLanguageById(WordNoReward));
+    SetText(o, "core/btnFormation/label", Language::GetLanguageById(WordFormation));
+    SetText(o, "core/btnRules/label", Language::GetLanguageById(WordRules));
+    SetText(o, "core/btnLeaderboard/label", Language::GetLanguageById(WordLeaderboard));
+    SetText(o, "core/btnScore/label", Language::GetLanguageById(WordScore));
+    SetText(o, "core/btnShop/label", Language::GetLanguageById(WordShop));
+    SetText(o, "core/btnReset/label", Language::GetLanguageById(WordReset));
     SetText(o, "core/coin", std::to_string(BaseRes(Game::EBaseResType::CoinJingJi)));
     SetText(o, "core/energy", std::to_string(BaseRes(Game::EBaseResType::JingLi)));
     Game::GameProxy* g = Game();

@@ -78,7 +78,9 @@ public:
     static constexpr const char* PrefabPath = "ui/arena/arena_view";
     static constexpr uint32_t WordPower = 13360001, WordRankTitle = 13360003, WordNotRanked = 13360019,
                               WordRankReward = 13360021, WordTodayChallenges = 13360040,
-                              WordNoReward = 13360037, WordCount = 13380302, WordRecovery = 13360039;
+                              WordNoReward = 13360037, WordCount = 13380302, WordRecovery = 13360039,
+                              WordFormation = 13360002, WordRules = 13360004, WordLeaderboard = 13360005,
+                              WordScore = 13360035, WordShop = 13360007, WordReset = 13360009;
     static constexpr float Interval = 2.0f;
     static constexpr size_t CardCount = 5, SeatCount = 6;
 

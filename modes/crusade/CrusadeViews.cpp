@@ -7,6 +7,8 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
@@ -17,9 +19,12 @@
 #include "game/RefreshData.h"
 #include "game/VipData.h"
 #include "hero/model/HeroColor.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
 #include "items/model/ItemProxy.h"
 #include "items/rewards/GetAwardController.h"
+#include "items/rewards/GetHeroView.h"
 #include "items/tips/ResSystemTips.h"
 #include "modes/crusade/CrusadeController.h"
 #include "modes/rank/RankController.h"
@@ -76,6 +81,15 @@ uint32_t RefreshCount(Game::ERefershType type) {
     const Game::GameProxy* g = Game();
     return g ? g->GetRefreshCount(type) : 0;
 }
+template <class W>
+W* WidgetAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o ? o->GetComponent<W>() : nullptr;
+}
+// The card's three labels, and the looks of a cleared card.
+constexpr const char* kCardLabels[] = {"levelIndex", "levelName", "fightValue"};
+const Engine::Color kDarkText{0.45f, 0.45f, 0.45f, 1};
+const Engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 CrusadeView* OpenCrusadeView() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     Engine::SceneObject* o = ui ? ui->Get(CrusadeView::PrefabPath) : nullptr;
@@ -105,10 +119,51 @@ void CrusadeLevelView::SetInfo(int32_t i) {
     SetText(gameObject(), "levelName", info->PlayerName);
     SetText(gameObject(), "fightValue",
             Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(info->FightValue)));
+    if (!isInit) {
+        isInit = true;
+        for (size_t k = 0; k < std::size(kCardLabels); ++k)
+            if (Engine::UILabel* l = LabelAt(gameObject(), kCardLabels[k]))
+                labelColors[k] = l->color();
+    }
+    if (auto* photo = WidgetAt<Engine::UITexture>(gameObject(), "photo"))
+        if (auto row = Hero::Model::HeroData::GetHeroData(PortraitHeroes[crusadeIndex % 3]);
+            row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
+            photo->material("texture_hero/" + row->halfBody + "/b0_m");
     UpdateState();
 }
 
+void CrusadeLevelView::Tint(bool grey) {
+    for (size_t k = 0; k < std::size(kCardLabels); ++k)
+        if (Engine::UILabel* l = LabelAt(gameObject(), kCardLabels[k]))
+            l->color(grey ? kDarkText : labelColors[k]);
+    const Engine::Color tint = grey ? kGrey : Engine::Color::white();
+    if (auto* frame = gameObject()->GetComponent<Engine::UISprite>())
+        frame->color(tint);
+    if (auto* photo = WidgetAt<Engine::UITexture>(gameObject(), "photo"))
+        photo->color(tint);
+    if (auto* box = WidgetAt<Engine::UISprite>(gameObject(), "box")) {
+        box->color(tint);
+        box->spriteName(m_chestSprite);
+        box->MakePixelPerfect();
+    }
+}
+
+void CrusadeLevelView::PlayResetEffect() {
+    ++m_resetEffects;
+    Show(gameObject(), "resetEffect", false);
+    Show(gameObject(), "resetEffect", true);
+}
+
 void CrusadeLevelView::UpdateState() {
+    // The chest's and the reset's effects, sorted with the crusade screen, wait hidden.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
+        CrusadeView* screen = OpenCrusadeView();
+        Engine::SceneObject* screenRoot = screen ? screen->gameObject() : nullptr;
+        ui->AddEffect(gameObject()->Find("effect"), ChestEffect, screenRoot, false);
+        ui->AddEffect(gameObject()->Find("resetEffect"), ResetEffect, screenRoot, false);
+    }
+    Show(gameObject(), "effect", false);
+    Show(gameObject(), "resetEffect", false);
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
     const uint32_t current = proxy ? proxy->CurrLevelIndex() : 1;
     if (crusadeIndex < current) {
@@ -118,6 +173,7 @@ void CrusadeLevelView::UpdateState() {
         m_state = crusadeIndex == current ? State::Current : State::Ahead;
         m_chestSprite = "icon_baoxiang_guan3";
     }
+    Tint(m_state == State::Cleared);
     Show(gameObject(), "pass", m_state == State::Cleared);
     if (m_state == State::Current && proxy && proxy->IsPlayEffect)
         PlayChest();
@@ -132,11 +188,19 @@ void CrusadeLevelView::PlayChest() {
 }
 
 Engine::Task CrusadeLevelView::Chest() {
-    // The animator and the effects are kept as state; the timing is the animation's.
+    // The chest's shake is its animation's; the timing is the card's.
     co_await Engine::WaitSeconds(0.3);
+    Show(gameObject(), "effect", false);
+    Show(gameObject(), "effect", true);
     co_await Engine::WaitSeconds(0.15);
+    if (Engine::SceneObject* box = gameObject()->Find("box"))
+        box->localRotation(Engine::Quaternion::identity());
     co_await Engine::WaitSeconds(0.15);
     m_chestSprite = "icon_baoxiang_kai3";
+    if (auto* box = WidgetAt<Engine::UISprite>(gameObject(), "box")) {
+        box->spriteName(m_chestSprite);
+        box->MakePixelPerfect();
+    }
     co_await Engine::WaitSeconds(0.1);
     CrusadeProxy* proxy = CrusadeProxy::Instance();
     const bool autoFight = CrusadeController::AutoCrusadeFight();
@@ -147,6 +211,15 @@ Engine::Task CrusadeLevelView::Chest() {
                                                   p->UpdateEffect();
                                           })
                                                                       : std::function<void()>());
+    if (proxy)
+        for (const Game::GameResData& reward : proxy->WinAwards)
+            if (reward.eGameResType == Game::EGameResType::HERO) {
+                if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                    if (auto* hero =
+                            ui->Open<Item::View::GetHeroView>(Item::View::GetHeroView::m_strPrefabPath))
+                        hero->ShowModelInterface(reward.subId, 3, 0);
+                break;
+            }
     co_await Engine::WaitSeconds(1.0);
     m_chestPlaying = false;
     if (!CrusadeController::AutoCrusadeFight()) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "game/GameResData.h"
@@ -27,11 +29,15 @@ public:
     static constexpr uint32_t WordCleared = 10510021, WordLevel = 10510004, WordPower = 10510001,
                               WordNotYet = 10510015;
     enum class State { Hidden, Cleared, Current, Ahead };
+    static constexpr const char* ChestEffect = "ui_yuanzhengbox";
+    static constexpr const char* ResetEffect = "ui_xuezhan_born_2";
+    // The portraits of the levels, by level number mod 3.
+    static constexpr uint32_t PortraitHeroes[3] = {10, 40, 21};
 
     void SetInfo(int32_t i);
     void UpdateState();
     void Click();
-    void PlayResetEffect() { ++m_resetEffects; }
+    void PlayResetEffect();
     // The chest of the level just won opens and its rewards pop up; then the ladder moves on.
     void PlayChest();
 
@@ -47,12 +53,15 @@ protected:
 
 private:
     Engine::Task Chest();
+    void Tint(bool grey);
     uint32_t crusadeIndex = 0;
     std::shared_ptr<const Model::CrusadeInfo> info;
     State m_state = State::Hidden;
     std::string m_chestSprite;
     bool m_chestPlaying = false;
     int m_resetEffects = 0;
+    bool isInit = false;
+    std::array<Engine::Color, 3> labelColors{};
 };
 
 // The crusade ("ui/crusade/crusade_view"): progress, resets left, the page of three levels and the buttons

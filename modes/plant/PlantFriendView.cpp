@@ -7,10 +7,13 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/VipData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "modes/plant/PlantControl.h"
 #include "modes/plant/PlantProxy.h"
 #include "social/friend/FriendInfoTemplate.h"
@@ -53,6 +56,11 @@ void PlantFriendView::Awake() {
     m_NoFriend = self->Find("core/noFriend");
     m_helpWaterLabel = p.TryGet<Engine::UILabel>("core/helpWater");
     m_beHelpWaterLabel = p.TryGet<Engine::UILabel>("core/beHelpWater");
+    // The empty list's picture is hero 101's half body.
+    if (auto* npc = p.TryGet<Engine::UITexture>("core/noFriend/npc"))
+        if (auto row = Hero::Model::HeroData::GetHeroData(NpcHero);
+            row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
+            npc->material("texture_hero/" + row->halfBody + "/b0_m");
     SetText(p.TryGet<Engine::UILabel>("core/tabFriend/Label"), Language::GetLanguageById(WordFriendsTab));
     SetText(p.TryGet<Engine::UILabel>("core/tabGuild/Label"), Language::GetLanguageById(WordGuildTab));
     SetText(p.TryGet<Engine::UILabel>("core/noFriend/Label"), Language::GetLanguageById(WordNobody));

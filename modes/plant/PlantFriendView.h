@@ -23,6 +23,7 @@ public:
     static constexpr const char* PrefabPath = "ui/plant/plant_friend_view";
     static constexpr uint32_t WordFriendsTab = 10020019, WordGuildTab = 10020006, WordNobody = 18010013,
                               WordHelpLeft = 18010034, WordBeHelpedLeft = 18010033;
+    static constexpr uint32_t NpcHero = 101;
 
     void FriendTabClick() { SetFriendsTab(); }
     void GuildFriendTabClick() { SetGuildMemberTab(); }

@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "ui/Alert.h"
 #include "ui/alert/TextView.h"
 #include "ui/component/GameResUtil.h"
@@ -146,7 +147,16 @@ void RankHeroView::Init(uint32_t heroID, uint32_t myRank, const std::vector<P::C
                 ? Language::GetLanguageById(17870006, myRank)
                 : Language::GetLanguageById(17870006, Language::GetLanguageById(17870007)));
     SetText(self, "core/hint", Language::GetLanguageById(17870009));
+    // The hero's half body stands on the portrait parent when the hero shows one.
+    Engine::SceneObject* portrait = self->Find("core/portrait");
+    UI::TransformUtil::ClearChildren(portrait, true);
     Show(self, "core/portrait", hd && hd->showHalfBody);
+    if (portrait && hd && hd->showHalfBody)
+        if (Engine::SceneObject* body = Hero::Model::HeroUtil::LoadHeroBodyB1(hd.get())) {
+            body->SetParent(portrait, false);
+            body->localPosition(Engine::Vector3::zero());
+            body->localScale(Engine::Vector3::one());
+        }
     SetText(self, "core/heroName", hd ? hd->NameWithColor() : std::string());
     Engine::SceneObject* grid = self->Find("core/sv/grid");
     Engine::SceneObject* tmpl = self->Find("core/template");

@@ -5,11 +5,13 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "modes/teamraid/TeamBattleMainView.h"
 #include "modes/teamraid/TeamRaidCommon.h"
+#include "modes/teamraid/TeamRaidFigure.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -52,6 +54,8 @@ void CreateTeamBattleRoomView::Awake() {
 }
 
 void CreateTeamBattleRoomView::Start() {
+    LoadTexture(gameObject(), "core/heroLight", HERO_LIGHT);
+    LoadTexture(gameObject(), "core/texture_bg", TEXTURE_BG);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     if (Model::TeamBattleProxy* raid = Proxy()) {
         raid->createRoomHandler.Add(this, &CreateTeamBattleRoomView::CreateRoomView);
@@ -121,9 +125,16 @@ void CreateTeamBattleRoomView::CreateItems(const std::vector<Game::GameResData>&
 }
 
 void CreateTeamBattleRoomView::CreateHeroSoldier(uint32_t heroId) {
-    if (Engine::SceneObject* root = m_heroModelRoot.get())
-        UI::TransformUtil::ClearChildren(root, true);
-    m_figure = heroId;
+    Engine::SceneObject* root = m_heroModelRoot.get();
+    if (!root)
+        return;
+    UI::TransformUtil::ClearChildren(root, true);
+    const auto* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    ShowFigure(root, panel ? panel->sortingOrder() : 0, heroId);
+}
+
+uint32_t CreateTeamBattleRoomView::ShownFigure() const {
+    return FigureHero(m_heroModelRoot.get());
 }
 
 void CreateTeamBattleRoomView::ClickLeftHandler() {

@@ -37,8 +37,8 @@ public:
     void CreateRoomView(const Model::TeamBattleProxy::MemberDic& members);
 
     uint32_t CurrentBattleIndex() const { return currentBattleIndex; }
-    // The hero whose figure stands for the raid's boss (the 3D figure itself is left to the renderer).
-    uint32_t ShownFigure() const { return m_figure; }
+    // The hero whose figure stands for the raid's boss; 0 for none.
+    uint32_t ShownFigure() const;
 
 protected:
     void Awake() override;
@@ -51,7 +51,6 @@ private:
     void OnBaseRes(Game::EBaseResType type, uint32_t before, uint32_t after);
 
     uint32_t currentBattleIndex = 0;
-    uint32_t m_figure = 0;
     Engine::Ref<Engine::SceneObject> core, m_heroModelRoot;
     Engine::Ref<Engine::UILabel> m_lbTargetTitle, m_lbBattleName, m_lbDescription, m_lbRewardTitle,
         m_lbNeedLevel, m_lbResidueTimes, m_lbSureBtn;

@@ -115,7 +115,8 @@ void FriendHelpInfoTemplate::ClickAddFriend() {
             if (TeamBattleFriendHelpView::teamWarInvite)
                 TeamBattleFriendHelpView::teamWarInvite(m_clientInfo->charid());
             else
-                MDebug::LogWarning("team war invitation not sent: the team war is not in this client");
+                MDebug::LogWarning("team war invitation of " + std::to_string(m_clientInfo->charid()) +
+                                   " not sent: no team war invitation installed");
             return;
         case Game::FunctionType::TeamBattle:
             if (Controller::TeamBattleController* c = Control())

@@ -9,6 +9,7 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "modes/teamraid/TeamRaidCommon.h"
+#include "modes/teamraid/TeamRaidFigure.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -121,6 +122,7 @@ void TeamBattleMainView::Awake() {
 }
 
 void TeamBattleMainView::Start() {
+    LoadTexture(gameObject(), "core/texture_bg", TEXTURE_BG);
     if (Model::TeamBattleProxy* raid = Proxy()) {
         raid->addRoomListHandler.Add(this, &TeamBattleMainView::AddRoomListHandler);
         raid->updateRoomHandler.Add(this, &TeamBattleMainView::UpdateRoomFromList);

@@ -9,6 +9,7 @@
 #include "framework/log/MDebug.h"
 #include "modes/teamraid/TeamBattleFriendHelpView.h"
 #include "modes/teamraid/TeamRaidCommon.h"
+#include "modes/teamraid/TeamRaidFigure.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
@@ -71,7 +72,6 @@ void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattleP
         Show(m_btnHelp, true);
         SetText(m_helpLabel, Language::GetLanguageById(WordInvite));
         charId = 0;
-        m_figure = 0;
         m_nation = 0;
         if (nationalSprite)
             nationalSprite->setInfo(0, false);
@@ -83,7 +83,7 @@ void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattleP
     SetText(m_fightingCapacity, Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(m.effect())));
     Show(m_captainMark, raid && raid->IsCaptain(m.charid()));
     Show(m_clearBtn, raid && raid->GetClearBtnVisible(m.charid()));
-    m_figure = m.photo();
+    ShowFigure(m_heroModelTransfrom.get(), FigureEffectOrder, m.photo());
     charId = m.charid();
     // The player's own flag comes from the player's state, whatever the room's entry says.
     const Game::GameProxy* game = Game::GameProxy::Instance();
@@ -92,6 +92,10 @@ void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattleP
     if (nationalSprite)
         nationalSprite->setInfo(m_nation, false);
     Show(m_btnHelp, false);
+}
+
+uint32_t TeamMemberTempletView::ShownFigure() const {
+    return FigureHero(m_heroModelTransfrom.get());
 }
 
 void TeamMemberTempletView::ClickClear() {
@@ -137,6 +141,7 @@ void TeamBattleRoomView::Start() {
 
 void TeamBattleRoomView::InitUI() {
     Show(m_templet, false);
+    LoadTexture(gameObject(), "core/texture_bg", TEXTURE_BG);
     const Model::TeamBattleProxy* raid = Proxy();
     const bool leader = raid && raid->ImLeader();
     SetText(m_lbExitBtn, Language::GetLanguageById(leader ? WordExitLeader : WordExitMember));

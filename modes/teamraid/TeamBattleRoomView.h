@@ -25,14 +25,16 @@ class TeamMemberTempletView final : public Engine::Component {
     ZEL_COMPONENT(TeamMemberTempletView)
 public:
     static constexpr uint32_t WordPower = 10161016, WordEmpty = 14500215, WordInvite = 14500217;
+    // The sorting order of the member figures' model effects.
+    static constexpr int FigureEffectOrder = 110;
 
     void setMemberData(const std::optional<Model::TeamBattlePlayerInfo>& member);
     void ClickClear();
     void ClickHelpHandler();
 
     uint64_t CharId() const { return charId; }
-    // The hero whose figure the slot shows, 0 for none (the 3D figure itself is left to the renderer).
-    uint32_t ShownFigure() const { return m_figure; }
+    // The hero whose figure the slot shows, 0 for none.
+    uint32_t ShownFigure() const;
     uint32_t ShownNation() const { return m_nation; }
 
 protected:
@@ -42,7 +44,6 @@ private:
     void Bind();
     bool m_bound = false;
     uint64_t charId = 0;
-    uint32_t m_figure = 0;
     uint32_t m_nation = 0;
     Engine::Ref<Engine::SceneObject> m_heroModelTransfrom, m_captainMark, m_clearBtn, m_btnHelp;
     Engine::Ref<Engine::UILabel> m_memberName, m_fightingCapacity, m_helpLabel;

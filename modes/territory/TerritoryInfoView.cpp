@@ -5,6 +5,7 @@
 #include "battle/MapData.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -15,6 +16,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "modes/territory/ChoosePatrolHeroView.h"
 #include "modes/territory/TerritoryController.h"
 #include "ui/UIMgr.h"
@@ -202,6 +204,7 @@ void TerritoryInfoView::InitFixedObjects() {
     disabledReceivePic = gameObject()->Find("core/patrol/btnReceive/disabled");
     suppressButton = gameObject()->Find("core/patrol/btnSuppress");
     goUnderSurrectEffect = gameObject()->Find("core/patrol/fire");
+    patrolAnim = p.TryGet<Engine::TweenPosition>("core/patrol/patrolAnim");
     SetText(label("core/boss/powerWord"), Language::GetLanguageById(WordRecommendPower));
     SetText(label("core/boss/rewardWord"), Language::GetLanguageById(WordReward));
     SetText(label("core/boss/btnFight/label"), Language::GetLanguageById(WordFight));
@@ -216,7 +219,8 @@ void TerritoryInfoView::InitFixedObjects() {
     SetText(label("core/patrol/btnSuppress/label"), Language::GetLanguageById(WordSuppress));
     Show(patrolEventTemplate, false);
     if (Engine::UITexture* bg = texBg.get())
-        bg->mainTexture("texture/juntuan_bg");
+        if (Language::Load("texture/juntuan_bg"))
+            bg->mainTexture("texture/juntuan_bg");
 }
 
 int32_t TerritoryInfoView::ManorId() const {
@@ -233,16 +237,33 @@ void TerritoryInfoView::ShowFace(Face face) {
 }
 
 void TerritoryInfoView::PlayPatrolAnim(bool play) {
-    if (m_patrolAnim != play)
-        MDebug::Log(std::string("territory: patrol animation ") + (play ? "play" : "stop"));
     m_patrolAnim = play;
+    if (Engine::TweenPosition* walk = patrolAnim.get()) {
+        if (play)
+            walk->PlayForward();
+        else
+            walk->enabled(false);
+    }
+}
+
+bool TerritoryInfoView::PatrolAnimPlaying() const {
+    const Engine::TweenPosition* walk = patrolAnim.get();
+    return m_patrolAnim && (!walk || walk->enabled());
 }
 
 void TerritoryInfoView::ShowFire(bool show) {
-    if (m_fire != show)
-        MDebug::Log(std::string("territory: fire effect ") + (show ? "play" : "stop"));
-    m_fire = show;
-    Show(goUnderSurrectEffect, show);
+    if (!show) {
+        Show(goUnderSurrectEffect, false);
+        return;
+    }
+    // The holder keeps its copy of the effect between riots.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && goUnderSurrectEffect)
+        ui->AddEffect(goUnderSurrectEffect.get(), FireEffect, gameObject(), true);
+}
+
+bool TerritoryInfoView::FireEffectShown() const {
+    const Engine::SceneObject* holder = goUnderSurrectEffect.get();
+    return holder && holder->activeInHierarchy() && holder->Find(FireEffect);
 }
 
 void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
@@ -315,10 +336,17 @@ void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
 }
 
 void TerritoryInfoView::RefreshModel(uint32_t heroId) {
-    if (Engine::UITexture* avatar = texAvatar.get()) {
-        avatar->mainTexture(heroId != 0 ? "texture/hero_body_" + std::to_string(heroId) : std::string());
-        Alpha(texAvatar, heroId != 0 ? 1.0f : 0.0f);
+    Engine::UITexture* avatar = texAvatar.get();
+    if (!avatar)
+        return;
+    if (heroId == 0) {
+        Alpha(texAvatar, 0);
+        return;
     }
+    auto row = Hero::Model::HeroData::GetHeroData(heroId);
+    const bool body = row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get());
+    avatar->material(body ? "texture_hero/" + row->halfBody + "/b0_m" : std::string());
+    Alpha(texAvatar, 1);
 }
 
 void TerritoryInfoView::SetReceivePatrolButton(bool enabled) {

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class SceneObject;
+class TweenPosition;
 class UIGrid;
 class UILabel;
 class UIScrollView;
@@ -54,6 +55,7 @@ class TerritoryInfoView final : public UI::BaseView {
 public:
     static constexpr const char* PrefabPath = "ui/territory/territory_info_view";
     static constexpr const char* ChooseModePath = "ui/territory/choose_patrol_mode_view";
+    static constexpr const char* FireEffect = "ui_fire_corp";
     static constexpr uint32_t WordRecommendPower = 139100002, WordReward = 139100003, WordFight = 139100004,
                               WordChooseHero = 139100005, WordPatrolHint = 139100006,
                               WordCommonReward = 139100007, WordSpecialReward = 139100008,
@@ -87,9 +89,9 @@ public:
     std::vector<Game::GameResData> PatrolRewards() const;
     size_t EventRows() const;
     PatrolEventTemplate* EventRow(size_t index) const;
-    // The patrol animation and the riot's fire effect (stand-ins: only their play and stop are kept).
-    bool PatrolAnimPlaying() const { return m_patrolAnim; }
-    bool FireEffectShown() const { return m_fire; }
+    bool PatrolAnimPlaying() const;
+    // The riot's fire under its holder, shown.
+    bool FireEffectShown() const;
 
 protected:
     void InitFixedObjects() override;
@@ -123,7 +125,8 @@ private:
     bool fightOnce = false;
     Face m_face = Face::None;
     bool m_patrolAnim = false;
-    bool m_fire = false;
+    // The patrol's looping walk.
+    Engine::Ref<Engine::TweenPosition> patrolAnim;
     bool m_hooked = false;
     Engine::Ref<Engine::UILabel> lbTitle, lbAvatarDialog, lbPatrolStat, lbBossTitle, lbBossDesc, lbBossName,
         lbRecommendPower, lbCommonRewardWord, lbTerritoryTitle, lbTerritoryDesc, lbPatrolMode,

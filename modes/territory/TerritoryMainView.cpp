@@ -81,7 +81,8 @@ void TerritoryTemplate::Init(int32_t index, std::shared_ptr<Model::TerritoryInfo
         mInfo && mInfo->Data() ? mInfo->Data() : Model::PatrolData::GetPatrolData(index + 1);
     SetText(lbName, row ? Language::GetLanguageById(row->manorNameId) : std::string());
     if (Engine::UITexture* icon = texIcon.get())
-        icon->mainTexture(Picture(row ? row->manorID : index + 1));
+        if (const std::string path = Picture(row ? row->manorID : index + 1); Language::Load(path))
+            icon->material(path);
     if (!mInfo) {
         // A friend with fewer manors than tiles: the rest stay sealed.
         CancelInvoke();
@@ -213,7 +214,8 @@ void TerritoryMainView::InitFixedObjects() {
             Language::GetLanguageById(WordReceiveAllBtn));
     Show(territoryTemplate, false);
     if (auto bg = p.TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture("texture/territory_bg");
+        if (Language::Load("texture/territory_bg"))
+            bg->mainTexture("texture/territory_bg");
     InitTerritories();
     RefreshSupressTimes();
 }

@@ -89,7 +89,9 @@ void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> 
     const auto* levelRows = mInfo->Data() ? &mInfo->Data()->patrolSkillLevelData : nullptr;
     const uint32_t firstNeeds = levelRows && !levelRows->empty() ? (*levelRows)[0].openCondition : 0;
     if (Engine::UITexture* icon = texTerritoryIcon.get())
-        icon->mainTexture("texture/territory" + std::to_string(mInfo->territoryId) + "_m");
+        if (const std::string path = "texture/territory" + std::to_string(mInfo->territoryId) + "_m";
+            Language::Load(path))
+            icon->material(path);
     SetText(lbTerritoryName, name);
     m_locked = !obtained || (level == 0 && hours < firstNeeds);
     if (m_locked) {

@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #include "BattleTestWorld.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
+#include "home/homenew/HomeNewProxy.h"
+#include "tests/support/TestProviders.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/LoadingView.h"
 #include "ui/alert/ServerWarLoadingView.h"
@@ -47,6 +52,64 @@ TEST(BattleResMgr, PreloadCountsEffectsCapsThemAndBuildsTheBodies) {
     res->PreLoadRes(again);
     EXPECT_TRUE(done);
     EXPECT_EQ(res->CachedBattleStartInfo(), info);
+}
+
+// The fixture's skills with buffs: 1001 hands out buffs 9001 and 9002, 1004 buff 9001 and an unknown 9009.
+std::shared_ptr<ZelTest::MemoryProvider> SkillsWithBuffs() {
+    std::ifstream in(std::string(ZEL_FIXTURES) + "/battle/config/skill.csv");
+    std::ostringstream out;
+    std::string line;
+    for (bool header = true; std::getline(in, line); header = false) {
+        std::string cell;
+        if (header)
+            cell = "Buff";
+        else if (line.rfind("1001,", 0) == 0)
+            cell = "9001:1:100;9002:1:100";
+        else if (line.rfind("1004,", 0) == 0)
+            cell = "9001:1:100;9009:1:100";
+        out << line << "," << cell << "\n";
+    }
+    auto memory = std::make_shared<ZelTest::MemoryProvider>();
+    memory->Put("config/skill", out.str());
+    memory->Put("config/buff", "BuffID,EffectRes,BuffResult\n9001,stun,44:1:0\n9002,,44:1:0\n");
+    return memory;
+}
+
+TEST(BattleResMgr, TheSkillsBuffEffectsArePreloadedOnceEach) {
+    BattleWorld world;
+    auto memory = SkillsWithBuffs();
+    Engine::Resources::Get().AddProvider(memory);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    BattleResMgr* res = BattleResMgr::instance;
+    auto info = BattleWorld::StartInfo(101, 1);
+    info->mySoldierInfoList = {HeroRecord(Hero("a", {1004}, {1001}, Attributes(10, 1, 1)), 0),
+                               HeroRecord(Hero("b", {}, {1001}, Attributes(10, 1, 1)), 1)};
+    bool done = false;
+    res->preLoadResComplete.Add(&done, [&] { done = true; });
+    res->PreLoadRes(info);
+    for (int i = 0; i < 300 && !done; ++i) world.Step(1.0 / 30);
+    ASSERT_TRUE(done);
+    const auto& counts = res->PreloadCounts();
+    // 1004 and 1001 of a, a's normal attack 1001, b's 1001 twice: the first count 1, then one more each.
+    ASSERT_TRUE(counts.contains("eff/stun"));
+    EXPECT_EQ(counts.at("eff/stun"), 5);
+    EXPECT_EQ(res->PooledCount("eff/stun"), 5u);
+    // A buff without an effect, or without a row, reserves nothing.
+    EXPECT_FALSE(counts.contains("eff/"));
+    Engine::Resources::Get().RemoveProvider(memory.get());
+}
+
+TEST(BattleResMgr, ThePreloadPutsTheHomeTownAwayBeforeTheBodiesAreBuilt) {
+    BattleWorld world;
+    Engine::SceneObject* town = Engine::SceneObject::Create("HomeNew");
+    town->AddComponent<Zel::HomeNew::Model::HomeNewProxy>();
+    world.Step(1.0 / 30);
+    ASSERT_NE(Zel::HomeNew::Model::HomeNewProxy::Instance(), nullptr);
+    auto info = BattleWorld::StartInfo(101, 1);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    EXPECT_EQ(Zel::HomeNew::Model::HomeNewProxy::Instance(), nullptr) << "the client's installer removed it";
+    EXPECT_TRUE(BattleResMgr::instance->MUsing());
 }
 
 TEST(BattleResMgr, PooledObjectsComeBackAndParkedOnesAreReused) {

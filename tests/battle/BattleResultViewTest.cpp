@@ -2,11 +2,15 @@
 
 #include "BattleViewWorld.h"
 #include "battle/BattleScreenLinks.h"
+#include "battle/MapData.h"
+#include "campaign/hub/SelectChallengeChapterView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITable.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResSmallView.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 
 using namespace BattleViewTest;
 using Zel::Battle::View::BattleResultView;
@@ -296,6 +300,68 @@ TEST(BattleResult, AutoAdvanceEntersTheNextFightOrEatsOrFallsBackToTheChapter) {
         if (c.chapters) {
             EXPECT_FALSE(links->IsAutoCarry()) << c.name;
         }
+    }
+}
+
+TEST(BattleResult, TheBattlesEndClosesItsHudAsTheClientWiresIt) {
+    ScreensWorld world;
+    ASSERT_NE(world.Start(101), nullptr);
+    EXPECT_TRUE(world.ui->IsOpening(Zel::Battle::View::BattleView::PATH));
+    ASSERT_TRUE(world.battle.RunToEnd());
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening(Zel::Battle::View::BattleView::PATH));
+    EXPECT_NE(world.Result(), nullptr);
+}
+
+TEST(BattleResult, TheDefeatHintsDotsFollowTheirChecks) {
+    using Zel::UI::ReminderFeed;
+    namespace R = Zel::UI::Reminder;
+    const std::string recruit = R::LotteryUtil::CheckRecruit, heroes = R::HeroUtil::CheckHerosRedPoint,
+                      chips = R::ItemProxy::HasChipCanCombineByPage(4);
+    struct Case {
+        bool recruit, heroes, chips;
+    } cases[] = {{false, false, false},
+                 {true, false, false},
+                 {false, true, false},
+                 {false, false, true},
+                 {true, true, true}};
+    for (const Case& c : cases) {
+        ScreensWorld world;
+        ASSERT_NE(world.Start(101), nullptr);
+        ReminderFeed& feed = ReminderFeed::Get();
+        feed.Provide(recruit, [v = c.recruit] { return v ? 1 : 0; });
+        feed.Provide(heroes, [v = c.heroes] { return v ? 1 : 0; });
+        feed.Provide(chips, [v = c.chips] { return v ? 1 : 0; });
+        BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
+        world.Step();
+        EXPECT_EQ(view->failReminderA->activeSelf(), c.recruit);
+        EXPECT_EQ(view->failReminderB->activeSelf(), c.heroes);
+        EXPECT_EQ(view->failReminderC->activeSelf(), c.chips);
+        for (const std::string* name : {&recruit, &heroes, &chips}) feed.Withdraw(*name);
+    }
+}
+
+TEST(BattleResult, AnActivityOrGodChallengeReturnSwitchesTheChallengeSelectionToTheStagesKind) {
+    for (EMapSubType kind : {EMapSubType::Activity, EMapSubType::GodChallenge}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ScreensWorld world;
+        ASSERT_NE(world.Start(101), nullptr);
+        BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
+        world.Step();
+        auto start =
+            std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+        auto row = std::make_shared<Zel::Battle::Rows::MapData>(*start->mapData);
+        row->mapSubType = kind;
+        start->mapData = row;
+        start->eMapSubType = kind;
+        view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 3, 0, start);
+        EXPECT_TRUE(view->OpenExitBattleView());
+        auto* select = world.ui->Get<Zel::MapNew::View::SelectChallengeChapterView>(
+            Zel::MapNew::View::SelectChallengeChapterView::PREFAB_PATH);
+        ASSERT_NE(select, nullptr);
+        EXPECT_EQ(select->CurrentMapSubType(), kind);
+        ASSERT_EQ(world.links->chapters.size(), 1u);
+        EXPECT_EQ(world.links->chapters[0].first, kind);
     }
 }
 

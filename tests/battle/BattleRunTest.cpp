@@ -6,6 +6,7 @@
 #include "BattleTestWorld.h"
 #include "StoryCampaign.h"
 #include "battle/BattleScreenLinks.h"
+#include "game/NewHandHooks.h"
 #include "tests/support/LogCapture.h"
 #include "ui/alert/SelectView.h"
 
@@ -426,4 +427,35 @@ TEST(BattleRun, ScriptsReadTheRunningBattleAndTheEnumerations) {
     EXPECT_EQ(r[3].AsInteger(), 19);
     EXPECT_EQ(r[4].AsInteger(), 99);
     EXPECT_EQ(r[5].AsInteger(), 2);
+}
+
+TEST(BattleRun, TheFirstTutorialBattleEndsWithItsLastEnemyWithoutTheVictoryWalk) {
+    for (bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial ? "first tutorial battle" : "any other battle");
+        Zel::Game::NewHandHooks& guide = Zel::Game::NewHandHooks::Get();
+        const auto clientFlag = guide.isFirstNewHandBattle;
+        guide.isFirstNewHandBattle = [tutorial] { return tutorial; };
+        BattleWorld world;
+        auto info = BattleWorld::StartInfo(101, 5);
+        BattleWorld::AddDefaultHeroes(*info);
+        world.Open(info);
+        ASSERT_TRUE(world.StepUntil([&] { return world.battle->KilledAllEnemy(); }, 30 * 600));
+        ASSERT_TRUE(
+            world.StepUntil([&] { return world.battle->eBattleEndType() != EBattleEndType::None; }, 30 * 60));
+        EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+        int frames = 0;
+        while (!world.battle->ExecutedBattleEndHandler() && frames < 30 * 10) {
+            world.Step(1.0 / 30);
+            ++frames;
+        }
+        EXPECT_TRUE(world.battle->ExecutedBattleEndHandler());
+        if (tutorial) {
+            EXPECT_LE(frames, 2) << "no victory delay";
+            EXPECT_TRUE(world.sent.empty()) << "the first tutorial battle reports nothing";
+        } else {
+            EXPECT_GE(frames, 40) << "the 1.5 s after the victory shot";
+            EXPECT_EQ(world.sent.size(), 1u);
+        }
+        guide.isFirstNewHandBattle = clientFlag;
+    }
 }

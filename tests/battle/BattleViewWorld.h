@@ -93,6 +93,9 @@ struct ScreensWorld {
     std::filesystem::path data;
     std::shared_ptr<ContentUiProvider> content = std::make_shared<ContentUiProvider>();
     std::shared_ptr<TestLinks> links = std::make_shared<TestLinks>();
+    // The client's own links, put back when the world goes.
+    std::shared_ptr<Zel::Battle::View::BattleScreenLinks> clientLinks =
+        Zel::Battle::View::BattleScreenLinks::Installed();
     Engine::SceneObject* root = nullptr;
     Zel::UI::UIMgr* ui = nullptr;
     Zel::Game::GameProxy* game = nullptr;
@@ -139,7 +142,7 @@ struct ScreensWorld {
         battle.runtime.Step(0.0);
     }
     ~ScreensWorld() {
-        Zel::Battle::View::BattleScreenLinks::Set(nullptr);
+        Zel::Battle::View::BattleScreenLinks::Set(clientLinks);
         Engine::SceneObject::Destroy(root);
         battle.runtime.Step(0.0);
         Engine::Resources::Get().RemoveProvider(content.get());

@@ -1,6 +1,7 @@
 // Buffs on a soldier: the add, refresh, priority and clearing rules, ticks and expiry on battle time,
 // freezes, attribute bonuses; passive skills lent to a side.
 #include "SkillTestWorld.h"
+#include "battle/BattleScreenLinks.h"
 #include "battle/buff/PassiveSkill.h"
 #include "battle/buff/SoldierBuffs.h"
 #include "battle/soldier/ai/BattleActions.h"
@@ -277,6 +278,23 @@ TEST(PassiveSkillTest, EnemySideBonusWithPercent) {
     Zel::Battle::Buff::PassiveSkill::CalPassiveSkill();
     EXPECT_FLOAT_EQ(e1->BattleSoldierInfo()->propertyData.basePhyAtk, 45 * 1.1f);
     EXPECT_FLOAT_EQ(mine->BattleSoldierInfo()->propertyData.basePhyAtk, 50);
+}
+
+TEST(BuffRulesTest, TheHeroItemReadsTheBuffsThatRestrictIt) {
+    SkillWorld w;
+    auto* s = w.Add("s", false, Attributes(1000));
+    // The client's links as the battle screens ask them.
+    Zel::Battle::View::BattleScreenLinks& links = Zel::Battle::View::BattleScreenLinks::Get();
+    EXPECT_TRUE(links.RestrictingBuffs(s).empty());
+    ASSERT_NE(s->AddBuff(3054, 1), nullptr);  // anger over time: restricts nothing
+    EXPECT_TRUE(links.RestrictingBuffs(s).empty());
+    ASSERT_NE(s->AddBuff(3021, 1), nullptr);  // restrictUI
+    auto rows = links.RestrictingBuffs(s);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->id, 3021u);
+    s->ClearBuff();
+    EXPECT_TRUE(links.RestrictingBuffs(s).empty());
+    EXPECT_TRUE(links.RestrictingBuffs(nullptr).empty());
 }
 
 }  // namespace

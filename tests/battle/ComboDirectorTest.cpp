@@ -2,6 +2,7 @@
 
 #include "ComboTestWorld.h"
 #include "StoryCampaign.h"
+#include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
 #include "battle/MonsterComboSkillData.h"
 #include "engine/physics/LayerMask.h"
@@ -124,6 +125,36 @@ TEST(ComboDirector, AutoReleaseOffLeavesMyHeroesToTheScreenButNotTheEnemy) {
     world.director->PlayStrongSkill({mine->BattleSoldierInfo()});
     EXPECT_EQ(mine->StrongSkillType(), EStrongSkillType::DaZhao);
     EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 0.0f);
+}
+
+// While the tutorial asks for a combination, a release of one hero is ignored.
+TEST(ComboDirector, TheTutorialsCombinationLessonIgnoresASingleUltimate) {
+    struct MustCombo : Zel::Battle::View::BattleScreenLinks {
+        bool must = true;
+        bool NewHandMustComboSkill() override { return must; }
+    };
+    auto client = Zel::Battle::View::BattleScreenLinks::Installed();
+    auto links = std::make_shared<MustCombo>();
+    Zel::Battle::View::BattleScreenLinks::Set(links);
+    {
+        StrongSkillWorld world;
+        world.OpenWith(205, {StrongSkillWorld::StrongHero(104, 0)}, true, false);
+        world.director->autoReleaseMySkill = false;
+        world.Step(1.0 / 30);
+        SoldierInstance* mine = world.battle->MySoldierList().front();
+        mine->ChangeAnger(1000, false, false);
+        ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+        ASSERT_TRUE(world.StepUntil([&] {
+            return world.director->DaZhaoPlayingNum() == 0 && !world.director->IsPlayingComboSkill();
+        }));
+        world.director->PlayStrongSkill({mine->BattleSoldierInfo()});
+        EXPECT_NE(mine->StrongSkillType(), EStrongSkillType::DaZhao);
+        EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 1000.0f);
+        links->must = false;
+        world.director->PlayStrongSkill({mine->BattleSoldierInfo()});
+        EXPECT_EQ(mine->StrongSkillType(), EStrongSkillType::DaZhao);
+    }
+    Zel::Battle::View::BattleScreenLinks::Set(client);
 }
 
 // Three ready combinations handed over at once: only the first two play.

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "BattleViewWorld.h"
+#include "StoryCampaign.h"
 #include "battle/BattleNewHeroView.h"
 #include "battle/BattlePassView.h"
+#include "battle/MapData.h"
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/PlayerExpData.h"
@@ -25,7 +33,8 @@ std::shared_ptr<Zel::Hero::Model::HeroData> Row(std::vector<uint32_t> combos) {
     row->gradeVal = 14;
     row->propertyData.basePhyAtk = 120.6f;
     row->propertyData.baseSkillDef = 30;
-    row->propertyData.hpMax = 2000;
+    row->propertyData.baseHp = 2000;
+    row->propertyData.hpMax = 9999;  // the view shows the row's base hp, not its maximum
     row->propertyData.basePhyDef = 45;
     row->combosSkillIDArr = std::move(combos);
     return row;
@@ -108,6 +117,118 @@ TEST(PassView, MultipliersApplyOnlyWhereTheCampaignSaysSo) {
     EXPECT_EQ(BattlePassView::Displayed(exp, EMapSubType::Activity, 1).count, 10u)
         << "activity chapters keep the count";
     EXPECT_EQ(BattlePassView::Displayed(gold, EMapSubType::Elite_Boss, 1).count, 100u);
+}
+
+// --- the battle opens them
+
+// Kills the wave on the field and steps until the next stage is set up (or the battle has no next one).
+void ClearWave(ScreensWorld& world) {
+    auto* battle = world.battle.battle;
+    for (auto* s : std::vector<Zel::Battle::Soldier::SoldierInstance*>(battle->EnemySoldierList().begin(),
+                                                                       battle->EnemySoldierList().end()))
+        s->ChangeHp(-1000000, false, false);
+}
+
+size_t StageReleases(const ScreensWorld& world, int stage) {
+    const std::string mark = " stage " + std::to_string(stage) + "/";
+    return static_cast<size_t>(
+        std::count_if(world.battle.log.begin(), world.battle.log.end(), [&](const std::string& l) {
+            return l.find(mark) != std::string::npos && l.find("stage end") == std::string::npos;
+        }));
+}
+
+// Map 101's row with a new hero for its last stage.
+std::function<void()> WithNewHero(ScreensWorld& world, uint32_t heroId) {
+    return [&world, heroId] {
+        auto& start = *world.battle.battle->BattleStartInfo();
+        auto row = std::make_shared<Zel::Battle::Rows::MapData>(*start.mapData);
+        row->newHeroID = heroId;
+        start.mapData = row;
+    };
+}
+
+TEST(NewHeroView, TheLastStageOfAFirstClearWaitsForTheNewHero) {
+    struct Case {
+        const char* name;
+        std::optional<uint32_t> stars;  // of the campaign stage being fought
+        uint32_t heroId;
+        bool opens;
+    } cases[] = {
+        {"first clear", 0, 21, true},
+        {"stage already starred", 2, 21, false},
+        {"no campaign stage", std::nullopt, 21, false},
+        {"no new hero on the map", 0, 0, false},
+        {"a new hero without a row", 0, 77, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleTest::CampaignInstalled campaign;
+        campaign.links->firstTime = false;
+        campaign.links->currentStars = c.stars;
+        ScreensWorld world;
+        world.content->texts["config/hero"] = "HeroID,Aptitude\n21,15\n";
+        ASSERT_NE(world.Start(101, 3, WithNewHero(world, c.heroId)), nullptr);
+        EXPECT_FALSE(world.ui->IsOpening(BattleNewHeroView::PATH)) << "not before the last stage";
+        ClearWave(world);
+        ASSERT_TRUE(world.battle.StepUntil(
+            [&] { return world.ui->IsOpening(BattleNewHeroView::PATH) || StageReleases(world, 1) > 0; },
+            30 * 30));
+        auto* view = world.ui->Get<BattleNewHeroView>(BattleNewHeroView::PATH);
+        ASSERT_EQ(view != nullptr, c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(StageReleases(world, 1), 1u);
+            continue;
+        }
+        ASSERT_TRUE(view->HeroData());
+        EXPECT_EQ(view->HeroData()->id, 21u);
+        EXPECT_EQ(view->labelZiZhiValue->text(), "15");
+        // The fight of the last stage waits for the view.
+        world.Step(30);
+        EXPECT_EQ(StageReleases(world, 1), 0u);
+        EXPECT_FALSE(world.battle.battle->ReadyForFight());
+        ASSERT_TRUE(world.battle.StepUntil([&] { return view->CanClose(); }, 30 * 5));
+        view->ClickClose();
+        ASSERT_TRUE(world.battle.StepUntil([&] { return StageReleases(world, 1) > 0; }, 30 * 5));
+        EXPECT_FALSE(world.ui->IsOpening(BattleNewHeroView::PATH));
+        EXPECT_TRUE(world.battle.battle->ReadyForFight());
+    }
+}
+
+TEST(PassView, TheLastWaveOfAFirstClearOpensItAndMyFightersLoseTheirBars) {
+    struct Case {
+        const char* name;
+        bool showsFirstClear;
+        std::optional<uint32_t> stars;
+        bool opens;
+    } cases[] = {
+        {"first clear of a campaign stage", true, 0, true},
+        {"stage already starred", true, 1, false},
+        {"a kind without first-clear rewards", false, 0, false},
+        {"no campaign stage", true, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleTest::CampaignInstalled campaign;
+        campaign.links->firstTime = false;
+        campaign.links->currentStars = c.stars;
+        campaign.links->showsFirstClear = c.showsFirstClear;
+        ScreensWorld world;
+        ASSERT_NE(world.Start(101), nullptr);
+        ClearWave(world);
+        ASSERT_TRUE(world.battle.StepUntil([&] { return StageReleases(world, 1) > 0; }, 30 * 30));
+        EXPECT_FALSE(world.ui->IsOpening(BattlePassView::PATH)) << "not after the first wave";
+        for (auto* s : world.battle.battle->MySoldierList())
+            EXPECT_TRUE(s->SoldierHeadView()->hpBar->gameObject()->activeSelf());
+        ClearWave(world);
+        ASSERT_TRUE(world.battle.StepUntil([&] { return world.battle.battle->KilledAllEnemy(); }, 30 * 30));
+        EXPECT_EQ(world.ui->IsOpening(BattlePassView::PATH), c.opens);
+        ASSERT_FALSE(world.battle.battle->MySoldierList().empty());
+        for (auto* s : world.battle.battle->MySoldierList()) {
+            auto* head = s->SoldierHeadView();
+            EXPECT_FALSE(head->hpBar->gameObject()->activeSelf());
+            EXPECT_FALSE(head->nameLabel->gameObject()->activeSelf());
+        }
+    }
 }
 
 }  // namespace

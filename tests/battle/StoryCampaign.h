@@ -33,6 +33,10 @@ struct StoryCampaign final : Zel::Battle::View::BattleCampaignLinks {
     bool ChallengeAgain(uint32_t) override { return false; }
     std::vector<Zel::Game::GameResData> FirstClearRewards(uint32_t) override { return {}; }
     std::optional<uint32_t> MapStars(uint32_t) override { return stars; }
+    std::optional<uint32_t> currentStars;
+    bool showsFirstClear = false;
+    std::optional<uint32_t> CurrentBattleMapStars() override { return currentStars; }
+    bool ShowsFirstClearRewards(Zel::Game::EMapSubType) override { return showsFirstClear; }
     bool FirstTimeStoryBattle() override { return firstTime; }
     bool PlayStory(uint32_t id, std::function<void()> finish) override {
         played.push_back(id);

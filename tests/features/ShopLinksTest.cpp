@@ -4,6 +4,7 @@
 
 #include "economy/shop/GoodView.h"
 #include "economy/shop/GoodsInfo.h"
+#include "economy/shop/ShopController.h"
 #include "engine/SceneObject.h"
 #include "features/ShopLinks.h"
 #include "guide/newhand/NewHandController.h"
@@ -102,6 +103,27 @@ TEST(ShopLinks, TheFourthSlotGuideDropsAPurchaseItCannotPayQuietly) {
         EXPECT_EQ(w.Sent<Zel::Protocol::CLIENT2LOBBY_BuyGoods_Req>().size(), 1u);
         Zel::NewHand::UninstallNewHandLinks();
     }
+}
+
+// While a guide step forces a good, the client's shop order puts the goods selling it first, ahead of goods
+// earlier in the shop; without one the shop's own order holds.
+TEST(ShopLinks, TheGuidesForcedGoodLeadsTheShopOrder) {
+    NewHandTest::NewHandWorld world;
+    using Zel::Shop::Controller::ShopController;
+    const auto saved = ShopController::specificItemID;
+    Zel::Features::LinkShop();
+    Zel::Shop::Model::GoodsInfo first, forced;
+    first.goodIndex = 0;
+    first.resDatas.emplace_back(Zel::Game::EGameResType::ITEM, 5001, 1);
+    forced.goodIndex = 4;
+    forced.resDatas.emplace_back(Zel::Game::EGameResType::ITEM, 130002400, 1);
+    EXPECT_LT(ShopController::CustomSortForGoodsList(&first, &forced), 0);
+    world.newhand->SpeicificItemID(130002400);
+    EXPECT_GT(ShopController::CustomSortForGoodsList(&first, &forced), 0);
+    EXPECT_LT(ShopController::CustomSortForGoodsList(&forced, &first), 0);
+    world.newhand->SpeicificItemID(0);
+    EXPECT_LT(ShopController::CustomSortForGoodsList(&first, &forced), 0);
+    ShopController::specificItemID = saved;
 }
 
 }  // namespace

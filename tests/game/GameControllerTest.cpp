@@ -9,6 +9,7 @@
 #include "devserver/net/FrameServer.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "framework/net/SocketThread.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "protocol/Codec.h"
@@ -171,6 +172,36 @@ TEST_F(GameControllerTest, AServerThatNeverSendsAHeartbeatIsNoticed) {
     EXPECT_LE(silence, 5.0 + GameController::HEART_BEAT_CHECK_INTERVAL + 0.2);
     EXPECT_TRUE(server.WaitForConnections(2, 5s));
     EXPECT_TRUE(Received(210007).empty());
+}
+
+// A heartbeat can queue behind a large frame that a slow link is still delivering: while its bytes keep
+// coming the connection is alive, and once they stop the watch resets it within the limit, counted from the
+// last byte.
+TEST_F(GameControllerTest, AHeartbeatBehindALargeFrameStillArrivingIsWaitedFor) {
+    ASSERT_TRUE(Login());
+    auto* net = world.net;
+    uint64_t sent = net->SocketGame()->BytesReceived();
+    auto send = [&](const std::string& bytes) {
+        ASSERT_TRUE(server.SendRaw(bytes));
+        sent += bytes.size();
+        ASSERT_TRUE(world.StepUntil([&] { return net->SocketGame()->BytesReceived() == sent; }, 0.0));
+    };
+    // A frame announced as 100 000 bytes (of an id the client does not know), 50 bytes every half second:
+    // 12 s of it, more than twice the settings' 5 s.
+    send(std::string("\xa0\x86\x01\x00\x06\x34\x03\x00", 8));
+    for (int i = 0; i < 24; ++i) {
+        send(std::string(50, 'x'));
+        world.Step(0.5);
+    }
+    EXPECT_EQ(server.AcceptedCount(), 1u);
+    const double lastByte = Engine::Time::realtimeSinceStartup() - 0.5;
+    GameTest::LogCapture log;
+    ASSERT_TRUE(world.StepUntil([&] { return log.Contains("no heartbeat for"); }, 0.1));
+    const double silence = Engine::Time::realtimeSinceStartup() - lastByte;
+    EXPECT_GT(silence, 5.0);
+    EXPECT_LE(silence, 5.0 + GameController::HEART_BEAT_CHECK_INTERVAL + 0.2);
+    EXPECT_TRUE(log.Contains(" s, nothing received for "));
+    EXPECT_TRUE(server.WaitForConnections(2, 5s));
 }
 
 TEST_F(GameControllerTest, NewDayResetsServerTimeCountersAndDailyPrizes) {

@@ -213,4 +213,54 @@ TEST(CampaignDevServer, AStageOpensAfterTheStageItNames) {
     EXPECT_EQ(refusals[5], 0u);
 }
 
+// A sweep of several passes uses as many of the stage's daily challenges and brings every pass's exp; a
+// sweep past the day's limit is refused.
+TEST(CampaignDevServer, ASweepCountsEveryPass) {
+    Zel::DevServer::CampaignFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"campaign": {"reward": {"exp": 10},
+        "tracks": {"1": [11]}, "stages": {"11": {"enterCount": 5}},
+        "accounts": {"u": {"stars": {"11": 3}}}}})"));
+    Zel::DevServer::DevAccount account;
+    account.uid = "u";
+    account.character.level = 1;
+    std::vector<uint32_t> refusals;
+    std::vector<uint32_t> times;  // the stage's challenges today after each result
+    auto sink = [&](std::string bytes) {
+        uint32_t cmd = 0;
+        std::memcpy(&cmd, bytes.data() + 4, 4);
+        if (cmd == P::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET) {
+            P::LOBBY2CLIENT_ChallengeInstanceRet ret;
+            ASSERT_TRUE(P::Decode(&ret, bytes.data() + 8, bytes.size() - 8));
+            refusals.push_back(ret.ret());
+        } else if (cmd == P::LOBBY2CLIENT_CHALLENGE_RESULT) {
+            P::LOBBY2CLIENT_ChallengeResult ret;
+            ASSERT_TRUE(P::Decode(&ret, bytes.data() + 8, bytes.size() - 8));
+            times.push_back(ret.evaluation().challengetimes());
+        }
+    };
+    auto sweep = [&](uint32_t count) {
+        P::CLIENT2LOBBY_ChallengeInstanceReq req;
+        req.set_instanceid(11);
+        req.set_sweeptimes(count);
+        std::string body;
+        P::Encode(req, &body);
+        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ, body}, sink);
+        P::CLIENT2LOBBY_ChallengeResult result;
+        result.set_iswin(1);
+        result.set_evaluation(3);
+        body.clear();
+        P::Encode(result, &body);
+        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_RESULT, body}, sink);
+    };
+    sweep(3);
+    EXPECT_EQ(account.character.exp, 30u);
+    sweep(3);  // 3 + 3 is past the 5 of a day
+    sweep(2);
+    EXPECT_EQ(refusals, (std::vector<uint32_t>{0, Zel::DevServer::CampaignFeature::kTimesOver, 0}));
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(times.front(), 3u);
+    EXPECT_EQ(times.back(), 5u);
+    EXPECT_EQ(account.character.exp, 50u);
+}
+
 }  // namespace

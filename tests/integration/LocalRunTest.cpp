@@ -378,8 +378,12 @@ TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
     using Zel::DevServer::DevServerData;
     const DevServerData d = DevServerData::FromJson(nlohmann::json::parse(
         R"({"servers":[{"id":3,"name":"Dawn"}],"queue":2,"accounts":{"u":{"name":"Ann","level":5}},
-            "newCharacter":{"level":2}})"));
+            "newCharacter":{"level":2},"slowLink":{"bytesPerSecond":3000,"silentAfter":100000},
+            "charInfoPadding":210000})"));
     ASSERT_EQ(d.servers.size(), 1u);
+    EXPECT_EQ(d.slowLink.bytesPerSecond, 3000u);
+    EXPECT_EQ(d.slowLink.silentAfter, 100000u);
+    EXPECT_EQ(d.charInfoPadding, 210000u);
     EXPECT_EQ(d.servers[0].id, 3);
     EXPECT_EQ(d.queue, 2u);
     EXPECT_EQ(d.accounts.at("u").level, 5u);
@@ -391,6 +395,9 @@ TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
         R"({"queue":-1})",                     // out of range
         R"({"resVersion":"../up"})",           // a path, not a version
         R"({"tutorialVariantUsers":"new2"})",  // one name, not a list
+        R"({"slowLink":3000})",                // a rate, not a link
+        R"({"slowLink":{"silentAfter":-1}})",  // out of range
+        R"({"charInfoPadding":"big"})",        // wrong type
     };
     for (const char* text : bad)
         EXPECT_THROW(DevServerData::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;

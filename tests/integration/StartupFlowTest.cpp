@@ -468,3 +468,86 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
 }
 
 }  // namespace
+
+namespace {
+
+// The login data of an account whose character record is 210 kB, delivered at 3 kB/s of client time: the
+// wait for its end counts the connection's silence, so a record still arriving is waited for however long it
+// takes, and a server that stops half way through it ends in the connection-lost dialog within the bound.
+struct SlowLoginData : StartupFlow {
+    static constexpr size_t kRecordBytes = 210 * 1000;
+    static constexpr size_t kPerStep = 750;  // every quarter second: 3 kB/s
+    static constexpr double kStep = 0.25;
+
+    std::string LoginData() {
+        P::LOBBY2CLIENT_LoginFailed accepted;
+        accepted.set_error(0);
+        accepted.set_brelogin(false);
+        P::LOBBY2CLIENT_CharInfo info;
+        info.set_charid(99);
+        info.set_charname("Ann");
+        info.set_charlevel(12);
+        // The bulk of a long-played account, in a field the client keeps without reading.
+        info.GetReflection()->MutableUnknownFields(&info)->AddLengthDelimited(9000,
+                                                                              std::string(kRecordBytes, 'z'));
+        return Frame(200000, accepted) + Frame(200003, info) +
+               Frame(200018, P::LOBBY2CLIENT_LoginDataComplete_Ntf());
+    }
+
+    // Through the queue to the second authentication, which the server leaves for the test to answer.
+    void UpToTheLoginData() {
+        hostileGame = [](uint32_t id) -> std::optional<std::string> {
+            if (id == 100018)
+                return std::string();
+            return std::nullopt;
+        };
+        UpToTheGameServer();
+        ASSERT_TRUE(world.StepUntil([&] { return GameFrames(100018) == 1; }, 0.1, std::chrono::seconds(30)));
+    }
+
+    // Sends the bytes a piece per step and lets the client read each before its clock moves on.
+    void Trickle(const std::string& bytes) {
+        const auto& socket = Zel::Net::ProtocolProxy::Instance()->SocketGame();
+        uint64_t received = socket->BytesReceived();
+        for (size_t at = 0; at < bytes.size(); at += kPerStep) {
+            const std::string piece = bytes.substr(at, kPerStep);
+            ASSERT_TRUE(game.SendRaw(piece));
+            received += piece.size();
+            ASSERT_TRUE(world.StepUntil([&] { return socket->BytesReceived() == received; }, 0.0));
+            world.Step(kStep);
+            ASSERT_EQ(StartupWorld::Dialog(), nullptr) << "given up after " << at + piece.size() << " bytes";
+        }
+    }
+};
+
+TEST_F(SlowLoginData, ARecordThatKeepsComingIsWaitedForToTheEnd) {
+    queueStart = 0;
+    UpToTheLoginData();
+    const std::string data = LoginData();
+    const double start = Engine::Time::realtimeSinceStartup();
+    Trickle(data);
+    // Far longer than the bound, and never silent for it.
+    EXPECT_GT(Engine::Time::realtimeSinceStartup() - start, 4 * Zel::Net::ProtocolProxy::REPLY_TIMEOUT);
+    ASSERT_TRUE(world.StepUntil([] { return Zel::Game::GameController::Instance()->IsLoginComplete(); }));
+    EXPECT_EQ(Zel::Game::GameProxy::Instance()->playerInfo()->playerName, "Ann");
+    EXPECT_TRUE(Zel::Net::ProtocolProxy::Instance()->Connected());
+    EXPECT_EQ(StartupWorld::Dialog(), nullptr);
+}
+
+TEST_F(SlowLoginData, ARecordThatStopsHalfWayEndsInTheConnectionLostDialog) {
+    queueStart = 0;
+    UpToTheLoginData();
+    StartupTest::LogCapture log;
+    const std::string data = LoginData();
+    Trickle(data.substr(0, data.size() / 2));
+    EXPECT_FALSE(Zel::Game::GameController::Instance()->IsLoginComplete());
+    const double stopped = Engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }, 0.1));
+    EXPECT_EQ(StartupWorld::Dialog()->content, StartupWorld::Word(10040050));
+    EXPECT_LE(Engine::Time::realtimeSinceStartup() - stopped, 20.0);
+    EXPECT_FALSE(Zel::Net::ProtocolProxy::Instance()->Connected());
+    EXPECT_TRUE(log.Contains("no answer to the end of the login data after "));
+    EXPECT_TRUE(log.Contains(": nothing received for 15."));
+}
+
+}  // namespace

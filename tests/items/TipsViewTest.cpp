@@ -12,6 +12,7 @@
 #include "heroscreens/medal/MedalData.h"
 #include "heroscreens/medal/MedalItemView.h"
 #include "heroscreens/medal/MedalProxy.h"
+#include "items/itembag/ItemTemplate.h"
 #include "items/model/ItemData.h"
 #include "items/tips/MedalTipsView.h"
 #include "items/tips/TipsPanels.h"
@@ -414,6 +415,47 @@ TEST_F(TipsFixture, ASeedTipShowsTheFarmsRowAndTheSeedsHeld) {
     }
     TipsView* view = OpenAt({0, 0, 0}, GameResData(EGameResType::Seed, 6999, 0));
     EXPECT_FALSE(view->m_panel) << "no seed row";
+}
+
+// A reward cell of a reveal asks for the tip of its own kind: a new hero, an item, the equipment or the seed
+// (the seed panel, not the resource panel); a base resource asks for none.
+TEST_F(TipsFixture, ARewardCellsTipFollowsItsKind) {
+    world.root->AddComponent<Zel::Plant::Model::PlantProxy>();
+    world.root->AddComponent<Zel::Plant::Controller::PlantControl>();
+    world.Step();
+    Zel::Plant::Model::PlantProxy::Instance()->InitAllSeeds({});
+    world.items->InitAllItems({});
+    using Zel::Game::ETipsType;
+    struct Case {
+        EGameResType kind;
+        uint32_t id;
+        bool newHero;
+        ETipsType tip;
+        bool panel;
+    };
+    const Case cases[] = {
+        {EGameResType::ITEM, 5001, false, ETipsType::Item, true},
+        {EGameResType::ITEM, 31010101, false, ETipsType::Item, true},
+        {EGameResType::HERO, 101, true, ETipsType::Hero, true},
+        {EGameResType::EQUIP, 3001, false, ETipsType::EquipNew, true},
+        {EGameResType::Seed, 6001, false, ETipsType::Seed, true},
+        {EGameResType::Seed, 6999, false, ETipsType::Null, false},
+        {EGameResType::RES, 103, false, ETipsType::Null, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Engine::SceneObject* cell = Engine::SceneObject::Create("cell", world.ui->Root());
+        auto* reward = cell->AddComponent<Zel::Item::View::ItemTemplate>();
+        reward->SetData(c.kind, c.id, 2, c.newHero);
+        TipsView* view = OpenWith([&](TipsView* v) { reward->SetTips(*v, cell); });
+        EXPECT_EQ(view->m_eType, c.tip);
+        EXPECT_EQ(static_cast<bool>(view->m_panel), c.panel);
+        if (c.kind == EGameResType::Seed && c.panel) {
+            EXPECT_TRUE(view->m_panel->GetComponent<Zel::Tips::View::SeedTipsView>());
+        }
+        Close(view);
+        Engine::SceneObject::Destroy(cell);
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
     static constexpr uint32_t WordHoursIn = 10040405;
     static constexpr uint32_t WordMinutesIn = 10040406;
     static constexpr uint32_t WordSecondsIn = 10040407;
-    static constexpr uint32_t WordMonthBase = 139400000;  // + month 1..12
+    static constexpr uint32_t WordMonthBase = 139400001;  // + month 1..12
 
     // "mm:ss" of the minute (0-59) and second parts.
     static std::string FormatTimeToMS(int64_t seconds);
@@ -59,7 +59,7 @@ public:
     static int64_t CurrentTime(const std::tm& utc);
     // Whole calendar days from the server-local date of `from` to that of `to`.
     static int64_t DateDiff(int64_t fromSeconds, int64_t toSeconds);
-    // Word 139400000 + month for the months 1 to 12; "" otherwise.
+    // Word 139400001 + month for the months 1 to 12; "" otherwise.
     static std::string GetMonthStr(const std::tm& date);
     // Weekday (Sunday 0) of the first day of the date's month.
     static int GetFirstDayInMonthWeekDay(const std::tm& date);

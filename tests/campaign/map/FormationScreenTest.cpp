@@ -14,9 +14,15 @@
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
 #include "engine/ui/UILabel.h"
+#include "features/CampaignLinks.h"
+#include "features/HeroScreenSeams.h"
 #include "framework/net/CommandName.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
+#include "heroscreens/view/HeroScreenLinks.h"
+#include "items/model/ItemController.h"
+#include "items/model/ItemProxy.h"
+#include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "ui/alert/TodayAlertView.h"
@@ -363,3 +369,43 @@ TEST_F(FormationScreen, APanelHeroButtonCountsTheCombinationsAndFatesItsHeroWoul
         Engine::SceneObject::Destroy(button);
     }
 }
+
+namespace {
+
+// A hero not owned shows the soul stones held; its tap opens the ways of getting them, and the count follows
+// every item gain while they are shown.
+TEST_F(FormationScreen, AHeroNotOwnedShowsItsSoulStonesAndItsWaysOfGettingThem) {
+    Zel::Item::RegisterItemViews();
+    Zel::Features::LinkCampaign();
+    Zel::Features::LinkHeroScreens();
+    auto* items = world.root->AddComponent<Zel::Item::Model::ItemProxy>();
+    world.root->AddComponent<Zel::Item::Controller::ItemController>();
+    world.Step();
+    auto give = [&](uint32_t id, uint32_t count) {
+        google::protobuf::RepeatedPtrField<P::ItemInfo> records;
+        P::ItemInfo* r = records.Add();
+        r->set_templateid(id);
+        r->set_totalnum(count);
+        items->AddItem(records);
+    };
+    give(130002400, 3);  // the soul stones of hero 24
+    Open(10, {101, 0, 0, 0, 0, 0});
+    Engine::SceneObject* button = HeroButton(24);
+    ASSERT_NE(button, nullptr);
+    auto* hero = button->GetComponent<Zel::Map::View::ArrangeHeroBtnTemplate>();
+    ASSERT_FALSE(hero->IsHave());
+    const auto needed = std::to_string(hero->HeroInfo()->data->heroSoulResData.count);
+    EXPECT_EQ(hero->lbChip->text(), "3/" + needed);
+    world.Tap(button);
+    world.Step(2);
+    const std::string ways = "ui/access_way/access_way_view";
+    ASSERT_TRUE(world.ui->IsOpening(ways));
+    auto* title = world.ViewPart(ways, "core/m_titleLabel")->GetComponent<Engine::UILabel>();
+    EXPECT_EQ(title->text(), GameBase::Language::Language::GetLanguageById(136000001));
+    give(130002400, 5);
+    EXPECT_EQ(hero->lbChip->text(), "5/" + needed);
+    Zel::Hero::View::HeroScreenLinks::ResetAll();
+    Zel::Features::UnlinkCampaign();
+}
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIRoot.h"
+#include "features/CampaignLinks.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "game/ConfigCacheRegistry.h"
@@ -29,6 +30,9 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
+#include "items/model/ItemController.h"
+#include "items/model/ItemProxy.h"
+#include "modes/treasure/RegisterTreasureComponents.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/ui/UIWorld.h"
@@ -39,7 +43,8 @@ namespace CampaignViewTest {
 
 // A client on a manual clock with the real layouts of content/ui, the tables and words of
 // tests/fixtures/campaign_ui, a UI root with its camera, the hub, the view manager, the player state and the
-// story singletons. `folder` names the data folder, so that two worlds in a row can share it (a restart).
+// story singletons, linked to the features above the campaign as the client links them. `folder` names the
+// data folder, so that two worlds in a row can share it (a restart).
 struct CampaignViewWorld {
     Engine::Runtime runtime;
     std::filesystem::path data;
@@ -70,6 +75,8 @@ struct CampaignViewWorld {
         Engine::RegisterMotionComponents();
         Zel::UI::RegisterViews();
         Zel::MapNew::View::RegisterCampaignViews();
+        Zel::Treasure::View::RegisterTreasureComponents();
+        Zel::Features::LinkCampaign();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         fixtures = std::make_shared<UITest::FolderProvider>(std::string(ZEL_FIXTURES) + "/campaign_ui");
         Engine::Resources::Get().AddProvider(fixtures);
@@ -100,6 +107,7 @@ struct CampaignViewWorld {
     ~CampaignViewWorld() {
         Engine::SceneObject::Destroy(root);
         runtime.Step(0.0);
+        Zel::Features::UnlinkCampaign();
         Engine::Resources::Get().RemoveProvider(fixtures.get());
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
@@ -118,6 +126,22 @@ struct CampaignViewWorld {
         return *game->playerInfo();
     }
     void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+    // The item model and its controller, the player holding `count` of each item.
+    void Items(const std::vector<std::pair<uint32_t, uint32_t>>& held) {
+        if (!items) {
+            items = root->AddComponent<Zel::Item::Model::ItemProxy>();
+            root->AddComponent<Zel::Item::Controller::ItemController>();
+            runtime.Step(0.0);
+        }
+        google::protobuf::RepeatedPtrField<Zel::Protocol::ItemInfo> records;
+        for (auto [id, count] : held) {
+            auto* r = records.Add();
+            r->set_templateid(id);
+            r->set_totalnum(count);
+        }
+        items->AddItem(records);
+    }
+    Zel::Item::Model::ItemProxy* items = nullptr;
     // The campaign records of the player: every listed stage with its stars, today's challenges and resets.
     struct Record {
         uint32_t mapId, stars, challenges = 0, resets = 0;

@@ -29,6 +29,7 @@ using Zel::MapNew::View::ChapterAchievableView;
 
 constexpr const char* VIEW = ChapterAchievableView::PrefabPath;
 constexpr const char* PICKER = ChapterAchievableSelectView::PrefabPath;
+constexpr const char* ALERT = "ui/treasure/treasure_alert_view";
 
 // Chapters 1 to 6 have all their stars; chapters 2 and 5 have every chest taken as well. Chapter 7 is open.
 struct AchievableWorld : CampaignViewWorld {
@@ -126,13 +127,54 @@ TEST(ChapterAchievableViewTest, AutoSweepTicksAChapterAndStartsWithTheChoiceStor
     EXPECT_FALSE(Store::getInstance().all.contains(7));
 
     ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/panel_right/btn_start")));
-    w.Step();
-    ASSERT_TRUE(w.ui->IsOpening(Zel::UI::SelectView::PATH));
-    ASSERT_TRUE(w.Tap(w.FindInView(Zel::UI::SelectView::PATH, "core/btnConfirm")));
+    w.Step(0.5, 2);  // the alert's opening
+    // The treasure alert asks, its first tick offered for stamina buns.
+    ASSERT_TRUE(w.ui->IsOpening(ALERT));
+    EXPECT_EQ(w.Text(w.FindInView(ALERT, "core/content")), "Start the sweep");
+    EXPECT_EQ(w.Text(w.FindInView(ALERT, "core/autoUse/Label")), "Use stamina buns automatically");
+    ASSERT_TRUE(w.Tap(w.FindInView(ALERT, "core/btnConfirm")));
     w.Step(0.1, 2);
     EXPECT_EQ(Engine::PlayerPrefs::GetString("4242"), R"({"3":[301,302]})");
     ASSERT_TRUE(w.ui->IsOpening(Zel::MapNew::View::ClearMapView::PrefabPath));
+    EXPECT_FALSE(w.ui->Get<Zel::MapNew::View::ClearMapView>(Zel::MapNew::View::ClearMapView::PrefabPath)
+                     ->autoUseBaoZi);
     EXPECT_EQ(w.SentNames().front(), "CLIENT2LOBBY_ChallengeInstanceReq");
+}
+
+// Short of stamina the sweep starts only with the bun tick on and a bun held; without buns the player is
+// told so and nothing runs.
+TEST(ChapterAchievableViewTest, ShortOfStaminaTheSweepRunsOnBunsWhenTheTickIsOn) {
+    struct Case {
+        bool autoUse;
+        uint32_t buns;
+        bool runs;
+        const char* told;  // the close-only dialog's text when nothing runs
+    };
+    for (const Case c : {Case{false, 3, false, "Not enough stamina"}, Case{true, 0, false, "BunNot enough"},
+                         Case{true, 3, true, ""}}) {
+        SCOPED_TRACE(std::to_string(c.autoUse) + " " + std::to_string(c.buns));
+        AchievableWorld w;
+        w.game->SetBaseRes(Zel::Game::EBaseResType::TiLi, 2);  // a sweep costs 6
+        w.Items({{121000060, c.buns}});
+        w.Open();
+        w.Tab(4);
+        ASSERT_TRUE(w.Tap(w.Row(3)->sp_select.get()));
+        ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/panel_right/btn_start")));
+        w.Step(0.5, 2);
+        if (c.autoUse) {
+            ASSERT_TRUE(w.Tap(w.FindInView(ALERT, "core/autoUse")));
+        }
+        ASSERT_TRUE(w.Tap(w.FindInView(ALERT, "core/btnConfirm")));
+        w.Step(0.1, 2);
+        auto* runner =
+            w.ui->Get<Zel::MapNew::View::ClearMapView>(Zel::MapNew::View::ClearMapView::PrefabPath);
+        EXPECT_EQ(runner != nullptr, c.runs);
+        if (runner) {
+            EXPECT_TRUE(runner->autoUseBaoZi);
+        } else {
+            EXPECT_EQ(w.Text(w.FindInView(Zel::UI::SelectView::PATH, "core/content")), c.told);
+        }
+    }
 }
 
 TEST(ChapterAchievableViewTest, StartingWithNothingTickedIsRefused) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterChestPreviewView.h"
 #include "campaign/mapnew/ChapterChestSubNode.h"
 #include "campaign/mapnew/ChapterChestSubView.h"
@@ -16,6 +17,7 @@
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
 #include "protocol/proto/battle.pb.h"
+#include "protocol/proto/hero.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "tests/support/SourcePaths.h"
 #include "ui/alert/FlyWord.h"
@@ -325,13 +327,56 @@ TEST(ChapterInfoViewTest, AutoAdvanceNeedsItsLevelOrVipAndThenFightsTheNewestSta
 
     w.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, 5);
     ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnAutoCarry")));
-    w.Step();
-    ASSERT_TRUE(w.Tap(w.FindInView(Zel::UI::SelectView::PATH, "core/btnConfirm")));
+    w.Step(0.5, 2);  // the alert's opening
+    // The treasure alert asks, with its tick for stamina buns; cancelling does nothing.
+    constexpr const char* ALERT = "ui/treasure/treasure_alert_view";
+    ASSERT_TRUE(w.ui->IsOpening(ALERT));
+    EXPECT_EQ(w.Text(w.FindInView(ALERT, "core/content")), "Advance automatically?");
+    EXPECT_EQ(w.Text(w.FindInView(ALERT, "core/autoUse/Label")), "Use stamina buns automatically");
+    ASSERT_TRUE(w.Tap(w.FindInView(ALERT, "core/btnCancel")));
+    w.Step(0.5, 2);
+    EXPECT_TRUE(w.sent.empty());
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnAutoCarry")));
+    w.Step(0.5, 2);
+    ASSERT_TRUE(w.Tap(w.FindInView(ALERT, "core/btnConfirm")));
     w.Step();
     ASSERT_FALSE(w.sent.empty());
     const auto& req = static_cast<const Zel::Protocol::CLIENT2LOBBY_ChallengeInstanceReq&>(*w.sent[0]);
     EXPECT_EQ(req.instanceid(), 201u);
     EXPECT_TRUE(w.maps->isAutoCarry);
+    EXPECT_FALSE(w.maps->isAutoUse);
+}
+
+// Without stamina for the newest stage, the bun tick makes auto-advance use one bun and fight when its
+// stamina arrives; the bun's reward pop-up is hidden.
+TEST(ChapterInfoViewTest, AutoAdvanceWithTheBunTickEatsABunAndFightsWhenItsStaminaArrives) {
+    MapWorld w(1);
+    w.game->SetFormation({110, 0, 0, 0, 0, 0});
+    w.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, 5);
+    w.game->SetBaseRes(Zel::Game::EBaseResType::TiLi, 0);
+    w.Items({{121000060, 3}});
+    Zel::MapNew::Controller::ChapterAchievableController::getInstance().is_hide_baozi_reward = false;
+    ASSERT_NE(w.Open(2), nullptr);
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnAutoCarry")));
+    w.Step(0.5, 2);  // the alert's opening
+    constexpr const char* ALERT = "ui/treasure/treasure_alert_view";
+    ASSERT_TRUE(w.Tap(w.FindInView(ALERT, "core/autoUse")));
+    ASSERT_TRUE(w.Tap(w.FindInView(ALERT, "core/btnConfirm")));
+    w.Step();
+    EXPECT_TRUE(w.maps->isAutoUse);
+    ASSERT_EQ(w.SentNames(), std::vector<std::string>{"CLIENT2LOBBY_SynItemReq"});
+    const auto& use = static_cast<const Zel::Protocol::CLIENT2LOBBY_SynItemReq&>(*w.sent[0]);
+    EXPECT_EQ(use.itemid(), 121000060u);
+    EXPECT_EQ(use.composetype(), 2u);
+    EXPECT_EQ(use.itemnum(), 1u);
+    EXPECT_TRUE(Zel::MapNew::Controller::ChapterAchievableController::getInstance().is_hide_baozi_reward);
+    w.game->SetBaseRes(Zel::Game::EBaseResType::TiLi, 60);  // the bun's stamina
+    w.Step();
+    ASSERT_EQ(w.SentNames().size(), 2u);
+    const auto& req = static_cast<const Zel::Protocol::CLIENT2LOBBY_ChallengeInstanceReq&>(*w.sent[1]);
+    EXPECT_EQ(req.instanceid(), 201u);
+    EXPECT_TRUE(w.maps->isAutoCarry);
+    Zel::MapNew::Controller::ChapterAchievableController::DropInstance();
 }
 
 TEST(ChapterInfoViewTest, ThePreviewFillsItsKindsAndTakesOnlyChapterChests) {

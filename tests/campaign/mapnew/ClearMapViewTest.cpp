@@ -9,6 +9,7 @@
 #include "campaign/mapnew/MapNewUtil.h"
 #include "framework/lang/Language.h"
 #include "protocol/proto/battle.pb.h"
+#include "protocol/proto/hero.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "ui/alert/SelectView.h"
 
@@ -51,11 +52,11 @@ struct SweepWorld : CampaignViewWorld {
         auto stage = Stage(mapId);
         view->SetBaseData(stage, mapController->GetDisplayCanChallengeTimes(*stage));
     }
-    void AutoSweep() {
+    void AutoSweep(bool autoUseBuns = false) {
         ui->Open(VIEW);
         view = ui->Get<ClearMapView>(VIEW);
         ASSERT_NE(view, nullptr);
-        view->StartGuaJI(false);
+        view->StartGuaJI(autoUseBuns);
     }
     // The sweep requests sent: stage and sweep count.
     std::vector<std::pair<uint32_t, uint32_t>> Sweeps() const {
@@ -189,6 +190,45 @@ TEST(ClearMapViewTest, WithoutStaminaNothingIsSentAndTheRunEnds) {
     EXPECT_TRUE(w.Sweeps().empty());
     EXPECT_TRUE(w.FinishShown());
     EXPECT_TRUE(w.ui->IsOpening(Zel::UI::SelectView::PATH));
+}
+
+// Out of stamina with the bun tick on, the auto-sweep uses up to four buns at once and goes on when their
+// stamina arrives; without a bun it tells the player and ends.
+TEST(ClearMapViewTest, OutOfStaminaTheAutoSweepEatsUpToFourBunsAndGoesOn) {
+    struct Case {
+        uint32_t buns, eaten;
+    };
+    for (const Case c : {Case{6, 4}, Case{2, 2}, Case{0, 0}}) {
+        SCOPED_TRACE(c.buns);
+        SweepWorld w(5);  // one sweep costs 6
+        w.Items({{ClearMapView::BAOZI_ID, c.buns}});
+        Store& store = Store::getInstance();
+        store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
+        store.is_hide_baozi_reward = false;
+        store.addChapterOneMaps(1, 101);
+        w.AutoSweep(true);
+        w.Step(0.1, 3);
+        EXPECT_TRUE(w.Sweeps().empty());
+        if (c.eaten == 0) {
+            EXPECT_TRUE(w.FinishShown());
+            EXPECT_EQ(w.Text(w.FindInView(Zel::UI::SelectView::PATH, "core/content")), "BunNot enough");
+            EXPECT_TRUE(w.sent.empty());
+            continue;
+        }
+        ASSERT_EQ(w.SentNames(), std::vector<std::string>{"CLIENT2LOBBY_SynItemReq"});
+        const auto& use = static_cast<const Zel::Protocol::CLIENT2LOBBY_SynItemReq&>(*w.sent[0]);
+        EXPECT_EQ(use.itemid(), ClearMapView::BAOZI_ID);
+        EXPECT_EQ(use.composetype(), 2u);
+        EXPECT_EQ(use.itemnum(), c.eaten);
+        EXPECT_TRUE(store.is_hide_baozi_reward);
+        EXPECT_EQ(w.FinishCaption(), "Stop");  // still running
+        // The buns' stamina arrives: the run picks up the same stage.
+        w.Items({{ClearMapView::BAOZI_ID, c.buns - c.eaten}});
+        w.game->SetBaseRes(EBaseResType::TiLi, 5 + 60 * c.eaten);
+        w.Step(0.1, 3);
+        EXPECT_EQ(w.Sweeps(), (std::vector<std::pair<uint32_t, uint32_t>>{{101, 5}}));
+        EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/baozi/Label_num")), std::to_string(c.buns - c.eaten));
+    }
 }
 
 TEST(ClearMapViewTest, TheStopButtonHaltsAnAutoSweepAndASecondTapCloses) {

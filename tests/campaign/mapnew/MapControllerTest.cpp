@@ -2,9 +2,18 @@
 // stand between a tap and a request.
 #include <gtest/gtest.h>
 
+#include "battle/BattleProxy.h"
+#include "battle/BattleScreenLinks.h"
+#include "battle/BattleStartInfo.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/mapnew/MapNewUtil.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "features/CampaignLinks.h"
 #include "framework/net/CommandName.h"
+#include "guide/task/TaskInfo.h"
+#include "guide/task/TaskProxy.h"
+#include "modes/arena/ArenaController.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/mapnew/CampaignWorld.h"
 #include "ui/util/UIUtil.h"
@@ -360,6 +369,130 @@ TEST(MapController, ASweepNeedsThreeStarsAndTimes) {
     EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{CampaignWorld::Word(10170051)});
     world.campaign->TryClearMap(world.maps->GetMapInfo(111, false), 0);
     EXPECT_TRUE(world.ui->IsOpen(MapController::CLEAR_MAP_VIEW));
+}
+
+// The task check before a fight reads the task list: it stays on only while a main task is unfinished.
+TEST(MapController, AFightChecksTheMainTaskOnlyWhileOneIsUnfinished) {
+    struct Case {
+        const char* what;
+        bool hasTask, complete, check;
+    };
+    for (const Case& c : {Case{"no main task", false, false, false}, Case{"unfinished", true, false, true},
+                          Case{"complete", true, true, false}}) {
+        CampaignWorld world;
+        Zel::Features::LinkCampaign();
+        auto* tasks = world.root->AddComponent<Zel::Task::Model::TaskProxy>();
+        if (c.hasTask) {
+            auto task = std::make_shared<Zel::Task::Model::TaskInfo>(7001);
+            task->isShow = true;
+            task->isComplete = c.complete;
+            tasks->AddTask(task);
+        }
+        world.Login({{110, 3}});
+        ASSERT_TRUE(world.campaign->TryEnterFight(world.maps->GetMapInfo(111, false))) << c.what;
+        EXPECT_EQ(world.maps->needCheckTask, c.check) << c.what;
+        Zel::Features::UnlinkCampaign();
+    }
+}
+
+// After a second loss of a normal stage the offer opens when a draw of 0 to 99 is below the per cent.
+TEST(MapController, TheFirstRechargeOfferOpensAtItsPerCent) {
+    for (float percent : {0.0f, 37.0f, 100.0f}) {
+        CampaignWorld world;
+        world.Login({});
+        Zel::Game::GameData::GetGameData().firstRechargeProbility = percent;
+        int opened = 0;
+        MapController::openFirstRecharge = [&opened] { ++opened; };
+        constexpr int kLosses = 300;
+        Engine::Random::InitState(11);
+        int below = 0;
+        for (int i = 0; i < kLosses; ++i) below += Engine::Random::Range(0, 100) < percent ? 1 : 0;
+        Engine::Random::InitState(11);
+        P::LOBBY2CLIENT_ChallengeResult lost;
+        lost.set_ret(0);
+        lost.set_instanceid(110);
+        lost.set_iswin(false);
+        lost.set_failtimes(2);
+        for (int i = 0; i < kLosses; ++i)
+            world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), lost);
+        EXPECT_EQ(opened, below) << percent;
+        if (percent == 0.0f) {
+            EXPECT_EQ(opened, 0);
+        }
+        if (percent == 100.0f) {
+            EXPECT_EQ(opened, kLosses);
+        }
+        lost.set_failtimes(1);  // the first loss always offers it
+        world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), lost);
+        EXPECT_EQ(opened, below + 1) << percent;
+        MapController::openFirstRecharge = nullptr;
+    }
+}
+
+// The guide's answers for the way back from a battle.
+struct GuideAnswers : Zel::Battle::View::BattleScreenLinks {
+    bool newHand = false, functionOpen = false, stepTW01300 = false;
+    bool InNewHand() override { return newHand; }
+    bool InFunctionOpenStep() override { return functionOpen; }
+    bool GuideHasStep(std::string_view name) override { return stepTW01300 && name == "TW01300"; }
+};
+
+// Back from a battle: the tutorial's stages and a running function-open guide go home; otherwise the
+// mode's own screen opens when there is one, the arena's only while it is open to the player.
+TEST(MapController, TheWayBackFromABattleFollowsTheGuideAndTheMode) {
+    struct Case {
+        const char* what;
+        E type;
+        uint32_t mapId;
+        bool newHand, functionOpen, arenaOpen;
+        int tutorialMode;
+        bool home;
+    };
+    const Case cases[] = {
+        {"a campaign stage reopens its chapter", E::Normal, 111, false, false, false, 0, false},
+        {"the tutorial's stage goes home", E::Normal, 510010030, true, false, false, 0, true},
+        {"the second script without its step goes home", E::Normal, 111, true, false, false, 1, true},
+        {"a function-open guide goes home", E::Normal, 111, false, true, false, 0, true},
+        {"the arena reopens", E::Arena, 111, false, false, true, 0, false},
+        {"a closed arena goes home", E::Arena, 111, false, false, false, 0, true},
+        {"a team raid goes home", E::Team, 111, false, false, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        CampaignWorld world;
+        Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
+        Engine::SceneManager::Register(41, "campaign_return_test_scene", [] {});
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("campaign_return_test_scene"));
+        world.Step();
+        world.root->AddComponent<Zel::Arena::Controller::ArenaController>();
+        world.game->SetBaseRes(Zel::Game::EBaseResType::Level, c.arenaOpen ? 30 : 10);
+        Zel::Game::GameData::GetGameData().tutorialMode = static_cast<int8_t>(c.tutorialMode);
+        auto guide = std::make_shared<GuideAnswers>();
+        guide->newHand = c.newHand;
+        guide->functionOpen = c.functionOpen;
+        Zel::Battle::View::BattleScreenLinks::Set(guide);
+        world.Login({{110, 3}});
+        world.Step();
+        Engine::SceneObject* battle = Engine::SceneObject::Create("battle");
+        auto* proxy = battle->AddComponent<Zel::Battle::Model::BattleProxy>();
+        auto info = std::make_shared<Zel::Battle::Model::BattleStartInfo>();
+        info->eMapSubType = c.type;
+        auto row = std::make_shared<Zel::MapNew::Model::MapData>();
+        row->mapID = c.mapId;
+        row->mapSubType = E::Normal;
+        info->mapData = row;
+        proxy->BattleStartInfo(info);
+        int homes = 0;
+        world.controller->enterHomeHandler.Add(&homes, [&homes] { ++homes; });
+        world.campaign->ShowChapter();
+        world.Step(1.0 / 30, 5);
+        EXPECT_EQ(homes, c.home ? 1 : 0) << c.what;
+        if (c.type == E::Normal && !c.home) {
+            EXPECT_EQ(world.campaign->DefaultChapterId(), 1u) << c.what;
+        }
+        Zel::Battle::View::BattleScreenLinks::Set(nullptr);
+        Engine::SceneObject::Destroy(battle);
+        world.Step();
+    }
 }
 
 }  // namespace

@@ -255,4 +255,43 @@ TEST(MapProxy, ActivityChaptersBeforeTheFirstRecordsAndTheirCounts) {
     EXPECT_EQ(world.maps->GetActivityInfo(404), nullptr);
 }
 
+// A record whose stage names a chapter without a row is skipped; the records after it still count.
+TEST(MapProxy, ARecordOfAChapterWithoutARowIsSkippedAndTheRestRead) {
+    CampaignWorld world;
+    world.Login({{110, 3}, {190, 3}, {111, 3}, {112, 2}});
+    EXPECT_EQ(world.maps->GetMapInfo(190, false), nullptr);
+    auto chapter = world.maps->GetChapterById(1);
+    EXPECT_EQ(chapter->GetGotStar(E::Normal), 8);
+    EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Normal), 120u);
+    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Normal), 2u);
+}
+
+// A login to another character starts from that character's records: the unlocks and the pending unlock
+// effects of the one before are gone. A day change keeps them.
+TEST(MapProxy, ALoginResetsTheUnlocksOfThePreviousCharacter) {
+    CampaignWorld world;
+    world.Login({{110, 3}, {111, 3}, {112, 3}, {120, 3}});
+    P::LOBBY2CLIENT_ChallengeResult result;
+    result.set_instanceid(121);
+    result.set_iswin(true);
+    auto* e = result.mutable_evaluation();
+    e->set_instanceid(121);
+    e->set_evaluation(3);
+    e->set_challengetimes(1);
+    e->set_resettimes(0);
+    world.maps->UpdateMapInfo(result, true);
+    ASSERT_EQ(world.maps->GetMaxUnlockedMapId(E::Normal), 122u);
+    ASSERT_EQ(world.maps->UnlockedEffStageId(), 122u);
+    google::protobuf::RepeatedPtrField<P::ClientInstanceEvaluation> none;
+    world.maps->InitAllMapInfo(none, false);  // the day change
+    EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Normal), 122u);
+    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Normal), 2u);
+    world.Login({{210, 1}});  // the next character
+    EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Normal), 110u);
+    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Normal), 1u);
+    EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Hard), 211u);
+    EXPECT_EQ(world.maps->UnlockedEffStageId(), 0u);
+    EXPECT_EQ(world.maps->UnlockedEffChapterId(), 0u);
+}
+
 }  // namespace

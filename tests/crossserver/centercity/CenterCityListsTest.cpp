@@ -50,6 +50,8 @@ TEST(CenterCityBattleInfoView, RowsAndTheRecyclingLayoutFollowTheLogsLength) {
         if (wrap) {
             EXPECT_EQ(wrap->minIndex, 1 - static_cast<int>(c.records));
         }
+        for (const auto& row : rows->children())
+            EXPECT_TRUE(row->activeSelf()) << c.records << ": every made row shows while the screen grows";
         if (c.rows >= 4) {
             EXPECT_FLOAT_EQ(rows->children()[3]->localPosition().y, -360.f);
         }
@@ -66,6 +68,25 @@ TEST(CenterCityBattleInfoView, AnEmptyLoserIsNamedAsAnEmptyCity) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->Text(), GameBase::Language::Language::GetLanguageById(19380031, std::string("Ann.s1"),
                                                                          w.Word(19380037), std::string("1")));
+}
+
+TEST(CenterCityBattleInfoView, OpensAndClosesThroughItsAnimations) {
+    CrossServerWorld w;
+    Log(w, 2);
+    auto* view = w.ui->Get<CenterCityBattleInfoView>(CenterCityBattleInfoView::PrefabPath);
+    ASSERT_TRUE(view);
+    Engine::SceneObject* core = w.In(CenterCityBattleInfoView::PrefabPath, "core");
+    ASSERT_TRUE(core);
+    w.Step(0.05);
+    EXPECT_LT(core->localScale().x, 1.0f) << "still growing";
+    w.Step(0.1, 5);
+    EXPECT_FLOAT_EQ(core->localScale().x, 1.0f);
+    EXPECT_TRUE(w.Tap(CenterCityBattleInfoView::PrefabPath, "core/btnClose"));
+    w.Step(0.05);
+    EXPECT_TRUE(w.ui->Get(CenterCityBattleInfoView::PrefabPath)) << "closes when its animation ends";
+    EXPECT_LT(core->localScale().x, 1.0f) << "shrinking";
+    w.Step(0.1, 5);
+    EXPECT_FALSE(w.ui->Get(CenterCityBattleInfoView::PrefabPath));
 }
 
 TEST(CenterCityEnemyListView, SearchesWaitForTheirReplyAndTheScreenClosesOnce) {

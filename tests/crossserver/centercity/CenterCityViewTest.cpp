@@ -285,6 +285,22 @@ struct MapWorld : CrossServerWorld {
     }
 };
 
+// The map closes through its close animation and lets the main screen's guide checks run again.
+TEST(CenterCityMap, ClosesThroughItsAnimationAndFreesTheGuideChecks) {
+    MapWorld w;
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    w.controller->ShouldBlockMainUIGuideChecking = true;
+    w.controller->IsGuidingToBattle = true;
+    map->ClickClose();
+    w.Step(0.05);
+    EXPECT_TRUE(w.ui->Get(CenterCityView::m_strPrefabPath)) << "still shrinking";
+    w.Step(0.1, 5);
+    EXPECT_FALSE(w.ui->Get(CenterCityView::m_strPrefabPath));
+    EXPECT_FALSE(w.controller->ShouldBlockMainUIGuideChecking);
+    EXPECT_FALSE(w.controller->IsGuidingToBattle);
+}
+
 TEST(CenterCityMap, MyCitysTabOpensFirstWithItsNeighboursAndTheTabBefore) {
     MapWorld w;
     w.CityList({w.City(702, w.Master(CrossServerWorld::Me, 1, 0, CrossServerWorld::Noon - 50, 600))});

@@ -2,9 +2,11 @@
 // invitations, refused leaderboard and move replies, and the fight result.
 #include <gtest/gtest.h>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/ERefershType.h"
+#include "modes/teamraid/TeamBattleFriendHelpView.h"
 #include "tests/crossserver/CrossServerWorld.h"
 #include "ui/widgets/RechargeTipsView.h"
 
@@ -138,6 +140,37 @@ TEST(ServerTeamWarController, AnInvitationWhileInATeamIsDroppedElseAsked) {
     w.Deliver(P::LOBBY2CLIENT_SERVERTEAMINVITED_NTF, invite);
     EXPECT_EQ(w.ConfirmText(),
               GameBase::Language::Language::GetLanguageById(C::WordInvited, std::string("Bo")));
+}
+
+// The friend list that the team room opens invites through the team war's own request, for its team.
+TEST(ServerTeamWarController, AFriendInvitedFromTheFriendListIsAskedForTheTeam) {
+    using Zel::TeamBattle::View::FriendHelpInfoTemplate;
+    using Zel::TeamBattle::View::TeamBattleFriendHelpView;
+    CrossServerWorld w;
+    w.Settings().ServerTeamWarOpenTime = 1200;
+    w.Settings().ServerTeamWarCloseTime = 2200;
+    Engine::ComponentRegistry::Register<TeamBattleFriendHelpView>();
+    Engine::ComponentRegistry::Register<FriendHelpInfoTemplate>();
+    const auto saved = TeamBattleFriendHelpView::friendList;
+    TeamBattleFriendHelpView::friendList = [] {
+        P::ClientFriendInfo f;
+        f.set_charid(77);
+        f.set_charlevel(99);
+        f.set_photo(101);
+        return std::vector<P::ClientFriendInfo>{f};
+    };
+    w.Deliver(P::LOBBY2CLIENT_SERVERTEAMOP_RET, Op(P::EServerTeamOpType_Create, 0, 12));
+    auto* list = w.ui->Open<TeamBattleFriendHelpView>(TeamBattleFriendHelpView::PrefabPath);
+    ASSERT_TRUE(list);
+    list->SetFunc(Zel::Game::FunctionType::ServerTeamWar);
+    w.Step();
+    ASSERT_EQ(list->Rows().size(), 1u);
+    list->Rows()[0]->ClickAddFriend();
+    auto sent = w.Sent<P::CLIENT2LOBBY_ServerTeamInviteFriend_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->charid(), 77u);
+    EXPECT_EQ(sent[0]->teamid(), 12u);
+    TeamBattleFriendHelpView::friendList = saved;
 }
 
 TEST(ServerTeamWarController, RefusedLeaderboardAndMoveRepliesChangeNothing) {

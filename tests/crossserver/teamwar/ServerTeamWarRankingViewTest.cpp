@@ -60,6 +60,8 @@ TEST(ServerTeamWarRankingView, AnEmptyLeaderboardShowsItsNoticeOnlyOnTheFirstTab
     ASSERT_EQ(view->Rows().size(), 3u);
     EXPECT_EQ(view->Rows()[0],
               w.Word(14836003) + "|" + GameBase::Language::Language::GetLanguageById(14835012, 30u));
+    for (const auto& row : grid->children())
+        EXPECT_FALSE(row->Find("placeIcon")->activeSelf()) << "a title row shows no place picture";
     view->CreateItems(2);
     EXPECT_EQ(view->Rows().size(), 3u) << "rebuilt, not added to";
 }

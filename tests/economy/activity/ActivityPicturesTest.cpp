@@ -7,6 +7,8 @@
 
 #include "economy/activity/ActivityArenaBonusView.h"
 #include "economy/activity/ActivityChallangeView.h"
+#include "economy/activity/ActivityEverDayBuyView.h"
+#include "economy/activity/ActivityEverDayLevelView.h"
 #include "economy/activity/ActivityEveryDayRechargeRewardView.h"
 #include "economy/activity/ActivityFirstPayView.h"
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
@@ -22,20 +24,22 @@ namespace {
 
 using namespace Zel::Activity::View;
 
-// The body pictures of heroes 15, 21, 34 and 41 and the windows' textures, as the bundles would hold them.
+// The body pictures of heroes 15, 21, 33, 34, 40 and 41 and the windows' textures, as the bundles would hold
+// them.
 struct PictureWorld : ActivityWorld {
     std::shared_ptr<ZelTest::MemoryProvider> assets = std::make_shared<ZelTest::MemoryProvider>();
     explicit PictureWorld(bool withPictures = true) {
         assets->Put(
             "config/hero",
             "HeroID,NameUIWordsID,HalfBody,ShowHalfBody\n15,9101,h15,1\n21,9101,h21,1\n34,9101,h34,1\n"
-            "41,9101,h41,1\n");
+            "41,9101,h41,1\n33,9101,h33,1\n40,9101,h40,1\n");
         if (withPictures) {
-            for (const char* hero : {"h15", "h21", "h34", "h41"})
+            for (const char* hero : {"h15", "h21", "h33", "h34", "h40", "h41"})
                 assets->Put(std::string("texture_hero/") + hero + "/b0_m", "mat", ".mat");
             for (const char* texture :
                  {"texture/meiri_chognzhi_tu", "texture/ghost_bg1", "texture/huodongbeijing",
-                  "texture/shouci_chognzhi_renwu_tu", "texture/shouci_chognzhi_wuqi_tu"})
+                  "texture/huodong_bg_baowu", "texture/shouci_chognzhi_renwu_tu",
+                  "texture/shouci_chognzhi_wuqi_tu"})
                 assets->Put(texture, "png", ".png");
         }
         Engine::Resources::Get().AddProvider(assets);
@@ -77,6 +81,12 @@ TEST(ActivityPictures, EachPageShowsThePicturesItNames) {
         {ActivityNewFirstRechargeRewardView::PrefabPath, "core/weaponTexture",
          "texture/shouci_chognzhi_wuqi_tu", nullptr},
         {ActivityNewFirstRechargeRewardView::PrefabPath, "core/bgTexture", "texture/ghost_bg1", nullptr},
+        {ActivityEverDayLevelView::PrefabPath, "texture_bg", "texture/huodongbeijing", nullptr},
+        {ActivityEverDayLevelView::PrefabPath, "texture_activity", "texture/huodong_bg_baowu", nullptr},
+        {ActivityEverDayLevelView::PrefabPath, "m_heroTexture", nullptr, "texture_hero/h40/b0_m"},
+        {ActivityEverDayBuyView::PrefabPath, "texture_bg", "texture/huodongbeijing", nullptr},
+        {ActivityEverDayBuyView::PrefabPath, "texture_activity", "texture/huodong_bg_baowu", nullptr},
+        {ActivityEverDayBuyView::PrefabPath, "m_heroTexture", nullptr, "texture_hero/h33/b0_m"},
     };
     for (bool withPictures : {true, false}) {
         PictureWorld w(withPictures);
@@ -90,6 +100,13 @@ TEST(ActivityPictures, EachPageShowsThePicturesItNames) {
         pay->SetData(std::make_shared<P::ClientActivity>(first), false);
         w.ui->Open<ActivityEveryDayRechargeRewardView>(ActivityEveryDayRechargeRewardView::PrefabPath);
         w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+        P::ClientActivity vip = Act(24, 24);
+        vip.add_values(0);
+        auto* level = w.ui->Open<ActivityEverDayLevelView>(ActivityEverDayLevelView::PrefabPath);
+        auto* buy = w.ui->Open<ActivityEverDayBuyView>(ActivityEverDayBuyView::PrefabPath);
+        ASSERT_TRUE(level && buy);
+        level->SetData(std::make_shared<P::ClientActivity>(vip), false);
+        buy->SetData(std::make_shared<P::ClientActivity>(vip), false);
         w.Step();
         for (const Picture& p : pictures) {
             const Engine::UITexture* t = w.Texture(p.view, p.path);

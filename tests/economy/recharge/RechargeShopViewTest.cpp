@@ -325,7 +325,10 @@ TEST(RechargeVipDetailView, PagesRunFromZeroToTheHighestLevelWithTheGendersGift)
 
 #include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityProxy.h"
+#include "engine/ui/UITexture.h"
+#include "game/ConfigCacheRegistry.h"
 #include "protocol/proto/activity.pb.h"
+#include "tests/support/TestProviders.h"
 
 namespace {
 
@@ -407,6 +410,33 @@ TEST(EveryDayRechargeView, OnlyTheFirstFourRewardsShow) {
                      ->children()
                      .size();
     EXPECT_EQ(shown, 4u);
+}
+
+// The pop-up shows its background and hero 22's portrait, and the recharge effect under its effect root
+// lights one particle a shown reward.
+TEST(EveryDayRechargeView, TheRechargeEffectLightsOneParticleAShownReward) {
+    DailyWorld world;
+    auto assets = std::make_shared<ZelTest::MemoryProvider>();
+    assets->Put("config/hero", "HeroID,NameUIWordsID,HalfBody,ShowHalfBody\n22,9101,h22,1\n");
+    assets->Put("texture_hero/h22/b0_m", "mat", ".mat");
+    assets->Put(EveryDayRechargeView::BG_TEXTURE, "png", ".png");
+    Engine::Resources::Get().AddProvider(assets);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.Open(Daily(60, {0}, 2));
+    ASSERT_TRUE(world.view);
+    const char* path = EveryDayRechargeView::PrefabPath;
+    EXPECT_EQ(world.In(path, "core/bg")->GetComponent<Engine::UITexture>()->mainTexture(),
+              EveryDayRechargeView::BG_TEXTURE);
+    EXPECT_EQ(world.In(path, "core/heroTexture")->GetComponent<Engine::UITexture>()->material(),
+              "texture_hero/h22/b0_m");
+    Engine::SceneObject* fx = world.In(path, "core/effectRoot/ui_recharge");
+    ASSERT_TRUE(fx);
+    for (int i = 1; i <= 4; ++i) {
+        Engine::SceneObject* particle = fx->FindDeep("Particle" + std::to_string(i));
+        ASSERT_TRUE(particle) << i;
+        EXPECT_EQ(particle->activeSelf(), i <= 2) << i;
+    }
+    Engine::Resources::Get().RemoveProvider(assets.get());
 }
 
 }  // namespace

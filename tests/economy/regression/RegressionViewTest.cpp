@@ -5,9 +5,12 @@
 #include "economy/regression/RegressionController.h"
 #include "economy/regression/RegressionProxy.h"
 #include "economy/regression/RegressionView.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "game/ConfigCacheRegistry.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/support/TestProviders.h"
 
 namespace {
 
@@ -119,6 +122,36 @@ TEST(RegressionView, AChooseOneTaskClaimsThePickedReward) {
     auto claims = world.Sent<P::CLIENT2LOBBY_GetReturnTaskReward_Req>();
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0]->choose(), 1u);
+}
+
+// The window shows its two backgrounds and hero 40 in the role photo; a privilege page shows hero 40 too.
+TEST(RegressionView, TheBackgroundsAndHero40ShowOnTheWindowAndThePrivilegePage) {
+    RegressionViewWorld world;
+    auto assets = std::make_shared<ZelTest::MemoryProvider>();
+    assets->Put("config/hero", "HeroID,NameUIWordsID,HalfBody,ShowHalfBody\n40,9101,h40,1\n");
+    assets->Put("texture_hero/h40/b0_m", "mat", ".mat");
+    for (const char* texture : {RegressionView::BG_TEXTURE, RegressionView::BG_TOP_TEXTURE})
+        assets->Put(texture, "png", ".png");
+    Engine::Resources::Get().AddProvider(assets);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.Notice({Task(301, 0)});
+    world.Open(2);
+    ASSERT_TRUE(world.view);
+    const auto texture = [&](const std::string& path) {
+        return world.In(RegressionView::PrefabPath, path)->GetComponent<Engine::UITexture>();
+    };
+    EXPECT_EQ(texture("core/bg")->mainTexture(), RegressionView::BG_TEXTURE);
+    EXPECT_EQ(texture("core/bgTop")->mainTexture(), RegressionView::BG_TOP_TEXTURE);
+    EXPECT_EQ(texture("core/rolePhoto")->material(), "texture_hero/h40/b0_m");
+    ASSERT_EQ(world.view->HorizontalToggles().size(), 1u);
+    world.view->HorizontalToggles()[0]->Toggle()->Set(true);
+    world.Step();
+    Engine::SceneObject* page = world.view->gameObject()->FindDeep("prerogativeTemplate");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->activeSelf());
+    EXPECT_EQ(page->Find("heroTexture")->GetComponent<Engine::UITexture>()->material(),
+              "texture_hero/h40/b0_m");
+    Engine::Resources::Get().RemoveProvider(assets.get());
 }
 
 TEST(RegressionView, AClosedTabOnlyShowsItsWord) {

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "economy/sevendays/SevenDayRankingView.h"
+#include "engine/ui/UITexture.h"
+#include "game/ConfigCacheRegistry.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
+#include "tests/support/TestProviders.h"
 
 namespace {
 
@@ -176,6 +179,26 @@ TEST(SevenDayRankingView, ADayWithoutAContestKeepsTheTabBeforeItAndNeverLoops) {
     ASSERT_NE(view, nullptr);
     late.world.Step(0.0, 2);
     EXPECT_EQ(view->CurrentTabIndex(), 2);
+}
+
+// The window shows the body picture of the selected day's hero (the row's "showhero").
+TEST(SevenDayRankingView, ShowsTheDaysHero) {
+    using Zel::SevenDayRanking::View::SevenDayRankingView;
+    Contest contest(0, 10);
+    auto assets = std::make_shared<ZelTest::MemoryProvider>();
+    assets->Put("config/hero", "HeroID,NameUIWordsID,HalfBody,ShowHalfBody\n22,9101,h22,1\n");
+    assets->Put("texture_hero/h22/b0_m", "mat", ".mat");
+    Engine::Resources::Get().AddProvider(assets);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    auto* view = contest.world.ui->Open<SevenDayRankingView>(SevenDayRankingView::PATH);
+    ASSERT_NE(view, nullptr);
+    contest.world.Step(0.0, 2);
+    ASSERT_EQ(view->CurrentTabIndex(), 0);
+    EXPECT_EQ(contest.world.In(SevenDayRankingView::PATH, "core/texHero")
+                  ->GetComponent<Engine::UITexture>()
+                  ->material(),
+              "texture_hero/h22/b0_m");
+    Engine::Resources::Get().RemoveProvider(assets.get());
 }
 
 }  // namespace

@@ -20,9 +20,14 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "game/ConfigCacheRegistry.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
+#include "tests/support/TestProviders.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -142,6 +147,59 @@ TEST(SevendaysAwardView, FunctionWindowsSetTheirKindAndOpenOnItsCurrentDay) {
         // The function's value is kept, but the window opens on the current day of its kind.
         EXPECT_EQ(view->DefaultDaySelectedIndex(), 1);
         EXPECT_EQ(view->CurrentDaySelectedIndex(), c.day) << static_cast<int>(c.kind);
+    }
+}
+
+// The server-wide event shows hero 22 on the first background, a personal event hero 23 on the fourth; both
+// show the window's backgrounds and the glow; days up to the current one are in the normal colour (buttons
+// and stars), later ones grey, and each day shows its number.
+TEST(SevendaysAwardView, TheKindChoosesTheFigureAndTheDaysShowHowFarTheEventIs) {
+    struct Case {
+        Zel::Game::FunctionType function;
+        const char* material;
+        const char* background;
+        int32_t current;  // the kind's current day
+    };
+    for (const Case& c : std::vector<Case>{
+             {Zel::Game::FunctionType::SevendaysGift, "texture_hero/h22/b0_m", "huodong_bg1", 4},
+             {Zel::Game::FunctionType::SevendaysUnit, "texture_hero/h23/b0_m", "huodong_bg4", 2}}) {
+        SCOPED_TRACE(c.background);
+        SevendaysWorld world;
+        auto assets = std::make_shared<ZelTest::MemoryProvider>();
+        assets->Put("config/hero",
+                    "HeroID,NameUIWordsID,HalfBody,ShowHalfBody\n22,9101,h22,1\n23,9101,h23,1\n");
+        for (const char* m : {"texture_hero/h22/b0_m", "texture_hero/h23/b0_m", SevendaysAwardView::NPC_GLOW})
+            assets->Put(m, "mat", ".mat");
+        for (const char* t : {SevendaysAwardView::BG_TEXTURE, SevendaysAwardView::BG_TOP_TEXTURE})
+            assets->Put(t, "png", ".png");
+        Engine::Resources::Get().AddProvider(assets);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        SevendaysWorld::Windows("7:0:604800");
+        world.Created(SevendaysWorld::ServerNow - 86400 - 10);
+        world.proxy->OpenServerTime(3 * 86400 + 5);
+        world.game->OpenFunctionWindow(c.function, 1);
+        world.Step(0.0, 2);
+        ASSERT_NE(world.ui->Get<SevendaysAwardView>(Window), nullptr);
+        const auto texture = [&](const char* path) {
+            return world.In(Window, path)->GetComponent<Engine::UITexture>();
+        };
+        EXPECT_EQ(texture("core/player")->material(), c.material);
+        EXPECT_EQ(texture("core/npcBackGround")->material(), SevendaysAwardView::NPC_GLOW);
+        EXPECT_EQ(texture("core/bg")->mainTexture(), SevendaysAwardView::BG_TEXTURE);
+        EXPECT_EQ(texture("core/bgTop")->mainTexture(), SevendaysAwardView::BG_TOP_TEXTURE);
+        EXPECT_EQ(world.In(Window, "core/backGround")->GetComponent<Engine::UISprite>()->spriteName(),
+                  c.background);
+        for (int32_t i = 0; i < SevendaysAwardView::DayCount; ++i) {
+            const std::string day = "core/days/day" + std::to_string(i) + "/";
+            const Engine::Color& look =
+                i < c.current ? Zel::UI::UIUtil::NormalColor : Zel::UI::UIUtil::GrayColor;
+            for (const char* part : {"selected", "unselected", "star"})
+                EXPECT_EQ(world.In(Window, day + part)->GetComponent<Engine::UISprite>()->color(), look)
+                    << day << part;
+            EXPECT_EQ(world.In(Window, day + "dayCount")->GetComponent<Engine::UILabel>()->text(),
+                      std::to_string(i + 1));
+        }
+        Engine::Resources::Get().RemoveProvider(assets.get());
     }
 }
 
@@ -323,6 +381,27 @@ TEST(SevendaysAwardHalfSaleView, BuyingChecksThePriceInItsOwnResource) {
     w.world.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 500);
     w.Press("core/halfSale/buyBtn");
     EXPECT_NE(w.world.ui->Get("ui/alert/select_view"), nullptr);
+}
+
+// The sale shows its background and turns the rotating button effect, shown at once under its holder.
+TEST(SevendaysAwardHalfSaleView, ShowsItsBackgroundAndTheRotatingButtonEffect) {
+    Opened w;
+    auto assets = std::make_shared<ZelTest::MemoryProvider>();
+    assets->Put(SevendaysAwardHalfSaleView::BG_TEXTURE, "png", ".png");
+    Engine::Resources::Get().AddProvider(assets);
+    Zel::SevendaysAward::Model::HalfSaleElement offer;
+    offer.index = 1;
+    offer.get = {Zel::Game::EGameResType::ITEM, 125000101, 1};
+    offer.cost = {Zel::Game::EGameResType::RES, 104, 60};
+    w.world.proxy->SetHalfSaleData({offer}, {{4, 10}});
+    w.Press("core/tabs/tab3");
+    Engine::SceneObject* holder = w.world.In(Window, "core/halfSale/effectNode");
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_TRUE(holder->FindChild(SevendaysAwardHalfSaleView::EFFECT));
+    EXPECT_EQ(w.world.In(Window, "core/halfSale/bg")->GetComponent<Engine::UITexture>()->mainTexture(),
+              SevendaysAwardHalfSaleView::BG_TEXTURE);
+    Engine::Resources::Get().RemoveProvider(assets.get());
 }
 
 struct Consumption {

@@ -236,6 +236,10 @@ TEST(NewSignView, SigningTodayAndAMakeUpDaySendTheirRequests) {
     auto* sign = world.Tab<NewSignView>();
     ASSERT_TRUE(sign);
     ASSERT_EQ(sign->DayCells().size(), NewSignView::MAX_DAYS_GRID_COUNT);
+    // The month label names January: word 139400001 + the month.
+    const std::string month = sign->gameObject()->Find("lbMonth")->GetComponent<Engine::UILabel>()->text();
+    EXPECT_EQ(month, GameBase::Language::Language::GetLanguageById(139400002));
+    EXPECT_FALSE(month.empty());
     // Day 1 sits in cell 5 (a Friday), signed; day 3 is a past day to make up; day 16 is still to come.
     EXPECT_FALSE(sign->DayCells()[5]->Clickable());
     EXPECT_TRUE(sign->DayCells()[7]->Clickable());

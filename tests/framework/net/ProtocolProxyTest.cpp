@@ -258,19 +258,74 @@ TEST_F(Proxy, AnUnansweredRequestEndsInTheConnectionLostDialogAfterItsWait) {
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->content, Zel::Net::WordText(10040050));
     EXPECT_FALSE(proxy.Connected());
-    EXPECT_TRUE(log.Contains("no answer to the probe within 5 s"));
+    EXPECT_TRUE(log.Contains("no answer to the probe after 5.0 s: nothing received for 5.0 s"));
+}
+
+// The wait counts silence, not the whole transfer: while bytes keep coming (a large frame on a slow link, or
+// other frames) it goes on past its bound, and once the server stops, in mid-frame or between frames, the
+// connection counts as lost after the same bound.
+TEST_F(Proxy, AWaitGoesOnWhileBytesKeepComingAndEndsOnSilence) {
+    struct Case {
+        const char* name;
+        std::string first;  // sent once at the start
+        std::string piece;  // sent every client second
+    };
+    const Case cases[] = {
+        // A frame announced as 200 000 bytes that arrives 100 bytes at a time.
+        {"a large frame still arriving", std::string("\x40\x0d\x03\x00\x06\x34\x03\x00", 8),
+         std::string(100, 'x')},
+        {"other frames arriving", "", server.EncodeFrame(210006, "")},
+    };
+    size_t connections = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        proxy.Connect("127.0.0.1", server.Port());
+        ASSERT_TRUE(server.WaitForConnections(++connections, 5s));
+        world.Step(0.1);
+        ZelNetTest::LogCapture log;
+        proxy.AwaitReply("the probe", 5.0);
+        uint64_t sent = proxy.SocketGame()->BytesReceived();
+        auto send = [&](const std::string& bytes) {
+            if (bytes.empty())
+                return;
+            ASSERT_TRUE(server.SendRaw(bytes));
+            sent += bytes.size();
+            ASSERT_TRUE(ZelNetTest::WaitFor([&] { return proxy.SocketGame()->BytesReceived() == sent; }));
+        };
+        send(c.first);
+        for (int second = 0; second < 12; ++second) {
+            send(c.piece);
+            world.Step(1.0);
+        }
+        EXPECT_EQ(Dialog(), nullptr);
+        EXPECT_TRUE(proxy.Connected());
+        // The server stops: the bound counts from its last byte.
+        world.Step(1.0, 4);
+        EXPECT_EQ(Dialog(), nullptr);
+        world.Step(1.0);
+        ASSERT_NE(Dialog(), nullptr);
+        EXPECT_EQ(Dialog()->content, Zel::Net::WordText(10040050));
+        EXPECT_TRUE(log.Contains("no answer to the probe after 17.0 s: nothing received for 5.0 s"));
+        // Ready for the next case: the dialog closed, the connection gone on both sides.
+        world.ui->Close(SelectView::PATH, true);
+        world.Step(0.1);
+        server.CloseConnections();
+    }
 }
 
 TEST_F(Proxy, AnAnswerOrADisconnectEndsTheWait) {
     ConnectUp();
+    ZelNetTest::LogCapture log;
     proxy.AwaitReply("the probe", 5.0);
     world.Step(1.0, 4);
     proxy.ReplyArrived();
+    EXPECT_TRUE(log.Contains("the probe answered after 4.0 s"));
     world.Step(1.0, 10);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_TRUE(proxy.Connected());
     proxy.AwaitReply("the probe", 5.0);
     proxy.DisConnect(true);
+    EXPECT_TRUE(log.Contains("the wait for the probe ends with the connection"));
     world.Step(1.0, 10);
     EXPECT_EQ(Dialog(), nullptr);
 }

@@ -105,6 +105,25 @@ TEST(FirstBattleStep, AnOwnFighterAtFullAngerFreezesTimeAndHighlightsItsPortrait
     EXPECT_EQ(world.Overlay()->_exceptCloneGameObjectList.size(), 1u);
 }
 
+TEST(FirstBattleStep, FullAngerBeforeTheHudIsOpenDoesNotUseUpTheFirstPrompt) {
+    FirstBattleWorld world;
+    auto* hero = world.battle.battle->MySoldierList().front();
+    world.ui->CloseView(Zel::Battle::View::BattleView::PATH);
+    world.Step();
+    ASSERT_EQ(world.Hud(), nullptr);
+    world.SetAnger(hero, 100);
+    EXPECT_EQ(world.step->_angerFullNum, 0);
+    EXPECT_NE(Engine::Time::timeScale(), 0);
+    EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
+    // With the HUD open the first full anger is the one the player is shown.
+    ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PATH), nullptr);
+    world.Step();
+    ASSERT_NE(world.Hud(), nullptr);
+    world.SetAnger(hero, 100);
+    EXPECT_EQ(world.step->_angerFullNum, 1);
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+}
+
 TEST(FirstBattleStep, TheBattlesEndReportsAndOpensCharacterCreation) {
     FirstBattleWorld world;
     world.battle.battle->battleEndHandler.Invoke(Zel::Battle::Model::EBattleEndType::None, 0);

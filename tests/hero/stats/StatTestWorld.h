@@ -34,6 +34,11 @@ struct StatWorld {
     Engine::SceneObject* battleObject = nullptr;
     Zel::Game::GameProxy* game = nullptr;
     Zel::Hero::Model::HeroProxy* heroes = nullptr;
+    // The rows the client's wiring reads for a server battle player, put back when the world goes.
+    decltype(Zel::Battle::Model::ClientBattlePlayerSources::cheerRow) clientCheerRow =
+        Zel::Battle::Model::ClientBattlePlayerSources::cheerRow;
+    decltype(Zel::Battle::Model::ClientBattlePlayerSources::godChallengeRow) clientGodChallengeRow =
+        Zel::Battle::Model::ClientBattlePlayerSources::godChallengeRow;
 
     StatWorld() {
         data = std::filesystem::temp_directory_path() /
@@ -70,6 +75,8 @@ struct StatWorld {
         StopBattle();
         Zel::Hero::Model::StatSources::WithdrawAll();
         Zel::Battle::Model::ClientBattlePlayerSources::Reset();
+        Zel::Battle::Model::ClientBattlePlayerSources::cheerRow = clientCheerRow;
+        Zel::Battle::Model::ClientBattlePlayerSources::godChallengeRow = clientGodChallengeRow;
         Engine::SceneObject::Destroy(root);
         runtime.Step(0.0);
         Zel::Game::ConfigCacheRegistry::ClearAll();

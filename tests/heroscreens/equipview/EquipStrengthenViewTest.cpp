@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "features/HeroScreenSeams.h"
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipData.h"
 #include "hero/equip/EquipInfo.h"
@@ -12,6 +15,8 @@
 #include "heroscreens/equipview/EquipStrengthenView.h"
 #include "heroscreens/equipview/RegisterEquipViews.h"
 #include "heroscreens/equipview/ResDropView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
+#include "items/model/ItemProxy.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/BonusTestWorld.h"
 
@@ -125,6 +130,38 @@ TEST(EquipStrengthenView, CellPlacesFollowTheCostAndTheLastRowShowsItsHint) {
     EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/btnStrengthen"));
     EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/nextProperty"));
     EXPECT_TRUE(world.Shown(EquipStrengthenView::PATH, "core/currProperty/p0"));
+}
+
+// Through the client's wiring the screen follows the item model: a combined chip places and sets the cells
+// again, items added or removed draw the whole cost again; once the screen is gone the events reach nothing.
+TEST(EquipStrengthenView, FollowsTheItemModelsEvents) {
+    StrengthenWorld world;
+    auto* items = world.root->AddComponent<Zel::Item::Model::ItemProxy>();
+    Zel::Features::LinkHeroScreens();
+    world.Step();
+    EquipStrengthenView* view = world.Open(1);
+    ASSERT_TRUE(view);
+    const auto& cells = view->Cells();
+    Engine::SceneObject* cell = cells[0]->gameObject();
+    Engine::UILabel* currency = world.ui->Get(EquipStrengthenView::PATH)
+                                    ->Find("core/strengthenRes/currencyCount")
+                                    ->GetComponent<Engine::UILabel>();
+    const std::string drawn = currency->text();
+    cell->localPosition({999, 0, 0});
+    items->CombineChipResult();
+    EXPECT_FLOAT_EQ(cell->localPosition().x, -105);
+    currency->text("stale");
+    items->AddItem({});
+    EXPECT_EQ(currency->text(), drawn);
+    currency->text("stale");
+    items->RemoveItem({});
+    EXPECT_EQ(currency->text(), drawn);
+    world.ui->Close(EquipStrengthenView::PATH, true);
+    world.Step();
+    items->CombineChipResult();
+    items->AddItem({});
+    Zel::Hero::View::HeroScreenLinks::ResetAll();
+    Zel::Features::LinkHeroScreens();
 }
 
 TEST(ResDropView, DescribesWordsAndLeadsOnlyToOpenStages) {

@@ -162,6 +162,35 @@ TEST_F(GrowthTabs, AHeldButtonTurnsIntoAutoModeAndTheReleaseEndsIt) {
     EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), sent);
 }
 
+// The wings tab holds its burst effect from the first showing; an attempt replays the single-step effect and
+// auto mode shows the upgrade effect, all under the hero screen that holds the tab. The awakening tab holds
+// its burst effect too.
+TEST_F(GrowthTabs, TheGrowthTabsHoldTheirEffects) {
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 5}});
+    ASSERT_NE(tab, nullptr);
+    Engine::SceneObject* root = tab->gameObject();
+    const auto effect = [&](const char* holder, const char* name) {
+        Engine::SceneObject* o = root->Find(holder);
+        return o ? o->FindChild(name) : nullptr;
+    };
+    EXPECT_TRUE(effect("effect", HeroViewWings::EFFECT));
+    EXPECT_FALSE(root->Find("effect")->activeSelf());
+    tab->UpgradeWings();
+    EXPECT_TRUE(effect("autoEffect", HeroViewWings::SINGLE_EFFECT));
+    EXPECT_TRUE(root->Find("autoEffect")->activeSelf());
+    tab->AutoUpgradeWings();
+    ASSERT_TRUE(tab->IsAuto());
+    EXPECT_TRUE(effect("upgradeEffect", HeroViewWings::EFFECT));
+    EXPECT_TRUE(root->Find("upgradeEffect")->activeSelf());
+    tab->ClickCancelAuto();
+    auto* awake = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}});
+    ASSERT_NE(awake, nullptr);
+    Engine::SceneObject* burst = awake->gameObject()->Find("effect");
+    ASSERT_TRUE(burst);
+    EXPECT_TRUE(burst->FindChild(HeroViewAwake::EFFECT));
+    EXPECT_FALSE(burst->activeSelf());
+}
+
 TEST_F(GrowthTabs, AwakeningPutsTheItemsInThenAwakensAndARefusalKeepsTheServersState) {
     // 140002 is not owned but three pieces make one.
     auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}, {kPiece, 3}, {kWakeFixed, 1}});

@@ -7,6 +7,8 @@
 #include "engine/ui/UISprite.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/FunctionType.h"
+#include "hero/model/FateData.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
 #include "heroscreens/view/HeroArrangeView.h"
@@ -16,6 +18,7 @@
 #include "heroscreens/view/InfoTemplates.h"
 #include "heroscreens/view/SkillTemplateView.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -235,6 +238,43 @@ TEST_F(InfoTab, AFateButtonOpensTheWaysOfGettingItsPartner) {
     EXPECT_EQ(ways[0].first, (Zel::Game::GameResData{Zel::Game::EGameResType::HERO, 102, 0}));
     EXPECT_EQ(ways[0].second, HeroScreenWorld::Word(136000001));
     EXPECT_EQ(ways[1].first, (Zel::Game::GameResData{Zel::Game::EGameResType::EQUIP, 3001, 0}));
+}
+
+// A fate button shows the icon of what the fate needs (the partner hero, the equipment piece), the fate's
+// description and the go label; shown for a hero, a hero fate still shows its first partner.
+TEST_F(InfoTab, AFateButtonShowsWhatItNeedsItsDescriptionAndTheGoLabel) {
+    HeroViewInfo* tab = DetailTab(101, 0);
+    ASSERT_NE(tab, nullptr);
+    auto* block = dynamic_cast<HeroViewInfoFateBtnTemplate*>(tab->Blocks()[3].get());
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->buttons.size(), 3u);
+    using Zel::Game::EGameResType;
+    using Zel::Hero::Model::FateData;
+    const struct {
+        size_t button;
+        uint32_t fate;
+        EGameResType icon;
+    } cases[] = {{0, 701, EGameResType::HERO}, {2, 703, EGameResType::EQUIP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fate);
+        ChemistryDetailButton* button = block->buttons[c.button].get();
+        ASSERT_TRUE(button->resBigView);
+        EXPECT_EQ(button->resBigView->GameResData().eGameResType, c.icon);
+        EXPECT_EQ(button->chemistryDescriptionLabel->text(),
+                  Zel::UI::UIUtil::GetFateDescribe(FateData::GetFateData(c.fate).get()));
+        EXPECT_FALSE(button->chemistryDescriptionLabel->text().empty());
+        EXPECT_EQ(button->goLabel->text(), HeroScreenWorld::Word(139000301));
+        EXPECT_FALSE(button->iconSprite->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(block->buttons[0]->resBigView->GameResData(),
+              (Zel::Game::GameResData{EGameResType::HERO, 102, 1}));
+    // For a hero: a hero fate shows its first partner, another fate the hero given.
+    ChemistryDetailButton* button = block->buttons[1].get();
+    button->SetData(FateData::GetFateData(702), Zel::Hero::Model::HeroData::GetHeroData(101));
+    EXPECT_EQ(button->resBigView->GameResData(), (Zel::Game::GameResData{EGameResType::HERO, 102, 1}));
+    button->SetData(FateData::GetFateData(703), Zel::Hero::Model::HeroData::GetHeroData(101));
+    EXPECT_EQ(button->resBigView->GameResData(), (Zel::Game::GameResData{EGameResType::HERO, 101, 1}));
+    EXPECT_EQ(button->HeroData()->id, 101u);
 }
 
 TEST_F(InfoTab, TheHeroScreensFirstTabIsTheInfoTab) {

@@ -6,12 +6,15 @@
 
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITouch.h"
+#include "features/HeroScreenSeams.h"
 #include "game/FunctionType.h"
 #include "game/GameData.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroArrangeView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroViewTrain.h"
 #include "heroscreens/view/HeroViewTrainItem.h"
+#include "items/model/ItemProxy.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "ui/component/GameResUtil.h"
 
@@ -84,6 +87,32 @@ TEST_F(TrainFixture, ATapFeedsOneItemAndTheReleaseSendsOneRequestWhoseAnswerIsSh
 }
 
 // The item's icon is the place guides point at: a tap there feeds like a tap on the row's text.
+// Through the client's wiring the tab follows the item model: experience items put into the bag give the
+// tab a row for them, and a closed screen no longer listens.
+TEST_F(TrainFixture, ExperienceItemsPutIntoTheBagGetTheirRow) {
+    using Zel::Hero::View::HeroScreenLinks;
+    Zel::Features::LinkHeroScreens();
+    HeroViewTrain* tab = OpenTrain(5000, {{kSmall, 5}});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(Row(tab, kMedium), nullptr);
+    google::protobuf::RepeatedPtrField<Zel::Protocol::ItemInfo> added;
+    Zel::Protocol::ItemInfo* record = added.Add();
+    record->set_templateid(kMedium);
+    record->set_totalnum(2);
+    auto* items = Zel::Item::Model::ItemProxy::Instance();
+    ASSERT_NE(items, nullptr);
+    items->AddItem(added);
+    w.world.Step();
+    HeroViewTrainItem* row = Row(tab, kMedium);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ItemNum(), 2u);
+    w.world.ui->CloseAll();
+    w.world.Step(3);
+    items->RemoveItem(added);
+    HeroScreenLinks::ResetAll();
+    Zel::Features::LinkHeroScreens();
+}
+
 TEST_F(TrainFixture, ATapOnTheItemsIconFeedsOneItem) {
     HeroViewTrain* tab = OpenTrain(5000, {{kSmall, 5}});
     ASSERT_NE(tab, nullptr);

@@ -1,6 +1,7 @@
 // Composing: the recipe table, the rules of offering and affording, the controller and the compose view.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "items/compose/ComposeBagView.h"
@@ -8,9 +9,11 @@
 #include "items/compose/ComposeData.h"
 #include "items/compose/ComposeUtil.h"
 #include "items/itembag/ItemMultiUseView.h"
+#include "items/itembag/ItemTemplate.h"
 #include "items/itembag/ItemWrap.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/rewards/GetAwardView.h"
+#include "items/tips/TipsView.h"
 #include "tests/items/recycle/RecycleWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -220,6 +223,43 @@ TEST_F(Compose, ASuccessShowsTheRewardsAndRebuildsARefusalChangesNothing) {
     world.Step();
     EXPECT_TRUE(world.Open(Zel::GetAward::View::GetAwardView::PrefabPath));
     EXPECT_EQ(view->m_uiSelectComposeID, 26u) << "the page is rebuilt and its first recipe selected";
+}
+
+// The hero-show panel's reward cell holds the tip of its reward's kind while pressed, through the handlers
+// its layout binds; the panel's close control hides the panel.
+TEST_F(Compose, TheShowPanelsCellHoldsTheTipOfItsKindWhilePressed) {
+    world.Login({{5001, 2}});
+    auto* view = OpenOn(0);
+    ASSERT_TRUE(view);
+    Engine::SceneObject* cell = world.In(View, "m_heroPanel/m_hero_Template");
+    auto* reward = cell->GetComponent<Zel::Item::View::ItemTemplate>();
+    ASSERT_TRUE(reward);
+    using Zel::Tips::View::TipsView;
+    struct Case {
+        Zel::Game::EGameResType kind;
+        uint32_t id;
+        bool newHero;
+        Zel::Game::ETipsType tip;
+    };
+    for (const Case& c :
+         {Case{Zel::Game::EGameResType::ITEM, 5001, false, Zel::Game::ETipsType::Item},
+          Case{Zel::Game::EGameResType::HERO, 101, true, Zel::Game::ETipsType::Hero},
+          Case{Zel::Game::EGameResType::EQUIP, 3001, false, Zel::Game::ETipsType::EquipNew}}) {
+        SCOPED_TRACE(c.id);
+        reward->SetData(c.kind, c.id, 1, c.newHero);
+        cell->GetComponent<Engine::UIButton>()->onPress.Invoke();
+        auto* tips = world.ui->Get<TipsView>(TipsView::m_strPrefabPath);
+        ASSERT_TRUE(tips);
+        EXPECT_EQ(tips->m_eType, c.tip);
+        world.Step();
+        cell->GetComponent<Engine::UIButton>()->onRelease.Invoke();
+        world.Step();
+        EXPECT_FALSE(world.ui->IsOpening(TipsView::m_strPrefabPath));
+    }
+    Engine::SceneObject* panel = world.In(View, "m_heroPanel");
+    panel->SetActive(true);
+    world.In(View, "m_heroPanel/btnClose")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // score chests, the new-best view, the fast-fight rows and the rules.
 #include <gtest/gtest.h>
 
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/FormationViews.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "hero/model/HeroProxy.h"
 #include "modes/arena/ArenaScreens.h"
 #include "modes/arena/ArenaView.h"
+#include "modes/rank/RegisterRankViews.h"
+#include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
 #include "ui/widgets/NationalSpriteTemp.h"
@@ -51,6 +55,27 @@ TEST(ArenaView, ACardShowsItsOpponentsFlagAndNoneWithoutANationality) {
             EXPECT_EQ(flag->sprite->spriteName(), "national_2");
         }
     }
+}
+
+// The screen's formation and leaderboard buttons reach their features: the arena's formation and the arena
+// leaderboard.
+TEST(ArenaView, TheFormationAndLeaderboardButtonsOpenTheirFeatures) {
+    ArenaWorld w;
+    Zel::Rank::RegisterRankViews();
+    Zel::Rank::AddRankComponents(w.root);
+    ArenaView* view = OpenArena(w, 40, {"Bo"});
+    ASSERT_TRUE(view);
+    EXPECT_EQ(w.Text(ArenaView::PrefabPath, "core/btnFormation/label"), w.Word(ArenaView::WordFormation));
+    EXPECT_EQ(w.Text(ArenaView::PrefabPath, "core/btnLeaderboard/label"), w.Word(ArenaView::WordLeaderboard));
+    EXPECT_TRUE(w.Tap(ArenaView::PrefabPath, "core/btnLeaderboard"));
+    w.Step();
+    const auto asked = w.Sent<P::CLIENT2LOBBY_GetRankData_Req>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->type(), P::ERankType_Arena);
+    Zel::Map::RegisterFormationViews();
+    EXPECT_TRUE(w.Tap(ArenaView::PrefabPath, "core/btnFormation"));
+    w.Step();
+    EXPECT_TRUE(w.ui->Get(Zel::Map::View::ArrangeHeroMainView::PREFAB_PATH)) << "the arena's formation";
 }
 
 TEST(ArenaView, TheLadderFillsAsManyCardsAsOpponentsAndTheDefenceInOrder) {
@@ -254,6 +279,13 @@ TEST(ArenaScreens, PlacesRisenAreClampedAndAFirstRecordCountsFromTheLaddersEnd) 
     EXPECT_FALSE(view->Shown("previous")) << "no previous best";
     EXPECT_TRUE(view->Shown("award"));
     EXPECT_EQ(view->Text("award/value"), "5");
+    EXPECT_EQ(view->Text("award/notice"), w.Word(ArenaWinView::WordAwardNotice));
+    EXPECT_EQ(view->Text("confirmTip"), w.Word(ArenaWinView::WordConfirm));
+    // The new best rank's effect burns under its node.
+    Engine::SceneObject* effect = view->gameObject()->Find("core/effect");
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(effect->Find(ArenaWinView::WinEffect));
 }
 
 TEST(ArenaScreens, TheRulesNameTheBracketOrNone) {

@@ -61,6 +61,18 @@ TEST(CrusadeView, ThePageShowsItsLevelsAgainstTheCurrentOne) {
     EXPECT_EQ(view->Card(1)->CurrentState(), S::Current);
     EXPECT_EQ(view->Card(2)->CurrentState(), S::Ahead);
     EXPECT_EQ(view->Card(0)->ChestSprite(), "icon_baoxiang_kai3");
+    // The chest picture, grey on a cleared card; each card's effects wait hidden under their nodes.
+    for (int k = 0; k < 3; ++k) {
+        Engine::SceneObject* card = view->Card(k)->gameObject();
+        auto* box = card->Find("box")->GetComponent<Engine::UISprite>();
+        EXPECT_EQ(box->spriteName(), k == 0 ? "icon_baoxiang_kai3" : "icon_baoxiang_guan3") << k;
+        EXPECT_EQ(box->color() == Engine::Color::white(), k != 0) << k;
+        for (auto [node, effect] : {std::pair{"effect", CrusadeLevelView::ChestEffect},
+                                    std::pair{"resetEffect", CrusadeLevelView::ResetEffect}}) {
+            EXPECT_TRUE(card->Find(std::string(node) + "/" + effect)) << k << " " << node;
+            EXPECT_FALSE(card->Find(node)->activeSelf()) << k << " " << node;
+        }
+    }
     EXPECT_EQ(view->Text("currProgress"),
               GameBase::Language::Language::GetLanguageById(CrusadeView::WordProgress, 5, 6));
     // A level ahead refuses with the current level; a cleared one does nothing.

@@ -4,6 +4,7 @@
 
 #include "economy/recharge/ChargeRewardView.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "game/GameController.h"
 #include "modes/plant/PlantFriendView.h"
 #include "modes/plant/PlantUIView.h"
@@ -209,6 +210,16 @@ TEST(PlantControl, AnEmptyCanWaterListStillOpensTheFriendList) {
     w.Deliver(P::LOBBY2CLIENT_CANADDWATER_RET, P::LOBBY2CLIENT_CanAddWATER_Ret());
     EXPECT_TRUE(w.proxy->canAddWaterList.empty());
     EXPECT_TRUE(w.ui->IsOpening(Zel::Plant::View::PlantFriendView::PrefabPath));
+}
+
+TEST(PlantFriendView, TheEmptyListsPictureIsHero101sHalfBody) {
+    PlantWorld w;
+    w.memory->Put("texture_hero/gy/b0_m", "mat", ".mat");
+    w.ui->Open(Zel::Plant::View::PlantFriendView::PrefabPath);
+    w.Step();
+    Engine::SceneObject* npc = w.In(Zel::Plant::View::PlantFriendView::PrefabPath, "core/noFriend/npc");
+    ASSERT_TRUE(npc);
+    EXPECT_EQ(npc->GetComponent<Engine::UITexture>()->material(), "texture_hero/gy/b0_m");
 }
 
 TEST(PlantControl, TheSeedStockFollowsTheBagAndTheThingsNotices) {

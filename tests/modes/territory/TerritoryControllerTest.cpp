@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleController.h"
+#include "engine/ui/UITexture.h"
 #include "modes/territory/FriendTerritoryListView.h"
 #include "modes/territory/TerritoryInfoView.h"
 #include "modes/territory/TerritoryMainView.h"
@@ -317,6 +318,65 @@ TEST(TerritoryController, VisitingAFriendShowsOnlyPatrolledManorsAndSuppressesAR
     EXPECT_FALSE(w.controller->IsInOwnTerritory());
     w.controller->LeaveFriendTerritory();
     EXPECT_TRUE(w.controller->IsInOwnTerritory());
+}
+
+}  // namespace
+
+namespace {
+
+// The half body of the hero on the manor: the patrolling hero's picture, none for a hero that shows no half
+// body, and no picture at all while nobody is picked.
+TEST(TerritoryInfoView, TheAvatarIsThePatrollingHerosHalfBody) {
+    struct Case {
+        uint32_t hero;
+        const char* material;  // null: transparent
+    };
+    for (const Case& c : {Case{101, "texture_hero/gy/b0_m"}, Case{102, ""}, Case{0, nullptr}}) {
+        TerritoryWorld w;
+        w.memory->Put("texture_hero/gy/b0_m", "mat", ".mat");
+        w.memory->Put("texture_hero/zf/b0_m", "mat", ".mat");
+        w.Record(1, {TerritoryWorld::Chapter(1, c.hero, TerritoryWorld::ServerNow - 10,
+                                             c.hero ? TerritoryWorld::ServerNow + 600 : 0)});
+        w.controller->TryOpenTerritory(0);
+        ASSERT_TRUE(InfoView(w)) << c.hero;
+        auto* avatar = w.In(TerritoryInfoView::PrefabPath, "core/avatar")->GetComponent<Engine::UITexture>();
+        ASSERT_TRUE(avatar);
+        if (c.material) {
+            EXPECT_EQ(avatar->material(), c.material) << c.hero;
+            EXPECT_FLOAT_EQ(avatar->alpha(), 1.0f) << c.hero;
+        } else {
+            EXPECT_FLOAT_EQ(avatar->alpha(), 0.0f);
+        }
+    }
+}
+
+// A riot hangs one copy of the fire effect under its holder, kept through redraws and hidden with it.
+TEST(TerritoryInfoView, ARiotShowsOneFireEffect) {
+    TerritoryWorld w;
+    auto rioting =
+        TerritoryWorld::Chapter(1, 101, TerritoryWorld::ServerNow - 60, TerritoryWorld::ServerNow + 600);
+    *rioting.add_event() = TerritoryWorld::Event(1);
+    w.Record(1, {rioting});
+    w.controller->TryOpenTerritory(0);
+    TerritoryInfoView* view = InfoView(w);
+    ASSERT_TRUE(view);
+    Engine::SceneObject* holder = w.In(TerritoryInfoView::PrefabPath, "core/patrol/fire");
+    ASSERT_TRUE(holder);
+    ASSERT_TRUE(view->FireEffectShown());
+    // The running patrol walks to and fro.
+    EXPECT_TRUE(view->PatrolAnimPlaying());
+    Engine::SceneObject* walk = w.In(TerritoryInfoView::PrefabPath, "core/patrol/patrolAnim");
+    ASSERT_TRUE(walk);
+    const float x0 = walk->localPosition().x;
+    w.Step(0.5);
+    EXPECT_NE(walk->localPosition().x, x0);
+    ASSERT_EQ(holder->children().size(), 1u);
+    EXPECT_EQ(holder->children()[0]->name(), TerritoryInfoView::FireEffect);
+    view->SetInfo(nullptr);
+    view->SetInfo(nullptr);
+    EXPECT_EQ(holder->children().size(), 1u) << "the copy is reused";
+    EXPECT_FALSE(w.In(TerritoryInfoView::PrefabPath, "core/patrol/btnSuppress")->activeSelf())
+        << "no suppression in the own manor";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/ItemLinks.h"
+#include "features/MainScreenLinks.h"
 #include "features/PlantLinks.h"
 #include "features/RechargeTipsLinks.h"
 #include "features/SacrificeLinks.h"
@@ -152,6 +153,7 @@ void RegisterFeatureComponents() {
     LinkCampaign();
     LinkGuide();
     LinkBattle();
+    LinkMainScreen();
 }
 
 }  // namespace Zel::Features

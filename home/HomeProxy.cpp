@@ -426,4 +426,37 @@ void HomeProxy::OnStarLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::Mo
     ShowRecordName(*main->homePlayerInfo);
 }
 
+Engine::Task HomeProxy::PlayerRandomTalk() {
+    while (true) {
+        co_await Engine::WaitSeconds(10);
+        std::vector<Engine::Ref<HomeSoldierInstance>> players;
+        for (const auto& [id, figure] : _playerDic)
+            if (figure)
+                players.push_back(figure);
+        if (players.empty())
+            continue;
+        const int count = static_cast<int>(players.size());
+        std::vector<Engine::Ref<HomeSoldierInstance>> picked{players[Engine::Random::Range(0, count)]};
+        if (count >= 2 && Engine::Random::Range(0, 2) == 1) {
+            const int second = Engine::Random::Range(0, count);
+            if (players[second].get() != picked.front().get())
+                picked.push_back(players[second]);
+        }
+        for (size_t i = 0; i < picked.size(); ++i) {
+            HomeSoldierInstance* figure = picked[i].get();
+            auto* body = figure ? figure->GetComponent<Battle::Soldier::SoldierInstance>() : nullptr;
+            if (auto* head = body ? body->SoldierHeadView() : nullptr)
+                head->Talk("shit" + std::to_string(i));
+            if (figure)
+                figure->PlayAnimation("win");
+        }
+        co_await Engine::WaitSeconds(3);
+        for (const auto& ref : picked)
+            if (HomeSoldierInstance* figure = ref.get())
+                if (auto* body = figure->GetComponent<Battle::Soldier::SoldierInstance>())
+                    if (auto* head = body->SoldierHeadView())
+                        head->Talk("");
+    }
+}
+
 }  // namespace Zel::Home::Model

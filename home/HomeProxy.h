@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
+#include "engine/Task.h"
 #include "engine/Vector.h"
 #include "engine/ui/UILayoutTarget.h"
 #include "game/EBaseResType.h"
@@ -63,6 +64,10 @@ public:
     Engine::Quaternion GetMainPlayerRot() const;
     bool SaveMainPlayerPosAndRot();
     const std::string& PosXKey() const { return HOME_MAIN_PLAYER_POS_X; }
+
+    // Every 10 s one or two of the other players say something over their heads for 3 s and cheer; it runs
+    // until stopped.
+    Engine::Task PlayerRandomTalk();
 
     // Places the players of the list who have no figure yet (the nearby-players reply may come later).
     void PlaceOtherPlayers();

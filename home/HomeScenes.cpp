@@ -10,9 +10,11 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/GameController.h"
+#include "home/AutoFindPathView.h"
 #include "home/HomeCameraController.h"
 #include "home/HomePlayers.h"
 #include "home/HomeProxy.h"
+#include "home/HomeRandomPosCreater.h"
 #include "home/ai/HomeActions.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
@@ -51,6 +53,8 @@ void RegisterHomeComponents() {
     ComponentRegistry::Register<MainUI::MainUIView>();
     ComponentRegistry::Register<MainUI::UICustomMainButton>();
     ComponentRegistry::Register<MainUI::FunctionOpenRewardView>();
+    ComponentRegistry::Register<View::AutoFindPathView>();
+    ComponentRegistry::Register<HomeRandomPosCreater>();
     ComponentRegistry::Register<HomeNew::View::HomeNewNpcView>();
     ComponentRegistry::Register<HomeNew::Model::HomeNewSubFuncView>();
     ComponentRegistry::Register<HomeNew::Model::HomeNewSubFuncTemplate>();

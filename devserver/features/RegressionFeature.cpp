@@ -24,6 +24,8 @@ void RegressionFeature::Configure(const nlohmann::json& data) {
     m_seconds = 0;
     m_tasks.clear();
     m_states.clear();
+    m_returning.clear();
+    m_everyoneReturns = true;
     if (!data.contains("regression"))
         return;
     const nlohmann::json& c = data.at("regression");
@@ -33,6 +35,16 @@ void RegressionFeature::Configure(const nlohmann::json& data) {
     for (const nlohmann::json& t : c.value("open", nlohmann::json::array()))
         m_open.push_back(Number(t, "open"));
     m_seconds = Number(c.value("seconds", nlohmann::json(86400u)), "seconds");
+    if (c.contains("returning")) {
+        if (!c.at("returning").is_array())
+            throw std::runtime_error("regression: \"returning\" wants a list of users");
+        m_everyoneReturns = false;
+        for (const nlohmann::json& u : c.at("returning")) {
+            if (!u.is_string())
+                throw std::runtime_error("regression: a returning user is a name");
+            m_returning.push_back(u.get<std::string>());
+        }
+    }
     for (const nlohmann::json& t : c.value("tasks", nlohmann::json::array())) {
         Task task{Number(t.at("id"), "id"),
                   Number(t.value("status", nlohmann::json(0u)), "status"),
@@ -74,7 +86,8 @@ void RegressionFeature::AddToLoginBundle(const DevAccount& account, const Reply&
     ntf.set_end_time(static_cast<uint32_t>(now + m_seconds));
     for (uint32_t tab : m_open) ntf.add_open_type(tab);
     for (const auto& [id, task] : TasksOf(account)) FillTask(ntf.add_task(), id, task.status, task.step);
-    ntf.set_isreturn(true);
+    ntf.set_isreturn(m_everyoneReturns ||
+                     std::find(m_returning.begin(), m_returning.end(), account.uid) != m_returning.end());
     reply(GameFrame(P::LOBBY2CLIENT_RETURNSYSTEM_NTF, ntf));
 }
 

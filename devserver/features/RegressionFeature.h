@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "devserver/features/DevFeature.h"
@@ -34,6 +35,9 @@ private:
     std::vector<uint32_t> m_open;
     uint32_t m_seconds = 0;
     std::vector<Task> m_tasks;
+    // The users whose login says they come back after a while ("returning"); without the list, everyone.
+    std::vector<std::string> m_returning;
+    bool m_everyoneReturns = true;
     std::map<uint32_t, std::map<uint32_t, Task>> m_states;
 };
 

@@ -32,6 +32,11 @@ public:
     // This renderer's own material: a copy of the shared one made on first use (an empty one when none).
     Material* material();
     bool hasOwnMaterial() const { return own_ != nullptr; }
+    // The own material as a handle that shares it (made on first use), for holders that may outlive it.
+    std::shared_ptr<Material> materialHandle() {
+        material();
+        return own_;
+    }
     // The material drawn: the own one when made, else the shared one (may be null).
     const Material* drawnMaterial() const { return own_ ? own_.get() : shared_.get(); }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/DescriptorLoaders.h"
 #include "engine/camera/Camera.h"
 #include "engine/effects/Effect.h"
+#include "engine/effects/Light.h"
 #include "engine/effects/ParticleScale.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
@@ -37,6 +38,7 @@ void RegisterMotionComponents() {
     ComponentRegistry::Register<ParticleScale>();
     ComponentRegistry::Register<Effect>();
     ComponentRegistry::Register<Camera>();
+    ComponentRegistry::Register<Light>();
     ComponentRegistry::Register<BoxCollider>();
     ComponentRegistry::Register<SphereCollider>();
     ComponentRegistry::Register<CapsuleCollider>();

@@ -6,6 +6,16 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/effects/Light.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Renderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lua/EngineScriptTypes.h"
 #include "framework/lua/LuaInterpreter.h"
 
 namespace GameBase::Core {
@@ -22,7 +32,42 @@ const LuaValue& Arg(LuaArgs args, size_t index, const char* what) {
 
 // SceneObject: obj.name (read/write), obj.activeSelf, obj.activeInHierarchy, obj.childCount, obj.parent,
 // obj:SetActive(bool), obj:Find(path) -> SceneObject|nil, obj:GetChild(index from 0) -> SceneObject|nil,
-// obj:GetLocalPosition() -> x, y, z, obj:SetLocalPosition(x, y, z)
+// obj:GetLocalPosition() -> x, y, z, obj:SetLocalPosition(x, y, z), obj.layer (read/write),
+// obj:GetLocalScale() / obj:SetLocalScale(x, y, z), obj:GetLocalEulerAngles() / obj:SetLocalEulerAngles(x, y,
+// z), obj:GetPosition() -> x, y, z (world), obj:GetComponent(typeName) -> the component of an exposed engine
+// type (Camera, Light, BoxCollider, SphereCollider, CapsuleCollider, Renderer, UITexture, Animator,
+// ParticleSystem) or nil
+LuaValue ComponentByName(SceneObject& o, const std::string& type) {
+    if (type == "Camera")
+        return LuaValue::Object(o.GetComponent<Engine::Camera>());
+    if (type == "Light")
+        return LuaValue::Object(o.GetComponent<Engine::Light>());
+    if (type == "BoxCollider")
+        return LuaValue::Object(o.GetComponent<Engine::BoxCollider>());
+    if (type == "SphereCollider")
+        return LuaValue::Object(o.GetComponent<Engine::SphereCollider>());
+    if (type == "CapsuleCollider")
+        return LuaValue::Object(o.GetComponent<Engine::CapsuleCollider>());
+    if (type == "Renderer")
+        return LuaValue::Object(o.GetComponent<Engine::Renderer>());
+    if (type == "UITexture")
+        return LuaValue::Object(o.GetComponent<Engine::UITexture>());
+    if (type == "Animator")
+        return LuaValue::Object(o.GetComponent<Engine::Animator>());
+    if (type == "ParticleSystem")
+        return LuaValue::Object(o.GetComponent<Engine::ParticleSystem>());
+    throw LuaError("GetComponent: " + type + " is not a type the scripts can read");
+}
+
+Engine::Vector3 Vector3Arg(LuaArgs a, const char* what) {
+    return Engine::Vector3(static_cast<float>(Arg(a, 0, what).AsNumber()),
+                           static_cast<float>(Arg(a, 1, what).AsNumber()),
+                           static_cast<float>(Arg(a, 2, what).AsNumber()));
+}
+LuaResults Vector3Results(Engine::Vector3 p) {
+    return LuaResults{LuaValue(p.x), LuaValue(p.y), LuaValue(p.z)};
+}
+
 void BindSceneObject(LuaInterpreter& lua) {
     LuaClass cls = LuaClass::Of<SceneObject>("SceneObject");
     cls.Get<SceneObject>("name", [](SceneObject& o) { return LuaValue(o.name()); })
@@ -52,11 +97,32 @@ void BindSceneObject(LuaInterpreter& lua) {
                                Engine::Vector3 p = o.localPosition();
                                return LuaResults{LuaValue(p.x), LuaValue(p.y), LuaValue(p.z)};
                            })
-        .Call<SceneObject>("SetLocalPosition", [](SceneObject& o, LuaArgs a) {
-            o.localPosition(Engine::Vector3(static_cast<float>(Arg(a, 0, "SetLocalPosition").AsNumber()),
-                                            static_cast<float>(Arg(a, 1, "SetLocalPosition").AsNumber()),
-                                            static_cast<float>(Arg(a, 2, "SetLocalPosition").AsNumber())));
-            return LuaResults{};
+        .Call<SceneObject>("SetLocalPosition",
+                           [](SceneObject& o, LuaArgs a) {
+                               o.localPosition(Vector3Arg(a, "SetLocalPosition"));
+                               return LuaResults{};
+                           })
+        .Get<SceneObject>("layer", [](SceneObject& o) { return LuaValue(o.layer()); })
+        .Set<SceneObject>("layer",
+                          [](SceneObject& o, const LuaValue& v) { o.layer(static_cast<int>(v.AsInteger())); })
+        .Call<SceneObject>("GetLocalScale",
+                           [](SceneObject& o, LuaArgs) { return Vector3Results(o.localScale()); })
+        .Call<SceneObject>("SetLocalScale",
+                           [](SceneObject& o, LuaArgs a) {
+                               o.localScale(Vector3Arg(a, "SetLocalScale"));
+                               return LuaResults{};
+                           })
+        .Call<SceneObject>("GetLocalEulerAngles",
+                           [](SceneObject& o, LuaArgs) { return Vector3Results(o.localEulerAngles()); })
+        .Call<SceneObject>("SetLocalEulerAngles",
+                           [](SceneObject& o, LuaArgs a) {
+                               o.localEulerAngles(Vector3Arg(a, "SetLocalEulerAngles"));
+                               return LuaResults{};
+                           })
+        .Call<SceneObject>("GetPosition",
+                           [](SceneObject& o, LuaArgs) { return Vector3Results(o.position()); })
+        .Call<SceneObject>("GetComponent", [](SceneObject& o, LuaArgs a) {
+            return LuaResults{ComponentByName(o, Arg(a, 0, "GetComponent").AsString())};
         });
     lua.RegisterClass(std::move(cls));
 }
@@ -96,6 +162,7 @@ void AddExposedTypes(std::string name, ExposedTypes bind) {
 void RegisterExposedTypes(LuaInterpreter& interpreter) {
     BindSceneObject(interpreter);
     BindTime(interpreter);
+    BindEngineTypes(interpreter);
     std::vector<ExposedTypes> binders;
     {
         AddedTypes& added = Added();

@@ -200,6 +200,24 @@ void EquipNewUtil::GetEquipStrengthenPropertyAddition(const EquipNewInfo& piece,
     percent.push_back(piece.data->strengAddPercent);
 }
 
+void EquipNewUtil::GetEquipFitStrengthenPropertyAddition(const EquipNewInfo& piece,
+                                                         std::vector<Game::PropertyData>& add,
+                                                         std::vector<Game::PropertyData>& percent) {
+    if (!piece.data)
+        return;
+    add.push_back(piece.ProperStrengAdd());
+    percent.push_back(piece.ProperStrengPercent());
+}
+
+void EquipNewUtil::GetEquipFitRefinePropertyAddition(const EquipNewInfo& piece,
+                                                     std::vector<Game::PropertyData>& add,
+                                                     std::vector<Game::PropertyData>& percent) {
+    if (!piece.data)
+        return;
+    add.push_back(piece.ProperRefineAdd());
+    percent.push_back(piece.ProperRefinePercent());
+}
+
 void EquipNewUtil::GetEquipRefinePropertyAddition(const EquipNewInfo& piece,
                                                   std::vector<Game::PropertyData>& add,
                                                   std::vector<Game::PropertyData>& percent) {

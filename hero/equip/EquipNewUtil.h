@@ -62,6 +62,13 @@ public:
     static void GetEquipRefinePropertyAddition(const EquipNewInfo& piece,
                                                std::vector<Game::PropertyData>& add,
                                                std::vector<Game::PropertyData>& percent);
+    // A fitted piece's strengthen or refine sets at its levels, appended to the lists.
+    static void GetEquipFitStrengthenPropertyAddition(const EquipNewInfo& piece,
+                                                      std::vector<Game::PropertyData>& add,
+                                                      std::vector<Game::PropertyData>& percent);
+    static void GetEquipFitRefinePropertyAddition(const EquipNewInfo& piece,
+                                                  std::vector<Game::PropertyData>& add,
+                                                  std::vector<Game::PropertyData>& percent);
     // The quality's name: word 10420001 for none, 10420002 to 10420010 for White (1) to DarkGold (9).
     static std::string GetEquipNewQuality(uint32_t quality);
 

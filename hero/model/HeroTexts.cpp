@@ -1,9 +1,12 @@
 #include "hero/model/HeroTexts.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/lang/Language.h"
 #include "hero/equip/EquipNewGoalData.h"
+#include "hero/equip/EquipNewInfo.h"
+#include "hero/equip/EquipNewSuitData.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
@@ -123,6 +126,54 @@ std::string HeroTexts::PromptMasterByCloseUI(const HeroInfo& copy, const HeroInf
     for (uint32_t kind = 1; kind <= NoticedMasterKinds; ++kind)
         if (GoalLevel(copy, kind) != GoalLevel(hero, kind))
             Notice(hero.GetMasterData(kind).get(), kind, text, add, percent);
+    return text;
+}
+
+std::string HeroTexts::GetFataDetailByEquip(const HeroInfo& hero, const EquipNewInfo& piece,
+                                            PropertyList& add, PropertyList& percent) const {
+    std::string text;
+    if (!hero.data)
+        return text;
+    const uint32_t id = piece.TemplateId();
+    for (uint32_t fateId : hero.data->fateIDArr) {
+        auto fate = FateData::GetFateData(fateId);
+        if (!fate || fate->fateType != EFateType::EquipFateType)
+            continue;
+        const auto& partners = fate->fateHeroEquipArr;
+        if (std::find(partners.begin(), partners.end(), id) == partners.end() ||
+            !HeroUtil::IsFateActive(*fate, hero, {}))
+            continue;
+        text += GetFatePrompt(*fate, *hero.data);
+        add.push_back(fate->propertyFateAdd);
+        percent.push_back(fate->propertyFatePercent);
+    }
+    return text;
+}
+
+std::string HeroTexts::GetSuitPrompt(const HeroInfo& hero, const std::map<uint32_t, uint32_t>& before,
+                                     PropertyList& add, PropertyList& percent) const {
+    std::string text;
+    for (const auto& [suitId, count] : hero.ActivateSuitIdDic()) {
+        auto suit = EquipNewSuitData::GetEquipNewSuitDataDic(suitId);
+        if (!suit)
+            continue;
+        auto old = before.find(suitId);
+        const uint32_t had = old == before.end() ? 0 : old->second;
+        // Step k holds from 2 (k + 1) worn pieces on.
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t need = static_cast<uint32_t>(2 * (k + 1));
+            if (had >= need || count < need)
+                continue;
+            std::string step = Language::GetLanguageById(WordSuitSteps[k]);
+            while (!step.empty() && step.back() == ' ') step.pop_back();
+            Append(text, Language::GetLanguageById(WordSuit) + Language::GetLanguageById(suit->suitName) +
+                             " " + step);
+            add.push_back(k < suit->suitAddPropertyData.size() ? suit->suitAddPropertyData[k]
+                                                               : PropertyData());
+            percent.push_back(k < suit->suitPercentPropertyData.size() ? suit->suitPercentPropertyData[k]
+                                                                       : PropertyData());
+        }
+    }
     return text;
 }
 

@@ -33,6 +33,12 @@ public:
     std::string PromptMaster(HeroInfo& hero, PropertyList& add, PropertyList& percent) const override;
     std::string PromptMasterByCloseUI(const HeroInfo& copy, const HeroInfo& hero, PropertyList& add,
                                       PropertyList& percent) const override;
+    std::string GetFataDetailByEquip(const HeroInfo& hero, const EquipNewInfo& piece, PropertyList& add,
+                                     PropertyList& percent) const override;
+    std::string GetSuitPrompt(const HeroInfo& hero, const std::map<uint32_t, uint32_t>& before,
+                              PropertyList& add, PropertyList& percent) const override;
+    static constexpr uint32_t WordSuit = 10410004;                                // "Suit: "
+    static constexpr uint32_t WordSuitSteps[3] = {10410005, 10410006, 10410007};  // "2/4/6 pieces: "
 
     // What only the hero screens can open; they install these (the model cannot reach them). Unset: refused.
     struct ScreenOpeners {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Event.h"
@@ -24,6 +25,35 @@ struct HomeLinks {
         static thread_local HomeLinks links;
         return links;
     }
+    // The returning-player event's once-per-login opening: whether it is still due, and its being done.
+    ZEL_HOOK static inline thread_local std::function<bool()> regressionFirstLoading;
+    ZEL_HOOK static inline thread_local std::function<void()> regressionLoaded;
+    // Asks for the guild's member list when the player has a guild whose members were never fetched.
+    ZEL_HOOK static inline thread_local std::function<void()> retrieveGuildMemberList;
+    // Asks for the arena's state, without opening the arena.
+    ZEL_HOOK static inline thread_local std::function<void()> requestArenaInfo;
+    // The recruitment preview over every hero of the teams: in rank mode (no main heroes, no hero orders)
+    // or as the recruitment's preview.
+    ZEL_HOOK static inline thread_local std::function<void(bool rank)> openRecruitPreview;
+
+    // An activity as the main screen's entries read it: its progress, how many of its rewards were taken and
+    // its name in the player's language.
+    struct ActivityEntry {
+        int64_t value = 0;
+        size_t rewardsGot = 0;
+        std::string name;
+    };
+    // The activity of a kind, the new first-recharge reward that runs, or none.
+    ZEL_HOOK static inline thread_local std::function<std::optional<ActivityEntry>(int32_t type)>
+        activityByType;
+    ZEL_HOOK static inline thread_local std::function<std::optional<ActivityEntry>()> newFirstRechargeReward;
+    // Some monthly card is bought and its reward of today is not taken yet.
+    ZEL_HOOK static inline thread_local std::function<bool()> monthCardRewardWaiting;
+
+    static std::optional<ActivityEntry> Activity(int32_t type) {
+        return activityByType ? activityByType(type) : std::nullopt;
+    }
+
     static bool InNewHand() { return Get().inNewHand && Get().inNewHand(); }
     static std::string CurrentFunctionOpenName() {
         return Get().currentFunctionOpenName ? Get().currentFunctionOpenName() : std::string();

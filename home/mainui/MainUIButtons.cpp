@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/Task.h"
+#include "engine/device/WebView.h"
 #include "engine/motion/TweenRotation.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -14,6 +16,7 @@
 #include "framework/log/MDebug.h"
 #include "game/CSVCells.h"
 #include "game/FunctionData.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "heroscreens/view/HeroScreenLinks.h"
@@ -21,11 +24,14 @@
 #include "home/mainui/HomeSettings.h"
 #include "home/mainui/MainUIView.h"
 #include "home/mainui/UICustomMainButton.h"
+#include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
+#include "platform/SdkChannelData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/widgets/WebViewIngame.h"
 
 namespace Zel::MainUI {
 
@@ -236,7 +242,23 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"Click2025Help", view("ui/platform/sdkhelp_view")},
         {"ClickArmyGroup", window(54)},
         {"ClickRank", view("ui/rank/rank_view")},
-        {"ClickTiLi", view("ui/alert/buy_game_res_tips_view")},
+        {"ClickTiLi", Handler{[](V&, int32_t) {
+             UI::Alert::ShowBuyGameRes(10100575, Game::GameResData(Game::EGameResType::ITEM, 121000060, 0));
+         }}},
+        {"ClickJingLi", Handler{[](V&, int32_t) { UI::Alert::ShowBuyEnergy(10100573); }}},
+        {"ClickOpenRegression", Handler{[](V& v, int32_t) { v.ClickOpenRegression(); }}},
+        {"ClickHeroRank", Handler{[](V&, int32_t) {
+             if (HomeLinks::openRecruitPreview)
+                 HomeLinks::openRecruitPreview(true);
+             else
+                 MDebug::LogWarning("no recruitment preview installed; nothing opened");
+         }}},
+        {"ClickRecruitPreview", Handler{[](V&, int32_t) {
+             if (HomeLinks::openRecruitPreview)
+                 HomeLinks::openRecruitPreview(false);
+             else
+                 MDebug::LogWarning("no recruitment preview installed; nothing opened");
+         }}},
         {"ClickSevenDayRanking", Handler{[](V& v, int32_t) {
              if (Feed().Test(UI::Reminder::SevenDayRankingProxy::CanOpenFunc))
                  v.OpenView("ui/seven_day_ranking/seven_day_ranking_view");
@@ -246,10 +268,28 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
              // client has no such key configured, so the page is not opened with a bare id.
              MDebug::LogWarning("ClickOpenNewUserUrl: no invite key for this edition; nothing opened");
          }}},
-        {"Click1085Help", sdk("show_help_1085")},
-        {"Click1085Support", sdk("show_support_1085")},
-        {"Click2025FaceBookShare", sdk("share_facebook")},
-        {"Click2025FanPage", sdk("show_fan_page")},
+        {"Click1085Help", Handler{[](V&, int32_t) {
+             Engine::WebView::Get().Open(Game::GameData::GetGameData().helpUrl1085);
+         }}},
+        {"Click1085Support", Handler{[](V&, int32_t) {
+             Engine::WebView::Get().Open(Game::GameData::GetGameData().supportUrl1085);
+         }}},
+        {"Click2025FaceBookShare", Handler{[](V&, int32_t) {
+             auto row = Platform::SdkChannelData::GetSdkChannelData();
+             Platform::PlatformController* platform = Platform::PlatformController::Instance();
+             if (!row || !platform) {
+                 MDebug::LogWarning(
+                     "Click2025FaceBookShare: no edition row or platform layer; nothing shared");
+                 return;
+             }
+             platform->ShareGame(Platform::PlatformController::FACEBOOK,
+                                 Language::GetLanguageById(row->shareWordId),
+                                 [](int32_t, int32_t, const std::string&) {});
+         }}},
+        {"Click2025FanPage", Handler{[](V&, int32_t) {
+             if (auto row = Platform::SdkChannelData::GetSdkChannelData(); row && !row->fanPageURL.empty())
+                 Engine::WebView::Get().OpenURL(row->fanPageURL);
+         }}},
         {"QuickGetEquip", Handler{[](V& v, int32_t) { v.QuickGetEquip(); }}},
         {"CloseHandler", Handler{[](V& v, int32_t) { v.CloseHandler(); }}},
         {"ClickSubMenuBottomRight", Handler{[](V& v, int32_t) { v.ToggleSubMenu(1); }}},
@@ -532,6 +572,87 @@ void MainUIView::HideAllSubMenusNew() {
 
 void MainUIView::DelayHideAllSubMenus() {
     for (int type : {1, 7, 2, 5, 3}) SetActive(MenuOf(type)->menu, false);
+}
+
+}  // namespace Zel::MainUI
+
+// --- the guide hand
+
+namespace Zel::MainUI {
+
+thread_local bool MainUIView::shouldShowFinger = false;
+
+bool MainUIView::GuideRuns() const {
+    return !HomeLinks::NoGuide();
+}
+
+void MainUIView::ShowMainTaskFinger() {
+    ShowFinger(Widget("mainTaskObj"));
+}
+
+bool MainUIView::TryShowFinger(Observers::INotification*) {
+    if (!Open(117))
+        return true;
+    const auto* maps = MapNew::Model::MapProxy::Instance();
+    const uint32_t chapter = maps ? maps->GetMaxUnlockedChapterId(Game::EMapSubType::Normal) : 0;
+    if (shouldCheckBattleFinger &&
+        chapter < Game::GameData::GetGameData().showBattleGuideFingerBeforeStageClearIndex) {
+        StopCoroutine("TryShowFingerCoroutine");
+        StartCoroutine(TryShowFingerCoroutine(), "TryShowFingerCoroutine");
+    } else {
+        StopCoroutine("TryShowFingerCoroutine");
+        shouldCheckBattleFinger = false;
+    }
+    return true;
+}
+
+Engine::Task MainUIView::TryShowFingerCoroutine() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto webViewOpen = [ui] { return ui && ui->IsOpen(UI::WebViewIngame::PATH); };
+    // Some view lies over the main screen (the guide's own view is gone by then when it carried this hand).
+    auto covered = [this, ui] {
+        if (!ui)
+            return false;
+        for (const std::string& path : ui->OpenViews())
+            if (path != PrefabPath && ui->LayerOf(path) != UI::EUILayer::MainUI)
+                return true;
+        return false;
+    };
+    Game::GameController* gc = Game::GameController::Instance();
+    const bool blocked = gc && gc->ShouldBlockMainUIGuideChecking;
+    if ((!blocked || isShowHand) && (FingerTarget() || webViewOpen()) && !GuideRuns()) {
+        isShowHand = false;
+        if (UI::BaseView::closeGuideView)
+            UI::BaseView::closeGuideView();
+        ShowFinger(nullptr);  // forgets the hand this screen showed
+    }
+    co_await Engine::WaitSeconds(0.5f);
+    if (covered() || webViewOpen())
+        co_return;
+    if (Game::GameController* controller = Game::GameController::Instance())
+        controller->ShouldBlockMainUIGuideChecking = false;
+    co_await Engine::WaitSeconds(Game::GameData::GetGameData().showGuideFingerWaitTime);
+    if (GuideRuns() || IsSubMenuOpen(1)) {
+        shouldShowFinger = false;
+        co_return;
+    }
+    shouldShowFinger = true;
+    ShowMainTaskFinger();
+}
+
+// --- the returning-player event
+
+void MainUIView::ShowRegressionBtn() {
+    const bool running = Feed().Value(UI::Reminder::RegressionProxy::EndTime) != 0;
+    SetActive("regressionBtn", running);
+    // The dot follows the tasks only while the event runs.
+    if (running)
+        SetDot("regressionBtn", Feed().Test(UI::Reminder::RegressionProxy::TaskDic));
+}
+
+void MainUIView::ClickOpenRegression() {
+    if (Feed().Value(UI::Reminder::RegressionProxy::EndTime) != 0)
+        OpenView("ui/regression/regression_view");
 }
 
 }  // namespace Zel::MainUI

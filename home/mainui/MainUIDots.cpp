@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "framework/lang/Language.h"
@@ -132,6 +133,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
     }
     if (starts(R::FirstRechargeProxy::Owner))
         RefreshFirstPayHideHandler();
+    if (starts(R::RegressionProxy::Owner))
+        ShowRegressionBtn();
     if (starts(R::ShopProxy::GetShopInfosByFuncAny) ||
         starts(R::ActivityProxy::GetClientActivityByType(99))) {
         RefreshSpanServerShop();
@@ -290,6 +293,49 @@ void MainUIView::ShowActivityHandle() {
     SetActive("jijinReminder", f.Test(R::ActivityProxy::CanActivityGetReward(4)));
     SetActive("everyDayRechargeRewardeminder", f.Test(R::ActivityProxy::CanEveryDayRechargeRewardGetReward));
     SetActive("newFirstRechargeRewardeminder", f.Test(R::ActivityProxy::CanNewFirstRechargeRewardGetReward));
+    if (auto firstRecharge = HomeLinks::Activity(7)) {
+        RefreshFirstPayHideHandler();
+        SetDot("btnFirstRechargeActivity", firstRecharge->value != 0 && firstRecharge->rewardsGot == 0);
+    } else {
+        SetDot("btnFirstRechargeActivity", false);
+    }
+    RefreshCardHandler();
+    RefreshEveryDayRechargeHandler();
+    RefreshSpanServerShop();
+    RefreshEveryDayRechargeRewardHideHandler();
+    RefreshNewFirstRechargeRewardHideHandler();
+}
+
+void MainUIView::RefreshCardHandler() {
+    ResetBtnParent(Widget("btnCardActivity"), HomeLinks::Activity(15).has_value() && Open(159));
+    SetDot("btnCardActivity", HomeLinks::monthCardRewardWaiting && HomeLinks::monthCardRewardWaiting());
+}
+
+void MainUIView::RefreshEveryDayRechargeHandler() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const bool recharged = game && game->GetRefreshCount(static_cast<Game::ERefershType>(24)) != 0;
+    auto act = HomeLinks::Activity(36);
+    const bool show = recharged && act && act->value == 0;
+    ResetBtnParent(Widget("btnEveryDayRecharge"), show);
+    if (show)
+        SetLabel("labelEveryDayRecharge", act->name);
+}
+
+void MainUIView::RefreshEveryDayRechargeRewardHideHandler() {
+    std::optional<HomeLinks::ActivityEntry> act;
+    for (int32_t type : {50, 57, 58})
+        if ((act = HomeLinks::Activity(type)))
+            break;
+    ResetBtnParent(Widget("btnEveryDayRechargeReward"), act.has_value());
+    if (act)
+        SetLabel("labelEveryDayRechargeReward", act->name);
+}
+
+void MainUIView::RefreshNewFirstRechargeRewardHideHandler() {
+    auto act = HomeLinks::newFirstRechargeReward ? HomeLinks::newFirstRechargeReward() : std::nullopt;
+    ResetBtnParent(Widget("btnNewFirstRechargeReward"), act.has_value());
+    if (act)
+        SetLabel("labelNewFirstRechargeReward", act->name);
 }
 
 void MainUIView::UpdateRechargeReminder(Game::EBaseResType type, uint32_t, uint32_t) {
@@ -342,6 +388,8 @@ void MainUIView::RefreshFirstPayHideHandler() {
     }
     ResetBtnParent(Widget("btnFirstRechargeActivity"),
                    f.Test(R::FirstRechargeProxy::GetFirstRechargeActivity));
+    if (auto firstRecharge = HomeLinks::Activity(7))
+        SetLabel("labelFirstRechargeActivity", firstRecharge->name);
     ResetBtnParent(Widget("btnFirstRechargeOnce"), f.Test(R::FirstRechargeProxy::CanShowFirstRechargeOnce));
 }
 

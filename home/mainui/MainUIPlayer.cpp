@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "engine/ui/UIProgressBar.h"
@@ -10,6 +11,7 @@
 #include "game/PlayerInfo.h"
 #include "hero/equip/EquipInfo.h"
 #include "hero/equip/EquipNewInfo.h"
+#include "hero/equip/EquipNewUtil.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
@@ -269,6 +271,24 @@ static bool InFormation(uint64_t heroId) {
     return list && std::find(list->begin(), list->end(), heroId) != list->end();
 }
 
+// The worn suits as they stood before the piece was fitted: the equipment model has counted it already, so
+// its suit counts one piece less unless another worn piece is of the same kind.
+static std::map<uint32_t, uint32_t> SuitsWithout(const Hero::Model::HeroInfo& wearer,
+                                                 const Hero::Model::EquipNewInfo& piece) {
+    std::map<uint32_t, uint32_t> suits = wearer.ActivateSuitIdDic();
+    const uint32_t suit = piece.data ? piece.data->suitID : 0;
+    auto it = suits.find(suit);
+    if (it == suits.end())
+        return suits;
+    const bool twin =
+        std::any_of(wearer.equipNewList.begin(), wearer.equipNewList.end(), [&](const auto& worn) {
+            return worn && worn.get() != &piece && worn->TemplateId() == piece.TemplateId();
+        });
+    if (!twin && --it->second == 0)
+        suits.erase(it);
+    return suits;
+}
+
 void MainUIView::OnHeroProperty(uint64_t heroId) {
     if (InFormation(heroId))
         SetPlayerPower();
@@ -286,14 +306,17 @@ void MainUIView::FitOutEquipHandler(uint64_t heroId, std::shared_ptr<Hero::Model
     if (InFormation(heroId))
         SetPlayerPower();
     wearer->SetSuitInfo();
+    const std::map<uint32_t, uint32_t> suitsBefore = SuitsWithout(*wearer, *equip);
     UI::IHeroTexts::PropertyList add, percent;
     std::string text = UI::UIUtil::PromptMaster(wearer.get(), add, percent);
     if (!text.empty())
         text += "\n";
-    // The fate, strengthen, refine and suit additions of a fitted piece come with the equipment screens'
-    // prompts; until they exist the flying text carries the master prompt alone.
-    MDebug::Log("equipment fitted on hero " + std::to_string(heroId) +
-                ": fate, strengthen, refine and suit prompts are not part of this client yet");
+    text += UI::UIUtil::GetFataDetailByEquip(wearer.get(), equip.get(), add, percent);
+    Hero::Model::EquipNewUtil::GetEquipFitStrengthenPropertyAddition(*equip, add, percent);
+    Hero::Model::EquipNewUtil::GetEquipFitRefinePropertyAddition(*equip, add, percent);
+    const std::string suits = UI::UIUtil::GetSuitPrompt(wearer.get(), suitsBefore, add, percent);
+    if (!suits.empty())
+        text += suits + "\n";
     const Game::PropertyData flat = UI::UIUtil::TidyPropertyAddtionList(add);
     const Game::PropertyData pct = UI::UIUtil::TidyPropertyAddtionList(percent);
     text += UI::UIUtil::GetPropertyDataDescribe(&flat, &pct);
@@ -341,6 +364,8 @@ void MainUIView::SetEquipChangeHandler(uint64_t, std::shared_ptr<const Hero::Mod
 void MainUIView::OnRefreshCount(Game::ERefershType type, uint32_t) {
     if (static_cast<uint32_t>(type) == 75)
         RefreshVideoAD();
+    if (static_cast<uint32_t>(type) == 24)
+        RefreshEveryDayRechargeHandler();
 }
 
 void MainUIView::ShowHeroAwake() {

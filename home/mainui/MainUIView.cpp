@@ -5,10 +5,12 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UITouch.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -19,6 +21,8 @@
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "platform/PlatformController.h"
+#include "startup/NoticeProxy.h"
+#include "startup/Startup.h"
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
@@ -203,6 +207,9 @@ void MainUIView::RegisterDelegates() {
             tasks->SilentFetch();
     if (auto* platform = Platform::PlatformController::Instance())
         platform->videoStateHandler.Add(this, &MainUIView::OnVideoState);
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        hub->RegisterObserver(NOTIFICATION_USER_OPERATION,
+                              Observers::NotifyCallback(this, &MainUIView::TryShowFinger));
 }
 
 void MainUIView::UnregisterDelegates() {
@@ -241,6 +248,9 @@ void MainUIView::UnregisterDelegates() {
     Feed().changed.Remove(this, &MainUIView::OnFeedChanged);
     if (auto* platform = Platform::PlatformController::Instance())
         platform->videoStateHandler.Remove(this, &MainUIView::OnVideoState);
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        hub->RemoveObserver(NOTIFICATION_USER_OPERATION,
+                            Observers::NotifyCallback(this, &MainUIView::TryShowFinger));
 }
 
 void MainUIView::RefreshFunctionButtons() {
@@ -271,37 +281,91 @@ void MainUIView::InitFixedObjects() {
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
             notifier->SendNotification(NOTIFICATION_USER_OPERATION);
+    InitEffects();
+    if (HomeLinks::retrieveGuildMemberList)
+        HomeLinks::retrieveGuildMemberList();
     // The panel is filled at once (and again on the first frame), so the screen never shows it empty.
     InitPlayerInfo();
+}
+
+void MainUIView::InitEffects() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui)
+        return;
+    ui->AddEffect(Widget("effect7DayNew"), "ui_new", gameObject(), false);
+    ui->AddEffect(Widget("effectMainCopy"), "ui_button_rotate", gameObject(), false);
+    ui->AddEffect(Widget("effectCopy"), "ui_button_rotate", gameObject(), false);
+    if (HomeLinks::NoGuide())
+        ui->AddEffect(Widget("btnCharge"), "ui_button_rotate_big", gameObject(), false);
 }
 
 void MainUIView::OnStartProc() {
     UI::BaseView::OnStartProc();
     const Game::GameData& data = Game::GameData::GetGameData();
-    SetActive("MainCityBg", data.ShowMainCity > 0);
+    // The main city's background shows the start-up's main picture when the settings ask for it.
+    if (data.ShowMainCity > 0 && Widget("MainCityBg")) {
+        if (Engine::SceneObject* bg = Widget("bgTexture"))
+            if (auto* texture = bg->GetComponent<Engine::UITexture>(); texture && Login::Startup::Instance())
+                texture->mainTexture(Login::Startup::Instance()->MainBGTEX);
+        SetActive("MainCityBg", true);
+    } else {
+        SetActive("MainCityBg", false);
+    }
+    StartCoroutine(CalculateRects(), "CalculateRects");
     RefreshSevenDayBtnHandler();
     InitPlayerInfo();
     RefreshAllDots();
     SetPlayerPower();
+    ShowNewUserOpenUrl();
     ShowActivityHandle();
     RefreshFirstPayHideHandler();
     RefreshStrongHandler();
     RefreshEditionButtons();
-    RefreshCrossServerShopBtn();
-    RefreshSpanServerShop();
     if (GameProxy* game = GameProxy::Instance())
         SetPhoto(game->GetBaseRes(EBaseResType::AvatarId), nullptr);
+    // The server's seven days, then each individual kind the list holds.
+    const int64_t individuals =
+        std::clamp<int64_t>(Feed().Value(R::SevendaysAwardProxy::GetIndividualityList), 0, 4);
+    for (int kind = 0; kind <= individuals; ++kind) UpdateSevenDaysDataHandler(kind);
+    for (int kind = 0; kind <= individuals; ++kind) CloseSevendayHandler(kind);
     UpdateRechargeReminder(EBaseResType::VipLevel, 0, 0);
     InitEquipTip();
     if (GameProxy* game = GameProxy::Instance(); game && !game->ShowVip())
         SetActive("vipSprite", false);
     RefreshRechargeActicityHandler();
+    // The main screen is up: scrolling notices may play.
+    if (Login::NoticeProxy* notices = Login::NoticeProxy::Instance()) {
+        notices->isLoading = true;
+        notices->PlayNotice();
+    }
     RefreshFunctionOpenBtn();
-    ShowNewUserOpenUrl();
+    RefreshCrossServerShopBtn();
+    RefreshSpanServerShop();
+    TryShowFinger(nullptr);
+    ShowRegressionBtn();
+    // The returning-player window opens by itself once per login.
+    if (HomeLinks::regressionFirstLoading && HomeLinks::regressionFirstLoading() && Open(123)) {
+        if (HomeLinks::regressionLoaded)
+            HomeLinks::regressionLoaded();
+        ClickOpenRegression();
+    }
+    if (HomeLinks::requestArenaInfo)
+        HomeLinks::requestArenaInfo();
+    HomeLinks::Get().mainScreenStarted.Invoke();
     RefreshVideoAD();
     BtnSortByOrder();
-    StartCoroutine(CalculateRects(), "CalculateRects");
-    HomeLinks::Get().mainScreenStarted.Invoke();
+    // Back from a battle whose main task is now complete: the hand points at the task shortcut.
+    if (Game::GameController::IsBattleToMain && Open(117)) {
+        Game::GameController::IsBattleToMain = false;
+        shouldShowFinger = true;
+        ShowMainTaskFinger();
+        isShowHand = true;
+    }
+}
+
+void MainUIView::OnDestroy() {
+    UI::BaseView::OnDestroy();
+    shouldShowFinger = false;
 }
 
 void MainUIView::CloseHandler() {

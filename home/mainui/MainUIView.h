@@ -64,6 +64,8 @@ public:
                                   Engine::UISprite* unitSprite);
     void SetPhoto(uint32_t photoId, Engine::UISprite* sprite);
     void ShowHeroAwake();
+    // The effect anchors' effects; the recharge button's big one only while no guide runs.
+    void InitEffects();
 
     // --- buttons and sub-menus
     // Runs a click handler by its name (as the layout's buttons do); false for an unknown name.
@@ -97,6 +99,21 @@ public:
     void HideAllSubMenusNew();
     void DelayHideAllSubMenus();
 
+    // --- the guide hand over the main-task shortcut
+    // Every user operation: while the campaign is still short of the setting's chapter, the hand is
+    // scheduled again (the player has to stay idle for it); from that chapter on it is never scheduled.
+    bool TryShowFinger(Observers::INotification* notification);
+    bool ShouldCheckBattleFinger() const { return shouldCheckBattleFinger; }
+    // The hand this screen shows (read by the guide steps).
+    bool isShowHand = false;
+    // Whether the main screen last decided to show the hand; cleared when the screen goes.
+    static thread_local bool shouldShowFinger;
+
+    // --- the returning-player event
+    // The entry button shows while the event runs.
+    void ShowRegressionBtn();
+    void ClickOpenRegression();
+
     // --- red dots
     void RecomputeDots(const std::string& source);
     void RefreshAllDots();
@@ -118,6 +135,12 @@ public:
     void RefreshStrongHandler();
     void RefreshSevenDayBtnHandler();
     void RefreshFirstPayHideHandler();
+    // The monthly cards, the every-day recharge, its reward and the new first-recharge reward entries: shown
+    // while their activity runs, with its name.
+    void RefreshCardHandler();
+    void RefreshEveryDayRechargeHandler();
+    void RefreshEveryDayRechargeRewardHideHandler();
+    void RefreshNewFirstRechargeRewardHideHandler();
     void FirstRechargeTimeUpdate();
     // Seven-day kinds: 0 the server's, 1 to 4 the individual ones.
     void UpdateSevenDaysDataHandler(int kind);
@@ -142,6 +165,7 @@ protected:
     void UnregisterDelegates() override;
     void InitFixedObjects() override;
     void OnStartProc() override;
+    void OnDestroy() override;
 
 private:
     struct Handler {
@@ -203,8 +227,11 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> m_topRight;
     std::shared_ptr<Hero::Model::HeroInfo> hero;
     std::shared_ptr<Hero::Model::EquipNewInfo> equipNewInfo;
+    Engine::Task TryShowFingerCoroutine();
+    bool GuideRuns() const;
+    void ShowMainTaskFinger();
+
     bool shouldCheckBattleFinger = true;
-    bool isShowHand = false;
     bool m_registered = false;
     std::array<Rect, 7> m_menuRects{};
     std::array<Rect, 7> m_openerRects{};

@@ -163,3 +163,42 @@ TEST(HomeDevServer, AnswersWithAtMostTheCountAskedForAndNeverTheAskerHimself) {
 }
 
 }  // namespace
+
+namespace {
+
+// A returning player: the returning-player window opens by itself on the first main screen; the stamina and
+// energy buttons sell their items for gold; and after ten idle seconds the guide hand points at the main-task
+// shortcut.
+TEST(HomeLocalRun, AReturningPlayerMeetsTheWindowBuysStaminaAndEnergyAndIdlesIntoTheGuideHand) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const std::string tips = "/Main/ui/alert/buy_game_res_tips_view/core/";
+    const std::string script =
+        "wait 1\nviews\n"
+        "press /Main/ui/regression/regression_view/core/closeBtn\n"
+        "press /Main/ui/mainui/main_ui_view/resources/btnTiLi\n"
+        "press " +
+        tips + "spriteBuy\npress " + tips +
+        "closeBtn\n"
+        "press /Main/ui/mainui/main_ui_view/resources/btnJingLi\n"
+        "press " +
+        tips + "spriteBuy\npress " + tips +
+        "closeBtn\n"
+        "views\nwait 12\nviews\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder(
+        "home-back", script, 90, TestSupport::ShippedDevServerData(), "--user back");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("> views\nui/mainui/main_ui_view\nui/regression/regression_view\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("gold 5000 -> 4800; item 121000060 (Steamed Bun) x0 -> x1"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("gold 4800 -> 4500; item 121000070 (Energy Pill) x0 -> x1"), std::string::npos)
+        << run.out;
+    const size_t idle = run.out.find("> wait 12");
+    ASSERT_NE(idle, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ui/newhand/newhand_view", idle), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ui/newhand/newhand_view"), run.out.find("ui/newhand/newhand_view", idle))
+        << "the hand waits for the idle time";
+}
+
+}  // namespace

@@ -182,6 +182,34 @@ TEST(RegressionDevServer, TheNoticeCarriesTheTasksAndAFinishedOneIsClaimedOnce) 
     EXPECT_EQ(none.Count(P::LOBBY2CLIENT_RETURNSYSTEM_NTF), 0u);
 }
 
+TEST(RegressionDevServer, OnlyTheUsersTheDataNamesComeBackAndABadListIsRefused) {
+    struct Case {
+        const char* data;
+        const char* uid;
+        bool returning;
+    };
+    for (const Case& c : {Case{R"({"regression": {"returning": ["back"]}})", "back", true},
+                          Case{R"({"regression": {"returning": ["back"]}})", "local", false},
+                          Case{R"({"regression": {}})", "local", true}}) {
+        SCOPED_TRACE(std::string(c.data) + " " + c.uid);
+        Zel::DevServer::RegressionFeature feature;
+        feature.Configure(nlohmann::json::parse(c.data));
+        Zel::DevServer::DevAccount account;
+        account.accountId = 4;
+        account.uid = c.uid;
+        Replies replies;
+        feature.AddToLoginBundle(account, replies.Sink());
+        auto ntf = replies.Last<P::LOBBY2CLIENT_ReturnSystem_Ntf>(P::LOBBY2CLIENT_RETURNSYSTEM_NTF);
+        ASSERT_TRUE(ntf);
+        EXPECT_EQ(ntf->isreturn(), c.returning);
+    }
+    Zel::DevServer::RegressionFeature bad;
+    EXPECT_THROW(bad.Configure(nlohmann::json::parse(R"({"regression": {"returning": "back"}})")),
+                 std::runtime_error);
+    EXPECT_THROW(bad.Configure(nlohmann::json::parse(R"({"regression": {"returning": [3]}})")),
+                 std::runtime_error);
+}
+
 TEST(RechargeDevServer, APaymentRaisesTheVipExpAndLevel) {
     Zel::DevServer::RechargeFeature feature;
     feature.Configure(nlohmann::json::parse(R"({"recharge": {"vipExp": [100, 300], "goods": [

@@ -63,6 +63,14 @@ public:
                                       PropertyList&) const override {
         return Record("PromptMasterByCloseUI");
     }
+    std::string GetFataDetailByEquip(const HeroInfo&, const EquipNewInfo&, PropertyList&,
+                                     PropertyList&) const override {
+        return Record("GetFataDetailByEquip");
+    }
+    std::string GetSuitPrompt(const HeroInfo&, const std::map<uint32_t, uint32_t>&, PropertyList&,
+                              PropertyList&) const override {
+        return Record("GetSuitPrompt");
+    }
     bool ChosenDefaultHero(uint64_t guid) const override {
         Record("ChosenDefaultHero " + std::to_string(guid));
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/PropertyData.h"
 
 namespace Zel::Hero::Model {
+class EquipNewInfo;
 class FateData;
 class HeroData;
 class HeroInfo;
@@ -21,6 +23,7 @@ namespace Zel::UI {
 // belong to the hero and equipment screens; a source that cannot open them keeps the logged refusal below.
 class IHeroTexts {
 public:
+    using EquipNewInfo = Hero::Model::EquipNewInfo;
     using FateData = Hero::Model::FateData;
     using HeroData = Hero::Model::HeroData;
     using HeroInfo = Hero::Model::HeroInfo;
@@ -45,6 +48,13 @@ public:
     virtual std::string PromptMaster(HeroInfo& hero, PropertyList& add, PropertyList& percent) const = 0;
     virtual std::string PromptMasterByCloseUI(const HeroInfo& copy, const HeroInfo& hero, PropertyList& add,
                                               PropertyList& percent) const = 0;
+    // The fates of the hero that a fitted piece completes, one prompt line each; the lists get their sets.
+    virtual std::string GetFataDetailByEquip(const HeroInfo& hero, const EquipNewInfo& piece,
+                                             PropertyList& add, PropertyList& percent) const = 0;
+    // The suit steps the hero's worn suits reached beyond the counts it had before (suit id to pieces), one
+    // line each; the lists get the steps' sets.
+    virtual std::string GetSuitPrompt(const HeroInfo& hero, const std::map<uint32_t, uint32_t>& before,
+                                      PropertyList& add, PropertyList& percent) const = 0;
 
     // Screen openers; false when nothing was opened or chosen.
     virtual bool ChosenDefaultHero(uint64_t) const { return Refuse("ChosenDefaultHero"); }

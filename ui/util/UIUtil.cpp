@@ -625,6 +625,20 @@ std::string UIUtil::PromptMaster(IHeroTexts::HeroInfo* hero, IHeroTexts::Propert
     return texts && hero ? texts->PromptMaster(*hero, add, percent) : std::string();
 }
 
+std::string UIUtil::GetFataDetailByEquip(const IHeroTexts::HeroInfo* hero,
+                                         const IHeroTexts::EquipNewInfo* piece, IHeroTexts::PropertyList& add,
+                                         IHeroTexts::PropertyList& percent) {
+    const IHeroTexts* texts = TextsFor("GetFataDetailByEquip");
+    return texts && hero && piece ? texts->GetFataDetailByEquip(*hero, *piece, add, percent) : std::string();
+}
+
+std::string UIUtil::GetSuitPrompt(const IHeroTexts::HeroInfo* hero,
+                                  const std::map<uint32_t, uint32_t>& before, IHeroTexts::PropertyList& add,
+                                  IHeroTexts::PropertyList& percent) {
+    const IHeroTexts* texts = TextsFor("GetSuitPrompt");
+    return texts && hero ? texts->GetSuitPrompt(*hero, before, add, percent) : std::string();
+}
+
 std::string UIUtil::PromptMasterByCloseUI(const IHeroTexts::HeroInfo* copy, const IHeroTexts::HeroInfo* hero,
                                           IHeroTexts::PropertyList& add, IHeroTexts::PropertyList& percent) {
     add.clear();

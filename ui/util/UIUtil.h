@@ -257,6 +257,13 @@ public:
     static std::string PromptMaster(IHeroTexts::HeroInfo* hero, IHeroTexts::PropertyList& add,
                                     IHeroTexts::PropertyList& percent);
     // The same for the kinds whose goal level differs between the copy and the hero, recording nothing.
+    // The fates a fitted piece completes and the suit steps reached since `before`, with their sets.
+    static std::string GetFataDetailByEquip(const IHeroTexts::HeroInfo* hero,
+                                            const IHeroTexts::EquipNewInfo* piece,
+                                            IHeroTexts::PropertyList& add, IHeroTexts::PropertyList& percent);
+    static std::string GetSuitPrompt(const IHeroTexts::HeroInfo* hero,
+                                     const std::map<uint32_t, uint32_t>& before,
+                                     IHeroTexts::PropertyList& add, IHeroTexts::PropertyList& percent);
     static std::string PromptMasterByCloseUI(const IHeroTexts::HeroInfo* copy,
                                              const IHeroTexts::HeroInfo* hero, IHeroTexts::PropertyList& add,
                                              IHeroTexts::PropertyList& percent);

@@ -1,0 +1,73 @@
+#include "features/MainScreenLinks.h"
+
+#include "economy/activity/ActivityProxy.h"
+#include "economy/activity/CardStatusInfo.h"
+#include "economy/activity/ClientData.h"
+#include "economy/lottery/RecruitPreviewView.h"
+#include "economy/regression/RegressionProxy.h"
+#include "home/mainui/HomeLinks.h"
+#include "modes/arena/ArenaController.h"
+#include "social/guild/GuildController.h"
+#include "social/guild/GuildProxy.h"
+
+namespace Zel::Features {
+
+void LinkMainScreen() {
+    using MainUI::HomeLinks;
+    using Regression::Model::RegressionProxy;
+    HomeLinks::regressionFirstLoading = [] {
+        const RegressionProxy* p = RegressionProxy::Instance();
+        return p && p->isFirstLoading;
+    };
+    HomeLinks::regressionLoaded = [] {
+        if (RegressionProxy* p = RegressionProxy::Instance())
+            p->isFirstLoading = false;
+    };
+    HomeLinks::retrieveGuildMemberList = [] {
+        const Guild::Model::GuildProxy* guilds = Guild::Model::GuildProxy::Instance();
+        Guild::Controller::GuildController* controller = Guild::Controller::GuildController::Instance();
+        if (guilds && controller && guilds->MyGuildInfo() && !guilds->GuildMembersList())
+            controller->SendRetrieveMemberListRequest();
+    };
+    HomeLinks::requestArenaInfo = [] {
+        if (Arena::Controller::ArenaController* arena = Arena::Controller::ArenaController::Instance())
+            arena->C2SGetArenaInfo(false);
+    };
+    using Entry = HomeLinks::ActivityEntry;
+    auto entry = [](const Protocol::ClientActivity& act) {
+        return Entry{static_cast<int64_t>(act.value()), static_cast<size_t>(act.rewardgot_size()),
+                     Activity::Model::ActivityText(act.name_l())};
+    };
+    HomeLinks::activityByType = [entry](int32_t type) -> std::optional<Entry> {
+        const Activity::Model::ActivityProxy* p = Activity::Model::ActivityProxy::Instance();
+        auto act = p ? p->GetClientActivityByType(type) : nullptr;
+        if (!act)
+            return std::nullopt;
+        return entry(*act);
+    };
+    HomeLinks::newFirstRechargeReward = [entry]() -> std::optional<Entry> {
+        const Activity::Model::ActivityProxy* p = Activity::Model::ActivityProxy::Instance();
+        auto act = p ? p->GetActivedNewFirstRechargeRewardActivity() : nullptr;
+        if (!act)
+            return std::nullopt;
+        return entry(*act);
+    };
+    HomeLinks::monthCardRewardWaiting = [] {
+        const Activity::Model::ActivityProxy* p = Activity::Model::ActivityProxy::Instance();
+        if (!p)
+            return false;
+        for (uint32_t card = 1; card <= 3; ++card)
+            if (const auto* status = p->GetCardStatus(card);
+                status && status->HasBoughtCard() && !status->AlreadyReceivedToday())
+                return true;
+        return false;
+    };
+    HomeLinks::openRecruitPreview = [](bool rank) {
+        if (rank)
+            Lottery::View::RecruitPreviewView::OpenRankMode();
+        else
+            Lottery::View::RecruitPreviewView::OpenRecruitMode();
+    };
+}
+
+}  // namespace Zel::Features

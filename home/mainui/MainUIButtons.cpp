@@ -632,6 +632,10 @@ Engine::Task MainUIView::TryShowFingerCoroutine() {
     if (Game::GameController* controller = Game::GameController::Instance())
         controller->ShouldBlockMainUIGuideChecking = false;
     co_await Engine::WaitSeconds(Game::GameData::GetGameData().showGuideFingerWaitTime);
+    // A view opened during the wait without a tap on this screen (a tap restarts the wait): the hand would
+    // point at a covered button and its guide view would take the taps meant for the open view.
+    if (covered() || webViewOpen())
+        co_return;
     if (GuideRuns() || IsSubMenuOpen(1)) {
         shouldShowFinger = false;
         co_return;

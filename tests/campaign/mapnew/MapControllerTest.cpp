@@ -473,6 +473,7 @@ TEST(MapController, TheWayBackFromABattleFollowsTheGuideAndTheMode) {
         world.Login({{110, 3}});
         world.Step();
         Engine::SceneObject* battle = Engine::SceneObject::Create("battle");
+        Engine::Ref<Engine::SceneObject> battleLeft(battle);
         auto* proxy = battle->AddComponent<Zel::Battle::Model::BattleProxy>();
         auto info = std::make_shared<Zel::Battle::Model::BattleStartInfo>();
         info->eMapSubType = c.type;
@@ -490,7 +491,8 @@ TEST(MapController, TheWayBackFromABattleFollowsTheGuideAndTheMode) {
             EXPECT_EQ(world.campaign->DefaultChapterId(), 1u) << c.what;
         }
         Zel::Battle::View::BattleScreenLinks::Set(nullptr);
-        Engine::SceneObject::Destroy(battle);
+        if (battleLeft)  // the way home loads the home scene, which takes the battle's object with it
+            Engine::SceneObject::Destroy(battleLeft.get());
         world.Step();
     }
 }

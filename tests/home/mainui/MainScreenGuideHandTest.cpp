@@ -116,6 +116,15 @@ TEST(MainScreenGuideHand, StaysAwayUnderAnOpenViewOrTheOpenBottomRightMenu) {
         world.Seconds(4);
         EXPECT_EQ(HandWorld::Hand(view), nullptr);
     }
+    {
+        // A view that opens during the idle wait, with no tap on the screen, keeps the hand away too.
+        HandWorld world;
+        MainUIView* view = world.OpenMainScreen();
+        world.Seconds(1);
+        ASSERT_NE(Zel::UI::Alert::Confirm("", "a question over the screen", [] {}), nullptr);
+        world.Seconds(3);
+        EXPECT_EQ(HandWorld::Hand(view), nullptr);
+    }
 }
 
 TEST(MainScreenGuideHand, BackFromABattleWithTheMainTaskDoneTheHandShowsAtOnce) {

@@ -1,12 +1,15 @@
 // The cross-server guild in the local run: the main screen's button (function 213) opens the guild list,
 // whose founding panel takes a name, a flag and a flag background; founding charges its diamonds and opens
 // the guild's own screen, whose auction entry leads through the chooser to the world auction's lots, where a
-// first bid is paid in diamonds.
+// first bid is paid in diamonds. The dev server's clock is pinned to the calendar's fifth day, inside the
+// demo schedule's first world auction (days 4 and 5 from Servercompareopentime 2026-12-29), so the run does
+// not depend on the day.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/support/LocalClient.h"
@@ -41,8 +44,13 @@ TEST(ServerGuildLocalRun, TheMainScreensButtonLeadsToAGuildFoundedWithANameAFlag
         "sgiv/scrollView/grid/entry1\npress " + kGuild + "sgiv/scrollView/grid/entry1\nuntil 60 " + kChooser +
         "panel0\npress " + kChooser + "panel0\nuntil 60 " + kLot + "\npress " + kLot + "/btnBid\nuntil 30 " +
         kTips + "btnConfirm\npress " + kTips + "btnConfirm\nuntil 60 diamonds 388\nviews\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
+    constexpr int64_t FifthDay = 1'798'848'000;  // 2027-01-02 00:00 UTC: day 4 or 5 in any time zone
+    nlohmann::json data =
+        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
+    data["clockStart"] = FifthDay;
+    const fs::path devData = dir / "local.json";
+    std::ofstream(devData) << data.dump();
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 120);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     EXPECT_EQ(run.status, 0) << run.out << dev;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;

@@ -3,10 +3,14 @@
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/CardStatusInfo.h"
 #include "economy/activity/ClientData.h"
+#include "economy/lottery/LotteryController.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/regression/RegressionProxy.h"
+#include "economy/shop/ShopView.h"
+#include "engine/SceneObject.h"
 #include "home/mainui/HomeLinks.h"
 #include "modes/arena/ArenaController.h"
+#include "social/chat/ChatView.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 
@@ -32,6 +36,19 @@ void LinkMainScreen() {
     HomeLinks::requestArenaInfo = [] {
         if (Arena::Controller::ArenaController* arena = Arena::Controller::ArenaController::Instance())
             arena->C2SGetArenaInfo(false);
+    };
+    HomeLinks::requestOpenBoxInfo = [] {
+        if (Lottery::Controller::LotteryController* lottery =
+                Lottery::Controller::LotteryController::Instance())
+            lottery->C2SGetOpenBoxInfo();
+    };
+    HomeLinks::chatToWorld = [](Engine::SceneObject* chat) {
+        if (auto* window = chat ? chat->GetComponent<Chat::View::ChatView>() : nullptr)
+            window->SetWorldChat(0);
+    };
+    HomeLinks::shopWithNoFunction = [](Engine::SceneObject* shop) {
+        if (auto* window = shop ? shop->GetComponent<Shop::View::ShopView>() : nullptr)
+            window->SetData(static_cast<Game::FunctionType>(0));
     };
     using Entry = HomeLinks::ActivityEntry;
     auto entry = [](const Protocol::ClientActivity& act) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -184,6 +185,18 @@ void HomeCameraController::OnTap(Engine::Vector2 screen) {
         return;
     }
     WalkToPoint(hit.point);
+}
+
+void HomeCameraController::RefreshWearingTitle(uint32_t titleId) {
+    HomeProxy* home = HomeProxy::Instance();
+    HomeSoldierInstance* main = home ? home->MainPlayer() : nullptr;
+    auto* body = main ? main->GetComponent<Battle::Soldier::SoldierInstance>() : nullptr;
+    Battle::View::SoldierHeadView* head = body ? body->SoldierHeadView() : nullptr;
+    if (!head)
+        return;
+    Battle::View::HeadViewTitle title;
+    const bool found = HomeSoldierInstance::titleRow && HomeSoldierInstance::titleRow(titleId, title);
+    head->ShowPlayerTitle(found, found ? &title : nullptr);
 }
 
 bool HomeCameraController::ClickPlayer(const HomeSoldierInstance& figure) {

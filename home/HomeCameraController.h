@@ -59,6 +59,8 @@ public:
         fillPlayerCard;
     // A tap on a town player's figure: his card, unless it is the main player's own; false when none opened.
     static bool ClickPlayer(const HomeSoldierInstance& figure);
+    // Shows the title of that id over the main player's head, or hides it when the id has no title row.
+    void RefreshWearingTitle(uint32_t titleId);
 
     void OnTap(Engine::Vector2 screen);
     void OnTouchStart(Engine::Vector2 screen);

@@ -93,12 +93,6 @@ void LotteryController::Start() {
         game->RegisterFunctionWindow(Game::FunctionType::Hero_Rank,
                                      [](uint64_t) { View::RecruitPreviewView::OpenRankMode(); });
     }
-    // The main screen's first showing asks for the box info; the main screen sits below this feature, so the
-    // request goes out when the login bundle is complete, just before it shows.
-    if (Game::GameController* game = Game::GameController::Instance()) {
-        game->loginCompleteHandler.Add(this, &LotteryController::OnLoginComplete);
-        m_hooked = true;
-    }
 }
 
 void LotteryController::OnDestroy() {
@@ -112,15 +106,7 @@ void LotteryController::OnDestroy() {
             game->RemoveFunctionWindow(Game::FunctionType::Hero_Rank);
         }
     }
-    if (m_hooked)
-        if (Game::GameController* game = Game::GameController::Instance())
-            game->loginCompleteHandler.Remove(this, &LotteryController::OnLoginComplete);
-    m_hooked = false;
     Engine::ReleaseSingleton(instance, this);
-}
-
-void LotteryController::OnLoginComplete() {
-    C2SGetOpenBoxInfo();
 }
 
 // --- requests

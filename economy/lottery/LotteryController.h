@@ -51,6 +51,7 @@ public:
     void UpdateNextRareEquipRemainCount(uint32_t count) { _nextRareEquipRemainCount = count; }
     void UpdateNextRareGhostRemainCount(uint32_t count) { _nextRareGhostRemainCount = count; }
 
+    // The recruitment's box state; the main screen asks for it each time it starts.
     void C2SGetOpenBoxInfo();
     void C2SGetLuckerUserList();
     // Starts a draw of a family (eLotteryType) from its one (1) or ten (2) button; false when nothing is
@@ -75,7 +76,6 @@ protected:
 private:
     using Route = Observers::Route<LotteryController>;
     static const std::vector<Route>& Routes();
-    void OnLoginComplete();
 
     Observers::RouteTable m_routes;
     eLotteryTypeEx _typeEx = eLotteryTypeEx::BOX_TYPE_INVALID;
@@ -83,7 +83,6 @@ private:
     bool _isCreateDay = false;
     uint32_t _nextRareEquipRemainCount = 0;
     uint32_t _nextRareGhostRemainCount = 0;
-    bool m_hooked = false;
 };
 
 // Adds the recruitment model (unless the activities added it already) and the controller to the start

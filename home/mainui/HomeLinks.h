@@ -8,6 +8,10 @@
 #include "engine/Event.h"
 #include "framework/Hook.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Zel::MainUI {
 
 // What the main screen and the homes ask of the guide, which sits above them. Each hook answers as the game
@@ -32,6 +36,12 @@ struct HomeLinks {
     ZEL_HOOK static inline thread_local std::function<void()> retrieveGuildMemberList;
     // Asks for the arena's state, without opening the arena.
     ZEL_HOOK static inline thread_local std::function<void()> requestArenaInfo;
+    // Fill a window the main screen's buttons opened: the chat on its world channel, the shop with no shop
+    // function chosen.
+    ZEL_HOOK static inline thread_local std::function<void(Engine::SceneObject* chat)> chatToWorld;
+    ZEL_HOOK static inline thread_local std::function<void(Engine::SceneObject* shop)> shopWithNoFunction;
+    // Asks for the recruitment's box state.
+    ZEL_HOOK static inline thread_local std::function<void()> requestOpenBoxInfo;
     // The recruitment preview over every hero of the teams: in rank mode (no main heroes, no hero orders)
     // or as the recruitment's preview.
     ZEL_HOOK static inline thread_local std::function<void(bool rank)> openRecruitPreview;

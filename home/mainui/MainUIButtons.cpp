@@ -184,8 +184,14 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"ClickChat", Handler{[](V& v, int32_t) {
              GameProxy* game = GameProxy::Instance();
              const bool gm = game && game->playerInfo() && game->playerInfo()->isGM;
-             if (gm || v.OpenWithTips(24))
-                 v.OpenView("ui/chat/chat_view_new");
+             if (!gm && !v.OpenWithTips(24))
+                 return;
+             UI::UIMgr* ui = UI::UIMgr::Instance();
+             Engine::SceneObject* chat = ui ? ui->Open("ui/chat/chat_view_new") : nullptr;
+             if (chat && HomeLinks::chatToWorld)
+                 HomeLinks::chatToWorld(chat);
+             else if (chat)
+                 MDebug::LogWarning("no chat link installed; the chat window keeps its channel");
          }}},
         {"ClickDiamond", recharge()},
         {"ClickCharge", recharge()},
@@ -203,7 +209,14 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"ClickMergeServerGuildWarQualify",
          Handler{[](V&, int32_t) { UI::Alert::FlyWordErr(Language::GetLanguageById(14000100)); }}},
         {"ClickGetFunctionReward", view("ui/mainui/function_open_reward_view")},
-        {"ClickSystemShop", view("ui/shop/shop_view")},
+        {"ClickSystemShop", Handler{[](V&, int32_t) {
+             UI::UIMgr* ui = UI::UIMgr::Instance();
+             Engine::SceneObject* shop = ui ? ui->Open("ui/shop/shop_view") : nullptr;
+             if (shop && HomeLinks::shopWithNoFunction)
+                 HomeLinks::shopWithNoFunction(shop);
+             else if (shop)
+                 MDebug::LogWarning("no shop link installed; the shop window chooses its own function");
+         }}},
         {"ClickStrong", view("ui/strong_activity/strong_activity_view")},
         {"ClickRecommend", view("ui/hero/recommend_hero_view")},
         {"ClickChart", view("ui/ghost/ghost_chart_view")},

@@ -349,6 +349,8 @@ void MainUIView::OnStartProc() {
             HomeLinks::regressionLoaded();
         ClickOpenRegression();
     }
+    if (HomeLinks::requestOpenBoxInfo)
+        HomeLinks::requestOpenBoxInfo();
     if (HomeLinks::requestArenaInfo)
         HomeLinks::requestArenaInfo();
     HomeLinks::Get().mainScreenStarted.Invoke();

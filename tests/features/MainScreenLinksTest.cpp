@@ -1,20 +1,40 @@
 // The main screen through the client's own links to the features above it: the returning-player window that
-// opens by itself once per login, its entry button, and the recruitment preview in its rank mode.
+// opens by itself once per login, its entry button, the recruitment preview in its rank mode, the chat and
+// shop windows its buttons fill, the recruitment's box state asked at each start, and the title over the
+// main player's head in the town.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "economy/activity/ActivityProxy.h"
+#include "economy/lottery/LotteryController.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/regression/RegisterRegressionComponents.h"
 #include "economy/regression/RegressionProxy.h"
 #include "economy/regression/RegressionView.h"
+#include "economy/shop/ShopController.h"
+#include "economy/shop/ShopView.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "features/MainScreenLinks.h"
+#include "framework/lang/Language.h"
+#include "game/SendSeam.h"
+#include "home/HomeCameraController.h"
+#include "home/HomeProxy.h"
+#include "home/HomeScenes.h"
+#include "home/HomeSoldierInstance.h"
 #include "home/mainui/HomeLinks.h"
 #include "protocol/proto/activity.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "protocol/proto/shop.pb.h"
+#include "social/chat/ChatView.h"
 #include "tests/home/HomeTestWorld.h"
+#include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -24,9 +44,31 @@ using Zel::MainUI::MainUIView;
 using Zel::Regression::Model::RegressionProxy;
 using Zel::Regression::View::RegressionView;
 
-// The home world with the returning-player event's model and the client's links; the links are taken away
-// again afterwards.
-struct LinkedHome : HomeWorld {
+// The main screen's links as the client installed them, put back when a test is done.
+struct SavedLinks {
+    decltype(HomeLinks::regressionFirstLoading) regressionFirstLoading = HomeLinks::regressionFirstLoading;
+    decltype(HomeLinks::regressionLoaded) regressionLoaded = HomeLinks::regressionLoaded;
+    decltype(HomeLinks::retrieveGuildMemberList) retrieveGuildMemberList = HomeLinks::retrieveGuildMemberList;
+    decltype(HomeLinks::requestArenaInfo) requestArenaInfo = HomeLinks::requestArenaInfo;
+    decltype(HomeLinks::requestOpenBoxInfo) requestOpenBoxInfo = HomeLinks::requestOpenBoxInfo;
+    decltype(HomeLinks::chatToWorld) chatToWorld = HomeLinks::chatToWorld;
+    decltype(HomeLinks::shopWithNoFunction) shopWithNoFunction = HomeLinks::shopWithNoFunction;
+    decltype(HomeLinks::openRecruitPreview) openRecruitPreview = HomeLinks::openRecruitPreview;
+    ~SavedLinks() {
+        HomeLinks::regressionFirstLoading = regressionFirstLoading;
+        HomeLinks::regressionLoaded = regressionLoaded;
+        HomeLinks::retrieveGuildMemberList = retrieveGuildMemberList;
+        HomeLinks::requestArenaInfo = requestArenaInfo;
+        HomeLinks::requestOpenBoxInfo = requestOpenBoxInfo;
+        HomeLinks::chatToWorld = chatToWorld;
+        HomeLinks::shopWithNoFunction = shopWithNoFunction;
+        HomeLinks::openRecruitPreview = openRecruitPreview;
+    }
+};
+
+// The home world with the returning-player event's model and the client's links; the links are put back as
+// they were afterwards.
+struct LinkedHome : SavedLinks, HomeWorld {
     RegressionProxy* regression = nullptr;
 
     explicit LinkedHome(uint32_t level = 12) : HomeWorld(1001, level) {
@@ -36,13 +78,6 @@ struct LinkedHome : HomeWorld {
         Zel::Features::LinkMainScreen();
         game->SetServerTime(1'000'000);
         Step();
-    }
-    ~LinkedHome() {
-        HomeLinks::regressionFirstLoading = nullptr;
-        HomeLinks::regressionLoaded = nullptr;
-        HomeLinks::retrieveGuildMemberList = nullptr;
-        HomeLinks::requestArenaInfo = nullptr;
-        HomeLinks::openRecruitPreview = nullptr;
     }
     // The event's notice of a login; `endsIn` seconds from now (negative: already over).
     void Notice(int64_t endsIn, bool isReturn) {
@@ -159,6 +194,120 @@ TEST(MainScreenLinks, TheActivityEntriesShowWhileTheirActivitiesRunWithTheirName
     world.game->SetRefreshCount(static_cast<Zel::Game::ERefershType>(24), 1);
     EXPECT_TRUE(view->ObjectActive("btnEveryDayRecharge"));
     EXPECT_EQ(view->LabelText("labelEveryDayRecharge"), "Daily top-up");
+}
+
+// The chat button opens the chat on its world channel, whichever channel the window showed; without the
+// chat function (and not a game master) it opens nothing.
+TEST(MainScreenLinks, TheChatButtonOpensTheChatOnItsWorldChannel) {
+    using Zel::Chat::View::ChatView;
+    for (bool gm : {true, false}) {
+        SCOPED_TRACE(gm ? "a game master" : "chat closed");
+        LinkedHome world;
+        world.game->playerInfo()->isGM = gm;
+        MainUIView* view = world.OpenMainScreen();
+        if (!gm) {
+            view->Click("ClickChat");
+            world.Step();
+            EXPECT_FALSE(world.ui->IsOpen(ChatView::PATH));
+            continue;
+        }
+        auto* chat = world.ui->Open<ChatView>(ChatView::PATH);
+        ASSERT_NE(chat, nullptr);
+        world.Step();
+        Engine::SceneObject* tab0 = chat->gameObject()->Find("core/tabs/tab0");
+        Engine::SceneObject* tab1 = chat->gameObject()->Find("core/tabs/tab1");
+        ASSERT_TRUE(tab0 && tab1);
+        tab1->GetComponent<Engine::UIToggle>()->Set(true);
+        world.Step();
+        ASSERT_EQ(chat->CurrentSelectIndex(), 1);
+        view->Click("ClickChat");
+        world.Step();
+        EXPECT_EQ(world.ui->Get<ChatView>(ChatView::PATH), chat);
+        EXPECT_EQ(chat->CurrentSelectIndex(), 0);
+        EXPECT_TRUE(tab0->GetComponent<Engine::UIToggle>()->value());
+    }
+}
+
+// The shop button opens the shop with no shop function chosen (its first open shop, the general shop), even
+// while a walk to the shop's NPC for another shop is under way.
+TEST(MainScreenLinks, TheShopButtonOpensTheShopWithNoFunctionChosen) {
+    using Zel::Battle::Soldier::SoldierInstance;
+    using Zel::Shop::View::ShopView;
+    using Zel::UI::UIMgr;
+    using Zel::UI::UIUtil;
+    // The town's hooks as the client's start-up installs them, put back afterwards.
+    struct TownHooks {
+        decltype(UIUtil::walkToNpc) walk = UIUtil::walkToNpc;
+        decltype(UIMgr::homeVisibility) visibility = UIMgr::homeVisibility;
+        decltype(SoldierInstance::sceneCamera) camera = SoldierInstance::sceneCamera;
+        TownHooks() { Zel::Home::InstallHomeHooks(); }
+        ~TownHooks() {
+            UIUtil::walkToNpc = walk;
+            UIMgr::homeVisibility = visibility;
+            SoldierInstance::sceneCamera = camera;
+        }
+    } hooks;
+    LinkedHome world(20);  // the arena's shop (26) is open too
+    Zel::Shop::Controller::AddShopComponents(world.root);
+    Zel::Home::BuildHomeTownScene();
+    world.Step(2);
+    MainUIView* view = world.OpenMainScreen();
+    auto* shops = Zel::Shop::Controller::ShopController::Instance();
+    ASSERT_NE(shops, nullptr);
+    shops->OpenShopView(static_cast<Zel::Game::FunctionType>(26));
+    ASSERT_TRUE(Zel::Home::Model::HomeProxy::Instance()->MainPlayer()->IsMoving());
+    EXPECT_FALSE(world.ui->IsOpen(ShopView::PrefabPath)) << "the shop opens at the walk's end";
+    view->Click("ClickSystemShop");
+    world.Step();
+    auto* shop = world.ui->Get<ShopView>(ShopView::PrefabPath);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->FuncType(), Zel::Game::FunctionType::GeneralShop);
+}
+
+// Each start of the main screen asks for the recruitment's box state once; the login itself asks nothing.
+TEST(MainScreenLinks, EachStartOfTheMainScreenAsksForTheBoxStateOnce) {
+    LinkedHome world;
+    size_t asked = 0;
+    Zel::Game::SendSeam seam([&asked](const google::protobuf::Message& m) {
+        if (dynamic_cast<const Zel::Protocol::CLIENT2LOBBY_GetOpenBoxInfo_Req*>(&m))
+            ++asked;
+    });
+    Zel::Lottery::Controller::AddLotteryComponents(world.root);
+    world.Step();
+    ASSERT_NE(Zel::Lottery::Controller::LotteryController::Instance(), nullptr);
+    Zel::Game::GameController::Instance()->loginCompleteHandler.Invoke();
+    EXPECT_EQ(asked, 0u);
+    world.OpenMainScreen();
+    world.Step();
+    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(world.game->boxType, 1u);
+    world.Reopen();
+    world.Step();
+    EXPECT_EQ(asked, 2u);
+}
+
+// The title over the main player's head in the town: a title with its row shows its icon and name, an id
+// without a row hides it.
+TEST(MainScreenLinks, TheMainPlayersWornTitleShowsOverHisHeadInTheTown) {
+    LinkedHome world;
+    Zel::Home::BuildHomeTownScene();
+    world.Step(2);
+    auto* camera = Zel::Home::Controller::HomeCameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    Zel::Home::HomeSoldierInstance* main = Zel::Home::Model::HomeProxy::Instance()->MainPlayer();
+    ASSERT_NE(main, nullptr);
+    auto* head = main->GetComponent<Zel::Battle::Soldier::SoldierInstance>()->SoldierHeadView();
+    ASSERT_TRUE(head && head->sprPlayerTitle && head->lbTitle);
+    camera->RefreshWearingTitle(1);
+    EXPECT_TRUE(head->sprPlayerTitle->gameObject()->activeSelf());
+    EXPECT_EQ(head->sprPlayerTitle->spriteName(), "title_novice");
+    EXPECT_EQ(head->lbTitle->text(), GameBase::Language::Language::GetLanguageById(13953001));
+    camera->RefreshWearingTitle(999);
+    EXPECT_FALSE(head->sprPlayerTitle->gameObject()->activeSelf());
+    camera->RefreshWearingTitle(1);
+    EXPECT_TRUE(head->sprPlayerTitle->gameObject()->activeSelf());
+    camera->RefreshWearingTitle(0);
+    EXPECT_FALSE(head->sprPlayerTitle->gameObject()->activeSelf());
 }
 
 }  // namespace

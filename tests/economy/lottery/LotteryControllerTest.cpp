@@ -215,9 +215,13 @@ TEST(LotteryController, TheRecruitRedDotFollowsFreeDrawsTokensAndLuck) {
     EXPECT_TRUE(feed.Test(dot));
 }
 
-TEST(LotteryController, TheBoxInfoIsAskedForWhenTheLoginIsComplete) {
+// The main screen asks for the box state when it starts (its links' test shows it); the login asks nothing.
+TEST(LotteryController, TheBoxInfoRequestMarksTheBoxTypeAndTheLoginSendsNone) {
     LotteryWorld world;
     world.controller->loginCompleteHandler.Invoke();
+    EXPECT_EQ(world.SentCount<P::CLIENT2LOBBY_GetOpenBoxInfo_Req>(), 0u);
+    EXPECT_EQ(world.game->boxType, 0u);
+    world.lotteryController->C2SGetOpenBoxInfo();
     EXPECT_EQ(world.SentCount<P::CLIENT2LOBBY_GetOpenBoxInfo_Req>(), 1u);
     EXPECT_EQ(world.game->boxType, 1u);
 }

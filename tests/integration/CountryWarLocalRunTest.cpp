@@ -27,15 +27,12 @@ TEST(CountryWarLocalRun, AChosenCountryLeadsToTheScoreStageWhoseOpponentIsBeaten
     const fs::path dir = fs::temp_directory_path() / ("zel-countrywar-localrun-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    nlohmann::json data =
-        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
-    data["clockStart"] = Wednesday;
+    const fs::path devData = dir / "local.json";
+    const nlohmann::json data = TestSupport::WritePinnedDevServerData(devData, Wednesday);
     Zel::DevServer::CountryWarFeature week;
     week.Configure(data);
     week.clock = [] { return Wednesday; };
     ASSERT_EQ(week.Phase(), 2) << "the pinned day lies in the demo week's score stage";
-    const fs::path devData = dir / "local.json";
-    std::ofstream(devData) << data.dump();
     const std::string main = "/Main/ui/server_war/server_war_view/core/";
     const std::string choice = "/Main/ui/server_war/select_country_view/core/";
     const std::string jifen = "/Main/ui/server_war/jifen_view/core/";

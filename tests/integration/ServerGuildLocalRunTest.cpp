@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/support/LocalClient.h"
@@ -45,11 +44,8 @@ TEST(ServerGuildLocalRun, TheMainScreensButtonLeadsToAGuildFoundedWithANameAFlag
         "panel0\npress " + kChooser + "panel0\nuntil 60 " + kLot + "\npress " + kLot + "/btnBid\nuntil 30 " +
         kTips + "btnConfirm\npress " + kTips + "btnConfirm\nuntil 60 diamonds 388\nviews\n";
     constexpr int64_t FifthDay = 1'798'848'000;  // 2027-01-02 00:00 UTC: day 4 or 5 in any time zone
-    nlohmann::json data =
-        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
-    data["clockStart"] = FifthDay;
     const fs::path devData = dir / "local.json";
-    std::ofstream(devData) << data.dump();
+    TestSupport::WritePinnedDevServerData(devData, FifthDay);
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 120);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     EXPECT_EQ(run.status, 0) << run.out << dev;

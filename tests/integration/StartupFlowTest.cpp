@@ -47,6 +47,22 @@ std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
     return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
 }
 
+// The second authentication accepted and Ann's character record, `padding` bytes of it in a field the client
+// keeps without reading (the bulk of a long-played account).
+std::string AcceptedWithCharacter(size_t padding = 0) {
+    P::LOBBY2CLIENT_LoginFailed accepted;
+    accepted.set_error(0);
+    accepted.set_brelogin(false);
+    P::LOBBY2CLIENT_CharInfo info;
+    info.set_charid(99);
+    info.set_charname("Ann");
+    info.set_charlevel(12);
+    if (padding)
+        info.GetReflection()->MutableUnknownFields(&info)->AddLengthDelimited(9000,
+                                                                              std::string(padding, 'z'));
+    return Frame(200000, accepted) + Frame(200003, info);
+}
+
 struct StartupFlow : ::testing::Test {
     StartupWorld world;
     FrameServer login{FrameServer::Framing::Login};
@@ -388,14 +404,7 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
     const std::string queueAnswer = Frame(200000, queued);
     // cmdId (field 1) is an enumeration; 0x7fffffff is none of its values.
     // The second authentication accepted and the character sent, but the end of the login data lost.
-    P::LOBBY2CLIENT_LoginFailed accepted;
-    accepted.set_error(0);
-    accepted.set_brelogin(false);
-    P::LOBBY2CLIENT_CharInfo info;
-    info.set_charid(99);
-    info.set_charname("Ann");
-    info.set_charlevel(12);
-    const std::string dataWithoutItsEnd = Frame(200000, accepted) + Frame(200003, info);
+    const std::string dataWithoutItsEnd = AcceptedWithCharacter();
     const std::string enumOutOfRange = FrameServer::EncodeFrame(
         FrameServer::Framing::Game, 200000, std::string("\x08\xff\xff\xff\xff\x07\x10\x11\x18\x00", 10));
     const HostileCase cases[] = {
@@ -480,18 +489,7 @@ struct SlowLoginData : StartupFlow {
     static constexpr double kStep = 0.25;
 
     std::string LoginData() {
-        P::LOBBY2CLIENT_LoginFailed accepted;
-        accepted.set_error(0);
-        accepted.set_brelogin(false);
-        P::LOBBY2CLIENT_CharInfo info;
-        info.set_charid(99);
-        info.set_charname("Ann");
-        info.set_charlevel(12);
-        // The bulk of a long-played account, in a field the client keeps without reading.
-        info.GetReflection()->MutableUnknownFields(&info)->AddLengthDelimited(9000,
-                                                                              std::string(kRecordBytes, 'z'));
-        return Frame(200000, accepted) + Frame(200003, info) +
-               Frame(200018, P::LOBBY2CLIENT_LoginDataComplete_Ntf());
+        return AcceptedWithCharacter(kRecordBytes) + Frame(200018, P::LOBBY2CLIENT_LoginDataComplete_Ntf());
     }
 
     // Through the queue to the second authentication, which the server leaves for the test to answer.

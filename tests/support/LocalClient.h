@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +104,15 @@ inline ClientRun RunCommandWithDeadline(const std::string& command, int deadline
 // The dev server's shipped data.
 inline std::string ShippedDevServerData() {
     return std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json";
+}
+
+// The shipped dev server data with the server's clock pinned at `clockStart` (Unix seconds), written to
+// `file`, for a run whose schedule must not depend on the day it runs.
+inline nlohmann::json WritePinnedDevServerData(const std::filesystem::path& file, int64_t clockStart) {
+    nlohmann::json data = nlohmann::json::parse(std::ifstream(ShippedDevServerData()));
+    data["clockStart"] = clockStart;
+    std::ofstream(file) << data.dump();
+    return data;
 }
 
 inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::string& script,

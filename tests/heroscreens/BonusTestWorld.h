@@ -35,6 +35,7 @@
 #include "heroscreens/medal/MedalData.h"
 #include "heroscreens/medal/RegisterMedalComponents.h"
 #include "heroscreens/view/RegisterHeroViews.h"
+#include "tests/support/Restore.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
@@ -54,6 +55,8 @@ namespace P = Zel::Protocol;
 // model; the account-wide bonus features are added by AddFeatures. Requests, lack tips and reward pop-ups are
 // recorded.
 struct BonusWorld : TestSupport::ViewWorldQueries<BonusWorld> {
+    // The items' tip hook as the client installed it, back when the world ends.
+    TestSupport::Restore<decltype(Zel::UI::UIUtil::showResTips)> keepTips{Zel::UI::UIUtil::showResTips};
     Engine::Runtime runtime;
     std::shared_ptr<ZelTest::MemoryProvider> tables = std::make_shared<ZelTest::MemoryProvider>();
     Engine::SceneObject* root = nullptr;
@@ -131,7 +134,6 @@ struct BonusWorld : TestSupport::ViewWorldQueries<BonusWorld> {
         Zel::Medal::Model::MedalData::ResetForTests();
         Zel::UI::ReminderFeed::Get().Clear();
         Zel::Hero::Model::StatSources::WithdrawAll();
-        Zel::UI::UIUtil::showResTips = nullptr;
         GameBase::Language::Language::SystemLanguage("");
     }
 

@@ -11,6 +11,7 @@
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/alert/SelectView.h"
 
 namespace {
@@ -109,6 +110,7 @@ TEST(ClearMapViewTest, ASingleSweepSendsOneRequestForTheChosenCountAndShowsItsRo
 // With the guild's technology share the row's exp shows as base plus bonus.
 TEST(ClearMapViewTest, ARowsExpShowsTheGuildsShare) {
     SweepWorld w;
+    TestSupport::Restore keep(Zel::MapNew::MapNewUtil::splitExp);
     Zel::MapNew::MapNewUtil::splitExp = [](uint32_t total, uint32_t& base, uint32_t& add) {
         base = total - total / 4;
         add = total / 4;
@@ -260,6 +262,7 @@ TEST(ClearMapViewTest, AFinishedSweepShowsAFoundBossAndWaitsForItsPopUp) {
     using Zel::MapNew::Controller::MapController;
     int shown = 0;
     std::function<void()> resume;
+    TestSupport::Restore keep(MapController::foundWorldBoss);
     MapController::foundWorldBoss.show = [&](std::function<void()> close) {
         ++shown;
         resume = std::move(close);

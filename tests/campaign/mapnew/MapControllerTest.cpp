@@ -16,6 +16,7 @@
 #include "modes/arena/ArenaController.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/mapnew/CampaignWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -397,6 +398,7 @@ TEST(MapController, AFightChecksTheMainTaskOnlyWhileOneIsUnfinished) {
 
 // After a second loss of a normal stage the offer opens when a draw of 0 to 99 is below the per cent.
 TEST(MapController, TheFirstRechargeOfferOpensAtItsPerCent) {
+    TestSupport::Restore keep(MapController::openFirstRecharge);
     for (float percent : {0.0f, 37.0f, 100.0f}) {
         CampaignWorld world;
         world.Login({});

@@ -9,6 +9,7 @@
 #include "game/ERefershType.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Restore.h"
 
 namespace ShopTest {
 namespace {
@@ -119,6 +120,7 @@ TEST(ShopControllerSort, TheGoodsOrderIsAConsistentComparison) {
             {{2, 5000 + i % 4, 1}, {{1, Gold, 1}}, i % 3 == 0 ? 0u : 5u, i % 5 == 0 ? 5u : 0u, i % 7 == 0});
         goods.emplace_back(1, i, g);
     }
+    TestSupport::Restore keep(ShopController::specificItemID);
     ShopController::specificItemID = [] { return 5002u; };
     std::shuffle(goods.begin(), goods.end(), random);
     std::vector<const GoodsInfo*> rows;

@@ -14,6 +14,7 @@
 #include "guide/aide/AideProxy.h"
 #include "guide/aide/RegisterAideComponents.h"
 #include "tests/support/ClientViewWorld.h"
+#include "tests/support/Restore.h"
 #include "tests/support/TestProviders.h"
 
 namespace AideTest {
@@ -50,6 +51,10 @@ inline constexpr const char* kVip =
 // A client with the advice model and controller over the real layouts; `aideTable` replaces "config/aide"
 // (empty: the table of content/).
 struct AideWorld : TestSupport::ClientViewWorld<AideWorld> {
+    // The hooks the tests set, as the client installed them, back when the world ends.
+    TestSupport::Restore<decltype(AideProxy::crusadeTodayResetCount)> keepCrusade{
+        AideProxy::crusadeTodayResetCount};
+    TestSupport::Restore<decltype(AideProxy::officialRankReminder)> keepRank{AideProxy::officialRankReminder};
     AideProxy* proxy = nullptr;
     AideController* aide = nullptr;
     int changes = 0;
@@ -67,10 +72,6 @@ struct AideWorld : TestSupport::ClientViewWorld<AideWorld> {
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
         Step(0.0);
         Step();
-    }
-    ~AideWorld() {
-        AideProxy::crusadeTodayResetCount = nullptr;
-        AideProxy::officialRankReminder = nullptr;
     }
 
     // Every function's test answers from `hits` (true for a function listed there).

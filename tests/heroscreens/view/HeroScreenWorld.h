@@ -31,6 +31,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "tests/heroscreens/view/StarTestWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/util/UIUtil.h"
 
@@ -42,6 +43,8 @@ using namespace std::chrono_literals;
 // The formation world's client with the items, connected to a loopback game server whose hero answers are
 // the dev server's own hero feature over an account the test sets up. The server records every request.
 struct HeroScreenWorld {
+    // The items' tip hook as the client installed it, back when the world ends.
+    TestSupport::Restore<decltype(Zel::UI::UIUtil::showResTips)> keepTips{Zel::UI::UIUtil::showResTips};
     FormationTest::FormationWorld world;
     Zel::DevServer::FrameServer server{Zel::DevServer::FrameServer::Framing::Game};
     Zel::DevServer::HeroFeature feature;
@@ -76,10 +79,7 @@ struct HeroScreenWorld {
         EXPECT_TRUE(server.WaitForConnections(1, 5s));
         EXPECT_TRUE(world.StepUntil([&] { return world.net->Connected(); }));
     }
-    ~HeroScreenWorld() {
-        Zel::UI::UIUtil::showResTips = nullptr;
-        server.Stop();
-    }
+    ~HeroScreenWorld() { server.Stop(); }
 
     // A level-12 player with gold, items (id, count) and heroes (id, level, star); the formation is given.
     void Own(uint32_t gold, const std::vector<std::pair<uint32_t, uint32_t>>& items,

@@ -29,6 +29,7 @@
 #include "protocol/Codec.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
@@ -87,6 +88,8 @@ public:
 // The formation world's client (content pack, real layouts, hero model and controller) connected to a
 // loopback game server that records what the client sends and answers star-ups through `answer`.
 struct StarWorld {
+    // The items' tip hook as the client installed it, back when the world ends.
+    TestSupport::Restore<decltype(Zel::UI::UIUtil::showResTips)> keepTips{Zel::UI::UIUtil::showResTips};
     FormationTest::FormationWorld world;
     Zel::DevServer::FrameServer server{Zel::DevServer::FrameServer::Framing::Game};
     std::shared_ptr<SoulItems> items = std::make_shared<SoulItems>();
@@ -121,7 +124,6 @@ struct StarWorld {
         EXPECT_TRUE(world.StepUntil([&] { return world.net->Connected(); }));
     }
     ~StarWorld() {
-        Zel::UI::UIUtil::showResTips = nullptr;
         Zel::UI::GameResUtil::SetSource(Zel::Game::EGameResType::ITEM, nullptr);
         server.Stop();
     }

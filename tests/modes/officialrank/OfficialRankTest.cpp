@@ -7,6 +7,7 @@
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/modes/officialrank/SideEventWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderNames.h"
 
@@ -101,6 +102,7 @@ TEST(OfficialRank, APromotionIsSentOnlyWhenEveryCostIsCovered) {
 TEST(OfficialRank, TheFunctionOpenGuideSuppressesTheLackTips) {
     SideEventWorld w;
     w.rankController->SetOfficialRank(4);
+    TestSupport::Restore keep(Zel::MainUI::HomeLinks::Get().currentFunctionOpenName);
     Zel::MainUI::HomeLinks::Get().currentFunctionOpenName = [] {
         return std::string(OfficialRankController::GuideName);
     };

@@ -19,6 +19,7 @@
 #include "modes/worldboss/WorldBossUtil.h"
 #include "tests/modes/worldboss/WorldBossWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Restore.h"
 #include "ui/Alert.h"
 #include "ui/component/GameResBigView.h"
 
@@ -207,6 +208,7 @@ TEST(WorldBossController, RankAndFriendRepliesOfTheWorldBossKindsOnly) {
 }
 
 struct DetailWorld : WorldBossWorld {
+    TestSupport::Restore<decltype(Zel::UI::Alert::showBuyGameRes)> keepBuy{Zel::UI::Alert::showBuyGameRes};
     std::vector<std::string> buyTips;
     DetailWorld() {
         auto& gd = Zel::Game::GameData::GetGameData();
@@ -217,7 +219,6 @@ struct DetailWorld : WorldBossWorld {
             buyTips.push_back(text);
         };
     }
-    ~DetailWorld() { Zel::UI::Alert::showBuyGameRes = nullptr; }
     WorldBossDetailView* Detail(int64_t createdAgo, uint32_t tokens) {
         game->playerInfo()->rebelArmyFreeCount = tokens;
         auto* view = ui->Open<WorldBossDetailView>(WorldBossDetailView::PATH);

@@ -10,6 +10,7 @@
 #include "game/EChatType.h"
 #include "social/guild/GuildWarLog.h"
 #include "tests/social/chat/ChatWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -203,6 +204,7 @@ TEST(ChatProxy, ATerritoryTagAtTheStartTakesAnEmptyPrefixAfterALineWithOne) {
 
 TEST(ChatProxy, ATeamTagShowsTheRaidsLevelAndNameUnderlined) {
     ChatWorld world;
+    TestSupport::Restore keep(ChatProxy::raidRow);
     ChatProxy::raidRow = [](uint32_t id) -> std::optional<ChatProxy::RaidRow> {
         if (id == 9)
             return ChatProxy::RaidRow{30, 10160001};

@@ -15,6 +15,7 @@
 #include "social/chat/MainUIChatView.h"
 #include "social/chat/SoundCarttonView.h"
 #include "tests/social/chat/ChatWorld.h"
+#include "tests/support/Restore.h"
 #include "tests/support/TestProviders.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
@@ -241,6 +242,7 @@ TEST(ChatView, APlayersTagsActOnlyWhenCheckableAndARedPacketWaitsForTheGuide) {
     auto* red = grid->GetChild(1)->GetComponent<ChatOtherTemplateView>();
     forged->ClickChatBtnView(1, forged->StrArr());
     EXPECT_TRUE(w.sent.empty());
+    TestSupport::Restore keep(Zel::MainUI::HomeLinks::Get().inNewHand);
     Zel::MainUI::HomeLinks::Get().inNewHand = [] { return true; };
     red->ClickChatBtnView(2, red->StrArr());
     EXPECT_TRUE(w.sent.empty());

@@ -1,5 +1,6 @@
 #include "features/MainScreenLinks.h"
 
+#include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/CardStatusInfo.h"
 #include "economy/activity/ClientData.h"
@@ -41,6 +42,11 @@ void LinkMainScreen() {
         if (Lottery::Controller::LotteryController* lottery =
                 Lottery::Controller::LotteryController::Instance())
             lottery->C2SGetOpenBoxInfo();
+    };
+    HomeLinks::requestActivityList = [] {
+        if (Activity::Controller::ActivityController* activities =
+                Activity::Controller::ActivityController::Instance())
+            activities->RequestAcvityData(0, {});
     };
     HomeLinks::chatToWorld = [](Engine::SceneObject* chat) {
         if (auto* window = chat ? chat->GetComponent<Chat::View::ChatView>() : nullptr)

@@ -86,7 +86,7 @@ void ActivityController::Start() {
     _routes.Register(this, Routes(), "ActivityController");
     UI::UIUtil::openActivityView = [](const std::vector<std::any>& values) {
         if (ActivityController* controller = Instance())
-            controller->RequestAcvityData(0, values);
+            controller->RequestAcvityData(1, values);
     };
     // The activity window's kinds by function; a value names an activity type to preselect.
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
@@ -108,7 +108,7 @@ void ActivityController::Start() {
                     values.emplace_back(15);
                 else if (value != 0)
                     values.emplace_back(static_cast<int32_t>(value));
-                controller->RequestAcvityData(0, values);
+                controller->RequestAcvityData(1, values);
             });
     }
 }
@@ -122,13 +122,14 @@ void ActivityController::OnDestroy() {
 
 // --- requests
 
-void ActivityController::RequestAcvityData(int32_t /*isOpen*/, const std::vector<std::any>& values) {
+void ActivityController::RequestAcvityData(int32_t isOpen, const std::vector<std::any>& values) {
     if (Proxy() && Proxy()->ClientActivityCount() > 0) {
         OpenActivityView(values);
         return;
     }
-    // The window opens when the list arrives.
-    m_pendingOpen = values;
+    // A window asked for opens when the list arrives; the main screen asks for the list alone.
+    if (isOpen != 0)
+        m_pendingOpen = values;
     P::CLIENT2LOBBY_GetActivityData_Req req;
     Game::GameController::SendProtocol(req);
 }

@@ -54,6 +54,8 @@ public:
     static thread_local std::function<void(Engine::SceneObject* window, uint32_t activityId)> chooseActivity;
 
     // --- requests
+    // With a list held, opens the window; without one, asks for it, and with `isOpen` not 0 the window
+    // opens when it arrives.
     void RequestAcvityData(int32_t isOpen, const std::vector<std::any>& values);
     void RequestActivityReward(uint32_t id, uint32_t value, const std::string& valueStr, uint32_t number);
     void RequestBuyRebate();

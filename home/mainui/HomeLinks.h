@@ -40,6 +40,8 @@ struct HomeLinks {
     // function chosen.
     ZEL_HOOK static inline thread_local std::function<void(Engine::SceneObject* chat)> chatToWorld;
     ZEL_HOOK static inline thread_local std::function<void(Engine::SceneObject* shop)> shopWithNoFunction;
+    // Asks for the activity list, without opening the activity window.
+    ZEL_HOOK static inline thread_local std::function<void()> requestActivityList;
     // Asks for the recruitment's box state.
     ZEL_HOOK static inline thread_local std::function<void()> requestOpenBoxInfo;
     // The recruitment preview over every hero of the teams: in rank mode (no main heroes, no hero orders)

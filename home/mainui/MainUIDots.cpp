@@ -286,6 +286,8 @@ void MainUIView::ShowActivityHandle() {
         for (const char* b :
              {"btnEveryDayRechargeReward", "btnNewFirstRechargeReward", "btnEveryDayRecharge"})
             SetActive(b, false);
+        if (HomeLinks::requestActivityList)
+            HomeLinks::requestActivityList();
         return;
     }
     SetActive("activityReminder", f.Test(R::ActivityProxy::CanActivityGetReward(1)));

@@ -8,7 +8,9 @@
 
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityProxy.h"
+#include "economy/activity/ActivityView.h"
 #include "economy/lottery/LotteryController.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/UIToggle.h"
 #include "features/MainScreenLinks.h"
 #include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
 #include "game/SendSeam.h"
 #include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
@@ -164,6 +167,21 @@ TEST(MainScreenLinks, TheRankButtonOpensThePreviewInRankModeAndThePreviewButtonW
 
 // The activity entries of the main screen follow the activity model: each shows while its activity runs and
 // carries its name; the every-day recharge only once something was recharged today and while it is unpaid.
+// An activity of a kind that runs from an hour ago to a day from `now`.
+Zel::Protocol::ClientActivity RunningActivity(int64_t now, uint32_t id, uint32_t type, const char* name,
+                                              uint32_t value) {
+    Zel::Protocol::ClientActivity a;
+    a.set_id(id);
+    a.set_actype(type);
+    a.set_showbegintime(static_cast<uint32_t>(now - 3600));
+    a.set_showendtime(static_cast<uint32_t>(now + 86400));
+    a.set_begintime(static_cast<uint32_t>(now - 3600));
+    a.set_endtime(static_cast<uint32_t>(now + 86400));
+    a.set_value(value);
+    a.mutable_name_l()->set_str(name);
+    return a;
+}
+
 TEST(MainScreenLinks, TheActivityEntriesShowWhileTheirActivitiesRunWithTheirNames) {
     LinkedHome world;
     auto* activities = world.root->AddComponent<Zel::Activity::Model::ActivityProxy>();
@@ -173,16 +191,7 @@ TEST(MainScreenLinks, TheActivityEntriesShowWhileTheirActivitiesRunWithTheirName
         EXPECT_FALSE(view->ObjectActive(entry)) << entry;
     const int64_t now = world.game->ServerTimeTicksSEC();
     auto act = [now](uint32_t id, uint32_t type, const char* name, uint32_t value) {
-        Zel::Protocol::ClientActivity a;
-        a.set_id(id);
-        a.set_actype(type);
-        a.set_showbegintime(static_cast<uint32_t>(now - 3600));
-        a.set_showendtime(static_cast<uint32_t>(now + 86400));
-        a.set_begintime(static_cast<uint32_t>(now - 3600));
-        a.set_endtime(static_cast<uint32_t>(now + 86400));
-        a.set_value(value);
-        a.mutable_name_l()->set_str(name);
-        return a;
+        return RunningActivity(now, id, type, name, value);
     };
     activities->SetClientActivity(std::vector<Zel::Protocol::ClientActivity>{
         act(1, 57, "Daily top-up prize", 0), act(2, 15, "Monthly cards", 0), act(3, 36, "Daily top-up", 0)});
@@ -194,6 +203,32 @@ TEST(MainScreenLinks, TheActivityEntriesShowWhileTheirActivitiesRunWithTheirName
     world.game->SetRefreshCount(static_cast<Zel::Game::ERefershType>(24), 1);
     EXPECT_TRUE(view->ObjectActive("btnEveryDayRecharge"));
     EXPECT_EQ(view->LabelText("labelEveryDayRecharge"), "Daily top-up");
+}
+
+// Finding no activity held, the main screen asks for the list; its arrival shows the entries and opens no
+// activity window over the main screen, and with the list held nothing more is asked.
+TEST(MainScreenLinks, WithNoActivityHeldTheMainScreenAsksForTheListAndOpensNoWindow) {
+    LinkedHome world;
+    size_t asked = 0;
+    Zel::Game::SendSeam seam([&asked](const google::protobuf::Message& m) {
+        if (dynamic_cast<const Zel::Protocol::CLIENT2LOBBY_GetActivityData_Req*>(&m))
+            ++asked;
+    });
+    world.root->AddComponent<Zel::Activity::Model::ActivityProxy>();
+    world.root->AddComponent<Zel::Activity::Controller::ActivityController>();
+    world.Step();
+    MainUIView* view = world.OpenMainScreen();
+    EXPECT_EQ(asked, 1u);
+    EXPECT_FALSE(view->ObjectActive("btnCardActivity"));
+    Zel::Protocol::LOBBY2CLIENT_GetActivityData_Ret list;
+    *list.add_acts() = RunningActivity(world.game->ServerTimeTicksSEC(), 2, 15, "Monthly cards", 0);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETACTIVITYDATA_RET), list);
+    world.Step();
+    EXPECT_TRUE(view->ObjectActive("btnCardActivity"));
+    EXPECT_FALSE(world.ui->IsOpen(Zel::Activity::View::ActivityView::PrefabPath));
+    world.Reopen();
+    world.Step();
+    EXPECT_EQ(asked, 1u);
 }
 
 // The chat button opens the chat on its world channel, whichever channel the window showed; without the

@@ -2,6 +2,7 @@
 
 #include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityLotteryInfo.h"
+#include "economy/activity/ActivityView.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/alert/MaskView.h"
@@ -44,6 +45,19 @@ TEST(ActivityControllerTest, ListIsFetchedOnceThenTheWindowOpensFromIt) {
     w.List({Act(1, 1)});
     Zel::UI::UIUtil::OpenActivityViewDirect({int32_t{12}});  // no exchange held: opens without a choice
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetActivityData_Req>().size(), 1u);
+}
+
+// Asked for with nothing held, the window opens when the list arrives; the list asked for alone (as the main
+// screen does) opens nothing.
+TEST(ActivityControllerTest, OnlyAWindowAskedForOpensWhenTheListArrives) {
+    for (int32_t isOpen : {1, 0}) {
+        ActivityWorld w;
+        w.controller->RequestAcvityData(isOpen, {});
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetActivityData_Req>().size(), 1u) << isOpen;
+        w.List({Act(1, 1)});
+        w.Step();
+        EXPECT_EQ(w.ui->IsOpen(Zel::Activity::View::ActivityView::PrefabPath), isOpen != 0) << isOpen;
+    }
 }
 
 TEST(ActivityControllerTest, WelcomeGodReplyWithoutSourcesIsLoggedAndIgnored) {

@@ -176,9 +176,12 @@ Engine::Task ProtocolProxy::CheckConnectedHandler() {
 Engine::Task ProtocolProxy::CheckConnStatus() {
     for (;;) {
         co_await Engine::WaitSeconds(STATUS_CHECK_INTERVAL);
+        // The state before the flag: the receive thread sets the flag first, so a connection seen down
+        // here shows whether the server closed it.
+        const bool connected = Connected();
         if (m_net->gameServerErr.load())
             break;
-        if (!Connected()) {
+        if (!connected) {
             if (++_reConnCount > MAX_RECONNECT)
                 break;
             Reconnect();

@@ -296,9 +296,10 @@ void SocketThread::RecvThread(std::shared_ptr<Core> core) {
             // Nothing after a frame that can't be taken apart can be framed again, so the connection is lost:
             // it stops counting as connected and the connection front treats it as closed by the server.
             MDebug::LogError(std::string("receive thread ends, the connection is lost: ") + e.what());
-            core->up.store(false);
+            // The flag before the state: whoever sees the connection down must also see why.
             if (!core->destroyed.load())
                 core->net->gameServerErr.store(true);
+            core->up.store(false);
             const int fd = core->fd.load();
             if (fd >= 0)
                 ::shutdown(fd, SHUT_RDWR);
@@ -316,13 +317,15 @@ bool SocketThread::ParseProcotol(Core& core) {
     const int error = errno;
     if (count <= 0) {
         // The server closed its side (or reset it). A socket that we shut down ourselves is not the server's
-        // doing.
-        core.up.store(false);
-        if (!core.destroyed.load()) {
+        // doing. The flag goes before the state: whoever sees the connection down must also see why, or a
+        // close by the server would pass for a drop and be reconnected.
+        const bool ours = core.destroyed.load();
+        if (!ours)
             core.net->gameServerErr.store(true);
+        core.up.store(false);
+        if (!ours)
             MDebug::LogWarning(count == 0 ? std::string("server closed the connection")
                                           : "receive failed: " + ErrorText(error));
-        }
         return false;
     }
     core.bytesReceived.fetch_add(static_cast<uint64_t>(count), std::memory_order_relaxed);

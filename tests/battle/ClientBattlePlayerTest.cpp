@@ -11,6 +11,7 @@
 #include "battle/ClientBattlePlayerSources.h"
 #include "hero/stats/BattleUtil.h"
 #include "tests/hero/stats/StatTestWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST(ClientBattlePlayerTest, ModeCostumeAndUnchartedBonuses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StatTest::StatWorld world;
+        TestSupport::Restore keep(ClientBattlePlayerSources::unchartedBuffs);
         ClientBattlePlayerSources::unchartedBuffs = [](const Zel::Protocol::ClientBattlePlayer&) {
             return PropertyPair{Atk(9), {}};
         };
@@ -272,6 +274,8 @@ TEST(ClientBattlePlayerTest, BadHeroesAreRefusedAndLogged) {
 
 TEST(ClientBattlePlayerTest, SideBonusesAreKeptForTheRunningBattle) {
     StatTest::StatWorld world;
+    TestSupport::Restore keepRank(ClientBattlePlayerSources::officialRank);
+    TestSupport::Restore keepTitles(ClientBattlePlayerSources::titles);
     ClientBattlePlayerSources::officialRank = [](const Zel::Protocol::ClientBattlePlayer& p) {
         return PropertyPair{Atk(static_cast<float>(p.position())), {}};
     };

@@ -278,6 +278,7 @@ TEST(MapController, LackingCostsOpenTheLackTips) {
     CampaignWorld world;
     world.Login({{110, 3}});
     std::vector<std::pair<Zel::Game::GameResData, Zel::Game::ResTipsType>> shown;
+    TestSupport::Restore keep(Zel::UI::UIUtil::showResTips);
     Zel::UI::UIUtil::showResTips = [&shown](const Zel::Game::GameResData& res, Zel::Game::ResTipsType type) {
         shown.emplace_back(res, type);
     };

@@ -11,6 +11,7 @@
 #include "game/ERefershType.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Restore.h"
 #include "ui/reminder/ReminderNames.h"
 
 namespace ShopTest {
@@ -91,6 +92,7 @@ TEST(GoodsInfo, RestrictionsReadThePlayerAndLogAnUnknownKind) {
     EXPECT_EQ(restricted(3, 3).RestrictWord(),
               GameBase::Language::Language::GetLanguageById(10151022, std::string("3")));
     EXPECT_TRUE(restricted(5, 1).isRestricted) << "without a guild";
+    TestSupport::Restore keep(GoodsInfo::standingReader);
     GoodsInfo::standingReader = [](uint32_t kind) { return kind == 5 ? 3u : kind == 6 ? 40u : 0u; };
     EXPECT_FALSE(restricted(5, 3).isRestricted);
     EXPECT_FALSE(restricted(6, 50).isRestricted);

@@ -14,6 +14,17 @@
 
 namespace Zel::Features {
 
+namespace {
+// Points `key` at `changed` on the event, in place of what `key` watched there before; an empty `changed`
+// only stops the watch. What the event passes is not needed.
+template <class... Args>
+void Rewatch(Engine::Event<Args...>& event, const void* key, std::function<void()> changed) {
+    event.Remove(key);
+    if (changed)
+        event.Add(key, [changed = std::move(changed)](const Args&...) { changed(); });
+}
+}  // namespace
+
 void LinkCampaign() {
     using MapNew::Controller::MapController;
     MapController::bagOutNumEquip = []() -> uint32_t {
@@ -47,22 +58,12 @@ void LinkCampaign() {
         return main && !main->isComplete;
     };
     Map::View::FormationPanel::watchArenaDefence = [](const void* key, std::function<void()> changed) {
-        Arena::Model::ArenaProxy* arena = Arena::Model::ArenaProxy::Instance();
-        if (!arena)
-            return;
-        arena->refreshArenaDefenceHandler.Remove(key);
-        if (changed)
-            arena->refreshArenaDefenceHandler.Add(key,
-                                                  [changed](const std::vector<uint32_t>&) { changed(); });
+        if (Arena::Model::ArenaProxy* arena = Arena::Model::ArenaProxy::Instance())
+            Rewatch(arena->refreshArenaDefenceHandler, key, std::move(changed));
     };
     Map::View::ArrangeHeroMainView::watchItemGains = [](const void* key, std::function<void()> gained) {
-        Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
-        if (!items)
-            return;
-        items->Event_AddItemHandler.Remove(key);
-        if (gained)
-            items->Event_AddItemHandler.Add(key,
-                                            [gained](const Item::Model::ItemProxy::Records&) { gained(); });
+        if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance())
+            Rewatch(items->Event_AddItemHandler, key, std::move(gained));
     };
 }
 

@@ -304,7 +304,7 @@ void TeamBattleView::ClickSendHandler() {
     if (chatLink.send)
         chatLink.send(type, input->value(), target);
     else
-        MDebug::LogWarning("raid chat line not sent: no chat link installed");
+        MDebug::LogWarning("raid chat line not sent");
     input->value("");
 }
 

@@ -80,7 +80,7 @@ thread_local std::function<bool()> MapController::mainTaskUnfinished;
 
 bool MapController::OpenStaminaAlert(uint32_t contentWord, std::function<void(bool, bool)> confirmed) {
     if (!openStaminaAlert) {
-        MDebug::LogWarning("no treasure alert installed; the confirmation is not shown");
+        MDebug::LogWarning("the stamina bun confirmation is not shown; nothing is eaten");
         return false;
     }
     StaminaAlert open = openStaminaAlert;
@@ -90,7 +90,7 @@ bool MapController::OpenStaminaAlert(uint32_t contentWord, std::function<void(bo
 
 bool MapController::EatStaminaItems(uint32_t count) {
     if (!useItem) {
-        MDebug::LogWarning("no item service installed; no stamina bun is used");
+        MDebug::LogWarning("no stamina bun is used");
         return false;
     }
     // The stamina the buns bring needs no reward pop-up in the middle of a run.
@@ -530,9 +530,7 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
                 LevelUpAlertHandler handler = showLevelUpAlert;
                 handler(row.enterPlayerLv);
             } else {
-                // Nothing is installed to fill the alert with.
-                MDebug::LogWarning(std::string("no level-up alert installed; ") + LEVEL_UP_ALERT_VIEW +
-                                   " not opened");
+                MDebug::LogWarning(std::string(LEVEL_UP_ALERT_VIEW) + " not opened");
             }
             if (ui->IsOpen(CHAPTER_INFO_DETAIL_VIEW))
                 ui->Close(CHAPTER_INFO_DETAIL_VIEW);

@@ -67,25 +67,13 @@ LuaClass ComponentClass(const char* name) {
 void BindCamera(LuaInterpreter& lua) {
     using C = Engine::Camera;
     LuaClass cls = ComponentClass<C>("Camera");
-    cls.Get<C>("fieldOfView", [](C& c) { return LuaValue(c.fieldOfView); })
-        .Set<C>("fieldOfView",
-                [](C& c, const LuaValue& v) { c.fieldOfView = static_cast<float>(v.AsNumber()); })
-        .Get<C>("orthographic", [](C& c) { return LuaValue(c.orthographic); })
-        .Set<C>("orthographic", [](C& c, const LuaValue& v) { c.orthographic = v.AsBool(); })
-        .Get<C>("orthographicSize", [](C& c) { return LuaValue(c.orthographicSize); })
-        .Set<C>("orthographicSize",
-                [](C& c, const LuaValue& v) { c.orthographicSize = static_cast<float>(v.AsNumber()); })
-        .Get<C>("nearClipPlane", [](C& c) { return LuaValue(c.nearClipPlane); })
-        .Set<C>("nearClipPlane",
-                [](C& c, const LuaValue& v) { c.nearClipPlane = static_cast<float>(v.AsNumber()); })
-        .Get<C>("farClipPlane", [](C& c) { return LuaValue(c.farClipPlane); })
-        .Set<C>("farClipPlane",
-                [](C& c, const LuaValue& v) { c.farClipPlane = static_cast<float>(v.AsNumber()); })
-        .Get<C>("depth", [](C& c) { return LuaValue(c.depth); })
-        .Set<C>("depth", [](C& c, const LuaValue& v) { c.depth = static_cast<float>(v.AsNumber()); })
-        .Get<C>("cullingMask", [](C& c) { return LuaValue(c.cullingMask); })
-        .Set<C>("cullingMask",
-                [](C& c, const LuaValue& v) { c.cullingMask = static_cast<int>(v.AsInteger()); })
+    cls.Field<C>("fieldOfView", &C::fieldOfView)
+        .Field<C>("orthographic", &C::orthographic)
+        .Field<C>("orthographicSize", &C::orthographicSize)
+        .Field<C>("nearClipPlane", &C::nearClipPlane)
+        .Field<C>("farClipPlane", &C::farClipPlane)
+        .Field<C>("depth", &C::depth)
+        .Field<C>("cullingMask", &C::cullingMask)
         .Get<C>("pixelWidth", [](C& c) { return LuaValue(c.pixelWidth()); })
         .Get<C>("pixelHeight", [](C& c) { return LuaValue(c.pixelHeight()); })
         .Get<C>("aspect", [](C& c) { return LuaValue(c.aspect()); })
@@ -116,12 +104,9 @@ void BindLight(LuaInterpreter& lua) {
                         throw LuaError("Light.type: no light type " + std::to_string(t));
                     l.type = static_cast<L::Type>(t);
                 })
-        .Get<L>("intensity", [](L& l) { return LuaValue(l.intensity); })
-        .Set<L>("intensity", [](L& l, const LuaValue& v) { l.intensity = static_cast<float>(v.AsNumber()); })
-        .Get<L>("range", [](L& l) { return LuaValue(l.range); })
-        .Set<L>("range", [](L& l, const LuaValue& v) { l.range = static_cast<float>(v.AsNumber()); })
-        .Get<L>("spotAngle", [](L& l) { return LuaValue(l.spotAngle); })
-        .Set<L>("spotAngle", [](L& l, const LuaValue& v) { l.spotAngle = static_cast<float>(v.AsNumber()); })
+        .Field<L>("intensity", &L::intensity)
+        .Field<L>("range", &L::range)
+        .Field<L>("spotAngle", &L::spotAngle)
         .Call<L>("GetColor", [](L& l, LuaArgs) { return Colour(l.color); })
         .Call<L>("SetColor", [](L& l, LuaArgs a) {
             l.color = ColourArg(a, "SetColor");
@@ -136,8 +121,7 @@ void BindLight(LuaInterpreter& lua) {
 template <class T>
 LuaClass ColliderClass(const char* name) {
     LuaClass cls = ComponentClass<T>(name);
-    cls.Get<T>("isTrigger", [](T& c) { return LuaValue(c.isTrigger); });
-    cls.Set<T>("isTrigger", [](T& c, const LuaValue& v) { c.isTrigger = v.AsBool(); });
+    cls.Field<T>("isTrigger", &T::isTrigger);
     cls.Call<T>("GetCenter", [](T& c, LuaArgs) { return Vector(c.center); });
     cls.Call<T>("SetCenter", [](T& c, LuaArgs a) {
         c.center = VectorArg(a, "SetCenter");
@@ -156,15 +140,11 @@ void BindColliders(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(box));
     using S = Engine::SphereCollider;
     LuaClass sphere = ColliderClass<S>("SphereCollider");
-    sphere.Get<S>("radius", [](S& c) { return LuaValue(c.radius); })
-        .Set<S>("radius", [](S& c, const LuaValue& v) { c.radius = static_cast<float>(v.AsNumber()); });
+    sphere.Field<S>("radius", &S::radius);
     lua.RegisterClass(std::move(sphere));
     using K = Engine::CapsuleCollider;
     LuaClass capsule = ColliderClass<K>("CapsuleCollider");
-    capsule.Get<K>("radius", [](K& c) { return LuaValue(c.radius); })
-        .Set<K>("radius", [](K& c, const LuaValue& v) { c.radius = static_cast<float>(v.AsNumber()); })
-        .Get<K>("height", [](K& c) { return LuaValue(c.height); })
-        .Set<K>("height", [](K& c, const LuaValue& v) { c.height = static_cast<float>(v.AsNumber()); });
+    capsule.Field<K>("radius", &K::radius).Field<K>("height", &K::height);
     lua.RegisterClass(std::move(capsule));
 }
 
@@ -176,13 +156,9 @@ void BindRenderer(LuaInterpreter& lua) {
     LuaClass material = LuaClass::Of<M>("Material");
     material.Get<M>("name", [](M& m) { return LuaValue(m.name); })
         .Set<M>("name", [](M& m, const LuaValue& v) { m.name = v.AsString(); })
-        .Get<M>("shader", [](M& m) { return LuaValue(m.shader); })
-        .Set<M>("shader", [](M& m, const LuaValue& v) { m.shader = v.AsString(); })
-        .Get<M>("mainTexture", [](M& m) { return LuaValue(m.mainTexture); })
-        .Set<M>("mainTexture", [](M& m, const LuaValue& v) { m.mainTexture = v.AsString(); })
-        .Get<M>("renderQueue", [](M& m) { return LuaValue(m.renderQueue); })
-        .Set<M>("renderQueue",
-                [](M& m, const LuaValue& v) { m.renderQueue = static_cast<int>(v.AsInteger()); })
+        .Field<M>("shader", &M::shader)
+        .Field<M>("mainTexture", &M::mainTexture)
+        .Field<M>("renderQueue", &M::renderQueue)
         .Call<M>("GetColor", [](M& m, LuaArgs) { return Colour(m.color); })
         .Call<M>("SetColor",
                  [](M& m, LuaArgs a) {
@@ -200,11 +176,8 @@ void BindRenderer(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(material));
     using R = Engine::Renderer;
     LuaClass cls = ComponentClass<R>("Renderer");
-    cls.Get<R>("sortingOrder", [](R& r) { return LuaValue(r.sortingOrder); })
-        .Set<R>("sortingOrder",
-                [](R& r, const LuaValue& v) { r.sortingOrder = static_cast<int>(v.AsInteger()); })
-        .Get<R>("sortingLayerName", [](R& r) { return LuaValue(r.sortingLayerName); })
-        .Set<R>("sortingLayerName", [](R& r, const LuaValue& v) { r.sortingLayerName = v.AsString(); })
+    cls.Field<R>("sortingOrder", &R::sortingOrder)
+        .Field<R>("sortingLayerName", &R::sortingLayerName)
         .Get<R>("sharedMaterial", [](R& r) { return LuaValue::Shared(r.sharedMaterial()); })
         .Get<R>("material", [](R& r) { return LuaValue::Shared(r.materialHandle()); });
     lua.RegisterClass(std::move(cls));
@@ -218,8 +191,7 @@ void BindTexture(LuaInterpreter& lua) {
         .Set<T>("mainTexture", [](T& t, const LuaValue& v) { t.mainTexture(v.AsString()); })
         .Get<T>("textureWidth", [](T& t) { return LuaValue(t.textureWidth()); })
         .Get<T>("textureHeight", [](T& t) { return LuaValue(t.textureHeight()); })
-        .Get<T>("grey", [](T& t) { return LuaValue(t.grey); })
-        .Set<T>("grey", [](T& t, const LuaValue& v) { t.grey = v.AsBool(); });
+        .Field<T>("grey", &T::grey);
     lua.RegisterClass(std::move(cls));
 }
 
@@ -228,8 +200,7 @@ void BindTexture(LuaInterpreter& lua) {
 void BindAnimator(LuaInterpreter& lua) {
     using A = Engine::Animator;
     LuaClass cls = ComponentClass<A>("Animator");
-    cls.Get<A>("speed", [](A& a) { return LuaValue(a.speed); })
-        .Set<A>("speed", [](A& a, const LuaValue& v) { a.speed = static_cast<float>(v.AsNumber()); })
+    cls.Field<A>("speed", &A::speed)
         .Get<A>("currentStateName", [](A& a) { return LuaValue(a.currentStateName()); })
         .Call<A>("Play",
                  [](A& a, LuaArgs args) {
@@ -274,13 +245,9 @@ void BindParticleSystem(LuaInterpreter& lua) {
     LuaClass cls = ComponentClass<P>("ParticleSystem");
     cls.Get<P>("isPlaying", [](P& p) { return LuaValue(p.isPlaying()); })
         .Get<P>("isStopped", [](P& p) { return LuaValue(p.isStopped()); })
-        .Get<P>("duration", [](P& p) { return LuaValue(p.duration); })
-        .Set<P>("duration", [](P& p, const LuaValue& v) { p.duration = static_cast<float>(v.AsNumber()); })
-        .Get<P>("loop", [](P& p) { return LuaValue(p.loop); })
-        .Set<P>("loop", [](P& p, const LuaValue& v) { p.loop = v.AsBool(); })
-        .Get<P>("simulationSpeed", [](P& p) { return LuaValue(p.simulationSpeed); })
-        .Set<P>("simulationSpeed",
-                [](P& p, const LuaValue& v) { p.simulationSpeed = static_cast<float>(v.AsNumber()); })
+        .Field<P>("duration", &P::duration)
+        .Field<P>("loop", &P::loop)
+        .Field<P>("simulationSpeed", &P::simulationSpeed)
         .Call<P>("Play",
                  [](P& p, LuaArgs) {
                      p.Play();

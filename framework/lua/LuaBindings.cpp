@@ -2,6 +2,8 @@
 
 #include <map>
 #include <mutex>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -37,25 +39,25 @@ const LuaValue& Arg(LuaArgs args, size_t index, const char* what) {
 // z), obj:GetPosition() -> x, y, z (world), obj:GetComponent(typeName) -> the component of an exposed engine
 // type (Camera, Light, BoxCollider, SphereCollider, CapsuleCollider, Renderer, UITexture, Animator,
 // ParticleSystem) or nil
+template <class T>
+LuaValue ComponentOf(SceneObject& o) {
+    return LuaValue::Object(o.GetComponent<T>());
+}
 LuaValue ComponentByName(SceneObject& o, const std::string& type) {
-    if (type == "Camera")
-        return LuaValue::Object(o.GetComponent<Engine::Camera>());
-    if (type == "Light")
-        return LuaValue::Object(o.GetComponent<Engine::Light>());
-    if (type == "BoxCollider")
-        return LuaValue::Object(o.GetComponent<Engine::BoxCollider>());
-    if (type == "SphereCollider")
-        return LuaValue::Object(o.GetComponent<Engine::SphereCollider>());
-    if (type == "CapsuleCollider")
-        return LuaValue::Object(o.GetComponent<Engine::CapsuleCollider>());
-    if (type == "Renderer")
-        return LuaValue::Object(o.GetComponent<Engine::Renderer>());
-    if (type == "UITexture")
-        return LuaValue::Object(o.GetComponent<Engine::UITexture>());
-    if (type == "Animator")
-        return LuaValue::Object(o.GetComponent<Engine::Animator>());
-    if (type == "ParticleSystem")
-        return LuaValue::Object(o.GetComponent<Engine::ParticleSystem>());
+    static constexpr std::pair<std::string_view, LuaValue (*)(SceneObject&)> kTypes[] = {
+        {"Camera", &ComponentOf<Engine::Camera>},
+        {"Light", &ComponentOf<Engine::Light>},
+        {"BoxCollider", &ComponentOf<Engine::BoxCollider>},
+        {"SphereCollider", &ComponentOf<Engine::SphereCollider>},
+        {"CapsuleCollider", &ComponentOf<Engine::CapsuleCollider>},
+        {"Renderer", &ComponentOf<Engine::Renderer>},
+        {"UITexture", &ComponentOf<Engine::UITexture>},
+        {"Animator", &ComponentOf<Engine::Animator>},
+        {"ParticleSystem", &ComponentOf<Engine::ParticleSystem>},
+    };
+    for (const auto& [name, get] : kTypes)
+        if (name == type)
+            return get(o);
     throw LuaError("GetComponent: " + type + " is not a type the scripts can read");
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "framework/lua/LuaValue.h"
@@ -38,6 +39,22 @@ public:
     LuaClass& Set(const std::string& key, F fn) {
         m_setters[key] = [fn](void* o, const LuaValue& v) { fn(*static_cast<T*>(o), v); };
         return *this;
+    }
+    // A data member (of T or a base of it) that the scripts read and write under `key`: a number, a flag or a
+    // text.
+    template <class T, class V, class Owner>
+    requires std::is_base_of_v<Owner, T> LuaClass& Field(const std::string& key, V Owner::*member) {
+        Get<T>(key, [member](T& o) { return LuaValue(o.*member); });
+        return Set<T>(key, [member](T& o, const LuaValue& v) {
+            if constexpr (std::is_same_v<V, bool>)
+                o.*member = v.AsBool();
+            else if constexpr (std::is_floating_point_v<V>)
+                o.*member = static_cast<V>(v.AsNumber());
+            else if constexpr (std::is_integral_v<V>)
+                o.*member = static_cast<V>(v.AsInteger());
+            else
+                o.*member = v.AsString();
+        });
     }
     template <class T, class F>
     LuaClass& Call(const std::string& key, F fn) {

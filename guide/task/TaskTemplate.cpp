@@ -183,7 +183,7 @@ void TaskTemplate::ClickOneKeyFinishBtn() {
         return;
     }
     if (!confirmCost) {
-        MDebug::LogError("the instant finish not sent (no cost confirmation link installed)");
+        MDebug::LogError("the instant finish not sent: its cost was not confirmed");
         return;
     }
     confirmCost(cost, Language::GetLanguageById(WordFinish), [send](bool neverToday) {

@@ -40,7 +40,7 @@ thread_local std::function<HeroScreenLinks::ItemEvents()> HeroScreenLinks::itemE
 
 namespace {
 void Missing(const char* what) {
-    GameBase::MDebug::LogWarning(std::string("hero screens: nothing installed to ") + what);
+    GameBase::MDebug::LogWarning(std::string("hero screens: did not ") + what);
 }
 }  // namespace
 

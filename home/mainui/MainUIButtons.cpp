@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "campaign/mapnew/MapProxy.h"
@@ -83,6 +84,19 @@ std::string WordOf(const std::string& cell) {
 }  // namespace
 
 // --- buttons
+
+namespace {
+// Opens a window that the feature above the main screen fills once it is open; unfilled, it says so.
+void OpenFilled(const char* path, const std::function<void(Engine::SceneObject*)>& fill,
+                const char* unfilled) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* window = ui ? ui->Open(path) : nullptr;
+    if (window && fill)
+        fill(window);
+    else if (window)
+        MDebug::LogWarning(unfilled);
+}
+}  // namespace
 
 const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handlers() {
     using V = MainUIView;
@@ -186,12 +200,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
              const bool gm = game && game->playerInfo() && game->playerInfo()->isGM;
              if (!gm && !v.OpenWithTips(24))
                  return;
-             UI::UIMgr* ui = UI::UIMgr::Instance();
-             Engine::SceneObject* chat = ui ? ui->Open("ui/chat/chat_view_new") : nullptr;
-             if (chat && HomeLinks::chatToWorld)
-                 HomeLinks::chatToWorld(chat);
-             else if (chat)
-                 MDebug::LogWarning("no chat link installed; the chat window keeps its channel");
+             OpenFilled("ui/chat/chat_view_new", HomeLinks::chatToWorld,
+                        "the chat window opened on the channel it showed last");
          }}},
         {"ClickDiamond", recharge()},
         {"ClickCharge", recharge()},
@@ -210,12 +220,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
          Handler{[](V&, int32_t) { UI::Alert::FlyWordErr(Language::GetLanguageById(14000100)); }}},
         {"ClickGetFunctionReward", view("ui/mainui/function_open_reward_view")},
         {"ClickSystemShop", Handler{[](V&, int32_t) {
-             UI::UIMgr* ui = UI::UIMgr::Instance();
-             Engine::SceneObject* shop = ui ? ui->Open("ui/shop/shop_view") : nullptr;
-             if (shop && HomeLinks::shopWithNoFunction)
-                 HomeLinks::shopWithNoFunction(shop);
-             else if (shop)
-                 MDebug::LogWarning("no shop link installed; the shop window chooses its own function");
+             OpenFilled("ui/shop/shop_view", HomeLinks::shopWithNoFunction,
+                        "the shop window opened on the function it chose itself");
          }}},
         {"ClickStrong", view("ui/strong_activity/strong_activity_view")},
         {"ClickRecommend", view("ui/hero/recommend_hero_view")},
@@ -264,13 +270,13 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
              if (HomeLinks::openRecruitPreview)
                  HomeLinks::openRecruitPreview(true);
              else
-                 MDebug::LogWarning("no recruitment preview installed; nothing opened");
+                 MDebug::LogWarning("the recruitment preview not opened");
          }}},
         {"ClickRecruitPreview", Handler{[](V&, int32_t) {
              if (HomeLinks::openRecruitPreview)
                  HomeLinks::openRecruitPreview(false);
              else
-                 MDebug::LogWarning("no recruitment preview installed; nothing opened");
+                 MDebug::LogWarning("the recruitment preview not opened");
          }}},
         {"ClickSevenDayRanking", Handler{[](V& v, int32_t) {
              if (Feed().Test(UI::Reminder::SevenDayRankingProxy::CanOpenFunc))

@@ -134,7 +134,7 @@ void MainUIView::SetGodRankReminder(uint32_t rankType, uint32_t value) {
     MDebug::Log("god rank progress " + std::to_string(rankType) + " +" + std::to_string(value));
     IGodRankTasks* tasks = IGodRankTasks::Get();
     if (!tasks) {
-        MDebug::Log("god rank: no task records installed; the progress is not counted");
+        MDebug::Log("god rank: the progress is not counted");
         return;
     }
     if (tasks->IsSgowReminder() || !tasks->FirstCompare())

@@ -85,8 +85,7 @@ uint8_t HeroTabInfo::IconActionInNewBag(const Entry& item) {
     if (BagNewProxy::openHeroDetail)
         BagNewProxy::openHeroDetail(hero);
     else
-        MDebug::Log("bag: hero " + std::to_string(hero->TemplateId()) +
-                    " tapped; no hero detail link installed");
+        MDebug::Log("bag: hero " + std::to_string(hero->TemplateId()) + " tapped; no hero detail opened");
     return 0;
 }
 uint8_t HeroTabInfo::BgActionInNewBag(const Entry&) {

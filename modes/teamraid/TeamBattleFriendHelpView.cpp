@@ -116,7 +116,7 @@ void FriendHelpInfoTemplate::ClickAddFriend() {
                 TeamBattleFriendHelpView::teamWarInvite(m_clientInfo->charid());
             else
                 MDebug::LogWarning("team war invitation of " + std::to_string(m_clientInfo->charid()) +
-                                   " not sent: no team war invitation installed");
+                                   " not sent");
             return;
         case Game::FunctionType::TeamBattle:
             if (Controller::TeamBattleController* c = Control())

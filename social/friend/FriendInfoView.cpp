@@ -204,8 +204,7 @@ void FriendInfoView::ClickBattle() {
     if (startDuel)
         startDuel(m_charId);
     else
-        MDebug::Log("friends: duel with " + std::to_string(m_charId) +
-                    " not started (no duel link installed)");
+        MDebug::Log("friends: duel with " + std::to_string(m_charId) + " not started");
     ClickClose();
 }
 
@@ -232,8 +231,7 @@ void FriendInfoView::ClickKickFromServerTeam() {
     if (kickFromServerTeam)
         kickFromServerTeam(m_charId);
     else
-        MDebug::Log("friends: kick of " + std::to_string(m_charId) +
-                    " not sent (no team war link installed)");
+        MDebug::Log("friends: kick of " + std::to_string(m_charId) + " not sent");
 }
 
 void FriendInfoView::ClickClose() {

@@ -124,7 +124,7 @@ void GuildModifyText::ClickSubmit() {
         if (sendFarmBoard)
             sendFarmBoard(text);
         else
-            MDebug::Log("guild: farm board text not sent (no farm link installed)");
+            MDebug::Log("guild: farm board text not sent");
         return;
     }
     if (GuildController* guild = GuildController::Instance())

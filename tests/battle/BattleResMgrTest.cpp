@@ -15,18 +15,34 @@
 
 using namespace BattleTest;
 
-TEST(BattleResMgr, PreloadCountsEffectsCapsThemAndBuildsTheBodies) {
-    BattleWorld world;
-    BattleResMgr* res = BattleResMgr::instance;
-    auto info = BattleWorld::StartInfo(101, 1);
-    // The born effect is counted once per hero.
+namespace {
+// Preloads `info` with hero a (skills 1004 and 1001) and hero b (1001); true once the preload completed.
+// `atOnce`: whether it had completed before the first frame.
+bool PreloadTwoHeroes(BattleWorld& world, BattleResMgr* res, std::shared_ptr<BattleStartInfo> info,
+                      bool* atOnce = nullptr) {
     info->mySoldierInfoList = {HeroRecord(Hero("a", {1004}, {1001}, Attributes(10, 1, 1)), 0),
                                HeroRecord(Hero("b", {}, {1001}, Attributes(10, 1, 1)), 1)};
     bool done = false;
     res->preLoadResComplete.Add(&done, [&] { done = true; });
     res->PreLoadRes(info);
-    EXPECT_FALSE(done);
+    if (atOnce)
+        *atOnce = done;
     for (int i = 0; i < 300 && !done; ++i) world.Step(1.0 / 30);
+    res->preLoadResComplete.Remove(&done);
+    return done;
+}
+}  // namespace
+
+TEST(BattleResMgr, PreloadCountsEffectsCapsThemAndBuildsTheBodies) {
+    BattleWorld world;
+    BattleResMgr* res = BattleResMgr::instance;
+    auto info = BattleWorld::StartInfo(101, 1);
+    // The born effect is counted once per hero.
+    bool done = false;
+    res->preLoadResComplete.Add(&done, [&] { done = true; });
+    bool atOnce = true;
+    ASSERT_TRUE(PreloadTwoHeroes(world, res, info, &atOnce));
+    EXPECT_FALSE(atOnce);
     ASSERT_TRUE(done);
     EXPECT_TRUE(res->MUsing());
     const auto& counts = res->PreloadCounts();
@@ -81,14 +97,7 @@ TEST(BattleResMgr, TheSkillsBuffEffectsArePreloadedOnceEach) {
     Engine::Resources::Get().AddProvider(memory);
     Zel::Game::ConfigCacheRegistry::ClearAll();
     BattleResMgr* res = BattleResMgr::instance;
-    auto info = BattleWorld::StartInfo(101, 1);
-    info->mySoldierInfoList = {HeroRecord(Hero("a", {1004}, {1001}, Attributes(10, 1, 1)), 0),
-                               HeroRecord(Hero("b", {}, {1001}, Attributes(10, 1, 1)), 1)};
-    bool done = false;
-    res->preLoadResComplete.Add(&done, [&] { done = true; });
-    res->PreLoadRes(info);
-    for (int i = 0; i < 300 && !done; ++i) world.Step(1.0 / 30);
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(PreloadTwoHeroes(world, res, BattleWorld::StartInfo(101, 1)));
     const auto& counts = res->PreloadCounts();
     // 1004 and 1001 of a, a's normal attack 1001, b's 1001 twice: the first count 1, then one more each.
     ASSERT_TRUE(counts.contains("eff/stun"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "BattleViewWorld.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
@@ -31,6 +33,16 @@ BattleResultView* FightToResult(ScreensWorld& world, uint32_t mapId, uint32_t le
         return nullptr;
     world.Step();
     return world.Result();
+}
+
+// The result view opened over a running battle, and a copy of that battle's start to vary.
+BattleResultView* OpenResult(ScreensWorld& world) {
+    world.ui->Open<BattleResultView>(BattleResultView::PATH);
+    world.Step();
+    return world.Result();
+}
+std::shared_ptr<Zel::Battle::Model::BattleStartInfo> StartCopy(ScreensWorld& world) {
+    return std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
 }
 
 // A tap on the screen away from the view's buttons.
@@ -154,11 +166,8 @@ TEST(BattleResult, ALostCampaignFightShowsDefeatWaysToGrowAndStopsAutoAdvance) {
 TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {
     ScreensWorld world;
     ASSERT_NE(world.Start(101), nullptr);
-    world.ui->Open<BattleResultView>(BattleResultView::PATH);
-    world.Step();
-    BattleResultView* view = world.Result();
-    auto start =
-        std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+    BattleResultView* view = OpenResult(world);
+    auto start = StartCopy(world);
     start->eMapSubType = EMapSubType::WorldBoss;
     start->worldBossExploit = 77;
     start->rewardGameResDataList = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::BattleValue), 9}};
@@ -178,11 +187,8 @@ TEST(BattleResult, AWorldBossResultOffersTheSameAttackAgainWonOrLost) {
     for (int stars : {3, 0}) {
         ScreensWorld world;
         ASSERT_NE(world.Start(101), nullptr);
-        world.ui->Open<BattleResultView>(BattleResultView::PATH);
-        world.Step();
-        BattleResultView* view = world.Result();
-        auto start =
-            std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+        BattleResultView* view = OpenResult(world);
+        auto start = StartCopy(world);
         start->eMapSubType = EMapSubType::WorldBoss;
         int again = 0;
         Zel::Battle::View::BattleScreenLinks::InstallModeBattleAgain(EMapSubType::WorldBoss,
@@ -207,10 +213,8 @@ TEST(BattleResult, AWorldBossResultOffersTheSameAttackAgainWonOrLost) {
 TEST(BattleResult, ACrossServerTeamWarWithOneBestFighterHidesTheSecondName) {
     ScreensWorld world;
     ASSERT_NE(world.Start(101), nullptr);
-    BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
-    world.Step();
-    auto start =
-        std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+    BattleResultView* view = OpenResult(world);
+    auto start = StartCopy(world);
     start->eMapSubType = EMapSubType::ServerTeamWar;
     view->mvpNames = {"Zhao Yun"};
     view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 3, 0, start);
@@ -237,10 +241,8 @@ TEST(BattleResult, TheReturnOpensTheScreenOfTheModeFoughtOrNone) {
           ExitCase{EMapSubType::ServerTeamWar, false, 0}}) {
         ScreensWorld world;
         ASSERT_NE(world.Start(101), nullptr);
-        BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
-        world.Step();
-        auto start =
-            std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+        BattleResultView* view = OpenResult(world);
+        auto start = StartCopy(world);
         start->eMapSubType = c.type;
         view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 3, 0, start);
         EXPECT_EQ(view->OpenExitBattleView(), c.opened) << static_cast<int>(c.type);
@@ -346,10 +348,8 @@ TEST(BattleResult, AnActivityOrGodChallengeReturnSwitchesTheChallengeSelectionTo
         SCOPED_TRACE(static_cast<int>(kind));
         ScreensWorld world;
         ASSERT_NE(world.Start(101), nullptr);
-        BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
-        world.Step();
-        auto start =
-            std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+        BattleResultView* view = OpenResult(world);
+        auto start = StartCopy(world);
         auto row = std::make_shared<Zel::Battle::Rows::MapData>(*start->mapData);
         row->mapSubType = kind;
         start->mapData = row;

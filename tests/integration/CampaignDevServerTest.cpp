@@ -62,6 +62,27 @@ TEST(CampaignDevServer, MalformedCampaignDataIsRefused) {
 
 namespace P = Zel::Protocol;
 
+// Asks for a fight of `stage` (or for `sweeps` passes of it) and, when `won`, reports it won with three
+// stars.
+void Challenge(Zel::DevServer::CampaignFeature& feature, Zel::DevServer::DevAccount& account,
+               const Zel::DevServer::DevFeature::Reply& sink, uint32_t stage, uint32_t sweeps, bool won) {
+    P::CLIENT2LOBBY_ChallengeInstanceReq req;
+    req.set_instanceid(stage);
+    if (sweeps != 0)
+        req.set_sweeptimes(sweeps);
+    std::string body;
+    P::Encode(req, &body);
+    feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ, body}, sink);
+    if (!won)
+        return;
+    P::CLIENT2LOBBY_ChallengeResult result;
+    result.set_iswin(1);
+    result.set_evaluation(3);
+    body.clear();
+    P::Encode(result, &body);
+    feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_RESULT, body}, sink);
+}
+
 // A won stage's experience levels the player through the configured levels, and the base-info update
 // reports the new level with the stamina and energy it gave.
 TEST(CampaignDevServer, StageExperienceLevelsThePlayerUp) {
@@ -185,21 +206,7 @@ TEST(CampaignDevServer, AStageOpensAfterTheStageItNames) {
         ASSERT_TRUE(P::Decode(&ret, bytes.data() + 8, bytes.size() - 8));
         refusals.push_back(ret.ret());
     };
-    auto challenge = [&](uint32_t stage, bool win) {
-        P::CLIENT2LOBBY_ChallengeInstanceReq req;
-        req.set_instanceid(stage);
-        std::string body;
-        P::Encode(req, &body);
-        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ, body}, sink);
-        if (!win)
-            return;
-        P::CLIENT2LOBBY_ChallengeResult result;
-        result.set_iswin(1);
-        result.set_evaluation(3);
-        body.clear();
-        P::Encode(result, &body);
-        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_RESULT, body}, sink);
-    };
+    auto challenge = [&](uint32_t stage, bool win) { Challenge(feature, account, sink, stage, 0, win); };
     challenge(13, false);  // 12 not won yet
     challenge(11, true);
     challenge(12, true);
@@ -238,20 +245,7 @@ TEST(CampaignDevServer, ASweepCountsEveryPass) {
             times.push_back(ret.evaluation().challengetimes());
         }
     };
-    auto sweep = [&](uint32_t count) {
-        P::CLIENT2LOBBY_ChallengeInstanceReq req;
-        req.set_instanceid(11);
-        req.set_sweeptimes(count);
-        std::string body;
-        P::Encode(req, &body);
-        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ, body}, sink);
-        P::CLIENT2LOBBY_ChallengeResult result;
-        result.set_iswin(1);
-        result.set_evaluation(3);
-        body.clear();
-        P::Encode(result, &body);
-        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_RESULT, body}, sink);
-    };
+    auto sweep = [&](uint32_t count) { Challenge(feature, account, sink, 11, count, true); };
     sweep(3);
     EXPECT_EQ(account.character.exp, 30u);
     sweep(3);  // 3 + 3 is past the 5 of a day

@@ -66,9 +66,11 @@ TEST_F(LuaEngineTypes, ComponentsAreFoundByTypeAndTheirStateIsReadAndSet) {
         light.intensity = 2.5
         light:SetColor(1, 0.5, 0)
         o:GetComponent("BoxCollider"):SetSize(3, 4, 5)
+        o:GetComponent("BoxCollider").isTrigger = true
         o:GetComponent("CapsuleCollider").height = 6
         local r = o:GetComponent("Renderer")
         r.sortingOrder = 12
+        r.sortingLayerName = "Effects"
         r.material:SetColor(1, 0, 0, 0.5)
         r.material:SetFloat("_GrayValue", 1)
         local ps = o:GetComponent("ParticleSystem")
@@ -97,6 +99,8 @@ TEST_F(LuaEngineTypes, ComponentsAreFoundByTypeAndTheirStateIsReadAndSet) {
     EXPECT_FLOAT_EQ(box->size.z, 5);
     EXPECT_FLOAT_EQ(capsule->height, 6);
     EXPECT_EQ(renderer->sortingOrder, 12);
+    EXPECT_EQ(renderer->sortingLayerName, "Effects");
+    EXPECT_TRUE(box->isTrigger) << "a field of the collider base";
     ASSERT_TRUE(renderer->hasOwnMaterial()) << "the renderer's own material is made on first use";
     EXPECT_FLOAT_EQ(renderer->drawnMaterial()->color.a, 0.5f);
     EXPECT_FLOAT_EQ(renderer->drawnMaterial()->GetFloat("_GrayValue"), 1);

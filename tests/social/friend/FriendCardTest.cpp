@@ -239,7 +239,7 @@ TEST(FriendCards, TheBattleButtonChallengesThePlayerThroughTheDuel) {
             EXPECT_EQ(asked[0]->charid(), 2001u);
         } else {
             EXPECT_TRUE(asked.empty());
-            EXPECT_TRUE(log.Contains("friends: duel with 2001 not started (no duel link installed)"));
+            EXPECT_TRUE(log.Contains("friends: duel with 2001 not started"));
         }
         w.Step();
         EXPECT_EQ(w.ui->Get(FriendInfoView::m_strPrefabPath), nullptr) << "the card closes either way";

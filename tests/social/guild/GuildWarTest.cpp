@@ -144,7 +144,7 @@ TEST(GuildWarChat, WithoutAChatTheLineIsLoggedAsNotSent) {
     P::LOBBY2CLIENT_GuildWarMsg_Ntf ntf;
     *ntf.add_msg() = Msg(true, true, "Bob", 44);
     w.Deliver(P::LOBBY2CLIENT_GUILDWARMSG_NTF, ntf);
-    EXPECT_TRUE(log.Contains("guild war line not sent to the guild chat (no chat link installed)"));
+    EXPECT_TRUE(log.Contains("guild war line not sent to the guild chat"));
     EXPECT_EQ(w.proxy->WarMessages().size(), 1u);
 }
 

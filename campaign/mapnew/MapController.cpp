@@ -214,13 +214,9 @@ void MapController::Start() {
 }
 void MapController::OnDestroy() {
     _routes.Remove();
-    if (_trackWindows && Game_()) {
-        for (const auto& [function, track] : kTrackWindows) Game_()->RemoveFunctionWindow(function);
-        Game_()->RemoveFunctionWindow(Game::FunctionType::DailyCopymap);
-        Game_()->RemoveFunctionWindow(Game::FunctionType::GodChallenge);
-        for (uint32_t id : kDailyStageFunctions)
-            Game_()->RemoveFunctionWindow(static_cast<Game::FunctionType>(id));
-    }
+    if (Game_())
+        for (Game::FunctionType function : _functionWindows) Game_()->RemoveFunctionWindow(function);
+    _functionWindows.clear();
     if (Game_())
         Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
     Engine::ReleaseSingleton(instance, this);
@@ -541,9 +537,7 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
     }
     if (MapProxy* proxy = MapProxy::Instance()) {
         // After a normal stage the result screen goes home when this fight finished the main task.
-        proxy->needCheckTask = true;
-        if (!mainTaskUnfinished || !mainTaskUnfinished())
-            proxy->needCheckTask = false;
+        proxy->needCheckTask = mainTaskUnfinished && mainTaskUnfinished();
     }
     SendMsg_C2S_ChallengeReq(row.mapID, 0, Game::EBattleReqType::BATTLE, false);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
@@ -944,8 +938,12 @@ void MapController::RegisterTrackWindows() {
     Game::GameProxy* game = Game_();
     if (!game)
         return;
+    auto add = [this, game](Game::FunctionType function, Game::GameProxy::FunctionWindow open) {
+        game->RegisterFunctionWindow(function, std::move(open));
+        _functionWindows.push_back(function);
+    };
     for (const auto& [function, track] : kTrackWindows)
-        game->RegisterFunctionWindow(function, [type = track](uint64_t value) {
+        add(function, [type = track](uint64_t value) {
             MapController* controller = instance;
             if (!controller)
                 return;
@@ -971,18 +969,14 @@ void MapController::RegisterTrackWindows() {
         if (chapterFunction != Game::FunctionType::Null)
             view->OpenChapterWithFunc(chapterFunction);
     };
-    game->RegisterFunctionWindow(Game::FunctionType::DailyCopymap, [challenge](uint64_t) {
-        challenge(EMapSubType::Activity, Game::FunctionType::Null);
-    });
-    game->RegisterFunctionWindow(Game::FunctionType::GodChallenge, [challenge](uint64_t) {
-        challenge(EMapSubType::GodChallenge, Game::FunctionType::Null);
-    });
+    add(Game::FunctionType::DailyCopymap,
+        [challenge](uint64_t) { challenge(EMapSubType::Activity, Game::FunctionType::Null); });
+    add(Game::FunctionType::GodChallenge,
+        [challenge](uint64_t) { challenge(EMapSubType::GodChallenge, Game::FunctionType::Null); });
     for (uint32_t id : kDailyStageFunctions) {
         const auto function = static_cast<Game::FunctionType>(id);
-        game->RegisterFunctionWindow(
-            function, [challenge, function](uint64_t) { challenge(EMapSubType::Activity, function); });
+        add(function, [challenge, function](uint64_t) { challenge(EMapSubType::Activity, function); });
     }
-    _trackWindows = true;
 }
 
 void MapController::OpenMapInfo(const MapInfoPtr& mi) {

@@ -17,6 +17,7 @@
 #include "game/EBaseResType.h"
 #include "game/EMapSubType.h"
 #include "game/ERefershType.h"
+#include "game/FunctionType.h"
 #include "game/GameResData.h"
 
 namespace Observers {
@@ -206,7 +207,7 @@ private:
     Game::EBattleReqType _battleReqType = Game::EBattleReqType::NONE;
     MapInfoPtr _targetMapInfo;
     Observers::RouteTable _routes;
-    bool _trackWindows = false;  // the campaign tracks' function links are registered
+    std::vector<Game::FunctionType> _functionWindows;  // the function links registered, removed at the end
 };
 
 }  // namespace Zel::MapNew::Controller

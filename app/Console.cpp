@@ -24,6 +24,7 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
+#include "framework/net/ProtocolProxy.h"
 #include "game/EBaseResType.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
@@ -97,6 +98,15 @@ std::string Plain(const std::string& text) {
     }
     return out;
 }
+
+// A connection given up (the connection-lost dialog) answers nothing more: waits for the server end at once.
+bool ConnectionLost() {
+    const Zel::Net::ProtocolProxy* proxy = Zel::Net::ProtocolProxy::Instance();
+    return proxy && proxy->ConnectionLost();
+}
+
+constexpr const char* kConnectionLost =
+    "the connection to the game server is lost (see the dialog `views` lists)";
 
 // --- fight STAGE
 
@@ -181,6 +191,10 @@ bool Console::Fight(const std::string& argument) {
         m_out << "error: fight needs a STAGE id, got \"" << argument << "\"\n";
         return false;
     }
+    if (ConnectionLost()) {
+        m_out << "error: " << kConnectionLost << ": no challenge is sent\n";
+        return false;
+    }
     M::Model::MapProxy* maps = M::Model::MapProxy::Instance();
     M::Controller::MapController* controller = M::Controller::MapController::Instance();
     Observers::IFacade* hub = Observers::Facade::Instance();
@@ -237,9 +251,12 @@ bool Console::Fight(const std::string& argument) {
     }
     m_out << "fight: challenge of stage " << id << " sent\n";
     bool sped = false;
+    bool lost = false;
     for (const double start = m_now(); m_now() - start < kFightBudgetSeconds;) {
         m_runFrames(0.1);
         if (watch->challengeAnswered && watch->refusal != 0)
+            break;
+        if ((lost = ConnectionLost()))
             break;
         if (auto* battle = Zel::Battle::Model::BattleProxy::instance; battle && !sped) {
             battle->CurrentSpeed(kFightSpeed);
@@ -254,6 +271,9 @@ bool Console::Fight(const std::string& argument) {
         m_out << "fight: refused by the server: \""
               << GameBase::Language::Language::GetLanguageById(watch->refusal) << "\" (" << watch->refusal
               << ")\n";
+    } else if (lost && !watch->resultAnswered) {
+        m_out << "error: " << kConnectionLost << ": no result\n";
+        return false;
     } else if (!watch->resultAnswered) {
         m_out << "error: no result within " << kFightBudgetSeconds << " s\n";
         return false;
@@ -525,10 +545,14 @@ bool Console::RunOne(const std::string& line) {
             const double start = m_now();
             // Slow things (a battle, a scene load) take what they take on a loaded machine: wait on what the
             // screen shows rather than on a guess of the time.
-            while (!shown() && m_now() - start < seconds) {
+            while (!shown() && m_now() - start < seconds && !ConnectionLost()) {
                 m_runFrames(kUntilStepSeconds);
                 ui = Zel::UI::UIMgr::Instance();
             }
+            if (!shown() && ConnectionLost())
+                return fail(std::string(kConnectionLost) + " after " +
+                            Zel::Net::ProtocolProxy::SecondsText(m_now() - start) +
+                            " s; stopped waiting for " + (isPath ? path : "\"" + text + "\""));
             if (!shown()) {
                 if (!isPath)
                     return fail("\"" + text + "\" not on the screen or in the state within " + amount + " s");

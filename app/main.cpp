@@ -29,6 +29,7 @@
 #include "engine/Time.h"
 #include "engine/device/BridgeHost.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/ProtocolProxy.h"
 
 namespace {
 
@@ -295,8 +296,23 @@ int main(int argc, char** argv) {
     if (online) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
         auto ready = [&] { return report.ReachedHome() || report.ReachedFirstBattle(); };
-        while (running() && !ready() && std::chrono::steady_clock::now() < until) frame();
-        if (!ready() && running()) {
+        // A connection given up waits for the player's confirm in its dialog: the start-up goes no further.
+        auto lost = [] {
+            const Zel::Net::ProtocolProxy* proxy = Zel::Net::ProtocolProxy::Instance();
+            return proxy && proxy->ConnectionLost();
+        };
+        const auto start = std::chrono::steady_clock::now();
+        while (running() && !ready() && !lost() && std::chrono::steady_clock::now() < until) frame();
+        if (!ready() && running() && lost()) {
+            // A frame more, so that the report names the dialog.
+            frame();
+            std::cout << "start-up stopped after "
+                      << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                                          start)
+                             .count()
+                      << " s: the connection was given up; last step: " << report.LastStep() << std::endl;
+            status = 1;
+        } else if (!ready() && running()) {
             std::cout << "start-up did not reach the home scene within " << timeout
                       << " s; last step: " << report.LastStep() << std::endl;
             status = 1;

@@ -161,6 +161,7 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
             d.slowLink.silentAfter = Get<uint64_t>(link, "silentAfter", 0);
         }
         d.charInfoPadding = Get<uint32_t>(j, "charInfoPadding", d.charInfoPadding);
+        d.dropFrames = Get<std::vector<uint32_t>>(j, "dropFrames", {});
         if (j.contains("clockStart")) {
             const nlohmann::json& start = j.at("clockStart");
             if (!start.is_number_unsigned() || start.get<uint64_t>() > UINT32_MAX)
@@ -273,6 +274,10 @@ bool DevServer::Start(std::string* error) {
     m_login.SetHandler([this](const FrameServer::Frame& f, const Reply& reply) { OnLogin(f, reply); });
     m_game.SetHandler([this](const FrameServer::Frame& f, const Reply& reply) { OnGame(f, reply); });
     m_game.SetPace(m_options.data.slowLink);
+    if (!m_options.data.dropFrames.empty())
+        m_game.SetDropped(m_options.data.dropFrames, [this](uint32_t id) {
+            Event("game server: frame " + std::to_string(id) + " not sent (the data drops it)");
+        });
     if (!m_login.Start(m_options.loginPort))
         return fail("cannot listen on login port " + std::to_string(m_options.loginPort));
     if (!m_game.Start(m_options.gamePort))

@@ -74,6 +74,9 @@ struct DevServerData {
     // Bytes of filler the character record carries in a field of no meaning to the client
     // ("charInfoPadding"): the size of a long-played account's record, for the slow-link runs. 0: none.
     uint32_t charInfoPadding = 0;
+    // Game-server frames never sent, by command id ("dropFrames": [ids]): a server that loses one kind of
+    // answer while it goes on sending the others. Empty: none.
+    std::vector<uint32_t> dropFrames;
     // The Unix time at which the server's clock starts (its answers and the login bundle's server time run
     // on from there); none: the real clock. Runs that must not depend on the day pin it.
     std::optional<int64_t> clockStart;

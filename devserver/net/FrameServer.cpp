@@ -122,7 +122,9 @@ void FrameServer::ReadLoop(std::shared_ptr<Connection> connection) {
     const size_t headSize = login ? 4 : 8;
     std::string buffer;
     std::vector<char> chunk(64 * 1024);
-    auto reply = [this, connection](std::string bytes) { connection->Write(bytes, CurrentPace()); };
+    auto reply = [this, connection](std::string bytes) {
+        connection->Write(WithoutDropped(bytes), CurrentPace());
+    };
     while (connection->open.load()) {
         ssize_t n = ::recv(connection->fd, chunk.data(), chunk.size(), 0);
         if (n < 0 && errno == EINTR)
@@ -204,6 +206,43 @@ void FrameServer::SetPace(Pace pace) {
     m_pace = pace;
 }
 
+void FrameServer::SetDropped(std::vector<uint32_t> ids, std::function<void(uint32_t id)> onDrop) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_dropped = std::move(ids);
+    m_onDrop = std::move(onDrop);
+}
+
+std::string FrameServer::WithoutDropped(std::string_view bytes) const {
+    std::vector<uint32_t> dropped;
+    std::function<void(uint32_t)> onDrop;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        dropped = m_dropped;
+        onDrop = m_onDrop;
+    }
+    if (dropped.empty())
+        return std::string(bytes);
+    const bool login = m_framing == Framing::Login;
+    const size_t headSize = login ? 4 : 8;
+    std::string kept;
+    size_t pos = 0;
+    while (bytes.size() - pos >= headSize) {
+        Net::MBinaryReader reader(bytes.data() + pos, bytes.size() - pos);
+        const int64_t total = login ? reader.ReadUInt16() : reader.ReadInt32();
+        const uint32_t id = login ? reader.ReadUInt16() : reader.ReadUInt32();
+        if (total < static_cast<int64_t>(headSize) || bytes.size() - pos < static_cast<size_t>(total))
+            break;  // not a whole frame: sent as it is
+        if (std::find(dropped.begin(), dropped.end(), id) == dropped.end()) {
+            kept.append(bytes.substr(pos, static_cast<size_t>(total)));
+        } else if (onDrop) {
+            onDrop(id);
+        }
+        pos += static_cast<size_t>(total);
+    }
+    kept.append(bytes.substr(pos));
+    return kept;
+}
+
 FrameServer::Pace FrameServer::CurrentPace() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_pace;
@@ -236,8 +275,9 @@ bool FrameServer::SendRaw(std::string_view bytes) {
                 targets.push_back(c);
     }
     const Pace pace = CurrentPace();
+    const std::string kept = WithoutDropped(bytes);
     bool any = false;
-    for (auto& c : targets) any = c->Write(bytes, pace) || any;
+    for (auto& c : targets) any = c->Write(kept, pace) || any;
     return any;
 }
 

@@ -56,6 +56,9 @@ public:
         uint64_t silentAfter = 0;
     };
     void SetPace(Pace pace);
+    // A lossy peer: whole frames of these ids are never sent (the other frames of the same write still are),
+    // and `onDrop` hears each id dropped. Applies to the writes that start after the call.
+    void SetDropped(std::vector<uint32_t> ids, std::function<void(uint32_t id)> onDrop = {});
     Framing framing() const { return m_framing; }
 
     // The bytes of one frame in this server's framing.
@@ -79,6 +82,8 @@ private:
     void AcceptLoop();
     void ReadLoop(std::shared_ptr<Connection> connection);
     Pace CurrentPace() const;
+    // The bytes without the frames SetDropped names; a partial frame at the end goes as it is.
+    std::string WithoutDropped(std::string_view bytes) const;
 
     const Framing m_framing;
     int m_listenFd = -1;
@@ -94,6 +99,8 @@ private:
     size_t m_accepted = 0;
     Handler m_handler;
     Pace m_pace;
+    std::vector<uint32_t> m_dropped;
+    std::function<void(uint32_t)> m_onDrop;
 };
 
 }  // namespace Zel::DevServer

@@ -90,6 +90,10 @@ void ProtocolProxy::Connect(const std::string& host, int32_t port) {
         // Counted from 0 again: whatever the new connection receives, from its first byte, is heard.
         m_heardFrom = socket.get();
         m_heardBytes = 0;
+        m_arrivingBytes = 0;
+        m_bytesAtLastArriving = 0;
+        m_bytesAtWait = 0;
+        m_lost = false;
         // The flag belongs to the connection it was set for.
         m_net->gameServerErr.store(false);
         socket->ConnThread(host, port);
@@ -168,6 +172,7 @@ Engine::Task ProtocolProxy::CheckConnectedHandler() {
             continue;
         }
         DisConnect(true);
+        m_lost = true;
         connectedHandler.Invoke(false);
         co_return;
     }
@@ -192,6 +197,7 @@ Engine::Task ProtocolProxy::CheckConnStatus() {
 
 void ProtocolProxy::ShowConnectionLost() {
     DisConnect(true);
+    m_lost = true;
     GameBase::FrameworkHooks::Confirm("", WordText(10040050), [] { GameBase::FrameworkHooks::ReloadGame(); });
     GameBase::FrameworkHooks::HideWaitingView();
 }
@@ -213,16 +219,26 @@ void ProtocolProxy::ReplyArrived() {
 void ProtocolProxy::NoteBytesReceived() {
     const SocketThread* socket = Current().get();
     const uint64_t bytes = socket ? socket->BytesReceived() : 0;
+    const uint64_t arriving = socket ? socket->FrameBytesArriving() : 0;
     if (socket != m_heardFrom) {
-        // The other mode's connection: its count so far says nothing about now.
+        // The other mode's connection: its counts so far say nothing about now.
         m_heardFrom = socket;
         m_heardBytes = bytes;
+        m_arrivingBytes = arriving;
+        m_bytesAtLastArriving = bytes;
+        m_bytesAtWait = bytes;
         return;
     }
-    if (bytes == m_heardBytes)
-        return;
-    m_heardBytes = bytes;
-    m_lastHeard = Engine::Time::realtimeSinceStartup();
+    const double now = Engine::Time::realtimeSinceStartup();
+    if (bytes != m_heardBytes) {
+        m_heardBytes = bytes;
+        m_lastHeard = now;
+    }
+    if (arriving != m_arrivingBytes) {
+        m_arrivingBytes = arriving;
+        m_lastArriving = now;
+        m_bytesAtLastArriving = bytes;
+    }
 }
 
 std::string ProtocolProxy::SecondsText(double seconds) {
@@ -236,19 +252,33 @@ double ProtocolProxy::SilentSince(double since) {
     return Engine::Time::realtimeSinceStartup() - std::max(since, m_lastHeard);
 }
 
+double ProtocolProxy::StillSince(double since) {
+    NoteBytesReceived();
+    return Engine::Time::realtimeSinceStartup() - std::max(since, m_lastArriving);
+}
+
 Engine::Task ProtocolProxy::ReplyWatch(std::string what, double seconds) {
-    // Real time: the wait is for the server, not for the game's clock. It counts silence, not the whole
-    // transfer: a large answer on a slow link may take far longer than the bound to arrive, and the link is
-    // alive while its bytes keep coming.
+    // Real time: the wait is for the server, not for the game's clock. It counts the time in which the answer
+    // came no closer, not the whole transfer: a large frame on a slow link may take far longer than the bound
+    // to arrive, and the answer may be queued behind it. Whole frames of other kinds prove only that the link
+    // is alive, not that the answer is coming.
     const double start = Engine::Time::realtimeSinceStartup();
-    double silent = 0;
+    NoteBytesReceived();
+    m_bytesAtWait = m_heardBytes;
+    double still = 0;
     do {
         co_await Engine::NextFrame();
-        silent = SilentSince(start);
-    } while (silent < seconds);
+        still = StillSince(start);
+    } while (still < seconds);
+    // What came since the answer last came closer: nothing at all, or only whole frames of other kinds.
+    const uint64_t since = m_lastArriving >= start ? m_bytesAtLastArriving : m_bytesAtWait;
+    const uint64_t others = m_heardBytes > since ? m_heardBytes - since : 0;
+    const std::string how = others == 0 ? "nothing received for " + SecondsText(still) + " s"
+                                        : "only whole frames of other kinds for " + SecondsText(still) +
+                                              " s (" + std::to_string(others) + " bytes)";
     MDebug::LogError("no answer to " + what + " after " +
-                     SecondsText(Engine::Time::realtimeSinceStartup() - start) + " s: nothing received for " +
-                     SecondsText(silent) + " s (the bound is " + SecondsText(seconds) +
+                     SecondsText(Engine::Time::realtimeSinceStartup() - start) + " s: " + how +
+                     " (the reply wait's bound is " + SecondsText(seconds) +
                      " s); the connection counts as lost");
     ShowConnectionLost();
 }

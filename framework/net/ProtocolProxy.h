@@ -67,16 +67,21 @@ public:
     void SendProtocol(const IProtocol& message);
 
     // Bounds the wait for the answer to a request of the login dialogue or the authentication: unless
-    // ReplyArrived comes first, once the current connection has received nothing for `seconds` (counted from
-    // the wait's start or its last byte, whichever is later) the connection counts as lost (the
-    // connection-lost dialog). An answer that is still arriving, however slowly, keeps the wait going. A new
-    // wait replaces the running one; DisConnect ends it. The log says how each wait ended.
+    // ReplyArrived comes first, once nothing has moved the answer closer for `seconds` (counted from the
+    // wait's start or the last such move, whichever is later) the connection counts as lost (the
+    // connection-lost dialog). Bytes of a frame still arriving move it closer, however slowly they come (the
+    // answer may be queued behind that frame); whole frames of other kinds (heartbeats, notices) do not, so a
+    // server that answers everything but the awaited request is found out. A new wait replaces the running
+    // one; DisConnect ends it. The log says how each wait ended.
     void AwaitReply(const std::string& what, double seconds = REPLY_TIMEOUT);
     void ReplyArrived();
 
     // Seconds for which the current connection has received no byte, counted from `since` (a real time) when
     // its last byte came before that. Bytes are noticed once per frame (or when asked), whole frames or not.
     double SilentSince(double since);
+    // Seconds for which no frame has been arriving on the current connection (see
+    // SocketThread::FrameBytesArriving), counted from `since` when the last such byte came before that.
+    double StillSince(double since);
     // Seconds with one decimal, for the log lines of the watches.
     static std::string SecondsText(double seconds);
 
@@ -94,6 +99,10 @@ public:
     const std::shared_ptr<SocketThread>& SocketGame() const { return socket_game; }
     int32_t ReConnCount() const { return _reConnCount; }
     bool GameServerErr() const;
+
+    // The last connection was given up: the connection-lost dialog is up, or a connect did not come up in
+    // time. Nothing reaches the server until the next Connect.
+    bool ConnectionLost() const { return m_lost; }
 
 protected:
     void Awake() override;
@@ -119,10 +128,18 @@ private:
     int32_t _reConnCount = 0;
     std::shared_ptr<SocketThread> socket_login;
     std::shared_ptr<SocketThread> socket_game;
-    // The byte count of the current connection at the last look, and the real time it last moved.
+    // The byte counts of the current connection at the last look, and the real times they last moved: all
+    // bytes, and those of frames still arriving.
     const SocketThread* m_heardFrom = nullptr;
     uint64_t m_heardBytes = 0;
     double m_lastHeard = -std::numeric_limits<double>::infinity();
+    uint64_t m_arrivingBytes = 0;
+    double m_lastArriving = -std::numeric_limits<double>::infinity();
+    // The byte count when frames last were arriving, and when the running reply wait began: what came since
+    // is what the wait's log line reports.
+    uint64_t m_bytesAtLastArriving = 0;
+    uint64_t m_bytesAtWait = 0;
+    bool m_lost = false;
     // The running reply wait, for its log line when it is answered.
     std::string m_awaited;
     double m_awaitedSince = 0;

@@ -168,6 +168,7 @@ struct SocketThread::Core {
     std::unique_ptr<std::deque<ProtocolItem>> recvQueue = std::make_unique<std::deque<ProtocolItem>>();
     std::atomic<size_t> recvCount{0};
     std::atomic<uint64_t> bytesReceived{0};
+    std::atomic<uint64_t> frameBytesArriving{0};
 
     mutable std::mutex sendLock;
     std::deque<std::shared_ptr<const ProtocolItem>> sendQueue;
@@ -278,6 +279,10 @@ uint64_t SocketThread::BytesReceived() const {
     return m_core->bytesReceived.load(std::memory_order_relaxed);
 }
 
+uint64_t SocketThread::FrameBytesArriving() const {
+    return m_core->frameBytesArriving.load(std::memory_order_relaxed);
+}
+
 size_t SocketThread::QueuedReceived() const {
     return m_core->recvCount.load();
 }
@@ -329,6 +334,7 @@ bool SocketThread::ParseProcotol(Core& core) {
         return false;
     }
     core.bytesReceived.fetch_add(static_cast<uint64_t>(count), std::memory_order_relaxed);
+    const bool frameUnfinishedBefore = core.recvStream.Pending() > 0;
     // The frames of one read are appended under one hold of the receive lock, which a dispatch holds for all
     // its observers; taking it once per frame would make the two threads trade it for every message.
     std::vector<ProtocolItem> items;
@@ -349,6 +355,8 @@ bool SocketThread::ParseProcotol(Core& core) {
         flush();  // the frames before a faulty one are still handed on
         throw;
     }
+    if (frameUnfinishedBefore || core.recvStream.Pending() > 0)
+        core.frameBytesArriving.fetch_add(static_cast<uint64_t>(count), std::memory_order_relaxed);
     flush();
     return true;
 }

@@ -63,6 +63,10 @@ public:
     // Bytes read from the socket so far, whole frames or not. The receive thread counts them; the main thread
     // compares counts to tell a connection that is slow from one that went silent.
     uint64_t BytesReceived() const;
+    // Of those, the bytes of frames still arriving: read while a frame begun in an earlier read was
+    // unfinished, or ending in one the read left unfinished. A reply queued behind a large frame comes closer
+    // with these; whole frames that arrived in one read (heartbeats, notices) add nothing.
+    uint64_t FrameBytesArriving() const;
 
     // Counts for tests and benchmarks.
     size_t QueuedReceived() const;

@@ -1,7 +1,11 @@
 // The console's press taps like a player: at the object's screen point, so a cover takes the tap, but not
 // before a screen still coming in has had a moment to uncover it. Its drag moves a finger the same way; its
 // tap reaches a scene object of the 3D world by name.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -20,6 +24,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "framework/net/ENetStatus.h"
+#include "framework/net/ProtocolProxy.h"
 #include "ui/alert/FlyWord.h"
 
 namespace {
@@ -363,3 +369,47 @@ TEST(ConsoleChanges, APressNamesTheFlyingTextsItBrought) {
 }
 
 }  // namespace
+
+// A connection given up answers nothing more: a wait for the server ends as soon as it is lost, saying so,
+// instead of running out its own bound.
+TEST(ConsoleConnection, WaitsForTheServerEndOnceTheConnectionIsLost) {
+    PressWorld world;
+    // A listener that never answers: the connect succeeds in the kernel's backlog.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    Engine::SceneObject* net = Engine::SceneObject::Create("Net");
+    auto* proxy = net->AddComponent<Zel::Net::ProtocolProxy>();
+    world.runtime.Step(0.0);
+    // With no network the connection never counts as up, and the watchdog gives it up after 12 s.
+    proxy->NetStatus(Zel::Net::ENetStatus::NO_NET);
+    proxy->Connect("127.0.0.1", ntohs(address.sin_port));
+    ASSERT_FALSE(proxy->ConnectionLost());
+    const double start = world.clock;
+    world.console.Run("until 60 never shown");
+    EXPECT_TRUE(world.console.failed());
+    EXPECT_TRUE(proxy->ConnectionLost());
+    EXPECT_LT(world.clock - start, 14.0) << "the wait ran on after the connection was given up";
+    EXPECT_NE(world.out.str().find("the connection to the game server is lost"), std::string::npos)
+        << world.out.str();
+    // Commands after the loss return at once.
+    for (const char* line : {"fight 1010101", "until 60 never shown"}) {
+        SCOPED_TRACE(line);
+        world.out.str("");
+        const double before = world.clock;
+        world.console.Run(line);
+        EXPECT_TRUE(world.console.failed());
+        EXPECT_LT(world.clock - before, 1.0);
+        EXPECT_NE(world.out.str().find("the connection to the game server is lost"), std::string::npos)
+            << world.out.str();
+    }
+    Engine::SceneObject::Destroy(net);
+    world.runtime.Step(0.0);
+    ::close(listener);
+}

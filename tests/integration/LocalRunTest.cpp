@@ -23,10 +23,13 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
 #include "startup/LoginView.h"
 #include "startup/Startup.h"
 #include "tests/startup/StartupTestWorld.h"
 #include "tests/support/LocalClient.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SourcePaths.h"
 
 namespace {
@@ -357,6 +360,86 @@ TEST_F(VariantServer, AnotherUserKeepsThePlainSettings) {
     EXPECT_EQ(Zel::Game::GameData::GetGameData().tutorialMode, 0);
 }
 
+// A server that loses one answer but goes on sending its other frames (a heartbeat every second): the wait
+// for that answer is not kept alive by them and ends in the connection-lost dialog within its bound.
+struct LossyServer : LocalServer {
+    void Restart(uint32_t queue, uint32_t dropped) {
+        server.reset();
+        Zel::DevServer::DevServer::Options options;
+        options.contentDir = StartupTest::FixturePath();
+        options.data.heartbeatSeconds = 0;  // sent by the test, one per stepped second
+        options.data.resVersion = "t1";
+        options.data.queue = queue;
+        options.data.dropFrames = {dropped};
+        options.data.accounts["user-1"].name = "Ann";
+        server = std::make_unique<Zel::DevServer::DevServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+        world.Channel(7, server->LoginPort());
+    }
+};
+
+TEST_F(LossyServer, AnAnswerThatNeverComesEndsInTheDialogWhileOtherFramesKeepComing) {
+    struct Case {
+        const char* awaited;
+        uint32_t queue;
+        uint32_t dropped;
+        uint32_t request;  // the request whose answer (or whose login data's end) is lost
+    };
+    const Case cases[] = {
+        {"the login queue poll", 1, Zel::Protocol::LOBBY2CLIENT_AUTH_QUEUE_RET,
+         Zel::Protocol::CLIENT2LOBBY_AUTH_QUEUE_REQ},
+        {"the end of the login data", 0, Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF,
+         Zel::Protocol::CLIENT2LOBBY_AUTH_TOEKN2_REQ},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.awaited);
+        Restart(c.queue, c.dropped);
+        ZelTest::LogCapture log;
+        world.Edition(7);
+        world.SdkLogin("user-1");
+        ASSERT_TRUE(world.StepUntil([] {
+            auto* view = Zel::Login::LoginView::Get();
+            return view && view->StartEnabled();
+        }));
+        Zel::Login::LoginView::Get()
+            ->gameObject()
+            ->Find("core/btnStart")
+            ->GetComponent<Engine::UIButton>()
+            ->onClick.Invoke();
+        // The first start downloads the version; the restart after the first case finds it in place.
+        if (&c == &cases[0]) {
+            ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
+            StartupWorld::Dialog()->Confirm();
+        }
+        ASSERT_TRUE(
+            world.StepUntil([&] { return GameFrames(c.request) == 1; }, 0.05, std::chrono::seconds(20)));
+        auto* proxy = Zel::Net::ProtocolProxy::Instance();
+        ASSERT_TRUE(world.StepUntil([&] { return proxy->IsCoroutineRunning("ReplyWatch"); }));
+        int seconds = 0;
+        Zel::Protocol::LOBBY2CLIENTHeartNtf beat;
+        for (; seconds < 30 && StartupWorld::Dialog() == nullptr; ++seconds) {
+            beat.set_beattime(static_cast<uint32_t>(seconds + 1));
+            const uint64_t before = proxy->SocketGame()->BytesReceived();
+            ASSERT_TRUE(server->game().SendRaw(
+                Zel::DevServer::GameFrame(Zel::Protocol::LOBBY2CLIENT_HEART_NTF, beat)));
+            ASSERT_TRUE(world.StepUntil([&] { return proxy->SocketGame()->BytesReceived() > before; }, 0.0));
+            world.Step(1.0);
+        }
+        ASSERT_NE(StartupWorld::Dialog(), nullptr);
+        EXPECT_EQ(StartupWorld::Dialog()->content, StartupWorld::Word(10040050));
+        // The bound is 15 s; the heartbeats did not stretch it.
+        EXPECT_GE(seconds, 14);
+        EXPECT_LE(seconds, 20);
+        EXPECT_TRUE(log.Contains(std::string("no answer to ") + c.awaited + " after"));
+        EXPECT_TRUE(log.Contains("only whole frames of other kinds"));
+        const int scenes = world.scenesBuilt;
+        StartupWorld::Dialog()->Confirm();
+        ASSERT_TRUE(world.StepUntil([&] { return world.scenesBuilt == scenes + 1; }));
+        world.Step();
+    }
+}
+
 TEST_F(LocalServer, AConnectionClosedByTheServerRestartsAndLogsInAgain) {
     ToTheHomeScene();
     const int before = world.scenesBuilt;
@@ -379,8 +462,9 @@ TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
     const DevServerData d = DevServerData::FromJson(nlohmann::json::parse(
         R"({"servers":[{"id":3,"name":"Dawn"}],"queue":2,"accounts":{"u":{"name":"Ann","level":5}},
             "newCharacter":{"level":2},"slowLink":{"bytesPerSecond":3000,"silentAfter":100000},
-            "charInfoPadding":210000})"));
+            "charInfoPadding":210000,"dropFrames":[100026,200018]})"));
     ASSERT_EQ(d.servers.size(), 1u);
+    EXPECT_EQ(d.dropFrames, (std::vector<uint32_t>{100026, 200018}));
     EXPECT_EQ(d.slowLink.bytesPerSecond, 3000u);
     EXPECT_EQ(d.slowLink.silentAfter, 100000u);
     EXPECT_EQ(d.charInfoPadding, 210000u);
@@ -398,6 +482,7 @@ TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
         R"({"slowLink":3000})",                // a rate, not a link
         R"({"slowLink":{"silentAfter":-1}})",  // out of range
         R"({"charInfoPadding":"big"})",        // wrong type
+        R"({"dropFrames":200018})",            // one id, not a list
     };
     for (const char* text : bad)
         EXPECT_THROW(DevServerData::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;

@@ -261,20 +261,25 @@ TEST_F(Proxy, AnUnansweredRequestEndsInTheConnectionLostDialogAfterItsWait) {
     EXPECT_TRUE(log.Contains("no answer to the probe after 5.0 s: nothing received for 5.0 s"));
 }
 
-// The wait counts silence, not the whole transfer: while bytes keep coming (a large frame on a slow link, or
-// other frames) it goes on past its bound, and once the server stops, in mid-frame or between frames, the
-// connection counts as lost after the same bound.
-TEST_F(Proxy, AWaitGoesOnWhileBytesKeepComingAndEndsOnSilence) {
+// The wait counts the time in which the answer came no closer. A large frame still arriving, however slowly,
+// may have the answer queued behind it, so it keeps the wait going past its bound, and once the server stops
+// (in mid-frame) the connection counts as lost after the same bound. Whole frames of other kinds keep the
+// link busy but bring the answer no closer: the bound runs as if nothing came.
+TEST_F(Proxy, AWaitGoesOnWhileAFrameIsArrivingNotWhileOtherFramesCome) {
     struct Case {
         const char* name;
-        std::string first;  // sent once at the start
-        std::string piece;  // sent every client second
+        std::string first;    // sent once at the start
+        std::string piece;    // sent every client second
+        int survives;         // client seconds the wait goes on with pieces coming
+        const char* logLine;  // how the log says it ended
     };
     const Case cases[] = {
         // A frame announced as 200 000 bytes that arrives 100 bytes at a time.
         {"a large frame still arriving", std::string("\x40\x0d\x03\x00\x06\x34\x03\x00", 8),
-         std::string(100, 'x')},
-        {"other frames arriving", "", server.EncodeFrame(210006, "")},
+         std::string(100, 'x'), 12, "no answer to the probe after 17.0 s: nothing received for 5.0 s"},
+        // A heartbeat every second, each whole: the answer is no closer for them.
+        {"whole other frames arriving", "", server.EncodeFrame(210006, ""), 4,
+         "no answer to the probe after 5.0 s: only whole frames of other kinds for 5.0 s (40 bytes)"},
     };
     size_t connections = 0;
     for (const Case& c : cases) {
@@ -293,19 +298,24 @@ TEST_F(Proxy, AWaitGoesOnWhileBytesKeepComingAndEndsOnSilence) {
             ASSERT_TRUE(ZelNetTest::WaitFor([&] { return proxy.SocketGame()->BytesReceived() == sent; }));
         };
         send(c.first);
-        for (int second = 0; second < 12; ++second) {
+        for (int second = 0; second < c.survives; ++second) {
             send(c.piece);
             world.Step(1.0);
         }
         EXPECT_EQ(Dialog(), nullptr);
         EXPECT_TRUE(proxy.Connected());
-        // The server stops: the bound counts from its last byte.
-        world.Step(1.0, 4);
+        EXPECT_FALSE(proxy.ConnectionLost());
+        // The large frame's server stops; the other frames' server goes on sending them.
+        const bool goesOn = c.survives < 5;
+        for (int second = c.survives; second < c.survives + (goesOn ? 0 : 4); ++second) world.Step(1.0);
+        if (goesOn)
+            send(c.piece);
         EXPECT_EQ(Dialog(), nullptr);
         world.Step(1.0);
         ASSERT_NE(Dialog(), nullptr);
         EXPECT_EQ(Dialog()->content, Zel::Net::WordText(10040050));
-        EXPECT_TRUE(log.Contains("no answer to the probe after 17.0 s: nothing received for 5.0 s"));
+        EXPECT_TRUE(proxy.ConnectionLost());
+        EXPECT_TRUE(log.Contains(c.logLine)) << ::testing::PrintToString(log.Lines());
         // Ready for the next case: the dialog closed, the connection gone on both sides.
         world.ui->Close(SelectView::PATH, true);
         world.Step(0.1);

@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "devserver/DevServer.h"
@@ -238,6 +240,28 @@ TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
         server.find("recharge: payment for goods 3501 of account 1001 credited: 100 diamonds, bought 1"),
         std::string::npos)
         << server;
+}
+
+// The end of the login data never comes while heartbeats do: the start-up stops at the connection-lost
+// dialog within the reply's bound, and the script's fights return at once instead of waiting out their own.
+TEST_F(LocalRun, ALostEndOfTheLoginDataStopsTheStartUpAndTheFightsThatFollow) {
+    nlohmann::json json = nlohmann::json::parse(std::ifstream(TestSupport::ShippedDevServerData()));
+    json["dropFrames"] = {200018};
+    json["heartbeatSeconds"] = 1;
+    const std::string lossy = data.string() + ".devserver.json";
+    std::ofstream(lossy) << json.dump();
+    const auto start = std::chrono::steady_clock::now();
+    ClientRun run = RunLocalClient(data, "fight 1010101\nfight 1010101\n", "", lossy, 120);
+    const auto took = std::chrono::steady_clock::now() - start;
+    fs::remove(lossy);
+    EXPECT_EQ(run.status, 1) << run.out;
+    ExpectInOrder(run.out, {"game server: connected, authenticating", "dialog: The connection was lost",
+                            "start-up stopped after", "the connection was given up", "> fight 1010101",
+                            "error: the connection to the game server is lost", "> fight 1010101",
+                            "error: the connection to the game server is lost"});
+    // 15 s of the reply's bound after a start-up of a few seconds, far from the start-up's own 120 s.
+    EXPECT_LT(took, std::chrono::seconds(60)) << run.out;
+    EXPECT_NE(TestSupport::DevServerLog(data).find("game server: frame 200018 not sent"), std::string::npos);
 }
 
 // --- the dev server in this process, the client on a stepped clock

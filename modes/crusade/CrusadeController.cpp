@@ -92,6 +92,7 @@ void CrusadeController::Start() {
     if (Game::GameController* gc = Game::GameController::Instance()) {
         gc->charInfoModelsHandler.Add(this, &CrusadeController::OnCharInfo);
         gc->newDayModelsHandler.Add(this, &CrusadeController::OnNewDay);
+        gc->baseInfoModelsHandler.Add(this, &CrusadeController::OnBaseInfo);
         m_hooked = true;
     }
     // The battle names the level fought in its report: the visible current level.
@@ -114,6 +115,7 @@ void CrusadeController::OnDestroy() {
         if (Game::GameController* gc = Game::GameController::Instance()) {
             gc->charInfoModelsHandler.Remove(this, &CrusadeController::OnCharInfo);
             gc->newDayModelsHandler.Remove(this, &CrusadeController::OnNewDay);
+            gc->baseInfoModelsHandler.Remove(this, &CrusadeController::OnBaseInfo);
         }
     Engine::ReleaseSingleton(instance, this);
 }
@@ -124,6 +126,12 @@ void CrusadeController::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& info) {
 }
 
 void CrusadeController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf&) {
+    if (CrusadeProxy* proxy = Proxy())
+        proxy->SetCrusadeResetCount();
+}
+
+// A VIP rise arrives with the base values: the resets left follow the new VIP row at once.
+void CrusadeController::OnBaseInfo(const P::LOBBY2CLIENT_CharBaseInfoUpdate&, uint32_t, uint32_t) {
     if (CrusadeProxy* proxy = Proxy())
         proxy->SetCrusadeResetCount();
 }

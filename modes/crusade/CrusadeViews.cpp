@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/map/ArrangeHeroMainView.h"
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
 #include "engine/ui/UIGrid.h"
@@ -32,6 +33,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/component/RewardCards.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/GameUtil.h"
@@ -553,6 +555,7 @@ std::pair<uint32_t, uint32_t> CrusadeDefenseView::VipDigits(uint32_t vipLevel) {
 
 void CrusadeDefenseView::RegisterDelegates() {
     RegisterMessage("ClickFight", [this](const Engine::MessageArg&) { ClickFight(); });
+    RegisterMessage("ClickEmbattle", [this](const Engine::MessageArg&) { ClickEmbattle(); });
     if (Game::GameProxy* g = Game()) {
         g->setFormationListHandler.Add(this, &CrusadeDefenseView::OnFormation);
         m_hooked = true;
@@ -594,6 +597,8 @@ void CrusadeDefenseView::FillDefender() {
     m_defender.assign(SeatCount, 0);
     if (!_chapter)
         return;
+    UI::UIUtil::SetHeroPhoto(WidgetAt<Engine::UISprite>(gameObject(), "core/defender/photo"),
+                             _chapter->PlayIcon);
     SetText(gameObject(), "core/defender/level", std::to_string(_chapter->PlayerLevel));
     SetText(gameObject(), "core/defender/name", _chapter->PlayerName);
     SetText(gameObject(), "core/defender/power",
@@ -617,6 +622,8 @@ void CrusadeDefenseView::FillAttacker() {
     const Game::GameProxy* g = Game();
     const Game::PlayerInfo* me = g ? g->playerInfo() : nullptr;
     const std::string name = me ? me->playerName : std::string();
+    UI::UIUtil::SetHeroPhoto(WidgetAt<Engine::UISprite>(gameObject(), "core/attacker/photo"),
+                             BaseRes(Game::EBaseResType::AvatarId));
     SetText(gameObject(), "core/attacker/level", std::to_string(BaseRes(Game::EBaseResType::Level)));
     SetText(gameObject(), "core/attacker/name", name);
     SetText(gameObject(), "core/attacker/power",
@@ -649,6 +656,16 @@ DefenseView* CrusadeDefenseView::Seat(const char* side, size_t i) const {
 void CrusadeDefenseView::ClickFight() {
     if (CrusadeController* c = CrusadeController::Instance())
         c->StartCrusadeBattle(false);
+}
+
+void CrusadeDefenseView::ClickEmbattle() {
+    if (!_chapter)
+        return;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* view =
+            ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)
+               : nullptr)
+        view->SetInfo(Game::EChallengeType::maze);
 }
 
 std::vector<uint32_t> CrusadeDefenseView::DefenderSeats() const {
@@ -698,12 +715,8 @@ void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedL
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
     row->SetActive(true);
     row->localPosition({0.0f, -static_cast<float>(offset) * CellHeight, 0.0f});
-    std::string rewards;
-    for (const auto& r : awards)
-        rewards += (rewards.empty() ? "" : " ") + UI::GameResUtil::GetGameResName(r) + " x" +
-                   std::to_string(r.count);
     SetText(row, "level", Language::GetLanguageById(WordLevel, clearedLevel));
-    SetText(row, "rewards", rewards);
+    UI::FillRewardCards(row->Find("grid"), awards, RewardSize);
     if (auto* g = grid->GetComponent<Engine::UIGrid>())
         g->Reposition();
     if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
@@ -738,6 +751,21 @@ void CrusadeClearMapView::Finish() {
 void CrusadeClearMapView::CloseScreen() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);
+}
+
+std::vector<std::vector<Game::GameResData>> CrusadeClearMapView::RowRewards() const {
+    std::vector<std::vector<Game::GameResData>> out;
+    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
+        for (const auto& child : grid->children()) {
+            if (child->destroying())
+                continue;
+            std::vector<Game::GameResData>& row = out.emplace_back();
+            if (Engine::SceneObject* cards = child->Find("grid"))
+                for (const auto& card : cards->children())
+                    if (auto* big = card->destroying() ? nullptr : card->GetComponent<UI::GameResBigView>())
+                        row.push_back(big->GameResData());
+        }
+    return out;
 }
 
 std::vector<std::string> CrusadeClearMapView::RowTexts() const {

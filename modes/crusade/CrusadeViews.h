@@ -157,6 +157,8 @@ public:
 
     void Chapter(std::shared_ptr<const Model::CrusadeInfo> chapter);
     void ClickFight();
+    // The formation screen for the maze challenge; nothing before a level is set.
+    void ClickEmbattle();
     // The hero ids on each side's seats, 0 for a hidden seat.
     std::vector<uint32_t> DefenderSeats() const;
     std::vector<uint32_t> AttackerSeats() const;
@@ -188,6 +190,7 @@ public:
     static constexpr const char* PrefabPath = "ui/crusade/crusade_clear_map_view";
     static constexpr uint32_t WordTitle = 10170027, WordFinish = 10170052, WordLevel = 10510004;
     static constexpr float CellHeight = 100.0f;
+    static constexpr float RewardSize = 75.0f;
 
     void AddClearedLevel(uint32_t startLevel, uint32_t clearedLevel,
                          const std::vector<Game::GameResData>& awards) override;
@@ -197,6 +200,8 @@ public:
     void ClearMapFinsh();
 
     std::vector<std::string> RowTexts() const;
+    // The reward cards of each row, in row order.
+    std::vector<std::vector<Game::GameResData>> RowRewards() const;
     bool MaskShown() const;
     bool ScrolledToEnd() const { return m_scrolledToEnd; }
     bool IsFinished() const { return _isFinsh; }

@@ -2,13 +2,18 @@
 // prompt, the cards' clicks, the chest of a won level, the defence screen and the sweep rows.
 #include <gtest/gtest.h>
 
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/FormationViews.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/ERefershType.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "items/model/ItemProxy.h"
 #include "modes/crusade/CrusadeViews.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "ui/component/GameResSource.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/GameUtil.h"
@@ -118,6 +123,56 @@ TEST(CrusadeView, ClicksDuringTheAutomaticFightDoNothing) {
     w.Step();
     EXPECT_FALSE(w.ui->Get(CrusadeDefenseView::PrefabPath));
     CrusadeController::AutoCrusadeFight(false);
+}
+
+// Resets used up at VIP 0 (two a day); the VIP rise arrives with the base values and the VIP 1 row allows
+// three, so the label and the reset follow at once, without waiting for the next day.
+TEST(CrusadeView, AVipRiseMidDayGivesTheResetsOfTheNewVipRow) {
+    ArenaWorld w(kSix);
+    auto* items = w.root->AddComponent<Zel::Item::Model::ItemProxy>();
+    w.Step();
+    google::protobuf::RepeatedPtrField<P::ItemInfo> records;
+    P::ItemInfo* diamond = records.Add();
+    diamond->set_templateid(125021510);
+    diamond->set_totalnum(5);
+    items->AddItem(records);
+    w.game->SetBaseRes(EBaseResType::VipLevel, 0);
+    w.game->SetRefreshCount(ERefershType::Conquer, 2);
+    w.crusade->Init(2, 2);  // level 3
+    ASSERT_EQ(w.crusade->TodayResetCount, 0u);
+    CrusadeView* view = Open(w);
+    using GameBase::Language::Language;
+    EXPECT_EQ(view->Text("todayCount"), Language::GetLanguageById(CrusadeView::WordResetsLeft, 0));
+    int recounts = 0;
+    w.crusade->updateCurrentResetCountHandler.Add(&recounts, [&] { ++recounts; });
+
+    P::LOBBY2CLIENT_CharBaseInfoUpdate rise;
+    P::ClientBaseAttr* vip = rise.add_attrlist();
+    vip->set_attrtype(P::CoinType_VipLevel);
+    vip->set_attrval(1);
+    w.Deliver(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, rise);
+    EXPECT_EQ(recounts, 1);
+    EXPECT_EQ(w.crusade->TodayResetCount, 1u);
+    EXPECT_EQ(view->Text("todayCount"), Language::GetLanguageById(CrusadeView::WordResetsLeft, 1));
+
+    // The third reset costs one item (the last price of the row): the prompt's confirm now sends it.
+    view->ClickResetHandler();
+    ASSERT_TRUE(w.Select());
+    w.Select()->Confirm();
+    w.Step();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ResetExpedition_Req>().size(), 1u);
+    w.crusade->updateCurrentResetCountHandler.Remove(&recounts);
+}
+
+TEST(CrusadeView, WithNoResetsLeftTheResetIsRefused) {
+    ArenaWorld w(kSix);
+    w.game->SetBaseRes(EBaseResType::VipLevel, 0);
+    w.game->SetRefreshCount(ERefershType::Conquer, 2);
+    w.crusade->Init(2, 2);
+    CrusadeView* view = Open(w);
+    view->Reset();
+    w.Step();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ResetExpedition_Req>().empty());
 }
 
 TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
@@ -304,6 +359,47 @@ TEST(CrusadeDefenseView, SeatsShowHeroCardsNamedInTheColourOfTheirStars) {
     EXPECT_TRUE(view->Seat("defender", 0)->SeatShown()) << "the opponent's side stays";
 }
 
+// The formation button opens the formation screen for the maze challenge and leaves the defence screen
+// open beneath it; both portraits are the heroes' photos.
+TEST(CrusadeDefenseView, TheFormationButtonOpensTheFormationScreenAndBothPortraitsShow) {
+    ArenaWorld w(kSix);
+    Zel::Map::RegisterFormationViews();
+    w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+    w.game->SetBaseRes(EBaseResType::AvatarId, 105);
+    w.crusade->Init(0, 0);
+    P::LOBBY2CLIENT_GetExpeditionRobot_Ret ret;
+    P::ClientBattlePlayer p = ArenaWorld::Player("Guard", 3);
+    p.set_photo(103);
+    *ret.add_robot() = p;
+    w.Deliver(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET, ret);
+    auto* view = w.ui->Open<CrusadeDefenseView>(CrusadeDefenseView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(view);
+    view->Chapter(w.crusade->GetCrusadeInfoAt(0));
+    w.Step();
+
+    const Zel::UI::IGameResSource* heroes = Zel::UI::GameResUtil::GetSource(Zel::Game::EGameResType::HERO);
+    ASSERT_TRUE(heroes && heroes->Has(103) && heroes->Has(105));
+    auto photo = [&](const char* side) {
+        Engine::SceneObject* o = w.In(CrusadeDefenseView::PrefabPath, std::string("core/") + side + "/photo");
+        auto* sprite = o ? o->GetComponent<Engine::UISprite>() : nullptr;
+        return sprite ? sprite->spriteName() : std::string();
+    };
+    EXPECT_EQ(photo("defender"), heroes->Icon(103, false));
+    EXPECT_EQ(photo("attacker"), heroes->Icon(105, false));
+    EXPECT_NE(heroes->Icon(103, false), heroes->Icon(105, false)) << "the fixture tells the sides apart";
+
+    EXPECT_EQ(w.Text(CrusadeDefenseView::PrefabPath, "core/btnEmbattle/label"),
+              w.Word(CrusadeDefenseView::WordFormation));
+    EXPECT_TRUE(w.Tap(CrusadeDefenseView::PrefabPath, "core/btnEmbattle"));
+    w.Step();
+    auto* formation =
+        w.ui->Get<Zel::Map::View::ArrangeHeroMainView>(Zel::Map::View::ArrangeHeroMainView::PREFAB_PATH);
+    ASSERT_TRUE(formation) << "the formation button opens the formation screen";
+    EXPECT_EQ(formation->ChallengeType(), Zel::Game::EChallengeType::maze);
+    EXPECT_TRUE(w.ui->Get(CrusadeDefenseView::PrefabPath)) << "the defence screen stays open beneath";
+}
+
 TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
     ArenaWorld w(kSix);
     w.crusade->Init(0, 5);
@@ -320,9 +416,39 @@ TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
         auto* e = ret.add_info();
         e->set_chapterid(level);
         e->set_win(true);
+        // Level k pays k coins and, on odd levels, k diamonds too.
+        for (uint32_t id : {103u, 104u}) {
+            if (id == 104 && level % 2 == 0)
+                continue;
+            P::ClientSource* src = e->add_sources();
+            src->set_sourcetype(1);
+            src->set_sourceid(id);
+            src->set_sourcenum(level);
+        }
     }
     w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET, ret);
     using GameBase::Language::Language;
+    const auto cards = sweep->RowRewards();
+    ASSERT_EQ(cards.size(), 5u);
+    for (uint32_t level = 1; level <= 5; ++level) {
+        const auto& row = cards[level - 1];
+        ASSERT_EQ(row.size(), level % 2 ? 2u : 1u) << level;
+        EXPECT_EQ(row[0].subId, 103u);
+        EXPECT_EQ(row[0].count, level);
+        if (level % 2)
+            EXPECT_EQ(row[1].subId, 104u);
+    }
+    // Each card is a big reward icon of 75 pixels with its count and tip.
+    Engine::SceneObject* firstRow = w.In(CrusadeClearMapView::PrefabPath, "core/scroll/grid");
+    ASSERT_TRUE(firstRow && !firstRow->children().empty());
+    Engine::SceneObject* rowGrid = firstRow->children().front()->Find("grid");
+    ASSERT_TRUE(rowGrid && !rowGrid->children().empty());
+    auto* card = rowGrid->children().front()->GetComponent<Zel::UI::GameResBigView>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Scale(), CrusadeClearMapView::RewardSize);
+    EXPECT_TRUE(card->isShowTip);
+    EXPECT_TRUE(card->isShowCount);
+    EXPECT_TRUE(card->isEnabledCollider);
     const auto rows = sweep->RowTexts();
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], Language::GetLanguageById(CrusadeClearMapView::WordLevel, 1));

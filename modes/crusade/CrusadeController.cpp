@@ -144,7 +144,7 @@ void CrusadeController::DoGetRobotList() {
 
 bool CrusadeController::StartCrusadeBattle(bool autoCrusade) {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        UI::SoundMgr::PlayEff(ui->Root(), Game::GameData::GetGameData().soundUIfightxuezhan);
+        UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIfightxuezhan, ui->gameObject());
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const std::vector<uint32_t>* formation = game ? game->GetFormation() : nullptr;
     if (!formation) {

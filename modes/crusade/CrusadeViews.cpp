@@ -5,12 +5,14 @@
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 #include "game/FunctionType.h"
@@ -39,6 +41,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/VipLevelDigits.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace Zel::Crusade::View {
 
@@ -164,6 +167,9 @@ void CrusadeLevelView::UpdateState() {
         ui->AddEffect(gameObject()->Find("effect"), ChestEffect, screenRoot, false);
         ui->AddEffect(gameObject()->Find("resetEffect"), ResetEffect, screenRoot, false);
     }
+    aniBox = WidgetAt<Engine::Animator>(gameObject(), "box");
+    if (Engine::Animator* shake = aniBox.get())
+        shake->enabled(false);
     Show(gameObject(), "effect", false);
     Show(gameObject(), "resetEffect", false);
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
@@ -181,6 +187,11 @@ void CrusadeLevelView::UpdateState() {
         PlayChest();
 }
 
+bool CrusadeLevelView::ChestShaking() const {
+    const Engine::Animator* shake = aniBox.get();
+    return shake && shake->enabled();
+}
+
 void CrusadeLevelView::PlayChest() {
     if (m_chestPlaying)
         return;
@@ -190,13 +201,17 @@ void CrusadeLevelView::PlayChest() {
 }
 
 Engine::Task CrusadeLevelView::Chest() {
-    // The chest's shake is its animation's; the timing is the card's.
+    // The chest shakes on its animator, then comes to rest upright.
+    if (Engine::Animator* shake = aniBox.get())
+        shake->enabled(true);
     co_await Engine::WaitSeconds(0.3);
     Show(gameObject(), "effect", false);
     Show(gameObject(), "effect", true);
     co_await Engine::WaitSeconds(0.15);
     if (Engine::SceneObject* box = gameObject()->Find("box"))
         box->localRotation(Engine::Quaternion::identity());
+    if (Engine::Animator* shake = aniBox.get())
+        shake->enabled(false);
     co_await Engine::WaitSeconds(0.15);
     m_chestSprite = "icon_baoxiang_kai3";
     if (auto* box = WidgetAt<Engine::UISprite>(gameObject(), "box")) {
@@ -307,6 +322,12 @@ void CrusadeView::InitFixedObjects() {
 }
 
 void CrusadeView::OnStartProc() {
+    if (auto* bg = WidgetAt<Engine::UITexture>(gameObject(), "core/bg")) {
+        if (Language::Load(Background))
+            bg->mainTexture(Background);
+        else
+            GameBase::MDebug::LogWarning(std::string("CrusadeView: no texture ") + Background);
+    }
     Init();
     UpdateResetTimes();
     const auto shop = static_cast<uint32_t>(Game::FunctionType::CrusadeShop);
@@ -401,10 +422,7 @@ void CrusadeView::Reset() {
         if (vip >= Game::VipData::GetVipMaxLV())
             UI::Alert::FlyWordErr(W(WordNoResetMax));
         else if (g && g->ShowVip())
-            UI::Alert::Confirm("", W(WordNoResetRecharge), [] {
-                if (Game::GameProxy* game = Game())
-                    game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
-            });
+            Tips::View::RechargeTipsView::Open(W(WordNoResetRecharge));
         else
             UI::Alert::FlyWordErr(W(WordNoResetVip));
         return;

@@ -16,8 +16,9 @@
 #include "ui/component/GameResBigView.h"
 
 namespace Engine {
+class Animator;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Zel::Crusade::View {
 
@@ -45,6 +46,8 @@ public:
     uint32_t Level() const { return crusadeIndex; }
     const std::string& ChestSprite() const { return m_chestSprite; }
     bool ChestPlaying() const { return m_chestPlaying; }
+    // The chest's shake, on only while the chest opens.
+    bool ChestShaking() const;
     int ResetEffects() const { return m_resetEffects; }
     std::string Text(const char* part) const;
 
@@ -62,6 +65,7 @@ private:
     int m_resetEffects = 0;
     bool isInit = false;
     std::array<Engine::Color, 3> labelColors{};
+    Engine::Ref<Engine::Animator> aniBox;
 };
 
 // The crusade ("ui/crusade/crusade_view"): progress, resets left, the page of three levels and the buttons
@@ -71,6 +75,7 @@ class CrusadeView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/crusade/crusade_view";
+    static constexpr const char* Background = "texture/main_bg_2";
     static constexpr uint32_t WordTitle = 10510008, WordShop = 10510006, WordReset = 10510007,
                               WordSweep = 10170012, WordRanking = 10510019, WordAutoFight = 18020003,
                               WordProgress = 10510009, WordResetsLeft = 10510010, WordResetCost = 10140006,

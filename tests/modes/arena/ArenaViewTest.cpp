@@ -7,12 +7,18 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "hero/model/HeroProxy.h"
+#include "items/rewards/RegisterItemViews.h"
+#include "items/tips/TipsView.h"
 #include "modes/arena/ArenaScreens.h"
 #include "modes/arena/ArenaView.h"
 #include "modes/rank/RegisterRankViews.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
+#include "ui/util/UIUtil.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
@@ -34,6 +40,66 @@ ArenaView* OpenArena(ArenaWorld& w, uint32_t rank, std::vector<std::string> oppo
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetArenaInfo_Req>().size(), 1u) << "the screen asks for the ladder";
     w.ArenaInfoReply(0, rank, rank, {31010201, 0, 31010202}, std::move(opponents));
     return view;
+}
+
+// Pressing a card's tip area shows that opponent's tip; releasing closes it.
+TEST(ArenaView, PressingACardsTipAreaShowsItsOpponentUntilTheRelease) {
+    ArenaWorld w;
+    Zel::Item::RegisterItemViews();
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy"});
+    ASSERT_TRUE(view);
+    using Zel::Tips::View::TipsView;
+    const std::string area = "core/enemies/enemy1/" + std::string(ArenaView::TipAreaPath);
+    EXPECT_TRUE(w.Touch(ArenaView::PrefabPath, area, ArenaWorld::How::Press));
+    w.Step();
+    auto* tips = w.ui->Get<TipsView>(TipsView::m_strPrefabPath);
+    ASSERT_TRUE(tips) << "the press opens the tip";
+    ASSERT_TRUE(tips->m_ArenaOpponent);
+    EXPECT_EQ(tips->m_ArenaOpponent->battle_player().charname(), "Cy");
+    EXPECT_EQ(tips->m_ArenaOpponent->rank(), 2u);
+    EXPECT_TRUE(w.Touch(ArenaView::PrefabPath, area, ArenaWorld::How::Release));
+    w.Step(0.5, 4);
+    EXPECT_FALSE(w.ui->Get(TipsView::m_strPrefabPath)) << "the release closes it";
+    // A card without an opponent shows no tip.
+    view->Card(4)->gameObject()->SetActive(true);
+    view->PressTip(view->Card(4)->gameObject()->Find(ArenaView::TipAreaPath), true);
+    w.Step();
+    EXPECT_FALSE(w.ui->Get(TipsView::m_strPrefabPath));
+}
+
+// The shop mark follows the arena shop's dot while the screen is open.
+TEST(ArenaView, TheShopMarkFollowsTheArenaShopsDot) {
+    ArenaWorld w;
+    bool dot = false;
+    auto& feed = Zel::UI::ReminderFeed::Get();
+    const std::string name = Zel::UI::Reminder::ShopController::ArenaReminder;
+    feed.Provide(name, [&] { return int64_t{dot}; });
+    ArenaView* view = OpenArena(w, 40, {"Bo"});
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->Shown("shopRed"));
+    dot = true;
+    feed.Changed(name);
+    EXPECT_TRUE(view->Shown("shopRed"));
+    dot = false;
+    feed.Changed(name);
+    EXPECT_FALSE(view->Shown("shopRed"));
+    feed.Withdraw(name);
+}
+
+// The rank's reward slots show the reward's icon beside its count, and the power is drawn with the rank.
+TEST(ArenaView, RankRewardsShowTheirIconsAndThePowerIsDrawnWithTheRank) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 2, {"Bo"});
+    ASSERT_TRUE(view);
+    Engine::SceneObject* icon = w.In(ArenaView::PrefabPath, "core/rewards/reward0/icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<Engine::UISprite>()->spriteName(),
+              Zel::UI::GameResUtil::GetBaseResIcon(static_cast<EBaseResType>(104)));
+    EXPECT_EQ(w.Text(ArenaView::PrefabPath, "core/rewards/reward0/count"), "80");
+    w.game->playerInfo()->PlayerEffect = 4321;
+    w.proxy->refreshArenaRankingHandler.Invoke();
+    EXPECT_EQ(view->Text("power"), GameBase::Language::Language::GetLanguageById(
+                                       ArenaView::WordPower, Zel::UI::UIUtil::ParseResCount(4321)));
 }
 
 TEST(ArenaView, ACardShowsItsOpponentsFlagAndNoneWithoutANationality) {

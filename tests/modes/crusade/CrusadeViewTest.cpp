@@ -18,6 +18,7 @@
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace {
 
@@ -164,15 +165,38 @@ TEST(CrusadeView, AVipRiseMidDayGivesTheResetsOfTheNewVipRow) {
     w.crusade->updateCurrentResetCountHandler.Remove(&recounts);
 }
 
-TEST(CrusadeView, WithNoResetsLeftTheResetIsRefused) {
-    ArenaWorld w(kSix);
-    w.game->SetBaseRes(EBaseResType::VipLevel, 0);
-    w.game->SetRefreshCount(ERefershType::Conquer, 2);
-    w.crusade->Init(2, 2);
-    CrusadeView* view = Open(w);
-    view->Reset();
-    w.Step();
-    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ResetExpedition_Req>().empty());
+// With no resets left the reset is refused by VIP state: below the top VIP the recharge prompt (or, with VIP
+// hidden, a flying word); at the top VIP another flying word.
+TEST(CrusadeView, WithNoResetsLeftTheResetIsRefusedByVipState) {
+    struct Case {
+        uint32_t vip, used;
+        bool showVip;
+        uint32_t word;  // 0: the recharge prompt
+    };
+    for (const Case& c : {Case{0, 2, true, 0}, Case{0, 2, false, CrusadeView::WordNoResetVip},
+                          Case{1, 3, true, CrusadeView::WordNoResetMax}}) {
+        ArenaWorld w(kSix);
+        w.game->ShowVip(c.showVip);
+        w.game->SetBaseRes(EBaseResType::VipLevel, c.vip);
+        w.game->SetRefreshCount(ERefershType::Conquer, c.used);
+        w.crusade->Init(2, 2);
+        CrusadeView* view = Open(w);
+        ASSERT_EQ(w.crusade->TodayResetCount, 0u);
+        view->Reset();
+        w.Step();
+        EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ResetExpedition_Req>().empty()) << c.vip;
+        auto* prompt =
+            w.ui->Get<Zel::Tips::View::RechargeTipsView>(Zel::Tips::View::RechargeTipsView::PrefabPath);
+        if (c.word == 0) {
+            ASSERT_TRUE(prompt) << "the recharge tips view opens";
+            ASSERT_TRUE(prompt->contentLabel);
+            EXPECT_EQ(prompt->contentLabel->text(), w.Word(CrusadeView::WordNoResetRecharge));
+        } else {
+            EXPECT_FALSE(prompt) << c.vip;
+            ASSERT_FALSE(w.FlyTexts().empty()) << c.vip;
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(c.word)) << c.vip;
+        }
+    }
 }
 
 TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
@@ -185,6 +209,10 @@ TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
     EXPECT_EQ(card->CurrentState(), CrusadeLevelView::State::Current)
         << "level 1 stays current until the chest";
     EXPECT_TRUE(card->ChestPlaying());
+    EXPECT_TRUE(card->ChestShaking()) << "the chest shakes on its animator";
+    EXPECT_FALSE(view->Card(1)->ChestShaking());
+    w.Step(0.25, 2);
+    EXPECT_FALSE(card->ChestShaking()) << "and comes to rest before it opens";
     w.Step(0.25, 12);
     EXPECT_FALSE(w.crusade->IsPlayEffect);
     EXPECT_EQ(w.crusade->CurrLevelIndex(), 2u);

@@ -24,6 +24,7 @@
 namespace {
 
 using namespace ArenaTest;
+using Zel::Arena::View::ArenaContinueFightTemplate;
 using Zel::Arena::View::ArenaContinueFightView;
 using Zel::Arena::View::ArenaHeroView;
 using Zel::Arena::View::ArenaRegulationView;
@@ -288,14 +289,28 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
     ASSERT_TRUE(view);
     w.Step(1.0 / 30, 3);
-    EXPECT_EQ(view->Rows().size(), 1u);
+    ASSERT_EQ(view->Rows().size(), 1u);
+    const float x = view->Rows()[0]->gameObject()->localPosition().x;
+    EXPECT_LT(x, -100.0f) << "the row slides in from the left";
+    EXPECT_GT(x, ArenaContinueFightView::SlideFrom);
     w.Step(0.5, 9);
     const auto rows = view->Rows();
     ASSERT_EQ(rows.size(), 5u);
+    EXPECT_FLOAT_EQ(rows[0]->gameObject()->localPosition().x, 0.0f);
     EXPECT_EQ(rows[0]->Gold(), 100u);
     EXPECT_TRUE(rows[0]->HasItem());
+    ASSERT_TRUE(rows[0]->GameRes()) << "the item reward as a big icon";
+    EXPECT_EQ(rows[0]->GameRes()->GameResData().subId, 5001u);
+    EXPECT_EQ(rows[0]->GameRes()->Scale(), ArenaContinueFightTemplate::RewardSize);
+    EXPECT_TRUE(rows[0]->GameRes()->isShowTip);
     EXPECT_FALSE(rows[1]->HasItem()) << "no item: the grey placeholder";
+    EXPECT_FALSE(rows[1]->GameRes());
     EXPECT_EQ(rows[2]->ResultSprite(), "jjc_lose");
+    auto title = [](ArenaContinueFightTemplate* row) {
+        return row->gameObject()->Find("titleSprite")->GetComponent<Engine::UISprite>()->color();
+    };
+    EXPECT_TRUE(title(rows[2]) == Zel::UI::UIUtil::GrayColor) << "a lost row's title is grey";
+    EXPECT_TRUE(title(rows[1]) == Zel::UI::UIUtil::BTN_ENABLE_COLOR);
     EXPECT_TRUE(view->ScrolledToEnd()) << "from the fifth row the list scrolls to its end";
 }
 
@@ -307,6 +322,14 @@ TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {
     w.Step();
     ASSERT_TRUE(view);
     ASSERT_EQ(view->RowCount(), 3u);
+    // Each chest's rewards are big icons: 100 gold for the first.
+    auto cards =
+        view->Row(1)->gameObject()->Find("score/rewards")->GetComponentsInChildren<Zel::UI::GameResBigView>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->GameResData().subId, 103u);
+    EXPECT_EQ(cards[0]->GameResData().count, 100u);
+    EXPECT_EQ(cards[0]->Scale(), ArenaScoreTemplate::RewardSize);
+    EXPECT_TRUE(cards[0]->isShowTip && cards[0]->isEnabledCollider && cards[0]->isShowCount);
     EXPECT_EQ(view->Row(1)->CurrentState(), ArenaScoreTemplate::State::Claimable);
     EXPECT_EQ(view->Row(2)->CurrentState(), ArenaScoreTemplate::State::Claimable) << "exactly the record";
     EXPECT_EQ(view->Row(3)->CurrentState(), ArenaScoreTemplate::State::CannotClaim);
@@ -380,6 +403,13 @@ TEST(ArenaScreens, TheRulesNameTheBracketOrNone) {
         ASSERT_TRUE(view);
         EXPECT_EQ(view->Text("description"), description) << c.rank;
         EXPECT_EQ(view->IconCount(), c.icons) << c.rank;
+        if (c.icons > 0) {
+            // 1:104 rewards show the base resource's icon.
+            Engine::SceneObject* icon = view->gameObject()->Find("core/panel/0");
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(icon->GetComponent<Engine::UISprite>()->spriteName(),
+                      Zel::UI::GameResUtil::GetBaseResIcon(EBaseResType::Diamond));
+        }
         EXPECT_EQ(view->Text("best"), w.Word(ArenaRegulationView::WordNoBest));
     }
 }

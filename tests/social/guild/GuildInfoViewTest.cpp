@@ -127,6 +127,15 @@ TEST(GuildInfoScreen, AnEmptyApplicantListShowsTheNoApplicationLabelAndARefusalG
     d.Reply<P::LOBBY2CLIENT_GetGuildApplyList_Ret>(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, 0);
     EXPECT_TRUE(view->lbNoApplication->gameObject()->activeSelf());
     EXPECT_FALSE(view->applicantRedPoint->activeSelf());
+    // A rebuilt list starts from the top again, however far it was dragged.
+    Engine::SceneObject* list = view->gameObject()->Find("core/approvalNode/list");
+    ASSERT_NE(list, nullptr);
+    const Engine::Vector3 rest = list->localPosition();
+    list->GetComponent<Engine::UIScrollView>()->MoveRelative({0, 150, 0});
+    ASSERT_NE(list->localPosition().y, rest.y);
+    view->ClickApplicants();
+    d.Reply<P::LOBBY2CLIENT_GetGuildApplyList_Ret>(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, 0);
+    EXPECT_FLOAT_EQ(list->localPosition().y, rest.y);
     // A refused list goes back to the members.
     view->ClickApplicants();
     d.Reply<P::LOBBY2CLIENT_GetGuildApplyList_Ret>(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, 171);

@@ -396,8 +396,8 @@ void CrusadeView::ClickResetHandler() {
     needCount = Game::RefreshData::GetrefreshValueArrByIndex(Game::ERefershType::Conquer,
                                                              RefreshCount(Game::ERefershType::Conquer));
     auto cancel = [] {
-        if (CrusadeView* v = OpenCrusadeView(); v && v->mConfirmToRestart)
-            v->ClickClose();
+        if (CrusadeView* v = OpenCrusadeView())
+            v->TryCloseUI();
     };
     auto confirm = [] {
         if (CrusadeView* v = OpenCrusadeView())
@@ -410,6 +410,12 @@ void CrusadeView::ClickResetHandler() {
     else
         UI::Alert::Confirm("", W(WordResetAsk), W(WordReset), W(CrusadeController::WordCancel), confirm,
                            cancel);
+}
+
+void CrusadeView::TryCloseUI() {
+    // Only the prompt of an empty page closes the screen.
+    if (mConfirmToRestart)
+        ClickClose();
 }
 
 void CrusadeView::Reset() {
@@ -665,10 +671,17 @@ void CrusadeDefenseView::FillAttacker() {
     }
 }
 
-DefenseView* CrusadeDefenseView::Seat(const char* side, size_t i) const {
-    Engine::SceneObject* o =
-        gameObject()->Find(std::string("core/") + side + "/seats/seat" + std::to_string(i));
-    return o ? o->GetComponent<DefenseView>() : nullptr;
+DefenseView* CrusadeDefenseView::Seat(const char* side, size_t i) {
+    // The seats in seat order, taken once from the layout.
+    if (defenseList.empty() && attackList.empty())
+        for (auto [name, list] : {std::pair{"defender", &defenseList}, std::pair{"attacker", &attackList}})
+            for (size_t k = 0; k < SeatCount; ++k) {
+                Engine::SceneObject* o =
+                    gameObject()->Find(std::string("core/") + name + "/seats/seat" + std::to_string(k));
+                list->emplace_back(o ? o->GetComponent<DefenseView>() : nullptr);
+            }
+    const auto& list = std::string_view(side) == "defender" ? defenseList : attackList;
+    return i < list.size() ? list[i].get() : nullptr;
 }
 
 void CrusadeDefenseView::ClickFight() {
@@ -712,7 +725,7 @@ void CrusadeClearMapView::InitFixedObjects() {
 void CrusadeClearMapView::OnStartProc() {
     _isClose = false;
     SetText(gameObject(), "core/title", W(WordTitle));
-    SetText(gameObject(), "core/finish", W(WordFinish));
+    SetText(gameObject(), "core/finshClearLable", W(WordFinish));
 }
 
 void CrusadeClearMapView::OnDestroy() {
@@ -721,7 +734,7 @@ void CrusadeClearMapView::OnDestroy() {
         proxy->CloseClear();
 }
 
-void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedLevel,
+void CrusadeClearMapView::SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                                           const std::vector<Game::GameResData>& awards) {
     Show(gameObject(), "mask", true);
     _isFinsh = false;
@@ -733,9 +746,8 @@ void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedL
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
     row->SetActive(true);
     row->localPosition({0.0f, -static_cast<float>(offset) * CellHeight, 0.0f});
-    SetText(row, "level", Language::GetLanguageById(WordLevel, clearedLevel));
-    UI::FillRewardCards(row->Find("grid"), awards, RewardSize);
-    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+    row->localScale({1.0f, 1.0f, 1.0f});
+    if (Engine::UIGrid* g = grid->GetComponent<Engine::UIGrid>())
         g->Reposition();
     if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
         if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
@@ -745,7 +757,33 @@ void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedL
                 m_scrolledToEnd = true;
             }
         }
-    ClearMapFinsh();
+    // The row reports back once it is filled.
+    if (auto* r = row->GetComponent<CrusadeClearMapResutlTempalte>()) {
+        r->clearMapView = this;
+        r->SetInfo(clearedLevel, awards);
+    } else {
+        ClearMapFinsh();
+    }
+}
+
+// --- a sweep row
+
+void CrusadeClearMapResutlTempalte::Awake() {
+    grid = gameObject()->Find("grid");
+    levleIndex = WidgetAt<Engine::UILabel>(gameObject(), "levleIndex");
+}
+
+void CrusadeClearMapResutlTempalte::SetInfo(uint32_t index, const std::vector<Game::GameResData>& rewards) {
+    if (Engine::UILabel* label = levleIndex.get())
+        label->text(Language::GetLanguageById(CrusadeClearMapView::WordLevel, index));
+    UI::FillRewardCards(grid.get(), rewards, CrusadeClearMapView::RewardSize);
+    if (CrusadeClearMapView* screen = clearMapView.get())
+        screen->ClearMapFinsh();
+}
+
+std::string CrusadeClearMapResutlTempalte::LevelText() const {
+    const Engine::UILabel* label = levleIndex.get();
+    return label ? label->text() : std::string();
 }
 
 void CrusadeClearMapView::ClearMapFinsh() {
@@ -757,7 +795,7 @@ void CrusadeClearMapView::ClearMapFinsh() {
 }
 
 void CrusadeClearMapView::StopClear() {
-    SetText(gameObject(), "core/finish", W(WordFinish));
+    SetText(gameObject(), "core/finshClearLable", W(WordFinish));
     Show(gameObject(), "mask", false);
 }
 
@@ -771,27 +809,31 @@ void CrusadeClearMapView::CloseScreen() {
         ui->Close(PrefabPath);
 }
 
+std::vector<CrusadeClearMapResutlTempalte*> CrusadeClearMapView::Rows() const {
+    std::vector<CrusadeClearMapResutlTempalte*> out;
+    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
+        for (const auto& child : grid->children())
+            if (auto* row =
+                    child->destroying() ? nullptr : child->GetComponent<CrusadeClearMapResutlTempalte>())
+                out.push_back(row);
+    return out;
+}
+
 std::vector<std::vector<Game::GameResData>> CrusadeClearMapView::RowRewards() const {
     std::vector<std::vector<Game::GameResData>> out;
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
-        for (const auto& child : grid->children()) {
-            if (child->destroying())
-                continue;
-            std::vector<Game::GameResData>& row = out.emplace_back();
-            if (Engine::SceneObject* cards = child->Find("grid"))
-                for (const auto& card : cards->children())
-                    if (auto* big = card->destroying() ? nullptr : card->GetComponent<UI::GameResBigView>())
-                        row.push_back(big->GameResData());
-        }
+    for (const CrusadeClearMapResutlTempalte* row : Rows()) {
+        std::vector<Game::GameResData>& rewards = out.emplace_back();
+        if (Engine::SceneObject* cards = row->grid.get())
+            for (const auto& card : cards->children())
+                if (auto* big = card->destroying() ? nullptr : card->GetComponent<UI::GameResBigView>())
+                    rewards.push_back(big->GameResData());
+    }
     return out;
 }
 
 std::vector<std::string> CrusadeClearMapView::RowTexts() const {
     std::vector<std::string> out;
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
-        for (const auto& child : grid->children())
-            if (!child->destroying())
-                out.push_back(TextAt(child.get(), "level"));
+    for (const CrusadeClearMapResutlTempalte* row : Rows()) out.push_back(row->LevelText());
     return out;
 }
 

@@ -18,6 +18,7 @@
 namespace Engine {
 class Animator;
 class SceneObject;
+class UILabel;
 }  // namespace Engine
 
 namespace Zel::Crusade::View {
@@ -87,6 +88,7 @@ public:
     void Init();
     void RefreshStages();
     void ClickResetHandler();
+    void TryCloseUI();
     void Reset();
     void ClickAutoFight();
     void ClickSweep();
@@ -168,7 +170,7 @@ public:
     std::vector<uint32_t> DefenderSeats() const;
     std::vector<uint32_t> AttackerSeats() const;
     // The seat of a side ("defender" or "attacker"), null past the layout's seats.
-    DefenseView* Seat(const char* side, size_t i) const;
+    DefenseView* Seat(const char* side, size_t i);
     std::string Text(const char* part) const;
     bool Shown(const char* part) const;
 
@@ -183,8 +185,28 @@ private:
     void OnFormation(const std::vector<uint32_t>&) { FillAttacker(); }
     void SetVip(const std::string& side, uint32_t vipLevel);
     std::shared_ptr<const Model::CrusadeInfo> _chapter;
+    // One per formation seat, in seat order: the opponent's and mine.
+    std::vector<Engine::Ref<DefenseView>> defenseList, attackList;
     std::vector<uint32_t> m_defender, m_attacker;
     bool m_hooked = false;
+};
+
+class CrusadeClearMapView;
+
+// One row of the sweep result: the level and its reward cards; once filled it tells the screen.
+class CrusadeClearMapResutlTempalte final : public Engine::Component {
+    ZEL_COMPONENT(CrusadeClearMapResutlTempalte)
+
+public:
+    Engine::Ref<CrusadeClearMapView> clearMapView;
+    Engine::Ref<Engine::SceneObject> grid;
+    Engine::Ref<Engine::UILabel> levleIndex;
+
+    void SetInfo(uint32_t index, const std::vector<Game::GameResData>& rewards);
+    std::string LevelText() const;
+
+protected:
+    void Awake() override;
 };
 
 // The sweep result ("ui/crusade/crusade_clear_map_view"): one row per swept level as the reply is applied.
@@ -197,13 +219,14 @@ public:
     static constexpr float CellHeight = 100.0f;
     static constexpr float RewardSize = 75.0f;
 
-    void AddClearedLevel(uint32_t startLevel, uint32_t clearedLevel,
+    void SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                          const std::vector<Game::GameResData>& awards) override;
     void StopClear() override;
     void Finish() override;
     void CloseScreen() override;
     void ClearMapFinsh();
 
+    std::vector<CrusadeClearMapResutlTempalte*> Rows() const;
     std::vector<std::string> RowTexts() const;
     // The reward cards of each row, in row order.
     std::vector<std::vector<Game::GameResData>> RowRewards() const;

@@ -85,8 +85,8 @@ bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResD
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
         icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
-        const float k = baseRes ? 1.0f : OtherRewardScale;
-        place->localScale({k, k, 1.0f});
+        const float scale = baseRes ? 1.0f : OtherRewardScale;
+        place->localScale({scale, scale, 1.0f});
     }
     return true;
 }

@@ -595,20 +595,39 @@ void CrusadeDefenseView::UnregisterDelegates() {
 void CrusadeDefenseView::InitFixedObjects() {
     SetText(gameObject(), "core/btnMakeWar/label", W(WordFight));
     SetText(gameObject(), "core/btnEmbattle/label", W(WordFormation));
-    const Game::GameProxy* g = Game();
-    if (g && !g->ShowVip())
-        for (const char* side : {"defender", "attacker"})
-            Show(gameObject(), std::string("core/") + side + "/vip", false);
+    for (const char* side : {"defender", "attacker"}) {
+        const std::string base = std::string("core/") + side + "/vip";
+        for (const char* digit : {"/tens", "/units"}) Show(gameObject(), base + digit, false);
+        if (!ShowsVip())
+            Show(gameObject(), base, false);
+    }
 }
 
 void CrusadeDefenseView::SetVip(const std::string& side, uint32_t vipLevel) {
     const std::string base = "core/" + side + "/vip";
-    Show(gameObject(), base, vipLevel != 0);
-    const auto [tens, units] = VipDigits(vipLevel);
-    SetText(gameObject(), base + "/digits",
-            vipLevel == 0 ? ""
-            : tens == 0   ? std::to_string(units)
-                          : std::to_string(tens) + std::to_string(units));
+    Show(gameObject(), base, vipLevel != 0 && ShowsVip());
+    auto* tens = WidgetAt<Engine::UISprite>(gameObject(), base + "/tens");
+    auto* units = WidgetAt<Engine::UISprite>(gameObject(), base + "/units");
+    if (vipLevel == 0) {
+        Show(gameObject(), base + "/tens", false);
+        Show(gameObject(), base + "/units", false);
+        return;
+    }
+    UI::VipLevelDigits::Draw(vipLevel, tens, units, UI::VipLevelDigits::OneDigitOn::Units);
+}
+
+bool CrusadeDefenseView::ShowsVip() {
+    const Game::GameProxy* g = Game();
+    return !g || g->ShowVip();
+}
+
+std::pair<std::string, std::string> CrusadeDefenseView::VipSprites(const char* side) const {
+    const std::string base = std::string("core/") + side + "/vip/";
+    auto name = [&](const char* digit) {
+        const auto* sprite = WidgetAt<Engine::UISprite>(gameObject(), base + digit);
+        return sprite && sprite->gameObject()->activeSelf() ? sprite->spriteName() : std::string();
+    };
+    return {name("tens"), name("units")};
 }
 
 void CrusadeDefenseView::Chapter(std::shared_ptr<const Model::CrusadeInfo> chapter) {

@@ -173,6 +173,8 @@ public:
     DefenseView* Seat(const char* side, size_t i);
     std::string Text(const char* part) const;
     bool Shown(const char* part) const;
+    // The sprites of a side's VIP badge, tens then units ("" for a hidden digit).
+    std::pair<std::string, std::string> VipSprites(const char* side) const;
 
 protected:
     void RegisterDelegates() override;
@@ -184,6 +186,7 @@ private:
     void FillAttacker();
     void OnFormation(const std::vector<uint32_t>&) { FillAttacker(); }
     void SetVip(const std::string& side, uint32_t vipLevel);
+    static bool ShowsVip();
     std::shared_ptr<const Model::CrusadeInfo> _chapter;
     // One per formation seat, in seat order: the opponent's and mine.
     std::vector<Engine::Ref<DefenseView>> defenseList, attackList;

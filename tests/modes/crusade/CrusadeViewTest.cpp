@@ -295,6 +295,8 @@ TEST(CrusadeDefenseView, SeatsFollowTheTeamsAndTheFormation) {
     view->Chapter(w.crusade->GetCrusadeInfoAt(0));
     EXPECT_EQ(view->DefenderSeats(), (std::vector<uint32_t>{31010201, 0, 31010203, 0, 0, 0}));
     EXPECT_FALSE(view->Shown("defender/vip"));
+    EXPECT_EQ(view->VipSprites("defender"), (std::pair<std::string, std::string>{"", ""}))
+        << "VIP 0: no digits";
     EXPECT_EQ(view->AttackerSeats(), (std::vector<uint32_t>{31010201, 0, 31010202, 0, 0, 0}));
     w.game->SetFormation({31010203});
     EXPECT_EQ(view->AttackerSeats()[0], 31010203u) << "a formation change refills my side";
@@ -394,10 +396,12 @@ TEST(CrusadeDefenseView, TheFormationButtonOpensTheFormationScreenAndBothPortrai
     Zel::Map::RegisterFormationViews();
     w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
     w.game->SetBaseRes(EBaseResType::AvatarId, 105);
+    w.game->SetBaseRes(EBaseResType::VipLevel, 12);
     w.crusade->Init(0, 0);
     P::LOBBY2CLIENT_GetExpeditionRobot_Ret ret;
     P::ClientBattlePlayer p = ArenaWorld::Player("Guard", 3);
     p.set_photo(103);
+    p.set_viplevel(7);
     *ret.add_robot() = p;
     w.Deliver(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET, ret);
     auto* view = w.ui->Open<CrusadeDefenseView>(CrusadeDefenseView::PrefabPath);
@@ -416,6 +420,10 @@ TEST(CrusadeDefenseView, TheFormationButtonOpensTheFormationScreenAndBothPortrai
     EXPECT_EQ(photo("defender"), heroes->Icon(103, false));
     EXPECT_EQ(photo("attacker"), heroes->Icon(105, false));
     EXPECT_NE(heroes->Icon(103, false), heroes->Icon(105, false)) << "the fixture tells the sides apart";
+    // VIP badges as digit sprites: 7 on its units sprite alone, 12 as 1 and 2.
+    EXPECT_EQ(view->VipSprites("defender"), (std::pair<std::string, std::string>{"", "vip_7"}));
+    EXPECT_EQ(view->VipSprites("attacker"), (std::pair<std::string, std::string>{"vip_1", "vip_2"}));
+    EXPECT_TRUE(view->Shown("attacker/vip"));
 
     EXPECT_EQ(w.Text(CrusadeDefenseView::PrefabPath, "core/btnEmbattle/label"),
               w.Word(CrusadeDefenseView::WordFormation));

@@ -28,11 +28,13 @@
 #include "heroscreens/equipview/NeedResView.h"
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "items/model/ItemProxy.h"
+#include "items/model/ItemResSource.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
 #include "tests/support/Restore.h"
 #include "ui/alert/MaskView.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -646,11 +648,14 @@ struct HeldItems : Detail {
     Zel::Item::Model::ItemProxy* items = nullptr;
     HeldItems() {
         items = root->AddComponent<Zel::Item::Model::ItemProxy>();
+        // What the item controller installs when it starts: the owned counts of items.
+        Zel::Item::Model::InstallItemResSource();
         Zel::Features::LinkHeroScreens();
         Step();
         Hold(3);
     }
     ~HeldItems() {
+        Zel::UI::GameResUtil::SetSource(Zel::Game::EGameResType::ITEM, nullptr);
         Zel::Hero::View::HeroScreenLinks::ResetAll();  // back to the client's start-up wiring
         Zel::Features::LinkHeroScreens();
         Zel::Features::LinkItems();

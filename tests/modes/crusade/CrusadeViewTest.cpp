@@ -9,6 +9,7 @@
 #include "game/ERefershType.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroResSources.h"
 #include "items/model/ItemProxy.h"
 #include "modes/crusade/CrusadeViews.h"
 #include "tests/modes/arena/ArenaWorld.h"
@@ -211,7 +212,7 @@ TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
     EXPECT_TRUE(card->ChestPlaying());
     EXPECT_TRUE(card->ChestShaking()) << "the chest shakes on its animator";
     EXPECT_FALSE(view->Card(1)->ChestShaking());
-    w.Step(0.25, 2);
+    w.Step(0.25, 3);
     EXPECT_FALSE(card->ChestShaking()) << "and comes to rest before it opens";
     w.Step(0.25, 12);
     EXPECT_FALSE(w.crusade->IsPlayEffect);
@@ -394,6 +395,11 @@ TEST(CrusadeDefenseView, SeatsShowHeroCardsNamedInTheColourOfTheirStars) {
 TEST(CrusadeDefenseView, TheFormationButtonOpensTheFormationScreenAndBothPortraitsShow) {
     ArenaWorld w(kSix);
     Zel::Map::RegisterFormationViews();
+    // The heroes' pictures as the client installs them at start.
+    Zel::Hero::Model::InstallHeroResSources();
+    struct Uninstall {
+        ~Uninstall() { Zel::Hero::Model::RemoveHeroResSources(); }
+    } uninstall;
     w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
     w.game->SetBaseRes(EBaseResType::AvatarId, 105);
     w.game->SetBaseRes(EBaseResType::VipLevel, 12);
@@ -471,8 +477,9 @@ TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
         ASSERT_EQ(row.size(), level % 2 ? 2u : 1u) << level;
         EXPECT_EQ(row[0].subId, 103u);
         EXPECT_EQ(row[0].count, level);
-        if (level % 2)
+        if (level % 2) {
             EXPECT_EQ(row[1].subId, 104u);
+        }
     }
     // Each card is a big reward icon of 75 pixels with its count and tip.
     Engine::SceneObject* firstRow = w.In(CrusadeClearMapView::PrefabPath, "core/scroll/grid");

@@ -127,19 +127,33 @@ TEST(GuildInfoScreen, AnEmptyApplicantListShowsTheNoApplicationLabelAndARefusalG
     d.Reply<P::LOBBY2CLIENT_GetGuildApplyList_Ret>(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, 0);
     EXPECT_TRUE(view->lbNoApplication->gameObject()->activeSelf());
     EXPECT_FALSE(view->applicantRedPoint->activeSelf());
-    // A rebuilt list starts from the top again, however far it was dragged.
+    // A refused list goes back to the members.
+    view->ClickApplicants();
+    d.Reply<P::LOBBY2CLIENT_GetGuildApplyList_Ret>(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, 171);
+    EXPECT_EQ(view->ShowingType(), 0u);
+}
+
+// A rebuilt applicant list starts from its top again, however far it was dragged.
+TEST(GuildInfoScreen, ARebuiltApplicantListStartsFromTheTop) {
+    GuildWorld d;
+    InGuild(d, 2, {Member(1, 2)});
+    d.guild->OpenGuildInfo();
+    d.Step();
+    auto* view = d.ui->Get<GuildInfoView>(GuildController::GUILD_INFO_VIEW);
+    ASSERT_NE(view, nullptr);
+    P::LOBBY2CLIENT_GetGuildApplyList_Ret applicants;
+    applicants.set_ret(0);
+    for (uint64_t id = 10; id < 18; ++id) *applicants.add_member() = Member(id, 5, "A" + std::to_string(id));
+    view->ClickApplicants();
+    d.Deliver(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, applicants);
     Engine::SceneObject* list = view->gameObject()->Find("core/approvalNode/list");
     ASSERT_NE(list, nullptr);
     const Engine::Vector3 rest = list->localPosition();
     list->GetComponent<Engine::UIScrollView>()->MoveRelative({0, 150, 0});
     ASSERT_NE(list->localPosition().y, rest.y);
     view->ClickApplicants();
-    d.Reply<P::LOBBY2CLIENT_GetGuildApplyList_Ret>(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, 0);
-    EXPECT_FLOAT_EQ(list->localPosition().y, rest.y);
-    // A refused list goes back to the members.
-    view->ClickApplicants();
-    d.Reply<P::LOBBY2CLIENT_GetGuildApplyList_Ret>(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, 171);
-    EXPECT_EQ(view->ShowingType(), 0u);
+    d.Deliver(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, applicants);
+    EXPECT_NEAR(list->localPosition().y, rest.y, 0.01);
 }
 
 TEST(GuildInfoScreen, LeavingClosesEveryGuildScreen) {

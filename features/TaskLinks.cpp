@@ -2,9 +2,11 @@
 
 #include "guide/player_info/PlayerInfoView.h"
 #include "guide/task/TaskData.h"
+#include "guide/task/TaskProxy.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskUtil.h"
 #include "heroscreens/medal/MedalTaskItemView.h"
+#include "heroscreens/medal/MedalView.h"
 #include "modes/officialrank/OfficialRankProxy.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "ui/UIMgr.h"
@@ -22,6 +24,11 @@ void LinkTask() {
         view->currData(cost);
         view->Content(text);
         view->CallBack(std::move(confirm));
+    };
+    // The medal screen's rows follow the task model's counts.
+    Medal::View::MedalView::taskCountEvent = []() -> Medal::View::MedalView::TaskCountEvent* {
+        Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance();
+        return tasks ? &tasks->setCountHandler : nullptr;
     };
     // A medal task row describes its task as the task screens do.
     Medal::View::MedalTaskItemView::taskDescription = [](uint32_t taskId) {

@@ -80,6 +80,7 @@ public:
     Engine::Ref<Engine::UIScrollView> m_svSelectHero;
 
     uint32_t CurrentPower() const { return _currentPower; }
+    Game::EChallengeType ChallengeType() const { return m_challengeType; }
     const tsl::ordered_map<uint64_t, Engine::Ref<ArrangeHeroBtnTemplate>>& Buttons() const {
         return _selectHeroButtonDictionary;
     }

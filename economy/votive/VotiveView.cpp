@@ -377,14 +377,26 @@ void VotiveView::SetLevel() {
                                     : std::string();
     Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/label"), Language::GetLanguageById(WordPrice));
     const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
-    if (sdk && sdk->ShowYueNanPrice()) {
+    const bool dong = sdk && sdk->ShowYueNanPrice();
+    // Both currency sprites are of the main atlas (the layout's); the dong's stands beside the converted
+    // price.
+    auto currency = [&](const char* path, bool shown, const std::string& sprite) {
+        auto* unit = b.TryGet<Engine::UISprite>(path);
+        if (!unit)
+            return;
+        unit->gameObject()->SetActive(shown);
+        if (shown)
+            unit->spriteName(sprite);
+    };
+    currency("core/level/btnVotive/unit", !dong, UI::GameResUtil::ProcessPriceUnitDisplay());
+    currency("core/level/btnVotive/unit2", dong, DongSprite);
+    if (dong) {
         Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/price"), "");
         Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/price2"),
              Platform::SdkBase::ChangeDollorToYueNanDun(price));
     } else {
         Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/price"), price);
-        if (auto* unit = b.TryGet<Engine::UISprite>("core/level/btnVotive/unit"))
-            unit->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
+        Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/price2"), "");
     }
     if (auto row = VotiveData::GetVotiveData(c->CurrentRowId())) {
         Text(b.TryGet<Engine::UILabel>("core/level/reward"),

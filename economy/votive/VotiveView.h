@@ -86,6 +86,7 @@ public:
                               WordChests = 19310014, WordNoWish = 19310022, WordRate = 19310011,
                               WordPrice = 19310012, WordReward = 19310013, WordChestTip = 19310021,
                               WordTimes = 137000803;
+    static constexpr const char* DongSprite = "currency_vnd";
     static constexpr float BarWidth = 330.0f;
 
     void SetData(bool afterWish);

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
+#include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
@@ -54,6 +55,8 @@ void SignInTemplateView::SetInfo(std::shared_ptr<Model::SignInInfo> info) {
             view->isShowCount = true;
             view->isShowTip = true;
             view->Scale(90);
+            // A drag that starts on the reward still scrolls the month.
+            view->IsShowDragScrollView(true);
             m_res = view;
         }
     }
@@ -79,12 +82,17 @@ void SignInTemplateView::SetInfo(std::shared_ptr<Model::SignInInfo> info) {
             m_vipLabel->text(Language::GetLanguageById(WordVipDouble, m_info->DoubleRewardVipLevel));
     }
     const SignInProxy* proxy = SignInProxy::Instance();
+    auto* quality = m_effect ? m_effect->GetComponent<EquipNew::View::EquipNewSuitEffect>() : nullptr;
     if (proxy && m_index == proxy->CurrIndex) {
         ResetEffect();
         if (m_effect)
             m_effect->SetActive(!proxy->CurrDayIsSign);
+        if (quality)
+            quality->Show(UI::GameResUtil::GetGameResQuality(m_info->ResData));
     } else if (m_effect) {
         m_effect->SetActive(false);
+        if (quality)
+            quality->Init();
     }
 }
 

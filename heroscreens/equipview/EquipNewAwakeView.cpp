@@ -16,6 +16,7 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipNewStarData.h"
 #include "heroscreens/equipview/NeedResView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
@@ -52,9 +53,12 @@ void EquipNewAwakeView::Awake() {
         proxy->setEquipStarHandler.Add(this, &EquipNewAwakeView::SetEquipStarHandler);
         m_subscribed = true;
     }
+    // What the player holds changes the cost cells.
+    Hero::View::HeroScreenLinks::FollowItems(this, [this] { SetNeedRes(); });
 }
 
 void EquipNewAwakeView::OnDestroy() {
+    Hero::View::HeroScreenLinks::StopFollowingItems(this);
     if (m_subscribed)
         if (EquipNewProxy* proxy = EquipNewProxy::instance)
             proxy->setEquipStarHandler.Remove(this, &EquipNewAwakeView::SetEquipStarHandler);

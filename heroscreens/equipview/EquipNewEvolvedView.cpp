@@ -18,6 +18,7 @@
 #include "hero/equip/EquipNewUtil.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/equipview/NeedResView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
@@ -55,6 +56,8 @@ void EquipNewEvolvedView::Awake() {
         proxy->setEquipEvolvedHandler.Add(this, &EquipNewEvolvedView::SetEquipEvolvedHandler);
         m_subscribed = true;
     }
+    // What the player holds changes the cost cells.
+    Hero::View::HeroScreenLinks::FollowItems(this, [this] { SetNeedRes(); });
 }
 
 void EquipNewEvolvedView::OnEnable() {
@@ -66,6 +69,7 @@ void EquipNewEvolvedView::OnDisable() {
 }
 
 void EquipNewEvolvedView::OnDestroy() {
+    Hero::View::HeroScreenLinks::StopFollowingItems(this);
     if (m_subscribed)
         if (EquipNewProxy* proxy = EquipNewProxy::instance)
             proxy->setEquipEvolvedHandler.Remove(this, &EquipNewEvolvedView::SetEquipEvolvedHandler);

@@ -55,7 +55,7 @@ void EquipNewRecommendedView::SetInfo() {
     if (showAccessWay)
         showAccessWay(recommended.get(), shown, Language::GetLanguageById(WordTitle), IconPosition());
     else
-        GameBase::MDebug::LogWarning("EquipNewRecommendedView: no item-source widget to show the piece in");
+        GameBase::MDebug::LogWarning("EquipNewRecommendedView: the recommended piece was left unshown");
 }
 
 }  // namespace Zel::EquipNew::View

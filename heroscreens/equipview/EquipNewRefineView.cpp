@@ -26,6 +26,7 @@
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/equipview/EquipNewRefineEffect.h"
 #include "heroscreens/equipview/NeedResView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
 #include "protocol/proto/hero.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -69,8 +70,10 @@ void EquipNewRefineView::Awake() {
     Show(refineEffect.get(), false);
     if (EquipNewProxy* proxy = EquipNewProxy::instance) {
         proxy->setRefineLevelHandler.Add(this, &EquipNewRefineView::RefineLevelHandler);
+        proxy->addEquipListHandle.Add(this, &EquipNewRefineView::AddEquipHandler);
         m_subscribed = true;
     }
+    Hero::View::HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
         hub->RegisterObserver(Net::CommandName(Protocol::LOBBY2CLIENT_REFINE_EQUIP_RET),
                               Observers::NotifyCallback(this, &EquipNewRefineView::RefineEquipRet));
@@ -102,9 +105,12 @@ void EquipNewRefineView::OnDestroy() {
                                 Observers::NotifyCallback(this, &EquipNewRefineView::RefineEquipRet));
     m_hubHooked = false;
     if (m_subscribed)
-        if (EquipNewProxy* proxy = EquipNewProxy::instance)
+        if (EquipNewProxy* proxy = EquipNewProxy::instance) {
             proxy->setRefineLevelHandler.Remove(this, &EquipNewRefineView::RefineLevelHandler);
+            proxy->addEquipListHandle.Remove(this, &EquipNewRefineView::AddEquipHandler);
+        }
     m_subscribed = false;
+    Hero::View::HeroScreenLinks::StopFollowingItems(this);
 }
 
 // Also from the first Equip: a panel laid out hidden has not woken when the container first fills it.
@@ -428,6 +434,20 @@ void EquipNewRefineView::SetInfo() {
     }
     SetNeedRes();
     Text(btnRefine, Language::GetLanguageById(WordButton));
+}
+
+// New treasure pieces may be what a cost asks for.
+void EquipNewRefineView::AddEquipHandler(std::vector<Piece>) {
+    if (CostWay())
+        TreasureRefineRes();
+}
+
+// The materials held (exp way) and the item part of a cost follow the bag.
+void EquipNewRefineView::ItemsChanged() {
+    if (!_equip || !_equip->IsTreasure())
+        RefreshNeedRes();
+    if (CostWay())
+        TreasureRefineRes();
 }
 
 void EquipNewRefineView::SetNeedRes() {

@@ -110,6 +110,8 @@ private:
     void TreasureRefineRes();
     void EquipRefineRes();
     void RefreshNeedRes();
+    void AddEquipHandler(std::vector<Piece> pieces);
+    void ItemsChanged();
     void BuildMaterials();
     int32_t IndexOf(const UI::GameResBigView* icon) const;
     Engine::Task DoRefineEquip(Engine::Ref<UI::GameResBigView> icon);

@@ -38,7 +38,8 @@ bool EquipNewSuitEffect::SetLayoutProperty(std::string_view key, const Engine::U
 }
 
 void EquipNewSuitEffect::AddEffects() {
-    if (m_effectsAdded)
+    // Before Awake (an object not yet shown) the steps are still to be found: nothing to add yet.
+    if (m_effectsAdded || effectList.empty())
         return;
     m_effectsAdded = true;
     UI::UIMgr* ui = UI::UIMgr::Instance();

@@ -17,7 +17,8 @@ void NeedResView::SetInfo(const Game::GameResData& data, float scale) {
             return;
         // The owned/needed line stands in for the name and the plain count.
         view->IsShowOwnAndCount = true;
-        view->ownResCountYOffset = 0;
+        view->ownAndCountYOffset = 0;
+        view->ownAndCountSize = static_cast<int32_t>(OWN_AND_COUNT_SIZE);
         resView = view;
     }
     UI::GameResBigView* view = resView.get();

@@ -237,11 +237,13 @@ void MedalProxy::ShowAwardView() {
 
 bool MedalProxy::CompareTask(const Task& a, const Task& b) {
     auto state = [](const TaskInfo& t) { return t.isGet ? 2 : (t.isComplete ? 0 : 1); };
+    // The task screens' order: type, state and "order" ascending, then the larger id first.
     auto key = [&](const Task& t) {
-        return std::make_tuple(t->data ? t->data->type : 0u, state(*t), t->data ? t->data->order : 0u,
-                               t->uiId);
+        return std::make_tuple(t->data ? t->data->type : 0u, state(*t), t->data ? t->data->order : 0u);
     };
-    return key(a) < key(b);
+    if (key(a) != key(b))
+        return key(a) < key(b);
+    return a->uiId > b->uiId;
 }
 
 void MedalProxy::RecomputeFormationHeroes() {

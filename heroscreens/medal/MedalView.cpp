@@ -34,6 +34,8 @@ void Reposition(Engine::SceneObject* grid) {
 }
 }  // namespace
 
+thread_local std::function<MedalView::TaskCountEvent*()> MedalView::taskCountEvent;
+
 void MedalView::Awake() {
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");
@@ -57,6 +59,8 @@ void MedalView::Awake() {
         proxy->updateMedalHandler.Add(this, &MedalView::UpdateMedalHandler);
         m_hooked = true;
     }
+    if (TaskCountEvent* counts = taskCountEvent ? taskCountEvent() : nullptr)
+        counts->Add(this, &MedalView::SetCountHandler);
     CreateMedalList();
     CreateTaskList();
     RefreshLabel();
@@ -68,6 +72,8 @@ void MedalView::Start() {
 }
 
 void MedalView::OnDestroy() {
+    if (TaskCountEvent* counts = taskCountEvent ? taskCountEvent() : nullptr)
+        counts->Remove(this, &MedalView::SetCountHandler);
     if (m_hooked)
         if (MedalProxy* proxy = MedalProxy::Instance()) {
             proxy->updateTaskHandler.Remove(this, &MedalView::UpdateTaskHandler);

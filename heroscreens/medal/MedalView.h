@@ -3,10 +3,13 @@
 #include <tsl/ordered_map.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "heroscreens/medal/MedalItemView.h"
 #include "heroscreens/medal/MedalTaskItemView.h"
 
@@ -43,6 +46,9 @@ public:
     void RealClose();
     // The task's row, when listed: its progress again.
     void SetCountHandler(uint32_t taskId, uint64_t oldCount, uint64_t newCount);
+    // The task model's count event (the tasks feature installs it); null while there is none.
+    using TaskCountEvent = Engine::Event<uint32_t, uint64_t, uint64_t>;
+    ZEL_HOOK static thread_local std::function<TaskCountEvent*()> taskCountEvent;
 
     const tsl::ordered_map<int32_t, Engine::Ref<MedalItemView>>& MedalItems() const { return _medalTempDict; }
     const tsl::ordered_map<uint32_t, Engine::Ref<MedalTaskItemView>>& TaskItems() const {

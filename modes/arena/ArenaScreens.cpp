@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -15,7 +16,9 @@
 #include "modes/arena/ArenaProxy.h"
 #include "modes/arena/ArenaRewardData.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/component/RewardCards.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
 
@@ -52,6 +55,20 @@ uint32_t ArenaScore() {
 std::string W(uint32_t id) {
     return Language::GetLanguageById(id);
 }
+// A base resource shows its base-resource icon; an item, a hero or a seed its config atlas and icon; any
+// other kind keeps the template's look.
+void ShowRewardSprite(Engine::UISprite& sprite, const Game::GameResData& r) {
+    using T = Game::EGameResType;
+    if (r.eGameResType != T::RES && r.eGameResType != T::ITEM && r.eGameResType != T::HERO &&
+        r.eGameResType != T::Seed)
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(r)))
+            sprite.atlas(atlas);
+    sprite.spriteName(r.eGameResType == T::RES
+                          ? UI::GameResUtil::GetBaseResIcon(static_cast<Game::EBaseResType>(r.subId))
+                          : UI::GameResUtil::GetGameResIcon(r));
+}
 }  // namespace
 
 // --- fast-fight rows
@@ -64,6 +81,9 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
     Engine::SceneObject* o = gameObject();
     const bool won = result.iswin();
     SetText(o, "result", W(won ? WordWin : WordLose));
+    if (Engine::SceneObject* t = o->Find("titleSprite"))
+        if (auto* title = t->GetComponent<Engine::UISprite>())
+            title->color(won ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::GrayColor);
     m_sprite = won ? "jjc_win" : "jjc_lose";
     if (Engine::SceneObject* s = o->Find("winLose"))
         if (auto* sprite = s->GetComponent<Engine::UISprite>())
@@ -83,10 +103,12 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
     SetText(o, "coin", std::to_string(m_coin));
     m_hasItem = item != nullptr;
     Show(o, "resRoot", m_hasItem);
-    if (item)
-        SetText(o, "resRoot/name", UI::GameResUtil::GetGameResName(Game::GameResData(*item)));
-    else
+    if (item) {
+        const auto cards = UI::FillRewardCards(o->Find("resRoot"), {Game::GameResData(*item)}, RewardSize);
+        m_gameRes = cards.empty() ? nullptr : cards.front();
+    } else {
         Show(o, "grey", true);
+    }
 }
 
 void ArenaContinueFightView::InitFixedObjects() {
@@ -116,9 +138,12 @@ Engine::Task ArenaContinueFightView::Row(size_t i, Protocol::FastFightResult res
         co_return;
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, list);
     row->SetActive(true);
-    row->localPosition({0.0f, -static_cast<float>(i) * CellHeight, 0.0f});
+    const float y = -static_cast<float>(i) * CellHeight;
+    row->localPosition({SlideFrom, y, 0.0f});
+    row->localScale({1.0f, 1.0f, 1.0f});
     if (auto* t = row->GetComponent<ArenaContinueFightTemplate>())
         t->SetData(result);
+    Engine::TweenPosition::Begin(row, SlideTime, {0.0f, y, 0.0f});
     if (auto* grid = list->GetComponent<Engine::UIGrid>())
         grid->Reposition();
     if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
@@ -167,12 +192,10 @@ void ArenaScoreTemplate::SetData(int32_t id, const Model::ArenaScoreInfo& info) 
     Show(o, "description", false);
     const uint32_t record = info.arenaRewardData ? info.arenaRewardData->record : 0;
     SetText(o, "threshold", std::to_string(record));
-    std::string rewards;
-    if (info.arenaRewardData)
-        for (const auto& r : info.arenaRewardData->RewardRes)
-            rewards += (rewards.empty() ? "" : " ") + UI::GameResUtil::GetGameResName(r) + " x" +
-                       std::to_string(r.count);
-    SetText(o, "score/rewards", rewards);
+    UI::FillRewardCards(
+        o->Find("score/rewards"),
+        info.arenaRewardData ? info.arenaRewardData->RewardRes : std::vector<Game::GameResData>{},
+        RewardSize);
     Show(o, "claimed", false);
     Show(o, "btnClaim", false);
     Show(o, "cannotClaim", false);
@@ -372,8 +395,13 @@ void ArenaRegulationView::OnStartProc() {
             Engine::SceneObject* icon = Engine::SceneObject::Instantiate(templ, panel);
             icon->name(std::to_string(m_icons++));
             icon->localPosition({x, templ->localPosition().y, 0.0f});
+            auto* sprite = icon->GetComponent<Engine::UISprite>();
+            if (sprite)
+                ShowRewardSprite(*sprite, r);
             SetText(icon, "count", std::to_string(r.count));
-            x += 120.0f;
+            Engine::SceneObject* count = icon->Find("count");
+            auto* label = count ? count->GetComponent<Engine::UILabel>() : nullptr;
+            x += static_cast<float>(sprite ? sprite->width() : 0) + (label ? label->printedSize().x : 0.0f);
         }
     }
     if (templ)

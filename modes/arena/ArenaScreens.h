@@ -11,6 +11,7 @@
 #include "modes/arena/ArenaInfo.h"
 #include "protocol/proto/arena.pb.h"
 #include "ui/BaseView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace Engine {
 class SceneObject;
@@ -24,17 +25,21 @@ class ArenaContinueFightTemplate final : public Engine::Component {
 
 public:
     static constexpr uint32_t WordTitle = 13340020, WordWin = 13360031, WordLose = 13360032;
+    static constexpr float RewardSize = 80.0f;
 
     void SetData(const Protocol::FastFightResult& result);
     uint32_t Gold() const { return m_gold; }
     uint32_t Coin() const { return m_coin; }
     bool HasItem() const { return m_hasItem; }
     const std::string& ResultSprite() const { return m_sprite; }
+    // The item reward's big icon under the resource root (null without an item reward).
+    UI::GameResBigView* GameRes() const { return m_gameRes.get(); }
 
 protected:
     void Awake() override;
 
 private:
+    Engine::Ref<UI::GameResBigView> m_gameRes;
     uint32_t m_gold = 0, m_coin = 0;
     bool m_hasItem = false;
     std::string m_sprite;
@@ -48,6 +53,8 @@ class ArenaContinueFightView : public UI::BaseView {
 public:
     static constexpr const char* PrefabPath = "ui/arena/arena_continue_fight_view";
     static constexpr float CellHeight = 110.0f;
+    // Rows slide in from this x over SlideTime seconds.
+    static constexpr float SlideFrom = -506.0f, SlideTime = 0.4f;
 
     void SetFastFightResult(const Protocol::LOBBY2CLIENT_ArenaFastFight_Ret& reply);
     std::vector<ArenaContinueFightTemplate*> Rows() const;
@@ -77,6 +84,7 @@ class ArenaScoreTemplate final : public Engine::Component {
 public:
     static constexpr uint32_t WordClaimed = 13361002, WordDescription = 2000002919,
                               WordCannotClaim = 13361004, WordClaim = 13361003;
+    static constexpr float RewardSize = 80.0f;
     enum class State { Header, CannotClaim, Claimable, Claimed };
 
     void SetHeader();

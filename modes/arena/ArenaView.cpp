@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -19,6 +21,7 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "items/tips/TipsView.h"
 #include "modes/arena/ArenaController.h"
 #include "modes/arena/ArenaProxy.h"
 #include "modes/arena/ArenaRewardData.h"
@@ -197,6 +200,9 @@ void ArenaView::Bind() {
     for (size_t i = 0; i < SeatCount; ++i)
         if (Engine::SceneObject* o = gameObject()->Find("core/defence/hero" + std::to_string(i)))
             hero.emplace_back(o);
+    for (const auto& card : enemy)
+        if (Engine::SceneObject* area = card.get() ? card->Find(TipAreaPath) : nullptr)
+            goBtnTips.emplace_back(area);
 }
 
 void ArenaView::RegisterDelegates() {
@@ -236,6 +242,7 @@ void ArenaView::RegisterDelegates() {
         proxy->dailyRefreshArenaHandler.Add(this, &ArenaView::OnScore);
         m_hooked = true;
     }
+    UI::ReminderFeed::Get().changed.Add(this, &ArenaView::OnFeedChanged);
     if (Game::GameProxy* g = Game()) {
         g->setBaseResHandler.Add(this, &ArenaView::OnBaseRes);
         g->setBuyTimeCountHandler.Add(this, &ArenaView::OnBuyTimes);
@@ -253,6 +260,11 @@ void ArenaView::UnregisterDelegates() {
             proxy->refreshArenaScoreHandler.Remove(this, &ArenaView::OnScore);
             proxy->dailyRefreshArenaHandler.Remove(this, &ArenaView::OnScore);
         }
+    UI::ReminderFeed::Get().changed.Remove(this, &ArenaView::OnFeedChanged);
+    for (const auto& area : goBtnTips)
+        if (area.get())
+            if (auto* listener = area->GetComponent<Engine::UIEventListener>())
+                listener->onPress.Remove(this);
     if (Game::GameProxy* g = Game()) {
         g->setBaseResHandler.Remove(this, &ArenaView::OnBaseRes);
         g->setBuyTimeCountHandler.Remove(this, &ArenaView::OnBuyTimes);
@@ -280,7 +292,11 @@ void ArenaView::InitFixedObjects() {
     Show(o, "core/btnScore", g && g->FunctionIsOpen(Game::FunctionType::Arena_Score, false));
     RefreshCounters();
     RefreshScoreRed();
-    Show(o, "core/shopRed", UI::ReminderFeed::Get().Test(UI::Reminder::ShopController::ArenaReminder));
+    RefreshShopReminder();
+    for (const auto& area : goBtnTips)
+        if (area.get())
+            Engine::UIEventListener::Get(area.get())
+                ->onPress.Add(this, [this](Engine::SceneObject* a, bool pressed) { PressTip(a, pressed); });
     InvokeRepeating("RefreshCountdown", 0.0f, 0.9f, [this] { RefreshCountdown(); });
 }
 
@@ -295,6 +311,35 @@ void ArenaView::OnDestroy() {
     Game::GameController* gc = Game::GameController::Instance();
     if (gc && !gc->WaitingEnterBattle())
         gc->LoadHome();
+}
+
+void ArenaView::OnFeedChanged(const std::string& name) {
+    if (name == UI::Reminder::ShopController::ArenaReminder)
+        RefreshShopReminder();
+}
+
+void ArenaView::RefreshShopReminder() {
+    Show(gameObject(), "core/shopRed",
+         UI::ReminderFeed::Get().Test(UI::Reminder::ShopController::ArenaReminder));
+}
+
+void ArenaView::PressTip(Engine::SceneObject* area, bool pressed) {
+    if (!pressed) {
+        if (Tips::View::TipsView* tips = Tips::View::TipsView::Open())
+            tips->CloseTips();
+        return;
+    }
+    // The area sits two levels below its card.
+    Engine::SceneObject* holder = area ? area->parent() : nullptr;
+    Engine::SceneObject* cardObject = holder ? holder->parent() : nullptr;
+    const AreanEnemyView* card = cardObject ? cardObject->GetComponent<AreanEnemyView>() : nullptr;
+    if (!card || card->Index() < 0)
+        return;
+    const auto* box = area->GetComponent<Engine::UIBoxCollider>();
+    const Engine::Vector3 at = cardObject->localPosition();
+    const Engine::Vector3 position{at.x, box ? box->size.y / 2 : 0.0f, at.z};
+    if (Tips::View::TipsView* tips = Tips::View::TipsView::Open())
+        tips->SetTips(std::make_shared<const Protocol::ClientArenaOpponent>(card->GetData()), area, position);
 }
 
 void ArenaView::OnArenaInfo(const Model::ArenaInfo& info) {
@@ -340,10 +385,7 @@ void ArenaView::RefreshDefence(const std::vector<uint32_t>& heroes) {
             if (auto* s = o->GetComponent<ArenaHeroView>())
                 s->SetData(id);
     }
-    const Game::GameProxy* g = Game();
-    const uint64_t power = g && g->playerInfo() ? g->playerInfo()->PlayerEffect : 0;
-    SetText(gameObject(), "core/power",
-            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
+    RefreshPower();
 }
 
 void ArenaView::RefreshRank() {
@@ -354,13 +396,36 @@ void ArenaView::RefreshRank() {
     SetText(o, "core/rank", ranked ? std::to_string(arenaInfo.rank) : "");
     auto row = ranked ? Model::RankRewardData::GetRankRewardDataEX(arenaInfo.rank) : nullptr;
     const size_t rewards = row ? row->RewardRes.size() : 0;
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < RewardSlots; ++i) {
         const std::string slot = "core/rewards/reward" + std::to_string(i);
         Show(o, slot, i < rewards);
-        if (i < rewards)
-            SetText(o, slot + "/count", std::to_string(row->RewardRes[i].count));
+        if (i >= rewards)
+            continue;
+        const Game::GameResData& reward = row->RewardRes[i];
+        SetText(o, slot + "/count", std::to_string(reward.count));
+        Engine::SceneObject* icon = o->Find(slot + "/icon");
+        auto* sprite = icon ? icon->GetComponent<Engine::UISprite>() : nullptr;
+        if (!sprite)
+            continue;
+        const bool baseRes = reward.eGameResType == Game::EGameResType::RES;
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(reward)))
+                sprite->atlas(atlas);
+        sprite->spriteName(
+            baseRes ? UI::GameResUtil::GetBaseResIcon(static_cast<Game::EBaseResType>(reward.subId))
+                    : UI::GameResUtil::GetGameResIcon(reward));
+        const float k = baseRes ? 1.0f : OtherRewardScale;
+        icon->localScale({k, k, 1.0f});
     }
     Show(o, "core/noReward", rewards == 0);
+    RefreshPower();
+}
+
+void ArenaView::RefreshPower() {
+    const Game::GameProxy* g = Game();
+    const uint64_t power = g && g->playerInfo() ? g->playerInfo()->PlayerEffect : 0;
+    SetText(gameObject(), "core/power",
+            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
 }
 
 uint32_t ArenaView::ChallengesLeft() {

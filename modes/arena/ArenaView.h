@@ -82,13 +82,19 @@ public:
                               WordFormation = 13360002, WordRules = 13360004, WordLeaderboard = 13360005,
                               WordScore = 13360035, WordShop = 13360007, WordReset = 13360009;
     static constexpr float Interval = 2.0f;
-    static constexpr size_t CardCount = 5, SeatCount = 6;
+    static constexpr size_t CardCount = 5, SeatCount = 6, RewardSlots = 3;
+    // A reward other than a base resource shows its own icon, scaled down.
+    static constexpr float OtherRewardScale = 0.8f;
+    // The press area of a card's tip, two levels below the card.
+    static constexpr const char* TipAreaPath = "tips/area";
 
     void OnArenaInfo(const Model::ArenaInfo& info);
     void RefreshDefence(const std::vector<uint32_t>& heroes);
     void RefreshRank();
     void RefreshCounters();
     void RefreshCountdown();
+    // Pressed: the tip of the area's card's opponent; released: the tip closes.
+    void PressTip(Engine::SceneObject* area, bool pressed);
 
     // Challenges left today and opponent refreshes left (bought + free − used, never below 0).
     static uint32_t ChallengesLeft();
@@ -125,10 +131,14 @@ private:
     void OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t);
     void OnBuyTimes(Game::ERefershType, uint32_t);
     void RefreshScoreRed();
+    void RefreshPower();
+    void RefreshShopReminder();
+    void OnFeedChanged(const std::string& name);
 
     Model::ArenaInfo arenaInfo;
     std::vector<Engine::Ref<Engine::SceneObject>> enemy;
     std::vector<Engine::Ref<Engine::SceneObject>> hero;
+    std::vector<Engine::Ref<Engine::SceneObject>> goBtnTips;
     double _time = -1000.0;
     bool m_bound = false;
     bool m_hooked = false;

@@ -31,6 +31,7 @@ void RegisterArenaViews() {
     ComponentRegistry::Register<Crusade::View::CrusadeDefenseView>();
     ComponentRegistry::Register<Crusade::View::DefenseView>();
     ComponentRegistry::Register<Crusade::View::CrusadeClearMapView>();
+    ComponentRegistry::Register<Crusade::View::CrusadeClearMapResutlTempalte>();
     ComponentRegistry::Register<Model::ArenaProxy>();
     ComponentRegistry::Register<Controller::ArenaController>();
     ComponentRegistry::Register<Crusade::Model::CrusadeProxy>();

@@ -92,6 +92,7 @@ void CrusadeController::Start() {
     if (Game::GameController* gc = Game::GameController::Instance()) {
         gc->charInfoModelsHandler.Add(this, &CrusadeController::OnCharInfo);
         gc->newDayModelsHandler.Add(this, &CrusadeController::OnNewDay);
+        gc->baseInfoModelsHandler.Add(this, &CrusadeController::OnBaseInfo);
         m_hooked = true;
     }
     // The battle names the level fought in its report: the visible current level.
@@ -114,6 +115,7 @@ void CrusadeController::OnDestroy() {
         if (Game::GameController* gc = Game::GameController::Instance()) {
             gc->charInfoModelsHandler.Remove(this, &CrusadeController::OnCharInfo);
             gc->newDayModelsHandler.Remove(this, &CrusadeController::OnNewDay);
+            gc->baseInfoModelsHandler.Remove(this, &CrusadeController::OnBaseInfo);
         }
     Engine::ReleaseSingleton(instance, this);
 }
@@ -128,6 +130,12 @@ void CrusadeController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf&) {
         proxy->SetCrusadeResetCount();
 }
 
+// A VIP rise arrives with the base values: the resets left follow the new VIP row at once.
+void CrusadeController::OnBaseInfo(const P::LOBBY2CLIENT_CharBaseInfoUpdate&, uint32_t, uint32_t) {
+    if (CrusadeProxy* proxy = Proxy())
+        proxy->SetCrusadeResetCount();
+}
+
 // --- requests
 
 void CrusadeController::DoGetRobotList() {
@@ -136,7 +144,7 @@ void CrusadeController::DoGetRobotList() {
 
 bool CrusadeController::StartCrusadeBattle(bool autoCrusade) {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        UI::SoundMgr::PlayEff(ui->Root(), Game::GameData::GetGameData().soundUIfightxuezhan);
+        UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIfightxuezhan, ui->gameObject());
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const std::vector<uint32_t>* formation = game ? game->GetFormation() : nullptr;
     if (!formation) {

@@ -12,6 +12,7 @@ class INotification;
 }
 namespace Zel::Protocol {
 class LOBBY2CLIENT_CharInfo;
+class LOBBY2CLIENT_CharBaseInfoUpdate;
 class LOBBY2CLIENT_NewDayUpdate_Ntf;
 }  // namespace Zel::Protocol
 
@@ -71,6 +72,7 @@ private:
     static const std::vector<Route>& Routes();
     void OnCharInfo(const Protocol::LOBBY2CLIENT_CharInfo& info);
     void OnNewDay(const Protocol::LOBBY2CLIENT_NewDayUpdate_Ntf& ntf);
+    void OnBaseInfo(const Protocol::LOBBY2CLIENT_CharBaseInfoUpdate&, uint32_t, uint32_t);
 
     Observers::RouteTable m_routes;
     bool m_hooked = false;

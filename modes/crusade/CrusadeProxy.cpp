@@ -107,7 +107,7 @@ void CrusadeProxy::FightResult(bool isSweep,
             ++currLevelIndex;
         if (OpenClear && isWin) {
             if (obj)
-                obj->AddClearedLevel(StartClearLevel, currLevelIndex - 1, WinAwards);
+                obj->SetCrusadeClear(StartClearLevel, currLevelIndex - 1, WinAwards);
             else
                 MDebug::Log("crusade: a swept level without its result screen");
         } else if (OpenClear) {

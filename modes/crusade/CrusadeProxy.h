@@ -17,7 +17,7 @@ class ISweepScreen {
 public:
     virtual ~ISweepScreen() = default;
     // One more level swept: the level the sweep started on, the level just cleared and its rewards.
-    virtual void AddClearedLevel(uint32_t startLevel, uint32_t clearedLevel,
+    virtual void SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                                  const std::vector<Game::GameResData>& awards) = 0;
     virtual void StopClear() = 0;
     // The sweep reply was applied whole.

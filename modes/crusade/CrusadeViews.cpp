@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "campaign/map/ArrangeHeroMainView.h"
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 #include "game/FunctionType.h"
@@ -32,11 +35,13 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/component/RewardCards.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/VipLevelDigits.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace Zel::Crusade::View {
 
@@ -162,6 +167,9 @@ void CrusadeLevelView::UpdateState() {
         ui->AddEffect(gameObject()->Find("effect"), ChestEffect, screenRoot, false);
         ui->AddEffect(gameObject()->Find("resetEffect"), ResetEffect, screenRoot, false);
     }
+    aniBox = WidgetAt<Engine::Animator>(gameObject(), "box");
+    if (Engine::Animator* shake = aniBox.get())
+        shake->enabled(false);
     Show(gameObject(), "effect", false);
     Show(gameObject(), "resetEffect", false);
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
@@ -179,6 +187,11 @@ void CrusadeLevelView::UpdateState() {
         PlayChest();
 }
 
+bool CrusadeLevelView::ChestShaking() const {
+    const Engine::Animator* shake = aniBox.get();
+    return shake && shake->enabled();
+}
+
 void CrusadeLevelView::PlayChest() {
     if (m_chestPlaying)
         return;
@@ -188,13 +201,17 @@ void CrusadeLevelView::PlayChest() {
 }
 
 Engine::Task CrusadeLevelView::Chest() {
-    // The chest's shake is its animation's; the timing is the card's.
+    // The chest shakes on its animator, then comes to rest upright.
+    if (Engine::Animator* shake = aniBox.get())
+        shake->enabled(true);
     co_await Engine::WaitSeconds(0.3);
     Show(gameObject(), "effect", false);
     Show(gameObject(), "effect", true);
     co_await Engine::WaitSeconds(0.15);
     if (Engine::SceneObject* box = gameObject()->Find("box"))
         box->localRotation(Engine::Quaternion::identity());
+    if (Engine::Animator* shake = aniBox.get())
+        shake->enabled(false);
     co_await Engine::WaitSeconds(0.15);
     m_chestSprite = "icon_baoxiang_kai3";
     if (auto* box = WidgetAt<Engine::UISprite>(gameObject(), "box")) {
@@ -305,6 +322,12 @@ void CrusadeView::InitFixedObjects() {
 }
 
 void CrusadeView::OnStartProc() {
+    if (auto* bg = WidgetAt<Engine::UITexture>(gameObject(), "core/bg")) {
+        if (Language::Load(Background))
+            bg->mainTexture(Background);
+        else
+            GameBase::MDebug::LogWarning(std::string("CrusadeView: no texture ") + Background);
+    }
     Init();
     UpdateResetTimes();
     const auto shop = static_cast<uint32_t>(Game::FunctionType::CrusadeShop);
@@ -373,8 +396,8 @@ void CrusadeView::ClickResetHandler() {
     needCount = Game::RefreshData::GetrefreshValueArrByIndex(Game::ERefershType::Conquer,
                                                              RefreshCount(Game::ERefershType::Conquer));
     auto cancel = [] {
-        if (CrusadeView* v = OpenCrusadeView(); v && v->mConfirmToRestart)
-            v->ClickClose();
+        if (CrusadeView* v = OpenCrusadeView())
+            v->TryCloseUI();
     };
     auto confirm = [] {
         if (CrusadeView* v = OpenCrusadeView())
@@ -389,6 +412,12 @@ void CrusadeView::ClickResetHandler() {
                            cancel);
 }
 
+void CrusadeView::TryCloseUI() {
+    // Only the prompt of an empty page closes the screen.
+    if (mConfirmToRestart)
+        ClickClose();
+}
+
 void CrusadeView::Reset() {
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
     if (!proxy)
@@ -399,10 +428,7 @@ void CrusadeView::Reset() {
         if (vip >= Game::VipData::GetVipMaxLV())
             UI::Alert::FlyWordErr(W(WordNoResetMax));
         else if (g && g->ShowVip())
-            UI::Alert::Confirm("", W(WordNoResetRecharge), [] {
-                if (Game::GameProxy* game = Game())
-                    game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
-            });
+            Tips::View::RechargeTipsView::Open(W(WordNoResetRecharge));
         else
             UI::Alert::FlyWordErr(W(WordNoResetVip));
         return;
@@ -553,6 +579,7 @@ std::pair<uint32_t, uint32_t> CrusadeDefenseView::VipDigits(uint32_t vipLevel) {
 
 void CrusadeDefenseView::RegisterDelegates() {
     RegisterMessage("ClickFight", [this](const Engine::MessageArg&) { ClickFight(); });
+    RegisterMessage("ClickEmbattle", [this](const Engine::MessageArg&) { ClickEmbattle(); });
     if (Game::GameProxy* g = Game()) {
         g->setFormationListHandler.Add(this, &CrusadeDefenseView::OnFormation);
         m_hooked = true;
@@ -568,20 +595,39 @@ void CrusadeDefenseView::UnregisterDelegates() {
 void CrusadeDefenseView::InitFixedObjects() {
     SetText(gameObject(), "core/btnMakeWar/label", W(WordFight));
     SetText(gameObject(), "core/btnEmbattle/label", W(WordFormation));
-    const Game::GameProxy* g = Game();
-    if (g && !g->ShowVip())
-        for (const char* side : {"defender", "attacker"})
-            Show(gameObject(), std::string("core/") + side + "/vip", false);
+    for (const char* side : {"defender", "attacker"}) {
+        const std::string base = std::string("core/") + side + "/vip";
+        for (const char* digit : {"/tens", "/units"}) Show(gameObject(), base + digit, false);
+        if (!ShowsVip())
+            Show(gameObject(), base, false);
+    }
 }
 
 void CrusadeDefenseView::SetVip(const std::string& side, uint32_t vipLevel) {
     const std::string base = "core/" + side + "/vip";
-    Show(gameObject(), base, vipLevel != 0);
-    const auto [tens, units] = VipDigits(vipLevel);
-    SetText(gameObject(), base + "/digits",
-            vipLevel == 0 ? ""
-            : tens == 0   ? std::to_string(units)
-                          : std::to_string(tens) + std::to_string(units));
+    Show(gameObject(), base, vipLevel != 0 && ShowsVip());
+    auto* tens = WidgetAt<Engine::UISprite>(gameObject(), base + "/tens");
+    auto* units = WidgetAt<Engine::UISprite>(gameObject(), base + "/units");
+    if (vipLevel == 0) {
+        Show(gameObject(), base + "/tens", false);
+        Show(gameObject(), base + "/units", false);
+        return;
+    }
+    UI::VipLevelDigits::Draw(vipLevel, tens, units, UI::VipLevelDigits::OneDigitOn::Units);
+}
+
+bool CrusadeDefenseView::ShowsVip() {
+    const Game::GameProxy* g = Game();
+    return !g || g->ShowVip();
+}
+
+std::pair<std::string, std::string> CrusadeDefenseView::VipSprites(const char* side) const {
+    const std::string base = std::string("core/") + side + "/vip/";
+    auto name = [&](const char* digit) {
+        const auto* sprite = WidgetAt<Engine::UISprite>(gameObject(), base + digit);
+        return sprite && sprite->gameObject()->activeSelf() ? sprite->spriteName() : std::string();
+    };
+    return {name("tens"), name("units")};
 }
 
 void CrusadeDefenseView::Chapter(std::shared_ptr<const Model::CrusadeInfo> chapter) {
@@ -594,6 +640,8 @@ void CrusadeDefenseView::FillDefender() {
     m_defender.assign(SeatCount, 0);
     if (!_chapter)
         return;
+    UI::UIUtil::SetHeroPhoto(WidgetAt<Engine::UISprite>(gameObject(), "core/defender/photo"),
+                             _chapter->PlayIcon);
     SetText(gameObject(), "core/defender/level", std::to_string(_chapter->PlayerLevel));
     SetText(gameObject(), "core/defender/name", _chapter->PlayerName);
     SetText(gameObject(), "core/defender/power",
@@ -617,6 +665,8 @@ void CrusadeDefenseView::FillAttacker() {
     const Game::GameProxy* g = Game();
     const Game::PlayerInfo* me = g ? g->playerInfo() : nullptr;
     const std::string name = me ? me->playerName : std::string();
+    UI::UIUtil::SetHeroPhoto(WidgetAt<Engine::UISprite>(gameObject(), "core/attacker/photo"),
+                             BaseRes(Game::EBaseResType::AvatarId));
     SetText(gameObject(), "core/attacker/level", std::to_string(BaseRes(Game::EBaseResType::Level)));
     SetText(gameObject(), "core/attacker/name", name);
     SetText(gameObject(), "core/attacker/power",
@@ -640,15 +690,32 @@ void CrusadeDefenseView::FillAttacker() {
     }
 }
 
-DefenseView* CrusadeDefenseView::Seat(const char* side, size_t i) const {
-    Engine::SceneObject* o =
-        gameObject()->Find(std::string("core/") + side + "/seats/seat" + std::to_string(i));
-    return o ? o->GetComponent<DefenseView>() : nullptr;
+DefenseView* CrusadeDefenseView::Seat(const char* side, size_t i) {
+    // The seats in seat order, taken once from the layout.
+    if (defenseList.empty() && attackList.empty())
+        for (auto [name, list] : {std::pair{"defender", &defenseList}, std::pair{"attacker", &attackList}})
+            for (size_t k = 0; k < SeatCount; ++k) {
+                Engine::SceneObject* o =
+                    gameObject()->Find(std::string("core/") + name + "/seats/seat" + std::to_string(k));
+                list->emplace_back(o ? o->GetComponent<DefenseView>() : nullptr);
+            }
+    const auto& list = std::string_view(side) == "defender" ? defenseList : attackList;
+    return i < list.size() ? list[i].get() : nullptr;
 }
 
 void CrusadeDefenseView::ClickFight() {
     if (CrusadeController* c = CrusadeController::Instance())
         c->StartCrusadeBattle(false);
+}
+
+void CrusadeDefenseView::ClickEmbattle() {
+    if (!_chapter)
+        return;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* view =
+            ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)
+               : nullptr)
+        view->SetInfo(Game::EChallengeType::maze);
 }
 
 std::vector<uint32_t> CrusadeDefenseView::DefenderSeats() const {
@@ -677,7 +744,7 @@ void CrusadeClearMapView::InitFixedObjects() {
 void CrusadeClearMapView::OnStartProc() {
     _isClose = false;
     SetText(gameObject(), "core/title", W(WordTitle));
-    SetText(gameObject(), "core/finish", W(WordFinish));
+    SetText(gameObject(), "core/finshClearLable", W(WordFinish));
 }
 
 void CrusadeClearMapView::OnDestroy() {
@@ -686,7 +753,7 @@ void CrusadeClearMapView::OnDestroy() {
         proxy->CloseClear();
 }
 
-void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedLevel,
+void CrusadeClearMapView::SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                                           const std::vector<Game::GameResData>& awards) {
     Show(gameObject(), "mask", true);
     _isFinsh = false;
@@ -698,13 +765,8 @@ void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedL
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
     row->SetActive(true);
     row->localPosition({0.0f, -static_cast<float>(offset) * CellHeight, 0.0f});
-    std::string rewards;
-    for (const auto& r : awards)
-        rewards += (rewards.empty() ? "" : " ") + UI::GameResUtil::GetGameResName(r) + " x" +
-                   std::to_string(r.count);
-    SetText(row, "level", Language::GetLanguageById(WordLevel, clearedLevel));
-    SetText(row, "rewards", rewards);
-    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+    row->localScale({1.0f, 1.0f, 1.0f});
+    if (Engine::UIGrid* g = grid->GetComponent<Engine::UIGrid>())
         g->Reposition();
     if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
         if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
@@ -714,7 +776,33 @@ void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedL
                 m_scrolledToEnd = true;
             }
         }
-    ClearMapFinsh();
+    // The row reports back once it is filled.
+    if (auto* r = row->GetComponent<CrusadeClearMapResutlTempalte>()) {
+        r->clearMapView = this;
+        r->SetInfo(clearedLevel, awards);
+    } else {
+        ClearMapFinsh();
+    }
+}
+
+// --- a sweep row
+
+void CrusadeClearMapResutlTempalte::Awake() {
+    grid = gameObject()->Find("grid");
+    levleIndex = WidgetAt<Engine::UILabel>(gameObject(), "levleIndex");
+}
+
+void CrusadeClearMapResutlTempalte::SetInfo(uint32_t index, const std::vector<Game::GameResData>& rewards) {
+    if (Engine::UILabel* label = levleIndex.get())
+        label->text(Language::GetLanguageById(CrusadeClearMapView::WordLevel, index));
+    UI::FillRewardCards(grid.get(), rewards, CrusadeClearMapView::RewardSize);
+    if (CrusadeClearMapView* screen = clearMapView.get())
+        screen->ClearMapFinsh();
+}
+
+std::string CrusadeClearMapResutlTempalte::LevelText() const {
+    const Engine::UILabel* label = levleIndex.get();
+    return label ? label->text() : std::string();
 }
 
 void CrusadeClearMapView::ClearMapFinsh() {
@@ -726,7 +814,7 @@ void CrusadeClearMapView::ClearMapFinsh() {
 }
 
 void CrusadeClearMapView::StopClear() {
-    SetText(gameObject(), "core/finish", W(WordFinish));
+    SetText(gameObject(), "core/finshClearLable", W(WordFinish));
     Show(gameObject(), "mask", false);
 }
 
@@ -740,12 +828,31 @@ void CrusadeClearMapView::CloseScreen() {
         ui->Close(PrefabPath);
 }
 
-std::vector<std::string> CrusadeClearMapView::RowTexts() const {
-    std::vector<std::string> out;
+std::vector<CrusadeClearMapResutlTempalte*> CrusadeClearMapView::Rows() const {
+    std::vector<CrusadeClearMapResutlTempalte*> out;
     if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
         for (const auto& child : grid->children())
-            if (!child->destroying())
-                out.push_back(TextAt(child.get(), "level"));
+            if (auto* row =
+                    child->destroying() ? nullptr : child->GetComponent<CrusadeClearMapResutlTempalte>())
+                out.push_back(row);
+    return out;
+}
+
+std::vector<std::vector<Game::GameResData>> CrusadeClearMapView::RowRewards() const {
+    std::vector<std::vector<Game::GameResData>> out;
+    for (const CrusadeClearMapResutlTempalte* row : Rows()) {
+        std::vector<Game::GameResData>& rewards = out.emplace_back();
+        if (Engine::SceneObject* cards = row->grid.get())
+            for (const auto& card : cards->children())
+                if (auto* big = card->destroying() ? nullptr : card->GetComponent<UI::GameResBigView>())
+                    rewards.push_back(big->GameResData());
+    }
+    return out;
+}
+
+std::vector<std::string> CrusadeClearMapView::RowTexts() const {
+    std::vector<std::string> out;
+    for (const CrusadeClearMapResutlTempalte* row : Rows()) out.push_back(row->LevelText());
     return out;
 }
 

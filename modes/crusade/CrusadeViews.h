@@ -16,8 +16,10 @@
 #include "ui/component/GameResBigView.h"
 
 namespace Engine {
+class Animator;
 class SceneObject;
-}
+class UILabel;
+}  // namespace Engine
 
 namespace Zel::Crusade::View {
 
@@ -45,6 +47,8 @@ public:
     uint32_t Level() const { return crusadeIndex; }
     const std::string& ChestSprite() const { return m_chestSprite; }
     bool ChestPlaying() const { return m_chestPlaying; }
+    // The chest's shake, on only while the chest opens.
+    bool ChestShaking() const;
     int ResetEffects() const { return m_resetEffects; }
     std::string Text(const char* part) const;
 
@@ -62,6 +66,7 @@ private:
     int m_resetEffects = 0;
     bool isInit = false;
     std::array<Engine::Color, 3> labelColors{};
+    Engine::Ref<Engine::Animator> aniBox;
 };
 
 // The crusade ("ui/crusade/crusade_view"): progress, resets left, the page of three levels and the buttons
@@ -71,6 +76,7 @@ class CrusadeView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/crusade/crusade_view";
+    static constexpr const char* Background = "texture/main_bg_2";
     static constexpr uint32_t WordTitle = 10510008, WordShop = 10510006, WordReset = 10510007,
                               WordSweep = 10170012, WordRanking = 10510019, WordAutoFight = 18020003,
                               WordProgress = 10510009, WordResetsLeft = 10510010, WordResetCost = 10140006,
@@ -82,6 +88,7 @@ public:
     void Init();
     void RefreshStages();
     void ClickResetHandler();
+    void TryCloseUI();
     void Reset();
     void ClickAutoFight();
     void ClickSweep();
@@ -157,13 +164,17 @@ public:
 
     void Chapter(std::shared_ptr<const Model::CrusadeInfo> chapter);
     void ClickFight();
+    // The formation screen for the maze challenge; nothing before a level is set.
+    void ClickEmbattle();
     // The hero ids on each side's seats, 0 for a hidden seat.
     std::vector<uint32_t> DefenderSeats() const;
     std::vector<uint32_t> AttackerSeats() const;
     // The seat of a side ("defender" or "attacker"), null past the layout's seats.
-    DefenseView* Seat(const char* side, size_t i) const;
+    DefenseView* Seat(const char* side, size_t i);
     std::string Text(const char* part) const;
     bool Shown(const char* part) const;
+    // The sprites of a side's VIP badge, tens then units ("" for a hidden digit).
+    std::pair<std::string, std::string> VipSprites(const char* side) const;
 
 protected:
     void RegisterDelegates() override;
@@ -175,9 +186,30 @@ private:
     void FillAttacker();
     void OnFormation(const std::vector<uint32_t>&) { FillAttacker(); }
     void SetVip(const std::string& side, uint32_t vipLevel);
+    static bool ShowsVip();
     std::shared_ptr<const Model::CrusadeInfo> _chapter;
+    // One per formation seat, in seat order: the opponent's and mine.
+    std::vector<Engine::Ref<DefenseView>> defenseList, attackList;
     std::vector<uint32_t> m_defender, m_attacker;
     bool m_hooked = false;
+};
+
+class CrusadeClearMapView;
+
+// One row of the sweep result: the level and its reward cards; once filled it tells the screen.
+class CrusadeClearMapResutlTempalte final : public Engine::Component {
+    ZEL_COMPONENT(CrusadeClearMapResutlTempalte)
+
+public:
+    Engine::Ref<CrusadeClearMapView> clearMapView;
+    Engine::Ref<Engine::SceneObject> grid;
+    Engine::Ref<Engine::UILabel> levleIndex;
+
+    void SetInfo(uint32_t index, const std::vector<Game::GameResData>& rewards);
+    std::string LevelText() const;
+
+protected:
+    void Awake() override;
 };
 
 // The sweep result ("ui/crusade/crusade_clear_map_view"): one row per swept level as the reply is applied.
@@ -188,15 +220,19 @@ public:
     static constexpr const char* PrefabPath = "ui/crusade/crusade_clear_map_view";
     static constexpr uint32_t WordTitle = 10170027, WordFinish = 10170052, WordLevel = 10510004;
     static constexpr float CellHeight = 100.0f;
+    static constexpr float RewardSize = 75.0f;
 
-    void AddClearedLevel(uint32_t startLevel, uint32_t clearedLevel,
+    void SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                          const std::vector<Game::GameResData>& awards) override;
     void StopClear() override;
     void Finish() override;
     void CloseScreen() override;
     void ClearMapFinsh();
 
+    std::vector<CrusadeClearMapResutlTempalte*> Rows() const;
     std::vector<std::string> RowTexts() const;
+    // The reward cards of each row, in row order.
+    std::vector<std::vector<Game::GameResData>> RowRewards() const;
     bool MaskShown() const;
     bool ScrolledToEnd() const { return m_scrolledToEnd; }
     bool IsFinished() const { return _isFinsh; }

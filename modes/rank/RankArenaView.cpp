@@ -15,6 +15,7 @@
 #include "modes/arena/ArenaRewardData.h"
 #include "social/friend/FriendController.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -47,7 +48,8 @@ const std::vector<Game::GameResData>* RewardsOf(std::shared_ptr<const RankReward
 }
 }  // namespace
 
-bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResData>* rewards) {
+bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResData>* rewards,
+                     bool bigIcons) {
     if (!rewards || rewards->empty()) {
         MDebug::LogError("res data is null");
         return false;
@@ -58,12 +60,33 @@ bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResD
         const std::string slot = "reward" + std::to_string(k + 1);
         Show(root, slot, true);
         SetText(root, slot + "/count", UI::UIUtil::ParseResCount(res.count));
-        if (auto* icon = Part<Engine::UISprite>(root, slot)) {
-            if (res.eGameResType != Game::EGameResType::RES)
-                if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                    icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
-            icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
+        Engine::SceneObject* place = root->Find(slot);
+        auto* icon = place ? place->GetComponent<Engine::UISprite>() : nullptr;
+        if (!icon)
+            continue;
+        const bool baseRes = res.eGameResType == Game::EGameResType::RES;
+        UI::GameResBigView* big = place->GetComponentInChildren<UI::GameResBigView>(true);
+        if (big)
+            big->gameObject()->SetActive(!baseRes && bigIcons);
+        if (!baseRes && bigIcons) {
+            icon->spriteName("");
+            place->localScale({1.0f, 1.0f, 1.0f});
+            if (!big)
+                big = UI::GameResUtil::GetGameResBigView(place);
+            if (big) {
+                big->isShowCount = false;
+                big->isShowName = false;
+                big->GameResData(res);
+                big->Scale(RowIconSize);
+            }
+            continue;
         }
+        if (!baseRes)
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
+        icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
+        const float scale = baseRes ? 1.0f : OtherRewardScale;
+        place->localScale({scale, scale, 1.0f});
     }
     return true;
 }
@@ -104,7 +127,7 @@ void RankArenaTemplate::SetData(const P::ClientRank& cr) {
         UI::UIUtil::SetHeroPhoto(portrait, cr.photo());
     auto row = rank == 0 ? RankRewardData::GetRankRewardData(RankRewardData::GetRankRewardLastKey())
                          : RankRewardData::GetRankRewardDataEX(rank);
-    ShowRankRewards(self, RewardsOf(row));
+    ShowRankRewards(self, RewardsOf(row), true);
 }
 
 void RankArenaTemplate::ClickShowTips() {

@@ -52,7 +52,11 @@ protected:
 };
 
 // Shows up to three rewards in the slots "reward1".."reward3" (sprite with a "count" label) of a row or
-// view; false, logged, when there are none.
-bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResData>* rewards);
+// view; false, logged, when there are none. A base resource shows its resource icon; any other reward its
+// atlas and icon at 0.8 of the slot, or, for `bigIcons` (a ranking row), a big resource icon of
+// RowIconSize pixels in place of the slot sprite.
+inline constexpr float RowIconSize = 26.0f, OtherRewardScale = 0.8f;
+bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResData>* rewards,
+                     bool bigIcons = false);
 
 }  // namespace Zel::Rank::View

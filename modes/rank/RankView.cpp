@@ -16,6 +16,7 @@
 #include "hero/equip/EquipNewData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "heroscreens/equipview/EquipNewEffect.h"
 #include "items/tips/TipsView.h"
 #include "modes/rank/RankController.h"
 #include "modes/rank/RankProxy.h"
@@ -81,6 +82,24 @@ void ShowMedal(Engine::SceneObject* root, uint32_t rank) {
     }
 }
 
+// The strengthen and refine markers of a weapon row take turns.
+void RotateMarkers(Engine::SceneObject* row) {
+    auto* rotation = row->GetComponent<EquipNew::EquipNewEffectManager>();
+    if (!rotation)
+        rotation = row->AddComponent<EquipNew::EquipNewEffectManager>();
+    for (const char* part : {"strengthen", "refineSprite"}) {
+        Engine::SceneObject* o = row->Find(part);
+        if (!o)
+            continue;
+        auto* marker = o->GetComponent<EquipNew::EquipNewEffect>();
+        if (!marker)
+            marker = o->AddComponent<EquipNew::EquipNewEffect>();
+        marker->manager = rotation;
+        marker->isOpen = true;
+        marker->SetColor(1);
+        rotation->AddItem(marker);
+    }
+}
 }  // namespace
 
 // --- player row
@@ -139,6 +158,9 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
     Show(self, "star", type == P::ERankType_CopyStars);
     for (int k = 1; k <= 5; ++k) Show(self, "stars/s" + std::to_string(k), false);
     Show(self, "weapon", type == P::ERankType_Weapon);
+    // A reused row's markers leave the rotation first (which hides them).
+    if (auto* rotation = self->GetComponent<EquipNew::EquipNewEffectManager>())
+        rotation->Reset();
     Show(self, "strengthen", false);
     Show(self, "refine", false);
     Show(self, "refineSprite", false);
@@ -159,6 +181,8 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
             Show(self, "refineSprite", true);
             SetText(self, "refine", std::to_string(refine));
         }
+        if (strengthen != 0 && refine != 0)
+            RotateMarkers(self);
     } else if (type == P::ERankType_Hero) {
         if (auto row = Hero::Model::HeroData::GetHeroData(cr.templateid())) {
             if (portrait) {

@@ -6,6 +6,7 @@
 #include "battle/BattleProxy.h"
 #include "battle/MapData.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -26,6 +27,7 @@
 #include "social/friend/FriendController.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/component/RewardShowView.h"
 #include "ui/sound/SoundMgr.h"
@@ -162,16 +164,34 @@ void SearchDragonMainView::Init() {
 
 // --- event panels
 
+void SearchDragonPanel::TakeTween() {
+    m_tween = gameObject()->GetComponent<Engine::TweenScale>();
+    if (Engine::TweenScale* tween = m_tween.get()) {
+        tween->enabled(false);
+        tween->AddOnFinished([this] { Finished(); }, this);
+    }
+}
+
 void SearchDragonPanel::PlayFinsh() {
     m_closing = true;
-    Invoke("CloseFinished", CloseSeconds, [this] {
-        m_closing = false;
-        if (SearchDragonGetGoldView* view = Screen(this))
-            view->EventFinisHandler(this);
-    });
+    if (Engine::TweenScale* tween = m_tween.get()) {
+        tween->enabled(true);
+        tween->ResetToBeginning();
+        tween->PlayForward();
+        return;
+    }
+    // A layout without the tween still closes on the same beat.
+    Invoke("CloseFinished", CloseSeconds, [this] { Finished(); });
+}
+
+void SearchDragonPanel::Finished() {
+    m_closing = false;
+    if (SearchDragonGetGoldView* view = Screen(this))
+        view->EventFinisHandler(this);
 }
 
 void SearchDragonPlayerView::Awake() {
+    TakeTween();
     RegisterMessage("GetFriendHandler", [this](const Engine::MessageArg&) { GetFriendHandler(); });
     RegisterMessage("FightToPlayer", [this](const Engine::MessageArg&) { FightToPlayer(); });
 }
@@ -205,6 +225,7 @@ void SearchDragonPlayerView::FightToPlayer() {
 }
 
 void SearchDragonGearView::Awake() {
+    TakeTween();
     RegisterMessage("RunAwayHandler", [this](const Engine::MessageArg&) { RunAwayHandler(); });
     RegisterMessage("FightHandler", [this](const Engine::MessageArg&) { FightHandler(); });
 }
@@ -225,8 +246,15 @@ void SearchDragonGearView::Init(std::shared_ptr<const Model::XunLongEventData> e
     if (!needsKey)
         return;
     const Game::GameResData& key = event->needRes.front();
-    if (auto* icon = Part<Engine::UISprite>(self, "cost"))
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(key));
+    if (!m_keyIcon)
+        if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(self->Find("cost"), true)) {
+            icon->isEnabledCollider = true;
+            icon->isShowTip = true;
+            icon->Scale(KeyIconSize);
+            m_keyIcon = icon;
+        }
+    if (UI::GameResBigView* icon = m_keyIcon.get())
+        icon->GameResData(key);
     SetText(self, "costLabel",
             Language::GetLanguageById(14900014, key.count, UI::GameResUtil::GetGameResCount(key, true)));
 }
@@ -242,6 +270,7 @@ void SearchDragonGearView::FightHandler() {
 }
 
 void SearchGragonBossView::Awake() {
+    TakeTween();
     RegisterMessage("FightHandler", [this](const Engine::MessageArg&) { FightHandler(); });
 }
 
@@ -512,7 +541,7 @@ void SearchDragonGetGoldView::RefreshInfo(uint32_t chapterId, uint32_t step) {
                 openBossNotice(step);
             else
                 MDebug::Log("search dragon: the boss of step " + std::to_string(step->id) +
-                            " awaits (no boss notice)");
+                            " awaits; no notice was shown");
         });
     _doneEventPlay = false;
     proxy->goEventFinsh(true);
@@ -585,13 +614,19 @@ void SearchDragonGetGoldView::GoInfoHandler(const std::vector<Game::GameResData>
     RestartCoroutine(StepAnimation(), "StepAnimation");
 }
 
+void SearchDragonGetGoldView::PlayTrigger() {
+    ++m_triggers;
+    if (auto* ani = Part<Engine::Animator>(gameObject(), "core/bg"))
+        ani->SetTrigger(PlayTriggerName);
+}
+
 Engine::Task SearchDragonGetGoldView::StepAnimation() {
     const std::string next = Game::GameData::GetGameData().nextSound;
     co_await Engine::WaitSeconds(0.6);
-    ++m_triggers;
+    PlayTrigger();
     UI::SoundMgr::PlayEff(gameObject(), next);
     co_await Engine::WaitSeconds(1.5);
-    ++m_triggers;
+    PlayTrigger();
     UI::SoundMgr::PlayEff(gameObject(), next);
     co_await Engine::WaitSeconds(1.5);
     if (!resListDrop.empty()) {

@@ -10,12 +10,14 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "engine/motion/TweenScale.h"
 #include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "game/GameResData.h"
 #include "modes/searchdragongetgold/XunLongData.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/BaseView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace Zel::SearchDragonGetGold::View {
 
@@ -55,10 +57,18 @@ public:
 class SearchDragonPanel : public Engine::Component {
 public:
     static constexpr float CloseSeconds = 0.3f;
+    // The closing animation: the panel's scale tween from its start; its end tells the screen.
     void PlayFinsh();
     bool Closing() const { return m_closing; }
+    Engine::TweenScale* CloseTween() const { return m_tween.get(); }
+
+protected:
+    // Takes the scale tween of the panel's object and switches it off until the panel closes.
+    void TakeTween();
 
 private:
+    void Finished();
+    Engine::Ref<Engine::TweenScale> m_tween;
     bool m_closing = false;
 };
 
@@ -81,12 +91,19 @@ private:
 class SearchDragonGearView final : public SearchDragonPanel {
     ZEL_COMPONENT(SearchDragonGearView)
 public:
+    static constexpr float KeyIconSize = 35.0f;
+
     void Init(std::shared_ptr<const Model::XunLongEventData> event);
     void RunAwayHandler();
     void FightHandler();
+    // The first key item's icon (made on the first event that needs a key).
+    UI::GameResBigView* KeyIcon() const { return m_keyIcon.get(); }
 
 protected:
     void Awake() override;
+
+private:
+    Engine::Ref<UI::GameResBigView> m_keyIcon;
 };
 
 // The boss panel of a full step.
@@ -138,6 +155,7 @@ public:
     bool BossLocked() const { return m_bossLocked; }
     float Progress() const { return m_progress; }
     bool Masked() const;
+    static constexpr const char* PlayTriggerName = "playTrigger";
     int Triggers() const { return m_triggers; }
     std::string Text(const char* path) const;
     SearchDragonMainView* MainView() const;
@@ -162,6 +180,8 @@ private:
     void RefreshMaskHandler(bool show);
     Engine::Task RecoverCountdown();
     Engine::Task StepAnimation();
+    // The background animator's step trigger.
+    void PlayTrigger();
     void RefreshCountdowns();
 
     std::shared_ptr<const Model::XunLongData> xlData;

@@ -83,6 +83,11 @@ void Raise(D GuildController::*delegate, A&&... args) {
     if (GuildController* c = Ctl())
         GuildController::CallRefreshDelegate(c->*delegate, static_cast<A&&>(args)...);
 }
+// The raid's share of the guild's dot on the main screen changed: the delegate and the main screen's feed.
+void NotifyMainReminder() {
+    if (GuildController* c = Ctl())
+        c->NotifyMainReminder();
+}
 void OpenRaidDetail(const InfoPtr& info) {
     if (UI::UIMgr* ui = Ui())
         if (auto* view = ui->Open<View::GuildRaidDetailView>(GuildCopy::RAID_DETAIL_VIEW))
@@ -191,7 +196,7 @@ bool GuildCopy::LOBBY2CLIENT_GuildMapInfo_Ntf_Handler(Observers::INotification* 
     raid->UpdateRaidInfos(msg->chapter_id(), msg->info());
     Raise(&GuildController::refreshRaidClearReminderHandler, static_cast<int32_t>(msg->chapter_id()));
     RefreshMapInfo();
-    Raise(&GuildController::refreshMainReminderHandler);
+    NotifyMainReminder();
     return true;
 }
 
@@ -441,7 +446,7 @@ void GuildCopy::TryReceiveRaidFistClearReward(uint32_t chapterId) {
 void GuildCopy::LOBBY2CLIENT_GET_PRIZE_RET_Handler(const P::LOBBY2CLIENTGetPrizeRet& msg) {
     CommonGotAwardProcess(msg.sources(), false);
     GetClearRewardSuccess();
-    Raise(&GuildController::refreshMainReminderHandler);
+    NotifyMainReminder();
     SendRetrieveRewardListRequest(msg.para());
     Raise(&GuildController::refreshRaidClearReminderHandler, static_cast<int32_t>(msg.para()));
 }

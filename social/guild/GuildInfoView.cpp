@@ -332,7 +332,8 @@ void GuildInfoView::BuildApplicants() {
             if (auto* row = AddRow(approvalTemplate.get(), approvalGrid.get())
                                 ->GetComponent<GuildApplicationTemplate>())
                 row->SetData(a);
-    Layout(approvalGrid.get(), approvalNode.get());
+    // The applicants' scroll view is the node's list, the grid's parent.
+    Layout(approvalGrid.get(), approvalNode ? approvalNode->Find("list") : nullptr);
     if (lbNoApplication)
         lbNoApplication->gameObject()->SetActive(list.empty());
     RedrawRedPoint();

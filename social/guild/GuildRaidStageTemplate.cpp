@@ -1,6 +1,7 @@
 #include "social/guild/GuildRaidStageTemplate.h"
 
 #include "battle/MapData.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
 #include "hero/model/MonsterData.h"
@@ -40,13 +41,20 @@ void GuildRaidStageTemplate::SetInfo(int32_t stageIndex, const std::shared_ptr<M
                                            : static_cast<float>(static_cast<double>(stage->mEnemyCurrentHp) /
                                                                 static_cast<double>(stage->mEnemyMaxHp)));
     auto* finisher = U::Get<Engine::UILabel>(self, "lbFinisher");
+    auto* pulse = self->GetComponent<Engine::TweenScale>();
     if (stage->mFinisherName.empty()) {
         U::Text(finisher, "");
         if (boss)
             boss->color(UI::UIUtil::BTN_ENABLE_COLOR);
+        // A stage still to finish pulses.
+        if (pulse && !pulse->enabled())
+            pulse->PlayForward();
     } else {
         // Player-written names show as plain text.
         U::Word(finisher, 14450029, PlainText(stage->mFinisherName));
+        if (pulse)
+            pulse->enabled(false);
+        self->localScale({1, 1, 1});
         if (boss) {
             boss->color(UI::UIUtil::BTN_DISABLE_COLOR);
             boss->gameObject()->localScale({1, 1, 1});

@@ -1,6 +1,6 @@
 #include "social/guild/GuildTech.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/ComponentRegistry.h"
 #include "framework/hub/MessageOf.h"
@@ -259,9 +259,10 @@ void GuildTech::SplitExp(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp)
     auto row = guild ? Model::GuildTechData::GetGuildTechDataByLevel(guild->techLevel) : nullptr;
     if (!row)
         return;
-    const float share = static_cast<float>(row->bonusPowerPercent) * 0.01f + 1.0f;
-    const float a = std::ceil(static_cast<float>(totalExp) / share);
-    baseExp = std::min<uint32_t>(totalExp, static_cast<uint32_t>(a));
+    // In whole numbers: a float share of 1.05 is 1.0499999 and would show 105 at 5 % as 101 + 4.
+    const uint64_t share = 100 + static_cast<uint64_t>(row->bonusPowerPercent);
+    const uint64_t a = (static_cast<uint64_t>(totalExp) * 100 + share - 1) / share;
+    baseExp = static_cast<uint32_t>(std::min<uint64_t>(totalExp, a));
     addExp = totalExp - baseExp;
 }
 

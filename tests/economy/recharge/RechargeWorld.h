@@ -34,6 +34,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
+#include "heroscreens/equipview/RegisterEquipViews.h"
 #include "items/rewards/GetAwardController.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "platform/SdkBase.h"
@@ -72,6 +73,7 @@ struct RechargeWorld : TestSupport::ClientViewWorld<RechargeWorld> {
 
     RechargeWorld() : ClientViewWorld("recharge") {
         Zel::Item::RegisterItemViews();
+        Zel::Equip::View::RegisterEquipViews();  // the sign-in cells' quality effect
         Zel::Recharge::RegisterRechargeComponents();
         Zel::Welfare::RegisterWelfareComponents();
         Zel::UI::ReminderFeed::Get().Clear();

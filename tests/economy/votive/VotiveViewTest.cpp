@@ -4,6 +4,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "tests/economy/votive/VotiveWorld.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ TEST(VotiveView, ThePriceIsShownInWholeUnitsOrWithTwoDecimals) {
         EXPECT_TRUE(Active(w, "core/level"));
         EXPECT_EQ(w.Text(kView, "core/level/btnVotive/price"), c.shown);
         EXPECT_EQ(w.Text(kView, "core/level/name"), w.Word(19310002));
+        // The edition's coin; the dong's sprite stays hidden.
+        auto* unit = w.In(kView, "core/level/btnVotive/unit")->GetComponent<Engine::UISprite>();
+        ASSERT_TRUE(unit);
+        EXPECT_TRUE(unit->gameObject()->activeSelf());
+        EXPECT_EQ(unit->spriteName(), Zel::UI::GameResUtil::ProcessPriceUnitDisplay());
+        EXPECT_FALSE(w.In(kView, "core/level/btnVotive/unit2")->activeSelf());
     }
 }
 

@@ -1,13 +1,19 @@
 // The sign-in and online-prize pages, driven through their widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "economy/welfare/OnLinePirzeView.h"
 #include "economy/welfare/OnLinePrizeTemplate.h"
 #include "economy/welfare/SignInTemplateView.h"
 #include "economy/welfare/SignInView.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "game/OnlineRewardInfo.h"
+#include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "protocol/proto/guild.pb.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -48,6 +54,40 @@ TEST(SignInView, ShowsTheMonthsRewardsAndSignsToday) {
     world.Step();
     EXPECT_FALSE(world.In(SignInView::PATH, "core/btnSign")->activeSelf());
     EXPECT_EQ(world.Text(SignInView::PATH, "core/tip"), RechargeWorld::Word(10200003));
+}
+
+// Today's cell shows the quality effect of its reward; the other cells keep theirs reset. Every reward icon
+// passes a drag on to the month's list.
+TEST(SignInView, TodaysCellGlowsAtItsRewardsQualityAndIconsDragTheList) {
+    RechargeWorld world;
+    world.Deliver(P::LOBBY2CLIENT_SIGNIN_INFO_NTF, Month(1, {1}, false));
+    auto* view = world.ui->Open<SignInView>(SignInView::PATH);
+    ASSERT_TRUE(view);
+    world.Step();
+    const auto* proxy = Zel::Welfare::Model::SignInProxy::Instance();
+    ASSERT_TRUE(proxy);
+    const auto cells = view->Templates();
+    ASSERT_FALSE(cells.empty());
+    int today = 0;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        Engine::SceneObject* cell = cells[k]->gameObject();
+        auto* glow = cell->Find("offset/effect")->GetComponent<Zel::EquipNew::View::EquipNewSuitEffect>();
+        ASSERT_TRUE(glow) << k;
+        if (static_cast<int32_t>(k) == proxy->CurrIndex) {
+            ++today;
+            const uint32_t quality = std::clamp<uint32_t>(
+                Zel::UI::GameResUtil::GetGameResQuality(cells[k]->Info()->ResData), 2, 6);
+            EXPECT_EQ(glow->ShownIndex(), static_cast<int32_t>(quality) - 2) << k;
+        } else {
+            EXPECT_EQ(glow->ShownIndex(), -1) << k;
+        }
+        auto* icon = cell->Find("offset/iconRoot")->GetComponentInChildren<Zel::UI::GameResBigView>();
+        ASSERT_TRUE(icon) << k;
+        auto* drag = icon->gameObject()->GetComponent<Engine::UIDragScrollView>();
+        ASSERT_TRUE(drag) << k;
+        EXPECT_TRUE(drag->enabled()) << k;
+    }
+    EXPECT_EQ(today, 1);
 }
 
 TEST(SignInView, TappingASignedDoubleClaimsItOrTellsTheVipLevelNeeded) {

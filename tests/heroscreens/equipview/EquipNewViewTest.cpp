@@ -8,7 +8,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
+#include "features/HeroScreenSeams.h"
+#include "features/ItemLinks.h"
 #include "hero/equip/EquipNewController.h"
+#include "hero/equip/EquipNewProxy.h"
 #include "heroscreens/equipview/EffectDestory.h"
 #include "heroscreens/equipview/EquipNewAwakeView.h"
 #include "heroscreens/equipview/EquipNewBagTemplateView.h"
@@ -22,11 +25,16 @@
 #include "heroscreens/equipview/EquipNewSuitTemplate.h"
 #include "heroscreens/equipview/EquipNewView.h"
 #include "heroscreens/equipview/EquipNewWindows.h"
+#include "heroscreens/equipview/NeedResView.h"
+#include "heroscreens/view/HeroScreenLinks.h"
+#include "items/model/ItemProxy.h"
+#include "items/model/ItemResSource.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
 #include "tests/support/Restore.h"
 #include "ui/alert/MaskView.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -619,6 +627,104 @@ TEST(EquipNewAwakeView, RaisesTheStarForTheNextRowsCostUntilTheLastRow) {
     EXPECT_EQ(world.Text(EquipNewView::PATH, star + "labelMax"),
               world.Word(Zel::EquipNew::View::EquipNewAwakeView::WordMax));
     EXPECT_FALSE(world.Shown(EquipNewView::PATH, star + "battonAwake"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint32_t kGem = 125021510;
+
+// The text of the first shown cost cell of a panel: owned/needed.
+std::string FirstCellText(Engine::SceneObject* panel) {
+    for (auto* cell : panel->GetComponentsInChildren<Zel::Equip::View::NeedResView>())
+        if (cell->gameObject()->activeInHierarchy() && cell->ResView() && cell->ResView()->count)
+            return cell->ResView()->count->text();
+    return {};
+}
+
+// A detail screen over the item model, wired as the client wires it.
+struct HeldItems : Detail {
+    Zel::Item::Model::ItemProxy* items = nullptr;
+    HeldItems() {
+        items = root->AddComponent<Zel::Item::Model::ItemProxy>();
+        // What the item controller installs when it starts: the owned counts of items.
+        Zel::Item::Model::InstallItemResSource();
+        Zel::Features::LinkHeroScreens();
+        Step();
+        Hold(3);
+    }
+    ~HeldItems() {
+        Zel::UI::GameResUtil::SetSource(Zel::Game::EGameResType::ITEM, nullptr);
+        Zel::Hero::View::HeroScreenLinks::ResetAll();  // back to the client's start-up wiring
+        Zel::Features::LinkHeroScreens();
+        Zel::Features::LinkItems();
+    }
+    void Hold(uint32_t total, bool removed = false) {
+        google::protobuf::RepeatedPtrField<P::ItemInfo> records;
+        P::ItemInfo* r = records.Add();
+        r->set_templateid(kGem);
+        r->set_totalnum(total);
+        if (removed)
+            items->RemoveItem(records);
+        else
+            items->AddItem(records);
+        Step();
+    }
+};
+
+// The refine, evolve and star-up panels redraw their cost cells when items leave the bag (the container only
+// redraws on arrivals), and the refine panel when new pieces arrive.
+TEST(EquipNewPanels, CostCellsFollowTheItemsHeld) {
+    struct Case {
+        const char* name;
+        int tab;
+        uint32_t guid, row;
+    };
+    const std::string cost = "1:103:100;2:" + std::to_string(kGem) + ":2";
+    for (const Case& c :
+         {Case{"refine", 2, 9, 5003}, Case{"evolve", 3, 1, 3050}, Case{"star-up", 4, 1, 3060}}) {
+        HeldItems world;
+        if (c.tab == 2)
+            world.Table(Zel::Hero::Model::EquipNewData::PATH,
+                        std::string(EquipNewTest::kEquipNew) + "5003,14821011,0,t3,equipicon,4,5,1,2," +
+                            cost + "|1:103:200,0,0,0,0,5:10:1:0:0,4:10:2:0:0\n");
+        if (c.tab == 3)
+            world.Table(Zel::Hero::Model::EquipNewData::PATH,
+                        "NewEquipID,EquipName,EquipQuality,EquipPart,isnew,Evoid,EvoCost,StrengProperty,"
+                        "RefineProperty\n3050,14821001,4,1,1,3051," +
+                            cost +
+                            ",5:10:2:0:0,4:100:10:0:0\n3051,14821002,5,1,1,0,,5:20:4:0:0,4:200:20:0:0\n");
+        if (c.tab == 4) {
+            world.Table(Zel::Hero::Model::EquipNewData::PATH,
+                        "NewEquipID,EquipName,EquipQuality,EquipPart,isnew,Rstarid,StrengProperty\n"
+                        "3060,14821001,4,1,1,7,5:10:2:0:0\n");
+            world.Table("config/equipstar",
+                        "Indexid,Rstarid,Equipstar,Starproperty,rstarcost\n1,7,1,5:5:0:0:0," + cost + "\n");
+        }
+        EquipNewView* view = c.tab == 3 ? world.Open(nullptr, world.Piece(c.guid, c.row, 1, 1), c.tab)
+                                        : world.Open(nullptr, world.Piece(c.guid, c.row), c.tab);
+        ASSERT_TRUE(view) << c.name;
+        Engine::SceneObject* panel = world.Container(view)->Panel(c.tab)->gameObject();
+        EXPECT_EQ(FirstCellText(panel), "3/2") << c.name;
+        world.Hold(1, true);
+        EXPECT_EQ(FirstCellText(panel), "1/2") << c.name << ": a removal redraws the cost";
+        world.Hold(5);
+        EXPECT_EQ(FirstCellText(panel), "5/2") << c.name;
+        if (c.tab == 2) {
+            // New treasure pieces refill the refine cost.
+            for (auto* cell : panel->GetComponentsInChildren<Zel::Equip::View::NeedResView>())
+                if (cell->ResView() && cell->ResView()->count)
+                    cell->ResView()->count->text("stale");
+            Zel::Hero::Model::EquipNewProxy::instance->addEquipListHandle.Invoke({});
+            world.Step();
+            EXPECT_EQ(FirstCellText(panel), "5/2");
+        }
+        world.ui->Close(EquipNewView::PATH, true);
+        world.Step();
+        world.Hold(2, true);  // the closed panels follow nothing
+        EXPECT_EQ(world.items->GetItemCount(kGem), 2u);
+    }
 }
 
 }  // namespace

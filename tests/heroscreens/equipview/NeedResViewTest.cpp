@@ -1,6 +1,7 @@
 // The needed-resource cell of cost rows.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UILabel.h"
 #include "heroscreens/equipview/NeedResView.h"
 #include "tests/heroscreens/BonusTestWorld.h"
 
@@ -26,6 +27,11 @@ TEST(NeedResView, CoversOnlyWhenSetAndOwnedAndAlwaysTellsWhatIsShort) {
     ASSERT_TRUE(cell->ResView());
     EXPECT_TRUE(cell->ResView()->IsShowOwnAndCount);
     EXPECT_FLOAT_EQ(cell->ResView()->Scale(), 75);
+    // The owned/needed line prints at size 24 on its own line's place.
+    world.Step();
+    ASSERT_TRUE(cell->ResView()->count);
+    EXPECT_EQ(cell->ResView()->count->fontSize(), 24);
+    EXPECT_FLOAT_EQ(cell->ResView()->ownAndCountYOffset, 0);
     // Short: the lack tips show even when the caller asks for no hint.
     EXPECT_FALSE(cell->CheckNeedRes(false));
     ASSERT_EQ(world.tips.size(), 1u);

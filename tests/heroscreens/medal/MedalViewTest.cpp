@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "features/TaskLinks.h"
+#include "guide/task/TaskProxy.h"
 #include "heroscreens/medal/MedalController.h"
 #include "heroscreens/medal/MedalData.h"
 #include "heroscreens/medal/MedalProxy.h"
 #include "heroscreens/medal/MedalView.h"
 #include "heroscreens/medal/TaskData.h"
+#include "heroscreens/medal/TaskInfo.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "protocol/proto/social.pb.h"
@@ -135,6 +138,49 @@ TEST(MedalView, AMedalReachedByAClaimLightsUpAndItsRewardShowsOnceAfterTheEffect
     EXPECT_EQ(world.awards.size(), 1u);
     EXPECT_EQ(world.Text(MedalView::PATH, "core/labelProgress"), Language::GetLanguageById(13930006, 2, 2));
     EXPECT_EQ(world.Text(MedalView::PATH, "core/labelAchievement"), "10");
+}
+
+}  // namespace
+
+namespace {
+
+// Through the client's wiring the open screen follows the task model's count event: the row of that task
+// redraws its progress; once the screen is gone the event reaches nothing.
+TEST(MedalView, RowsFollowTheTaskModelsCounts) {
+    MedalViewWorld world;
+    auto* tasks = world.root->AddComponent<Zel::Task::Model::TaskProxy>();
+    Zel::Features::LinkTask();
+    world.Step();
+    const size_t before = tasks->setCountHandler.Count();
+    MedalView* view = world.Open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(tasks->setCountHandler.Count(), before + 1);
+    Engine::SceneObject* row = view->TaskItems().at(9003)->gameObject();
+    EXPECT_NE(MedalViewWorld::Label(row, "count"), "7/10");
+    for (const auto& task : MedalProxy::Instance()->MedalRewardList())
+        if (task->uiId == 9003)
+            task->curCount = 7;
+    tasks->setCountHandler.Invoke(9003, 4, 7);
+    EXPECT_EQ(MedalViewWorld::Label(row, "count"), "7/10");
+    world.ui->Close(MedalView::PATH, true);
+    world.Step();
+    EXPECT_EQ(tasks->setCountHandler.Count(), before) << "the closed screen left the event";
+}
+
+// Tasks equal in type, state and order list the larger id first, as the task screens do.
+TEST(MedalProxy, EqualTasksListTheLargerIdFirst) {
+    MedalViewWorld world;
+    auto a = std::make_shared<Zel::Medal::Model::TaskInfo>(9003);
+    auto b = std::make_shared<Zel::Medal::Model::TaskInfo>(9004);
+    ASSERT_TRUE(a->data && b->data);
+    // 9003 and 9004 differ only in their order (3 and 4): the order decides.
+    EXPECT_TRUE(MedalProxy::CompareTask(a, b));
+    EXPECT_FALSE(MedalProxy::CompareTask(b, a));
+    auto c = std::make_shared<Zel::Medal::Model::TaskInfo>(9003);
+    c->uiId = 9010;  // the same row under a larger id
+    EXPECT_TRUE(MedalProxy::CompareTask(c, a));
+    EXPECT_FALSE(MedalProxy::CompareTask(a, c));
+    EXPECT_FALSE(MedalProxy::CompareTask(a, a));
 }
 
 }  // namespace

@@ -7,17 +7,24 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "hero/model/HeroProxy.h"
+#include "items/rewards/RegisterItemViews.h"
+#include "items/tips/TipsView.h"
 #include "modes/arena/ArenaScreens.h"
 #include "modes/arena/ArenaView.h"
 #include "modes/rank/RegisterRankViews.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
+#include "ui/util/UIUtil.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
 using namespace ArenaTest;
+using Zel::Arena::View::ArenaContinueFightTemplate;
 using Zel::Arena::View::ArenaContinueFightView;
 using Zel::Arena::View::ArenaHeroView;
 using Zel::Arena::View::ArenaRegulationView;
@@ -34,6 +41,66 @@ ArenaView* OpenArena(ArenaWorld& w, uint32_t rank, std::vector<std::string> oppo
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetArenaInfo_Req>().size(), 1u) << "the screen asks for the ladder";
     w.ArenaInfoReply(0, rank, rank, {31010201, 0, 31010202}, std::move(opponents));
     return view;
+}
+
+// Pressing a card's tip area shows that opponent's tip; releasing closes it.
+TEST(ArenaView, PressingACardsTipAreaShowsItsOpponentUntilTheRelease) {
+    ArenaWorld w;
+    Zel::Item::RegisterItemViews();
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy"});
+    ASSERT_TRUE(view);
+    using Zel::Tips::View::TipsView;
+    const std::string area = "core/enemies/enemy1/" + std::string(ArenaView::TipAreaPath);
+    EXPECT_TRUE(w.Touch(ArenaView::PrefabPath, area, ArenaWorld::How::Press));
+    w.Step();
+    auto* tips = w.ui->Get<TipsView>(TipsView::m_strPrefabPath);
+    ASSERT_TRUE(tips) << "the press opens the tip";
+    ASSERT_TRUE(tips->m_ArenaOpponent);
+    EXPECT_EQ(tips->m_ArenaOpponent->battle_player().charname(), "Cy");
+    EXPECT_EQ(tips->m_ArenaOpponent->rank(), 2u);
+    EXPECT_TRUE(w.Touch(ArenaView::PrefabPath, area, ArenaWorld::How::Release));
+    w.Step(0.5, 4);
+    EXPECT_FALSE(w.ui->Get(TipsView::m_strPrefabPath)) << "the release closes it";
+    // A card without an opponent shows no tip.
+    view->Card(4)->gameObject()->SetActive(true);
+    view->PressTip(view->Card(4)->gameObject()->Find(ArenaView::TipAreaPath), true);
+    w.Step();
+    EXPECT_FALSE(w.ui->Get(TipsView::m_strPrefabPath));
+}
+
+// The shop mark follows the arena shop's dot while the screen is open.
+TEST(ArenaView, TheShopMarkFollowsTheArenaShopsDot) {
+    ArenaWorld w;
+    bool dot = false;
+    auto& feed = Zel::UI::ReminderFeed::Get();
+    const std::string name = Zel::UI::Reminder::ShopController::ArenaReminder;
+    feed.Provide(name, [&] { return int64_t{dot}; });
+    ArenaView* view = OpenArena(w, 40, {"Bo"});
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->Shown("shopRed"));
+    dot = true;
+    feed.Changed(name);
+    EXPECT_TRUE(view->Shown("shopRed"));
+    dot = false;
+    feed.Changed(name);
+    EXPECT_FALSE(view->Shown("shopRed"));
+    feed.Withdraw(name);
+}
+
+// The rank's reward slots show the reward's icon beside its count, and the power is drawn with the rank.
+TEST(ArenaView, RankRewardsShowTheirIconsAndThePowerIsDrawnWithTheRank) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 2, {"Bo"});
+    ASSERT_TRUE(view);
+    Engine::SceneObject* icon = w.In(ArenaView::PrefabPath, "core/rewards/reward0/icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<Engine::UISprite>()->spriteName(),
+              Zel::UI::GameResUtil::GetBaseResIcon(static_cast<EBaseResType>(104)));
+    EXPECT_EQ(w.Text(ArenaView::PrefabPath, "core/rewards/reward0/count"), "80");
+    w.game->playerInfo()->PlayerEffect = 4321;
+    w.proxy->refreshArenaRankingHandler.Invoke();
+    EXPECT_EQ(view->Text("power"), GameBase::Language::Language::GetLanguageById(
+                                       ArenaView::WordPower, Zel::UI::UIUtil::ParseResCount(4321)));
 }
 
 TEST(ArenaView, ACardShowsItsOpponentsFlagAndNoneWithoutANationality) {
@@ -222,14 +289,28 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
     ASSERT_TRUE(view);
     w.Step(1.0 / 30, 3);
-    EXPECT_EQ(view->Rows().size(), 1u);
+    ASSERT_EQ(view->Rows().size(), 1u);
+    const float x = view->Rows()[0]->gameObject()->localPosition().x;
+    EXPECT_LT(x, -100.0f) << "the row slides in from the left";
+    EXPECT_GT(x, ArenaContinueFightView::SlideFrom);
     w.Step(0.5, 9);
     const auto rows = view->Rows();
     ASSERT_EQ(rows.size(), 5u);
+    EXPECT_FLOAT_EQ(rows[0]->gameObject()->localPosition().x, 0.0f);
     EXPECT_EQ(rows[0]->Gold(), 100u);
     EXPECT_TRUE(rows[0]->HasItem());
+    ASSERT_TRUE(rows[0]->GameRes()) << "the item reward as a big icon";
+    EXPECT_EQ(rows[0]->GameRes()->GameResData().subId, 5001u);
+    EXPECT_EQ(rows[0]->GameRes()->Scale(), ArenaContinueFightTemplate::RewardSize);
+    EXPECT_TRUE(rows[0]->GameRes()->isShowTip);
     EXPECT_FALSE(rows[1]->HasItem()) << "no item: the grey placeholder";
+    EXPECT_FALSE(rows[1]->GameRes());
     EXPECT_EQ(rows[2]->ResultSprite(), "jjc_lose");
+    auto title = [](ArenaContinueFightTemplate* row) {
+        return row->gameObject()->Find("titleSprite")->GetComponent<Engine::UISprite>()->color();
+    };
+    EXPECT_TRUE(title(rows[2]) == Zel::UI::UIUtil::GrayColor) << "a lost row's title is grey";
+    EXPECT_TRUE(title(rows[1]) == Zel::UI::UIUtil::BTN_ENABLE_COLOR);
     EXPECT_TRUE(view->ScrolledToEnd()) << "from the fifth row the list scrolls to its end";
 }
 
@@ -241,6 +322,14 @@ TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {
     w.Step();
     ASSERT_TRUE(view);
     ASSERT_EQ(view->RowCount(), 3u);
+    // Each chest's rewards are big icons: 100 gold for the first.
+    auto cards =
+        view->Row(1)->gameObject()->Find("score/rewards")->GetComponentsInChildren<Zel::UI::GameResBigView>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->GameResData().subId, 103u);
+    EXPECT_EQ(cards[0]->GameResData().count, 100u);
+    EXPECT_EQ(cards[0]->Scale(), ArenaScoreTemplate::RewardSize);
+    EXPECT_TRUE(cards[0]->isShowTip && cards[0]->isEnabledCollider && cards[0]->isShowCount);
     EXPECT_EQ(view->Row(1)->CurrentState(), ArenaScoreTemplate::State::Claimable);
     EXPECT_EQ(view->Row(2)->CurrentState(), ArenaScoreTemplate::State::Claimable) << "exactly the record";
     EXPECT_EQ(view->Row(3)->CurrentState(), ArenaScoreTemplate::State::CannotClaim);
@@ -314,6 +403,13 @@ TEST(ArenaScreens, TheRulesNameTheBracketOrNone) {
         ASSERT_TRUE(view);
         EXPECT_EQ(view->Text("description"), description) << c.rank;
         EXPECT_EQ(view->IconCount(), c.icons) << c.rank;
+        if (c.icons > 0) {
+            // 1:104 rewards show the base resource's icon.
+            Engine::SceneObject* icon = view->gameObject()->Find("core/panel/0");
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(icon->GetComponent<Engine::UISprite>()->spriteName(),
+                      Zel::UI::GameResUtil::GetBaseResIcon(EBaseResType::Diamond));
+        }
         EXPECT_EQ(view->Text("best"), w.Word(ArenaRegulationView::WordNoBest));
     }
 }

@@ -251,7 +251,7 @@ TEST(CrusadeController, ABattleForALevelOffThePageEndsTheAutomaticFight) {
 struct RecordedSweep : Zel::Crusade::Model::ISweepScreen {
     std::vector<std::pair<uint32_t, uint32_t>> levels;  // start, cleared
     int stops = 0, finishes = 0, closes = 0;
-    void AddClearedLevel(uint32_t start, uint32_t cleared,
+    void SetCrusadeClear(uint32_t start, uint32_t cleared,
                          const std::vector<Zel::Game::GameResData>&) override {
         levels.emplace_back(start, cleared);
     }

@@ -2,17 +2,24 @@
 // prompt, the cards' clicks, the chest of a won level, the defence screen and the sweep rows.
 #include <gtest/gtest.h>
 
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/FormationViews.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/ERefershType.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroResSources.h"
+#include "items/model/ItemProxy.h"
 #include "modes/crusade/CrusadeViews.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "ui/component/GameResSource.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace {
 
@@ -120,6 +127,79 @@ TEST(CrusadeView, ClicksDuringTheAutomaticFightDoNothing) {
     CrusadeController::AutoCrusadeFight(false);
 }
 
+// Resets used up at VIP 0 (two a day); the VIP rise arrives with the base values and the VIP 1 row allows
+// three, so the label and the reset follow at once, without waiting for the next day.
+TEST(CrusadeView, AVipRiseMidDayGivesTheResetsOfTheNewVipRow) {
+    ArenaWorld w(kSix);
+    auto* items = w.root->AddComponent<Zel::Item::Model::ItemProxy>();
+    w.Step();
+    google::protobuf::RepeatedPtrField<P::ItemInfo> records;
+    P::ItemInfo* diamond = records.Add();
+    diamond->set_templateid(125021510);
+    diamond->set_totalnum(5);
+    items->AddItem(records);
+    w.game->SetBaseRes(EBaseResType::VipLevel, 0);
+    w.game->SetRefreshCount(ERefershType::Conquer, 2);
+    w.crusade->Init(2, 2);  // level 3
+    ASSERT_EQ(w.crusade->TodayResetCount, 0u);
+    CrusadeView* view = Open(w);
+    using GameBase::Language::Language;
+    EXPECT_EQ(view->Text("todayCount"), Language::GetLanguageById(CrusadeView::WordResetsLeft, 0));
+    int recounts = 0;
+    w.crusade->updateCurrentResetCountHandler.Add(&recounts, [&] { ++recounts; });
+
+    P::LOBBY2CLIENT_CharBaseInfoUpdate rise;
+    P::ClientBaseAttr* vip = rise.add_attrlist();
+    vip->set_attrtype(P::CoinType_VipLevel);
+    vip->set_attrval(1);
+    w.Deliver(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, rise);
+    EXPECT_EQ(recounts, 1);
+    EXPECT_EQ(w.crusade->TodayResetCount, 1u);
+    EXPECT_EQ(view->Text("todayCount"), Language::GetLanguageById(CrusadeView::WordResetsLeft, 1));
+
+    // The third reset costs one item (the last price of the row): the prompt's confirm now sends it.
+    view->ClickResetHandler();
+    ASSERT_TRUE(w.Select());
+    w.Select()->Confirm();
+    w.Step();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ResetExpedition_Req>().size(), 1u);
+    w.crusade->updateCurrentResetCountHandler.Remove(&recounts);
+}
+
+// With no resets left the reset is refused by VIP state: below the top VIP the recharge prompt (or, with VIP
+// hidden, a flying word); at the top VIP another flying word.
+TEST(CrusadeView, WithNoResetsLeftTheResetIsRefusedByVipState) {
+    struct Case {
+        uint32_t vip, used;
+        bool showVip;
+        uint32_t word;  // 0: the recharge prompt
+    };
+    for (const Case& c : {Case{0, 2, true, 0}, Case{0, 2, false, CrusadeView::WordNoResetVip},
+                          Case{1, 3, true, CrusadeView::WordNoResetMax}}) {
+        ArenaWorld w(kSix);
+        w.game->ShowVip(c.showVip);
+        w.game->SetBaseRes(EBaseResType::VipLevel, c.vip);
+        w.game->SetRefreshCount(ERefershType::Conquer, c.used);
+        w.crusade->Init(2, 2);
+        CrusadeView* view = Open(w);
+        ASSERT_EQ(w.crusade->TodayResetCount, 0u);
+        view->Reset();
+        w.Step();
+        EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ResetExpedition_Req>().empty()) << c.vip;
+        auto* prompt =
+            w.ui->Get<Zel::Tips::View::RechargeTipsView>(Zel::Tips::View::RechargeTipsView::PrefabPath);
+        if (c.word == 0) {
+            ASSERT_TRUE(prompt) << "the recharge tips view opens";
+            ASSERT_TRUE(prompt->contentLabel);
+            EXPECT_EQ(prompt->contentLabel->text(), w.Word(CrusadeView::WordNoResetRecharge));
+        } else {
+            EXPECT_FALSE(prompt) << c.vip;
+            ASSERT_FALSE(w.FlyTexts().empty()) << c.vip;
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(c.word)) << c.vip;
+        }
+    }
+}
+
 TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
     ArenaWorld w(kSix);
     w.crusade->Init(0, 0);
@@ -130,6 +210,10 @@ TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
     EXPECT_EQ(card->CurrentState(), CrusadeLevelView::State::Current)
         << "level 1 stays current until the chest";
     EXPECT_TRUE(card->ChestPlaying());
+    EXPECT_TRUE(card->ChestShaking()) << "the chest shakes on its animator";
+    EXPECT_FALSE(view->Card(1)->ChestShaking());
+    w.Step(0.25, 3);
+    EXPECT_FALSE(card->ChestShaking()) << "and comes to rest before it opens";
     w.Step(0.25, 12);
     EXPECT_FALSE(w.crusade->IsPlayEffect);
     EXPECT_EQ(w.crusade->CurrLevelIndex(), 2u);
@@ -212,6 +296,8 @@ TEST(CrusadeDefenseView, SeatsFollowTheTeamsAndTheFormation) {
     view->Chapter(w.crusade->GetCrusadeInfoAt(0));
     EXPECT_EQ(view->DefenderSeats(), (std::vector<uint32_t>{31010201, 0, 31010203, 0, 0, 0}));
     EXPECT_FALSE(view->Shown("defender/vip"));
+    EXPECT_EQ(view->VipSprites("defender"), (std::pair<std::string, std::string>{"", ""}))
+        << "VIP 0: no digits";
     EXPECT_EQ(view->AttackerSeats(), (std::vector<uint32_t>{31010201, 0, 31010202, 0, 0, 0}));
     w.game->SetFormation({31010203});
     EXPECT_EQ(view->AttackerSeats()[0], 31010203u) << "a formation change refills my side";
@@ -304,6 +390,58 @@ TEST(CrusadeDefenseView, SeatsShowHeroCardsNamedInTheColourOfTheirStars) {
     EXPECT_TRUE(view->Seat("defender", 0)->SeatShown()) << "the opponent's side stays";
 }
 
+// The formation button opens the formation screen for the maze challenge and leaves the defence screen
+// open beneath it; both portraits are the heroes' photos.
+TEST(CrusadeDefenseView, TheFormationButtonOpensTheFormationScreenAndBothPortraitsShow) {
+    ArenaWorld w(kSix);
+    Zel::Map::RegisterFormationViews();
+    // The heroes' pictures as the client installs them at start.
+    Zel::Hero::Model::InstallHeroResSources();
+    struct Uninstall {
+        ~Uninstall() { Zel::Hero::Model::RemoveHeroResSources(); }
+    } uninstall;
+    w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+    w.game->SetBaseRes(EBaseResType::AvatarId, 105);
+    w.game->SetBaseRes(EBaseResType::VipLevel, 12);
+    w.crusade->Init(0, 0);
+    P::LOBBY2CLIENT_GetExpeditionRobot_Ret ret;
+    P::ClientBattlePlayer p = ArenaWorld::Player("Guard", 3);
+    p.set_photo(103);
+    p.set_viplevel(7);
+    *ret.add_robot() = p;
+    w.Deliver(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET, ret);
+    auto* view = w.ui->Open<CrusadeDefenseView>(CrusadeDefenseView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(view);
+    view->Chapter(w.crusade->GetCrusadeInfoAt(0));
+    w.Step();
+
+    const Zel::UI::IGameResSource* heroes = Zel::UI::GameResUtil::GetSource(Zel::Game::EGameResType::HERO);
+    ASSERT_TRUE(heroes && heroes->Has(103) && heroes->Has(105));
+    auto photo = [&](const char* side) {
+        Engine::SceneObject* o = w.In(CrusadeDefenseView::PrefabPath, std::string("core/") + side + "/photo");
+        auto* sprite = o ? o->GetComponent<Engine::UISprite>() : nullptr;
+        return sprite ? sprite->spriteName() : std::string();
+    };
+    EXPECT_EQ(photo("defender"), heroes->Icon(103, false));
+    EXPECT_EQ(photo("attacker"), heroes->Icon(105, false));
+    EXPECT_NE(heroes->Icon(103, false), heroes->Icon(105, false)) << "the fixture tells the sides apart";
+    // VIP badges as digit sprites: 7 on its units sprite alone, 12 as 1 and 2.
+    EXPECT_EQ(view->VipSprites("defender"), (std::pair<std::string, std::string>{"", "vip_7"}));
+    EXPECT_EQ(view->VipSprites("attacker"), (std::pair<std::string, std::string>{"vip_1", "vip_2"}));
+    EXPECT_TRUE(view->Shown("attacker/vip"));
+
+    EXPECT_EQ(w.Text(CrusadeDefenseView::PrefabPath, "core/btnEmbattle/label"),
+              w.Word(CrusadeDefenseView::WordFormation));
+    EXPECT_TRUE(w.Tap(CrusadeDefenseView::PrefabPath, "core/btnEmbattle"));
+    w.Step();
+    auto* formation =
+        w.ui->Get<Zel::Map::View::ArrangeHeroMainView>(Zel::Map::View::ArrangeHeroMainView::PREFAB_PATH);
+    ASSERT_TRUE(formation) << "the formation button opens the formation screen";
+    EXPECT_EQ(formation->ChallengeType(), Zel::Game::EChallengeType::maze);
+    EXPECT_TRUE(w.ui->Get(CrusadeDefenseView::PrefabPath)) << "the defence screen stays open beneath";
+}
+
 TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
     ArenaWorld w(kSix);
     w.crusade->Init(0, 5);
@@ -320,9 +458,40 @@ TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
         auto* e = ret.add_info();
         e->set_chapterid(level);
         e->set_win(true);
+        // Level k pays k coins and, on odd levels, k diamonds too.
+        for (uint32_t id : {103u, 104u}) {
+            if (id == 104 && level % 2 == 0)
+                continue;
+            P::ClientSource* src = e->add_sources();
+            src->set_sourcetype(1);
+            src->set_sourceid(id);
+            src->set_sourcenum(level);
+        }
     }
     w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET, ret);
     using GameBase::Language::Language;
+    const auto cards = sweep->RowRewards();
+    ASSERT_EQ(cards.size(), 5u);
+    for (uint32_t level = 1; level <= 5; ++level) {
+        const auto& row = cards[level - 1];
+        ASSERT_EQ(row.size(), level % 2 ? 2u : 1u) << level;
+        EXPECT_EQ(row[0].subId, 103u);
+        EXPECT_EQ(row[0].count, level);
+        if (level % 2) {
+            EXPECT_EQ(row[1].subId, 104u);
+        }
+    }
+    // Each card is a big reward icon of 75 pixels with its count and tip.
+    Engine::SceneObject* firstRow = w.In(CrusadeClearMapView::PrefabPath, "core/scroll/grid");
+    ASSERT_TRUE(firstRow && !firstRow->children().empty());
+    Engine::SceneObject* rowGrid = firstRow->children().front()->Find("grid");
+    ASSERT_TRUE(rowGrid && !rowGrid->children().empty());
+    auto* card = rowGrid->children().front()->GetComponent<Zel::UI::GameResBigView>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Scale(), CrusadeClearMapView::RewardSize);
+    EXPECT_TRUE(card->isShowTip);
+    EXPECT_TRUE(card->isShowCount);
+    EXPECT_TRUE(card->isEnabledCollider);
     const auto rows = sweep->RowTexts();
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], Language::GetLanguageById(CrusadeClearMapView::WordLevel, 1));

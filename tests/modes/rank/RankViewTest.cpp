@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "heroscreens/equipview/EquipNewEffect.h"
 #include "items/tips/TipsView.h"
 #include "modes/rank/RankArenaView.h"
 #include "modes/rank/RankController.h"
@@ -15,6 +17,7 @@
 #include "protocol/proto/raid.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
 namespace {
@@ -207,6 +210,66 @@ TEST(RankHeroView, TheHelpNamesNarrowBandsByTheirBoundAndWideOnesByTheirRange) {
                 Zel::UI::GameResUtil::GetGameResColorName(hd.heroRankList[k][0]) +
                     Language::GetLanguageById(17870012, hd.heroRankList[k][0].count));
         EXPECT_EQ(help, expected) << c.bounds.size();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A weapon row with both a strengthen and a refine level lets their markers take turns; a row with one of
+// them has no rotation.
+TEST(RankView, AWeaponRowsStrengthenAndRefineMarkersTakeTurns) {
+    struct Case {
+        uint64_t instance;
+        size_t rotating;
+    };
+    for (const Case& c : {Case{2005, 2}, Case{5, 0}, Case{2000, 0}}) {
+        ArenaWorld w;
+        P::ClientRankList list = Ranking(P::ERankType_Weapon, {3001}, 0, 0);
+        list.mutable_items(0)->set_instancevalue(c.instance);
+        ASSERT_TRUE(OpenWith(w, list)) << c.instance;
+        const auto rows = Rows(w);
+        ASSERT_EQ(rows.size(), 1u) << c.instance;
+        auto* rotation = rows[0]->gameObject()->GetComponent<Zel::EquipNew::EquipNewEffectManager>();
+        EXPECT_EQ(rotation ? rotation->Items().size() : 0u, c.rotating) << c.instance;
+    }
+}
+
+// The arena leaderboard's own rewards show a non-resource reward's icon at 0.8 of its slot; a row shows it as
+// a big resource icon of 26 pixels instead of the slot sprite. Base resources keep their icon in both.
+TEST(RankArenaView, RewardSlotsShowOtherKindsAsIconsOrRowIcons) {
+    ArenaWorld w;
+    for (bool row : {false, true}) {
+        Engine::SceneObject* root = Engine::SceneObject::Create("rewards", w.root);
+        for (int k = 1; k <= 3; ++k) {
+            Engine::SceneObject* slot = Engine::SceneObject::Create("reward" + std::to_string(k), root);
+            slot->AddComponent<Engine::UISprite>();
+            Engine::SceneObject::Create("count", slot)->AddComponent<Engine::UILabel>();
+        }
+        const std::vector<Zel::Game::GameResData> rewards = {{Zel::Game::EGameResType::RES, 104, 20},
+                                                             {Zel::Game::EGameResType::ITEM, 125021510, 3}};
+        ASSERT_TRUE(Zel::Rank::View::ShowRankRewards(root, &rewards, row));
+        Engine::SceneObject* gold = root->Find("reward1");
+        Engine::SceneObject* item = root->Find("reward2");
+        EXPECT_EQ(gold->GetComponent<Engine::UISprite>()->spriteName(),
+                  Zel::UI::GameResUtil::GetGameResIcon(rewards[0]));
+        EXPECT_FLOAT_EQ(gold->localScale().x, 1.0f);
+        EXPECT_FALSE(gold->GetComponentInChildren<Zel::UI::GameResBigView>(true)) << row;
+        EXPECT_EQ(item->Find("count")->GetComponent<Engine::UILabel>()->text(), "3");
+        auto* big = item->GetComponentInChildren<Zel::UI::GameResBigView>(true);
+        if (row) {
+            ASSERT_TRUE(big);
+            EXPECT_EQ(big->GameResData().subId, 125021510u);
+            EXPECT_EQ(big->Scale(), Zel::Rank::View::RowIconSize);
+            EXPECT_EQ(item->GetComponent<Engine::UISprite>()->spriteName(), "");
+        } else {
+            EXPECT_FALSE(big);
+            EXPECT_FLOAT_EQ(item->localScale().x, Zel::Rank::View::OtherRewardScale);
+            EXPECT_EQ(item->GetComponent<Engine::UISprite>()->spriteName(),
+                      Zel::UI::GameResUtil::GetGameResIcon(rewards[1]));
+        }
+        EXPECT_FALSE(root->Find("reward3")->activeSelf());
     }
 }
 

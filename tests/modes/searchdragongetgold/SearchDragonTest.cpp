@@ -5,6 +5,7 @@
 #include "battle/BattleController.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/MapData.h"
+#include "engine/anim/Animator.h"
 #include "game/IBattleEntry.h"
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldController.h"
@@ -395,6 +396,17 @@ TEST(SearchDragonGetGoldView, TwoQuickTapsOnNextSendOneSearchAndTheAnswerPlaysOu
     EXPECT_TRUE(view->Masked());
     w.Go(0, SearchWorld::Record(1, 1, 20, 0));
     EXPECT_TRUE(view->Masked()) << "still playing";
+    // The rival panel closes on its own scale tween.
+    auto* rival = w.In(SearchDragonGetGoldView::PrefabPath, "core/player")
+                      ->GetComponent<Zel::SearchDragonGetGold::View::SearchDragonPlayerView>();
+    ASSERT_TRUE(rival && rival->CloseTween());
+    EXPECT_TRUE(rival->CloseTween()->enabled());
+    w.Step(0.1, 1);
+    EXPECT_LT(rival->gameObject()->localScale().x, 1.0f) << "the panel shrinks";
+    w.Step(0.1, 3);
+    EXPECT_FALSE(rival->gameObject()->activeSelf()) << "the tween's end hides the panel";
+    EXPECT_FLOAT_EQ(rival->gameObject()->localScale().x, 1.0f);
+    EXPECT_TRUE(w.In(SearchDragonGetGoldView::PrefabPath, "core/bg")->GetComponent<Engine::Animator>());
     w.Step(0.5, 6);
     EXPECT_EQ(view->Triggers(), 2);
     EXPECT_TRUE(view->Masked()) << "the rival's closing animation ending does not refresh";
@@ -425,9 +437,22 @@ TEST(SearchDragonGetGoldView, ATrapWithoutAKeyItemOffersOnlyTheRunAwayAndATrapWi
         const std::string gear = std::string(SearchDragonGetGoldView::PrefabPath);
         EXPECT_EQ(w.In(gear, "core/gear/btnFight")->activeSelf(), c.fight) << c.event;
         EXPECT_TRUE(w.In(gear, "core/gear/btnRun")->activeSelf());
+        auto* panel =
+            w.In(gear, "core/gear")->GetComponent<Zel::SearchDragonGetGold::View::SearchDragonGearView>();
+        ASSERT_TRUE(panel);
         if (c.fight) {
             EXPECT_EQ(view->Text("core/gear/costLabel"),
                       GameBase::Language::Language::GetLanguageById(14900014, 1, 0));
+            // The key item in a resource icon with its tip.
+            ASSERT_TRUE(panel->KeyIcon());
+            EXPECT_EQ(panel->KeyIcon()->gameObject()->parent(), w.In(gear, "core/gear/cost"));
+            EXPECT_EQ(panel->KeyIcon()->Scale(),
+                      Zel::SearchDragonGetGold::View::SearchDragonGearView::KeyIconSize);
+            EXPECT_TRUE(panel->KeyIcon()->isShowTip);
+            EXPECT_TRUE(panel->KeyIcon()->isEnabledCollider);
+            EXPECT_NE(panel->KeyIcon()->GameResData().subId, 0u);
+        } else {
+            EXPECT_FALSE(panel->KeyIcon());
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "social/guild/GuildRaidMainView.h"
 #include "tests/social/guild/GuildRaidWorld.h"
 #include "ui/alert/SelectView.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace GuildRaidTest {
 namespace {
@@ -86,6 +88,18 @@ TEST(GuildCopy, FightingNeedsAnAttackLeftAndTheReplySetsTheStageCountry) {
     EXPECT_EQ(world.game->GetRefreshCount(ERefershType::AttackGuildMapTimes), 5u);
 }
 
+// Counts the main screen's calls to recompute the guild's dot.
+struct GuildDotWatch {
+    int told = 0;
+    GuildDotWatch() {
+        Zel::UI::ReminderFeed::Get().changed.Add(this, [this](const std::string& name) {
+            if (name == Zel::UI::Reminder::GuildProxy::ShowMainReminder)
+                ++told;
+        });
+    }
+    ~GuildDotWatch() { Zel::UI::ReminderFeed::Get().changed.Remove(this); }
+};
+
 TEST(GuildCopy, AMapNoticeMovesProgressAndTellsTheScreens) {
     GuildRaidWorld world;
     world.JoinGuild(3, 4);
@@ -94,6 +108,7 @@ TEST(GuildCopy, AMapNoticeMovesProgressAndTellsTheScreens) {
     world.controller->refreshMapInfoHandler.Add(&mapInfo, [&] { ++mapInfo; });
     world.controller->refreshMainReminderHandler.Add(&reminders, [&] { ++reminders; });
     world.controller->refreshFirstClearRewardReminderHandler.Add(&firstClear, [&] { ++firstClear; });
+    GuildDotWatch dot;
     world.controller->refreshRaidClearReminderHandler.Add(&clearReminders,
                                                           [&](int32_t id) { clearReminders.push_back(id); });
     world.Deliver(
@@ -108,6 +123,7 @@ TEST(GuildCopy, AMapNoticeMovesProgressAndTellsTheScreens) {
     EXPECT_EQ(mapInfo, 1);
     EXPECT_EQ(firstClear, 1);
     EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(dot.told, 1) << "the main screen's guild dot is told";
     EXPECT_EQ(clearReminders, std::vector<int32_t>{2});
 }
 
@@ -124,6 +140,7 @@ TEST(GuildCopy, AChestClaimSendsStagesAndChestsCountedFromOneAndItsPrizeAsksForT
     std::vector<int32_t> clearReminders;
     world.controller->refreshRaidClearReminderHandler.Add(&clearReminders,
                                                           [&](int32_t id) { clearReminders.push_back(id); });
+    GuildDotWatch dot;
     P::LOBBY2CLIENTGetPrizeRet prize;
     prize.set_ret(0);
     prize.set_choose(P::ePrizeGet_GuildMapReward);
@@ -133,6 +150,7 @@ TEST(GuildCopy, AChestClaimSendsStagesAndChestsCountedFromOneAndItsPrizeAsksForT
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0]->chapterid(), 1u);
     EXPECT_EQ(clearReminders, std::vector<int32_t>{1});
+    EXPECT_EQ(dot.told, 1) << "the chest's prize tells the main screen's guild dot";
 }
 
 TEST(GuildCopy, OnlyTheLeaderOrADeputySendsTheResetChoice) {

@@ -133,6 +133,29 @@ TEST(GuildInfoScreen, AnEmptyApplicantListShowsTheNoApplicationLabelAndARefusalG
     EXPECT_EQ(view->ShowingType(), 0u);
 }
 
+// A rebuilt applicant list starts from its top again, however far it was dragged.
+TEST(GuildInfoScreen, ARebuiltApplicantListStartsFromTheTop) {
+    GuildWorld d;
+    InGuild(d, 2, {Member(1, 2)});
+    d.guild->OpenGuildInfo();
+    d.Step();
+    auto* view = d.ui->Get<GuildInfoView>(GuildController::GUILD_INFO_VIEW);
+    ASSERT_NE(view, nullptr);
+    P::LOBBY2CLIENT_GetGuildApplyList_Ret applicants;
+    applicants.set_ret(0);
+    for (uint64_t id = 10; id < 18; ++id) *applicants.add_member() = Member(id, 5, "A" + std::to_string(id));
+    view->ClickApplicants();
+    d.Deliver(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, applicants);
+    Engine::SceneObject* list = view->gameObject()->Find("core/approvalNode/list");
+    ASSERT_NE(list, nullptr);
+    const Engine::Vector3 rest = list->localPosition();
+    list->GetComponent<Engine::UIScrollView>()->MoveRelative({0, 150, 0});
+    ASSERT_NE(list->localPosition().y, rest.y);
+    view->ClickApplicants();
+    d.Deliver(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, applicants);
+    EXPECT_NEAR(list->localPosition().y, rest.y, 0.01);
+}
+
 TEST(GuildInfoScreen, LeavingClosesEveryGuildScreen) {
     GuildWorld w;
     InGuild(w, 1, {Member(1, 1), Member(2, 4)});

@@ -1,5 +1,7 @@
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "modes/rank/RankController.h"
 #include "modes/rank/RankProxy.h"
 #include "protocol/proto/packet_def.pb.h"
@@ -16,6 +18,7 @@
 #include "social/guild/GuildRaidTemplate.h"
 #include "tests/social/guild/GuildRaidWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/util/UIUtil.h"
 
 namespace GuildRaidTest {
 namespace {
@@ -265,6 +268,35 @@ TEST(GuildRaidScreens, TheRankingButtonAsksTheLeaderboardsForTheRaidDamageRankin
     // A second press asks again rather than showing the kept list.
     frame->ClickRanking();
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_GetRankData_Req>().size(), 2u);
+}
+
+}  // namespace
+}  // namespace GuildRaidTest
+
+namespace GuildRaidTest {
+namespace {
+
+// A stage still to finish pulses on its scale tween; a finished one stands still at scale 1, its boss greyed.
+TEST(GuildRaidScreens, StagesWithoutAFinisherPulseAndFinishedOnesStandStill) {
+    GuildRaidWorld world;
+    world.JoinGuild(1, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(1, false, 1, {{1, {{true, {0}, "Ann"}, {false, {10}}, {}, {}}}}));
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(1));
+    ASSERT_TRUE(world.ui->IsOpening(GuildCopy::RAID_DETAIL_VIEW));
+    world.Step(18);
+    Engine::SceneObject* view = world.ui->Get(GuildCopy::RAID_DETAIL_VIEW);
+    auto stage = [&](int i) { return view->Find("core/stage" + std::to_string(i) + "/stage"); };
+    ASSERT_TRUE(stage(1) && stage(2));
+    auto* finished = stage(1)->GetComponent<Engine::TweenScale>();
+    auto* open = stage(2)->GetComponent<Engine::TweenScale>();
+    ASSERT_TRUE(finished && open);
+    EXPECT_FALSE(finished->enabled());
+    EXPECT_FLOAT_EQ(stage(1)->localScale().x, 1.0f);
+    EXPECT_TRUE(stage(1)->Find("texBoss")->GetComponent<Engine::UITexture>()->color() ==
+                Zel::UI::UIUtil::BTN_DISABLE_COLOR);
+    EXPECT_TRUE(open->enabled()) << "the stage pulses";
+    EXPECT_GT(stage(2)->localScale().x, 1.0f);
 }
 
 }  // namespace

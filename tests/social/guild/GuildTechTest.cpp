@@ -263,12 +263,14 @@ TEST(GuildTechOpen, TheScreenWaitsForTheGuildLevel) {
 TEST(GuildTechSplit, PlayerExperienceSplitsIntoBaseAndTechnologyShare) {
     GuildWindowWorld w;
     w.tables->Put("config/guildtechnology",
-                  "TechnologyLv,TechnologyExp,StrengEffect,Reward\n1,10,0,\n2,20,50,\n");
+                  "TechnologyLv,TechnologyExp,StrengEffect,Reward\n1,10,0,\n2,15,5,\n3,20,50,\n");
     struct Case {
         uint32_t techLevel, total, base, add;
     };
-    const Case cases[] = {
-        {1, 150, 150, 0}, {2, 150, 100, 50}, {2, 151, 101, 50}, {7, 150, 100, 50}, {2, 0, 0, 0}};
+    // Level 7 reads the highest row. At 5 % the split is exact: 105 is 100 + 5, 210 is 200 + 10.
+    const Case cases[] = {{1, 150, 150, 0},  {3, 150, 100, 50}, {3, 151, 101, 50},
+                          {7, 150, 100, 50}, {3, 0, 0, 0},      {2, 105, 100, 5},
+                          {2, 210, 200, 10}, {2, 106, 101, 5},  {3, 4294967295u, 2863311530u, 1431655765u}};
     w.JoinAs(4, 2);
     for (const Case& c : cases) {
         w.proxy->MyGuildInfo()->techLevel = c.techLevel;

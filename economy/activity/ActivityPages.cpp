@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
@@ -90,6 +91,15 @@ void ActivityPages::ShowTexture(Engine::UITexture* texture, const std::string& p
     if (!texture)
         return;
     texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
+}
+
+void ActivityPages::ShowWords(Engine::SceneObject* root, std::initializer_list<Word> words) {
+    if (!root)
+        return;
+    for (const Word& word : words)
+        if (Engine::SceneObject* o = root->Find(word.path))
+            if (auto* label = o->GetComponent<Engine::UILabel>())
+                label->text(word.id == 0 ? std::string() : GameBase::Language::Language::GetLanguageById(word.id));
 }
 
 void ActivityPages::ShowMaterial(Engine::UITexture* texture, const std::string& path) {

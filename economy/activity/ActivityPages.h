@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ private:
 
 // Small steps the activity pages share.
 struct ActivityPages {
+    // The background of the code, password, recommend and share pages.
+    static constexpr const char* CodePageBackground = "texture/huodongbeijing";
     // Starts the platform payment of a recharge good when the guard lets the tap through.
     static void Recharge(PaymentGuard& guard, uint32_t shopId);
     // Empties the grid, adds one reward icon per source (tip, touch and count shown) at that scale in
@@ -44,6 +47,13 @@ struct ActivityPages {
     static void ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId);
     // A picture by path through the language-aware loader; an empty texture when the loader lacks it.
     static void ShowTexture(Engine::UITexture* texture, const std::string& path);
+    // The fixed words of a page: each (path, word id) puts the word on the label at that path under the root;
+    // a path that names no label is skipped, word 0 empties the label.
+    struct Word {
+        const char* path;
+        uint32_t id;
+    };
+    static void ShowWords(Engine::SceneObject* root, std::initializer_list<Word> words);
     // A material by path through the language-aware loader; an empty material when the loader lacks it.
     static void ShowMaterial(Engine::UITexture* texture, const std::string& path);
     // A button's pulse: its scale tween restarted from the beginning and played forward, or stopped with

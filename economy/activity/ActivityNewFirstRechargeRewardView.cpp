@@ -184,7 +184,7 @@ void ActivityNewFirstRechargeRewardView::ClickGo() {
     const auto& a = *m_client_activity_data;
     const uint32_t need = At(a.values(), m_tabIndex);
     if (a.value() < need) {
-        ActivityPages::OpenRechargeShop();
+        ActivityPages::OpenRechargeWindow();
         return;
     }
     if (At(a.rewardgot(), m_tabIndex) != 0) {

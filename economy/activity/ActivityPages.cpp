@@ -6,6 +6,7 @@
 #include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "economy/recharge/RechargeShopProxy.h"
 #include "economy/recharge/RechargeShopType.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/motion/TweenScale.h"
@@ -124,6 +125,12 @@ void ActivityPages::OpenRechargeShop() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, false))
         game->OpenFunctionWindow(Game::FunctionType::Recharge);
+}
+
+void ActivityPages::OpenRechargeWindow() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, true))
+        Recharge::View::RechargeShopView::Open(0);
 }
 
 std::string ActivityPages::PriceText(uint32_t hundredths) {

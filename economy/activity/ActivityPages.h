@@ -61,6 +61,9 @@ struct ActivityPages {
     static void Pulse(Engine::TweenScale* tween, bool on);
     // The recharge window, when the recharge function is open; else nothing.
     static void OpenRechargeShop();
+    // The recharge window itself on its first tab, past the first-recharge pop-ups, when the recharge
+    // function is open; else the function's not-open tip.
+    static void OpenRechargeWindow();
     // Hundredths of a currency unit as shown: whole units for a multiple of 100, else two decimals.
     static std::string PriceText(uint32_t hundredths);
     // The money price of a recharge good as shown.

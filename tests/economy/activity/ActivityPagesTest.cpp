@@ -15,6 +15,8 @@
 #include "economy/activity/ActivityPages.h"
 #include "economy/activity/ActivityPasswordChat.h"
 #include "economy/activity/ActivityPasswordChatTemplete.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -367,6 +369,28 @@ TEST(ActivityHeroChoiceTest, CountryTabsRebuildTheListAndConfirmSendsTheHero) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->valuestr(), "105");
     EXPECT_EQ(sent[0]->value(), 3u);
+}
+
+TEST(ActivityHeroChoiceTest, TheHeroesScrollAndANewCountryStartsAtTheTopOfTheList) {
+    ActivityWorld w;
+    w.proxy->SetHeroListFromCountry({Source(3, 101, 1), Source(3, 102, 1), Source(3, 103, 1), Source(3, 106, 1),
+                                     Source(3, 104, 1)});
+    auto* view = w.ui->Open<ActivityChooseHeroView>(ActivityChooseHeroView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    ASSERT_NE(view->scrollViewHero, nullptr);
+    ASSERT_NE(view->gridHero, nullptr);
+    // The hero items lie in the scroll view and drag it.
+    EXPECT_TRUE(view->gridHero->gameObject()->IsChildOf(view->scrollViewHero->gameObject()));
+    view->toggles[1]->value(true);
+    ASSERT_EQ(view->gridHero->gameObject()->childCount(), 4);
+    for (const auto& item : view->gridHero->gameObject()->children())
+        EXPECT_NE(item->GetComponent<Engine::UIDragScrollView>(), nullptr);
+    const Engine::Vector3 top = view->scrollViewHero->gameObject()->localPosition();
+    view->scrollViewHero->MoveRelative({0, 200, 0});
+    EXPECT_NE(view->scrollViewHero->gameObject()->localPosition(), top);
+    view->toggles[0]->value(true);
+    EXPECT_EQ(view->scrollViewHero->gameObject()->localPosition(), top);
 }
 
 }  // namespace

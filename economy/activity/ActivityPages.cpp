@@ -27,7 +27,7 @@
 namespace Zel::Activity::View {
 
 void ActivityPages::FillRewards(Engine::UIGrid* grid, const std::vector<Protocol::ClientSource>& sources,
-                                float scale, bool showName) {
+                                float scale, bool showName, bool showEffect) {
     if (!grid)
         return;
     UI::TransformUtil::ClearChildren(grid->gameObject(), true);
@@ -39,6 +39,7 @@ void ActivityPages::FillRewards(Engine::UIGrid* grid, const std::vector<Protocol
         icon->isEnabledCollider = true;
         icon->isShowCount = true;
         icon->isShowName = showName;
+        icon->isShowEffect = showEffect;
         icon->GameResData(UI::GameResUtil::ConvertGameResDataFromClientSource(source));
         icon->gameObject()->localScale({scale / 100, scale / 100, 1});
     }

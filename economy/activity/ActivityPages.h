@@ -39,10 +39,10 @@ struct ActivityPages {
     static constexpr const char* CodePageBackground = "texture/huodongbeijing";
     // Starts the platform payment of a recharge good when the guard lets the tap through.
     static void Recharge(PaymentGuard& guard, uint32_t shopId);
-    // Empties the grid, adds one reward icon per source (tip, touch and count shown) at that scale in
-    // percent, and lays the grid out.
+    // Empties the grid, adds one reward icon per source (tip, touch and count shown, the quality effect when
+    // asked) at that scale in percent, and lays the grid out.
     static void FillRewards(Engine::UIGrid* grid, const std::vector<Protocol::ClientSource>& sources,
-                            float scale, bool showName = false);
+                            float scale, bool showName = false, bool showEffect = false);
     // The half-body figure of a hero on a texture; an empty material when the hero or its picture is missing.
     static void ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId);
     // A picture by path through the language-aware loader; an empty texture when the loader lacks it.

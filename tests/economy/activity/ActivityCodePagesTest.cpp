@@ -19,6 +19,7 @@
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/alert/SelectView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace ActivityTest {
 namespace {
@@ -208,6 +209,11 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_FALSE(view->Tabs()[0]->goReminder->activeSelf());
     EXPECT_TRUE(view->Tabs()[1]->goReminder->activeSelf());
     EXPECT_FALSE(view->Tabs()[2]->goReminder->activeSelf());
+    // The row's rewards show their quality effect.
+    ASSERT_EQ(view->gdRewards->gameObject()->childCount(), 1);
+    auto* icon = view->gdRewards->gameObject()->GetChild(0)->GetComponent<Zel::UI::GameResBigView>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isShowEffect);
     view->ClickGo();  // row 0 is claimed
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
     view->Tabs()[1]->toggle->Set(true, true);
@@ -259,6 +265,11 @@ TEST(ActivityFirstRechargeRewardsTest, ARowStillToReachOpensTheRechargeWindowPas
         }
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->GetComponent<RechargeShopView>()->DefaultTabSelectedIndex(), 0);
+        // Closing plays the close animation first.
+        view->ClickClose();
+        EXPECT_TRUE(w.ui->IsOpen(ActivityNewFirstRechargeRewardView::PrefabPath));
+        w.Step(1.0, 3);
+        EXPECT_FALSE(w.ui->IsOpen(ActivityNewFirstRechargeRewardView::PrefabPath));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/VipData.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/component/GameResBigView.h"
 
 namespace ActivityTest {
 namespace {
@@ -321,6 +322,10 @@ TEST(ActivityDailyRechargeTest, ClaimedTierIsDisabledAndTappingItSendsNothing) {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->gdTabList.size(), 3u);
     EXPECT_EQ(view->rechargeLable->text(), ActivityWorld::Word(137000028));
+    // The tier's rewards show their quality effect.
+    ASSERT_NE(view->gdRewards, nullptr);
+    ASSERT_EQ(view->gdRewards->gameObject()->childCount(), 1);
+    EXPECT_TRUE(view->gdRewards->gameObject()->GetChild(0)->GetComponent<Zel::UI::GameResBigView>()->isShowEffect);
     EXPECT_FALSE(view->gdTabList[0]->goReminder->activeSelf());
     EXPECT_TRUE(view->gdTabList[1]->goReminder->activeSelf());
     view->ClickGo();

@@ -6,7 +6,9 @@
 #include "economy/recharge/RechargeVipDetailView.h"
 #include "economy/recharge/VipBlock.h"
 #include "engine/device/BridgeHost.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
@@ -311,6 +313,12 @@ TEST(RechargeVipDetailView, PagesRunFromZeroToTheHighestLevelWithTheGendersGift)
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->GiftCount(), 4u);  // the woman's gift of level 1
     EXPECT_EQ(view->PrivilegeCount(), 1u);
+    // The privileges text drags the list.
+    Engine::SceneObject* root = view->gameObject()->Find("core/scrollView/root");
+    ASSERT_TRUE(root && root->childCount() == 1);
+    auto* drag = root->GetChild(0)->GetComponent<Engine::UIDragScrollView>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->target(), view->gameObject()->Find("core/scrollView")->GetComponent<Engine::UIScrollView>());
     view->ClickLastLevelHandler();
     view->ClickLastLevelHandler();
     EXPECT_EQ(view->vipLevel(), 0u);

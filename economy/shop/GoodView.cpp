@@ -121,7 +121,7 @@ void GoodView::SetGoodData(const Model::GoodsInfo* goods) {
             resBigView->isEnabledCollider = true;
             resBigView->isShowTip = !ghost;
             if (ghost)
-                resBigView->onClickAction1 = [this](UI::GameResBigView* view) { ClickBigViewHandler(view); };
+                resBigView->onClickAction1 = &GoodView::ClickBigViewHandler;
             else
                 resBigView->onClickAction1 = nullptr;
             resBigView->isShowCount = res.count > 1;

@@ -1,10 +1,9 @@
 #include "social/guild/GuildView.h"
 
-#include "framework/lang/Language.h"
-
 #include <array>
 
 #include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
 #include "game/FunctionData.h"
 #include "game/FunctionType.h"
 #include "game/GameController.h"

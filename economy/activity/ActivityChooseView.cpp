@@ -11,12 +11,14 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
 #include "items/rewards/GetSelectAwardView.h"
+#include "platform/SdkBase.h"
 #include "protocol/proto/activity.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -171,6 +173,8 @@ void ActivityChooseView::Awake() {
     lbGoBtn = b.TryGet<Engine::UILabel>("btnGo/lbGoBtn");
     costLabel = b.TryGet<Engine::UILabel>("btnGo/costLabel");
     costSprite = b.TryGet<Engine::UISprite>("btnGo/costSprite");
+    YNCostLabel = b.TryGet<Engine::UILabel>("btnGo/YNCostLabel");
+    YNCostSprite = b.TryGet<Engine::UISprite>("btnGo/YNCostSprite");
     for (const auto& t : {m_saleItem, m_chooseItem, m_targetItem})
         if (t)
             t->SetActive(false);
@@ -201,6 +205,10 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
     if (!data || !m_grid)
         return;
     const uint32_t t = data->actype();
+    if (YNCostLabel)
+        YNCostLabel->text("");
+    if (YNCostSprite)
+        YNCostSprite->gameObject()->SetActive(false);
     bool bought = false;
     if (t == 42)
         bought = data->value() != 0;
@@ -253,12 +261,32 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
                 lbGoBtn->gameObject()->SetActive(false);
             const auto goods = ActivityPages::ActivityGoods(
                 Model::At(data->everyvalues(), ActivityPages::YuanChannel() ? 0 : 1));
+            const std::string price = goods ? ActivityPages::PriceText(*goods) : std::string();
             if (costLabel) {
                 costLabel->gameObject()->SetActive(true);
-                costLabel->text(goods ? ActivityPages::PriceText(*goods) : std::string());
+                costLabel->text(price);
             }
-            if (costSprite)
+            const UI::UIMgr* ui = UI::UIMgr::Instance();
+            if (costSprite) {
+                if (ui)
+                    costSprite->atlas(ui->GetAtlas("main"));
                 costSprite->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
+            }
+            const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
+            if (sdk && sdk->ShowYueNanPrice()) {
+                if (YNCostSprite) {
+                    YNCostSprite->gameObject()->SetActive(true);
+                    if (ui)
+                        YNCostSprite->atlas(ui->GetAtlas("main"));
+                    YNCostSprite->spriteName("currency_vnd");
+                }
+                if (YNCostLabel)
+                    YNCostLabel->text(Platform::SdkBase::ChangeDollorToYueNanDun(price));
+                if (costLabel)
+                    costLabel->text("");
+                if (costSprite)
+                    costSprite->gameObject()->SetActive(false);
+            }
         }
         const Game::GameProxy* game = Game::GameProxy::Instance();
         if (data->value() == 0 && game && game->ServerTimeTicksSEC() >= int64_t{data->endtime()}) {
@@ -277,8 +305,15 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
     const int n = t == 61 ? data->values_size() / 2 : data->values_size();
     for (int i = 0; i < n; ++i) CloneItem(Model::ClientData(*data, i), t, bought);
     m_grid->Reposition();
-    if (isResetPosition && m_scrollView)
-        m_scrollView->ResetPosition();
+    if (isResetPosition && m_scrollView) {
+        // A list whose first rows are all finished opens at the first open row.
+        const int32_t first = FirstOpenRow(*data);
+        const auto* panel = m_scrollView->gameObject()->GetComponent<Engine::UIPanel>();
+        if (first >= 1 && n > 0 && panel && first * m_grid->cellHeight >= panel->height())
+            m_scrollView->SetDragAmount(1, static_cast<float>(first + 1) / static_cast<float>(n), false);
+        else
+            m_scrollView->ResetPosition();
+    }
 }
 
 void ActivityChooseView::CloneItem(const Model::ClientData& row, uint32_t type, bool bought) {

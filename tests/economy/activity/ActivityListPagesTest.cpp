@@ -7,6 +7,7 @@
 #include "economy/activity/ActivitySaleExchangeView.h"
 #include "economy/activity/ActivitySaleTemplate.h"
 #include "economy/activity/ActivityTargetTimesTemplate.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
@@ -87,6 +88,35 @@ TEST(ActivitySaleRowTest, RowsShowWhatIsLeftAndASoldOutRowItsMark) {
     EXPECT_TRUE(open->ReceiveBtn->activeSelf());
     EXPECT_FALSE(soldOut->ReceiveBtn->activeSelf());
     EXPECT_EQ(open->m_labelDiamond->text(), "100");
+}
+
+TEST(ActivityChoosePageTest, AListWhoseFirstRowsAreFinishedOpensAtTheFirstOpenRow) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> got;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"four rows claimed: four rows' height passes the list's", {1, 1, 1, 1, 0, 0, 0, 0}, true},
+        {"one row claimed: the list starts at the top", {1, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"nothing claimed", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        P::ClientActivity a = Act(40, 1);
+        Rows(a, {1, 2, 3, 4, 5, 6, 7, 8}, c.got);
+        for (int i = 0; i < 8; ++i) *a.add_rewards()->add_source() = Source(1, 104, 10);
+        w.List({a});
+        auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 40);
+        ASSERT_NE(page, nullptr);
+        Engine::SceneObject* list = page->gameObject()->Find("m_scrollView");
+        ASSERT_NE(list, nullptr);
+        const Engine::Vector3 opened = list->localPosition();
+        list->GetComponent<Engine::UIScrollView>()->ResetPosition();
+        EXPECT_EQ(opened != list->localPosition(), c.moved) << c.name;
+        if (c.moved)
+            EXPECT_GT(opened.y, list->localPosition().y) << c.name;
+    }
 }
 
 TEST(ActivitySaleRowTest, ARefusedClaimKeepsTheRow) {

@@ -14,6 +14,8 @@
 #include "game/ERefershType.h"
 #include "game/VipData.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -74,6 +76,29 @@ TEST(RechargeShopView, MoneyIsWrittenInWholeUnitsOrWithTwoDecimals) {
     EXPECT_EQ(
         view->GoodList()[1]->gameObject()->Find("btnBuy/price")->GetComponent<Engine::UILabel>()->text(),
         "6");
+}
+
+TEST(RechargeShopView, AMoneyBundleOfABaseResourceShowsItsOwnPictureAndTheCurrency) {
+    ShopViewWorld world;
+    auto row = RechargeWorld::Conf(1, RechargeShopType::Recharge, 600);
+    row.set_itemicon("pack_300");
+    row.set_collectionicon("recharge");
+    world.Configure({row});
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GoodList().size(), 1u);
+    Engine::SceneObject* card = view->GoodList()[0]->gameObject();
+    auto* icon = card->Find("icon")->GetComponentInChildren<Zel::UI::GameResBigView>(true);
+    ASSERT_NE(icon, nullptr);
+    // The bundle's picture in an orange frame, no resource bound.
+    EXPECT_EQ(icon->GameResData().eGameResType, Zel::Game::EGameResType::Null);
+    EXPECT_EQ(icon->gameObject()->Find("icon")->GetComponent<Engine::UISprite>()->spriteName(), "pack_300");
+    EXPECT_EQ(icon->gameObject()->Find("frame")->GetComponent<Engine::UISprite>()->spriteName(),
+              Zel::UI::GameResUtil::GetFrameByQuality(5));
+    for (const char* price : {"btnBuy/priceIconSprite", "goOriginPriceNode/originPriceIconSprite"})
+        EXPECT_EQ(card->Find(price)->GetComponent<Engine::UISprite>()->spriteName(),
+                  Zel::UI::GameResUtil::ProcessPriceUnitDisplay())
+            << price;
 }
 
 TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {

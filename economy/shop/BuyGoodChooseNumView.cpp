@@ -157,13 +157,8 @@ void BuyGoodChooseNumView::SetGoodData(std::shared_ptr<Recharge::Model::Recharge
     Show(havegoodNum, false);
     const Game::GameResData good =
         _rechargeGoodsInfo->goods.empty() ? Game::GameResData() : _rechargeGoodsInfo->goods.front();
-    // Items, heroes and equipment have a config row with a name and a description; any other good reads as
-    // its name with its count.
-    const bool described = good.eGameResType == EGameResType::ITEM || good.eGameResType == EGameResType::HERO ||
-                           good.eGameResType == EGameResType::EQUIP;
-    Text(goodName, described ? UI::GameResUtil::GetGameResName(good)
-                             : UI::GameResUtil::GetGameResName(good) + std::to_string(good.count));
-    Text(goodDes, described ? UI::GameResUtil::GetGameResDescWordsId(good) : std::string());
+    Text(goodName, _rechargeGoodsInfo->GoodName());
+    Text(goodDes, _rechargeGoodsInfo->GoodDescription());
     BindIcon(good);
     SetCostSprite(costSprite.get(), _rechargeGoodsInfo->basePrice);
     Show(costSprite2, false);

@@ -3,6 +3,7 @@
 
 #include "economy/recharge/EveryDayRechargeView.h"
 #include "economy/recharge/RechargeShopView.h"
+#include "economy/recharge/RechargeGiftView.h"
 #include "economy/recharge/RechargeVipDetailView.h"
 #include "economy/recharge/VipBlock.h"
 #include "engine/device/BridgeHost.h"
@@ -16,6 +17,7 @@
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace {
 
@@ -99,6 +101,36 @@ TEST(RechargeShopView, AMoneyBundleOfABaseResourceShowsItsOwnPictureAndTheCurren
         EXPECT_EQ(card->Find(price)->GetComponent<Engine::UISprite>()->spriteName(),
                   Zel::UI::GameResUtil::ProcessPriceUnitDisplay())
             << price;
+}
+
+TEST(RechargeGiftView, WithNoPurchaseLeftTheConfirmAsksForAHigherVipLevel) {
+    ShopViewWorld world;
+    world.game->ShowVip(true);
+    auto good = std::make_shared<Zel::Recharge::Model::RechargeShopGoodsInfo>();
+    good->shopType = RechargeShopType::Gift;
+    good->shopId = 7;
+    good->already = 1;
+    good->basePrice = Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 10);
+    good->goods = {Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 5000)};
+    auto row = RechargeWorld::Conf(7, RechargeShopType::Gift, 10, "1");
+    good->SetServerConf(row, RechargeWorld::PaySign);
+    good->goods = {Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 5000)};
+    auto* dialog = world.ui->Open<Zel::Recharge::View::RechargeGiftView>(
+        Zel::Recharge::View::RechargeGiftView::PrefabPath);
+    ASSERT_TRUE(dialog);
+    world.Step();
+    dialog->GoodsInfo(good);
+    EXPECT_EQ(dialog->CurrGiftCount(), 0);
+    // A base resource reads as its name with its count, without a description.
+    EXPECT_EQ(dialog->gameObject()->Find("core/giftName")->GetComponent<Engine::UILabel>()->text(),
+              Zel::UI::GameResUtil::GetGameResName(good->goods[0]) + "5000");
+    dialog->ClickConfimHandler();
+    world.Step();
+    auto* tips = world.ui->Get<Zel::Tips::View::RechargeTipsView>("ui/alert/recharge_tips_view");
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->contentLabel);
+    EXPECT_EQ(tips->contentLabel->text(), world.Word(Zel::Recharge::View::RechargeGiftView::WordRaiseVip));
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ShopBuyGoods_Req>().empty());
 }
 
 TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {

@@ -101,7 +101,8 @@ void ActivityPages::ShowWords(Engine::SceneObject* root, std::initializer_list<W
     for (const Word& word : words)
         if (Engine::SceneObject* o = root->Find(word.path))
             if (auto* label = o->GetComponent<Engine::UILabel>())
-                label->text(word.id == 0 ? std::string() : GameBase::Language::Language::GetLanguageById(word.id));
+                label->text(word.id == 0 ? std::string()
+                                         : GameBase::Language::Language::GetLanguageById(word.id));
 }
 
 void ActivityPages::ShowMaterial(Engine::UITexture* texture, const std::string& path) {

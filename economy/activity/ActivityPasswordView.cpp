@@ -126,8 +126,8 @@ void ActivityGiftView::Awake() {
     if (input)
         input->defaultText(Language::GetLanguageById(137000059));
     ShowPictures(gameObject(), HeroIds, bg, texture_hero0, texture_hero1);
-    ActivityPages::ShowWords(gameObject(),
-                             {{"lbTitleTip", 137000011}, {"btnConfirm/label", 137000134}, {"lbTitle", 137000132}});
+    ActivityPages::ShowWords(
+        gameObject(), {{"lbTitleTip", 137000011}, {"btnConfirm/label", 137000134}, {"lbTitle", 137000132}});
     RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
 }
 

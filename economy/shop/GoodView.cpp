@@ -142,7 +142,8 @@ void GoodView::ClickBigViewHandler(UI::GameResBigView* view) {
     if (!view)
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (auto* info = ui ? ui->Open<Ghost::View::GhostInfoView>(Ghost::View::GhostInfoView::PrefabPath) : nullptr)
+    if (auto* info =
+            ui ? ui->Open<Ghost::View::GhostInfoView>(Ghost::View::GhostInfoView::PrefabPath) : nullptr)
         info->SetGhostData(view->GameResData());
 }
 

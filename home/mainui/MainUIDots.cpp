@@ -408,9 +408,9 @@ void MainUIView::FirstRechargeTimeUpdate() {
         ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false);
         return;
     }
-    SetLabel("labelFirstRechargeRepeatedly",
-             Language::GetLanguageById(137000129, FirstRechargeName(),
-                                       UI::TimeUtil::FormatTimeToHMS(seconds)));
+    SetLabel(
+        "labelFirstRechargeRepeatedly",
+        Language::GetLanguageById(137000129, FirstRechargeName(), UI::TimeUtil::FormatTimeToHMS(seconds)));
 }
 
 void MainUIView::ShowSevenDayRanking() {

@@ -15,9 +15,9 @@ class UITable;
 
 namespace Zel::Chat::View {
 
-// The main screen's chat strip ("ui/chat/mainuichat_view"): the latest seven lines as the raid rooms' one-line
-// rows (sender, colon, text or voice bubble, with an outline); a tap opens the chat window on the world tab.
-// Layout parts: "scroll/table" (the column), "template" (a row with a ChatLineRow), "scroll".
+// The main screen's chat strip ("ui/chat/mainuichat_view"): the latest seven lines as the raid rooms'
+// one-line rows (sender, colon, text or voice bubble, with an outline); a tap opens the chat window on the
+// world tab. Layout parts: "scroll/table" (the column), "template" (a row with a ChatLineRow), "scroll".
 class MainUIChatView final : public Engine::Component {
     ZEL_COMPONENT(MainUIChatView)
 

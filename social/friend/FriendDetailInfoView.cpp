@@ -78,8 +78,8 @@ std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol:
     info->fashionLv = hero.fashion_lv();
     for (const auto& piece : hero.equipnew())
         if (piece.templateid() != 0)
-            info->equipNewList.push_back(
-                std::make_shared<Hero::Model::EquipNewInfo>(piece.templateid(), piece.strenglevel(), piece.refinelevel()));
+            info->equipNewList.push_back(std::make_shared<Hero::Model::EquipNewInfo>(
+                piece.templateid(), piece.strenglevel(), piece.refinelevel()));
     // War and ghost entries show no costume.
     info->isActivateFashion = false;
     return info;
@@ -211,8 +211,8 @@ Engine::Task FriendDetailInfoView::ServerWarLoadHeroModel() {
         UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
         si->gameObject()->SetParent(containers[i], false);
         si->ShowDetail();
-        Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(), hero->data ? hero->data->model : std::string(),
-                                              order);
+        Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(),
+                                              hero->data ? hero->data->model : std::string(), order);
         UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
         si->ShowWeaponEff(true);
         UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 10);

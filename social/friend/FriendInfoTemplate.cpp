@@ -109,7 +109,8 @@ void FriendInfoTemplate::FillCommon(const Protocol::ClientFriendInfo& info) {
         UI::UIUtil::SetHeroPhoto(Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("photo"),
                                  info.photo());
     // The friend's own flag, not the player's.
-    if (auto* flag = Engine::UIBinder(gameObject()).TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("nationalSprite"))
+    if (auto* flag =
+            Engine::UIBinder(gameObject()).TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("nationalSprite"))
         flag->setInfo(info.nationalid(), false);
 }
 

@@ -151,7 +151,8 @@ TEST(ActivityCodePagesTest, EachPageShowsItsOwnWordsAndInputHint) {
         {"ui/activity/recommand_view", "page1/btnConfirm/label", 137000134},
     };
     ActivityWorld w;
-    for (const char* page : {"ui/activity/gift_view", "ui/activity/password_view", "ui/activity/recommand_view"})
+    for (const char* page :
+         {"ui/activity/gift_view", "ui/activity/password_view", "ui/activity/recommand_view"})
         ASSERT_NE(w.ui->Open(page), nullptr) << page;
     w.Step();
     for (const Label& l : labels) {
@@ -164,8 +165,9 @@ TEST(ActivityCodePagesTest, EachPageShowsItsOwnWordsAndInputHint) {
     // The code inputs show their hints while empty.
     EXPECT_EQ(w.In("ui/activity/gift_view", "input")->GetComponent<Engine::UIInput>()->defaultText(),
               Language::GetLanguageById(137000059));
-    EXPECT_EQ(w.In("ui/activity/recommand_view", "page1/input")->GetComponent<Engine::UIInput>()->defaultText(),
-              Language::GetLanguageById(137001110));
+    EXPECT_EQ(
+        w.In("ui/activity/recommand_view", "page1/input")->GetComponent<Engine::UIInput>()->defaultText(),
+        Language::GetLanguageById(137001110));
     // The first password line is the edition's own word.
     const auto channel = Zel::Platform::SdkChannelData::GetSdkChannelData();
     const uint32_t own = channel ? channel->passwordWord : 0;

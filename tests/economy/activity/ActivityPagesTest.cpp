@@ -16,10 +16,10 @@
 #include "economy/activity/ActivityPasswordChat.h"
 #include "economy/activity/ActivityPasswordChatTemplete.h"
 #include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "game/VipData.h"
 #include "tests/economy/activity/ActivityWorld.h"
@@ -325,7 +325,8 @@ TEST(ActivityDailyRechargeTest, ClaimedTierIsDisabledAndTappingItSendsNothing) {
     // The tier's rewards show their quality effect.
     ASSERT_NE(view->gdRewards, nullptr);
     ASSERT_EQ(view->gdRewards->gameObject()->childCount(), 1);
-    EXPECT_TRUE(view->gdRewards->gameObject()->GetChild(0)->GetComponent<Zel::UI::GameResBigView>()->isShowEffect);
+    EXPECT_TRUE(
+        view->gdRewards->gameObject()->GetChild(0)->GetComponent<Zel::UI::GameResBigView>()->isShowEffect);
     EXPECT_FALSE(view->gdTabList[0]->goReminder->activeSelf());
     EXPECT_TRUE(view->gdTabList[1]->goReminder->activeSelf());
     view->ClickGo();
@@ -378,8 +379,8 @@ TEST(ActivityHeroChoiceTest, CountryTabsRebuildTheListAndConfirmSendsTheHero) {
 
 TEST(ActivityHeroChoiceTest, TheHeroesScrollAndANewCountryStartsAtTheTopOfTheList) {
     ActivityWorld w;
-    w.proxy->SetHeroListFromCountry({Source(3, 101, 1), Source(3, 102, 1), Source(3, 103, 1), Source(3, 106, 1),
-                                     Source(3, 104, 1)});
+    w.proxy->SetHeroListFromCountry(
+        {Source(3, 101, 1), Source(3, 102, 1), Source(3, 103, 1), Source(3, 106, 1), Source(3, 104, 1)});
     auto* view = w.ui->Open<ActivityChooseHeroView>(ActivityChooseHeroView::PrefabPath);
     ASSERT_NE(view, nullptr);
     w.Step();

@@ -40,7 +40,8 @@ struct PictureWorld : ActivityWorld {
             "41,9101,h41,1\n33,9101,h33,1\n40,9101,h40,1\n22,9101,h22,1\n101,9101,h101,1\n102,9101,h102,1\n"
             "10,9101,h10,1\n5,9101,h5,1\n");
         if (withPictures) {
-            for (const char* hero : {"h15", "h21", "h33", "h34", "h40", "h41", "h22", "h101", "h102", "h10", "h5"})
+            for (const char* hero :
+                 {"h15", "h21", "h33", "h34", "h40", "h41", "h22", "h101", "h102", "h10", "h5"})
                 assets->Put(std::string("texture_hero/") + hero + "/b0_m", "mat", ".mat");
             for (const char* texture :
                  {"texture/meiri_chognzhi_tu", "texture/ghost_bg1", "texture/huodongbeijing",

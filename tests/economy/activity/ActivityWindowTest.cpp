@@ -15,8 +15,8 @@
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
-#include "ui/widgets/KeyboardMover.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/widgets/KeyboardMover.h"
 
 namespace ActivityTest {
 namespace {

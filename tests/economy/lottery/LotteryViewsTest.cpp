@@ -248,7 +248,8 @@ TEST_F(Screens, WhileTheOneDrawIsFreeTheChooserSendsEitherDrawAndTheServerJudges
     auto* chooser = world.ui->GetView(kChoose)->GetComponent<LotteryChooseView>();
     ASSERT_EQ(chooser->Type(), eLotteryType::Normal);
     EXPECT_EQ(world.Text(kChoose, "core/btnOneTimes/labelOnePrice"), LotteryWorld::Word(10130010));
-    // No diamonds, no tokens: the ten draw still goes out, and the server's refusal brings the recharge prompt.
+    // No diamonds, no tokens: the ten draw still goes out, and the server's refusal brings the recharge
+    // prompt.
     chooser->CallLotteryHandler(ELotteryBtnType::Ten);
     world.Step();
     EXPECT_FALSE(world.ui->IsOpen(kSelect));

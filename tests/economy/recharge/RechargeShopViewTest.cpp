@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/recharge/EveryDayRechargeView.h"
-#include "economy/recharge/RechargeShopView.h"
 #include "economy/recharge/RechargeGiftView.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "economy/recharge/RechargeVipDetailView.h"
 #include "economy/recharge/VipBlock.h"
 #include "engine/device/BridgeHost.h"
@@ -375,7 +375,8 @@ TEST(RechargeVipDetailView, PagesRunFromZeroToTheHighestLevelWithTheGendersGift)
     ASSERT_TRUE(root && root->childCount() == 1);
     auto* drag = root->GetChild(0)->GetComponent<Engine::UIDragScrollView>();
     ASSERT_NE(drag, nullptr);
-    EXPECT_EQ(drag->target(), view->gameObject()->Find("core/scrollView")->GetComponent<Engine::UIScrollView>());
+    EXPECT_EQ(drag->target(),
+              view->gameObject()->Find("core/scrollView")->GetComponent<Engine::UIScrollView>());
     view->ClickLastLevelHandler();
     view->ClickLastLevelHandler();
     EXPECT_EQ(view->vipLevel(), 0u);

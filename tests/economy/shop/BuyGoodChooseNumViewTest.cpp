@@ -3,8 +3,8 @@
 // left still goes to the server, which judges it.
 #include <gtest/gtest.h>
 
-#include "economy/shop/BuyGoodChooseNumView.h"
 #include "economy/recharge/RechargeShopGoodsInfo.h"
+#include "economy/shop/BuyGoodChooseNumView.h"
 #include "engine/ui/UIButton.h"
 #include "items/tips/ResSystemTips.h"
 #include "tests/economy/shop/ShopWorld.h"
@@ -132,8 +132,8 @@ TEST_F(ChooserTest, AGenericPurchaseWithNothingLeftShowsOneAndPassesOne) {
     auto* v = w.ui->Open<BuyGoodChooseNumView>(BuyGoodChooseNumView::PrefabPath);
     ASSERT_TRUE(v);
     std::vector<uint32_t> called;
-    v->SetGoodData([&called](uint32_t n) { called.push_back(n); }, {Zel::Game::EGameResType::ITEM, 5001, 1}, 0,
-                   10);
+    v->SetGoodData([&called](uint32_t n) { called.push_back(n); }, {Zel::Game::EGameResType::ITEM, 5001, 1},
+                   0, 10);
     EXPECT_EQ(v->currGiftCount, 1);
     v->ClickConfimHandler();
     EXPECT_EQ(called, std::vector<uint32_t>{1});

@@ -114,8 +114,8 @@ TEST(ShopViewGhost, AGhostItemsIconOpensItsInfoWindowAndAnyOtherItemsShowsItsTip
     Zel::Ghost::RegisterGhostViews();
     w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 1000);
     constexpr uint32_t GhostItem = 126100001;
-    w.DeliverShops({ShopWorld::Shop(1, {{{2, GhostItem, 1}, {{1, Gold, 100}}, 5, 0},
-                                        {{2, 5001, 1}, {{1, Gold, 100}}, 5, 0}})});
+    w.DeliverShops({ShopWorld::Shop(
+        1, {{{2, GhostItem, 1}, {{1, Gold, 100}}, 5, 0}, {{2, 5001, 1}, {{1, Gold, 100}}, 5, 0}})});
     auto* view = w.ui->Open<ShopView>(kShop);
     ASSERT_TRUE(view);
     w.Step();

@@ -18,7 +18,6 @@
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
 #include "items/rewards/GetSelectAwardView.h"
-#include "platform/SdkBase.h"
 #include "protocol/proto/activity.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -261,32 +260,11 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
                 lbGoBtn->gameObject()->SetActive(false);
             const auto goods = ActivityPages::ActivityGoods(
                 Model::At(data->everyvalues(), ActivityPages::YuanChannel() ? 0 : 1));
-            const std::string price = goods ? ActivityPages::PriceText(*goods) : std::string();
-            if (costLabel) {
+            if (costLabel)
                 costLabel->gameObject()->SetActive(true);
-                costLabel->text(price);
-            }
-            const UI::UIMgr* ui = UI::UIMgr::Instance();
-            if (costSprite) {
-                if (ui)
-                    costSprite->atlas(ui->GetAtlas("main"));
-                costSprite->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
-            }
-            const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
-            if (sdk && sdk->ShowYueNanPrice()) {
-                if (YNCostSprite) {
-                    YNCostSprite->gameObject()->SetActive(true);
-                    if (ui)
-                        YNCostSprite->atlas(ui->GetAtlas("main"));
-                    YNCostSprite->spriteName("currency_vnd");
-                }
-                if (YNCostLabel)
-                    YNCostLabel->text(Platform::SdkBase::ChangeDollorToYueNanDun(price));
-                if (costLabel)
-                    costLabel->text("");
-                if (costSprite)
-                    costSprite->gameObject()->SetActive(false);
-            }
+            ActivityPages::ShowMoneyPrice(costSprite.get(), costLabel.get(), YNCostSprite.get(),
+                                          YNCostLabel.get(),
+                                          goods ? ActivityPages::PriceText(*goods) : std::string());
         }
         const Game::GameProxy* game = Game::GameProxy::Instance();
         if (data->value() == 0 && game && game->ServerTimeTicksSEC() >= int64_t{data->endtime()}) {

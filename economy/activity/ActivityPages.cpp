@@ -12,6 +12,7 @@
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
@@ -127,6 +128,37 @@ void ActivityPages::OpenRechargeShop() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, false))
         game->OpenFunctionWindow(Game::FunctionType::Recharge);
+}
+
+void ActivityPages::ShowMoneyPrice(Engine::UISprite* sprite, Engine::UILabel* label,
+                                   Engine::UISprite* ynSprite, Engine::UILabel* ynLabel,
+                                   const std::string& price) {
+    const UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (sprite) {
+        if (ui)
+            sprite->atlas(ui->GetAtlas("main"));
+        sprite->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
+    }
+    if (label)
+        label->text(price);
+    const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
+    const bool dong = sdk && sdk->ShowYueNanPrice();
+    if (ynSprite) {
+        ynSprite->gameObject()->SetActive(dong);
+        if (dong) {
+            if (ui)
+                ynSprite->atlas(ui->GetAtlas("main"));
+            ynSprite->spriteName("currency_vnd");
+        }
+    }
+    if (ynLabel)
+        ynLabel->text(dong ? Platform::SdkBase::ChangeDollorToYueNanDun(price) : std::string());
+    if (!dong)
+        return;
+    if (label)
+        label->text("");
+    if (sprite)
+        sprite->gameObject()->SetActive(false);
 }
 
 void ActivityPages::OpenRechargeWindow() {

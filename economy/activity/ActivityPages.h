@@ -12,6 +12,8 @@ namespace Engine {
 class SceneObject;
 class TweenScale;
 class UIGrid;
+class UILabel;
+class UISprite;
 class UITexture;
 }  // namespace Engine
 
@@ -59,6 +61,10 @@ struct ActivityPages {
     // A button's pulse: its scale tween restarted from the beginning and played forward, or stopped with
     // the button back at scale one.
     static void Pulse(Engine::TweenScale* tween, bool on);
+    // A money price on its label, with the edition's currency sprite (atlas "main"); in an edition that shows
+    // prices in dong, the dong sprite and label stand in for them (the others emptied and hidden).
+    static void ShowMoneyPrice(Engine::UISprite* sprite, Engine::UILabel* label, Engine::UISprite* ynSprite,
+                               Engine::UILabel* ynLabel, const std::string& price);
     // The recharge window, when the recharge function is open; else nothing.
     static void OpenRechargeShop();
     // The recharge window itself on its first tab, past the first-recharge pop-ups, when the recharge

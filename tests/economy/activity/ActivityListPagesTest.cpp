@@ -114,8 +114,9 @@ TEST(ActivityChoosePageTest, AListWhoseFirstRowsAreFinishedOpensAtTheFirstOpenRo
         const Engine::Vector3 opened = list->localPosition();
         list->GetComponent<Engine::UIScrollView>()->ResetPosition();
         EXPECT_EQ(opened != list->localPosition(), c.moved) << c.name;
-        if (c.moved)
+        if (c.moved) {
             EXPECT_GT(opened.y, list->localPosition().y) << c.name;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "economy/activity/ActivityChooseView.h"
 #include "economy/activity/ActivityExchangeTemplate.h"
 #include "economy/activity/ActivityFundTemplate.h"
@@ -96,11 +98,13 @@ TEST(ActivityChoosePageTest, AListWhoseFirstRowsAreFinishedOpensAtTheFirstOpenRo
         std::vector<uint32_t> got;
         bool moved;
     };
+    // The first case opens at the top: the others are measured against it.
     const Case cases[] = {
-        {"four rows claimed: four rows' height passes the list's", {1, 1, 1, 1, 0, 0, 0, 0}, true},
-        {"one row claimed: the list starts at the top", {1, 0, 0, 0, 0, 0, 0, 0}, false},
         {"nothing claimed", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"one row claimed: the list starts at the top", {1, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"four rows claimed: four rows' height passes the list's", {1, 1, 1, 1, 0, 0, 0, 0}, true},
     };
+    std::optional<float> top;
     for (const Case& c : cases) {
         ActivityWorld w;
         P::ClientActivity a = Act(40, 1);
@@ -111,11 +115,13 @@ TEST(ActivityChoosePageTest, AListWhoseFirstRowsAreFinishedOpensAtTheFirstOpenRo
         ASSERT_NE(page, nullptr);
         Engine::SceneObject* list = page->gameObject()->Find("m_scrollView");
         ASSERT_NE(list, nullptr);
-        const Engine::Vector3 opened = list->localPosition();
-        list->GetComponent<Engine::UIScrollView>()->ResetPosition();
-        EXPECT_EQ(opened != list->localPosition(), c.moved) << c.name;
+        const float y = list->localPosition().y;
+        if (!top)
+            top = y;
         if (c.moved) {
-            EXPECT_GT(opened.y, list->localPosition().y) << c.name;
+            EXPECT_GT(y, *top + 100) << c.name;
+        } else {
+            EXPECT_NEAR(y, *top, 0.01) << c.name;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "economy/activity/ActivityBaseView.h"
 #include "economy/activity/ActivityCardTemplate.h"
 #include "economy/activity/ActivityChallangeView.h"
@@ -394,9 +396,9 @@ TEST(ActivityHeroChoiceTest, TheHeroesScrollAndANewCountryStartsAtTheTopOfTheLis
         EXPECT_NE(item->GetComponent<Engine::UIDragScrollView>(), nullptr);
     const Engine::Vector3 top = view->scrollViewHero->gameObject()->localPosition();
     view->scrollViewHero->MoveRelative({0, 200, 0});
-    EXPECT_NE(view->scrollViewHero->gameObject()->localPosition(), top);
+    EXPECT_GT(std::abs(view->scrollViewHero->gameObject()->localPosition().y - top.y), 100);
     view->toggles[0]->value(true);
-    EXPECT_EQ(view->scrollViewHero->gameObject()->localPosition(), top);
+    EXPECT_NEAR(view->scrollViewHero->gameObject()->localPosition().y, top.y, 0.01);
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ void LinkShop() {
         const Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
         return shops && shops->CheckReminder(static_cast<Game::FunctionType>(func));
     };
+    Guild::View::GuildView::shopReminderEvent = []() -> Engine::Event<uint32_t, bool>* {
+        Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance();
+        return shops ? &shops->refreshShopsInFuncReminder : nullptr;
+    };
     Shop::View::ShopView::leftGuildEvent = []() -> Engine::Event<>* {
         Guild::Controller::GuildController* guild = Guild::Controller::GuildController::Instance();
         return guild ? &guild->leftGuildHandler : nullptr;

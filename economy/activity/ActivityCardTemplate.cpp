@@ -83,8 +83,10 @@ void ActivityCardTemplate::SetData(uint32_t index, uint32_t activityId) {
                                               "texture/huodong_wuxianka2_bg_m"};
     static const uint8_t orders[] = {1, 3, 2};
     SortingOrder = orders[index - 1];
-    if (textBg)
-        textBg->mainTexture(backgrounds[index - 1]);
+    if (textBg) {
+        ActivityPages::ShowTexture(textBg.get(), backgrounds[index - 1]);
+        textBg->MakePixelPerfect();
+    }
 
     // Values of a card row: values[slot - 1] is the daily reward, values[1] the lifetime card's too.
     auto value = [&activity](int64_t k) { return activity ? Model::At(activity->values(), k) : 0u; };

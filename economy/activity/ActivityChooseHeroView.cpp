@@ -6,6 +6,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -19,8 +20,12 @@ namespace Zel::Activity::View {
 
 namespace {
 using GameBase::Language::Language;
-// Group numbers of the dialog's toggles: one for the country tabs, one for the hero items.
-int g_nextGroup = 7100;
+// A fresh toggle group number: one for the country tabs, one for each list of hero items.
+int NewToggleGroup() {
+    static int fallback = 0;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    return ui ? ui->ToggleGroupIndex() : --fallback;
+}
 }  // namespace
 
 void ActivityChooseHeroView::Awake() {
@@ -28,7 +33,8 @@ void ActivityChooseHeroView::Awake() {
     const Engine::UIBinder b(gameObject());
     labelTitle = b.TryGet<Engine::UILabel>("core/labelTitle");
     labelConfirm = b.TryGet<Engine::UILabel>("core/btnConfirm/labelConfirm");
-    gridHero = b.TryGet<Engine::UIGrid>("core/gridHero");
+    gridHero = b.TryGet<Engine::UIGrid>("core/scrollViewHero/gridHero");
+    scrollViewHero = b.TryGet<Engine::UIScrollView>("core/scrollViewHero");
     tempItem = gameObject()->Find("core/tempItem");
     for (int k = 0; k < Countries; ++k) {
         toggles.emplace_back(b.TryGet<Engine::UIToggle>("core/tab" + std::to_string(k)));
@@ -53,7 +59,7 @@ void ActivityChooseHeroView::SetActivityID(uint32_t id, uint32_t index) {
 }
 
 void ActivityChooseHeroView::InitToggles() {
-    const int group = ++g_nextGroup;
+    const int group = NewToggleGroup();
     for (size_t k = 0; k < toggles.size(); ++k) {
         if (k < labelNames.size() && labelNames[k])
             labelNames[k]->text(Language::GetLanguageById(WordCountryBase + static_cast<uint32_t>(k)));
@@ -89,7 +95,7 @@ void ActivityChooseHeroView::CreateList() {
     auto* controller = Controller::ActivityController::Instance();
     if (!controller)
         return;
-    const int group = ++g_nextGroup;
+    const int group = NewToggleGroup();
     bool first = true;
     for (const Game::GameResData& hero : controller->CurCountryHeroList()) {
         Engine::SceneObject* item = Engine::SceneObject::Instantiate(tempItem.get(), gridHero->gameObject());
@@ -119,6 +125,8 @@ void ActivityChooseHeroView::CreateList() {
         }
     }
     gridHero->Reposition();
+    if (scrollViewHero)
+        scrollViewHero->ResetPosition();
 }
 
 void ActivityChooseHeroView::ClickHeroButtonHandler(Engine::UIToggle* toggle, const Game::GameResData& hero) {

@@ -11,6 +11,7 @@
 namespace Engine {
 class SceneObject;
 class UIGrid;
+class UIScrollView;
 class UILabel;
 class UIToggle;
 }  // namespace Engine
@@ -19,7 +20,7 @@ namespace Zel::Activity::View {
 
 // The dialog that picks one hero of a country as the reward of a career row. Parts under "core":
 // "labelTitle", "labelConfirm" (on "btnConfirm"), the country tabs "tab0".."tab4" (toggles, each with a
-// "label"), "gridHero" and the hidden hero item "tempItem" (a toggle).
+// "label"), "scrollViewHero" with "gridHero", and the hidden hero item "tempItem" (a toggle).
 class ActivityChooseHeroView final : public Engine::Component {
     ZEL_COMPONENT(ActivityChooseHeroView)
 
@@ -35,6 +36,7 @@ public:
     std::vector<Engine::Ref<Engine::UIToggle>> toggles;
     std::vector<Engine::Ref<Engine::UILabel>> labelNames;
     Engine::Ref<Engine::UIGrid> gridHero;
+    Engine::Ref<Engine::UIScrollView> scrollViewHero;
     std::optional<Game::GameResData> chooseHeroResData;
 
     void SetActivityID(uint32_t id, uint32_t index);

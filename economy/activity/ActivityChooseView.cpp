@@ -11,6 +11,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
@@ -171,6 +172,8 @@ void ActivityChooseView::Awake() {
     lbGoBtn = b.TryGet<Engine::UILabel>("btnGo/lbGoBtn");
     costLabel = b.TryGet<Engine::UILabel>("btnGo/costLabel");
     costSprite = b.TryGet<Engine::UISprite>("btnGo/costSprite");
+    YNCostLabel = b.TryGet<Engine::UILabel>("btnGo/YNCostLabel");
+    YNCostSprite = b.TryGet<Engine::UISprite>("btnGo/YNCostSprite");
     for (const auto& t : {m_saleItem, m_chooseItem, m_targetItem})
         if (t)
             t->SetActive(false);
@@ -201,6 +204,10 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
     if (!data || !m_grid)
         return;
     const uint32_t t = data->actype();
+    if (YNCostLabel)
+        YNCostLabel->text("");
+    if (YNCostSprite)
+        YNCostSprite->gameObject()->SetActive(false);
     bool bought = false;
     if (t == 42)
         bought = data->value() != 0;
@@ -253,12 +260,11 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
                 lbGoBtn->gameObject()->SetActive(false);
             const auto goods = ActivityPages::ActivityGoods(
                 Model::At(data->everyvalues(), ActivityPages::YuanChannel() ? 0 : 1));
-            if (costLabel) {
+            if (costLabel)
                 costLabel->gameObject()->SetActive(true);
-                costLabel->text(goods ? ActivityPages::PriceText(*goods) : std::string());
-            }
-            if (costSprite)
-                costSprite->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
+            ActivityPages::ShowMoneyPrice(costSprite.get(), costLabel.get(), YNCostSprite.get(),
+                                          YNCostLabel.get(),
+                                          goods ? ActivityPages::PriceText(*goods) : std::string());
         }
         const Game::GameProxy* game = Game::GameProxy::Instance();
         if (data->value() == 0 && game && game->ServerTimeTicksSEC() >= int64_t{data->endtime()}) {
@@ -277,8 +283,15 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
     const int n = t == 61 ? data->values_size() / 2 : data->values_size();
     for (int i = 0; i < n; ++i) CloneItem(Model::ClientData(*data, i), t, bought);
     m_grid->Reposition();
-    if (isResetPosition && m_scrollView)
-        m_scrollView->ResetPosition();
+    if (isResetPosition && m_scrollView) {
+        // A list whose first rows are all finished opens at the first open row.
+        const int32_t first = FirstOpenRow(*data);
+        const auto* panel = m_scrollView->gameObject()->GetComponent<Engine::UIPanel>();
+        if (first >= 1 && n > 0 && panel && first * m_grid->cellHeight >= panel->height())
+            m_scrollView->SetDragAmount(1, static_cast<float>(first + 1) / static_cast<float>(n), false);
+        else
+            m_scrollView->ResetPosition();
+    }
 }
 
 void ActivityChooseView::CloneItem(const Model::ClientData& row, uint32_t type, bool bought) {

@@ -47,7 +47,7 @@ private:
 // The shared list page of the claim, sale, target and fund kinds: one row per step, the first open row
 // scrolled into view, and for the fund kinds the buy button (ClickCharge) with its price. Parts
 // "m_scrollView" with "m_grid" and the hidden templates "m_saleItem", "m_chooseItem", "m_targetItem";
-// "btnGo" with "lbGoBtn", "costSprite", "costLabel".
+// "btnGo" with "lbGoBtn", "costSprite", "costLabel" and the prices in dong "YNCostSprite", "YNCostLabel".
 class ActivityChooseView final : public ActivityBaseView {
     ZEL_COMPONENT(ActivityChooseView)
 
@@ -59,8 +59,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_saleItem, m_chooseItem, m_targetItem, btnGo;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
-    Engine::Ref<Engine::UILabel> lbGoBtn, costLabel;
-    Engine::Ref<Engine::UISprite> costSprite;
+    Engine::Ref<Engine::UILabel> lbGoBtn, costLabel, YNCostLabel;
+    Engine::Ref<Engine::UISprite> costSprite, YNCostSprite;
     // The price of a VIP fund not yet bought.
     std::optional<Game::GameResData> resData;
 

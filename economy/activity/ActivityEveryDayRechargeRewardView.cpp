@@ -131,7 +131,7 @@ void ActivityEveryDayRechargeRewardView::RefreshTier() {
     std::vector<Protocol::ClientSource> rewards;
     if (t < data->rewards_size())
         rewards.assign(data->rewards(t).source().begin(), data->rewards(t).source().end());
-    ActivityPages::FillRewards(gdRewards.get(), rewards, 70);
+    ActivityPages::FillRewards(gdRewards.get(), rewards, 70, false, true);
     for (size_t i = 0; i < gdTabList.size(); ++i)
         if (auto* tab = gdTabList[i].get()) {
             const int k = static_cast<int>(i);

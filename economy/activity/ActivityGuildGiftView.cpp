@@ -8,6 +8,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
@@ -30,6 +31,9 @@ void ActivityGuildGiftView::Awake() {
     BindBase();
     const Engine::UIBinder b(gameObject());
     lbPrice = b.TryGet<Engine::UILabel>("btnRecharge/lbPrice");
+    spPrice = b.TryGet<Engine::UISprite>("btnRecharge/spPrice");
+    YNCostLabel = b.TryGet<Engine::UILabel>("btnRecharge/YNCostLabel");
+    YNCostSprite = b.TryGet<Engine::UISprite>("btnRecharge/YNCostSprite");
     lbTimer = b.TryGet<Engine::UILabel>("lbTimer");
     lbAllGot = b.TryGet<Engine::UILabel>("lbAllGot");
     lbMembers = b.TryGet<Engine::UILabel>("lbMembers");
@@ -74,8 +78,7 @@ void ActivityGuildGiftView::SetData(Model::ConstClientActivityPtr data, bool isR
     m_tier = TierOf(*data, ActivityPages::YuanChannel());
     m_goods = ActivityPages::ActivityGoods(m_tier.goodsId);
     const std::string price = m_goods ? ActivityPages::PriceText(*m_goods) : std::string();
-    if (lbPrice)
-        lbPrice->text(price);
+    ActivityPages::ShowMoneyPrice(spPrice.get(), lbPrice.get(), YNCostSprite.get(), YNCostLabel.get(), price);
     if (lbAllGot) {
         lbAllGot->gameObject()->SetActive(m_tier.allBought);
         lbAllGot->text(Language::GetLanguageById(137000404));

@@ -10,6 +10,7 @@ namespace Engine {
 class SceneObject;
 class UIGrid;
 class UILabel;
+class UISprite;
 }  // namespace Engine
 
 namespace Zel::Activity::View {
@@ -30,7 +31,8 @@ public:
         int64_t end = 0;  // server second the tier's sale ends; 0 when all are bought
     };
 
-    Engine::Ref<Engine::UILabel> lbPrice, lbTimer, lbAllGot, lbMembers, lbSubDesc;
+    Engine::Ref<Engine::UILabel> lbPrice, lbTimer, lbAllGot, lbMembers, lbSubDesc, YNCostLabel;
+    Engine::Ref<Engine::UISprite> spPrice, YNCostSprite;
     Engine::Ref<Engine::SceneObject> spriteTimer, btnRecharge, btnReceive;
     Engine::Ref<Engine::UIGrid> gridMine, gridMembers;
 

@@ -72,6 +72,7 @@ void ActivityNewFirstRechargeRewardView::Awake() {
     bgTexture = b.TryGet<Engine::UITexture>("core/bgTexture");
     RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void ActivityNewFirstRechargeRewardView::Start() {
@@ -164,7 +165,7 @@ void ActivityNewFirstRechargeRewardView::RefreshRewardSelect() {
                                    ? std::vector<Protocol::ClientSource>(a.rewards(ri).source().begin(),
                                                                          a.rewards(ri).source().end())
                                    : std::vector<Protocol::ClientSource>{},
-                               70);
+                               70, false, true);
     for (size_t i = 0; i < gdTabList.size(); ++i)
         if (auto* tab = gdTabList[i].get())
             tab->RefreshReminder(a.value() >= At(a.values(), static_cast<int64_t>(i)) &&
@@ -184,7 +185,7 @@ void ActivityNewFirstRechargeRewardView::ClickGo() {
     const auto& a = *m_client_activity_data;
     const uint32_t need = At(a.values(), m_tabIndex);
     if (a.value() < need) {
-        ActivityPages::OpenRechargeShop();
+        ActivityPages::OpenRechargeWindow();
         return;
     }
     if (At(a.rewardgot(), m_tabIndex) != 0) {
@@ -229,6 +230,12 @@ void ActivityNewFirstRechargeRewardView::UpdateView() {
 }
 
 void ActivityNewFirstRechargeRewardView::ClickClose() {
+    Engine::SceneObject* core = gameObject()->Find("core");
+    UI::UIUtil::PlayCloseViewAni(core ? core : gameObject(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::NormalView);
+}
+
+void ActivityNewFirstRechargeRewardView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);
 }

@@ -61,7 +61,9 @@ public:
     void ClickTab(ActivityNewFirstRechargeRewardTabTemplate* tab);
     void ClickGo();
     void UpdateView();
+    // The close animation on "core", then RealClose.
     void ClickClose();
+    void RealClose();
     uint32_t m_tabIndex = 0;
     const Model::ConstClientActivityPtr& Activity() const { return m_client_activity_data; }
     const std::vector<Engine::Ref<ActivityNewFirstRechargeRewardTabTemplate>>& Tabs() const {

@@ -6,10 +6,13 @@
 #include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "economy/recharge/RechargeShopProxy.h"
 #include "economy/recharge/RechargeShopType.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
@@ -25,7 +28,7 @@
 namespace Zel::Activity::View {
 
 void ActivityPages::FillRewards(Engine::UIGrid* grid, const std::vector<Protocol::ClientSource>& sources,
-                                float scale, bool showName) {
+                                float scale, bool showName, bool showEffect) {
     if (!grid)
         return;
     UI::TransformUtil::ClearChildren(grid->gameObject(), true);
@@ -37,6 +40,7 @@ void ActivityPages::FillRewards(Engine::UIGrid* grid, const std::vector<Protocol
         icon->isEnabledCollider = true;
         icon->isShowCount = true;
         icon->isShowName = showName;
+        icon->isShowEffect = showEffect;
         icon->GameResData(UI::GameResUtil::ConvertGameResDataFromClientSource(source));
         icon->gameObject()->localScale({scale / 100, scale / 100, 1});
     }
@@ -92,6 +96,16 @@ void ActivityPages::ShowTexture(Engine::UITexture* texture, const std::string& p
     texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
 }
 
+void ActivityPages::ShowWords(Engine::SceneObject* root, std::initializer_list<Word> words) {
+    if (!root)
+        return;
+    for (const Word& word : words)
+        if (Engine::SceneObject* o = root->Find(word.path))
+            if (auto* label = o->GetComponent<Engine::UILabel>())
+                label->text(word.id == 0 ? std::string()
+                                         : GameBase::Language::Language::GetLanguageById(word.id));
+}
+
 void ActivityPages::ShowMaterial(Engine::UITexture* texture, const std::string& path) {
     if (!texture)
         return;
@@ -114,6 +128,43 @@ void ActivityPages::OpenRechargeShop() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, false))
         game->OpenFunctionWindow(Game::FunctionType::Recharge);
+}
+
+void ActivityPages::ShowMoneyPrice(Engine::UISprite* sprite, Engine::UILabel* label,
+                                   Engine::UISprite* ynSprite, Engine::UILabel* ynLabel,
+                                   const std::string& price) {
+    const UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (sprite) {
+        if (ui)
+            sprite->atlas(ui->GetAtlas("main"));
+        sprite->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
+    }
+    if (label)
+        label->text(price);
+    const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
+    const bool dong = sdk && sdk->ShowYueNanPrice();
+    if (ynSprite) {
+        ynSprite->gameObject()->SetActive(dong);
+        if (dong) {
+            if (ui)
+                ynSprite->atlas(ui->GetAtlas("main"));
+            ynSprite->spriteName("currency_vnd");
+        }
+    }
+    if (ynLabel)
+        ynLabel->text(dong ? Platform::SdkBase::ChangeDollorToYueNanDun(price) : std::string());
+    if (!dong)
+        return;
+    if (label)
+        label->text("");
+    if (sprite)
+        sprite->gameObject()->SetActive(false);
+}
+
+void ActivityPages::OpenRechargeWindow() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, true))
+        Recharge::View::RechargeShopView::Open(0);
 }
 
 std::string ActivityPages::PriceText(uint32_t hundredths) {

@@ -1,15 +1,18 @@
 #include "economy/activity/ActivityPasswordView.h"
 
 #include "economy/activity/ActivityController.h"
+#include "economy/activity/ActivityPages.h"
 #include "economy/activity/ActivityPasswordChat.h"
 #include "economy/activity/ActivityProxy.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
+#include "platform/SdkChannelData.h"
 #include "protocol/proto/activity.pb.h"
 #include "ui/util/TimeUtil.h"
 
@@ -19,6 +22,18 @@ using GameBase::Language::Language;
 
 namespace {
 constexpr const char* CountDownCall = "ActivityPasswordView.CountDown";
+
+// The background and the two hero figures the code pages share.
+void ShowPictures(Engine::SceneObject* page, const uint32_t (&heroes)[2], Engine::Ref<Engine::UITexture>& bg,
+                  Engine::Ref<Engine::UITexture>& hero0, Engine::Ref<Engine::UITexture>& hero1) {
+    const Engine::UIBinder b(page);
+    bg = b.TryGet<Engine::UITexture>("bg");
+    hero0 = b.TryGet<Engine::UITexture>("texture_hero0");
+    hero1 = b.TryGet<Engine::UITexture>("texture_hero1");
+    ActivityPages::ShowTexture(bg.get(), ActivityPages::CodePageBackground);
+    ActivityPages::ShowHeroFigure(hero0.get(), heroes[0]);
+    ActivityPages::ShowHeroFigure(hero1.get(), heroes[1]);
+}
 
 void SendCode(uint32_t id, const std::string& text) {
     if (text.empty())
@@ -38,6 +53,16 @@ void ActivityPasswordView::Awake() {
         passwordChat->SetActive(false);
     if (lbWait)
         lbWait->text("");
+    ShowPictures(gameObject(), HeroIds, bg, texture_hero0, texture_hero1);
+    const auto channel = Platform::SdkChannelData::GetSdkChannelData();
+    ActivityPages::ShowWords(gameObject(), {{"lbTitle", 137000061},
+                                            {"lbTips1", 137000062},
+                                            {"lbTips2", 137000063},
+                                            {"lbDesc1", channel ? channel->passwordWord : 0},
+                                            {"lbDesc2", 137000065},
+                                            {"btnConfirm/label", 137000066},
+                                            {"lbTitleDesc", 137000137},
+                                            {"btnShowPanel/label", 10161007}});
     RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
     RegisterMessage("ClickShowPWDPanel", [this](const Engine::MessageArg&) { ClickShowPWDPanel(); });
 }
@@ -98,6 +123,11 @@ void ActivityPasswordView::ClickShowPWDPanel() {
 void ActivityGiftView::Awake() {
     BindBase();
     input = Engine::UIBinder(gameObject()).TryGet<Engine::UIInput>("input");
+    if (input)
+        input->defaultText(Language::GetLanguageById(137000059));
+    ShowPictures(gameObject(), HeroIds, bg, texture_hero0, texture_hero1);
+    ActivityPages::ShowWords(
+        gameObject(), {{"lbTitleTip", 137000011}, {"btnConfirm/label", 137000134}, {"lbTitle", 137000132}});
     RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
@@ -69,6 +70,17 @@ void ActivityRecommandView::Awake() {
     input = b.TryGet<Engine::UIInput>("page1/input");
     if (m_template)
         m_template->SetActive(false);
+    bg = b.TryGet<Engine::UITexture>("bg");
+    texture_hero = b.TryGet<Engine::UITexture>("texture_hero");
+    ActivityPages::ShowTexture(bg.get(), ActivityPages::CodePageBackground);
+    ActivityPages::ShowHeroFigure(texture_hero.get(), HeroId);
+    if (input)
+        input->defaultText(Language::GetLanguageById(137001110));
+    ActivityPages::ShowWords(gameObject(), {{"tab0/label", 137000041},
+                                            {"tab1/label", 137000042},
+                                            {"page1/lbDesc", 137000043},
+                                            {"page1/lbInputCode", 137000076},
+                                            {"page1/btnConfirm/label", 137000134}});
     for (int32_t k : {0, 1})
         if (Engine::UIToggle* tab = k == 0 ? tab0.get() : tab1.get())
             tab->onChange.Add(this, [this, k](Engine::UIToggle* t) {

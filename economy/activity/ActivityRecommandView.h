@@ -12,6 +12,7 @@ class UIGrid;
 class UIInput;
 class UILabel;
 class UIProgressBar;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -40,12 +41,16 @@ private:
 // The recommend page of the invite activity (type 13) with its gift activity (type 14): the player's own
 // code, the invite rows and the gift tab where a code is entered. Parts "tab0", "tab1" (toggles with "red"),
 // "page0" with "m_labelCode", "m_scrollView/m_grid" and the hidden "m_template"; "page1" with "m_gridGift",
-// "input" and the confirm button.
+// "input" and the confirm button; the background "bg", the figure "texture_hero" and the labels of its
+// fixed words.
 class ActivityRecommandView final : public ActivityBaseView {
     ZEL_COMPONENT(ActivityRecommandView)
 
 public:
+    static constexpr uint32_t HeroId = 10;
+
     Engine::Ref<Engine::SceneObject> page0, page1, m_template, red0, red1;
+    Engine::Ref<Engine::UITexture> bg, texture_hero;
     Engine::Ref<Engine::UIToggle> tab0, tab1;
     Engine::Ref<Engine::UILabel> m_labelCode;
     Engine::Ref<Engine::UIGrid> m_grid, m_gridGift;

@@ -73,10 +73,9 @@ void ActivitySaleTemplate::SetData(const Model::ClientData& row, uint32_t type) 
     if (type == 61) {
         const size_t k = 2 * static_cast<size_t>(row.i) + (ActivityPages::YuanChannel() ? 0 : 1);
         GoodsInfo = ActivityPages::ActivityGoods(k < row.values.size() ? row.values[k] : 0);
-        if (GoodsInfo && m_labelDiamond)
-            m_labelDiamond->text(ActivityPages::PriceText(*GoodsInfo));
-        if (m_spriteDiamond)
-            m_spriteDiamond->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
+        ActivityPages::ShowMoneyPrice(
+            m_spriteDiamond.get(), m_labelDiamond.get(), YNCostSprite.get(), YNCostLabel.get(),
+            GoodsInfo ? ActivityPages::PriceText(*GoodsInfo) : std::to_string(row.maxValue));
     }
     ActivityPages::FillRewards(m_gridReward.get(), row.sources, 80);
     SetBtnLabelStat([] { return true; }, row.getTime != 0 && row.rewardGot >= row.getTime ? 1 : 0, false,

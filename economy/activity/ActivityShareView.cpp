@@ -21,8 +21,7 @@ void ActivityShareView::Awake() {
     if (m_template)
         m_template->SetActive(false);
     bg = b.TryGet<Engine::UITexture>("bg");
-    if (bg)
-        bg->mainTexture("texture/huodongbeijing");
+    ActivityPages::ShowTexture(bg.get(), ActivityPages::CodePageBackground);
     texture_hero = b.TryGet<Engine::UITexture>("texture_hero");
     ActivityPages::ShowHeroFigure(texture_hero.get(), HeroId);
 }

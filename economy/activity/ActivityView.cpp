@@ -31,6 +31,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/widgets/KeyboardMover.h"
 
 namespace Zel::Activity::View {
 
@@ -121,6 +122,8 @@ Engine::Task ActivityView::StartSequence() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         toggleGroupIndex = ui->ToggleGroupIndex();
     ShowToggle();
+    // The code, password and recommend pages take typed text.
+    UI::KeyboardMover::Do(gameObject());
     if (m_toggleTemplate)
         m_toggleTemplate->gameObject()->SetActive(false);
     const ActivityProxy* proxy = ActivityProxy::Instance();

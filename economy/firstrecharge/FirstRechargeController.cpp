@@ -52,11 +52,17 @@ void FirstRechargeController::Start() {
         Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
         return proxy && proxy->OpenFirstRechargeView();
     };
+    MainUI::HomeLinks::Get().firstRechargeName = [] {
+        const Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
+        return proxy ? proxy->GetFirstRechargeName() : std::string();
+    };
 }
 
 void FirstRechargeController::OnDestroy() {
-    if (instance == this)
+    if (instance == this) {
         MainUI::HomeLinks::Get().openFirstRechargeView = nullptr;
+        MainUI::HomeLinks::Get().firstRechargeName = nullptr;
+    }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RemoveFunctionWindow(Game::FunctionType::Recharge);
     m_routes.Remove();

@@ -103,8 +103,8 @@ void LotteryChooseView::CallLotteryHandler(ELotteryBtnType state) {
         return;
     const int32_t t = static_cast<int32_t>(type);
     const bool isTen = state == ELotteryBtnType::Ten;
-    // Each button checks its own price: a free single draw does not make the ten draw free.
-    const std::string price = isTen ? p->GetTenPriceStrByType(t) : p->GetOnePriceStrByType(t);
+    // While the single draw is free neither button checks a cost here; the server's reply decides.
+    const std::string price = p->GetOnePriceStrByType(t);
     if (price != Language::GetLanguageById(U::WordFree) &&
         (type == eLotteryType::Easy || type == eLotteryType::Normal)) {
         const Game::GameResData cost = Model::LotteryUtil::GetCostBaseRes(t, isTen);

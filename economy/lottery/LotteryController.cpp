@@ -264,8 +264,7 @@ bool LotteryController::OpenBoxRet(Observers::INotification* n) {
     if (!msg || !proxy)
         return true;
     if (msg->ret() != 0) {
-        // A refused draw is over: nothing is pending any more.
-        _typeEx = Ex::BOX_TYPE_INVALID;
+        // A refused draw keeps its kind until the next request overwrites it.
         if (msg->ret() == RetRecharge)
             UI::Alert::Confirm("", Language::GetLanguageById(WordRechargePrompt),
                                Language::GetLanguageById(WordRechargeButton), [] {

@@ -16,6 +16,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace Zel::Recharge::View {
 
@@ -60,8 +61,8 @@ void RechargeGiftView::GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> g
         return;
     const Game::GameResData& res = m_goods->goods.front();
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("core/giftName"), UI::GameResUtil::GetGameResName(res));
-    SetText(parts.TryGet<Engine::UILabel>("core/giftDesc"), "");
+    SetText(parts.TryGet<Engine::UILabel>("core/giftName"), m_goods->GoodName());
+    SetText(parts.TryGet<Engine::UILabel>("core/giftDesc"), m_goods->GoodDescription());
     if (!m_icon)
         if (Engine::SceneObject* root = gameObject()->Find("core/giftIconRoot"))
             m_icon = UI::GameResUtil::GetBaseResBigView(root);
@@ -125,8 +126,7 @@ void RechargeGiftView::ClickConfimHandler() {
             UI::UIUtil::ShowResTips(need, Game::ResTipsType::Lack);
         }
     } else if (game && game->ShowVip()) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->Open(RechargeTipsPath);
+        Tips::View::RechargeTipsView::Open(Language::GetLanguageById(WordRaiseVip));
     } else {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordNoVipLeft));
     }

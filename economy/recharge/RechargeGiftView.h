@@ -19,12 +19,12 @@ class RechargeGiftView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/recharge_shop/recharge_gift_view";
-    static constexpr const char* RechargeTipsPath = "ui/alert/recharge_tips_view";
     static constexpr uint32_t WordConfirm = 10610014;
     static constexpr uint32_t WordCancel = 10610015;
     static constexpr uint32_t WordTotal = 10610011;
     static constexpr uint32_t WordLeft = 10610010;
     static constexpr uint32_t WordNoVipLeft = 10610025;
+    static constexpr uint32_t WordRaiseVip = 10610019;
 
     const std::shared_ptr<Model::RechargeShopGoodsInfo>& GoodsInfo() const { return m_goods; }
     void GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> good);

@@ -5,6 +5,7 @@
 #include "framework/lang/Format.h"
 #include "framework/log/MDebug.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "ui/component/GameResUtil.h"
 
 namespace Zel::Recharge::Model {
 
@@ -130,6 +131,27 @@ uint32_t RechargeShopGoodsInfo::BonusDiamond() const {
         return 0;
     const uint64_t bonus = uint64_t{goods.front().count} * (bonusRate - 100) / 100;
     return bonus > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(bonus);
+}
+
+namespace {
+bool Described(const Game::GameResData& good) {
+    return good.eGameResType == Game::EGameResType::ITEM || good.eGameResType == Game::EGameResType::HERO ||
+           good.eGameResType == Game::EGameResType::EQUIP;
+}
+}  // namespace
+
+std::string RechargeShopGoodsInfo::GoodName() const {
+    if (goods.empty())
+        return std::string();
+    const Game::GameResData& good = goods.front();
+    const std::string name = UI::GameResUtil::GetGameResName(good);
+    return Described(good) ? name : name + std::to_string(good.count);
+}
+
+std::string RechargeShopGoodsInfo::GoodDescription() const {
+    if (goods.empty() || !Described(goods.front()))
+        return std::string();
+    return UI::GameResUtil::GetGameResDescWordsId(goods.front());
 }
 
 }  // namespace Zel::Recharge::Model

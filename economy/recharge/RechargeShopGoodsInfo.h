@@ -38,6 +38,10 @@ public:
     // The bonus of a doubled goods: the first content's count × (bonusRate − 100) / 100; 0 when not doubled
     // or when the rate is not above 100.
     uint32_t BonusDiamond() const;
+    // The first good's name and description as the buy dialogs show them: items, heroes and equipment by
+    // their config rows; any other good reads as its name followed by its count, without a description.
+    std::string GoodName() const;
+    std::string GoodDescription() const;
     // The id a payment names: the shop id once the counters came, the goods id before.
     uint32_t PayShopId() const { return shopId != 0 ? shopId : goodsId; }
 

@@ -619,9 +619,16 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
     if (!m_icon)
         if (Engine::SceneObject* root = gameObject()->Find("icon"))
             m_icon = UI::GameResUtil::GetBaseResBigView(root);
+    const bool money = m_goods->shopType == RechargeShopType::Recharge;
     if (m_icon) {
         m_icon->isShowCount = true;
-        m_icon->GameResData(g);
+        if (money && g.eGameResType == Game::EGameResType::RES) {
+            // A bundle of a base resource shows the good's own picture in an orange frame.
+            m_icon->SetResInfo(5, m_goods->goodsIconAtlas, m_goods->goodsIcon);
+        } else {
+            m_icon->isShowEffect = !money;
+            m_icon->GameResData(g);
+        }
     }
     auto* limit = parts.TryGet<Engine::UILabel>("buyAbleCountLabel");
     if (!m_goods->descLanguageId.empty() && limit) {
@@ -629,6 +636,9 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
             static_cast<uint32_t>(std::strtoul(m_goods->descLanguageId.c_str(), nullptr, 10));
         const bool monthCard =
             std::find(MonthCardGoods.begin(), MonthCardGoods.end(), g.subId) != MonthCardGoods.end();
+        for (const char* part : {"giftNode/lbGiftWord", "giftNode/spGift1", "giftNode/lbGift1Count"})
+            if (Engine::SceneObject* o = gameObject()->Find(part))
+                o->SetActive(!monthCard);
         if (monthCard)
             limit->text(m_goods->gifts.empty()
                             ? std::string()
@@ -647,10 +657,20 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
             SetText(parts.TryGet<Engine::UILabel>("goOriginPriceNode/originPrice"),
                     Model::RechargeShopGoodsInfo::DisplayCents(m_goods->originPrice->count));
     }
-    if (auto* icon = parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"))
-        icon->spriteName(m_goods->shopType == RechargeShopType::Recharge
-                             ? UI::GameResUtil::ProcessPriceUnitDisplay()
-                             : UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
+    // Money goods show the edition's currency; the others their price's own icon.
+    const UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto priceIcon = [&](Engine::UISprite* icon) {
+        if (!icon)
+            return;
+        if (ui)
+            icon->atlas(ui->GetAtlas(money ? std::string("main")
+                                           : UI::GameResUtil::GetGameResAtlas(m_goods->basePrice)));
+        icon->spriteName(money ? UI::GameResUtil::ProcessPriceUnitDisplay()
+                               : UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
+    };
+    priceIcon(parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"));
+    if (money)
+        priceIcon(parts.TryGet<Engine::UISprite>("goOriginPriceNode/originPriceIconSprite"));
     RefreshPriceAndBuyAbleCount();
 }
 

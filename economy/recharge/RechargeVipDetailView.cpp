@@ -6,6 +6,7 @@
 #include "economy/recharge/VipBlock.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -77,6 +78,9 @@ void RechargeVipDetailView::SetInfo() {
     if (templ && root) {
         Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, root);
         o->SetActive(true);
+        // A drag on the privileges text moves the list.
+        if (!o->GetComponent<Engine::UIDragScrollView>())
+            o->AddComponent<Engine::UIDragScrollView>();
         vipInfoList.emplace_back(o);
         if (auto* text = o->GetComponent<VIPPrivilegeView>())
             text->SetInfo(_vipInfoData->vipdes, _vipLevel);

@@ -157,8 +157,8 @@ void BuyGoodChooseNumView::SetGoodData(std::shared_ptr<Recharge::Model::Recharge
     Show(havegoodNum, false);
     const Game::GameResData good =
         _rechargeGoodsInfo->goods.empty() ? Game::GameResData() : _rechargeGoodsInfo->goods.front();
-    Text(goodName, UI::GameResUtil::GetGameResName(good));
-    Text(goodDes, UI::GameResUtil::GetGameResDescWordsId(good));
+    Text(goodName, _rechargeGoodsInfo->GoodName());
+    Text(goodDes, _rechargeGoodsInfo->GoodDescription());
     BindIcon(good);
     SetCostSprite(costSprite.get(), _rechargeGoodsInfo->basePrice);
     Show(costSprite2, false);
@@ -234,12 +234,6 @@ void BuyGoodChooseNumView::ClickMinusMultipeHandler(int32_t num) {
     UpdateCountPrice();
 }
 
-void BuyGoodChooseNumView::SetConfirm(bool enabled) {
-    canConfirm = enabled;
-    if (btnConfim)
-        btnConfim->isEnabled(enabled);
-}
-
 void BuyGoodChooseNumView::UpdateCountPrice() {
     switch (mode) {
         case Mode::Shop:
@@ -290,7 +284,6 @@ void BuyGoodChooseNumView::UpdateShop() {
     currGiftPrice = prices.empty() ? 0 : int64_t{prices[0].count} * count;
     Text(totalPrice, std::to_string(currGiftPrice));
     Show(totalPrice2, prices.size() > 1);
-    SetConfirm(g.remainCanBuyNum > 0 && !g.sale && maxGiftCount > 0);
 }
 
 void BuyGoodChooseNumView::UpdateRecharge() {
@@ -313,7 +306,6 @@ void BuyGoodChooseNumView::UpdateRecharge() {
     } else {
         Show(lbAmount, false);
     }
-    SetConfirm(count > 0);
     count = std::clamp<int64_t>(count, 1, MaxCount);
     currGiftCount = static_cast<int32_t>(count);
     Text(labelCount, std::to_string(count));
@@ -329,7 +321,6 @@ void BuyGoodChooseNumView::UpdateActivityOrGeneric() {
     count = std::clamp<int64_t>(count, 0, MaxCount);
     ShowLimitTxt(remaining);
     Show(lbAmount, true);
-    SetConfirm(count > 0);
     if (count == 0)
         count = 1;
     currGiftCount = static_cast<int32_t>(count);
@@ -343,10 +334,7 @@ void BuyGoodChooseNumView::ClickConfimHandler() {
     if (lastClickServerTime != 0 && now - lastClickServerTime < Game::GameProxy::TicksPerSecond)
         return;
     lastClickServerTime = now;
-    if (!canConfirm) {
-        MDebug::LogWarning("shop: nothing left or nothing affordable; the purchase is not sent");
-        return;
-    }
+    // Nothing is refused here: the shop request shows the lack-of-resource tip, the server judges the rest.
     const uint32_t count = static_cast<uint32_t>(currGiftCount);
     switch (mode) {
         case Mode::Shop:

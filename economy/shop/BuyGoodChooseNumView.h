@@ -62,7 +62,6 @@ public:
     int64_t currGiftPrice = 0;
     int64_t maxGiftCount = 0;
     int64_t lastClickServerTime = 0;
-    bool canConfirm = false;
     Mode mode = Mode::None;
 
     Engine::Ref<Engine::SceneObject> core, chooseCountNode, goodIconSpriteRoot;
@@ -83,7 +82,6 @@ private:
     void UpdateActivityOrGeneric();
     void BindIcon(const Game::GameResData& res);
     void SetCostSprite(Engine::UISprite* sprite, const Game::GameResData& res);
-    void SetConfirm(bool enabled);
 
     std::optional<Model::GoodsInfo> _goodsInfo;
     std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo> _rechargeGoodsInfo;

@@ -19,6 +19,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "items/model/ItemData.h"
+#include "modes/ghost/GhostInfoView.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -114,9 +115,18 @@ void GoodView::SetGoodData(const Model::GoodsInfo* goods) {
         if (!resBigView && iconRoot)
             resBigView = UI::GameResUtil::GetBaseResBigView(iconRoot.get(), true);
         if (resBigView) {
+            const bool item = res.eGameResType == Game::EGameResType::ITEM;
+            const auto row = item ? Item::Model::ItemData::GetItemData(res.subId) : nullptr;
+            const bool ghost = row && row->itemType == Game::EItemType::Ghost;
             resBigView->isEnabledCollider = true;
-            resBigView->isShowTip = true;
+            resBigView->isShowTip = !ghost;
+            if (ghost)
+                resBigView->onClickAction1 = &GoodView::ClickBigViewHandler;
+            else
+                resBigView->onClickAction1 = nullptr;
             resBigView->isShowCount = res.count > 1;
+            resBigView->IsShowDetail = item;
+            resBigView->IsShowOwnAndCount = item;
             resBigView->GameResData(res);
         }
     }
@@ -126,6 +136,15 @@ void GoodView::SetGoodData(const Model::GoodsInfo* goods) {
     Text(markLabel, Language::GetLanguageById(10100826));
     Text(heroWakeNeedLable, Language::GetLanguageById(10100827));
     UpdateGoodsSoldoutStat();
+}
+
+void GoodView::ClickBigViewHandler(UI::GameResBigView* view) {
+    if (!view)
+        return;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* info =
+            ui ? ui->Open<Ghost::View::GhostInfoView>(Ghost::View::GhostInfoView::PrefabPath) : nullptr)
+        info->SetGhostData(view->GameResData());
 }
 
 void GoodView::SetRes() {

@@ -32,6 +32,8 @@ public:
     // Recomputes the row's own copy of the goods' limits before it is shown.
     void UpdateRestrict();
     void ClickBuy();
+    // A ghost item's icon: its own info window instead of the tips.
+    static void ClickBigViewHandler(UI::GameResBigView* view);
     // Whether the hero takes part in a combo skill of a hero of the formation.
     static bool GetCombined(uint32_t heroID);
     // Whether the hero would complete a fate not yet active among the formation's and support's heroes.

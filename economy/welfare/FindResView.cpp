@@ -218,17 +218,9 @@ void FindResTemplate::ClickFreeFindHandler() {
 void FindResTemplate::ClickDiamondHandler() {
     if (_currState != 0)
         return;
-    auto row = LevelRow();
-    const uint32_t* price = row ? row->DiamondCost(eFindResType) : nullptr;
-    if (!price) {
-        GameBase::MDebug::LogWarning("diamond retrieval without a price for the player's level");
-        return;
-    }
-    const uint32_t type = static_cast<uint32_t>(eFindResType);
-    ConfirmDiamonds(*price, [type] {
-        if (auto* c = Requests())
-            c->DoGetRetrieveReward(type, 1);
-    });
+    // A row's diamond retrieval goes out at once; the server takes the price.
+    if (auto* c = Requests())
+        c->DoGetRetrieveReward(static_cast<uint32_t>(eFindResType), 1);
 }
 
 }  // namespace Zel::Welfare::View

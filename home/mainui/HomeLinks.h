@@ -22,6 +22,8 @@ struct HomeLinks {
     std::function<void(int32_t kind)> openSevenDays;       // the seven-day window of an event kind
     // The first-recharge pop-ups that apply, opened by the first-recharge feature; true when one opened.
     std::function<bool()> openFirstRechargeView;
+    // The name of the first-recharge step the player is on, given by the first-recharge feature; "" for none.
+    std::function<std::string()> firstRechargeName;
     // Raised each time the main screen starts (features that fill their models from there join it).
     Engine::Event<> mainScreenStarted;
 

@@ -380,6 +380,7 @@ void MainUIView::RefreshFirstPayHideHandler() {
             break;
         case 2:
             ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true);
+            SetLabel("labelFirstRechargeRepeatedly", FirstRechargeName());
             break;
         case 1:
             ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true);
@@ -395,6 +396,11 @@ void MainUIView::RefreshFirstPayHideHandler() {
     ResetBtnParent(Widget("btnFirstRechargeOnce"), f.Test(R::FirstRechargeProxy::CanShowFirstRechargeOnce));
 }
 
+std::string MainUIView::FirstRechargeName() {
+    const auto& name = HomeLinks::Get().firstRechargeName;
+    return name ? name() : std::string();
+}
+
 void MainUIView::FirstRechargeTimeUpdate() {
     const int64_t seconds = Feed().Value(R::FirstRechargeProxy::GetCdTime);
     if (seconds <= 0) {
@@ -402,9 +408,9 @@ void MainUIView::FirstRechargeTimeUpdate() {
         ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false);
         return;
     }
-    SetLabel("labelFirstRechargeRepeatedly",
-             Language::GetLanguageById(137000129, LabelText("labelFirstRechargeName"),
-                                       UI::TimeUtil::FormatTimeToHMS(seconds)));
+    SetLabel(
+        "labelFirstRechargeRepeatedly",
+        Language::GetLanguageById(137000129, FirstRechargeName(), UI::TimeUtil::FormatTimeToHMS(seconds)));
 }
 
 void MainUIView::ShowSevenDayRanking() {

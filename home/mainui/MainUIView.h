@@ -142,6 +142,8 @@ public:
     void RefreshEveryDayRechargeRewardHideHandler();
     void RefreshNewFirstRechargeRewardHideHandler();
     void FirstRechargeTimeUpdate();
+    // The current first-recharge step's name, from the first-recharge feature.
+    static std::string FirstRechargeName();
     // Seven-day kinds: 0 the server's, 1 to 4 the individual ones.
     void UpdateSevenDaysDataHandler(int kind);
     void CloseSevendayHandler(int kind);

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "game/EChatSubType.h"
+#include "social/chat/ChatLineRow.h"
 #include "social/chat/ChatProxy.h"
 
 namespace Engine {
@@ -20,12 +21,12 @@ namespace Zel::TeamBattle::View {
 // One chat message of the raid screen's chat and of the main screen's strip: the sender and text, a system
 // line's link (yellow, with the tag's text) and a voice message's length. A tap acts on the link: a raid
 // invitation asks to enter the leader's room.
-class TeamChatTempView final : public Engine::Component {
+class TeamChatTempView final : public Chat::View::ChatLineRow {
     ZEL_COMPONENT(TeamChatTempView)
 public:
     static constexpr uint32_t WordSeconds = 10161032;
 
-    void setData(const Chat::Model::ChatLine& message, bool effect);
+    void setData(const Chat::Model::ChatLine& message, bool effect) override;
     void ClickChatBtnView(Game::EChatSubType subType, const std::vector<std::string>& parts);
     void ClickRow() { ClickChatBtnView(chatSubType, _strArr); }
 

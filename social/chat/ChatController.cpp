@@ -59,11 +59,6 @@ std::string Trim(std::string_view text) {
     while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
     return std::string(text.substr(b, e - b));
 }
-
-bool IsGM() {
-    const Game::GameProxy* game = Game::GameProxy::Instance();
-    return game && game->playerInfo() && game->playerInfo()->isGM;
-}
 }  // namespace
 
 void ChatController::Awake() {
@@ -106,8 +101,8 @@ void ChatController::C2SSendChat(uint32_t type, const std::string& text, uint64_
     std::string lower = text.substr(0, 3);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    // Only a GM's "gm " text is a server command; anyone else's is ordinary chat.
-    if (lower == "gm " && IsGM()) {
+    // A "gm " text is a server command; the server decides whether the player may run it.
+    if (lower == "gm ") {
         P::CLIENT2Lobby_GmCmd cmd;
         cmd.set_cmdstr(Trim(std::string_view(text).substr(3)));
         Game::GameController::SendProtocol(cmd);

@@ -2,18 +2,20 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITable.h"
+#include "framework/log/MDebug.h"
 #include "game/EChatType.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
-#include "social/chat/ChatItemView.h"
+#include "social/chat/ChatLineRow.h"
 #include "social/chat/ChatView.h"
 #include "social/friend/FriendProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
+
+using GameBase::MDebug;
 
 namespace Zel::Chat::View {
 
@@ -60,17 +62,6 @@ const std::vector<ChatLine>& MainUIChatView::ChatListInfo() const {
     return _chatListInfo ? *_chatListInfo : NoLines();
 }
 
-std::string MainUIChatView::RowText(const ChatLine& line) {
-    std::string text = line->chattxt();
-    if (line->issystem() == 1)
-        if (ChatProxy* chat = ChatProxy::Instance()) {
-            Game::EChatSubType type;
-            std::vector<std::string> parts;
-            text = chat->GetUrlString(line->chattxt(), type, parts);
-        }
-    return line->srcname().empty() ? text : line->srcname() + ":" + text;
-}
-
 void MainUIChatView::AddMainUIChatHandler(const ChatLine& chatInfo) {
     if (!chatInfo)
         return;
@@ -107,14 +98,10 @@ void MainUIChatView::AddMainUIChatHandler(const ChatLine& chatInfo) {
         const ChatLine& line = (*_chatListInfo)[i];
         Engine::SceneObject* row = Engine::SceneObject::Instantiate(chatItemView.get(), m_table.get());
         row->SetActive(true);
-        if (auto* text = row->GetComponent<ChatItemView>()) {
-            const bool system = line->issystem() == 1;
-            text->BbCode(system);
-            text->TextColor(system ? Engine::Color(1, 228 / 255.0f, 0, 1) : Engine::Color::white());
-            text->EffectStyle(Engine::UILabel::Effect::Outline);
-            text->EffectColor(Engine::Color::black());
-            text->text(RowText(line));
-        }
+        if (auto* view = row->GetComponent<ChatLineRow>())
+            view->setData(line, true);
+        else
+            MDebug::LogWarning("chat strip: the row template has no chat row; line left blank");
     }
     if (auto* table = m_table->GetComponent<Engine::UITable>())
         table->Reposition();

@@ -15,9 +15,9 @@ class UITable;
 
 namespace Zel::Chat::View {
 
-// The main screen's chat strip ("ui/chat/mainuichat_view"): the latest seven lines as one-line rows (sender,
-// colon, text, with an outline); a tap opens the chat window on the world tab. Layout parts: "table" (the
-// column), "table/row" is not used; "template" (a row with a ChatItemView), "scroll".
+// The main screen's chat strip ("ui/chat/mainuichat_view"): the latest seven lines as the raid rooms'
+// one-line rows (sender, colon, text or voice bubble, with an outline); a tap opens the chat window on the
+// world tab. Layout parts: "scroll/table" (the column), "template" (a row with a ChatLineRow), "scroll".
 class MainUIChatView final : public Engine::Component {
     ZEL_COMPONENT(MainUIChatView)
 
@@ -30,8 +30,6 @@ public:
     void AddMainUIChatHandler(const Model::ChatLine& chatInfo);
     const std::vector<Model::ChatLine>& ChatListInfo() const;
     Engine::SceneObject* Table() const { return m_table.get(); }
-    // The text a row shows for a line.
-    static std::string RowText(const Model::ChatLine& line);
 
 protected:
     void Awake() override;

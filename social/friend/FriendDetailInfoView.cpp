@@ -13,7 +13,9 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
+#include "hero/equip/EquipNewInfo.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
@@ -67,10 +69,17 @@ std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol:
 }
 
 std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol::ClientBattleHero& hero) {
-    auto info = std::make_shared<HeroInfo>(hero);
+    // A battle record names the template and the levels only: the card shows that much and no more.
+    auto info = std::make_shared<HeroInfo>(hero.templateid(), hero.level(), 0);
     info->guid = hero.templateid();
     info->StarLevel(hero.evolutionlevel() & 0xFF);
     info->StrengthenLevel(static_cast<uint16_t>(hero.forcelevel()));
+    info->wingsLevel = hero.wingslevel();
+    info->fashionLv = hero.fashion_lv();
+    for (const auto& piece : hero.equipnew())
+        if (piece.templateid() != 0)
+            info->equipNewList.push_back(std::make_shared<Hero::Model::EquipNewInfo>(
+                piece.templateid(), piece.strenglevel(), piece.refinelevel()));
     // War and ghost entries show no costume.
     info->isActivateFashion = false;
     return info;
@@ -79,7 +88,7 @@ std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol:
 void FriendDetailInfoView::CreateFormationHeros(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg) {
     formation.clear();
     for (const auto& hero : msg.formationhero()) formation.push_back(SetOtherHeroInfo(hero));
-    ShowPlayer(msg);
+    ShowPlayer(msg, false);
 }
 
 void FriendDetailInfoView::CreateFormationHeros(const Protocol::ClientBattlePlayer& player) {
@@ -93,10 +102,10 @@ void FriendDetailInfoView::CreateFormationHeros(const Protocol::ClientBattlePlay
     header.set_effect(player.has_effect64() ? player.effect64() : player.effect());
     formation.clear();
     for (const auto& hero : player.hero()) formation.push_back(SetOtherHeroInfo(hero));
-    ShowPlayer(header);
+    ShowPlayer(header, true);
 }
 
-void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg) {
+void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg, bool ranking) {
     tempmsg = msg;
     Engine::UIBinder parts(gameObject());
     auto text = [&](const char* path, const std::string& t) {
@@ -115,12 +124,17 @@ void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserI
     auto* name = parts.TryGet<Engine::UILabel>("core/name");
     if (auto* nameBg = parts.TryGet<Engine::UISprite>("core/nameBg"))
         nameBg->width(std::max(id ? id->width() : 0, name ? name->width() : 0) + 20);
+    // The VIP badge as on the short card: only in editions that show VIP.
+    const Game::GameProxy* game = Game::GameProxy::Instance();
     if (Engine::SceneObject* badge = gameObject()->Find("core/vip"))
-        badge->SetActive(msg.viplevel() != 0);
+        badge->SetActive(msg.viplevel() != 0 && game && game->ShowVip());
     FriendInfoView::SetVIPLevelSprite(msg.viplevel(), parts.TryGet<Engine::UISprite>("core/vip/decade"),
                                       parts.TryGet<Engine::UISprite>("core/vip/unit"));
     text("core/power", Language::GetLanguageById(WordPower, msg.effect()));
-    StartCoroutine(LoadHeroModel(), "LoadHeroModel");
+    if (ranking)
+        StartCoroutine(ServerWarLoadHeroModel(), "ServerWarLoadHeroModel");
+    else
+        StartCoroutine(LoadHeroModel(), "LoadHeroModel");
 }
 
 Engine::Task FriendDetailInfoView::LoadHeroModel() {
@@ -166,20 +180,60 @@ Engine::Task FriendDetailInfoView::LoadHeroModel() {
         UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
         si->gameObject()->SetParent(containers[i], false);
         UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 0.3f);
-        auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
-        rotate->isDrag = true;
-        rotate->isUI = true;
-        si->ShowCapsuleCollider(true);
-        si->ShowFootShadow(true);
-        UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
-        si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
-        Engine::Ref<FriendDetailInfoView> self(this);
-        rotate->clickModelAction = [self](uint32_t heroId) {
-            if (FriendDetailInfoView* v = self.get())
-                v->ClickModel(heroId);
-        };
-        ++m_figures;
+        FinishFigure(si, order);
     }
+}
+
+Engine::Task FriendDetailInfoView::ServerWarLoadHeroModel() {
+    co_await Engine::NextFrame();
+    const std::vector<Engine::SceneObject*> containers = Containers(gameObject());
+    if (formation.size() > containers.size())
+        MDebug::LogWarning("friends: " + std::to_string(formation.size()) + " formation heroes, " +
+                           std::to_string(containers.size()) + " places; the rest are not shown");
+    const auto cap = Game::PlayerExpData::GetPlayerExpData(tempmsg ? tempmsg->charlevel() : 0);
+    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    const int order = panel ? panel->sortingOrder() : 0;
+    for (size_t i = 0; i < formation.size() && i < containers.size(); ++i) {
+        const std::shared_ptr<HeroInfo>& hero = formation[i];
+        Battle::Soldier::SoldierInstance* si =
+            Battle::Soldier::SoldierInstance::CreateSoldierInstance(hero, "show");
+        if (!si)
+            continue;
+        if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
+            head->SetSoldierLevel(Language::GetLanguageById(WordLevel, hero->level, cap ? cap->heroLvMax : 0),
+                                  hero->data ? hero->data->jobIcon : std::string());
+            head->ShowLevelLabel(true);
+            head->SoldierName(hero->FullName());
+            head->ShowNameLabel(true);
+            head->ShowStarView(true);
+        }
+        si->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(hero.get()));
+        UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
+        si->gameObject()->SetParent(containers[i], false);
+        si->ShowDetail();
+        Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(),
+                                              hero->data ? hero->data->model : std::string(), order);
+        UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
+        si->ShowWeaponEff(true);
+        UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 10);
+        FinishFigure(si, order);
+    }
+}
+
+void FriendDetailInfoView::FinishFigure(Battle::Soldier::SoldierInstance* si, int order) {
+    auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
+    rotate->isDrag = true;
+    rotate->isUI = true;
+    si->ShowCapsuleCollider(true);
+    si->ShowFootShadow(true);
+    UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
+    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
+    Engine::Ref<FriendDetailInfoView> self(this);
+    rotate->clickModelAction = [self](uint32_t heroId) {
+        if (FriendDetailInfoView* v = self.get())
+            v->ClickModel(heroId);
+    };
+    ++m_figures;
 }
 
 void FriendDetailInfoView::ClickModel(uint32_t heroId) {

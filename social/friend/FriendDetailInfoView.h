@@ -9,6 +9,9 @@
 #include "engine/Task.h"
 #include "protocol/proto/social.pb.h"
 
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
@@ -50,9 +53,15 @@ protected:
     void Start() override;
 
 private:
-    // Fills the card's texts from the player's header and shows the formation already in `formation`.
-    void ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& header);
+    // Fills the card's texts from the player's header and shows the formation already in `formation`, with
+    // the ranking entries' figures (full names, details and effects) for a battle record.
+    void ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& header, bool ranking);
     Engine::Task LoadHeroModel();
+    // The war-ranking and the ghost-ranking entries load their figures alike.
+    Engine::Task ServerWarLoadHeroModel();
+    // The steps every figure of the card ends with: tap and drag, shadow, the UI layer and the order above
+    // the card.
+    void FinishFigure(Battle::Soldier::SoldierInstance* si, int order);
 
     std::vector<std::shared_ptr<Hero::Model::HeroInfo>> formation;
     std::optional<Protocol::LOBBY2CLIENTGetTargetUserInfoRet> tempmsg;

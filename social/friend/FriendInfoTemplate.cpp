@@ -16,6 +16,7 @@
 #include "social/friend/FriendUtil.h"
 #include "ui/Alert.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Friend::View {
 
@@ -107,6 +108,10 @@ void FriendInfoTemplate::FillCommon(const Protocol::ClientFriendInfo& info) {
     if (info.photo() != 0)
         UI::UIUtil::SetHeroPhoto(Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("photo"),
                                  info.photo());
+    // The friend's own flag, not the player's.
+    if (auto* flag =
+            Engine::UIBinder(gameObject()).TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("nationalSprite"))
+        flag->setInfo(info.nationalid(), false);
 }
 
 void FriendInfoTemplate::SetFriendInfo(const Protocol::ClientFriendInfo* info, EFriendType type) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
 #include "game/FunctionData.h"
 #include "game/FunctionType.h"
 #include "game/GameController.h"
@@ -45,6 +46,7 @@ std::string ButtonPath(size_t i) {
 
 thread_local std::function<void(uint32_t)> GuildView::openShop;
 thread_local std::function<bool(uint32_t)> GuildView::shopReminder;
+thread_local std::function<Engine::Event<uint32_t, bool>*()> GuildView::shopReminderEvent;
 
 void GuildView::Awake() {
     RegisterMessage("ClickGuildInfo", [this](const Engine::MessageArg&) { ClickGuildInfo(); });
@@ -62,6 +64,8 @@ void GuildView::Awake() {
 }
 
 void GuildView::RegisterDelegates() {
+    if (Engine::Event<uint32_t, bool>* shops = shopReminderEvent ? shopReminderEvent() : nullptr)
+        shops->Add(this, &GuildView::RefreshShopReminder);
     GuildController* c = GuildController::Instance();
     if (!c)
         return;
@@ -78,6 +82,8 @@ void GuildView::RegisterDelegates() {
 }
 
 void GuildView::UnregisterDelegates() {
+    if (Engine::Event<uint32_t, bool>* shops = shopReminderEvent ? shopReminderEvent() : nullptr)
+        shops->RemoveAll(this);
     GuildController* c = GuildController::Instance();
     if (!c)
         return;
@@ -100,8 +106,10 @@ void GuildView::InitFixedObjects() {
         U::Sprite(U::Get<Engine::UISprite>(self, ButtonPath(i) + "/spIcon"), "guild_buttons",
                   kButtons[i].icon);
     }
-    if (auto* bg = U::Get<Engine::UITexture>(self, "m_textureBg"))
-        bg->mainTexture(std::string("texture/") + BACKGROUND);
+    if (auto* bg = U::Get<Engine::UITexture>(self, "m_textureBg")) {
+        const std::string path = std::string("texture/") + BACKGROUND;
+        bg->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
+    }
     CheckButtonStat();
 }
 

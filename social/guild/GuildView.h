@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Event.h"
 #include "framework/Hook.h"
 #include "ui/BaseView.h"
 
@@ -23,6 +24,8 @@ public:
     // only logged and the dot stays off.
     ZEL_HOOK static thread_local std::function<void(uint32_t functionType)> openShop;
     ZEL_HOOK static thread_local std::function<bool(uint32_t functionType)> shopReminder;
+    // The shops' event of a group's recomputed red dot (function type, dot), given by the shop feature.
+    ZEL_HOOK static thread_local std::function<Engine::Event<uint32_t, bool>*()> shopReminderEvent;
 
     // Loads the home scene when the window goes (it was opened from a battle's result).
     bool whenExitLoadHome = false;

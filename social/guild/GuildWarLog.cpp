@@ -86,7 +86,7 @@ void GuildWarLog::SendToChatWindow(const std::string& word) {
     if (chatSink)
         chatSink(line);
     else
-        MDebug::Log("guild war line not sent to the guild chat: " + word);
+        MDebug::Log("guild war line not added to the guild chat: " + word);
 }
 
 }  // namespace Zel::Guild::Model

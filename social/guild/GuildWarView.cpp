@@ -173,14 +173,20 @@ void GuildWarView::RefreshWarMessage() {
     GuildProxy* proxy = GuildProxy::Instance();
     if (!proxy)
         return;
-    for (const std::string& text : proxy->WarMessages()) {
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(line, list);
-        auto* label = copy->GetComponent<Engine::UILabel>();
-        if (label)
-            label->text(text);
-        copy->localPosition(GenResultPosition(label ? label->height() : 0));
-        copy->SetActive(true);
-    }
+    for (const std::string& text : proxy->WarMessages()) CloneWarResult(text);
+}
+
+void GuildWarView::CloneWarResult(const std::string& text) {
+    Engine::SceneObject* list = gameObject()->Find("core/svDetails");
+    Engine::SceneObject* line = gameObject()->Find("core/templateLabelWarResult");
+    if (!list || !line)
+        return;
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(line, list);
+    auto* label = copy->GetComponent<Engine::UILabel>();
+    if (label)
+        label->text(text);
+    copy->localPosition(GenResultPosition(label ? label->height() : 0));
+    copy->SetActive(true);
 }
 
 Engine::Vector3 GuildWarView::GenResultPosition(int32_t height) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Vector.h"
 #include "ui/BaseView.h"
@@ -28,6 +29,8 @@ public:
     void RefreshWarInfo();
     void UpdateRemainTime();
     void RefreshWarMessage();
+    // Appends one log line, placed under the previous one.
+    void CloneWarResult(const std::string& text);
     void RefreshMyGuildWarExp();
     // The position of the last line under the one before it.
     Engine::Vector3 GenResultPosition(int32_t height) const;

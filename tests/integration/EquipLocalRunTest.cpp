@@ -96,8 +96,8 @@ TEST(EquipLocalRun, TheHeroScreensSetStrengtheningRaisesTheWholeSetByOneStep) {
     // The weapon at 2 and the other pieces at 0 each climbed one level; the screen followed the reply.
     TestSupport::ExpectInOrder(
         run.out, {"pressed " + set + "oneKeyStrengthObj/btnOneKey",
-                  set + "slots/slot0/progressValue  UILabel  text=\"Bag: [ff0000]3[-]/5\"",
-                  set + "slots/slot1/progressValue  UILabel  text=\"Bag: [ff0000]1[-]/5\"",
+                  set + "slots/slot0/progressValue  UILabel  text=\"[ff0000]3[-]/5\"",
+                  set + "slots/slot1/progressValue  UILabel  text=\"[ff0000]1[-]/5\"",
                   set + "currLevel  UILabel  text=\"Strengthen master level 0\"",
                   set + "oneKeyStrengthObj/btnOneKey/Label  UILabel  text=\"Set strengthen(1 times)\""});
 }

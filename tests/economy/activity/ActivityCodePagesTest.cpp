@@ -6,14 +6,20 @@
 #include "economy/activity/ActivityPowerView.h"
 #include "economy/activity/ActivityShareTemplate.h"
 #include "economy/activity/ActivityShareView.h"
+#include "economy/firstrecharge/FirstRechargeOnceView.h"
+#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "platform/PlatformController.h"
+#include "platform/SdkChannelData.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/alert/SelectView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace ActivityTest {
 namespace {
@@ -27,6 +33,7 @@ using Zel::Activity::View::ActivityPowerItem;
 using Zel::Activity::View::ActivityPowerView;
 using Zel::Activity::View::ActivityShareTemplate;
 using Zel::Activity::View::ActivityShareView;
+using Zel::Recharge::View::RechargeShopView;
 using Bands = std::vector<std::vector<uint32_t>>;
 
 TEST(ActivityPowerPageTest, RankBandsStartAtRankOne) {
@@ -120,6 +127,54 @@ TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {
     EXPECT_EQ(page->lbWait->text(), "");
 }
 
+TEST(ActivityCodePagesTest, EachPageShowsItsOwnWordsAndInputHint) {
+    struct Label {
+        const char* page;
+        const char* path;
+        uint32_t word;
+    };
+    const Label labels[] = {
+        {"ui/activity/gift_view", "lbTitleTip", 137000011},
+        {"ui/activity/gift_view", "btnConfirm/label", 137000134},
+        {"ui/activity/gift_view", "lbTitle", 137000132},
+        {"ui/activity/password_view", "lbTitle", 137000061},
+        {"ui/activity/password_view", "lbTips1", 137000062},
+        {"ui/activity/password_view", "lbTips2", 137000063},
+        {"ui/activity/password_view", "lbDesc2", 137000065},
+        {"ui/activity/password_view", "btnConfirm/label", 137000066},
+        {"ui/activity/password_view", "lbTitleDesc", 137000137},
+        {"ui/activity/password_view", "btnShowPanel/label", 10161007},
+        {"ui/activity/recommand_view", "tab0/label", 137000041},
+        {"ui/activity/recommand_view", "tab1/label", 137000042},
+        {"ui/activity/recommand_view", "page1/lbDesc", 137000043},
+        {"ui/activity/recommand_view", "page1/lbInputCode", 137000076},
+        {"ui/activity/recommand_view", "page1/btnConfirm/label", 137000134},
+    };
+    ActivityWorld w;
+    for (const char* page :
+         {"ui/activity/gift_view", "ui/activity/password_view", "ui/activity/recommand_view"})
+        ASSERT_NE(w.ui->Open(page), nullptr) << page;
+    w.Step();
+    for (const Label& l : labels) {
+        Engine::SceneObject* o = w.In(l.page, l.path);
+        ASSERT_NE(o, nullptr) << l.page << " " << l.path;
+        ASSERT_NE(o->GetComponent<Engine::UILabel>(), nullptr) << l.page << " " << l.path;
+        EXPECT_EQ(o->GetComponent<Engine::UILabel>()->text(), Language::GetLanguageById(l.word))
+            << l.page << " " << l.path;
+    }
+    // The code inputs show their hints while empty.
+    EXPECT_EQ(w.In("ui/activity/gift_view", "input")->GetComponent<Engine::UIInput>()->defaultText(),
+              Language::GetLanguageById(137000059));
+    EXPECT_EQ(
+        w.In("ui/activity/recommand_view", "page1/input")->GetComponent<Engine::UIInput>()->defaultText(),
+        Language::GetLanguageById(137001110));
+    // The first password line is the edition's own word.
+    const auto channel = Zel::Platform::SdkChannelData::GetSdkChannelData();
+    const uint32_t own = channel ? channel->passwordWord : 0;
+    EXPECT_EQ(w.In("ui/activity/password_view", "lbDesc1")->GetComponent<Engine::UILabel>()->text(),
+              own ? Language::GetLanguageById(own) : std::string());
+}
+
 TEST(ActivityGiftPageTest, AnEmptyCodeSendsNothing) {
     ActivityWorld w;
     w.List({Act(5, 5)});
@@ -156,6 +211,11 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_FALSE(view->Tabs()[0]->goReminder->activeSelf());
     EXPECT_TRUE(view->Tabs()[1]->goReminder->activeSelf());
     EXPECT_FALSE(view->Tabs()[2]->goReminder->activeSelf());
+    // The row's rewards show their quality effect.
+    ASSERT_EQ(view->gdRewards->gameObject()->childCount(), 1);
+    auto* icon = view->gdRewards->gameObject()->GetChild(0)->GetComponent<Zel::UI::GameResBigView>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isShowEffect);
     view->ClickGo();  // row 0 is claimed
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
     view->Tabs()[1]->toggle->Set(true, true);
@@ -174,6 +234,45 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_EQ(view->Tabs().size(), 3u);
     EXPECT_TRUE(log.Contains("the extra rows are not shown"));
     EXPECT_EQ(view->Tabs()[2]->lbName->text(), Language::GetLanguageById(139500002, 400));
+}
+
+TEST(ActivityFirstRechargeRewardsTest, ARowStillToReachOpensTheRechargeWindowPastTheFirstRechargePopUps) {
+    for (bool open : {true, false}) {
+        ActivityWorld w;
+        Zel::FirstRecharge::RegisterFirstRechargeComponents();
+        Zel::FirstRecharge::AddFirstRechargeComponents(w.root);
+        w.Step();
+        // Never recharged: the one-time first-recharge offer applies.
+        w.game->SetRefreshCount(Zel::Game::ERefershType::FirstChargeTimes, 0);
+        if (!open)
+            w.Res(EBaseResType::Level, 1);
+        w.List({Staged(51, 51, {60, 300, 980}, 300, {1, 0, 0})});
+        auto* view =
+            w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+        ASSERT_NE(view, nullptr);
+        w.Step();
+        view->Tabs()[2]->toggle->Set(true, true);
+        EXPECT_EQ(view->rechargeLable->text(), Language::GetLanguageById(139500006));
+        view->ClickGo();
+        w.Step();
+        w.Step();
+        EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+        EXPECT_FALSE(w.ui->IsOpen(Zel::FirstRecharge::View::FirstRechargeOnceView::PATH));
+        auto* shop = w.ui->Get(RechargeShopView::PrefabPath);
+        if (!open) {
+            // The function's own not-open tip, and no window.
+            EXPECT_EQ(shop, nullptr);
+            EXPECT_TRUE(w.ui->IsOpen(Zel::UI::SelectView::PATH));
+            continue;
+        }
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->GetComponent<RechargeShopView>()->DefaultTabSelectedIndex(), 0);
+        // Closing plays the close animation first.
+        view->ClickClose();
+        EXPECT_TRUE(w.ui->IsOpen(ActivityNewFirstRechargeRewardView::PrefabPath));
+        w.Step(1.0, 3);
+        EXPECT_FALSE(w.ui->IsOpen(ActivityNewFirstRechargeRewardView::PrefabPath));
+    }
 }
 
 // Four shares: row 0 claimed, row 1 not shared, rows 2 and 3 shared and open.

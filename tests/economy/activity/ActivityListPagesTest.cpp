@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "economy/activity/ActivityChooseView.h"
 #include "economy/activity/ActivityExchangeTemplate.h"
 #include "economy/activity/ActivityFundTemplate.h"
@@ -8,6 +10,7 @@
 #include "economy/activity/ActivitySaleTemplate.h"
 #include "economy/activity/ActivityTargetTimesTemplate.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "items/model/ItemData.h"
@@ -87,6 +90,40 @@ TEST(ActivitySaleRowTest, RowsShowWhatIsLeftAndASoldOutRowItsMark) {
     EXPECT_TRUE(open->ReceiveBtn->activeSelf());
     EXPECT_FALSE(soldOut->ReceiveBtn->activeSelf());
     EXPECT_EQ(open->m_labelDiamond->text(), "100");
+}
+
+TEST(ActivityChoosePageTest, AListWhoseFirstRowsAreFinishedOpensAtTheFirstOpenRow) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> got;
+        bool moved;
+    };
+    // The first case opens at the top: the others are measured against it.
+    const Case cases[] = {
+        {"nothing claimed", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"one row claimed: the list starts at the top", {1, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"four rows claimed: four rows' height passes the list's", {1, 1, 1, 1, 0, 0, 0, 0}, true},
+    };
+    std::optional<float> top;
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        P::ClientActivity a = Act(40, 1);
+        Rows(a, {1, 2, 3, 4, 5, 6, 7, 8}, c.got);
+        for (int i = 0; i < 8; ++i) *a.add_rewards()->add_source() = Source(1, 104, 10);
+        w.List({a});
+        auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 40);
+        ASSERT_NE(page, nullptr);
+        Engine::SceneObject* list = page->gameObject()->Find("m_scrollView");
+        ASSERT_NE(list, nullptr);
+        const float y = list->localPosition().y;
+        if (!top)
+            top = y;
+        if (c.moved) {
+            EXPECT_GT(y, *top + 100) << c.name;
+        } else {
+            EXPECT_NEAR(y, *top, 0.01) << c.name;
+        }
+    }
 }
 
 TEST(ActivitySaleRowTest, ARefusedClaimKeepsTheRow) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "economy/activity/ActivityBaseView.h"
 #include "economy/activity/ActivityCardTemplate.h"
 #include "economy/activity/ActivityChallangeView.h"
@@ -15,13 +17,16 @@
 #include "economy/activity/ActivityPages.h"
 #include "economy/activity/ActivityPasswordChat.h"
 #include "economy/activity/ActivityPasswordChatTemplete.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "game/VipData.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/component/GameResBigView.h"
 
 namespace ActivityTest {
 namespace {
@@ -319,6 +324,11 @@ TEST(ActivityDailyRechargeTest, ClaimedTierIsDisabledAndTappingItSendsNothing) {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->gdTabList.size(), 3u);
     EXPECT_EQ(view->rechargeLable->text(), ActivityWorld::Word(137000028));
+    // The tier's rewards show their quality effect.
+    ASSERT_NE(view->gdRewards, nullptr);
+    ASSERT_EQ(view->gdRewards->gameObject()->childCount(), 1);
+    EXPECT_TRUE(
+        view->gdRewards->gameObject()->GetChild(0)->GetComponent<Zel::UI::GameResBigView>()->isShowEffect);
     EXPECT_FALSE(view->gdTabList[0]->goReminder->activeSelf());
     EXPECT_TRUE(view->gdTabList[1]->goReminder->activeSelf());
     view->ClickGo();
@@ -367,6 +377,28 @@ TEST(ActivityHeroChoiceTest, CountryTabsRebuildTheListAndConfirmSendsTheHero) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->valuestr(), "105");
     EXPECT_EQ(sent[0]->value(), 3u);
+}
+
+TEST(ActivityHeroChoiceTest, TheHeroesScrollAndANewCountryStartsAtTheTopOfTheList) {
+    ActivityWorld w;
+    w.proxy->SetHeroListFromCountry(
+        {Source(3, 101, 1), Source(3, 102, 1), Source(3, 103, 1), Source(3, 106, 1), Source(3, 104, 1)});
+    auto* view = w.ui->Open<ActivityChooseHeroView>(ActivityChooseHeroView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    ASSERT_NE(view->scrollViewHero, nullptr);
+    ASSERT_NE(view->gridHero, nullptr);
+    // The hero items lie in the scroll view and drag it.
+    EXPECT_TRUE(view->gridHero->gameObject()->IsChildOf(view->scrollViewHero->gameObject()));
+    view->toggles[1]->value(true);
+    ASSERT_EQ(view->gridHero->gameObject()->childCount(), 4);
+    for (const auto& item : view->gridHero->gameObject()->children())
+        EXPECT_NE(item->GetComponent<Engine::UIDragScrollView>(), nullptr);
+    const Engine::Vector3 top = view->scrollViewHero->gameObject()->localPosition();
+    view->scrollViewHero->MoveRelative({0, 200, 0});
+    EXPECT_GT(std::abs(view->scrollViewHero->gameObject()->localPosition().y - top.y), 100);
+    view->toggles[0]->value(true);
+    EXPECT_NEAR(view->scrollViewHero->gameObject()->localPosition().y, top.y, 0.01);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "economy/activity/ActivityEveryDayRechargeRewardView.h"
 #include "economy/activity/ActivityFirstPayView.h"
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
+#include "economy/activity/ActivityShareView.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
@@ -24,6 +25,10 @@ namespace {
 
 using namespace Zel::Activity::View;
 
+constexpr const char* GiftPage = "ui/activity/gift_view";
+constexpr const char* PasswordPage = "ui/activity/password_view";
+constexpr const char* RecommendPage = "ui/activity/recommand_view";
+
 // The body pictures of heroes 15, 21, 33, 34, 40 and 41 and the windows' textures, as the bundles would hold
 // them.
 struct PictureWorld : ActivityWorld {
@@ -32,9 +37,11 @@ struct PictureWorld : ActivityWorld {
         assets->Put(
             "config/hero",
             "HeroID,NameUIWordsID,HalfBody,ShowHalfBody\n15,9101,h15,1\n21,9101,h21,1\n34,9101,h34,1\n"
-            "41,9101,h41,1\n33,9101,h33,1\n40,9101,h40,1\n");
+            "41,9101,h41,1\n33,9101,h33,1\n40,9101,h40,1\n22,9101,h22,1\n101,9101,h101,1\n102,9101,h102,1\n"
+            "10,9101,h10,1\n5,9101,h5,1\n");
         if (withPictures) {
-            for (const char* hero : {"h15", "h21", "h33", "h34", "h40", "h41"})
+            for (const char* hero :
+                 {"h15", "h21", "h33", "h34", "h40", "h41", "h22", "h101", "h102", "h10", "h5"})
                 assets->Put(std::string("texture_hero/") + hero + "/b0_m", "mat", ".mat");
             for (const char* texture :
                  {"texture/meiri_chognzhi_tu", "texture/ghost_bg1", "texture/huodongbeijing",
@@ -87,6 +94,16 @@ TEST(ActivityPictures, EachPageShowsThePicturesItNames) {
         {ActivityEverDayBuyView::PrefabPath, "texture_bg", "texture/huodongbeijing", nullptr},
         {ActivityEverDayBuyView::PrefabPath, "texture_activity", "texture/huodong_bg_baowu", nullptr},
         {ActivityEverDayBuyView::PrefabPath, "m_heroTexture", nullptr, "texture_hero/h33/b0_m"},
+        {GiftPage, "bg", "texture/huodongbeijing", nullptr},
+        {GiftPage, "texture_hero0", nullptr, "texture_hero/h40/b0_m"},
+        {GiftPage, "texture_hero1", nullptr, "texture_hero/h22/b0_m"},
+        {PasswordPage, "bg", "texture/huodongbeijing", nullptr},
+        {PasswordPage, "texture_hero0", nullptr, "texture_hero/h101/b0_m"},
+        {PasswordPage, "texture_hero1", nullptr, "texture_hero/h102/b0_m"},
+        {RecommendPage, "bg", "texture/huodongbeijing", nullptr},
+        {RecommendPage, "texture_hero", nullptr, "texture_hero/h10/b0_m"},
+        {ActivityShareView::m_strPrefabPath, "bg", "texture/huodongbeijing", nullptr},
+        {ActivityShareView::m_strPrefabPath, "texture_hero", nullptr, "texture_hero/h5/b0_m"},
     };
     for (bool withPictures : {true, false}) {
         PictureWorld w(withPictures);
@@ -100,6 +117,8 @@ TEST(ActivityPictures, EachPageShowsThePicturesItNames) {
         pay->SetData(std::make_shared<P::ClientActivity>(first), false);
         w.ui->Open<ActivityEveryDayRechargeRewardView>(ActivityEveryDayRechargeRewardView::PrefabPath);
         w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+        for (const char* page : {GiftPage, PasswordPage, RecommendPage, ActivityShareView::m_strPrefabPath})
+            w.ui->Open(page);
         P::ClientActivity vip = Act(24, 24);
         vip.add_values(0);
         auto* level = w.ui->Open<ActivityEverDayLevelView>(ActivityEverDayLevelView::PrefabPath);

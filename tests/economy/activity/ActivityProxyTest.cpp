@@ -324,6 +324,19 @@ TEST(ActivityClaimRuleTest, ExchangeUnitsLeftByCostsAndLimit) {
     }
 }
 
+TEST(ActivityClaimRuleTest, AFreeExchangeCostBoundsNothingAndDividesByNothing) {
+    ActivityWorld w;
+    w.Res(EBaseResType::Gold, 700);
+    P::ClientActivity a = Act(1, 12);
+    a.add_rewardgot(0);
+    a.add_gettimes(5);
+    P::SourceList* costs = a.add_values2();
+    *costs->add_source() = Source(1, 103, 100);
+    *costs->add_source() = Source(1, 104, 0);  // free: the player holds no diamonds at all
+    const Zel::Activity::Model::ClientData row(a, 0);
+    EXPECT_EQ(w.proxy->GetExchangeRealTotalLeftCount(&row), 5u);
+}
+
 TEST(ActivityClaimRuleTest, WelfareDotForAnUnsignedDayWithSignInOpen) {
     ActivityWorld w;
     w.List({Act(1, 1, 0, 2)});

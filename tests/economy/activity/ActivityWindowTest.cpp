@@ -10,11 +10,13 @@
 #include "economy/recharge/RechargeShopType.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/widgets/KeyboardMover.h"
 
 namespace ActivityTest {
 namespace {
@@ -138,6 +140,28 @@ TEST(ActivityWindowTest, AChosenActivityWithoutATabFallsBackToTheFirstTab) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->currShowType(), 1);
     EXPECT_TRUE(log.Contains("has no tab here"));
+}
+
+TEST(ActivityWindowTest, TheWindowRisesAboveTheKeyboardWhileTheGiftCodeIsTypedAndComesBack) {
+    ActivityWorld w;
+    w.List({Act(5, 5)});
+    w.game->SetBaseRes(EBaseResType::Level, 1);  // sign-in closed: the gift-code tab is the first
+    ActivityView* view = OpenWindow(w);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->currShowType(), 5);
+    Engine::SceneObject* input = view->gameObject()->FindDeep("input");
+    ASSERT_NE(input, nullptr);
+    const Engine::Vector3 rest = view->gameObject()->localPosition();
+    // A keyboard as high as the screen covers every input.
+    Zel::UI::KeyboardMover::keyboardHeight = 100000;
+    input->GetComponent<Engine::UIInput>()->isSelected(true);
+    w.Step();
+    const float lifted = view->gameObject()->localPosition().y;
+    input->GetComponent<Engine::UIInput>()->RemoveFocus();
+    w.Step();
+    Zel::UI::KeyboardMover::keyboardHeight = -1;
+    EXPECT_GT(lifted, rest.y);
+    EXPECT_EQ(view->gameObject()->localPosition(), rest);
 }
 
 TEST(ActivityWindowTest, RedDotsFollowTheActivityUpdates) {

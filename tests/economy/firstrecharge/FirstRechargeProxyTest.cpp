@@ -168,9 +168,17 @@ TEST(FirstRechargeController, TheMainScreensRechargeLinkOffersTheFirstRechargePo
     EXPECT_TRUE(link());
     world.Step();
     EXPECT_TRUE(world.ui->IsOpen(Zel::FirstRecharge::View::FirstRechargeOnceView::PATH));
+    // The step's name for the main screen's button.
+    const auto& name = Zel::MainUI::HomeLinks::Get().firstRechargeName;
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name(), "");
+    world.Deliver(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF, Notice(3, 2, 600));
+    EXPECT_EQ(name(), world.proxy->GetFirstRechargeName());
+    EXPECT_EQ(name().rfind("step", 0), 0u) << name();
     Engine::SceneObject::Destroy(Zel::FirstRecharge::Controller::FirstRechargeController::Instance());
     world.Step();
     EXPECT_FALSE(Zel::MainUI::HomeLinks::Get().openFirstRechargeView);
+    EXPECT_FALSE(Zel::MainUI::HomeLinks::Get().firstRechargeName);
 }
 
 TEST(FirstRechargeProxy, TheFirstRechargeActivityCountsOnlyUntilItsRewardIsTaken) {

@@ -125,17 +125,17 @@ TEST(LotteryController, ARechargeReplyPromptsAndChangesNoCountOrCooldown) {
     EXPECT_TRUE(world.ui->IsOpen("ui/alert/select_view"));
     EXPECT_EQ(world.lottery->RecoverTime(), (LotteryProxy::Cooldowns{0, 100, 0, 0}));
     EXPECT_EQ(world.lottery->EasyLotteryTimes(), 2u);
-    EXPECT_EQ(world.lotteryController->TypeEx(), eLotteryTypeEx::BOX_TYPE_INVALID);
+    EXPECT_EQ(world.lotteryController->TypeEx(), eLotteryTypeEx::BOX_TYPE_DiamondTen);
 }
 
-TEST(LotteryController, AnErrorReplyShowsItsWordAndEndsTheDraw) {
+TEST(LotteryController, AnErrorReplyShowsItsWordAndLeavesTheKindUntilTheNextRequest) {
     LotteryWorld world;
     int opened = 0;
     world.lottery->openRewardHandler.Add(&opened, [&] { ++opened; });
     ASSERT_TRUE(world.lotteryController->C2SOpenBox(Easy, 2));
     world.Deliver(P::LOBBY2CLIENT_OPEN_BOX_RET, LotteryWorld::DrawReply(3, {}, 10130007));
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{LotteryWorld::Word(10130007)}));
-    EXPECT_EQ(world.lotteryController->TypeEx(), eLotteryTypeEx::BOX_TYPE_INVALID);
+    EXPECT_EQ(world.lotteryController->TypeEx(), eLotteryTypeEx::BOX_TYPE_CopperTen);
     EXPECT_EQ(opened, 0);
 }
 

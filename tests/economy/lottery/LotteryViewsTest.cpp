@@ -241,21 +241,27 @@ TEST_F(Screens, ASingleRewardIsPlacedByHandAndEightyOwnedSoulsShowTheirHero) {
     }
 }
 
-TEST_F(Screens, TheChooserChecksATenDrawsOwnCostEvenWhileTheOneDrawIsFree) {
+TEST_F(Screens, WhileTheOneDrawIsFreeTheChooserSendsEitherDrawAndTheServerJudgesTheTen) {
     Window();
     ASSERT_TRUE(world.Tap(kLottery, "core/btnHero"));
     world.Step();
     auto* chooser = world.ui->GetView(kChoose)->GetComponent<LotteryChooseView>();
     ASSERT_EQ(chooser->Type(), eLotteryType::Normal);
     EXPECT_EQ(world.Text(kChoose, "core/btnOneTimes/labelOnePrice"), LotteryWorld::Word(10130010));
-    // No diamonds, no tokens: the ten draw opens the lack prompt and sends nothing.
+    // No diamonds, no tokens: the ten draw still goes out, and the server's refusal brings the recharge
+    // prompt.
     chooser->CallLotteryHandler(ELotteryBtnType::Ten);
     world.Step();
+    EXPECT_FALSE(world.ui->IsOpen(kSelect));
+    ASSERT_EQ(world.SentDraws().size(), 1u);
+    world.Deliver(P::LOBBY2CLIENT_OPEN_BOX_RET, LotteryWorld::DrawReply(world.SentDraws()[0], {}, 5));
+    world.Step();
     EXPECT_TRUE(world.ui->IsOpen(kSelect));
-    EXPECT_TRUE(world.SentDraws().empty());
-    // The free one draw goes out without a cost check, and its success hands over to the results.
+    world.ui->Close(kSelect, true);
+    world.Step();
+    // The free one draw goes out too, and its success hands over to the results.
     chooser->CallLotteryHandler(ELotteryBtnType::One);
-    EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{4}));
+    EXPECT_EQ(world.SentDraws().back(), 4u);
     Answer(4, {{{2, 5001, 1}}});
     world.Step(1.0);
     EXPECT_TRUE(world.ui->IsOpen(kReward));

@@ -2,16 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "economy/recharge/EveryDayRechargeView.h"
+#include "economy/recharge/RechargeGiftView.h"
 #include "economy/recharge/RechargeShopView.h"
 #include "economy/recharge/RechargeVipDetailView.h"
 #include "economy/recharge/VipBlock.h"
 #include "engine/device/BridgeHost.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 #include "game/VipData.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace {
 
@@ -72,6 +78,59 @@ TEST(RechargeShopView, MoneyIsWrittenInWholeUnitsOrWithTwoDecimals) {
     EXPECT_EQ(
         view->GoodList()[1]->gameObject()->Find("btnBuy/price")->GetComponent<Engine::UILabel>()->text(),
         "6");
+}
+
+TEST(RechargeShopView, AMoneyBundleOfABaseResourceShowsItsOwnPictureAndTheCurrency) {
+    ShopViewWorld world;
+    auto row = RechargeWorld::Conf(1, RechargeShopType::Recharge, 600);
+    row.set_itemicon("pack_300");
+    row.set_collectionicon("recharge");
+    world.Configure({row});
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GoodList().size(), 1u);
+    Engine::SceneObject* card = view->GoodList()[0]->gameObject();
+    auto* icon = card->Find("icon")->GetComponentInChildren<Zel::UI::GameResBigView>(true);
+    ASSERT_NE(icon, nullptr);
+    // The bundle's picture in an orange frame, no resource bound.
+    EXPECT_EQ(icon->GameResData().eGameResType, Zel::Game::EGameResType::Null);
+    EXPECT_EQ(icon->gameObject()->Find("icon")->GetComponent<Engine::UISprite>()->spriteName(), "pack_300");
+    EXPECT_EQ(icon->gameObject()->Find("frame")->GetComponent<Engine::UISprite>()->spriteName(),
+              Zel::UI::GameResUtil::GetFrameByQuality(5));
+    for (const char* price : {"btnBuy/priceIconSprite", "goOriginPriceNode/originPriceIconSprite"})
+        EXPECT_EQ(card->Find(price)->GetComponent<Engine::UISprite>()->spriteName(),
+                  Zel::UI::GameResUtil::ProcessPriceUnitDisplay())
+            << price;
+}
+
+TEST(RechargeGiftView, WithNoPurchaseLeftTheConfirmAsksForAHigherVipLevel) {
+    ShopViewWorld world;
+    world.game->ShowVip(true);
+    auto good = std::make_shared<Zel::Recharge::Model::RechargeShopGoodsInfo>();
+    good->shopType = RechargeShopType::Gift;
+    good->shopId = 7;
+    good->already = 1;
+    good->basePrice = Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 10);
+    good->goods = {Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 5000)};
+    auto row = RechargeWorld::Conf(7, RechargeShopType::Gift, 10, "1");
+    good->SetServerConf(row, RechargeWorld::PaySign);
+    good->goods = {Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 5000)};
+    auto* dialog = world.ui->Open<Zel::Recharge::View::RechargeGiftView>(
+        Zel::Recharge::View::RechargeGiftView::PrefabPath);
+    ASSERT_TRUE(dialog);
+    world.Step();
+    dialog->GoodsInfo(good);
+    EXPECT_EQ(dialog->CurrGiftCount(), 0);
+    // A base resource reads as its name with its count, without a description.
+    EXPECT_EQ(dialog->gameObject()->Find("core/giftName")->GetComponent<Engine::UILabel>()->text(),
+              Zel::UI::GameResUtil::GetGameResName(good->goods[0]) + "5000");
+    dialog->ClickConfimHandler();
+    world.Step();
+    auto* tips = world.ui->Get<Zel::Tips::View::RechargeTipsView>("ui/alert/recharge_tips_view");
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->contentLabel);
+    EXPECT_EQ(tips->contentLabel->text(), world.Word(Zel::Recharge::View::RechargeGiftView::WordRaiseVip));
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ShopBuyGoods_Req>().empty());
 }
 
 TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {
@@ -311,6 +370,13 @@ TEST(RechargeVipDetailView, PagesRunFromZeroToTheHighestLevelWithTheGendersGift)
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->GiftCount(), 4u);  // the woman's gift of level 1
     EXPECT_EQ(view->PrivilegeCount(), 1u);
+    // The privileges text drags the list.
+    Engine::SceneObject* root = view->gameObject()->Find("core/scrollView/root");
+    ASSERT_TRUE(root && root->childCount() == 1);
+    auto* drag = root->GetChild(0)->GetComponent<Engine::UIDragScrollView>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->target(),
+              view->gameObject()->Find("core/scrollView")->GetComponent<Engine::UIScrollView>());
     view->ClickLastLevelHandler();
     view->ClickLastLevelHandler();
     EXPECT_EQ(view->vipLevel(), 0u);

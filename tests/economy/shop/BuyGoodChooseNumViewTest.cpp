@@ -1,10 +1,15 @@
 // The quantity chooser: the count stays within what is left and what the player can pay, a double confirm
-// sends once, and nothing left or nothing affordable keeps the confirm off.
+// sends once; a good the player cannot pay for gets the lack-of-resource tip on confirm, and one with nothing
+// left still goes to the server, which judges it.
 #include <gtest/gtest.h>
 
+#include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "engine/ui/UIButton.h"
+#include "items/tips/ResSystemTips.h"
 #include "tests/economy/shop/ShopWorld.h"
+#include "ui/alert/SelectView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace ShopTest {
 namespace {
@@ -37,7 +42,6 @@ TEST_F(ChooserTest, ClampsCountAndPriceToWhatIsLeftAndAffordable) {
     EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/costTable/cost1/totalPrice"), "300");
     v->ClickMinusMultipeHandler(10);
     EXPECT_EQ(v->currGiftCount, 1);
-    EXPECT_TRUE(v->canConfirm);
 }
 
 TEST_F(ChooserTest, CountsAThousandAtMostAndTwoPricesTogether) {
@@ -56,24 +60,61 @@ TEST_F(ChooserTest, CountsAThousandAtMostAndTwoPricesTogether) {
     EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/costTable/cost2/totalPrice2"), "30");
 }
 
-TEST_F(ChooserTest, NothingAffordableShowsOneAtItsPriceWithTheConfirmOff) {
-    w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 50);
-    BuyGoodChooseNumView* v = Open({{2, 5001, 1}, {{1, Gold, 100}}, 5, 0});
+TEST_F(ChooserTest, AGoodThePlayerCannotPayForShowsOneAtItsPriceAndItsConfirmShowsTheLackTip) {
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 50);
+    BuyGoodChooseNumView* v = Open({{2, 5001, 1}, {{1, Diamond, 100}}, 5, 0});
+    ASSERT_TRUE(v);
     EXPECT_EQ(v->currGiftCount, 1);
     EXPECT_EQ(v->currGiftPrice, 100);
-    EXPECT_FALSE(v->canConfirm);
     ASSERT_TRUE(v->btnConfim);
-    EXPECT_FALSE(v->btnConfim->isEnabled());
+    EXPECT_TRUE(v->btnConfim->isEnabled());
     v->ClickConfimHandler();
+    w.Step(1.0);
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_BuyGoods_Req>().empty());
+    // The diamond lack tip: the recharge prompt.
+    EXPECT_EQ(w.Text(Zel::UI::SelectView::PATH, "core/content"),
+              w.Word(Zel::ResSystemTips::ResSystemTips::WordDiamondLack));
+    EXPECT_EQ(w.ui->Get(BuyGoodChooseNumView::PrefabPath), nullptr);
 }
 
-TEST_F(ChooserTest, NothingLeftKeepsTheConfirmOff) {
+TEST_F(ChooserTest, AGoodWithNothingLeftStillAsksTheServerForOne) {
     w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 5000);
     BuyGoodChooseNumView* v = Open({{2, 5001, 1}, {{1, Gold, 100}}, 5, 5});
-    EXPECT_FALSE(v->canConfirm);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->currGiftCount, 1);
     v->ClickConfimHandler();
-    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_BuyGoods_Req>().empty());
+    auto sent = w.Sent<P::CLIENT2LOBBY_BuyGoods_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->num(), 1u);
+}
+
+TEST_F(ChooserTest, ARechargeGoodOfABaseResourceReadsAsItsNameWithItsCount) {
+    using Zel::Game::EGameResType;
+    using Zel::Game::GameResData;
+    struct Case {
+        GameResData good;
+        bool described;
+    };
+    const Case cases[] = {
+        {GameResData(EGameResType::RES, Gold, 5000), false},
+        {GameResData(EGameResType::ITEM, 5001, 3), true},
+    };
+    for (const Case& c : cases) {
+        auto goods = std::make_shared<Zel::Recharge::Model::RechargeShopGoodsInfo>();
+        goods->shopId = 77;
+        goods->basePrice = GameResData(EGameResType::RES, Diamond, 10);
+        goods->goods = {c.good};
+        auto* v = w.ui->Open<BuyGoodChooseNumView>(BuyGoodChooseNumView::PrefabPath);
+        ASSERT_TRUE(v);
+        v->SetGoodData(goods);
+        const std::string name = Zel::UI::GameResUtil::GetGameResName(c.good);
+        EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/goodName"),
+                  c.described ? name : name + std::to_string(c.good.count));
+        EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/goodDes"),
+                  c.described ? Zel::UI::GameResUtil::GetGameResDescWordsId(c.good) : std::string());
+        w.ui->Close(BuyGoodChooseNumView::PrefabPath, true);
+        w.Step();
+    }
 }
 
 TEST_F(ChooserTest, ADoubleConfirmWithinASecondSendsOnce) {
@@ -86,15 +127,16 @@ TEST_F(ChooserTest, ADoubleConfirmWithinASecondSendsOnce) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_BuyGoods_Req>().front()->num(), 2u);
 }
 
-TEST_F(ChooserTest, AGenericPurchaseWithNothingLeftShowsOneAndCallsNothing) {
+TEST_F(ChooserTest, AGenericPurchaseWithNothingLeftShowsOneAndPassesOne) {
     w.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 100);
     auto* v = w.ui->Open<BuyGoodChooseNumView>(BuyGoodChooseNumView::PrefabPath);
     ASSERT_TRUE(v);
-    int called = 0;
-    v->SetGoodData([&called](uint32_t) { ++called; }, {Zel::Game::EGameResType::ITEM, 5001, 1}, 0, 10);
+    std::vector<uint32_t> called;
+    v->SetGoodData([&called](uint32_t n) { called.push_back(n); }, {Zel::Game::EGameResType::ITEM, 5001, 1},
+                   0, 10);
     EXPECT_EQ(v->currGiftCount, 1);
     v->ClickConfimHandler();
-    EXPECT_EQ(called, 0);
+    EXPECT_EQ(called, std::vector<uint32_t>{1});
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
+#include "modes/ghost/GhostInfoView.h"
+#include "modes/ghost/RegisterGhostViews.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Restore.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/reminder/ReminderNames.h"
 
 namespace ShopTest {
@@ -104,6 +107,34 @@ TEST_F(ShopViewTest, ABuyOpensTheChooserButAOnceOnlyHeroSoulGoodIsBoughtAtOnce) 
     // A purchase reply updates the row.
     w.Buy(1, 0, 5);
     EXPECT_TRUE(Row(0)->goodSaleSprite->activeSelf());
+}
+
+TEST(ShopViewGhost, AGhostItemsIconOpensItsInfoWindowAndAnyOtherItemsShowsItsTips) {
+    ShopWorld w;
+    Zel::Ghost::RegisterGhostViews();
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 1000);
+    constexpr uint32_t GhostItem = 126100001;
+    w.DeliverShops({ShopWorld::Shop(
+        1, {{{2, GhostItem, 1}, {{1, Gold, 100}}, 5, 0}, {{2, 5001, 1}, {{1, Gold, 100}}, 5, 0}})});
+    auto* view = w.ui->Open<ShopView>(kShop);
+    ASSERT_TRUE(view);
+    w.Step();
+    w.Step(0.35);
+    auto& rows = view->goods->CloneGoodsViewDic();
+    ASSERT_EQ(rows.size(), 2u);
+    Zel::UI::GameResBigView* ghost = rows.at(0)->resBigView.get();
+    Zel::UI::GameResBigView* plain = rows.at(1)->resBigView.get();
+    ASSERT_TRUE(ghost && plain);
+    EXPECT_FALSE(ghost->isShowTip);
+    EXPECT_TRUE(plain->isShowTip);
+    // An item shows what the player owns against the count.
+    EXPECT_TRUE(plain->IsShowOwnAndCount);
+    plain->OnClick();
+    EXPECT_FALSE(w.ui->Get(Zel::Ghost::View::GhostInfoView::PrefabPath));
+    ghost->OnClick();
+    auto* info = w.ui->Get<Zel::Ghost::View::GhostInfoView>(Zel::Ghost::View::GhostInfoView::PrefabPath);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->itemID, GhostItem);
 }
 
 TEST_F(ShopViewTest, ClosingPutsTheDefaultTabBack) {

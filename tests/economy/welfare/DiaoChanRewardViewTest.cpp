@@ -116,7 +116,7 @@ TEST(FindResView, OneKeyDiamondRetrievalConfirmsThePriceOfWhatIsLeft) {
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_GetAllRetrieveReward_Req>()[1]->method(), 0u);
 }
 
-TEST(FindResView, ARowsDiamondRetrievalAsksFirstAndARetrievedRowSendsNothing) {
+TEST(FindResView, ARowsDiamondRetrievalGoesOutAtOnceAndARetrievedRowSendsNothing) {
     WelfareWorld world;
     world.welfare->ResFindStateNtf({{3, 0}, {5, 1}});
     world.Open();
@@ -132,12 +132,10 @@ TEST(FindResView, ARowsDiamondRetrievalAsksFirstAndARetrievedRowSendsNothing) {
     rows[1]->ClickFreeFindHandler();
     world.Step();
     EXPECT_FALSE(world.Dialog());
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_GetRetrieveReward_Req>().empty());
     rows[0]->ClickDiamondHandler();
     world.Step();
-    ASSERT_TRUE(world.Dialog());
-    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_GetRetrieveReward_Req>().empty());
-    world.Dialog()->Confirm();
-    world.Step();
+    EXPECT_FALSE(world.Dialog());
     auto sent = world.Sent<P::CLIENT2LOBBY_GetRetrieveReward_Req>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->retrieveactivity(), 3u);

@@ -27,12 +27,14 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/GodRankTasks.h"
+#include "home/mainui/HomeLinks.h"
 #include "home/mainui/HomeSettings.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "platform/PlatformController.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/TimeUtil.h"
@@ -330,6 +332,8 @@ namespace {
 
 TEST(MainScreenPrompts, ATimedFirstRechargeCountsDownAndHidesAtZero) {
     HomeWorld world;
+    TestSupport::Restore keepName(Zel::MainUI::HomeLinks::Get().firstRechargeName);
+    Zel::MainUI::HomeLinks::Get().firstRechargeName = [] { return std::string("Second charge"); };
     MainUIView* view = world.OpenMainScreen();
     ASSERT_FALSE(view->ObjectActive("btnFirstRechargeRepeatedly"));
     world.Provide(R::FirstRechargeProxy::GetCdTime, 65);
@@ -337,7 +341,7 @@ TEST(MainScreenPrompts, ATimedFirstRechargeCountsDownAndHidesAtZero) {
     world.Step();
     EXPECT_TRUE(view->ObjectActive("btnFirstRechargeRepeatedly"));
     EXPECT_EQ(view->LabelText("labelFirstRechargeRepeatedly"),
-              Language::GetLanguageById(137000129, std::string(), Zel::UI::TimeUtil::FormatTimeToHMS(65)));
+              Language::GetLanguageById(137000129, "Second charge", Zel::UI::TimeUtil::FormatTimeToHMS(65)));
     Zel::UI::ReminderFeed::Get().Provide(R::FirstRechargeProxy::GetCdTime, [] { return int64_t{0}; });
     world.Step(40);  // the next tick
     EXPECT_FALSE(view->ObjectActive("btnFirstRechargeRepeatedly"));
@@ -347,6 +351,7 @@ TEST(MainScreenPrompts, ATimedFirstRechargeCountsDownAndHidesAtZero) {
     world.Provide(R::FirstRechargeProxy::GetFirstRechargeTextType, 2);
     world.Step(40);
     EXPECT_TRUE(view->ObjectActive("btnFirstRechargeRepeatedly"));
+    EXPECT_EQ(view->LabelText("labelFirstRechargeRepeatedly"), "Second charge");
 }
 
 TEST(MainScreenPrompts, AClosedSevenDayKindKeepsItsDotAndHidesItsButton) {

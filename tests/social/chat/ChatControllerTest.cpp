@@ -103,26 +103,26 @@ TEST(ChatController, ASystemMessageSkipsTheChecksButStartsItsCooldownAndTakesAFr
     EXPECT_TRUE(world.FlyTexts().empty());
 }
 
-TEST(ChatController, AGMsGmTextIsAServerCommandAndAnyoneElsesIsChat) {
-    ChatWorld world;
-    world.chat->SetWorldTimes(0);
-    world.controller->C2SSendChat(1, "GM  additem 5 ", 0, 0, false, "");
-    EXPECT_TRUE(world.Sent<P::CLIENT2Lobby_GmCmd>().empty());
-    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_ChatInfo>().size(), 1u);
-
-    world.game->playerInfo()->isGM = true;
-    world.chat->UiRecoverTime(0);
-    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
-    world.controller->C2SSendChat(1, "GM  additem 5 ", 0, 0, false, "");
-    auto gm = world.Sent<P::CLIENT2Lobby_GmCmd>();
-    ASSERT_EQ(gm.size(), 1u);
-    EXPECT_EQ(gm[0]->cmdstr(), "additem 5");
-    EXPECT_EQ(world.chat->UiRecoverTime(), 0u);
-    EXPECT_EQ(world.chat->GetWorldTimes(), 4u);
-    // Without the blank it is chat (and here refused by the level).
-    world.controller->C2SSendChat(1, "gmx", 0, 0, false, "");
-    EXPECT_EQ(world.Sent<P::CLIENT2Lobby_GmCmd>().size(), 1u);
-    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_ChatInfo>().size(), 1u);
+TEST(ChatController, AnyGmTextIsAServerCommandWithoutChecksAndTheServerJudgesThePlayer) {
+    for (bool gm : {false, true}) {
+        ChatWorld world;
+        world.game->playerInfo()->isGM = gm;
+        world.chat->UiRecoverTime(0);
+        world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);  // too low for chat: no check runs
+        const auto freeLeft = world.chat->GetWorldTimes();
+        world.controller->C2SSendChat(1, "GM  additem 5 ", 0, 0, false, "");
+        auto cmd = world.Sent<P::CLIENT2Lobby_GmCmd>();
+        ASSERT_EQ(cmd.size(), 1u) << gm;
+        EXPECT_EQ(cmd[0]->cmdstr(), "additem 5");
+        EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ChatInfo>().empty());
+        EXPECT_EQ(world.chat->UiRecoverTime(), 0u);
+        EXPECT_EQ(world.chat->GetWorldTimes(), freeLeft);
+        EXPECT_TRUE(world.FlyTexts().empty());
+        // Without the blank it is chat (and here refused by the level).
+        world.controller->C2SSendChat(1, "gmx", 0, 0, false, "");
+        EXPECT_EQ(world.Sent<P::CLIENT2Lobby_GmCmd>().size(), 1u);
+        EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ChatInfo>().empty());
+    }
 }
 
 TEST(ChatController, WithNoFreeMessageLeftASendLeavesTheCountAtZero) {

@@ -8,7 +8,9 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
 #include "home/mainui/HomeLinks.h"
+#include "modes/teamraid/TeamChatTempView.h"
 #include "social/chat/ChatOtherTemplateView.h"
 #include "social/chat/ChatQuickView.h"
 #include "social/chat/ChatView.h"
@@ -26,6 +28,7 @@ using Zel::ChatQuickView;
 using Zel::Chat::View::ChatOtherTemplateView;
 using Zel::Chat::View::ChatView;
 using Zel::Chat::View::MainUIChatView;
+using Zel::TeamBattle::View::TeamChatTempView;
 
 struct Window : ChatWorld {
     ChatView* Open() {
@@ -300,6 +303,10 @@ struct Strip : ChatWorld {
         Step();
         return strip ? strip->GetComponent<MainUIChatView>() : nullptr;
     }
+    static TeamChatTempView* Row(MainUIChatView* strip, int index) {
+        Engine::SceneObject* row = strip->Table()->GetChild(index);
+        return row ? row->GetComponent<TeamChatTempView>() : nullptr;
+    }
 };
 
 TEST(MainUIChatView, ShowsTheLastSevenLinesButNoOwnPrivateTeamOrCrossGuildLine) {
@@ -315,7 +322,30 @@ TEST(MainUIChatView, ShowsTheLastSevenLinesButNoOwnPrivateTeamOrCrossGuildLine) 
     ASSERT_EQ(strip->ChatListInfo().size(), 7u);
     EXPECT_EQ(strip->ChatListInfo().front()->chattxt(), "w0");
     EXPECT_EQ(strip->Table()->childCount(), 7);
-    EXPECT_EQ(MainUIChatView::RowText(strip->ChatListInfo().front()), "Bea:w0");
+    EXPECT_EQ(Strip::Row(strip, 0)->Text(), "Bea:w0");
+}
+
+TEST(MainUIChatView, AVoiceLineIsTheRaidRowsBubbleWithItsLengthNotTheTagText) {
+    Strip s;
+    MainUIChatView* strip = s.Build();
+    ASSERT_NE(strip, nullptr);
+    s.Arrive(ChatWorld::Line(1, 77, "<type:Sound|770001700000000|3>", true));
+    s.Arrive(ChatWorld::Line(1, 77, "plain"));
+    TeamChatTempView* voice = Strip::Row(strip, 0);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->Text(), "Bea:");
+    EXPECT_EQ(voice->ChatSubType(), Zel::Game::EChatSubType::Sound);
+    Engine::SceneObject* bubble = voice->gameObject()->Find("soundContainer");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_EQ(bubble->Find("labelSoundTime")->GetComponent<Engine::UILabel>()->text(),
+              GameBase::Language::Language::GetLanguageById(TeamChatTempView::WordSeconds, "3"));
+    auto* label = voice->gameObject()->Find("text")->GetComponent<Engine::UILabel>();
+    EXPECT_EQ(label->effectStyle, Engine::UILabel::Effect::Outline8);
+    // The next row is a copy of the same template: its bubble is hidden again.
+    TeamChatTempView* text = Strip::Row(strip, 1);
+    EXPECT_EQ(text->Text(), "Bea:plain");
+    EXPECT_FALSE(text->gameObject()->Find("soundContainer")->activeSelf());
 }
 
 TEST(MainUIChatView, ATapBeforeTheChatOpensDoesNothingUnlessThePlayerIsAGM) {

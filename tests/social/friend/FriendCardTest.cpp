@@ -2,9 +2,11 @@
 // formation's figures (as many as it has places for) and opens one hero with its equipment and fates.
 #include <gtest/gtest.h>
 
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/GameData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroInfo.h"
@@ -19,6 +21,7 @@
 #include "social/friend/FriendInfoView.h"
 #include "tests/social/friend/FriendWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -173,6 +176,75 @@ TEST(FriendCards, BothCardsDrawEveryDigitOfTheVipLevel) {
     }
 }
 
+// A ranked player's card (war or ghost ranking) names each figure by the hero's full name, even a main hero,
+// and leaves the card's name colour alone.
+TEST(FriendCards, ARankingEntrysFiguresCarryTheHeroesFullNames) {
+    FriendWorld w;
+    auto& mains = Zel::Game::GameData::GetGameData().createPlayerId;
+    TestSupport::Restore keepMains(mains);
+    mains = {101, 102};
+    P::ClientBattlePlayer player;
+    player.set_charid(3001);
+    player.set_charname("Eve");
+    player.set_charlevel(30);
+    player.set_photo(0);
+    player.set_effect(900);
+    player.set_viplevel(0);
+    player.set_position(1);
+    player.set_isrobot(0);
+    for (uint32_t id : {101u, 105u}) {
+        P::ClientBattleHero* h = player.add_hero();
+        h->set_templateid(id);
+        h->set_level(20);
+        h->set_evolutionlevel(2);
+        h->set_forcelevel(0);
+        h->set_effect(100);
+        h->add_skilllevel(7);
+        for (uint32_t piece : {0u, 3201u}) {
+            P::HeroEquipNew* e = h->add_equipnew();
+            e->set_templateid(piece);
+            e->set_instanceid(piece + 1);
+            e->set_strenglevel(2);
+            e->set_refinelevel(1);
+        }
+    }
+    auto* card = w.ui->Open<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    w.Step();
+    auto* name = w.In(FriendDetailInfoView::m_strPrefabPath, "core/name")->GetComponent<Engine::UILabel>();
+    const Engine::Color before = name->color();
+    card->CreateFormationHeros(player);
+    w.Step();
+    w.Step();
+    ASSERT_EQ(card->FigureCount(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        Engine::SceneObject* place =
+            w.In(FriendDetailInfoView::m_strPrefabPath, "core/models/container" + std::to_string(i));
+        auto* head = place->GetComponentInChildren<Zel::Battle::View::SoldierHeadView>();
+        ASSERT_NE(head, nullptr) << i;
+        ASSERT_TRUE(head->nameLabel) << i;
+        EXPECT_EQ(head->nameLabel->text(), card->Formation()[i]->FullName()) << i;
+    }
+    EXPECT_EQ(name->color(), before) << "a main hero does not recolour the card's name here";
+    // The record is the template with the battle record's levels; a piece without a template is left out.
+    const auto& first = *card->Formation()[0];
+    EXPECT_TRUE(first.skillLevels.empty());
+    ASSERT_EQ(first.EquipNewList().size(), 1u);
+    EXPECT_EQ(first.EquipNewList()[0]->TemplateId(), 3201u);
+    EXPECT_EQ(first.level, 20u);
+}
+
+TEST(FriendCards, TheDetailedCardsVipBadgeHidesInAnEditionWithoutVip) {
+    FriendWorld w;
+    w.game->ShowVip(false);
+    P::LOBBY2CLIENTGetTargetUserInfoRet profile = Profile(2001, {});
+    profile.set_viplevel(5);
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, profile);
+    w.Step();
+    EXPECT_FALSE(w.In(FriendDetailInfoView::m_strPrefabPath, "core/vip")->activeSelf());
+}
+
 TEST(FriendCards, MoreFormationHeroesThanPlacesShowWhatFitsAndSaySo) {
     FriendWorld w;
     ZelTest::LogCapture log;
@@ -220,7 +292,7 @@ TEST(FriendCards, TheShortCardFromAProfileShowsThePlayerAndActsOnHim) {
 }
 
 // The card's battle button challenges the player through the duel as the client wires it (the duel's own
-// link); without the duel it only logs that the link is missing.
+// link); without the duel it logs that the duel was not started.
 TEST(FriendCards, TheBattleButtonChallengesThePlayerThroughTheDuel) {
     for (bool duel : {true, false}) {
         FriendWorld w;

@@ -4,9 +4,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "social/friend/FriendInfoTemplate.h"
 #include "social/friend/FriendView.h"
 #include "tests/social/friend/FriendWorld.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -225,6 +227,27 @@ TEST(FriendInfoTemplate, ButtonsActOnTheRowsPlayerAndTheBlackRowKeepsItsTextsHid
     w.In(kPath, "core/scrollView/grid/row0")->GetComponent<FriendInfoTemplate>()->ClickCollect();
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_SendRcvEnergyOnce_Req>().size(), 2u);
     EXPECT_EQ(w.FlyTexts().back(), w.Word(FriendController::WordLimitReached));
+}
+
+TEST(FriendInfoTemplate, ARowShowsTheFriendsOwnFlagNotThePlayers) {
+    FriendWorld w;
+    w.game->playerInfo()->nationalID = 1;
+    P::ClientFriendInfo bea = FriendWorld::Player(1, "Bea");
+    bea.set_nationalid(3);
+    P::ClientFriendInfo cid = FriendWorld::Player(2, "Cid");
+    cid.set_nationalid(0);
+    w.Lists({bea, cid}, {}, {}, {}, 0);
+    Open(w);
+    auto* first = w.In(kPath, "core/scrollView/grid/row0/nationalSprite");
+    auto* second = w.In(kPath, "core/scrollView/grid/row1/nationalSprite");
+    ASSERT_TRUE(first && second);
+    auto* flag = first->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->nationalID, 3u);
+    EXPECT_FALSE(flag->IsFollowing());
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->GetComponent<Engine::UISprite>()->spriteName(), "national_3");
+    EXPECT_FALSE(second->activeSelf()) << "no nationality, no flag";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/shop/ShopController.h"
 #include "game/EBaseResType.h"
 #include "game/GameData.h"
 #include "social/guild/GuildRitual.h"
@@ -104,6 +105,27 @@ TEST(GuildWindow, TheDotsFollowTheModels) {
     EXPECT_FALSE(w.Shown(kHub, "core/btnShop/shopReminder")) << "another shop's dot is not this window's";
     w.ui->Get<GuildView>(kHub)->RefreshShopReminder(55, true);
     EXPECT_TRUE(w.Shown(kHub, "core/btnShop/shopReminder"));
+}
+
+TEST(GuildWindow, TheShopDotFollowsTheShopsWhileTheWindowIsOpen) {
+    GuildWindowWorld w;
+    auto* shops = Zel::Shop::Controller::ShopController::Instance();
+    if (!shops)
+        shops = w.root->AddComponent<Zel::Shop::Controller::ShopController>();
+    w.JoinAs(4, 2);
+    w.Open(kHub);
+    EXPECT_FALSE(w.Shown(kHub, "core/btnShop/shopReminder"));
+    shops->refreshShopsInFuncReminder.Invoke(37, true);
+    EXPECT_FALSE(w.Shown(kHub, "core/btnShop/shopReminder")) << "another shop's dot is not this window's";
+    shops->refreshShopsInFuncReminder.Invoke(55, true);
+    EXPECT_TRUE(w.Shown(kHub, "core/btnShop/shopReminder"));
+    shops->refreshShopsInFuncReminder.Invoke(55, false);
+    EXPECT_FALSE(w.Shown(kHub, "core/btnShop/shopReminder"));
+    // A closed window listens no more.
+    w.ui->Close(kHub, true);
+    w.Step();
+    shops->refreshShopsInFuncReminder.Invoke(55, true);
+    EXPECT_EQ(shops->refreshShopsInFuncReminder.Count(), 0u);
 }
 
 TEST(GuildWindow, TheWarDotNeedsNoLevelWhenTheWarHasNone) {

@@ -144,7 +144,7 @@ TEST(GuildWarChat, WithoutAChatTheLineIsLoggedAsNotSent) {
     P::LOBBY2CLIENT_GuildWarMsg_Ntf ntf;
     *ntf.add_msg() = Msg(true, true, "Bob", 44);
     w.Deliver(P::LOBBY2CLIENT_GUILDWARMSG_NTF, ntf);
-    EXPECT_TRUE(log.Contains("guild war line not sent to the guild chat"));
+    EXPECT_TRUE(log.Contains("guild war line not added to the guild chat"));
     EXPECT_EQ(w.proxy->WarMessages().size(), 1u);
 }
 
@@ -354,6 +354,14 @@ TEST(GuildWarAttack, CountdownThenTheBattleAgainstTheDrawnMemberThenTheResultInT
     ASSERT_EQ(log->childCount(), 1);
     EXPECT_EQ(log->GetChild(0)->GetComponent<Engine::UILabel>()->text(), w.proxy->WarMessages()[0])
         << "the war screen shows the line";
+    // One more line goes under the last one.
+    auto* screen = w.ui->Get<Zel::Guild::View::GuildWarView>(kWar);
+    ASSERT_TRUE(screen);
+    screen->CloneWarResult("[War] one more");
+    ASSERT_EQ(log->childCount(), 2);
+    EXPECT_EQ(log->GetChild(1)->GetComponent<Engine::UILabel>()->text(), "[War] one more");
+    EXPECT_TRUE(log->GetChild(1)->activeSelf());
+    EXPECT_LT(log->GetChild(1)->localPosition().y, log->GetChild(0)->localPosition().y);
 }
 
 TEST(GuildWarAttack, TheResultReplyGivesTheBattleItsRewardsAndCountsTheAttack) {

@@ -16,6 +16,7 @@ class SceneObject;
 class UILabel;
 class UIProgressBar;
 class UISprite;
+class TweenScale;
 class UITexture;
 }  // namespace Engine
 
@@ -80,6 +81,8 @@ private:
     Engine::Ref<Engine::Animator> anim;
     Engine::Ref<Engine::UIProgressBar> sldHpBar;
     Engine::Ref<Engine::UILabel> lbName, lbVip, lbPower, lbDamage;
+    // The damage number's pop.
+    Engine::Ref<Engine::TweenScale> tsDamage;
     Engine::Ref<Engine::SceneObject> texHero;
     int _currentRound = 0;
     Model::ServerTeamMemberBattleInfo* _fighterInfo = nullptr;

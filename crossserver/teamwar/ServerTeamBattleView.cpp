@@ -374,6 +374,8 @@ void ServerTeamBattleView::RoundStartProc() {
     }
     _bothEntered = _bothHpBarDecreased = _startedDieHintEffect = 0;
     _startedDuelEffect = false;
+    _myFighterInfo = c->GetTeamMemberAtPos(true, turn->myTeamFighterPos);
+    _oppFighterInfo = c->GetTeamMemberAtPos(false, turn->oppTeamFighterPos);
     Text(lbTween4.get(), "");
     mine->InitTurnInfo(_currentRound);
     theirs->InitTurnInfo(_currentRound);
@@ -441,8 +443,8 @@ void ServerTeamBattleView::FighterDone() {
 void ServerTeamBattleView::RoundResult() {
     ServerTeamFighterSubNode* mineNode = FighterNode(true);
     ServerTeamFighterSubNode* theirsNode = FighterNode(false);
-    const Model::ServerTeamMemberBattleInfo* mine = mineNode ? mineNode->Fighter() : nullptr;
-    const Model::ServerTeamMemberBattleInfo* theirs = theirsNode ? theirsNode->Fighter() : nullptr;
+    const Model::ServerTeamMemberBattleInfo* mine = _myFighterInfo;
+    const Model::ServerTeamMemberBattleInfo* theirs = _oppFighterInfo;
     const bool myFall = mineNode && mineNode->Dead(), theirFall = theirsNode && theirsNode->Dead();
     if (!myFall && !theirFall) {
         Text(lbTween4.get(), "");

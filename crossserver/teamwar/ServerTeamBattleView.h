@@ -145,6 +145,9 @@ private:
     int _currentRound = 0;
     uint8_t _myTeamCombo = 0, _oppTeamCombo = 0;
     int _myTeamCurPos = 0, _oppTeamCurPos = 0;
+    // The fighters of the duel being shown.
+    const Model::ServerTeamMemberBattleInfo* _myFighterInfo = nullptr;
+    const Model::ServerTeamMemberBattleInfo* _oppFighterInfo = nullptr;
     int _bothEntered = 0, _bothHpBarDecreased = 0, _startedDieHintEffect = 0;
     bool _startedDuelEffect = false;
     struct Pending {

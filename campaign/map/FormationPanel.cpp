@@ -18,6 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
@@ -219,6 +220,8 @@ void FormationPanel::AddHeroModelToFormation(int32_t position, uint32_t heroID) 
     Engine::SceneObject* model = ctl->GetHeroModel(heroID, ModelKind());
     SoldierInstance* si = model ? model->GetComponent<SoldierInstance>() : nullptr;
     seat->SetSoldierInstance(si, m_sortie);
+    if (Observers::INotifier* hub = Observers::Facade::Notifier())
+        hub->SendNotification(NEW_HAND_ARRANGE_ONE_HERO);
     if (!model)
         return;
     UI::RenderChanger* rc = m_sortie ? model->GetComponent<UI::RenderChanger>() : nullptr;

@@ -34,6 +34,8 @@ class SelectHeroBtnView;
 class FormationPanel : public ArrangeHelper::AbstractHeroDragDropOwner {
 public:
     static constexpr const char* TODAY_ALERT_KEY = "huanjiangTips";
+    // Posted each time the player puts a hero into a seat; the guides wait for it.
+    static constexpr const char* NEW_HAND_ARRANGE_ONE_HERO = "NEW_HAND_ARRANGE_ONE_HERO";
     static constexpr uint32_t WordSameCost = 10100441;
 
     explicit FormationPanel(bool sortie) : m_sortie(sortie) {}

@@ -5,6 +5,7 @@
 #include "battle/BattleProxy.h"
 #include "battle/BattleStartInfo.h"
 #include "campaign/mapnew/MapNewUtil.h"
+#include "crossserver/centercity/CenterCityDetailView.h"
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
@@ -277,7 +278,7 @@ bool CenterCityController::HoldCity_Ret_Handler(Observers::INotification* n) {
     if (CenterCityProxy* proxy = Proxy(); proxy && msg->has_city())
         proxy->RefreshCenterCityInfo(msg->city());
     if (UI::UIMgr* ui = Ui(); ui && ui->IsOpening(DetailViewPath))
-        ui->Close(DetailViewPath);
+        CloseDetailView();
     return true;
 }
 
@@ -287,9 +288,17 @@ bool CenterCityController::DropCity_Ret_Handler(Observers::INotification* n) {
         return true;
     if (CenterCityProxy* proxy = Proxy())
         proxy->CleanMyCenterCity();
-    if (UI::UIMgr* ui = Ui())
-        ui->Close(DetailViewPath);
+    CloseDetailView();
     return true;
+}
+
+void CenterCityController::CloseDetailView() {
+    UI::UIMgr* ui = Ui();
+    if (!ui)
+        return;
+    // The screen shrinks away through its own close.
+    if (auto* detail = ui->Get<View::CenterCityDetailView>(DetailViewPath))
+        detail->ClickClose();
 }
 
 bool CenterCityController::AddHoldTime_Ret_Handler(Observers::INotification* n) {

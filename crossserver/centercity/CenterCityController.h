@@ -70,6 +70,8 @@ private:
     void SendHold(uint32_t city);
     // A 491 or 495 answer: the other request once, then the word.
     void Retry(uint32_t ret, bool asHold);
+    // Closes the open detail screen with its closing animation.
+    void CloseDetailView();
 
     Observers::RouteTable m_routes;
     uint32_t _cityID = 0;

@@ -342,6 +342,10 @@ void CenterCityView::OnDestroy() {
                            ? gameObject()->Find("core/sv/gd")->GetComponent<Engine::UICenterOnChild>()
                            : nullptr)
         center->onFinished.Remove(this);
+    // Leaving the map leads home, wherever it was opened (the battle result reopens it in the battle scene);
+    // a battle being entered closes every view and must not be undone.
+    if (Game::GameController* gc = Game::GameController::Instance(); gc && !gc->WaitingEnterBattle())
+        gc->LoadHome();
 }
 
 void CenterCityView::ShowResources() {

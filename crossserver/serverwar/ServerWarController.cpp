@@ -234,11 +234,9 @@ uint32_t ServerWarController::ChallengePrice() {
 
 void ServerWarController::DoBuyChallengeCount() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    // An edition without VIP features sells no challenges: the word says so and nothing is offered.
-    if (game && !game->ShowVip()) {
+    // An edition without VIP features still sells challenges; it only shows the word first.
+    if (game && !game->ShowVip())
         FlyWord(WordVipHidden);
-        return;
-    }
     const uint32_t price = ChallengePrice();
     if (OwnedCostItems() < price) {
         LackCostItem();

@@ -5,11 +5,13 @@
 
 #include "crossserver/serverwar/ServerWarController.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -178,9 +180,8 @@ void ServerWarRankRewardItemView::SetData(const ServerWarRankData* prev,
 
 void ServerWarRankView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
-    for (int i = 0; i < TAB_COUNT; ++i)
-        RegisterMessage("ClickTab" + std::to_string(i),
-                        [this, i](const Engine::MessageArg&) { ClickTab(i); });
+    RegisterMessage("ClickToggleHandler",
+                    [this](const Engine::MessageArg&) { ClickToggleHandler(Engine::UIToggle::current()); });
 }
 
 void ServerWarRankView::OnStartProc() {
@@ -205,13 +206,22 @@ void ServerWarRankView::OnStartProc() {
     Show(v, "core/zhengbaObj", !isJifen);
     const uint32_t captions[TAB_COUNT] = {isJifen ? 100100501u : 14810069u, 100100502, 100100503, 100100504,
                                           14810070};
+    const int group = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->ToggleGroupIndex() : 0;
+    Engine::UIBinder parts(v);
+    toggleList.clear();
     for (int i = 0; i < TAB_COUNT; ++i) {
         const std::string tab = "core/tabGrid/tab" + std::to_string(i);
         Show(v, tab, isJifen || i == 0 || i == 4);
         Label(v, tab + "/label", Word(captions[i]));
+        toggleList.emplace_back(parts.TryGet<Engine::UIToggle>(tab));
+        if (Engine::UIToggle* t = toggleList.back().get())
+            t->group = group;
     }
     Relay(v->Find("core/tabGrid"));
     _currentSelectedIndex = _defaultSelectedIndex;
+    if (_defaultSelectedIndex >= 0 && _defaultSelectedIndex < TAB_COUNT)
+        if (Engine::UIToggle* t = toggleList[_defaultSelectedIndex].get())
+            t->value(true);
     ServerWarProxy* proxy = ServerWarProxy::Instance();
     if (proxy) {
         if (isJifen)
@@ -265,11 +275,15 @@ Engine::Task ServerWarRankView::Countdown() {
     }
 }
 
-void ServerWarRankView::ClickTab(int index) {
-    if (index < 0 || index >= TAB_COUNT)
+void ServerWarRankView::ClickToggleHandler(Engine::UIToggle* uiToggle) {
+    if (!uiToggle || !uiToggle->value())
         return;
-    _currentSelectedIndex = index;
-    SetRankData();
+    for (size_t i = 0; i < toggleList.size(); ++i)
+        if (toggleList[i].get() == uiToggle) {
+            _currentSelectedIndex = static_cast<int>(i);
+            SetRankData();
+            return;
+        }
 }
 
 void ServerWarRankView::SetRankData() {

@@ -9,8 +9,13 @@
 #include "crossserver/serverwar/ServerWarProxy.h"
 #include "crossserver/serverwar/ServerWarRankData.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Task.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UIToggle;
+}
 
 namespace Zel::ServerWar::View {
 
@@ -66,7 +71,8 @@ public:
 
     void InitData();
     void SetRankData();
-    void ClickTab(int index);
+    // A tab's toggle changed: a tab switched on is shown.
+    void ClickToggleHandler(Engine::UIToggle* uiToggle);
     std::vector<ServerWarRankItemView*> RankRows() const;
     std::vector<ServerWarRankRewardItemView*> RewardRows() const;
 
@@ -79,6 +85,7 @@ private:
     Engine::Task Countdown();
     int _defaultSelectedIndex = 0;
     int _currentSelectedIndex = 0;
+    std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     bool _isInitedRewardView = false;
     bool m_registered = false;
 };

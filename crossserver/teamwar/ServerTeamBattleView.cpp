@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -113,6 +114,10 @@ void ServerTeamFighterSubNode::Awake() {
     });
     RegisterMessage("AnimFighterDueledCallBack", [this](const Engine::MessageArg&) {
         Stat(0);
+        if (tsDamage) {
+            tsDamage->ResetToBeginning();
+            tsDamage->PlayForward();
+        }
         if (lbDamage)
             lbDamage->gameObject()->SetActive(true);
         if (sldHpBar)
@@ -146,6 +151,7 @@ void ServerTeamFighterSubNode::Bind() {
     lbVip = p.TryGet<Engine::UILabel>("vip");
     lbPower = p.TryGet<Engine::UILabel>("power");
     lbDamage = p.TryGet<Engine::UILabel>("damage");
+    tsDamage = p.TryGet<Engine::TweenScale>("damage");
     texHero = gameObject()->Find("hero");
 }
 
@@ -180,8 +186,11 @@ void ServerTeamFighterSubNode::InitTurnInfo(int round) {
     _dead = isMyTeam ? turn->myTeamFighterDead : turn->oppTeamFighterDead;
     const uint64_t damage = isMyTeam ? turn->myTeamFighterDamage : turn->oppTeamFighterDamage;
     Text(lbDamage.get(), Language::GetLanguageById(ServerTeamBattleView::WordDamage, damage));
-    if (lbDamage)
+    if (lbDamage) {
+        if (tsDamage)
+            lbDamage->gameObject()->localScale(tsDamage->from);
         lbDamage->gameObject()->SetActive(false);
+    }
     if (_fighterInfo)
         _fighterInfo->CurrentHp = damage >= _fighterInfo->CurrentHp ? 0 : _fighterInfo->CurrentHp - damage;
 }
@@ -365,6 +374,8 @@ void ServerTeamBattleView::RoundStartProc() {
     }
     _bothEntered = _bothHpBarDecreased = _startedDieHintEffect = 0;
     _startedDuelEffect = false;
+    _myFighterInfo = c->GetTeamMemberAtPos(true, turn->myTeamFighterPos);
+    _oppFighterInfo = c->GetTeamMemberAtPos(false, turn->oppTeamFighterPos);
     Text(lbTween4.get(), "");
     mine->InitTurnInfo(_currentRound);
     theirs->InitTurnInfo(_currentRound);
@@ -432,8 +443,8 @@ void ServerTeamBattleView::FighterDone() {
 void ServerTeamBattleView::RoundResult() {
     ServerTeamFighterSubNode* mineNode = FighterNode(true);
     ServerTeamFighterSubNode* theirsNode = FighterNode(false);
-    const Model::ServerTeamMemberBattleInfo* mine = mineNode ? mineNode->Fighter() : nullptr;
-    const Model::ServerTeamMemberBattleInfo* theirs = theirsNode ? theirsNode->Fighter() : nullptr;
+    const Model::ServerTeamMemberBattleInfo* mine = _myFighterInfo;
+    const Model::ServerTeamMemberBattleInfo* theirs = _oppFighterInfo;
     const bool myFall = mineNode && mineNode->Dead(), theirFall = theirsNode && theirsNode->Dead();
     if (!myFall && !theirFall) {
         Text(lbTween4.get(), "");

@@ -16,6 +16,7 @@ class SceneObject;
 class UILabel;
 class UIProgressBar;
 class UISprite;
+class TweenScale;
 class UITexture;
 }  // namespace Engine
 
@@ -80,6 +81,8 @@ private:
     Engine::Ref<Engine::Animator> anim;
     Engine::Ref<Engine::UIProgressBar> sldHpBar;
     Engine::Ref<Engine::UILabel> lbName, lbVip, lbPower, lbDamage;
+    // The damage number's pop.
+    Engine::Ref<Engine::TweenScale> tsDamage;
     Engine::Ref<Engine::SceneObject> texHero;
     int _currentRound = 0;
     Model::ServerTeamMemberBattleInfo* _fighterInfo = nullptr;
@@ -142,6 +145,9 @@ private:
     int _currentRound = 0;
     uint8_t _myTeamCombo = 0, _oppTeamCombo = 0;
     int _myTeamCurPos = 0, _oppTeamCurPos = 0;
+    // The fighters of the duel being shown.
+    const Model::ServerTeamMemberBattleInfo* _myFighterInfo = nullptr;
+    const Model::ServerTeamMemberBattleInfo* _oppFighterInfo = nullptr;
     int _bothEntered = 0, _bothHpBarDecreased = 0, _startedDieHintEffect = 0;
     bool _startedDuelEffect = false;
     struct Pending {

@@ -73,13 +73,29 @@ int32_t PlayerDragDropItem::SeatOf(Engine::SceneObject* object) {
     return -1;
 }
 
-void PlayerDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
+void PlayerDragDropItem::OnDragDropStart() {
+    Engine::UIDragDropItem::OnDragDropStart();
+    if (!m_dragging)
+        return;
     Engine::Vector3 p = gameObject()->localPosition();
-    gameObject()->localPosition({p.x, p.y, 0});
-    const int32_t source = SeatOf(gameObject()->parent());
-    int32_t target = SeatOf(surface);
+    gameObject()->localPosition({p.x, p.y, LIFT_DEPTH});
+}
+
+void PlayerDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
+    Engine::SceneObject* self = gameObject();
+    // Dropped without a drag start (a tap the toolkit turned into a release) the item still has its seat.
+    Engine::SceneObject* home = originalParent() ? originalParent() : self->parent();
+    const int32_t source = SeatOf(home);
+    // The toolkit's own release turns the collider back on and ends the drag, so the figure takes taps and
+    // drags again.
+    Engine::UIDragDropItem::OnDragDropRelease(surface);
+    int32_t target = SeatOf(self->parent());
     if (target < 0)
         target = source;
+    // The seats swap what they show, not their figures: each seat keeps its own item at its origin.
+    if (home && self->parent() != home)
+        self->SetParent(home, false);
+    self->localPosition({0, 0, 0});
     if (source >= 0 && source != target && abstractHeroDragDropOwner)
         abstractHeroDragDropOwner->ChangeHeroSeat(source, target);
 }

@@ -33,14 +33,19 @@ class GoodsInfo;
 namespace Zel::ServerTeamWar::View {
 
 // A seat's draggable member: dropped onto another seat it asks its room to move; dropped anywhere else (or
-// on its own seat) nothing is sent.
+// on its own seat) nothing is sent. Either way the figure goes back to its own seat, whose display the room
+// swaps.
 class PlayerDragDropItem final : public Engine::UIDragDropItem {
     ZEL_COMPONENT(PlayerDragDropItem)
 
 public:
+    // How far a lifted figure comes forward, above its neighbours.
+    static constexpr float LIFT_DEPTH = -120;
+
     UI::BaseDraggableView* abstractHeroDragDropOwner = nullptr;
     // The seat of the container the item or the surface lies in; -1 for none.
     static int32_t SeatOf(Engine::SceneObject* object);
+    void OnDragDropStart() override;
     void OnDragDropRelease(Engine::SceneObject* surface) override;
 };
 

@@ -1,7 +1,9 @@
 #include "guide/functionopen/StepHeroLineupAndSlot4.h"
 
+#include <memory>
 #include <string>
 
+#include "campaign/map/ArrangeHeroBtnTemplate.h"
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/SelectHeroBtnView.h"
 #include "engine/SceneObject.h"
@@ -29,10 +31,19 @@ Engine::SceneObject* ChildOf(const Engine::Ref<Engine::SceneObject>& parent, con
     return UI::TransformUtil::FindChildAccurately(parent.get(), name);
 }
 
+// The hero a button of the formation's list stands for: the screen's own buttons, or the plain ones.
+const std::shared_ptr<Hero::Model::HeroInfo>* ListedHero(Engine::SceneObject* child) {
+    if (auto* own = child->GetComponent<Map::View::ArrangeHeroBtnTemplate>())
+        return &own->HeroInfo();
+    if (auto* plain = child->GetComponent<Map::View::SelectHeroBtnView>())
+        return &plain->HeroInfo();
+    return nullptr;
+}
+
 }  // namespace
 
 void StepHeroLineupAndSlot4::Start() {
-    shopMaskWait = true;
+    shopMask = ShopMask::HideUntilFrameEnd;
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
     RegisterObserverTaskView();
@@ -51,6 +62,7 @@ void StepHeroLineupAndSlot4::Start() {
     Observe(GET_HERO_VIEW, &StepHeroLineupAndSlot4::OpenGetHeroView);
     Observe(HERO_VIEW, &StepHeroLineupAndSlot4::OpenedHeroView);
     Observe(ARRANGE_VIEW, &StepHeroLineupAndSlot4::OpenArrangeHeroView);
+    Observe(NewHandController::NEW_HAND_ARRANGE_ONE_HERO, &StepHeroLineupAndSlot4::ArrangeOneHeroHandler);
     WatchPurchases();
 }
 
@@ -243,8 +255,7 @@ bool StepHeroLineupAndSlot4::OpenedHeroView(Note*) {
     return true;
 }
 
-// 25 and 27. Nothing reports a hero placed into the formation, so the close button is lit together with
-// hero 24: the player places the hero and closes.
+// 25 and 27.
 bool StepHeroLineupAndSlot4::OpenArrangeHeroView(Note* note) {
     Open();
     if (IsOpenNote(note)) {
@@ -254,11 +265,9 @@ bool StepHeroLineupAndSlot4::OpenArrangeHeroView(Note* note) {
             Engine::UIGrid* grid = view ? view->m_grid.get() : nullptr;
             if (grid)
                 for (const auto& child : grid->gameObject()->children()) {
-                    auto* button = child->GetComponent<Map::View::SelectHeroBtnView>();
-                    const auto& hero = button ? button->HeroInfo() : nullptr;
-                    if (hero && hero->TemplateId() == HERO_ID) {
+                    const auto* hero = child ? ListedHero(child.get()) : nullptr;
+                    if (hero && *hero && (*hero)->TemplateId() == HERO_ID) {
                         Highlight(child.get());
-                        Highlight(view->btnClose.get());
                         return;
                     }
                 }
@@ -269,6 +278,14 @@ bool StepHeroLineupAndSlot4::OpenArrangeHeroView(Note* note) {
         Mask(false);
         PlayStoryThen(700000009, &StepHeroLineupAndSlot4::EndStoryDone);
     }
+    return true;
+}
+
+// 26. The hero is in the formation: only now may the player close it.
+bool StepHeroLineupAndSlot4::ArrangeOneHeroHandler(Note*) {
+    Open();
+    if (auto* view = Get<Arrange>(ARRANGE_VIEW))
+        Highlight(view->btnClose.get());
     return true;
 }
 

@@ -27,6 +27,7 @@ public:
     bool OpenGetHeroView(Note* note);
     bool OpenedHeroView(Note* note);
     bool OpenArrangeHeroView(Note* note);
+    bool ArrangeOneHeroHandler(Note* note);
     void ItemBagChangeItemChain();
 
     uint8_t _getAwardSequence = 0;

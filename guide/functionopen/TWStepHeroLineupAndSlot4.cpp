@@ -148,11 +148,13 @@ bool SlotFourPeriod::OpenGetRewardConfirmView(Note* note) {
 bool SlotFourPeriod::OpenShopView(Note* note) {
     BeginNote();
     if (IsOpenNote(note)) {
-        if (shopMaskWait)
+        if (shopMask == ShopMask::HideUntilFrameEnd)
             Mask(false);
-        StartCoroutine([](bool maskWait) -> Engine::Task {
+        StartCoroutine([](ShopMask mask) -> Engine::Task {
             co_await Engine::EndOfFrame();
-            if (maskWait)
+            if (mask == ShopMask::ClearAtFrameEnd)
+                Clear();
+            else
                 Mask(true);
             co_await Engine::WaitSeconds(0.5);
             auto* shop = Get<Shop::View::ShopView>(Shop::View::ShopView::PrefabPath);
@@ -172,7 +174,7 @@ bool SlotFourPeriod::OpenShopView(Note* note) {
                     guide->CloneGoodsInfo(clone, child.get());
                 break;
             }
-        }(shopMaskWait));
+        }(shopMask));
     } else if (IsCloseNote(note)) {
         ShopClosed();
     }
@@ -507,6 +509,7 @@ bool TWStepHeroLineupAndSlot4_1::OpenedMainUISubMenu(Note* note) {
 // --- period 3: the shop
 
 void TWStepHeroLineupAndSlot4_2::Start() {
+    shopMask = ShopMask::ClearAtFrameEnd;
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
     Observe(GET_AWARD_VIEW, &SlotFourPeriod::PeriodGetAwardView);

@@ -1,6 +1,6 @@
 // The city war in the local run: the mode hub's city-war card asks for the city list, whose reply opens the
 // map; the city another player holds is attacked from its detail screen in a real battle, whose result goes
-// back to the dev server.
+// back to the dev server; past the result the map opens again, and closing it leads home.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,14 +30,20 @@ TEST(CenterCityLocalRun, TheHubsCardLeadsToTheMapWhoseHeldCityIsAttackedInBattle
     script += "press " + map + "sv/gd/page1/CityTemplates2\nuntil 10 " + detail + "detect\nscreen\n";
     script += "press " + detail + "hold/btn\n";
     script += "until 60 ui/battle/battle_view\nuntil 240 /Main/ui/battle/battle_result_view\nwait 3\nviews\n";
+    // Past the result the map opens again inside the battle scene; closing it leads home.
+    script += "press /Main/ui/battle/battle_result_view/bg\nuntil 30 " + map + "btnClose\nstate\n";
+    script += "press " + map + "btnClose\nuntil 60 /Main/ui/mainui/main_ui_view\nstate\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     TestSupport::ExpectInOrder(
-        out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card9",
-              "shown \"" + map + "sv/gd/page1/CityTemplates2/masterObj/lbName\"",
-              "shown \"" + detail + "detect\"", "pressed " + detail + "hold/btn",
-              "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\""});
+        out,
+        {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card9",
+         "shown \"" + map + "sv/gd/page1/CityTemplates2/masterObj/lbName\"", "shown \"" + detail + "detect\"",
+         "pressed " + detail + "hold/btn", "shown \"ui/battle/battle_view\"",
+         "shown \"/Main/ui/battle/battle_result_view\"", "opened ui/center_city/center_city_view",
+         "scene battle", "closed ui/center_city/center_city_view", "shown \"/Main/ui/mainui/main_ui_view\"",
+         "scene home_new"});
     // The map's slot named the holder; the detail screen the holder and the city.
     const size_t dump = out.find("> screen");
     ASSERT_NE(dump, std::string::npos) << out;

@@ -10,6 +10,7 @@
 #include "campaign/map/ChangeFormationItem.h"
 #include "campaign/map/ChangeFormationView.h"
 #include "campaign/map/CheerData.h"
+#include "campaign/map/FormationPanel.h"
 #include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
@@ -17,6 +18,7 @@
 #include "features/CampaignLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/ItemLinks.h"
+#include "framework/hub/Facade.h"
 #include "framework/net/CommandName.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
@@ -175,6 +177,30 @@ TEST_F(FormationScreen, TheSeatDialogPlacesThePickedHeroAndShowsSeatsInBattleOrd
     EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{101, 103, 0, 0, 0, 0}));
     world.Step(10);
     EXPECT_EQ(world.ui->Get(Zel::Map::View::ChangeFormationView::PREFAB_PATH), nullptr);
+}
+
+// Each hero the player puts into a seat, by the seat dialog or by a drag, is announced once for the guides; a
+// drop that places nobody announces nothing.
+TEST_F(FormationScreen, EachHeroPutIntoASeatIsAnnouncedOnce) {
+    Open(5, {101, 0, 0, 0, 0, 0});
+    int placed = 0;
+    Observers::NotifyCallback count(&placed, [&placed](Observers::INotification*) {
+        ++placed;
+        return true;
+    });
+    world.hub->RegisterObserver(Zel::Map::View::FormationPanel::NEW_HAND_ARRANGE_ONE_HERO, count);
+    world.DragTo(HeroButton(102)->Find("container/dragItem"), Part("core/heroList/grid/hero103/container"));
+    EXPECT_EQ(placed, 0) << "dropped back on the list";
+    world.Tap(HeroButton(103)->Find("container/dragItem"));
+    auto* dialog =
+        world.ui->Get<Zel::Map::View::ChangeFormationView>(Zel::Map::View::ChangeFormationView::PREFAB_PATH);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(placed, 0) << "the dialog only offers the seats";
+    world.Tap(dialog->Item(3)->m_nullObj.get());
+    EXPECT_EQ(placed, 1);
+    world.DragTo(HeroButton(102)->Find("container/dragItem"), Seat(2)->Find("heroDragDropContainer"));
+    EXPECT_EQ(placed, 2);
+    world.hub->RemoveObserver(Zel::Map::View::FormationPanel::NEW_HAND_ARRANGE_ONE_HERO, count);
 }
 
 // The guide raises a copy of a hero button above its mask; a tap on the copy opens the seat dialog like one

@@ -7,6 +7,7 @@
 #include "crossserver/centercity/CenterCityLists.h"
 #include "crossserver/centercity/CenterCityTabViews.h"
 #include "crossserver/centercity/CenterCityView.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -16,6 +17,7 @@
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
 #include "tests/crossserver/CrossServerWorld.h"
+#include "tests/crossserver/PendingBattle.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
@@ -163,6 +165,27 @@ TEST(CenterCityDetailView, MyCityOffersEachExtensionInTurnThenOnlyTheGiveUp) {
     EXPECT_EQ(w.Sent<P::Client2Lobby_DropCity_Req>().size(), 1u);
 }
 
+// A granted hold or give-up closes the detail screen through its closing animation, not at once.
+TEST(CenterCityDetailView, AGrantedHoldOrGiveUpClosesTheScreenThroughItsAnimation) {
+    for (bool hold : {true, false}) {
+        CrossServerWorld w;
+        w.CityList({w.City(102, w.Master(77, 2, 5, CrossServerWorld::Noon - 1800, 3600))});
+        ASSERT_TRUE(Detail(w, 101)) << hold;
+        if (hold) {
+            P::Lobby2Client_HoldCity_Ret granted;
+            granted.set_ret(0);
+            w.Deliver(P::LOBBY2CLIENT_HOLD_CITY_RET, granted);
+        } else {
+            P::Lobby2Client_DropCity_Ret granted;
+            granted.set_ret(0);
+            w.Deliver(P::LOBBY2CLIENT_DROP_CITY_RET, granted);
+        }
+        EXPECT_TRUE(w.ui->IsOpen(CenterCityDetailView::m_strPrefabPath)) << hold << ": still shrinking";
+        w.Step(0.1, 5);
+        EXPECT_FALSE(w.ui->IsOpen(CenterCityDetailView::m_strPrefabPath)) << hold;
+    }
+}
+
 // A held city's screen: the fixed words, the yield and cost icons, the attacks left today (following bought
 // times), the chest tip while a chest is held down, the detect panel's words, and the closing animation.
 TEST(CenterCityDetailView, AHeldCityShowsTheAttacksLeftTheChestTipsAndTheDetectPanel) {
@@ -299,6 +322,44 @@ TEST(CenterCityMap, ClosesThroughItsAnimationAndFreesTheGuideChecks) {
     EXPECT_FALSE(w.ui->Get(CenterCityView::m_strPrefabPath));
     EXPECT_FALSE(w.controller->ShouldBlockMainUIGuideChecking);
     EXPECT_FALSE(w.controller->IsGuidingToBattle);
+}
+
+// The battle result reopens the map inside the battle scene: closing it leads home, unless it was closed by a
+// battle being entered.
+TEST(CenterCityMap, ClosingTheMapLoadsHomeUnlessABattleIsEntered) {
+    using Zel::Game::GameController;
+    struct Case {
+        const char* what;
+        bool nextBattle, home;
+    };
+    for (const Case& c :
+         {Case{"closed by the player", false, true}, Case{"closed by the next battle", true, false}}) {
+        MapWorld w;
+        Engine::SceneManager::Register(1, GameController::HOME_SCENE, [] {});
+        Engine::SceneManager::Register(41, "center_city_test_battle_scene", [] {});
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("center_city_test_battle_scene"));
+        w.Step();
+        int homes = 0;
+        w.gc->enterHomeHandler.Add(&homes, [&homes] { ++homes; });
+        CenterCityView* map = w.Open();
+        ASSERT_TRUE(map) << c.what;
+        auto battle = std::make_shared<PendingBattle>();
+        if (c.nextBattle) {
+            GameController::SetBattleEntry(battle);
+            // The set-up's contents belong to the battle; here it only has to exist.
+            auto holder = std::make_shared<int>(0);
+            w.gc->BattleStartInfo(std::shared_ptr<Zel::Battle::Model::BattleStartInfo>(
+                holder, reinterpret_cast<Zel::Battle::Model::BattleStartInfo*>(holder.get())));
+            ASSERT_TRUE(w.gc->WaitingEnterBattle()) << c.what;
+        } else {
+            map->ClickClose();
+        }
+        w.Step(0.1, 10);
+        EXPECT_FALSE(w.ui->Get(CenterCityView::m_strPrefabPath)) << c.what;
+        EXPECT_EQ(homes, c.home ? 1 : 0) << c.what;
+        EXPECT_EQ(Engine::SceneManager::activeSceneName() == GameController::HOME_SCENE, c.home) << c.what;
+        GameController::SetBattleEntry(nullptr);
+    }
 }
 
 TEST(CenterCityMap, MyCitysTabOpensFirstWithItsNeighboursAndTheTabBefore) {

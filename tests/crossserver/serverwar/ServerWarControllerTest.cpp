@@ -9,6 +9,7 @@
 #include "game/IBattleEntry.h"
 #include "guide/task/TaskController.h"
 #include "guide/task/TaskInfo.h"
+#include "tests/crossserver/PendingBattle.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
 
 namespace {
@@ -109,13 +110,21 @@ TEST(ServerWarController, AChallengeCostsThePriceOfTodaysPurchaseAndAskesFirst) 
     EXPECT_EQ(buys[0]->type(), 33);
 }
 
-TEST(ServerWarController, WithVipHiddenThePurchaseStopsAfterTheWord) {
+// The word for an edition without VIP comes first; the purchase then goes on to the price check and the
+// confirm dialog as in any edition.
+TEST(ServerWarController, WithVipHiddenThePurchaseShowsTheWordAndStillGoesOn) {
     W w;
     w.game->ShowVip(false);
+    const std::string ask =
+        GameBase::Language::Language::GetLanguageById(C::WordBuyConfirm, C::ChallengePrice());
+    w.controller->DoBuyChallengeCount();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(C::WordVipHidden));
+    EXPECT_NE(w.ConfirmText(), ask) << "too few items: the lack tips instead";
+    w.ui->Close("ui/alert/select_view", true);
     w.Own(C::CostItem, 100);
     w.controller->DoBuyChallengeCount();
     EXPECT_EQ(w.FlyTexts().back(), w.Word(C::WordVipHidden));
-    EXPECT_EQ(w.ConfirmText(), "");
+    EXPECT_EQ(w.ConfirmText(), ask);
 }
 
 TEST(ServerWarController, TheScoreInfoReplyFillsTheModelWithOrWithoutMyRecord) {
@@ -317,18 +326,6 @@ TEST(ServerWarController, LeavingAWarBattleReopensTheMainViewToLoadHomeAndOverIt
         << "the way back goes with the controller";
 }
 
-// A battle preload that never completes: the client stays about to enter the battle.
-struct PendingBattle final : Zel::Game::IBattleEntry {
-    void PreLoadRes(const std::shared_ptr<Zel::Battle::Model::BattleStartInfo>&,
-                    std::function<void()>) override {}
-    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override {
-        return "battle_map";
-    }
-    Zel::Game::EMapSubType MapSubType(const Zel::Battle::Model::BattleStartInfo&) const override {
-        return Zel::Game::EMapSubType::ServerJiFenWar;
-    }
-};
-
 // The main view opened on the way out of a war battle loads the home scene when it closes, unless the next
 // battle is being entered (its set-up closes the views); opened from the menu it loads nothing.
 TEST(ServerWarController, TheMainViewOpenedAfterABattleLoadsHomeWhenItClosesUnlessABattleIsEntered) {
@@ -351,7 +348,7 @@ TEST(ServerWarController, TheMainViewOpenedAfterABattleLoadsHomeWhenItClosesUnle
         ASSERT_NE(main, nullptr) << c.what;
         main->whenExitLoadHome = c.afterBattle;
         w.Step();
-        auto battle = std::make_shared<PendingBattle>();
+        auto battle = std::make_shared<CrossServerTest::PendingBattle>();
         if (c.nextBattle) {
             GameController::SetBattleEntry(battle);
             // The set-up's contents belong to the battle; here it only has to exist.

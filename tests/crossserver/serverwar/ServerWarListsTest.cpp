@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "guide/task/TaskInfo.h"
 #include "social/friend/FriendDetailInfoView.h"
 #include "social/friend/RegisterFriendViews.h"
@@ -114,6 +115,18 @@ struct RankWorld : W {
                 W::Player(100 + k, 1000, static_cast<uint32_t>(k % 4 + 1), static_cast<uint32_t>(k + 1));
         return r;
     }
+    // The tab's toggle, as the layout gives it.
+    static Engine::UIToggle* Tab(ServerWarRankView* view, int index) {
+        Engine::SceneObject* tab = view->gameObject()->Find("core/tabGrid/tab" + std::to_string(index));
+        return tab ? tab->GetComponent<Engine::UIToggle>() : nullptr;
+    }
+    // Switches a tab on as a tap does.
+    void Choose(ServerWarRankView* view, int index) {
+        Engine::UIToggle* toggle = Tab(view, index);
+        ASSERT_TRUE(toggle) << "tab " << index;
+        toggle->value(true);
+        Step();
+    }
     std::vector<uint64_t> Listed(ServerWarRankView* view) const {
         std::vector<uint64_t> ids;
         for (auto* row : view->RankRows())
@@ -128,11 +141,20 @@ TEST(ServerWarRankView, TheScoreStageListsEachCountryOnItsTabAtMostTwentyFive) {
     auto* view = w.Open(true);
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ServerWarGetScoreRank_Req>().size(), 1u);
     EXPECT_EQ(Text(view->gameObject(), "core/tabGrid/tab1/label"), w.Word(100100502));
+    // The five tabs are one group of their own, the default tab on.
+    for (int i = 0; i < ServerWarRankView::TAB_COUNT; ++i) {
+        ASSERT_TRUE(RankWorld::Tab(view, i)) << i;
+        EXPECT_NE(RankWorld::Tab(view, i)->group, 0) << i;
+        EXPECT_EQ(RankWorld::Tab(view, i)->group, RankWorld::Tab(view, 0)->group) << i;
+        EXPECT_EQ(RankWorld::Tab(view, i)->value(), i == 0) << i;
+    }
     w.Deliver(P::LOBBY2CLIENT_SERVERWARGETSCORERANK_RET,
               RankWorld::Ranking<P::LOBBY2CLIENT_ServerWarGetScoreRank_Ret>(120));
     EXPECT_EQ(Text(view->gameObject(), "core/labelRank"), w.Word(14810075)) << "unranked";
     EXPECT_EQ(w.Listed(view).size(), 25u);
-    view->ClickTab(1);
+    w.Choose(view, 1);
+    EXPECT_FALSE(RankWorld::Tab(view, 0)->value()) << "one tab on at a time";
+    EXPECT_EQ(view->CurrentSelectedIndex(), 1);
     const auto shu = w.Listed(view);
     ASSERT_EQ(shu.size(), 25u);
     EXPECT_EQ(shu[0], 101u);
@@ -207,7 +229,7 @@ TEST(ServerWarRankView, TheChampionshipHidesTheCountryTabsAndShowsTheSettlementW
 TEST(ServerWarRankView, TheRewardTabLabelsRangesAndShowsAtMostTwelveRows) {
     RankWorld w;
     auto* view = w.Open(true);
-    view->ClickTab(4);
+    w.Choose(view, 4);
     EXPECT_TRUE(Shown(view->gameObject(), "core/rewardPanel"));
     EXPECT_FALSE(Shown(view->gameObject(), "core/rankPanel"));
     const auto rows = view->RewardRows();
@@ -226,7 +248,7 @@ TEST(ServerWarRankView, TheRewardTabLabelsRangesAndShowsAtMostTwelveRows) {
     Zel::ServerWar::Model::ServerWarRankData::Clear();
     w.ui->Close(ServerWarRankView::PREFAB_PATH, true);
     auto* again = w.Open(true);
-    again->ClickTab(4);
+    w.Choose(again, 4);
     size_t shown = 0;
     for (auto* r : again->RewardRows()) shown += r->gameObject()->activeSelf();
     EXPECT_EQ(shown, 12u);

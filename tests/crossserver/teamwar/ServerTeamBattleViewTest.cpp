@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/device/AudioSink.h"
+#include "engine/motion/TweenScale.h"
 #include "tests/crossserver/CrossServerWorld.h"
 
 namespace {
@@ -80,6 +81,28 @@ TEST(ServerTeamBattleView, TheReplayWaitsForItsAnimationsAndNamesEachStreak) {
     EXPECT_EQ(texts, (std::vector<std::string>{Result(1, "p900", "p11"), Result(2, "p900", "p12"),
                                                Result(1, "p13", "p900")}));
     EXPECT_EQ(rankingRefreshes, 1) << "the end hands over to the controller once";
+}
+
+// The damage number pops: it shows up larger than its rest size and shrinks to it while it is shown.
+TEST(ServerTeamBattleView, TheDamageNumberPopsFromTheTweensStartScale) {
+    CrossServerWorld w;
+    ServerTeamBattleView* view = Replay(w, {{0, 0, 300, 1000, false, true}});
+    ASSERT_TRUE(view);
+    Engine::SceneObject* damage = view->FighterNode(true)->gameObject()->Find("damage");
+    ASSERT_TRUE(damage);
+    auto* tween = damage->GetComponent<Engine::TweenScale>();
+    ASSERT_TRUE(tween);
+    ASSERT_GT(tween->from.x, tween->to.x);
+    std::vector<float> shown;
+    for (int frame = 0; frame < 30 * 60 && Open(w); ++frame) {
+        w.Step(1.0 / 30);
+        if (damage->activeInHierarchy())
+            shown.push_back(damage->localScale().x);
+    }
+    ASSERT_FALSE(shown.empty()) << "the damage was never shown";
+    EXPECT_GT(shown.front(), tween->to.x) << "it starts from the tween's start";
+    EXPECT_LE(shown.front(), tween->from.x);
+    EXPECT_FLOAT_EQ(shown.back(), tween->to.x) << "and rests at its end";
 }
 
 TEST(ServerTeamBattleView, DamageBeyondTheHitPointsLeavesZeroAndMarksTheFallenCards) {

@@ -6,8 +6,11 @@
 #include "campaign/map/HeroDragDropContainer.h"
 #include "crossserver/teamwar/ServerTeamMainView.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UITouch.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/social.pb.h"
 #include "social/friend/FriendController.h"
@@ -324,6 +327,80 @@ TEST(ServerTeamMainView, ATappedMemberOpensItsCardWithTheLeadersKick) {
     w.Step();
     w.Relationship(false);
     EXPECT_FALSE(w.Card());
+}
+
+// Real touches: a dragged figure is lifted, goes back to its own seat's origin, and then takes a tap and a
+// second drag like any other.
+TEST(ServerTeamMainView, AFigureDraggedOnceTakesATapAndASecondDrag) {
+    using Zel::ServerTeamWar::View::PlayerDragDropItem;
+    CardWorld w;
+    ServerTeamMainView* view = Room(w);
+    ASSERT_TRUE(view);
+    w.Players({Seated(CrossServerWorld::Me, 1, true), Seated(901, 2)});
+    w.Step();
+    auto seat = [&](int k) {
+        return w.In(ServerTeamMainView::PrefabPath, "core/inTeam/seats/seat" + std::to_string(k) + "/seat");
+    };
+    PlayerDragDropItem* dragged = view->Seat(0)->Item();
+    ASSERT_TRUE(dragged);
+    Engine::SceneObject* item = dragged->gameObject();
+    auto* collider = item->GetComponent<Engine::UIBoxCollider>();
+    ASSERT_TRUE(collider);
+    Engine::UIDriver driver;
+    Engine::UITouch& touch = Engine::UITouch::Get();
+    const Engine::Vector2 from = driver.ScreenPointOf(item);
+    const Engine::Vector2 onto = driver.ScreenPointOf(seat(1));
+    touch.Press(from);
+    for (int k = 1; k <= 5; ++k)
+        touch.Move({from.x + (onto.x - from.x) * k / 5, from.y + (onto.y - from.y) * k / 5});
+    ASSERT_TRUE(dragged->isDragging());
+    EXPECT_FLOAT_EQ(item->localPosition().z, PlayerDragDropItem::LIFT_DEPTH) << "lifted above its neighbours";
+    EXPECT_FALSE(collider->enabled());
+    touch.Release(onto);
+    w.Step();
+    auto moves = w.Sent<P::CLIENT2LOBBY_ServerTeamChangePos_Req>();
+    ASSERT_EQ(moves.size(), 1u);
+    ASSERT_EQ(moves[0]->item_size(), 2);
+    EXPECT_EQ(moves[0]->item(0).charid(), CrossServerWorld::Me);
+    EXPECT_EQ(moves[0]->item(0).pos(), 2u);
+    EXPECT_EQ(moves[0]->item(1).charid(), 901u);
+    EXPECT_EQ(moves[0]->item(1).pos(), 1u);
+    EXPECT_FALSE(dragged->isDragging());
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(item->parent(), seat(0)) << "the seats swap what they show, not their figures";
+    EXPECT_EQ(view->Seat(0)->Item(), dragged);
+    EXPECT_FLOAT_EQ(item->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(item->localPosition().y, 0);
+    EXPECT_FLOAT_EQ(item->localPosition().z, 0);
+    EXPECT_EQ(view->Seat(0)->PlayerId(), 901u);
+    EXPECT_EQ(view->Seat(1)->PlayerId(), CrossServerWorld::Me);
+    // The server confirms the move.
+    P::LOBBY2CLIENT_ServerTeamChangePos_Ntf moved;
+    moved.set_ret(0);
+    *moved.mutable_item() = moves[0]->item();
+    w.Deliver(P::LOBBY2CLIENT_SERVERTEAMCHANGEPOS_NTF, moved);
+    EXPECT_EQ(view->Seat(0)->PlayerId(), 901u);
+
+    // A tap on the same figure asks for the member it now shows.
+    touch.Tap(driver.ScreenPointOf(item));
+    w.Step();
+    auto asks = w.Sent<P::CLIENT2LOBBY_GetTargetFriendInfo_Req>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->targetcharid(), 901u);
+
+    // And a second drag, onto an empty seat (beside its invite button), moves that member.
+    const Engine::Vector2 empty = driver.ScreenPointOf(seat(2));
+    touch.Drag(driver.ScreenPointOf(item), {empty.x, empty.y + 80}, 5);
+    w.Step();
+    moves = w.Sent<P::CLIENT2LOBBY_ServerTeamChangePos_Req>();
+    ASSERT_EQ(moves.size(), 2u);
+    ASSERT_EQ(moves[1]->item_size(), 1);
+    EXPECT_EQ(moves[1]->item(0).charid(), 901u);
+    EXPECT_EQ(moves[1]->item(0).pos(), 3u);
+    EXPECT_EQ(view->Seat(2)->PlayerId(), 901u);
+    EXPECT_EQ(view->Seat(0)->PlayerId(), 0u);
+    EXPECT_EQ(item->parent(), seat(0));
+    EXPECT_TRUE(collider->enabled());
 }
 
 TEST(ServerTeamMainView, AMembersCardHasNoKick) {

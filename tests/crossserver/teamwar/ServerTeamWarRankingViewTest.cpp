@@ -5,7 +5,9 @@
 #include "crossserver/teamwar/ServerTeamData.h"
 #include "crossserver/teamwar/ServerTeamWarRankingView.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "game/ConfigCacheRegistry.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroProxy.h"
@@ -77,6 +79,46 @@ TEST(ServerTeamWarRankingView, LeaderboardRowsNamePlayersPlacesAndHonour) {
     ASSERT_EQ(view->Rows().size(), 1u);
     EXPECT_EQ(view->Rows()[0], "p5|" + GameBase::Language::Language::GetLanguageById(14835013, 4u) + "|" +
                                    GameBase::Language::Language::GetLanguageById(14835011, 300u));
+}
+
+// The tabs are toggles of a group of their own, the first one on; switching another on fills its tab, laid
+// out by the grid, with the list back at its top.
+TEST(ServerTeamWarRankingView, TheTabsAreToggledAndEachTabStartsAtTheTopOfTheList) {
+    CrossServerWorld w;
+    std::vector<P::ClientServerTeamPlayer> players;
+    for (uint64_t k = 0; k < 12; ++k) {
+        auto p = CrossServerWorld::Member(100 + k, 1);
+        p.set_honor_rank(static_cast<uint32_t>(k + 1));
+        players.push_back(p);
+    }
+    ServerTeamWarRankingView* view = Board(w, players);
+    ASSERT_TRUE(view);
+    std::vector<Engine::UIToggle*> tabs;
+    for (int i = 0; i < ServerTeamWarRankingView::TabCount; ++i) {
+        Engine::SceneObject* tab = view->gameObject()->Find("core/tabs/tab" + std::to_string(i));
+        ASSERT_TRUE(tab);
+        tabs.push_back(tab->GetComponent<Engine::UIToggle>());
+        ASSERT_TRUE(tabs.back()) << "tab " << i;
+    }
+    EXPECT_NE(tabs[0]->group, 0);
+    EXPECT_EQ(tabs[1]->group, tabs[0]->group);
+    EXPECT_EQ(tabs[2]->group, tabs[0]->group);
+    EXPECT_TRUE(tabs[0]->value());
+    EXPECT_FALSE(tabs[1]->value());
+    EXPECT_EQ(view->Tab(), 0);
+    Engine::SceneObject* grid = view->gameObject()->Find("core/list/grid");
+    ASSERT_EQ(grid->childCount(), 12);
+    EXPECT_FLOAT_EQ(grid->GetChild(3)->localPosition().y - grid->GetChild(0)->localPosition().y, -330.0f);
+    Engine::SceneObject* list = view->gameObject()->Find("core/list");
+    const float top = list->localPosition().y;
+    list->GetComponent<Engine::UIScrollView>()->MoveRelative({0, 500, 0});
+    ASSERT_NE(list->localPosition().y, top) << "scrolled down the leaderboard";
+    tabs[2]->value(true);
+    w.Step();
+    EXPECT_EQ(view->Tab(), 2);
+    EXPECT_FALSE(tabs[0]->value());
+    EXPECT_EQ(view->Rows().size(), 3u);
+    EXPECT_NEAR(list->localPosition().y, top, 0.01f);
 }
 
 // A leaderboard row shows the portrait, the power as a plain number and the effect of a top place; a title

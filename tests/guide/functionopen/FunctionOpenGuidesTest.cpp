@@ -2,9 +2,15 @@
 // how the fourth seat's chain hands over, and that a guide gone leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "campaign/map/ArrangeHeroController.h"
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/ArrangeHeroView.h"
+#include "campaign/map/ArrangeSupportHeroController.h"
+#include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryView.h"
@@ -24,6 +30,7 @@
 #include "guide/task/TaskInfo.h"
 #include "guide/task/TaskProxy.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
 #include "home/HomeScenes.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/MainUIView.h"
@@ -503,6 +510,37 @@ TEST(HeroGrowthGuides, TheWingsGuideEndsWhereNothingWouldFollow) {
     EXPECT_FALSE(Steps::StepHeroWing::NothingToWaitFor(nullptr));
 }
 
+// The shop's frame task and the mask: the tutorial mode's first period shows the mask at the end of the
+// frame, the normal mode's guide hides it until then.
+TEST(SlotFourChain, TheShopShowsTheMaskAtTheEndOfTheFrame) {
+    struct Case {
+        const char* running;
+        bool normal;
+    };
+    for (const Case& c : {Case{"TWStepHeroLineupAndSlot4", false}, Case{"StepHeroLineupAndSlot4", true}}) {
+        SCOPED_TRACE(c.running);
+        GuidesWorld world(c.normal ? "UseNewHand,0\n" : "UseNewHand,0\nModuleOldFlag1,1\n");
+        if (!c.normal) {
+            world.Items({{SlotFourPeriod::HERO_ORDER, 1}, {SlotFourPeriod::SOUL_ID, 10}});
+            world.Task(false);
+        }
+        world.Arm(kSlot4);
+        ASSERT_EQ(world.Running(), c.running);
+        Steps::FunctionOpenStep::Open();
+        world.newhand->ShowMask(c.normal);
+        world.Step();
+        auto masked = [&world] {
+            NewHandView* view = world.View();
+            return view && view->maskObj && view->maskObj->activeSelf();
+        };
+        ASSERT_EQ(masked(), c.normal);
+        world.hub->SendNotification("ui/shop/shop_view", {}, std::string("open"));
+        EXPECT_FALSE(masked()) << "until the end of the frame";
+        world.Step();
+        EXPECT_TRUE(masked());
+    }
+}
+
 // A period gone before its story ends leaves the story's end without effect.
 TEST(SlotFourChain, APeriodGoneLeavesItsStoryEndWithoutEffect) {
     {
@@ -555,6 +593,52 @@ TEST(SlotFourGuide, ComingBackToTheMainScreenResetsItsCounters) {
     world.Step();
     EXPECT_EQ(world.Running(), "");
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// The formation step: hero 24's button is lit alone; the close button follows only once the formation reports
+// a hero put into a seat.
+TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {
+    GuidesWorld world;
+    Zel::Map::RegisterFormationViews();
+    auto* heroes = world.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+    world.root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();
+    world.root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 22);
+    google::protobuf::RepeatedPtrField<Zel::Protocol::ClientHeroInfo> bag;
+    for (uint32_t id : {101u, 24u}) {
+        Zel::Protocol::ClientHeroInfo* r = bag.Add();
+        r->set_templateid(id);
+        r->set_instanceid(id);
+        r->set_level(20);
+        r->set_evolutionlevel(3);
+    }
+    heroes->InitHeroList(bag);
+    world.game->SetFormation({101, 0, 0, 0, 0, 0});
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    world.hub->SendNotification(kSlot4);
+    world.Step();
+    ASSERT_EQ(world.Running(), "StepHeroLineupAndSlot4");
+    using Zel::Map::View::ArrangeHeroMainView;
+    auto* arrange = world.ui->Open<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH);
+    ASSERT_NE(arrange, nullptr);
+    arrange->SetInfo(Zel::Game::EChallengeType::maze);
+    world.Step();
+    world.Step();
+    Engine::SceneObject* hero = arrange->gameObject()->Find("core/heroList/grid/hero24");
+    ASSERT_NE(hero, nullptr);
+    auto lit = [&world] {
+        std::vector<Engine::SceneObject*> out;
+        if (NewHandView* view = world.View())
+            for (const auto& t : view->_exceptGameObjectList) out.push_back(t.get());
+        return out;
+    };
+    EXPECT_EQ(lit(), (std::vector<Engine::SceneObject*>{hero})) << "the close button waits for the hero";
+    ASSERT_TRUE(arrange->arrangeHeroView);
+    arrange->arrangeHeroView->AddHeroToSotie(1, 24);
+    world.Step();
+    const auto after = lit();
+    EXPECT_NE(std::find(after.begin(), after.end(), arrange->btnClose.get()), after.end());
+    EXPECT_EQ(world.Running(), "StepHeroLineupAndSlot4");
 }
 
 // The combine guide: another item's click is refused, the bag's close ends it.

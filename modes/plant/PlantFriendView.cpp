@@ -5,8 +5,10 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
@@ -52,15 +54,19 @@ void PlantFriendView::Awake() {
     core = self->Find("core");
     m_Template = self->Find("core/template");
     m_grid2 = self->Find("core/list/grid");
+    m_scrollView2 = p.TryGet<Engine::UIScrollView>("core/list");
+    m_recommandDrag = self->Find("core/dragArea");
+    if (Engine::SceneObject* area = m_recommandDrag.get())
+        if (auto* drag = area->GetComponent<Engine::UIDragScrollView>())
+            drag->scrollView = m_scrollView2;
     m_rootObject = self->Find("core/rootObject");
     m_NoFriend = self->Find("core/noFriend");
     m_helpWaterLabel = p.TryGet<Engine::UILabel>("core/helpWater");
     m_beHelpWaterLabel = p.TryGet<Engine::UILabel>("core/beHelpWater");
     // The empty list's picture is hero 101's half body.
     if (auto* npc = p.TryGet<Engine::UITexture>("core/noFriend/npc"))
-        if (auto row = Hero::Model::HeroData::GetHeroData(NpcHero);
-            row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
-            npc->material("texture_hero/" + row->halfBody + "/b0_m");
+        npc->material(
+            Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(NpcHero).get()));
     SetText(p.TryGet<Engine::UILabel>("core/tabFriend/Label"), Language::GetLanguageById(WordFriendsTab));
     SetText(p.TryGet<Engine::UILabel>("core/tabGuild/Label"), Language::GetLanguageById(WordGuildTab));
     SetText(p.TryGet<Engine::UILabel>("core/noFriend/Label"), Language::GetLanguageById(WordNobody));
@@ -160,8 +166,18 @@ void PlantFriendView::SetFriendsTab() {
             t->SetPlantFriendsInfo(info);
         Finish(row, info->charid());
     }
+    ShowList();
+}
+
+void PlantFriendView::ShowList() {
     if (auto* grid = m_grid2.get() ? m_grid2->GetComponent<Engine::UIGrid>() : nullptr)
         grid->Reposition();
+    // Each tab opens at the top of its list.
+    if (Engine::UIScrollView* scroll = m_scrollView2.get()) {
+        scroll->gameObject()->SetActive(true);
+        scroll->ResetPosition();
+    }
+    Show(m_recommandDrag, true);
 }
 
 void PlantFriendView::SetGuildMemberTab() {
@@ -187,8 +203,7 @@ void PlantFriendView::SetGuildMemberTab() {
             }
             Finish(row, member.charid());
         }
-    if (auto* grid = m_grid2.get() ? m_grid2->GetComponent<Engine::UIGrid>() : nullptr)
-        grid->Reposition();
+    ShowList();
 }
 
 void PlantFriendView::ClickClose() {

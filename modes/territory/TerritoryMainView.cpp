@@ -81,8 +81,7 @@ void TerritoryTemplate::Init(int32_t index, std::shared_ptr<Model::TerritoryInfo
         mInfo && mInfo->Data() ? mInfo->Data() : Model::PatrolData::GetPatrolData(index + 1);
     SetText(lbName, row ? Language::GetLanguageById(row->manorNameId) : std::string());
     if (Engine::UITexture* icon = texIcon.get())
-        if (const std::string path = Picture(row ? row->manorID : index + 1); Language::Load(path))
-            icon->material(path);
+        icon->material(Picture(row ? row->manorID : index + 1));
     if (!mInfo) {
         // A friend with fewer manors than tiles: the rest stay sealed.
         CancelInvoke();
@@ -214,8 +213,7 @@ void TerritoryMainView::InitFixedObjects() {
             Language::GetLanguageById(WordReceiveAllBtn));
     Show(territoryTemplate, false);
     if (auto bg = p.TryGet<Engine::UITexture>("core/bg"))
-        if (Language::Load("texture/territory_bg"))
-            bg->mainTexture("texture/territory_bg");
+        bg->mainTexture("texture/territory_bg");
     InitTerritories();
     RefreshSupressTimes();
 }

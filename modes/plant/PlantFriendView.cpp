@@ -67,9 +67,12 @@ void PlantFriendView::Awake() {
     if (auto* npc = p.TryGet<Engine::UITexture>("core/noFriend/npc"))
         npc->material(
             Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(NpcHero).get()));
-    SetText(p.TryGet<Engine::UILabel>("core/tabFriend/Label"), Language::GetLanguageById(WordFriendsTab));
-    SetText(p.TryGet<Engine::UILabel>("core/tabGuild/Label"), Language::GetLanguageById(WordGuildTab));
-    SetText(p.TryGet<Engine::UILabel>("core/noFriend/Label"), Language::GetLanguageById(WordNobody));
+    Engine::UILabel* m_friendLabel = p.TryGet<Engine::UILabel>("core/tabFriend/Label");
+    Engine::UILabel* m_guildFriendLabel = p.TryGet<Engine::UILabel>("core/tabGuild/Label");
+    Engine::UILabel* m_noFriendsLabel = p.TryGet<Engine::UILabel>("core/noFriend/Label");
+    SetText(m_friendLabel, Language::GetLanguageById(WordFriendsTab));
+    SetText(m_guildFriendLabel, Language::GetLanguageById(WordGuildTab));
+    SetText(m_noFriendsLabel, Language::GetLanguageById(WordNobody));
     const Game::GameProxy* game = Game::GameProxy::Instance();
     auto vip = Game::VipData::GetVipData(game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0);
     const uint32_t give = Left(vip ? vip->helpwatertimes : 0,
@@ -93,12 +96,11 @@ bool PlantFriendView::NobodyShown() const {
 }
 
 void PlantFriendView::Highlight(int index) {
-    Engine::SceneObject* friendTab = gameObject()->Find("core/tabFriend/highlight");
-    Engine::SceneObject* guildTab = gameObject()->Find("core/tabGuild/highlight");
-    if (friendTab)
-        friendTab->SetActive(index == 0);
-    if (guildTab)
-        guildTab->SetActive(index == 1);
+    Engine::SceneObject* const m_clickSpr[] = {gameObject()->Find("core/tabFriend/highlight"),
+                                               gameObject()->Find("core/tabGuild/highlight")};
+    for (int i = 0; i < 2; ++i)
+        if (Engine::SceneObject* mark = m_clickSpr[i])
+            mark->SetActive(index == i);
 }
 
 void PlantFriendView::ClearRows() {

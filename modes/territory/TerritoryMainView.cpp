@@ -206,11 +206,14 @@ void TerritoryMainView::InitFixedObjects() {
     goReturnToMyTerritoryBtn = gameObject()->Find("core/btnReturn");
     goReceiveAllRewardsBtn = gameObject()->Find("core/btnReceiveAll");
     SetText(lbTitle, Language::GetLanguageById(WordTitle));
-    SetText(p.TryGet<Engine::UILabel>("core/btnSkill/label"), Language::GetLanguageById(WordSkillBtn));
-    SetText(p.TryGet<Engine::UILabel>("core/btnVisit/label"), Language::GetLanguageById(WordVisitBtn));
-    SetText(p.TryGet<Engine::UILabel>("core/btnReturn/label"), Language::GetLanguageById(WordReturnBtn));
-    SetText(p.TryGet<Engine::UILabel>("core/btnReceiveAll/label"),
-            Language::GetLanguageById(WordReceiveAllBtn));
+    Engine::UILabel* lbTerritorySkillBtn = p.TryGet<Engine::UILabel>("core/btnSkill/label");
+    Engine::UILabel* lbVisitFriendTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnVisit/label");
+    Engine::UILabel* lbReturnToMyTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnReturn/label");
+    Engine::UILabel* lbReceiveAllRewardsBtn = p.TryGet<Engine::UILabel>("core/btnReceiveAll/label");
+    SetText(lbTerritorySkillBtn, Language::GetLanguageById(WordSkillBtn));
+    SetText(lbVisitFriendTerritoryBtn, Language::GetLanguageById(WordVisitBtn));
+    SetText(lbReturnToMyTerritoryBtn, Language::GetLanguageById(WordReturnBtn));
+    SetText(lbReceiveAllRewardsBtn, Language::GetLanguageById(WordReceiveAllBtn));
     Show(territoryTemplate, false);
     if (auto bg = p.TryGet<Engine::UITexture>("core/bg"))
         bg->mainTexture("texture/territory_bg");

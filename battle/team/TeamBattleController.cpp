@@ -155,8 +155,8 @@ bool TeamBattleController::OnOptRaidTeamRet(Observers::INotification* n) {
     const Model::TeamBattleProxy* raid = Proxy();
     if (raid && raid->GetLeaderId() != 0)
         return true;
-    // The server took the application; the room comes later. News, not a failure.
-    UI::Alert::FlyWordsB(Language::GetLanguageById(WordApplied));
+    // The server took the application; the room comes later.
+    UI::Alert::FlyWordErr(Language::GetLanguageById(WordApplied));
     return true;
 }
 

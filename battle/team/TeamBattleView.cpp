@@ -14,10 +14,14 @@
 #include "engine/motion/TweenPosition.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -71,7 +75,8 @@ void TeamBattleView::Awake() {
     m_lbLevel = p.TryGet<Engine::UILabel>("boss/level");
     m_sliderHp = p.TryGet<Engine::UIProgressBar>("boss/hp");
     m_lbReward = p.TryGet<Engine::UILabel>("btnReward/label");
-    m_chatTable = p.TryGet<Engine::UITable>("chat/table");
+    m_chatScrollView = p.TryGet<Engine::UIScrollView>("chat/scroll");
+    m_chatTable = p.TryGet<Engine::UITable>("chat/scroll/table");
     if (Engine::SceneObject* t = gameObject()->Find("chat/template"))
         m_teamChatTemp = t;
     if (Engine::SceneObject* n = gameObject()->Find("requests/node"))
@@ -95,13 +100,27 @@ void TeamBattleView::Awake() {
     setText(p.TryGet<Engine::UILabel>("chat/btnSend/label"), WordSend);
     if (Engine::UIInput* input = m_lbInput.get())
         input->defaultText(Language::GetLanguageById(WordInput));
-    setText(p.TryGet<Engine::UILabel>("requests/template/btnAgree/label"), WordAgree);
-    setText(p.TryGet<Engine::UILabel>("requests/template/btnRefuse/label"), WordRefuse);
+    Engine::UILabel* m_lbAgree = p.TryGet<Engine::UILabel>("requests/template/btnAgree/label");
+    Engine::UILabel* m_lbRefuse = p.TryGet<Engine::UILabel>("requests/template/btnRefuse/label");
+    setText(m_lbAgree, WordAgree);
+    setText(m_lbRefuse, WordRefuse);
     if (m_toggleList.size() == TabCount) {
         const uint32_t words[TabCount] = {WordTabTeam, WordTabGuild, WordTabWorld};
-        for (int i = 0; i < TabCount; ++i)
-            if (Engine::SceneObject* tab = m_toggleList[static_cast<size_t>(i)].get())
-                setText(Engine::UIBinder(tab).TryGet<Engine::UILabel>("label"), words[i]);
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        const int group = ui ? ui->ToggleGroupIndex() : 0;
+        for (int i = 0; i < TabCount; ++i) {
+            Engine::SceneObject* tab = m_toggleList[static_cast<size_t>(i)].get();
+            if (!tab)
+                continue;
+            setText(Engine::UIBinder(tab).TryGet<Engine::UILabel>("label"), words[i]);
+            if (auto* toggle = tab->GetComponent<Engine::UIToggle>()) {
+                toggle->group = group;
+                toggle->onChange.Add(this, [this, i](Engine::UIToggle* t) {
+                    if (t && t->value())
+                        ClickToggleHandler(i);
+                });
+            }
+        }
     }
     if (chatLink.follow) {
         chatLink.follow(this, true);
@@ -126,6 +145,8 @@ void TeamBattleView::Awake() {
         t->SetActive(false);
     if (Engine::UITable* table = m_chatTable.get())
         table->Reposition();
+    if (Engine::UIScrollView* scroll = m_chatScrollView.get())
+        scroll->ResetPosition();
 }
 
 void TeamBattleView::Start() {
@@ -142,6 +163,7 @@ void TeamBattleView::Start() {
     if (Engine::SceneObject* t = m_teamChatTemp.get())
         t->SetActive(false);
     ShowTab(0);
+    SwitchTabOn(0);
     if (Engine::SceneObject* t = m_requestTempView.get())
         t->SetActive(false);
     AddHeroHpBar();
@@ -258,6 +280,10 @@ void TeamBattleView::addChatToList(const ChatMessage& message, bool effect) {
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, table->gameObject());
     row->name("line");
     row->SetActive(true);
+    auto* drag = row->GetComponent<Engine::UIDragScrollView>();
+    if (!drag)
+        drag = row->AddComponent<Engine::UIDragScrollView>();
+    drag->scrollView = m_chatScrollView;
     if (chatLink.fill) {
         chatLink.fill(row, message, effect);
     } else if (auto* label = row->GetComponent<Engine::UILabel>()) {
@@ -282,9 +308,18 @@ void TeamBattleView::ClickToggleHandler(int tab) {
         return;
     if (tab == 1 && !(chatLink.hasGuild && chatLink.hasGuild())) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordNoGuild));
+        SwitchTabOn(_currentIndex);
         return;
     }
     ShowTab(tab);
+}
+
+void TeamBattleView::SwitchTabOn(int tab) {
+    if (tab < 0 || static_cast<size_t>(tab) >= m_toggleList.size())
+        return;
+    if (Engine::SceneObject* o = m_toggleList[static_cast<size_t>(tab)].get())
+        if (auto* toggle = o->GetComponent<Engine::UIToggle>())
+            toggle->value(true);
 }
 
 size_t TeamBattleView::TabMessageCount(int tab) const {
@@ -451,9 +486,13 @@ void TeamBattleView::ConfirmExit() {
 
 void TeamBattleRewardView::Awake() {
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     Engine::UIBinder p(gameObject());
-    titleLabel = p.TryGet<Engine::UILabel>("title");
-    if (Engine::SceneObject* g = gameObject()->Find("grid"))
+    titleLabel = p.TryGet<Engine::UILabel>("core/title");
+    if (Engine::SceneObject* c = gameObject()->Find("core"))
+        core = c;
+    scrollView = p.TryGet<Engine::UIScrollView>("core/scroll");
+    if (Engine::SceneObject* g = gameObject()->Find("core/scroll/grid"))
         rewardResGrid = g;
 }
 
@@ -463,8 +502,17 @@ void TeamBattleRewardView::Start() {
         _subscribed = true;
         for (const auto& [key, reward] : raid->GetRewardDic()) AddCell(reward);
     }
+    LayOut();
     if (auto* l = titleLabel.get())
         l->text(Language::GetLanguageById(WordTitle));
+}
+
+void TeamBattleRewardView::LayOut() {
+    if (Engine::SceneObject* g = rewardResGrid.get())
+        if (auto* grid = g->GetComponent<Engine::UIGrid>())
+            grid->Reposition();
+    if (Engine::UIScrollView* scroll = scrollView.get())
+        scroll->ResetPosition();
 }
 
 void TeamBattleRewardView::OnDestroy() {
@@ -476,6 +524,7 @@ void TeamBattleRewardView::AddCell(const Game::GameResData& reward) {
     Cell cell{reward, {}};
     if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(rewardResGrid.get())) {
         icon->GameResData(reward);
+        icon->SetDragScrollView(scrollView.get());
         cell.view = icon->gameObject();
     }
     _rewardViewDic.push_back(std::move(cell));
@@ -488,12 +537,13 @@ void TeamBattleRewardView::AddRewardHandler(Game::GameResData reward) {
     });
     if (it == _rewardViewDic.end()) {
         AddCell(reward);
-        return;
+    } else {
+        it->reward.count += reward.count;
+        if (Engine::SceneObject* o = it->view.get())
+            if (auto* icon = o->GetComponent<UI::GameResBigView>())
+                icon->GameResData(it->reward);
     }
-    it->reward.count += reward.count;
-    if (Engine::SceneObject* o = it->view.get())
-        if (auto* icon = o->GetComponent<UI::GameResBigView>())
-            icon->GameResData(it->reward);
+    LayOut();
 }
 
 std::vector<Game::GameResData> TeamBattleRewardView::Shown() const {
@@ -503,6 +553,11 @@ std::vector<Game::GameResData> TeamBattleRewardView::Shown() const {
 }
 
 void TeamBattleRewardView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void TeamBattleRewardView::RealClose() {
     if (auto* ui = UI::UIMgr::Instance())
         ui->Close(TeamBattleView::RewardViewPath);
 }

@@ -19,6 +19,7 @@ namespace Engine {
 class UIInput;
 class UILabel;
 class UIProgressBar;
+class UIScrollView;
 class UITable;
 class SceneObject;
 }  // namespace Engine
@@ -76,6 +77,7 @@ public:
     Engine::Ref<Engine::UILabel> m_lbKillCount, m_lbBossName, m_lbLevel, m_lbReward;
     Engine::Ref<Engine::UIProgressBar> m_sliderHp;
     Engine::Ref<Engine::UITable> m_chatTable;
+    Engine::Ref<Engine::UIScrollView> m_chatScrollView;
     Engine::Ref<Engine::SceneObject> m_teamChatTemp;
 
     void ChangeTeamBattleMonsterHandler(uint32_t monsterId, uint32_t hp, uint32_t seconds, uint16_t count);
@@ -117,6 +119,8 @@ private:
     void addChatInfoToDic(const ChatMessage& message, bool effect);
     void addChatToList(const ChatMessage& message, bool effect);
     void ShowTab(int tab);
+    // Switches a channel tab's toggle on (the group switches the others off).
+    void SwitchTabOn(int tab);
     Engine::Task DelayCloseRequest();
 
     std::vector<Engine::Ref<Engine::SceneObject>> viewList;
@@ -139,10 +143,13 @@ public:
     static constexpr uint32_t WordTitle = 14500309;
 
     Engine::Ref<Engine::UILabel> titleLabel;
-    Engine::Ref<Engine::SceneObject> rewardResGrid;
+    Engine::Ref<Engine::SceneObject> core, rewardResGrid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
 
     void AddRewardHandler(Game::GameResData reward);
+    // Plays the closing animation; RealClose closes the view after it.
     void ClickClose();
+    void RealClose();
     // The rewards the cells show, in cell order.
     std::vector<Game::GameResData> Shown() const;
 
@@ -153,6 +160,8 @@ protected:
 
 private:
     void AddCell(const Game::GameResData& reward);
+    // Lays the cells out and scrolls the list back to its start.
+    void LayOut();
     struct Cell {
         Game::GameResData reward;
         Engine::Ref<Engine::SceneObject> view;

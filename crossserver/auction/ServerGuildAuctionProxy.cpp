@@ -58,11 +58,18 @@ void ServerGuildAuctionProxy::OnDestroy() {
 
 // --- calendar
 
+namespace {
+// The configured opening date read as a local time of the device.
+int64_t LocalOpeningDate() {
+    return static_cast<int64_t>(Game::GameData::GetGameData().serverCompareOpenDateTime) -
+           Engine::Device::Get().timeZoneOffset();
+}
+}  // namespace
+
 int64_t ServerGuildAuctionProxy::GetAuctionOpenTime() {
     const Game::PlayerInfo* me = Me();
     const int64_t hours = me ? me->serverTimezoneDValue : 0;
-    return static_cast<int64_t>(Game::GameData::GetGameData().serverCompareOpenDateTime) + hours * 3600 -
-           Engine::Device::Get().timeZoneOffset();
+    return LocalOpeningDate() + hours * 3600;
 }
 
 int64_t ServerGuildAuctionProxy::DayNumber(int64_t now, int64_t open) {
@@ -71,6 +78,10 @@ int64_t ServerGuildAuctionProxy::DayNumber(int64_t now, int64_t open) {
 
 int64_t ServerGuildAuctionProxy::CompetitionDayStart(int64_t day) {
     return GetAuctionOpenTime() + (day - 1) * Day;
+}
+
+int64_t ServerGuildAuctionProxy::CompetitionRankStart(int64_t day) {
+    return LocalOpeningDate() + (day - 1) * Day;
 }
 
 uint32_t ServerGuildAuctionProxy::loopTime() const {
@@ -127,8 +138,7 @@ std::optional<int64_t> ServerGuildAuctionProxy::GetLastServerCompareRankTime() c
         begin = nowCompareData->timeBegin + static_cast<int64_t>(loopTime());
     else
         return std::nullopt;
-    // Counted from the calendar's opening instant, server time zone included, like every other day of it.
-    return CompetitionDayStart(begin);
+    return CompetitionRankStart(begin);
 }
 
 // --- access

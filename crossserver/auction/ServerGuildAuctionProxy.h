@@ -63,6 +63,9 @@ public:
     static int64_t DayNumber(int64_t now, int64_t open);
     // The instant calendar day `day` begins (server seconds).
     static int64_t CompetitionDayStart(int64_t day);
+    // The start of a competition beginning on calendar day `day` as the server reckons who joined in time:
+    // the opening date's midnight without the server's time-zone hours.
+    static int64_t CompetitionRankStart(int64_t day);
     uint32_t loopTime() const;
     void InitAuctionChooseInfo();
     // Start of the competition whose ranking decides the guild auction; none without a competition row.

@@ -111,8 +111,8 @@ ServerCompareData::AuctionDay ServerCompareData::GetAuctionCompareData(int64_t d
     for (const auto& [id, row] : Table().All()) {
         if (row->type != RankedType)
             continue;
-        // Past the first loop only the rows that repeat take part, as in the schedule.
-        if (out.loopNum != 0 && row->loopDays == 0)
+        // Past the first loop the auctions follow only the rows of the twenty-day loop.
+        if (out.loopNum != 0 && row->loopDays != AuctionLoopDays)
             continue;
         if (DayWithin(day, row->timeBegin, row->timeEnd, shift)) {
             out.nowCompareData = row;

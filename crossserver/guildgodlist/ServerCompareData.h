@@ -17,6 +17,8 @@ public:
     static constexpr const char* PATH = "config/servercompare";
     static constexpr const char* KEY = "CompareId";
     static constexpr uint32_t RankedType = 2;
+    // The loop length of the rows the auctions follow past the first loop.
+    static constexpr uint32_t AuctionLoopDays = 20;
 
     using Ptr = std::shared_ptr<const ServerCompareData>;
     using Schedule = GodList::Model::CompareSchedule<ServerCompareData>;

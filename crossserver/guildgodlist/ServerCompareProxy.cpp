@@ -87,21 +87,18 @@ void ServerCompareProxy::CreateGodRankinfoDic() {
     CheckIsRecentlyJoined();
 }
 
-// Both instants are days of the calendar counted from its opening instant, which carries the server's
-// time zone: a start taken without it would put a member who joined in the first hours of the
-// competition's day on the wrong side of it.
 std::optional<int64_t> ServerCompareProxy::GetThisServerCompareRankTime() const {
     if (!ThisCompare)
         return std::nullopt;
-    return ServerGuildAuctionProxy::CompetitionDayStart(int64_t{ThisCompare->timeBegin} + LoopTime());
+    return ServerGuildAuctionProxy::CompetitionRankStart(int64_t{ThisCompare->timeBegin} + LoopTime());
 }
 
 std::optional<int64_t> ServerCompareProxy::GetLastServerCompareRankTime() const {
     if (!LastCompare)
         return std::nullopt;
     const int64_t k = isTheLastLoopDay ? static_cast<int64_t>(LoopNum) - 1 : static_cast<int64_t>(LoopNum);
-    return ServerGuildAuctionProxy::CompetitionDayStart(int64_t{LastCompare->timeBegin} +
-                                                        int64_t{ServerCompareData::GetLoopDay()} * k);
+    return ServerGuildAuctionProxy::CompetitionRankStart(int64_t{LastCompare->timeBegin} +
+                                                         int64_t{ServerCompareData::GetLoopDay()} * k);
 }
 
 std::optional<int64_t> ServerCompareProxy::MyJoinTime() const {

@@ -306,6 +306,8 @@ bool FriendFeature::FriendProfile(DevAccount& account, const FrameServer::Frame&
     ret.set_bfriend(FriendOf(s, req.targetcharid()) != nullptr);
     ret.set_black(Has(s.black, req.targetcharid()));
     ret.set_apply(Has(s.applies, req.targetcharid()));
+    Say("friend: relationship with " + std::to_string(req.targetcharid()) + " -> " +
+        std::to_string(ret.ret()));
     reply(GameFrame(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, ret));
     return true;
 }

@@ -325,6 +325,12 @@ std::optional<Engine::ResourceProvider::Asset> HeroUtil::LoadHeroBodyMat(uint32_
     return LoadHeroBodyMat(std::string_view(row->halfBody));
 }
 
+std::string HeroUtil::HeroBodyMatName(const HeroData* row) {
+    if (!row || !row->showHalfBody || row->halfBody.empty())
+        return {};
+    return "texture_hero/" + row->halfBody + "/b0_m";
+}
+
 std::optional<Engine::ResourceProvider::Asset> HeroUtil::LoadHeroBodyMat(const HeroData* row) {
     if (!row || !row->showHalfBody)
         return std::nullopt;

@@ -95,6 +95,9 @@ public:
     static std::optional<Engine::ResourceProvider::Asset> LoadHeroBodyMat(uint32_t heroId);
     static std::optional<Engine::ResourceProvider::Asset> LoadHeroBodyMat(const HeroData* row);
     static std::optional<Engine::ResourceProvider::Asset> LoadHeroBodyMat(const MonsterData* row);
+    // The name of a hero row's half-body material, whether or not the content holds it; empty when the row
+    // shows no half body.
+    static std::string HeroBodyMatName(const HeroData* row);
     // A copy of the model of that name in "weapons" or "wings"; a plain cube when there is none.
     static Engine::SceneObject* LoadWeaponModel(const std::string& name);
     static Engine::SceneObject* LoadWingModel(const std::string& name);

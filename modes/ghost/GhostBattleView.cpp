@@ -119,9 +119,8 @@ void GhostBattleView::GhostOpponentData(std::shared_ptr<const Model::GhostOppone
         return;
     }
     if (auto hero = Hero::Model::HeroData::GetHeroData(m_opponent->heroId)) {
-        if (Engine::UITexture* avatar = heroAvatarTexture.get();
-            avatar && Hero::Model::HeroUtil::LoadHeroBodyMat(hero.get()))
-            avatar->material("texture_hero/" + hero->halfBody + "/b0_m");
+        if (Engine::UITexture* avatar = heroAvatarTexture.get())
+            avatar->material(Hero::Model::HeroUtil::HeroBodyMatName(hero.get()));
         Text(heroNameLabel, hero->NameWithColor());
     } else {
         Text(heroNameLabel, "");

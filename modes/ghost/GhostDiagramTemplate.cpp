@@ -85,6 +85,7 @@ void GhostDiagramTemplate::SetInfo(Model::GhostZhentuData::Ptr data) {
         icon->IsShowDragScrollView(true);
         icon->isShowResDrop = true;
         icon->isShowName = true;
+        icon->nameSize = 16;
         icon->onClickAction1 = [self = Engine::Ref<GhostDiagramTemplate>(this)](UI::GameResBigView* v) {
             if (GhostDiagramTemplate* row = self.get())
                 row->ClickBigViewHandler(v);

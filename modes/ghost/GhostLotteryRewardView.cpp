@@ -1,9 +1,11 @@
 #include "modes/ghost/GhostLotteryRewardView.h"
 
 #include "engine/Quaternion.h"
+#include "engine/SceneObject.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/motion/TweenRotation.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
 #include "items/model/ItemData.h"
 #include "modes/ghost/GhostCommon.h"
 #include "modes/ghost/GhostInfoView.h"
@@ -81,6 +83,14 @@ void GhostLotteryRewardView::CloneGameResBigView(size_t slot) {
     icon->isShowCount = false;
     icon->nameYOffset = -74;
     icon->SetNameLength(128);
+    // A long name wraps to a second line in a box 40 high, centred under the icon.
+    if (Engine::UILabel* name = icon->nameLabel.get()) {
+        name->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
+        name->height(40);
+        name->pivot(Engine::UIPivot::Center);
+    }
+    if (Engine::SceneObject* dot = icon->redPoint.get())
+        dot->localPosition({40, 40, 0});
     icon->isEnabledCollider = true;
     auto row = res.eGameResType == Game::EGameResType::ITEM ? Item::Model::ItemData::GetItemData(res.subId)
                                                             : nullptr;

@@ -5,8 +5,10 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
@@ -52,18 +54,25 @@ void PlantFriendView::Awake() {
     core = self->Find("core");
     m_Template = self->Find("core/template");
     m_grid2 = self->Find("core/list/grid");
+    m_scrollView2 = p.TryGet<Engine::UIScrollView>("core/list");
+    m_recommandDrag = self->Find("core/dragArea");
+    if (Engine::SceneObject* area = m_recommandDrag.get())
+        if (auto* drag = area->GetComponent<Engine::UIDragScrollView>())
+            drag->scrollView = m_scrollView2;
     m_rootObject = self->Find("core/rootObject");
     m_NoFriend = self->Find("core/noFriend");
     m_helpWaterLabel = p.TryGet<Engine::UILabel>("core/helpWater");
     m_beHelpWaterLabel = p.TryGet<Engine::UILabel>("core/beHelpWater");
     // The empty list's picture is hero 101's half body.
     if (auto* npc = p.TryGet<Engine::UITexture>("core/noFriend/npc"))
-        if (auto row = Hero::Model::HeroData::GetHeroData(NpcHero);
-            row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
-            npc->material("texture_hero/" + row->halfBody + "/b0_m");
-    SetText(p.TryGet<Engine::UILabel>("core/tabFriend/Label"), Language::GetLanguageById(WordFriendsTab));
-    SetText(p.TryGet<Engine::UILabel>("core/tabGuild/Label"), Language::GetLanguageById(WordGuildTab));
-    SetText(p.TryGet<Engine::UILabel>("core/noFriend/Label"), Language::GetLanguageById(WordNobody));
+        npc->material(
+            Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(NpcHero).get()));
+    Engine::UILabel* m_friendLabel = p.TryGet<Engine::UILabel>("core/tabFriend/Label");
+    Engine::UILabel* m_guildFriendLabel = p.TryGet<Engine::UILabel>("core/tabGuild/Label");
+    Engine::UILabel* m_noFriendsLabel = p.TryGet<Engine::UILabel>("core/noFriend/Label");
+    SetText(m_friendLabel, Language::GetLanguageById(WordFriendsTab));
+    SetText(m_guildFriendLabel, Language::GetLanguageById(WordGuildTab));
+    SetText(m_noFriendsLabel, Language::GetLanguageById(WordNobody));
     const Game::GameProxy* game = Game::GameProxy::Instance();
     auto vip = Game::VipData::GetVipData(game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0);
     const uint32_t give = Left(vip ? vip->helpwatertimes : 0,
@@ -87,12 +96,11 @@ bool PlantFriendView::NobodyShown() const {
 }
 
 void PlantFriendView::Highlight(int index) {
-    Engine::SceneObject* friendTab = gameObject()->Find("core/tabFriend/highlight");
-    Engine::SceneObject* guildTab = gameObject()->Find("core/tabGuild/highlight");
-    if (friendTab)
-        friendTab->SetActive(index == 0);
-    if (guildTab)
-        guildTab->SetActive(index == 1);
+    Engine::SceneObject* const m_clickSpr[] = {gameObject()->Find("core/tabFriend/highlight"),
+                                               gameObject()->Find("core/tabGuild/highlight")};
+    for (int i = 0; i < 2; ++i)
+        if (Engine::SceneObject* mark = m_clickSpr[i])
+            mark->SetActive(index == i);
 }
 
 void PlantFriendView::ClearRows() {
@@ -160,8 +168,18 @@ void PlantFriendView::SetFriendsTab() {
             t->SetPlantFriendsInfo(info);
         Finish(row, info->charid());
     }
+    ShowList();
+}
+
+void PlantFriendView::ShowList() {
     if (auto* grid = m_grid2.get() ? m_grid2->GetComponent<Engine::UIGrid>() : nullptr)
         grid->Reposition();
+    // Each tab opens at the top of its list.
+    if (Engine::UIScrollView* scroll = m_scrollView2.get()) {
+        scroll->gameObject()->SetActive(true);
+        scroll->ResetPosition();
+    }
+    Show(m_recommandDrag, true);
 }
 
 void PlantFriendView::SetGuildMemberTab() {
@@ -187,8 +205,7 @@ void PlantFriendView::SetGuildMemberTab() {
             }
             Finish(row, member.charid());
         }
-    if (auto* grid = m_grid2.get() ? m_grid2->GetComponent<Engine::UIGrid>() : nullptr)
-        grid->Reposition();
+    ShowList();
 }
 
 void PlantFriendView::ClickClose() {

@@ -9,6 +9,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UIScrollView;
 }  // namespace Engine
 
 namespace Zel::Plant::View {
@@ -46,9 +47,12 @@ private:
     Engine::SceneObject* Row(uint64_t charId, bool& created);
     void Finish(Engine::SceneObject* row, uint64_t charId);
     void Highlight(int index);
+    // Lays the rows out and shows the list from its top, with its drag area.
+    void ShowList();
 
     std::map<uint64_t, Engine::Ref<Engine::SceneObject>> m_gameObjectsDict;
-    Engine::Ref<Engine::SceneObject> core, m_Template, m_grid2, m_rootObject, m_NoFriend;
+    Engine::Ref<Engine::SceneObject> core, m_Template, m_grid2, m_rootObject, m_NoFriend, m_recommandDrag;
+    Engine::Ref<Engine::UIScrollView> m_scrollView2;
     Engine::Ref<Engine::UILabel> m_helpWaterLabel, m_beHelpWaterLabel;
 };
 

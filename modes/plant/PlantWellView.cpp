@@ -17,6 +17,7 @@
 #include "modes/plant/PlantProxy.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -126,6 +127,14 @@ void PlantWellView::SetMenuBGInfo() {
                 Red(needGoldLabel);
             }
         } else if (entry.eGameResType == EGameResType::ITEM) {
+            if (!bigView)
+                if (Engine::SceneObject* holder = gameObject()->Find("core/cost/icon"))
+                    bigView = UI::GameResUtil::GetBaseResBigView(holder, true);
+            if (UI::GameResBigView* icon = bigView.get()) {
+                icon->isShowName = false;
+                icon->isShowCount = false;
+                icon->GameResData(entry);
+            }
             SetText(iconName, UI::GameResUtil::GetGameResColorName(entry));
             if (Engine::UISprite* frame = framgBG.get())
                 frame->spriteName(

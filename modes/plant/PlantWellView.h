@@ -12,6 +12,10 @@ class UIProgressBar;
 class UISprite;
 }  // namespace Engine
 
+namespace Zel::UI {
+class GameResBigView;
+}
+
 namespace Zel::Plant::View {
 
 // The upgrade screen of the player's own well ("ui/plant/plant_well_view"): level and experience, the seconds
@@ -49,6 +53,8 @@ private:
         iconName, iconDes, iconCount, needGoldLabel, oneKeyneedGoldLabel, useBtnLabel, oneKeyuseBtnLabel;
     Engine::Ref<Engine::UIProgressBar> lvSlider;
     Engine::Ref<Engine::UISprite> framgBG;
+    // The cost item's icon, made under "core/cost/icon" the first time an item cost is shown.
+    Engine::Ref<UI::GameResBigView> bigView;
     bool m_hooked = false;
 };
 

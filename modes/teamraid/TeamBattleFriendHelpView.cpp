@@ -11,6 +11,7 @@
 #include "game/FunctionData.h"
 #include "modes/teamraid/TeamRaidCommon.h"
 #include "social/friend/FriendController.h"
+#include "social/friend/FriendProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -103,8 +104,13 @@ void FriendHelpInfoTemplate::SetFriendInfo(const Protocol::ClientFriendInfo& inf
 void FriendHelpInfoTemplate::ClickPhoto() {
     if (!m_clientInfo)
         return;
+    // The relationship reply fills the card from the friend feature's current friend.
+    if (auto* proxy = Friend::Model::FriendProxy::Instance()) {
+        proxy->CurrentClientFriendInfo(std::make_shared<const Protocol::ClientFriendInfo>(*m_clientInfo));
+        proxy->CurrentClientChatInfo(nullptr);
+    }
     if (auto* friends = Friend::Controller::FriendController::Instance())
-        friends->RequestTargetUserInfo(m_clientInfo->charid(), Game::EFriendLookType::LookInfo);
+        friends->RequestFriendRelationship(m_clientInfo->charid());
 }
 
 void FriendHelpInfoTemplate::ClickAddFriend() {

@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -106,6 +107,9 @@ void TeamChatTempView::setData(const Chat::Model::ChatLine& message, bool effect
                 label->text(text);
             break;
     }
+    // The touch area follows the text, so a message of several lines takes taps on every line.
+    if (auto* collider = gameObject()->GetComponent<Engine::UIBoxCollider>())
+        collider->FitToWidget();
 }
 
 void TeamChatTempView::ClickChatBtnView(EChatSubType subType, const std::vector<std::string>& parts) {

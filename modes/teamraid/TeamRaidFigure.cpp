@@ -40,7 +40,7 @@ uint32_t FigureHero(const Engine::SceneObject* anchor) {
 void LoadTexture(Engine::SceneObject* root, const char* part, const char* path) {
     Engine::SceneObject* o = root ? root->Find(part) : nullptr;
     auto* texture = o ? o->GetComponent<Engine::UITexture>() : nullptr;
-    if (texture && GameBase::Language::Language::Load(path))
+    if (texture)
         texture->mainTexture(path);
 }
 

@@ -352,7 +352,6 @@ bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret_Handle
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret>(n);
     if (!msg)
         return true;
-    battleAnsweredHandler.Invoke(_currentTerritoryId);
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
         return true;

@@ -50,9 +50,6 @@ public:
     Game::DelegatesDefine::VOID_VOID_delegate refreshFriendListHandler;
     Game::DelegatesDefine::VOID_VOID_delegate refreshSupressTimesHandler;
     Game::DelegatesDefine::VOID_INT_delegate refreshSkillLevelHandler;
-    // The battle request was answered (started or refused), with the manor asked for: the fight button may
-    // be used again.
-    Game::DelegatesDefine::VOID_INT_delegate battleAnsweredHandler;
 
     // --- requests
     void RetrieveTerritoryStatus();

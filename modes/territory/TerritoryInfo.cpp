@@ -48,8 +48,9 @@ PatrolEventInfo PatrolEventInfo::FromServer(const Protocol::PlayerTerritoryEvent
     info.mSuppressName = e.suppress_name();
     info.mSuppressEventBeginTime = e.suppress_time();
     info.mRewardsAfterSuppressed = Converted(e.suppress_sources());
-    // A server that leaves the rate out means no multiplier; reading it as 0 would pay nothing.
-    info.mEventRate = e.has_rate() && e.rate() != 0 ? e.rate() : 1;
+    // A server that leaves the rate out means no multiplier; reading it as 0 would pay nothing. A rate it
+    // sends is its own, 0 included.
+    info.mEventRate = e.has_rate() ? e.rate() : 1;
     if (info.mEventRate != 1)
         for (Game::GameResData& r : info.mRewards) r.count *= info.mEventRate;
     return info;

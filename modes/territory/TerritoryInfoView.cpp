@@ -20,6 +20,7 @@
 #include "modes/territory/ChoosePatrolHeroView.h"
 #include "modes/territory/TerritoryController.h"
 #include "ui/UIMgr.h"
+#include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
@@ -66,12 +67,15 @@ void ClearGrid(const Engine::Ref<Engine::UIGrid>& grid) {
         g->Reposition();
     }
 }
+// Each reward grid sits in its own scroll view.
+Engine::UIScrollView* ScrollOf(const Engine::UIGrid* grid) {
+    Engine::SceneObject* parent = grid ? grid->gameObject()->parent() : nullptr;
+    return parent ? parent->GetComponent<Engine::UIScrollView>() : nullptr;
+}
 void Reposition(const Engine::Ref<Engine::UIGrid>& grid) {
     if (Engine::UIGrid* g = grid.get()) {
         g->Reposition();
-        if (auto* sv = g->gameObject()->parent()
-                           ? g->gameObject()->parent()->GetComponent<Engine::UIScrollView>()
-                           : nullptr)
+        if (Engine::UIScrollView* sv = ScrollOf(g))
             sv->ResetPosition();
     }
 }
@@ -131,7 +135,6 @@ void TerritoryInfoView::RegisterDelegates() {
         c->switchedPatrolModeHandler.Add(this, &TerritoryInfoView::SwitchedPatrolMode);
         c->refreshTerritoryStatusHandler.Add(this, &TerritoryInfoView::RefreshTerritoryStatus);
         c->newTerritoryPatrolEventHandler.Add(this, &TerritoryInfoView::AddNewTerritoryPatrolEvent);
-        c->battleAnsweredHandler.Add(this, &TerritoryInfoView::BattleAnswered);
         m_hooked = true;
     }
 }
@@ -145,7 +148,6 @@ void TerritoryInfoView::UnregisterDelegates() {
         c->switchedPatrolModeHandler.Remove(this, &TerritoryInfoView::SwitchedPatrolMode);
         c->refreshTerritoryStatusHandler.Remove(this, &TerritoryInfoView::RefreshTerritoryStatus);
         c->newTerritoryPatrolEventHandler.Remove(this, &TerritoryInfoView::AddNewTerritoryPatrolEvent);
-        c->battleAnsweredHandler.Remove(this, &TerritoryInfoView::BattleAnswered);
     }
 }
 
@@ -184,7 +186,7 @@ void TerritoryInfoView::InitFixedObjects() {
     choosePatrolModeNode = gameObject()->Find("core/options");
     lbPatrolMode = label("core/options/btnMode/label");
     lbPatrolHeroHint = label("core/options/heroHint");
-    lbCost = label("core/options/cost");
+    coinUI = p.TryGet<UI::CommonCoinUI>("core/options/cost");
     gdPossibleRewards = p.TryGet<Engine::UIGrid>("core/options/possible/grid");
     for (int i = 0;; ++i) {
         auto l = label(("core/options/length" + std::to_string(i) + "/label").c_str());
@@ -200,27 +202,39 @@ void TerritoryInfoView::InitFixedObjects() {
     lbNextPatrolRewardCountDown = label("core/patrol/nextReward");
     lbTotalPatrolCountDown = label("core/patrol/total");
     receivePatrolRewardButton = gameObject()->Find("core/patrol/btnReceive");
-    enabledReceivePic = gameObject()->Find("core/patrol/btnReceive/enabled");
-    disabledReceivePic = gameObject()->Find("core/patrol/btnReceive/disabled");
+    enabledReceivePatrolRewardBtnPic = gameObject()->Find("core/patrol/btnReceive/enabled");
+    disabledReceivePatrolRewardBtnPic = gameObject()->Find("core/patrol/btnReceive/disabled");
     suppressButton = gameObject()->Find("core/patrol/btnSuppress");
     goUnderSurrectEffect = gameObject()->Find("core/patrol/fire");
     patrolAnim = p.TryGet<Engine::TweenPosition>("core/patrol/patrolAnim");
-    SetText(label("core/boss/powerWord"), Language::GetLanguageById(WordRecommendPower));
-    SetText(label("core/boss/rewardWord"), Language::GetLanguageById(WordReward));
-    SetText(label("core/boss/btnFight/label"), Language::GetLanguageById(WordFight));
-    SetText(label("core/btnChooseHero/label"), Language::GetLanguageById(WordChooseHero));
-    SetText(label("core/choose/hint"), Language::GetLanguageById(WordPatrolHint));
-    SetText(label("core/choose/specialWord"), Language::GetLanguageById(WordSpecialReward));
-    SetText(label("core/options/possibleWord"), Language::GetLanguageById(WordPossibleRewards));
-    SetText(label("core/options/btnStart/label"), Language::GetLanguageById(WordStartPatrol));
-    SetText(label("core/patrol/rewardWord"), Language::GetLanguageById(WordPatrolReward));
-    SetText(label("core/patrol/btnReceive/enabled/label"), Language::GetLanguageById(WordReceive));
-    SetText(label("core/patrol/btnReceive/disabled/label"), Language::GetLanguageById(WordReceive));
-    SetText(label("core/patrol/btnSuppress/label"), Language::GetLanguageById(WordSuppress));
+    // The fixed captions.
+    const auto lbRecommendPowerWord = label("core/boss/powerWord");
+    const auto lbRewardWord = label("core/boss/rewardWord");
+    const auto lbFightBtn = label("core/boss/btnFight/label");
+    const auto lbChoosePatrolHeroBtn = label("core/btnChooseHero/label");
+    const auto lbPatrolHint = label("core/choose/hint");
+    const auto lbSpecialRewardWord = label("core/choose/specialWord");
+    const auto lbPossibleRewardsWord = label("core/options/possibleWord");
+    const auto lbStartPatrolBtn = label("core/options/btnStart/label");
+    const auto lbPatrolRewardWord = label("core/patrol/rewardWord");
+    const auto lbReceivePatrolRewardBtnEnable = label("core/patrol/btnReceive/enabled/label");
+    const auto lbReceivePatrolRewardBtnDisable = label("core/patrol/btnReceive/disabled/label");
+    const auto lbSuppressButton = label("core/patrol/btnSuppress/label");
+    SetText(lbRecommendPowerWord, Language::GetLanguageById(WordRecommendPower));
+    SetText(lbRewardWord, Language::GetLanguageById(WordReward));
+    SetText(lbFightBtn, Language::GetLanguageById(WordFight));
+    SetText(lbChoosePatrolHeroBtn, Language::GetLanguageById(WordChooseHero));
+    SetText(lbPatrolHint, Language::GetLanguageById(WordPatrolHint));
+    SetText(lbSpecialRewardWord, Language::GetLanguageById(WordSpecialReward));
+    SetText(lbPossibleRewardsWord, Language::GetLanguageById(WordPossibleRewards));
+    SetText(lbStartPatrolBtn, Language::GetLanguageById(WordStartPatrol));
+    SetText(lbPatrolRewardWord, Language::GetLanguageById(WordPatrolReward));
+    SetText(lbReceivePatrolRewardBtnEnable, Language::GetLanguageById(WordReceive));
+    SetText(lbReceivePatrolRewardBtnDisable, Language::GetLanguageById(WordReceive));
+    SetText(lbSuppressButton, Language::GetLanguageById(WordSuppress));
     Show(patrolEventTemplate, false);
     if (Engine::UITexture* bg = texBg.get())
-        if (Language::Load("texture/juntuan_bg"))
-            bg->mainTexture("texture/juntuan_bg");
+        bg->mainTexture("texture/juntuan_bg");
 }
 
 int32_t TerritoryInfoView::ManorId() const {
@@ -344,14 +358,13 @@ void TerritoryInfoView::RefreshModel(uint32_t heroId) {
         return;
     }
     auto row = Hero::Model::HeroData::GetHeroData(heroId);
-    const bool body = row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get());
-    avatar->material(body ? "texture_hero/" + row->halfBody + "/b0_m" : std::string());
+    avatar->material(Hero::Model::HeroUtil::HeroBodyMatName(row.get()));
     Alpha(texAvatar, 1);
 }
 
 void TerritoryInfoView::SetReceivePatrolButton(bool enabled) {
-    Show(enabledReceivePic, enabled);
-    Show(disabledReceivePic, !enabled);
+    Show(enabledReceivePatrolRewardBtnPic, enabled);
+    Show(disabledReceivePatrolRewardBtnPic, !enabled);
 }
 
 UI::GameResBigView* TerritoryInfoView::AddIcon(const Engine::Ref<Engine::UIGrid>& grid,
@@ -367,6 +380,7 @@ UI::GameResBigView* TerritoryInfoView::AddIcon(const Engine::Ref<Engine::UIGrid>
     icon->isShowCount = countAlways || res.count > 1;
     icon->GameResData(res);
     icon->Scale(80);
+    icon->SetDragScrollView(ScrollOf(g));
     icon->SetNameLength(100);
     return icon;
 }
@@ -411,9 +425,12 @@ void TerritoryInfoView::RefreshPatrolOptions() {
     RefreshChoosePatrolMode();
     SetText(lbPatrolMode, mInfo->GetPatrolModeName(mPatrolModeIndex));
     const Game::GameResData* cost = data.PatrolCost(mPatrolModeIndex, mPatrolLengthIndex);
-    // A mode without a cost for the length cannot be started; the line says nothing rather than "free".
-    SetText(lbCost, cost ? UI::GameResUtil::GetGameResName(*cost) + " x" + std::to_string(cost->count)
-                         : std::string());
+    // A mode without a cost for the length cannot be started; the line is hidden rather than "free".
+    if (UI::CommonCoinUI* coin = coinUI.get()) {
+        coin->gameObject()->SetActive(cost != nullptr);
+        if (cost)
+            coin->SetGameResType(*cost, 0, -1, false);
+    }
 }
 
 void TerritoryInfoView::RefreshChoosePatrolMode() {
@@ -426,6 +443,7 @@ void TerritoryInfoView::RefreshChoosePatrolMode() {
             soul->isShowCount = true;
             soul->GameResData(Game::GameResData(Game::EGameResType::ITEM, hero->heroSoulID, 1));
             soul->Scale(80);
+            soul->SetDragScrollView(ScrollOf(gdPossibleRewards.get()));
             if (soul->count)
                 soul->count->text(data.GetSoulRange(mPatrolLengthIndex, mPatrolModeIndex));
             soul->ShowDiscount(1);
@@ -557,12 +575,6 @@ void TerritoryInfoView::AddNewTerritoryPatrolEvent(int32_t manorId) {
         return;
     CancelInvoke();
     RefreshPatrolInfo();
-}
-
-void TerritoryInfoView::BattleAnswered(int32_t manorId) {
-    // The reply (a refusal too) ends the wait: the button may be tapped again.
-    if (manorId == ManorId())
-        fightOnce = false;
 }
 
 void TerritoryInfoView::ClickFight() {

@@ -22,8 +22,9 @@ class UITexture;
 }  // namespace Engine
 
 namespace Zel::UI {
+class CommonCoinUI;
 class GameResBigView;
-}
+}  // namespace Zel::UI
 
 namespace Zel::Territory::View {
 
@@ -103,7 +104,6 @@ private:
     void SwitchedPatrolMode(int32_t index);
     void RefreshTerritoryStatus(uint32_t manorId);
     void AddNewTerritoryPatrolEvent(int32_t manorId);
-    void BattleAnswered(int32_t manorId);
     void RefreshBossMapInfo(uint32_t mapId);
     void RefreshChoosePatrolInfo();
     void RefreshPatrolOptions();
@@ -130,12 +130,13 @@ private:
     bool m_hooked = false;
     Engine::Ref<Engine::UILabel> lbTitle, lbAvatarDialog, lbPatrolStat, lbBossTitle, lbBossDesc, lbBossName,
         lbRecommendPower, lbCommonRewardWord, lbTerritoryTitle, lbTerritoryDesc, lbPatrolMode,
-        lbPatrolHeroHint, lbNextPatrolRewardCountDown, lbTotalPatrolCountDown, lbCost;
+        lbPatrolHeroHint, lbNextPatrolRewardCountDown, lbTotalPatrolCountDown;
+    Engine::Ref<UI::CommonCoinUI> coinUI;
     std::vector<Engine::Ref<Engine::UILabel>> lbPatrolLengthes;
     Engine::Ref<Engine::UITexture> texBg, texAvatar;
     Engine::Ref<Engine::SceneObject> bossNode, choosePatrolNode, choosePatrolHeroBtn, choosePatrolModeNode,
         patrolingNode, patrolEventTemplate, receivePatrolRewardButton, suppressButton, goUnderSurrectEffect,
-        enabledReceivePic, disabledReceivePic;
+        enabledReceivePatrolRewardBtnPic, disabledReceivePatrolRewardBtnPic;
     Engine::Ref<Engine::UIGrid> gdRewards, gdCommonRewards, gdSpecialRewards, gdPossibleRewards,
         gdPatrolRewards;
     Engine::Ref<Engine::UITable> tbPatrolEvents;

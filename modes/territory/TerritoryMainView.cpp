@@ -81,8 +81,7 @@ void TerritoryTemplate::Init(int32_t index, std::shared_ptr<Model::TerritoryInfo
         mInfo && mInfo->Data() ? mInfo->Data() : Model::PatrolData::GetPatrolData(index + 1);
     SetText(lbName, row ? Language::GetLanguageById(row->manorNameId) : std::string());
     if (Engine::UITexture* icon = texIcon.get())
-        if (const std::string path = Picture(row ? row->manorID : index + 1); Language::Load(path))
-            icon->material(path);
+        icon->material(Picture(row ? row->manorID : index + 1));
     if (!mInfo) {
         // A friend with fewer manors than tiles: the rest stay sealed.
         CancelInvoke();
@@ -207,15 +206,17 @@ void TerritoryMainView::InitFixedObjects() {
     goReturnToMyTerritoryBtn = gameObject()->Find("core/btnReturn");
     goReceiveAllRewardsBtn = gameObject()->Find("core/btnReceiveAll");
     SetText(lbTitle, Language::GetLanguageById(WordTitle));
-    SetText(p.TryGet<Engine::UILabel>("core/btnSkill/label"), Language::GetLanguageById(WordSkillBtn));
-    SetText(p.TryGet<Engine::UILabel>("core/btnVisit/label"), Language::GetLanguageById(WordVisitBtn));
-    SetText(p.TryGet<Engine::UILabel>("core/btnReturn/label"), Language::GetLanguageById(WordReturnBtn));
-    SetText(p.TryGet<Engine::UILabel>("core/btnReceiveAll/label"),
-            Language::GetLanguageById(WordReceiveAllBtn));
+    Engine::UILabel* lbTerritorySkillBtn = p.TryGet<Engine::UILabel>("core/btnSkill/label");
+    Engine::UILabel* lbVisitFriendTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnVisit/label");
+    Engine::UILabel* lbReturnToMyTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnReturn/label");
+    Engine::UILabel* lbReceiveAllRewardsBtn = p.TryGet<Engine::UILabel>("core/btnReceiveAll/label");
+    SetText(lbTerritorySkillBtn, Language::GetLanguageById(WordSkillBtn));
+    SetText(lbVisitFriendTerritoryBtn, Language::GetLanguageById(WordVisitBtn));
+    SetText(lbReturnToMyTerritoryBtn, Language::GetLanguageById(WordReturnBtn));
+    SetText(lbReceiveAllRewardsBtn, Language::GetLanguageById(WordReceiveAllBtn));
     Show(territoryTemplate, false);
     if (auto bg = p.TryGet<Engine::UITexture>("core/bg"))
-        if (Language::Load("texture/territory_bg"))
-            bg->mainTexture("texture/territory_bg");
+        bg->mainTexture("texture/territory_bg");
     InitTerritories();
     RefreshSupressTimes();
 }

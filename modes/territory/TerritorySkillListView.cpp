@@ -10,7 +10,7 @@
 #include "modes/territory/TerritoryController.h"
 #include "modes/territory/TerritoryProxy.h"
 #include "ui/Alert.h"
-#include "ui/component/GameResUtil.h"
+#include "ui/component/CommonCoinUI.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -60,16 +60,23 @@ void TerritorySkillTemplate::Bind() {
     lbUnlockNextLevelCondition = p.TryGet<Engine::UILabel>("condition");
     lbMultiply = p.TryGet<Engine::UILabel>("multiply");
     lbBtn = p.TryGet<Engine::UILabel>("btn/label");
-    lbCost = p.TryGet<Engine::UILabel>("cost/count");
     lbNotOpenHintOnStatLabel = p.TryGet<Engine::UILabel>("notOpenStat");
     lbNotOpenHintOnButton = p.TryGet<Engine::UILabel>("notOpenButton");
     lbMaxLevelHint = p.TryGet<Engine::UILabel>("maxLevel");
     goSealMark = gameObject()->Find("seal");
     goBtn = gameObject()->Find("btn");
-    costUI = gameObject()->Find("cost");
+    costUI = p.TryGet<UI::CommonCoinUI>("cost");
     SetText(lbNotOpenHintOnStatLabel, Language::GetLanguageById(WordNotOpen));
     SetText(lbNotOpenHintOnButton, Language::GetLanguageById(WordNotOpen));
     SetText(lbMaxLevelHint, Language::GetLanguageById(WordMaxLevel));
+}
+
+void TerritorySkillTemplate::ShowCost(const Game::GameResData* cost) {
+    if (UI::CommonCoinUI* coin = costUI.get()) {
+        coin->gameObject()->SetActive(cost != nullptr);
+        if (cost)
+            coin->SetGameResType(*cost, 0, -1, false);
+    }
 }
 
 void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> info) {
@@ -89,13 +96,11 @@ void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> 
     const auto* levelRows = mInfo->Data() ? &mInfo->Data()->patrolSkillLevelData : nullptr;
     const uint32_t firstNeeds = levelRows && !levelRows->empty() ? (*levelRows)[0].openCondition : 0;
     if (Engine::UITexture* icon = texTerritoryIcon.get())
-        if (const std::string path = "texture/territory" + std::to_string(mInfo->territoryId) + "_m";
-            Language::Load(path))
-            icon->material(path);
+        icon->material("texture/territory" + std::to_string(mInfo->territoryId) + "_m");
     SetText(lbTerritoryName, name);
     m_locked = !obtained || (level == 0 && hours < firstNeeds);
     if (m_locked) {
-        Show(costUI, false);
+        ShowCost(nullptr);
         ShowLabel(lbNotOpenHintOnStatLabel, false);
         ShowLabel(lbSkillStat, false);
         Show(goBtn, false);
@@ -111,10 +116,7 @@ void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> 
             icon->color(UI::UIUtil::BTN_ENABLE_COLOR);
         ShowLabel(lbSkillStat, true);
         Show(goBtn, true);
-        const Game::GameResData* cost = mInfo->GetNextLevelCost();
-        Show(costUI, cost != nullptr);
-        if (cost)
-            SetText(lbCost, UI::GameResUtil::GetGameResName(*cost) + " x" + std::to_string(cost->count));
+        ShowCost(mInfo->GetNextLevelCost());
     }
     if (level > 0 && level == levels) {
         SetText(lbSkillStat, Language::GetLanguageById(WordLevel, level));
@@ -189,7 +191,8 @@ void TerritorySkillListView::InitFixedObjects() {
     RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(WordHelp); });
     Engine::UIBinder p(gameObject());
     SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    SetText(p.TryGet<Engine::UILabel>("core/totalHours"), Language::GetLanguageById(WordTotalHours, Hours()));
+    Engine::UILabel* lbTotalPatrolTime = p.TryGet<Engine::UILabel>("core/totalHours");
+    SetText(lbTotalPatrolTime, Language::GetLanguageById(WordTotalHours, Hours()));
     Show(skillTemplate, false);
 }
 

@@ -17,6 +17,13 @@ class UIScrollView;
 class UITexture;
 }  // namespace Engine
 
+namespace Zel::Game {
+class GameResData;
+}
+namespace Zel::UI {
+class CommonCoinUI;
+}
+
 namespace Zel::Territory::View {
 
 // One manor's territory skill: level, what the next level needs, its multiplier and the unlock or upgrade
@@ -41,13 +48,16 @@ protected:
 
 private:
     void Bind();
+    // The next level's cost; hidden when there is none.
+    void ShowCost(const Game::GameResData* cost);
     bool m_bound = false;
     bool m_locked = false;
     std::shared_ptr<Model::TerritorySkillInfo> mInfo;
     Engine::Ref<Engine::UITexture> texTerritoryIcon;
     Engine::Ref<Engine::UILabel> lbTerritoryName, lbSkillStat, lbUnlockNextLevelCondition, lbMultiply, lbBtn,
-        lbCost, lbNotOpenHintOnStatLabel, lbNotOpenHintOnButton, lbMaxLevelHint;
-    Engine::Ref<Engine::SceneObject> goSealMark, goBtn, costUI;
+        lbNotOpenHintOnStatLabel, lbNotOpenHintOnButton, lbMaxLevelHint;
+    Engine::Ref<Engine::SceneObject> goSealMark, goBtn;
+    Engine::Ref<UI::CommonCoinUI> costUI;
 };
 
 // The territory skills ("ui/territory/territory_skill_list_view"), one row per manor.

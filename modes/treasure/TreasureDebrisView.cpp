@@ -61,6 +61,7 @@ void TreasureDebrisView::SetDebrisData(std::shared_ptr<const Model::TreasureData
         if (UI::GameResBigView* icon = m_treasureResBigView.get()) {
             icon->isShowName = true;
             icon->isShowCount = true;
+            icon->nameSize = 24;
             icon->nameYOffset = -86;
             if (const Game::GameResData* first = treasure->First())
                 icon->GameResData(*first);
@@ -93,6 +94,8 @@ void TreasureDebrisView::AddDebrisIcon(size_t index, const Game::GameResData& de
     icon->isShowCount = true;
     icon->isEnabledCollider = true;
     icon->IsShowBg(true);
+    icon->nameSize = 20;
+    icon->isNameScaled = false;
     icon->Scale(80);
     icon->nameYOffset = -75;
     icon->GameResData(Game::GameResData(debris.eGameResType, debris.subId, owned));

@@ -149,6 +149,7 @@ void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record
             continue;
         big->isShowName = true;
         big->isShowCount = true;
+        big->nameSize = 18;
         big->Scale(70);
         big->GameResData(prize);
         only = big;

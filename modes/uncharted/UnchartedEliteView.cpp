@@ -4,12 +4,16 @@
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenAlpha.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
@@ -45,12 +49,19 @@ void UnchartedEliteItemView::Init(EliteRow row, EliteRow prev, EliteStatus statu
     m_status = status;
     if (!m_row)
         return;
-    Engine::SceneObject* holder = gameObject()->Find("icon");
+    if (!gameResBigViewParent) {
+        gameResBigViewParent = gameObject()->Find("icon");
+        limitGo = gameObject()->Find("limit");
+        if (Engine::SceneObject* label = gameObject()->Find("limit/label"))
+            limitLabel = label->GetComponent<Engine::UILabel>();
+    }
+    Engine::SceneObject* holder = gameResBigViewParent.get();
     ClearChildren(holder);
     auto* icon = UI::GameResUtil::GetGameResBigView(holder);
     if (icon) {
         icon->isShowName = true;
         icon->isEnabledCollider = false;
+        icon->Scale(80);
         icon->GameResData({Game::EGameResType::HERO, m_row->bossId, 1});
     }
     const bool open = status == Status::Attacked || status == Status::CanAttack;
@@ -60,10 +71,8 @@ void UnchartedEliteItemView::Init(EliteRow row, EliteRow prev, EliteStatus statu
         else
             icon->SetGray();
     }
-    Engine::SceneObject* limit = gameObject()->Find("limit");
-    Show(limit, !open);
-    auto* label = limit ? limit->FindChild("label") : nullptr;
-    auto* text = label ? label->GetComponent<Engine::UILabel>() : nullptr;
+    Show(limitGo.get(), !open);
+    Engine::UILabel* text = limitLabel.get();
     if (status == Status::LimitBase)
         SetText(text, Language::GetLanguageById(WordLimitBase, m_row->challengeLimit));
     else if (status == Status::LimitPrev)
@@ -88,20 +97,35 @@ void UnchartedEliteView::InitFixedObjects() {
     RegisterMessage("ClickArrange", [this](const Engine::MessageArg&) { ClickArrange(); });
     RegisterMessage("PressBtnLeft", [this](const Engine::MessageArg&) { PressBtnLeft(); });
     RegisterMessage("PressBtnRight", [this](const Engine::MessageArg&) { PressBtnRight(); });
-    RegisterMessage("ReleaseBtn", [this](const Engine::MessageArg&) { ReleaseBtn(); });
+    RegisterMessage("ReleaseBtnLeft", [this](const Engine::MessageArg&) { ReleaseBtnLeft(); });
+    RegisterMessage("ReleaseBtnRight", [this](const Engine::MessageArg&) { ReleaseBtnRight(); });
     Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/firstRewardStatus"), "");
+    labelTitle = p.TryGet<Engine::UILabel>("core/title");
+    labelFirstReward = p.TryGet<Engine::UILabel>("core/firstReward");
+    labelPassReward = p.TryGet<Engine::UILabel>("core/passReward");
+    labelFirstRewardStatus = p.TryGet<Engine::UILabel>("core/firstRewardStatus");
+    labelArrangeBtn = p.TryGet<Engine::UILabel>("core/btnArrange/label");
+    labelChallengeBtn = p.TryGet<Engine::UILabel>("core/btnChallenge/label");
+    labelAddCountDesc = p.TryGet<Engine::UILabel>("core/addCount/desc");
+    tabelAddCount = p.TryGet<Engine::UITable>("core/addCount");
+    firstRewardTabel = p.TryGet<Engine::UITable>("core/firstRewards");
+    passRewardTabel = p.TryGet<Engine::UITable>("core/passRewards");
+    avatarTexture = p.TryGet<Engine::UITexture>("core/avatar");
+    chapterGrid = gameObject()->Find("core/list/grid");
+    eliteItemViewGO = gameObject()->Find("core/list/template");
+    chapterPanel = p.TryGet<Engine::UIPanel>("core/list");
+    uiCenterOnChild = p.TryGet<Engine::UICenterOnChild>("core/list");
+    SetText(labelFirstRewardStatus.get(), "");
 }
 
 void UnchartedEliteView::OnStartProc() {
-    Engine::UIBinder p(gameObject());
-    Show(gameObject()->Find("core/list/template"), false);
+    Show(eliteItemViewGO.get(), false);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
-    SetText(p.TryGet<Engine::UILabel>("core/title"), "");
-    SetText(p.TryGet<Engine::UILabel>("core/firstReward"), Language::GetLanguageById(WordFirst));
-    SetText(p.TryGet<Engine::UILabel>("core/passReward"), Language::GetLanguageById(WordPass));
-    SetText(p.TryGet<Engine::UILabel>("core/btnArrange/label"), Language::GetLanguageById(WordArrange));
-    SetText(p.TryGet<Engine::UILabel>("core/btnChallenge/label"), Language::GetLanguageById(WordChallenge));
+    SetText(labelTitle.get(), "");
+    SetText(labelFirstReward.get(), Language::GetLanguageById(WordFirst));
+    SetText(labelPassReward.get(), Language::GetLanguageById(WordPass));
+    SetText(labelArrangeBtn.get(), Language::GetLanguageById(WordArrange));
+    SetText(labelChallengeBtn.get(), Language::GetLanguageById(WordChallenge));
     RefreshTries();
     StartCoroutine(BuildSoon(), "BuildList");
 }
@@ -113,10 +137,9 @@ Engine::Task UnchartedEliteView::BuildSoon() {
 
 void UnchartedEliteView::RefreshTries() {
     const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
-    Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/addCount/desc"),
+    SetText(labelAddCountDesc.get(),
             Language::GetLanguageById(WordTries, proxy ? proxy->EliteChallengeLeftTime() : 0u));
-    if (auto* table = p.TryGet<Engine::UITable>("core/addCount"))
+    if (Engine::UITable* table = tabelAddCount.get())
         table->Reposition();
 }
 
@@ -130,8 +153,8 @@ void UnchartedEliteView::BuildList() {
     m_group = ui ? ui->ToggleGroupIndex() : 1;
     m_items.clear();
     m_current = nullptr;
-    Engine::SceneObject* grid = gameObject()->Find("core/list/grid");
-    Engine::SceneObject* templ = gameObject()->Find("core/list/template");
+    Engine::SceneObject* grid = chapterGrid.get();
+    Engine::SceneObject* templ = eliteItemViewGO.get();
     ClearChildren(grid);
     if (!grid || !templ)
         return;
@@ -183,12 +206,12 @@ void UnchartedEliteView::BuildList() {
             // A toggle that has not started yet reports nothing: the focus is selected as a tap would.
             if (m_current.get() != item)
                 ClickEliteItem(item);
-            if (auto* center = gameObject()->Find("core/list")->GetComponent<Engine::UICenterOnChild>()) {
+            if (Engine::UICenterOnChild* center = uiCenterOnChild.get()) {
                 // The centring ends when it arrives or when the list meets its edge; then the player
                 // scrolls freely.
                 center->enabled(true);
                 center->onFinished.Remove(this);
-                center->onFinished.Add(this, [this] { FinishCentring(true); });
+                center->onFinished.Add(this, [this] { MM_OnFinshed(true); });
                 StopCoroutine("MM_OnCenter");
                 StartCoroutine(WatchCentring(), "MM_OnCenter");
                 center->CenterOn(item->gameObject());
@@ -196,9 +219,8 @@ void UnchartedEliteView::BuildList() {
         }
 }
 
-void UnchartedEliteView::FinishCentring(bool stopWatch) {
-    Engine::SceneObject* list = gameObject()->Find("core/list");
-    if (auto* center = list ? list->GetComponent<Engine::UICenterOnChild>() : nullptr) {
+void UnchartedEliteView::MM_OnFinshed(bool stopWatch) {
+    if (Engine::UICenterOnChild* center = uiCenterOnChild.get()) {
         center->onFinished.Remove(this);
         center->enabled(false);
     }
@@ -209,10 +231,10 @@ void UnchartedEliteView::FinishCentring(bool stopWatch) {
 Engine::Task UnchartedEliteView::WatchCentring() {
     for (;;) {
         co_await Engine::NextFrame();
-        Engine::SceneObject* list = gameObject()->Find("core/list");
+        Engine::SceneObject* list = chapterPanel ? chapterPanel->gameObject() : nullptr;
         auto* scroll = list ? list->GetComponent<Engine::UIScrollView>() : nullptr;
         if (!scroll || scroll->RestrictWithinBounds(false)) {
-            FinishCentring(false);
+            MM_OnFinshed(false);
             co_return;
         }
     }
@@ -248,35 +270,45 @@ void UnchartedEliteView::Select(UnchartedEliteItemView* item) {
     const auto& row = item->EliteData();
     auto map = MapNew::Model::MapData::GetMapData(row->mapId);
     auto reward = map ? MapNew::Model::MapRewardData::GetMapRewardData(map->mapRewardID) : nullptr;
-    Engine::UIBinder p(gameObject());
     const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
-    auto* status = p.TryGet<Engine::UILabel>("core/firstRewardStatus");
+    Engine::UILabel* status = labelFirstRewardStatus.get();
     const bool taken = proxy && proxy->MaxEliteId() >= row->id;
     if (status) {
         Show(status->gameObject(), taken);
         status->text(taken ? Language::GetLanguageById(WordFirstTaken) : std::string());
     }
-    SetText(p.TryGet<Engine::UILabel>("core/title"), BossName(row->bossId));
-    if (auto* avatar = p.TryGet<Engine::UITexture>("core/avatar")) {
-        auto hero = Hero::Model::HeroData::GetHeroData(row->bossId);
-        if (hero && Hero::Model::HeroUtil::LoadHeroBodyMat(hero.get()))
-            avatar->material("texture_hero/" + hero->halfBody + "/b0_m");
+    SetText(labelTitle.get(), BossName(row->bossId));
+    if (Engine::UITexture* avatar = avatarTexture.get()) {
+        avatar->material(
+            Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(row->bossId).get()));
+        // The new boss fades and grows in.
+        Engine::SceneObject* o = avatar->gameObject();
+        avatar->alpha(0);
+        o->localScale({0.9f, 0.9f, 1});
+        Engine::TweenAlpha::Begin(o, AvatarSeconds, 1);
+        Engine::TweenScale::Begin(o, AvatarSeconds, Engine::Vector3::one());
     }
-    Engine::SceneObject* first = gameObject()->Find("core/firstRewards");
+    Engine::SceneObject* first = firstRewardTabel ? firstRewardTabel->gameObject() : nullptr;
     ClearChildren(first);
     if (reward && first)
         for (const Game::GameResData& res : reward->FdRewardResData())
             if (auto* icon = UI::GameResUtil::GetGameResSmallView(first)) {
                 icon->SetLabelColor(Engine::Color(0, 0, 0, 1));
+                icon->useIncreaseAni = false;
                 icon->GameResData(res);
+                if (Engine::UISprite* picture = icon->icon.get())
+                    picture->SetDimensions(32, 32);
+                icon->gameObject()->localScale({0.7f, 0.7f, 1});
             }
-    Engine::SceneObject* pass = gameObject()->Find("core/passRewards");
+    Engine::SceneObject* pass = passRewardTabel ? passRewardTabel->gameObject() : nullptr;
     ClearChildren(pass);
     if (reward && pass)
         for (const Game::GameResData& res : reward->NormalRewardBaseResData())
             if (auto* icon = UI::GameResUtil::GetGameResBigView(pass)) {
                 icon->isShowCount = true;
                 icon->isShowTip = true;
+                icon->isEnabledCollider = true;
+                icon->Scale(70);
                 icon->GameResData(res);
             }
     for (Engine::SceneObject* t : {first, pass})
@@ -311,7 +343,7 @@ void UnchartedEliteView::Move(float speed) {
 }
 
 Engine::Task UnchartedEliteView::MoveEliteCoroutine(float speed) {
-    Engine::SceneObject* panel = gameObject()->Find("core/list");
+    Engine::SceneObject* panel = chapterPanel ? chapterPanel->gameObject() : nullptr;
     for (;;) {
         auto* scroll = panel ? panel->GetComponent<Engine::UIScrollView>() : nullptr;
         // The move ends once the list has gone past its edge and is pulled back.

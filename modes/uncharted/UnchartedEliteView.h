@@ -13,7 +13,11 @@
 
 namespace Engine {
 class SceneObject;
+class UICenterOnChild;
 class UILabel;
+class UIPanel;
+class UITable;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -37,6 +41,8 @@ public:
 private:
     EliteRow m_row, m_prev;
     EliteStatus m_status = EliteStatus::LimitBase;
+    Engine::Ref<Engine::SceneObject> gameResBigViewParent, limitGo;
+    Engine::Ref<Engine::UILabel> limitLabel;
 };
 
 // The elite bosses ("ui/uncharted/uncharted_elite_view"): the list up to the third locked boss, the chosen
@@ -46,6 +52,7 @@ class UnchartedEliteView final : public UI::BaseView {
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/uncharted/uncharted_elite_view";
+    static constexpr float AvatarSeconds = 0.2f;
     static constexpr uint32_t WordFirst = 15008002, WordPass = 15008003, WordArrange = 15008004,
                               WordChallenge = 15008005, WordTries = 15008006, WordFirstTaken = 15008007;
 
@@ -55,7 +62,8 @@ public:
     void ClickArrange();
     void PressBtnLeft() { Move(60); }
     void PressBtnRight() { Move(-60); }
-    void ReleaseBtn() { StopCoroutine("MoveEliteCoroutine"); }
+    void ReleaseBtnLeft() { StopCoroutine("MoveEliteCoroutine"); }
+    void ReleaseBtnRight() { StopCoroutine("MoveEliteCoroutine"); }
     void BuildList();
     void RefreshTries();
     UnchartedEliteItemView* CurrentEliteItemView() const { return m_current.get(); }
@@ -72,12 +80,20 @@ private:
     void OnBuyTimes(Game::ERefershType type, uint32_t value);
     void Move(float speed);
     Engine::Task MoveEliteCoroutine(float speed);
-    void FinishCentring(bool stopWatch);
+    // The centring's end: switched off, and its watch stopped unless the watch itself ends it.
+    void MM_OnFinshed(bool stopWatch);
     Engine::Task WatchCentring();
     Engine::Task BuildSoon();
     std::vector<Engine::Ref<UnchartedEliteItemView>> m_items;
     Engine::Ref<UnchartedEliteItemView> m_current;
     int32_t m_group = 0;
+    Engine::Ref<Engine::UILabel> labelTitle, labelFirstReward, labelPassReward, labelFirstRewardStatus,
+        labelArrangeBtn, labelChallengeBtn, labelAddCountDesc;
+    Engine::Ref<Engine::UITable> tabelAddCount, firstRewardTabel, passRewardTabel;
+    Engine::Ref<Engine::UITexture> avatarTexture;
+    Engine::Ref<Engine::SceneObject> chapterGrid, eliteItemViewGO;
+    Engine::Ref<Engine::UIPanel> chapterPanel;
+    Engine::Ref<Engine::UICenterOnChild> uiCenterOnChild;
 };
 
 }  // namespace Zel::Uncharted::View

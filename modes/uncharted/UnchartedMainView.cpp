@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -45,9 +46,9 @@ void OpenPath(const char* path) {
         ui->Open(path);
 }
 void SetBody(Engine::UITexture* texture, uint32_t heroId) {
-    auto row = Hero::Model::HeroData::GetHeroData(heroId);
-    if (texture && row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
-        texture->material("texture_hero/" + row->halfBody + "/b0_m");
+    if (texture)
+        texture->material(
+            Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(heroId).get()));
 }
 }  // namespace
 
@@ -121,6 +122,10 @@ void UnchartedStageTemplate::Refresh() {
     const bool cleared = !toFight && c && c->IsStageAlreadyCleared(m_stageIndex);
     m_state = toFight ? 0 : cleared ? 1 : 2;
     Show(tsCurrentMark, toFight);
+    // The floor to fight pulses; the others stand still.
+    if (Engine::SceneObject* mark = tsCurrentMark.get())
+        if (auto* pulse = mark->GetComponent<Engine::TweenScale>())
+            pulse->enabled(toFight);
     Show(goClearMark, cleared);
     const Engine::Color colour = m_state == 2 ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR;
     for (Engine::UISprite* s : {spBg1.get(), spBg2.get(), spEnemyHead.get()})

@@ -18,8 +18,12 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -417,8 +421,23 @@ TEST(TeamBattleScreen, TheRewardButtonOpensTheTallyAndItGrowsWithNewRewards) {
     w.raid->AddRewardToDic({Source(1, 103, 25), Source(2, 7, 1)});
     ASSERT_EQ(tally->Shown().size(), 2u);
     EXPECT_EQ(tally->Shown()[0].count, 75u);
-    w.screens.Tap(tally->gameObject()->Find("btnClose"));
+    // The new kind's cell is laid out beside the first one, not left at the grid's origin, and drags
+    // scroll the list.
+    Engine::SceneObject* grid = tally->gameObject()->Find("core/scroll/grid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->children().size(), 2u);
+    EXPECT_FLOAT_EQ(grid->children()[1]->localPosition().x - grid->children()[0]->localPosition().x, 110.0f);
+    for (const auto& cell : grid->children()) {
+        auto* drag = cell->GetComponent<Engine::UIDragScrollView>();
+        ASSERT_NE(drag, nullptr);
+        EXPECT_EQ(drag->target(), tally->scrollView.get());
+    }
+    // Closing plays the full-screen close animation first.
+    w.screens.Tap(tally->gameObject()->Find("core/btnClose"));
     w.screens.Step(2);
+    ASSERT_NE(w.screens.ui->Get<TeamBattleRewardView>(TeamBattleView::RewardViewPath), nullptr);
+    EXPECT_LT(tally->core->localScale().x, 1.0f);
+    w.screens.Step(10);
     EXPECT_EQ(w.screens.ui->Get<TeamBattleRewardView>(TeamBattleView::RewardViewPath), nullptr);
 }
 
@@ -550,13 +569,42 @@ TEST(TeamBattleScreen, ChatTabsKeepTheirLinesAndTheGuildTabNeedsAGuild) {
     w.raid->addTeamChatHandler.Invoke("Cid joined", false);
     EXPECT_EQ(view->ChatLines(), (std::vector<std::string>{"Cid joined"}));
     EXPECT_EQ(view->TabMessageCount(2), 1u);
-    view->ClickToggleHandler(2);
+    // The tabs are one toggle group with the shown tab on.
+    auto tab = [&](int i) {
+        return view->gameObject()
+            ->Find("chat/tabs/tab" + std::to_string(i))
+            ->GetComponent<Engine::UIToggle>();
+    };
+    auto on = [&] { return std::vector<bool>{tab(0)->value(), tab(1)->value(), tab(2)->value()}; };
+    ASSERT_TRUE(tab(0) && tab(1) && tab(2));
+    EXPECT_NE(tab(0)->group, 0);
+    EXPECT_EQ(tab(1)->group, tab(0)->group);
+    EXPECT_EQ(tab(2)->group, tab(0)->group);
+    EXPECT_EQ(on(), (std::vector<bool>{true, false, false}));
+    w.screens.Tap(tab(2)->gameObject());
+    w.screens.Step(1);
     EXPECT_EQ(view->CurrentTab(), 2);
     EXPECT_EQ(view->ChatLines(), (std::vector<std::string>{"Bea:hi"}));
-    view->ClickToggleHandler(1);  // no guild
+    EXPECT_EQ(on(), (std::vector<bool>{false, false, true}));
+    w.screens.Tap(tab(1)->gameObject());  // no guild: the shown tab is switched back on
+    w.screens.Step(1);
     EXPECT_EQ(view->CurrentTab(), 2);
-    view->ClickToggleHandler(0);
+    EXPECT_EQ(on(), (std::vector<bool>{false, false, true}));
+    w.screens.Tap(tab(0)->gameObject());
+    w.screens.Step(1);
     EXPECT_EQ(view->ChatLines(), (std::vector<std::string>{"Cid joined"}));
+    // The lines sit in a clipped list that drags from any line.
+    Engine::SceneObject* scroll = view->gameObject()->Find("chat/scroll");
+    ASSERT_NE(scroll, nullptr);
+    auto* panel = scroll->GetComponent<Engine::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->hasClipping());
+    Engine::SceneObject* table = scroll->Find("table");
+    ASSERT_NE(table, nullptr);
+    ASSERT_FALSE(table->children().empty());
+    auto* drag = table->children()[0]->GetComponent<Engine::UIDragScrollView>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->target(), scroll->GetComponent<Engine::UIScrollView>());
 }
 
 TEST(TeamBattleScreen, SendingGoesToTheShownTabsChannelAndTheTeamLineToTheRoomLeader) {

@@ -128,6 +128,7 @@ void GameResBigView::Refresh() {
     if (nameLabel) {
         show(nameLabel->gameObject(), bound && isShowName && !IsShowOwnAndCount && !IsShowOwnResCount);
         MoveBy(nameLabel->gameObject(), nameYOffset, m_nameOffsetApplied);
+        ApplyNameSize();
     }
     if (count) {
         show(count->gameObject(), bound && (isShowCount || IsShowOwnAndCount) && !IsShowOwnResCount);
@@ -232,6 +233,19 @@ void GameResBigView::Scale(float pixels) {
     const float size = icon && icon->width() > 0 ? static_cast<float>(icon->width()) : ICON_SIZE;
     const float k = pixels / size;
     gameObject()->localScale({k, k, 1});
+    ApplyNameSize();
+}
+
+void GameResBigView::ApplyNameSize() {
+    if (!nameLabel)
+        return;
+    if (nameSize > 0 && nameLabel->fontSize() != nameSize)
+        nameLabel->fontSize(nameSize);
+    if (isNameScaled)
+        return;
+    const float k = gameObject()->localScale().x;
+    const float inverse = k > 0 ? 1.0f / k : 1.0f;
+    nameLabel->gameObject()->localScale({inverse, inverse, 1});
 }
 
 void GameResBigView::ShowDiscount(int show) {

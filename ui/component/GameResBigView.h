@@ -65,6 +65,10 @@ public:
     // place in the layout and its font size (0 keeps the layout's).
     float ownAndCountYOffset = 0;
     int32_t ownAndCountSize = 0;
+    // The name's font size (0 keeps the layout's), and whether the name shrinks and grows with the icon's
+    // Scale (false keeps it at its own size).
+    int32_t nameSize = 0;
+    bool isNameScaled = true;
     // Whether presses and releases reach onPressAction1 and onReleaseAction1 (a held icon feeds a panel).
     bool IsShowPressHandler = false;
     std::function<void(GameResBigView*)> onPressAction1, onReleaseAction1;
@@ -164,6 +168,8 @@ private:
     uint64_t m_owned = 0;
     float m_pixels = ICON_SIZE;
     float m_nameOffsetApplied = 0;
+    // Sets the name's size and undoes the icon's scale on it when it is not to be scaled.
+    void ApplyNameSize();
     float m_ownOffsetApplied = 0;
     float m_ownAndCountOffsetApplied = 0;
     int32_t m_countLayoutSize = 0;

@@ -90,16 +90,17 @@ TEST(ServerGuildAuctionModel, AuctionWindowsFollowTheCalendarAndItsLoops) {
         EXPECT_EQ(rows.isTheLastGuild, c.lastGuild) << c.day;
         EXPECT_EQ(rows.isTheLastWorld, c.lastWorld) << c.day;
     }
-    // A ranked row repeating every 7 days takes part in every loop, by its table's loop length; one without
-    // a loop only in the first.
+    // Past the first loop only the rows of the twenty-day loop take part; one without a loop, or with a
+    // loop of its own length, only in the first.
     w.memory->Put(
         "config/servercompare",
         "CompareId,Type,TimeBegin,TimeEnd,RwdTimeBegin,RwdTimeEnd,AucTimeBegin,AucTimeEnd,loopDays\n"
-        "1,2,1,3,4,4,4,5,7\n"
-        "2,2,1,3,4,4,4,5,0\n");
+        "1,2,1,3,4,4,4,5,20\n"
+        "2,2,1,3,4,4,4,5,0\n"
+        "3,2,1,3,4,4,4,5,7\n");
     ServerCompareData::Clear();
-    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(2).nowCompareData), 2u);
-    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(9).nowCompareData), 1u);
+    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(2).nowCompareData), 3u);
+    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(22).nowCompareData), 1u);
 }
 
 TEST(ServerGuildAuctionModel, TheOpeningInstantAndDayNumbers) {
@@ -134,15 +135,21 @@ TEST(ServerGuildAuctionModel, AccessCheckEndsInTheGuildAuctionState) {
         std::optional<uint32_t> rank;
         GuildAuctionNotOpenType state;
         bool asksRank;
+        int32_t zone = 0;  // the server's time-zone hours
     };
     const Case cases[] = {
         {"no guild", 0, -1, std::nullopt, GuildAuctionNotOpenType::NoGuild, false},
         {"joined at the start", 77, 0, std::nullopt, GuildAuctionNotOpenType::RecentlyJoined, false},
         {"ranked", 77, -1, 3u, GuildAuctionNotOpenType::Open, true},
         {"out of the ranking", 77, -1, 0u, GuildAuctionNotOpenType::OutRank, true},
+        // The competition starts at the configured midnight, before the zone hours move the calendar.
+        {"joined in the zone hours", 77, 3600, std::nullopt, GuildAuctionNotOpenType::RecentlyJoined, false,
+         8},
+        {"joined before the midnight", 77, -1, 3u, GuildAuctionNotOpenType::Open, true, 8},
     };
     for (const Case& c : cases) {
         AuctionWorld w;
+        w.game->playerInfo()->serverTimezoneDValue = c.zone;
         if (c.guildId)
             w.InGuild(1, {});
         else

@@ -98,16 +98,22 @@ TEST(ServerGuildGodList, TheScheduleCountsFromTheCrossServerOpeningWithItsZone) 
     }
 }
 
-TEST(ServerGuildGodList, AuctionWindowsOfARowWithItsOwnLoopLengthRepeatInLaterLoops) {
+TEST(ServerGuildGodList, PastTheFirstLoopTheAuctionsFollowOnlyTwentyDayRows) {
     GuildListWorld w;
-    // A ranked row repeating every 7 days runs again in loop 1 (days 8 to 10), its auctions with it.
+    // A ranked row repeating every 7 days runs again in loop 1 (days 8 to 10) in the schedule, but the
+    // auctions past the first loop follow only rows of loop length 20.
     w.memory->Put(
         "config/servercompare",
         "CompareId,Type,TimeBegin,TimeEnd,RwdTimeBegin,RwdTimeEnd,AucTimeBegin,AucTimeEnd,loopDays\n"
         "1,2,1,3,4,4,4,5,7\n");
     ServerCompareData::Clear();
     auto id = [](const ServerCompareData::Ptr& r) { return r ? r->compareId : 0u; };
-    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(9).nowCompareData), 1u);
+    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(2).nowCompareData), 1u);
+    const auto nine = ServerCompareData::GetAuctionCompareData(9);
+    EXPECT_EQ(nine.loopNum, 1u);
+    EXPECT_FALSE(nine.nowCompareData);
+    EXPECT_FALSE(ServerCompareData::GetAuctionCompareData(11).guildAuctionData);
+    EXPECT_EQ(id(ServerCompareData::GetCompareDataListByTime(8 * Day + 10).ThisCompare), 1u);
     const auto eleven = ServerCompareData::GetAuctionCompareData(11);
     EXPECT_EQ(eleven.loopNum, 2u);
     // Without any loop length the lookup past the first loop finds nothing and says why.
@@ -136,20 +142,24 @@ TEST(ServerGuildGodList, TheCalendarDayAcrossTheOpeningInstantAndUnderAnotherDev
     }
 }
 
-TEST(ServerGuildGodList, AMemberWhoJoinedAtTheCompetitionsStartIsRecentEvenInAnotherServerZone) {
+TEST(ServerGuildGodList, TheCompetitionsStartLeavesOutTheServerZone) {
+    constexpr int64_t Zone = 8 * 3600;
     struct Case {
         const char* name;
-        int64_t joinedAfter;  // after the start of day 1, where the running competition P begins
+        int64_t joinedAfter;  // after the start of calendar day 1, where the running competition P begins
         bool recent;
     };
-    const Case cases[] = {{"before", -1, false}, {"at the start", 0, true}, {"an hour in", 3600, true}};
+    // The start is the configured midnight, eight hours before the calendar's day 1 begins.
+    const Case cases[] = {{"before the midnight", -Zone - 1, false},
+                          {"at the midnight", -Zone, true},
+                          {"an hour before day 1", -3600, true},
+                          {"at day 1", 0, true}};
     for (const Case& c : cases) {
-        // Eight hours of server zone: a start taken without them would put the hour-in joiner before it.
         GuildListWorld w(2, 8);
         w.Joined(1, c.joinedAfter);
         w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
         EXPECT_EQ(w.compare->IsRecentlyJoined, c.recent) << c.name;
-        EXPECT_EQ(*w.compare->GetThisServerCompareRankTime(), w.open) << c.name;
+        EXPECT_EQ(*w.compare->GetThisServerCompareRankTime(), w.open - Zone) << c.name;
     }
 }
 

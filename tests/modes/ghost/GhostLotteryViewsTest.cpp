@@ -196,6 +196,12 @@ TEST(GhostLotteryRewardView, AGhostItemOpensThePopUpAndOtherRewardsShowTheCommon
         ASSERT_TRUE(icon);
         EXPECT_EQ(static_cast<bool>(icon->onClickAction1), ghost[k]) << k;
         EXPECT_EQ(icon->isShowTip, !ghost[k]) << k;
+        // A long name wraps to more lines in a centred box 128 wide; the red point sits at (40, 40).
+        EXPECT_EQ(icon->nameLabel->overflowMethod(), Engine::UILabel::Overflow::ResizeHeight) << k;
+        EXPECT_EQ(icon->nameLabel->width(), 128) << k;
+        EXPECT_EQ(icon->nameLabel->pivot(), Engine::UIPivot::Center) << k;
+        EXPECT_EQ(icon->redPoint->localPosition().x, 40.0f) << k;
+        EXPECT_EQ(icon->redPoint->localPosition().y, 40.0f) << k;
     }
     Zel::UI::GameResBigView* item = result->Flown()[1].get();
     item->onClickAction1(item);

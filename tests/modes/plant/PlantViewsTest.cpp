@@ -22,6 +22,8 @@
 #include "modes/plant/PlantWellView.h"
 #include "social/guild/GuildModifyText.h"
 #include "tests/modes/plant/PlantWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/widgets/ItemBtnView.h"
 
@@ -410,6 +412,21 @@ TEST(PlantWellView, TheLastLevelShowsTheSameSpeedUpTwice) {
     EXPECT_EQ(Text(w, PlantWellView::PrefabPath, "core/newTime"), "30s");
     EXPECT_EQ(Text(w, PlantWellView::PrefabPath, "core/level"), "3/3");
     EXPECT_EQ(Text(w, PlantWellView::PrefabPath, "core/expLabel"), "10/300");
+    // The cost item shows its own icon, without name or count.
+    Engine::SceneObject* holder = w.In(PlantWellView::PrefabPath, "core/cost/icon");
+    ASSERT_NE(holder, nullptr);
+    const auto icons = holder->GetComponentsInChildren<Zel::UI::GameResBigView>(true);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0]->GameResData().eGameResType, Zel::Game::EGameResType::ITEM);
+    EXPECT_EQ(icons[0]->GameResData().subId, 5001u);
+    EXPECT_FALSE(icons[0]->nameLabel->gameObject()->activeSelf());
+    EXPECT_FALSE(icons[0]->count->gameObject()->activeSelf());
+    EXPECT_EQ(icons[0]->icon->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(icons[0]->GameResData()));
+    // A redraw reuses it.
+    w.proxy->RefreshWell(PlantWorld::Well(3, 50, 20));
+    w.plant->refreshUpWaterWellDelegate.Invoke();
+    w.Step();
+    EXPECT_EQ(holder->GetComponentsInChildren<Zel::UI::GameResBigView>(true).size(), 1u);
 }
 
 }  // namespace

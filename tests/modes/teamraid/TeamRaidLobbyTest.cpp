@@ -2,12 +2,19 @@
 // widgets and the real layouts.
 #include <gtest/gtest.h>
 
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
 #include "modes/teamraid/CreateTeamBattleRoomView.h"
 #include "modes/teamraid/TeamBattleFriendHelpView.h"
 #include "modes/teamraid/TeamBattleMainView.h"
 #include "modes/teamraid/TeamChatTempView.h"
+#include "protocol/proto/arena.pb.h"
 #include "social/friend/EFriendType.h"
+#include "social/friend/FriendController.h"
+#include "social/friend/FriendInfoView.h"
 #include "social/friend/FriendProxy.h"
+#include "social/friend/RegisterFriendViews.h"
 #include "tests/modes/teamraid/TeamRaidWorld.h"
 
 namespace {
@@ -201,6 +208,70 @@ TEST(TeamBattleFriendHelpView, TheRaidListsTheFriendsOfTheFriendFeatureInItsOrde
     std::vector<uint64_t> ids;
     for (auto* row : list->Rows()) ids.push_back(row->FriendInfo()->charid());
     EXPECT_EQ(ids, (std::vector<uint64_t>{5, 4}));
+}
+
+TEST(TeamBattleFriendHelpView, APortraitTapAsksForTheRelationshipAndTheReplyFillsTheCardOfThatFriend) {
+    TeamRaidWorld w;
+    Zel::Friend::RegisterFriendViews();
+    auto* friends = w.root->AddComponent<Zel::Friend::Model::FriendProxy>();
+    w.root->AddComponent<Zel::Friend::Controller::FriendController>();
+    friends->AddFriend(Friend(5, 30), Zel::Game::EFriendType::Friend);
+    friends->AddFriend(Friend(4, 12), Zel::Game::EFriendType::Friend);
+    auto* list = w.ui->Open<TeamBattleFriendHelpView>(TeamBattleFriendHelpView::PrefabPath);
+    ASSERT_NE(list, nullptr);
+    list->SetFunc(Zel::Game::FunctionType::TeamBattle);
+    w.Step();
+    ASSERT_TRUE(w.Tap(TeamBattleFriendHelpView::PrefabPath, "core/friends/grid/friend4/photo"));
+    w.Step();
+    auto asks = w.Sent<P::CLIENT2LOBBY_GetTargetFriendInfo_Req>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->targetcharid(), 4u);
+    EXPECT_EQ(w.Count<P::CLIENT2LOBBYGetTargetUserinfoReq>(), 0u) << "the profile request is not the card's";
+    ASSERT_NE(friends->CurrentClientFriendInfo(), nullptr);
+    EXPECT_EQ(friends->CurrentClientFriendInfo()->charid(), 4u);
+    EXPECT_EQ(friends->CurrentClientChatInfo(), nullptr);
+
+    P::LOBBY2CLIENT_GetTargetFriendInfo_Ret ret;
+    ret.set_ret(0);
+    ret.set_bfriend(true);
+    ret.set_black(false);
+    ret.set_apply(false);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, ret);
+    w.Step();
+    using Zel::Friend::View::FriendInfoView;
+    auto* card = w.ui->Get<FriendInfoView>(FriendInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CharId(), 4u);
+    EXPECT_TRUE(card->IsFriend());
+    EXPECT_EQ(w.Text(FriendInfoView::m_strPrefabPath, "core/name"), "f4");
+}
+
+// The row's touch area follows its text: a message of several lines takes taps on its last line too.
+TEST(TeamChatTempView, TheTouchAreaCoversEveryLineOfTheMessage) {
+    TeamRaidWorld w;
+    Engine::SceneObject* row = Engine::SceneObject::Create("row", w.root);
+    auto* collider = row->AddComponent<Engine::UIBoxCollider>();
+    Engine::SceneObject* text = Engine::SceneObject::Create("text", row);
+    auto* label = text->AddComponent<Engine::UILabel>();
+    label->fontSize(18);
+    label->width(400);
+    label->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
+    auto* chat = row->AddComponent<TeamChatTempView>();
+    auto message = std::make_shared<P::ClientChatInfo>();
+    message->set_chattype(1);
+    message->set_srcname("Bea");
+    message->set_issystem(0);
+    message->set_chattxt("one");
+    chat->setData(message, false);
+    const float oneLine = collider->size.y;
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += "word ";
+    message->set_chattxt(longText);
+    chat->setData(message, false);
+    ASSERT_GT(label->height(), 2 * 18);
+    EXPECT_FLOAT_EQ(collider->size.y, static_cast<float>(label->height()));
+    EXPECT_GT(collider->size.y, oneLine);
+    EXPECT_FLOAT_EQ(collider->size.x, static_cast<float>(label->width()));
 }
 
 TEST(TeamChatTempView, ARaidInvitationLineAsksToEnterTheLeadersRoomAndABadLeaderIdSendsNothing) {

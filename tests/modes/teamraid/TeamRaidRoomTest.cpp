@@ -169,11 +169,17 @@ TEST(TeamBattleController, ARefusedOperationShowsItsWordAndAnAcceptedApplication
     w.Deliver(P::LOBBY2CLIENT_CREATE_RAID_TEAM_RET, created);
     EXPECT_EQ(w.FlyTexts().back(), TeamRaidWorld::Word(14500119));
 
-    // Accepted without a room yet: the application waits for the leader; said as news.
+    // Accepted without a room yet: the application waits for the leader; said in the error style.
     ret.set_ret(0);
     ret.set_opt(P::RTO_ENTER);
     w.Deliver(P::LOBBY2CLIENT_OPT_RAID_TEAM_RET, ret);
     EXPECT_EQ(w.FlyTexts().back(), TeamRaidWorld::Word(TeamBattleController::WordApplied));
+    Zel::UI::FlyWord* applied = nullptr;
+    for (const auto& child : w.ui->Root()->children())
+        if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
+            applied = word;
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->kind, Zel::UI::FlyWord::Kind::Error);
     // With a room it says nothing more.
     const size_t shown = w.FlyTexts().size();
     w.raid->SetMyTeamRoomInfo(TeamRaidWorld::Room(7, {7, Me}));

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleController.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UITouch.h"
 #include "modes/territory/FriendTerritoryListView.h"
 #include "modes/territory/TerritoryInfoView.h"
 #include "modes/territory/TerritoryMainView.h"
 #include "tests/modes/territory/TerritoryWorld.h"
+#include "ui/component/CommonCoinUI.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 
 namespace {
@@ -54,7 +61,7 @@ TEST(TerritoryController, AWonConquestMarksTheManorAndTheNextTarget) {
     EXPECT_EQ(w.FlyTexts().back(), w.Word(TerritoryController::WordCannotEnter));
 }
 
-TEST(TerritoryController, ARefusedFightLeavesTheFightButtonUsable) {
+TEST(TerritoryController, TheFightButtonAsksOncePerOpeningEvenAfterARefusal) {
     TerritoryWorld w;
     w.Record(0);
     w.controller->TryOpenTerritory(0);
@@ -62,11 +69,21 @@ TEST(TerritoryController, ARefusedFightLeavesTheFightButtonUsable) {
     ASSERT_TRUE(view);
     view->ClickFight();
     view->ClickFight();
-    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetPlayerTerritoryBattlePlayer_Req>().size(), 1u)
-        << "one request at a time";
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetPlayerTerritoryBattlePlayer_Req>().size(), 1u);
     P::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret refused;
     refused.set_ret(373);
     w.Deliver(P::LOBBY2CLIENT_GETPLAYERTERRITORYBATTLEPLAYER_RET, refused);
+    EXPECT_TRUE(view->FightOnce());
+    view->ClickFight();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetPlayerTerritoryBattlePlayer_Req>().size(), 1u)
+        << "a refusal does not free the button";
+    // A new opening may ask again.
+    view->RealClose();
+    w.Step();
+    ASSERT_FALSE(InfoView(w));
+    w.controller->TryOpenTerritory(0);
+    view = InfoView(w);
+    ASSERT_TRUE(view);
     EXPECT_FALSE(view->FightOnce());
     view->ClickFight();
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetPlayerTerritoryBattlePlayer_Req>().size(), 2u);
@@ -105,10 +122,21 @@ TEST(TerritoryController, TheInfoViewSetsUpAPatrolWithHeroModeAndLength) {
     EXPECT_EQ(view->CurrentFace(), Face::Choose);
     w.controller->TempraryChosenPatrolHero(105);
     EXPECT_EQ(view->CurrentFace(), Face::Options);
+    // The cost line is the coin widget: the chosen mode's cost for the chosen length, with its icon.
+    auto* coin =
+        w.In(TerritoryInfoView::PrefabPath, "core/options/cost")->GetComponent<Zel::UI::CommonCoinUI>();
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->Shown().subId, 103u);
+    EXPECT_EQ(coin->Shown().count, 100u);
     w.controller->SwitchPatrolMode(1);
     view->SwitchPatrolLength(1);
     view->SwitchPatrolLength(7);
     EXPECT_EQ(view->PatrolLengthIndex(), 1) << "a length the manor lacks is ignored";
+    EXPECT_EQ(coin->Shown().count, 400u);
+    EXPECT_EQ(w.Text(TerritoryInfoView::PrefabPath, "core/options/cost/count"), "400");
+    EXPECT_EQ(w.Text(TerritoryInfoView::PrefabPath, "core/options/cost/name"),
+              Zel::UI::GameResUtil::GetGameResName(coin->Shown()));
+    EXPECT_EQ(coin->spCoin->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(coin->Shown()));
     view->ClickStartPatrol();
     auto reqs = w.Sent<P::CLIENT2LOBBY_PatrolPlayerTerritory_Req>();
     ASSERT_EQ(reqs.size(), 1u);
@@ -348,6 +376,37 @@ TEST(TerritoryInfoView, TheAvatarIsThePatrollingHerosHalfBody) {
             EXPECT_FLOAT_EQ(avatar->alpha(), 0.0f);
         }
     }
+}
+
+// A drag that starts on a reward icon moves the icon's own list, in every face that lists rewards.
+TEST(TerritoryInfoView, RewardIconsPassDragsToTheirList) {
+    TerritoryWorld w;
+    w.Record(1, {TerritoryWorld::Chapter(1)});
+    w.controller->TryOpenTerritory(0);
+    ASSERT_TRUE(InfoView(w));
+    Engine::UIDriver driver;
+    auto dragsOn = [&](const char* list) {
+        Engine::SceneObject* o = w.In(TerritoryInfoView::PrefabPath, list);
+        auto* scroll = o ? o->GetComponent<Engine::UIScrollView>() : nullptr;
+        if (!scroll) {
+            ADD_FAILURE() << list;
+            return;
+        }
+        int started = 0;
+        scroll->onDragStarted.Add(&started, [&started] { ++started; });
+        const auto icons = o->GetComponentsInChildren<Zel::UI::GameResBigView>(false);
+        EXPECT_FALSE(icons.empty()) << list;
+        for (auto* icon : icons)
+            Engine::UITouch::Get().Drag(driver.ScreenPointOf(icon->gameObject()),
+                                        driver.ScreenPointOf(icon->gameObject()) + Engine::Vector2(-40, 0),
+                                        5);
+        EXPECT_EQ(started, static_cast<int>(icons.size())) << list;
+        scroll->onDragStarted.Remove(&started);
+    };
+    dragsOn("core/choose/common");
+    dragsOn("core/choose/special");
+    w.controller->TempraryChosenPatrolHero(105);
+    dragsOn("core/options/possible");
 }
 
 // A riot hangs one copy of the fire effect under its holder, kept through redraws and hidden with it.

@@ -93,7 +93,8 @@ TEST(TerritoryModel, EventRatesMultiplyAndAMissingRateLeavesRewardsAsTheyAre) {
         std::optional<uint32_t> rate;
         uint32_t stored;
     };
-    for (const Case& c : {Case{2, 200}, Case{1, 100}, Case{std::nullopt, 100}, Case{0, 100}}) {
+    // A rate the server sends is taken as sent, 0 too.
+    for (const Case& c : {Case{2, 200}, Case{1, 100}, Case{std::nullopt, 100}, Case{0, 0}}) {
         TerritoryWorld w;
         auto e = PatrolEventInfo::FromServer(TerritoryWorld::Event(0, {{{1, 103, 100}}}, c.rate));
         ASSERT_TRUE(e.Rewards());

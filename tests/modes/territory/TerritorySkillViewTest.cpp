@@ -1,8 +1,10 @@
 // The territory skill rows: locked, opened by the patrol hours, raised to the top level.
 #include <gtest/gtest.h>
 
+#include "engine/SceneObject.h"
 #include "modes/territory/TerritorySkillListView.h"
 #include "tests/modes/territory/TerritoryWorld.h"
+#include "ui/component/CommonCoinUI.h"
 
 namespace {
 
@@ -25,6 +27,14 @@ TEST(TerritorySkills, RowsAreLockedOpenedByHoursAndEndAtTheTopLevel) {
     EXPECT_FALSE(first->Locked());
     EXPECT_TRUE(first->ButtonShown());
     EXPECT_EQ(first->Text("btn/label"), w.Word(TerritorySkillTemplate::WordUnlock));
+    // The unlock cost is the coin widget with the level's cost.
+    auto* coin = first->gameObject()->Find("cost")->GetComponent<Zel::UI::CommonCoinUI>();
+    ASSERT_TRUE(coin);
+    EXPECT_TRUE(coin->gameObject()->activeSelf());
+    EXPECT_EQ(coin->Shown().subId, 103u);
+    EXPECT_EQ(coin->Shown().count, 100u);
+    EXPECT_EQ(first->Text("cost/count"), "100");
+    EXPECT_FALSE(second->gameObject()->Find("cost")->activeSelf()) << "a sealed row shows no cost";
     // Manor 2 is won but needs 1 hour of patrols: sealed like a locked one, with the hours.
     EXPECT_TRUE(second->Locked());
     EXPECT_FALSE(second->ButtonShown());

@@ -87,6 +87,14 @@ TEST(TreasureMainScreen, FragmentsSitOnACircleAndAMissingOneOpensItsTargets) {
     }
     EXPECT_EQ(panel->TutorialTopChipBtn()->gameObject(), container->children()[1].get());
     EXPECT_EQ(TreasureDebrisView::StartAngle(4), 405);
+    // Fragment names are size 20 and keep that size on the icons shrunk to 80.
+    for (const auto& child : container->children()) {
+        auto* icon = child->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->nameLabel.get(), nullptr);
+        EXPECT_EQ(icon->nameLabel->fontSize(), 20);
+        EXPECT_FLOAT_EQ(child->localScale().x * icon->nameLabel->gameObject()->localScale().x, 1.0f);
+    }
     // Owned: its tips, no target list; missing: the list, which asks for its targets.
     panel->ClickIcon(panel->TutorialTopChipBtn());
     world.Step();

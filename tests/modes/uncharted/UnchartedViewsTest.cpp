@@ -4,15 +4,20 @@
 
 #include <functional>
 
+#include "engine/motion/TweenAlpha.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UICenterOnChild.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITouch.h"
 #include "modes/uncharted/UnchartedEliteView.h"
 #include "modes/uncharted/UnchartedMainView.h"
 #include "modes/uncharted/UnchartedRankingView.h"
 #include "modes/uncharted/UnchartedStepViews.h"
 #include "modes/uncharted/UnchartedSweepResultView.h"
 #include "tests/modes/uncharted/UnchartedWorld.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
 namespace {
@@ -61,6 +66,19 @@ TEST(UnchartedMainView, TheRunFaceShowsTheCurrentGroupWithItsStates) {
     }
     EXPECT_EQ(indices, (std::vector<int32_t>{3, 4, 5}));
     EXPECT_EQ(states, (std::vector<int32_t>{1, 0, 2})) << "cleared, to fight, ahead";
+    // Only the floor to fight pulses.
+    std::vector<bool> pulsing;
+    for (const auto& s : view->Stages()) {
+        Engine::SceneObject* mark = s->gameObject()->Find("currentMark");
+        auto* pulse = mark ? mark->GetComponent<Engine::TweenScale>() : nullptr;
+        ASSERT_TRUE(pulse);
+        pulsing.push_back(mark->activeInHierarchy() && pulse->enabled());
+    }
+    EXPECT_EQ(pulsing, (std::vector<bool>{false, true, false}));
+    Engine::SceneObject* mark = view->Stages()[1]->gameObject()->Find("currentMark");
+    const float before = mark->localScale().x;
+    w.Step(0.2);
+    EXPECT_NE(mark->localScale().x, before);
     EXPECT_EQ(Text(view->Stages()[1]->gameObject(), "enemyName"), "Keeper 5");
     EXPECT_EQ(view->GetNewestStage(), view->Stages()[1]->gameObject());
 }
@@ -159,6 +177,17 @@ TEST(UnchartedSweepResultView, RowsComeOneBySecondAndCloseWaitsForTheEnd) {
     auto* view = w.ui->Get<UnchartedSweepResultView>(UnchartedController::SweepResultViewPath);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->RowCount(), 1);
+    // While it runs the mask, a touch area without a picture, takes the taps meant for the screen.
+    Engine::SceneObject* mask = view->gameObject()->Find("inputMask");
+    Engine::SceneObject* close = view->gameObject()->Find("core/btnClose");
+    ASSERT_TRUE(mask && close);
+    ASSERT_TRUE(mask->activeInHierarchy());
+    Engine::UIDriver driver;
+    EXPECT_EQ(Engine::UITouch::Get().HitTest(driver.ScreenPointOf(close)), mask);
+    const size_t flown = w.FlyTexts().size();
+    EXPECT_FALSE(w.Tap(UnchartedController::SweepResultViewPath, "core/btnClose"));
+    w.Step();
+    EXPECT_EQ(w.FlyTexts().size(), flown) << "the close button never heard the tap";
     w.Step(1.05);
     EXPECT_EQ(view->RowCount(), 2);
     view->ClickClose();
@@ -248,6 +277,22 @@ TEST(UnchartedEliteView, TheListEndsWithTheThirdLockedBoss) {
     EXPECT_EQ(view->Items()[2]->Status(), Status::LimitBase);
     ASSERT_TRUE(view->CurrentEliteItemView());
     EXPECT_EQ(view->CurrentEliteItemView()->EliteData()->id, 1u);
+    // The boss's picture fades and grows in over 0.2 s.
+    Engine::SceneObject* avatar = view->gameObject()->Find("core/avatar");
+    ASSERT_TRUE(avatar);
+    auto* fade = avatar->GetComponent<Engine::TweenAlpha>();
+    auto* grow = avatar->GetComponent<Engine::TweenScale>();
+    ASSERT_TRUE(fade && grow);
+    EXPECT_FLOAT_EQ(fade->to, 1.0f);
+    EXPECT_FLOAT_EQ(grow->from.x, 0.9f);
+    EXPECT_FLOAT_EQ(grow->duration, 0.2f);
+    // The boss icons stand at 80, the pass rewards at 70.
+    auto* bossIcon = view->Items()[0]->gameObject()->GetComponentInChildren<Zel::UI::GameResBigView>();
+    ASSERT_TRUE(bossIcon);
+    EXPECT_FLOAT_EQ(bossIcon->Scale(), 80.0f);
+    for (auto* pass :
+         view->gameObject()->Find("core/passRewards")->GetComponentsInChildren<Zel::UI::GameResBigView>())
+        EXPECT_FLOAT_EQ(pass->Scale(), 70.0f);
     // The list centres on the focus once; when that ends (arrived, or the list met its edge) the centring
     // is off, so the player's own scrolling is not pulled back.
     auto* center = view->gameObject()->Find("core/list")->GetComponent<Engine::UICenterOnChild>();

@@ -796,6 +796,7 @@ void BattleProxy::EndBattle(EBattleEndType type, float delay) {
                 s->TryStopStrongSkill();
                 s->ResetBtRoot();
                 s->targetMTransform.reset();
+                s->ClearBuff();
             }
     }
     StopCoroutine("LaterEndBattle");

@@ -6,10 +6,12 @@
 #include "battle/AniName.h"
 #include "battle/BattleCameraController.h"
 #include "battle/BattleComboController.h"
+#include "battle/BattleController.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleResMgr.h"
 #include "battle/SoldierHeadView.h"
 #include "battle/buff/SoldierBuffs.h"
+#include "battle/skill/BattleFormula.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
 #include "engine/Random.h"
@@ -20,6 +22,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UICamera.h"
@@ -744,16 +747,23 @@ void SoldierInstance::PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, ESt
                                                         : "Null"));
         return;
     }
+    // A combination lends its attribute bonus for as long as it runs.
+    if (type == EStrongSkillType::Combo)
+        Buffs().ComboSkillPDValue(BattleFormula::CalComboSkillAddPD(skillId, BattleSoldierInfo()));
     _eStrongSkillType = type;
     _playingStrongSkillId = skillId;
     _playingStrongSkillLv = static_cast<uint16_t>(skillLevel);
     if (_btRoot)
         _btRoot->Reset();
     IgnoreTimeScale(true);
+    Controller::BattleController::ClearBattleSoundForStringSkill();
 }
 
 void SoldierInstance::StopStrongSkill() {
-    gameObject()->localScale(Engine::Vector3::one());
+    if (Buffs().ComboSkillPDValue())
+        Buffs().ComboSkillPDValue(std::nullopt);
+    // The ultimate enlarged the body; it shrinks back over a second.
+    Engine::TweenScale::Begin(gameObject(), 1.0f, Engine::Vector3::one());
     _eStrongSkillType = EStrongSkillType::Null;
     _playingStrongSkillId = 0;
     _playingStrongSkillLv = 0;

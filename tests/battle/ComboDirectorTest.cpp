@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <map>
 
 #include "ComboTestWorld.h"
 #include "StoryCampaign.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
 #include "battle/MonsterComboSkillData.h"
+#include "battle/buff/SoldierBuffs.h"
 #include "engine/physics/LayerMask.h"
+#include "framework/lua/LuaInterpreter.h"
 #include "game/CSVTable.h"
 #include "game/GameData.h"
 #include "game/NewHandHooks.h"
@@ -98,6 +101,43 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         EXPECT_GT(world.battle->StarNum(), 0);
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     }
+}
+
+// A combination's senders fight with the formula's attribute bonus while it runs, and without it afterwards.
+TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsSendersWhileItRuns) {
+    StrongSkillWorld world;
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true, true);
+    // The bonus: a copy of the sender's own attributes, so that they double while the combination runs.
+    GameBase::Core::LuaInterpreter::Instance()->DoString(
+        "comboIds = {} function CalComboSkillAddPD(id, info) comboIds[#comboIds + 1] = id "
+        "return info.propertyData end",
+        "test");
+    std::map<SoldierInstance*, float> before;
+    for (SoldierInstance* s : world.battle->MySoldierList())
+        before[s] = s->BattleSoldierInfo()->propertyData.basePhyAtk;
+    std::map<SoldierInstance*, float> during;
+    Watch watch;
+    watch.Attach(world.director);
+    ASSERT_TRUE(world.StepUntil(
+        [&] {
+            for (SoldierInstance* s : world.battle->MySoldierList())
+                if (s->StrongSkillType() == EStrongSkillType::Combo)
+                    during[s] = s->BattleSoldierInfo()->propertyData.basePhyAtk;
+            return watch.Count("stop combo") > 0;
+        },
+        30 * 60));
+    ASSERT_EQ(during.size(), 2u);
+    for (const auto& [s, atk] : during) {
+        ASSERT_GT(before[s], 0.0f);
+        EXPECT_FLOAT_EQ(atk, 2 * before[s]) << s->BattleSoldierInfo()->soldierName;
+        EXPECT_FLOAT_EQ(s->BattleSoldierInfo()->propertyData.basePhyAtk, before[s])
+            << s->BattleSoldierInfo()->soldierName << ": the bonus ends with the combination";
+        EXPECT_FALSE(s->Buffs().ComboSkillPDValue().has_value());
+    }
+    auto ids = GameBase::Core::LuaInterpreter::Instance()->DoString("return #comboIds, comboIds[1]", "ids");
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0].AsInteger(), 2) << "one bonus per sender";
+    EXPECT_GT(ids[1].AsInteger(), 0) << "the combination's skill id";
 }
 
 // With auto-release off the player's full heroes wait for the battle screen; the enemy still releases.

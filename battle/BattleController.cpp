@@ -257,10 +257,11 @@ void BattleController::ReportGuild(bool won) {
 }
 
 void BattleController::ClearBattleSoundForStringSkill() {
-    std::vector<std::string> clickHeroSoundList;
-    const std::string& base = Game::GameData::GetGameData().soundUIhero;
-    for (int i = 1; i <= 5; ++i) clickHeroSoundList.push_back(base + std::to_string(i));
-    UI::SoundMgr::ClearAllEffExcept(clickHeroSoundList);
+    if (_clickHeroSoundList.empty()) {
+        const std::string& base = Game::GameData::GetGameData().soundUIhero;
+        for (int i = 1; i <= 5; ++i) _clickHeroSoundList.push_back(base + std::to_string(i));
+    }
+    UI::SoundMgr::ClearAllEffExcept(_clickHeroSoundList);
 }
 
 }  // namespace Zel::Battle::Controller

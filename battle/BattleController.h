@@ -51,8 +51,7 @@ public:
     static thread_local Engine::Event<uint32_t> onStageStars;
 
     void BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum);
-    // Stops every effect sound but the heroes' tap voices, so that a strong skill is heard alone.
-    static void ClearBattleSoundForStringSkill();
+    void ClearBattleSoundForStringSkill();
 
 protected:
     void Awake() override;
@@ -62,6 +61,7 @@ protected:
 private:
     void ReportWorldBoss(bool won, bool skipped);
     void ReportGuild(bool won);
+    std::vector<std::string> _clickHeroSoundList;
 };
 
 }  // namespace Zel::Battle::Controller

@@ -11,6 +11,7 @@
 #include "battle/BattleResMgr.h"
 #include "battle/SoldierHeadView.h"
 #include "battle/buff/SoldierBuffs.h"
+#include "battle/skill/BattleEff.h"
 #include "battle/skill/BattleFormula.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
@@ -691,8 +692,10 @@ void SoldierInstance::ChangeAnger(float addedAnger, bool showFly, bool kill) {
 }
 
 void SoldierInstance::PlayDeadEff() {
+    // On real time: in the red screen's slow motion it still lasts one second.
     if (Model::BattleProxy* b = Battle())
-        b->PlayEffectLater("eff/" + Game::GameData::GetGameData().soldierDeadEff, Position(), 0.0f, 1.0f);
+        Skill::BattleEff::Play(Game::GameData::GetGameData().soldierDeadEff, b->effectRoot.get(), 1.0f,
+                               _battleSoldierInfo && _battleSoldierInfo->isEnemy, true, 1.0f, Position());
 }
 
 void SoldierInstance::PlayBornEff() {
@@ -701,7 +704,7 @@ void SoldierInstance::PlayBornEff() {
     StartCoroutine(BornFinish(unscaled), "PlayBornEffFinsh");
     const Game::GameData& gd = Game::GameData::GetGameData();
     if (Model::BattleProxy* b = Battle())
-        b->PlayEffectLater("eff/" + gd.heroBornEff, Position(), 0.0f, 1.5f);
+        Skill::BattleEff::Play(gd.heroBornEff, b->effectRoot.get(), 1.5f, isNewAdd, false, 1.0f, Position());
     PlaySound(gameObject(), gd.heroBornSnd);
     SetAlpha(0);
     StartCoroutine(BornFadeIn(unscaled), "BornFadeIn");
@@ -756,7 +759,9 @@ void SoldierInstance::PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, ESt
     if (_btRoot)
         _btRoot->Reset();
     IgnoreTimeScale(true);
-    Controller::BattleController::ClearBattleSoundForStringSkill();
+    // The strong skill is heard alone.
+    if (Controller::BattleController* controller = Controller::BattleController::instance)
+        controller->ClearBattleSoundForStringSkill();
 }
 
 void SoldierInstance::StopStrongSkill() {

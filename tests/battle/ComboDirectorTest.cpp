@@ -106,7 +106,8 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
 // A combination's senders fight with the formula's attribute bonus while it runs, and without it afterwards.
 TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsSendersWhileItRuns) {
     StrongSkillWorld world;
-    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true, true);
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true,
+                   true);
     // The bonus: a copy of the sender's own attributes, so that they double while the combination runs.
     GameBase::Core::LuaInterpreter::Instance()->DoString(
         "comboIds = {} function CalComboSkillAddPD(id, info) comboIds[#comboIds + 1] = id "
@@ -138,6 +139,41 @@ TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsSendersWhileItRuns) {
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0].AsInteger(), 2) << "one bonus per sender";
     EXPECT_GT(ids[1].AsInteger(), 0) << "the combination's skill id";
+}
+
+// The scripts watch the director through its delegates and drive it through its operations.
+TEST(ComboDirector, ScriptsWatchTheDirectorsDelegatesAndDriveIt) {
+    StrongSkillWorld world;
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true,
+                   true);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    auto eval = [&](const std::string& chunk) {
+        auto r = lua->DoString(chunk, "test");
+        return r.empty() ? GameBase::Core::LuaValue() : r.front();
+    };
+    eval(
+        "seen = {} d = BattleComboController.instance d.showComboAni = true "
+        "function onCombo(enemy) seen[#seen + 1] = enemy and 'enemy' or 'mine' end "
+        "d.playComboSkillActoin:Add(onCombo) "
+        "d.stopComboSkillActoin:Add(function() seen[#seen + 1] = 'stop' end)");
+    EXPECT_TRUE(world.director->showComboAni);
+    EXPECT_EQ(eval("return d.playComboSkillActoin.Count").AsInteger(), 1);
+    Watch watch;
+    watch.Attach(world.director);
+    ASSERT_TRUE(world.StepUntil([&] { return watch.Count("stop combo") > 0; }, 30 * 60));
+    EXPECT_EQ(eval("return table.concat(seen, '|')").AsString(), "mine|stop");
+    EXPECT_TRUE(eval("return d.playComboSkillActoin:Remove(onCombo)").AsBool());
+    EXPECT_EQ(eval("return d.playComboSkillActoin.Count").AsInteger(), 0);
+    EXPECT_THROW(eval("d.playDaZhaoAction:Add(42)"), GameBase::Core::LuaError);
+    std::vector<bool> before;
+    for (SoldierInstance* s : world.battle->MySoldierList()) before.push_back(s->IsPause());
+    eval("d:PauseAllHeroAndEnemy(true)");
+    for (SoldierInstance* s : world.battle->MySoldierList()) EXPECT_TRUE(s->IsPause());
+    eval("d:PauseAllHeroAndEnemy(false)");
+    std::vector<bool> after;
+    for (SoldierInstance* s : world.battle->MySoldierList()) after.push_back(s->IsPause());
+    EXPECT_EQ(after, before) << "the pause is counted: lifting it leaves the others";
+    EXPECT_TRUE(eval("return d:GetComboSkillInfo(0) == nil").AsBool());
 }
 
 // With auto-release off the player's full heroes wait for the battle screen; the enemy still releases.

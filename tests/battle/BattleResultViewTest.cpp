@@ -352,11 +352,11 @@ TEST(BattleResult, AutoAdvanceClosesTheViewByItselfAfterTheStarsAndEntersTheNext
         uint8_t lost;
         bool autoCarry;
     };
-    auto& gd = Zel::Game::GameData::GetGameData();
-    const std::string starSound = gd.soundUIstar;
-    gd.soundUIstar = "result_star_hit";
     for (const Case& c : {Case{3, 0, true}, Case{2, 0, true}, Case{1, 0, true}, Case{3, 0, false}}) {
         ScreensWorld world;
+        auto& gd = Zel::Game::GameData::GetGameData();
+        const std::string starSound = gd.soundUIstar;
+        gd.soundUIstar = "result_star_hit";
         auto links = std::make_shared<NextLinks>();
         world.links = links;
         Zel::Battle::View::BattleScreenLinks::Set(links);
@@ -383,8 +383,8 @@ TEST(BattleResult, AutoAdvanceClosesTheViewByItselfAfterTheStarsAndEntersTheNext
             hits += record[i].kind == Engine::AudioSink::Kind::UI &&
                     record[i].name.find("result_star_hit") != std::string::npos;
         EXPECT_EQ(hits, c.stars == 2 ? 0 : c.stars) << what;
+        gd.soundUIstar = starSound;
     }
-    gd.soundUIstar = starSound;
 }
 
 TEST(BattleResult, TheBattlesEndClosesItsHudAsTheClientWiresIt) {

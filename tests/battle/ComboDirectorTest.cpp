@@ -103,8 +103,9 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
     }
 }
 
-// A combination's senders fight with the formula's attribute bonus while it runs, and without it afterwards.
-TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsSendersWhileItRuns) {
+// The hero that plays a combination fights with the formula's attribute bonus while it runs, and without it
+// afterwards.
+TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsPlayerWhileItRuns) {
     StrongSkillWorld world;
     world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true,
                    true);
@@ -113,21 +114,23 @@ TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsSendersWhileItRuns) {
         "comboIds = {} function CalComboSkillAddPD(id, info) comboIds[#comboIds + 1] = id "
         "return info.propertyData end",
         "test");
-    std::map<SoldierInstance*, float> before;
-    for (SoldierInstance* s : world.battle->MySoldierList())
-        before[s] = s->BattleSoldierInfo()->propertyData.basePhyAtk;
-    std::map<SoldierInstance*, float> during;
+    // Each hero's attack in the last frame before its combination, and while it plays.
+    std::map<SoldierInstance*, float> before, during;
     Watch watch;
     watch.Attach(world.director);
     ASSERT_TRUE(world.StepUntil(
         [&] {
-            for (SoldierInstance* s : world.battle->MySoldierList())
+            for (SoldierInstance* s : world.battle->MySoldierList()) {
+                const float atk = s->BattleSoldierInfo()->propertyData.basePhyAtk;
                 if (s->StrongSkillType() == EStrongSkillType::Combo)
-                    during[s] = s->BattleSoldierInfo()->propertyData.basePhyAtk;
+                    during[s] = atk;
+                else if (!during.count(s))
+                    before[s] = atk;
+            }
             return watch.Count("stop combo") > 0;
         },
         30 * 60));
-    ASSERT_EQ(during.size(), 2u);
+    ASSERT_EQ(during.size(), 1u) << "one hero plays the combination";
     for (const auto& [s, atk] : during) {
         ASSERT_GT(before[s], 0.0f);
         EXPECT_FLOAT_EQ(atk, 2 * before[s]) << s->BattleSoldierInfo()->soldierName;
@@ -137,7 +140,7 @@ TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsSendersWhileItRuns) {
     }
     auto ids = GameBase::Core::LuaInterpreter::Instance()->DoString("return #comboIds, comboIds[1]", "ids");
     ASSERT_EQ(ids.size(), 2u);
-    EXPECT_EQ(ids[0].AsInteger(), 2) << "one bonus per sender";
+    EXPECT_EQ(ids[0].AsInteger(), 1) << "one bonus for the one combination";
     EXPECT_GT(ids[1].AsInteger(), 0) << "the combination's skill id";
 }
 
@@ -162,8 +165,9 @@ TEST(ComboDirector, ScriptsWatchTheDirectorsDelegatesAndDriveIt) {
     watch.Attach(world.director);
     ASSERT_TRUE(world.StepUntil([&] { return watch.Count("stop combo") > 0; }, 30 * 60));
     EXPECT_EQ(eval("return table.concat(seen, '|')").AsString(), "mine|stop");
+    EXPECT_EQ(eval("return d.playComboSkillActoin.Count").AsInteger(), 2) << "the script's and the test's";
     EXPECT_TRUE(eval("return d.playComboSkillActoin:Remove(onCombo)").AsBool());
-    EXPECT_EQ(eval("return d.playComboSkillActoin.Count").AsInteger(), 0);
+    EXPECT_EQ(eval("return d.playComboSkillActoin.Count").AsInteger(), 1);
     EXPECT_THROW(eval("d.playDaZhaoAction:Add(42)"), GameBase::Core::LuaError);
     std::vector<bool> before;
     for (SoldierInstance* s : world.battle->MySoldierList()) before.push_back(s->IsPause());

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "battle/BattleResultStarRow.h"
 #include "engine/Component.h"

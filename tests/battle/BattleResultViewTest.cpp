@@ -5,13 +5,13 @@
 #include "BattleViewWorld.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
-#include "game/GameData.h"
 #include "campaign/hub/SelectChallengeChapterView.h"
 #include "engine/device/AudioSink.h"
 #include "engine/ui/UIGrid.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "game/GameData.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResSmallView.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -325,8 +325,8 @@ TEST(BattleResult, TheStarRowLightsTheStarsWonAndATwoStarWinHidesTheLostOne) {
         uint8_t lost;
         const char* look;
     };
-    for (const Case& c : {Case{3, 0, "***"}, Case{1, 0, "*oo"}, Case{2, 0, "-**"}, Case{2, 1, "*-*"},
-                          Case{2, 2, "**-"}}) {
+    for (const Case& c :
+         {Case{3, 0, "***"}, Case{1, 0, "*oo"}, Case{2, 0, "-**"}, Case{2, 1, "*-*"}, Case{2, 2, "**-"}}) {
         ScreensWorld world;
         ASSERT_NE(world.Start(101), nullptr);
         BattleResultView* view = OpenResult(world);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/BattleProxy.h"
+#include "battle/BattleResultView.h"
 #include "battle/BattleSoldierInfo.h"
 #include "battle/buff/BuffData.h"
 #include "battle/buff/SoldierBuffs.h"
@@ -20,6 +21,7 @@
 #include "framework/lua/ScriptDelegate.h"
 #include "game/EMapSubType.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::Battle {
 namespace {
@@ -361,6 +363,14 @@ void BindBattleProxyOperations(LuaClass& bp) {
         .Call<B>("RemoveBoxDownEffect",
                  [](B& b, LuaArgs a) {
                      b.RemoveBoxDownEffect(NodeAt(a, "RemoveBoxDownEffect"));
+                     return LuaResults{};
+                 })
+        .Call<B>("unlockCanClose",
+                 [](B&, LuaArgs) {
+                     // The open result view takes taps from now on.
+                     if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                         if (auto* view = ui->Get<View::BattleResultView>(View::BattleResultView::PATH))
+                             view->unlockCanClose();
                      return LuaResults{};
                  })
         .Call<B>("ClearOpenBoxEffects", [](B& b, LuaArgs) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "framework/lua/LuaInterpreter.h"
 #include "game/GameData.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResSmallView.h"
@@ -385,6 +386,16 @@ TEST(BattleResult, AutoAdvanceClosesTheViewByItselfAfterTheStarsAndEntersTheNext
         EXPECT_EQ(hits, c.stars == 2 ? 0 : c.stars) << what;
         gd.soundUIstar = starSound;
     }
+}
+
+TEST(BattleResult, AScriptUnlocksTheCloseOfTheOpenView) {
+    ScreensWorld world;
+    ASSERT_NE(world.Start(101), nullptr);
+    BattleResultView* view = OpenResult(world);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->CanClose());
+    GameBase::Core::LuaInterpreter::Instance()->DoString("BattleProxy.instance:unlockCanClose()", "probe");
+    EXPECT_TRUE(view->CanClose());
 }
 
 TEST(BattleResult, TheBattlesEndClosesItsHudAsTheClientWiresIt) {

@@ -11,6 +11,8 @@
 #include "engine/SceneManager.h"
 #include "features/CampaignLinks.h"
 #include "framework/net/CommandName.h"
+#include "game/GameController.h"
+#include "game/IBattleEntry.h"
 #include "guide/task/TaskInfo.h"
 #include "guide/task/TaskProxy.h"
 #include "modes/arena/ArenaController.h"
@@ -111,10 +113,31 @@ TEST(MapController, ASweepReplyFoldsEachPassIntoOneRewardList) {
     EXPECT_EQ(world.maps->CurrentBattleMapInfo()->MapId(), 110u);
 }
 
+// The battle entry: the set-ups handed to it to fight, in order; installed for one test.
+struct EntryRecorder : Zel::Game::IBattleEntry {
+    std::vector<std::shared_ptr<Zel::Battle::Model::BattleStartInfo>> started;
+    void PreLoadRes(const std::shared_ptr<Zel::Battle::Model::BattleStartInfo>& info,
+                    std::function<void()>) override {
+        started.push_back(info);
+    }
+    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override {
+        return "battle";
+    }
+    Zel::Game::EMapSubType MapSubType(const Zel::Battle::Model::BattleStartInfo& info) const override {
+        return info.eMapSubType;
+    }
+};
+struct EntryInstalled {
+    std::shared_ptr<EntryRecorder> entry = std::make_shared<EntryRecorder>();
+    EntryInstalled() { Zel::Game::GameController::SetBattleEntry(entry); }
+    ~EntryInstalled() { Zel::Game::GameController::SetBattleEntry(nullptr); }
+};
+
 // Two challenges asked before the first reply: each reply takes the path of its own request.
 TEST(MapController, EachChallengeReplyIsRoutedByTheRequestItAnswers) {
     for (bool sweepFirst : {true, false}) {
         SCOPED_TRACE(sweepFirst ? "sweep, then fight" : "fight, then sweep");
+        EntryInstalled battles;
         CampaignWorld world;
         world.Login({{110, 3}, {111, 0}});
         int sweeps = 0;
@@ -149,7 +172,7 @@ TEST(MapController, EachChallengeReplyIsRoutedByTheRequestItAnswers) {
             EXPECT_EQ(world.campaign->BattleReqType(), EBattleReqType::CLEAR_UP);
             sweepReply();
             EXPECT_EQ(sweeps, 1);
-            EXPECT_EQ(world.controller->BattleStartInfo(), nullptr) << "a sweep starts no battle";
+            EXPECT_TRUE(battles.entry->started.empty()) << "a sweep starts no battle";
             EXPECT_EQ(world.campaign->BattleReqType(), EBattleReqType::BATTLE);
             fightReply();
         } else {
@@ -160,7 +183,8 @@ TEST(MapController, EachChallengeReplyIsRoutedByTheRequestItAnswers) {
             sweepReply();
         }
         EXPECT_EQ(sweeps, 1);
-        auto battle = world.controller->BattleStartInfo();
+        ASSERT_EQ(battles.entry->started.size(), 1u);
+        auto battle = battles.entry->started.front();
         ASSERT_NE(battle, nullptr);
         ASSERT_NE(battle->mapData, nullptr);
         EXPECT_EQ(battle->mapData->mapID, 111u);
@@ -170,6 +194,7 @@ TEST(MapController, EachChallengeReplyIsRoutedByTheRequestItAnswers) {
 
 // A reply without any pass: the fight starts with no announced rewards, the sweep hands on empty lists.
 TEST(MapController, AReplyWithoutPassesGivesEmptyListsAndNoIndex) {
+    EntryInstalled battles;
     CampaignWorld world;
     world.Login({{110, 3}, {111, 0}});
     int sweeps = 0;
@@ -191,8 +216,8 @@ TEST(MapController, AReplyWithoutPassesGivesEmptyListsAndNoIndex) {
     fight.set_instanceid(111);
     fight.mutable_battle_player()->set_viplevel(3);
     world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), fight);
-    auto battle = world.controller->BattleStartInfo();
-    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(battles.entry->started.size(), 1u);
+    auto battle = battles.entry->started.front();
     EXPECT_TRUE(battle->rewardGameResDataList.empty());
     EXPECT_EQ(battle->rewardHeroExp, 0u);
 }

@@ -23,6 +23,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/GameController.h"
@@ -38,6 +39,7 @@
 #include "ui/sound/SoundMgr.h"
 
 using GameBase::MDebug;
+using GameBase::Language::Language;
 
 namespace Zel::Battle::Model {
 
@@ -372,6 +374,10 @@ void BattleProxy::OneSoldierReadyForFight() {
         _isPlayingStory = false;
         return;
     }
+    PlayBeforeFightStory();
+}
+
+void BattleProxy::PlayBeforeFightStory() {
     PlayStory(BeforeFight, [this] { BeforeFightStoryDone(); });
 }
 
@@ -467,6 +473,9 @@ void BattleProxy::ReleaseStage() {
     // A raid battle runs until its room ends: no stage clock ends it.
     if (!IsTeam())
         StartCoroutine(CalStageLeftTime(), "CalStageLeftTime");
+    // The "fight starts" text; a headless battle has no screen to show it on.
+    if (UI::UIMgr::Instance())
+        UI::Alert::FlyWordsB(Language::GetLanguageById(10310008));
     int32_t i = DrawIndex(_mySoldierList.size());
     if (i >= 0) {
         SoldierInstance* s = _mySoldierList[static_cast<size_t>(i)];
@@ -796,6 +805,7 @@ void BattleProxy::EndBattle(EBattleEndType type, float delay) {
                 s->TryStopStrongSkill();
                 s->ResetBtRoot();
                 s->targetMTransform.reset();
+                s->ClearBuff();
             }
     }
     StopCoroutine("LaterEndBattle");

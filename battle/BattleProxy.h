@@ -151,6 +151,7 @@ private:
     void BuildEnemyWaves();
     void BuildMySide();
     void NextEnemySoldierList();
+    void PlayBeforeFightStory();
     void PlayAfterFightStory();
     // Positions of the map row's stories.
     static constexpr int32_t BeforeFight = 1;

@@ -4,10 +4,12 @@
 
 #include "battle/BattleLostReason.h"
 #include "battle/BattleProxy.h"
+#include "battle/BattleResultStarRow.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/motion/UITweener.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -110,6 +112,13 @@ void BattleResultView::BindParts() {
     succesLabelParent = obj("notBoss/common/succ/title");
     failureLabelParent = obj("notBoss/common/fail/title");
     starView = obj("notBoss/common/stars");
+    // Each star's animation ends with the star's hit sound.
+    if (starView)
+        for (int i = 0; i < starView->childCount(); ++i)
+            for (Engine::UITweener* tween : starView->GetChild(i)->GetComponents<Engine::UITweener>()) {
+                tween->eventReceiver = gameObject();
+                tween->callWhenFinished = "PlayStarHitSound";
+            }
     starLabelObj = obj("notBoss/common/starLabels");
     starLabelArr.clear();
     for (int i = 0; i < 3; ++i)
@@ -349,11 +358,16 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
     Show(serverTeamWarGo, false);
     ShowRewards(false, _subType != EMapSubType::Uncharted);
     succ = starNum > 0;
-    if (starView)
-        for (int i = 0; i < 3; ++i)
-            if (Engine::SceneObject* star = starView->FindChild("star" + std::to_string(i)))
-                star->SetActive(i < starNum);
-    (void)starLoseIndex;
+    if (BattleResultStarRow* stars = starView ? starView->GetComponent<BattleResultStarRow>() : nullptr) {
+        // Set first: with auto-advance on a 2-star row starts its close at once.
+        stars->CloseAction([self = Engine::Ref<BattleResultView>(this)] {
+            if (BattleResultView* view = self.get())
+                view->CloseHandler();
+        });
+        stars->SetStarNumForBattleResultView(_starNum, starLoseIndex);
+    } else if (starView) {
+        MDebug::LogWarning("BattleResultView: the star row carries no star component; its stars stay unlit");
+    }
     if (starLabelArr.size() >= 3) {
         Text(starLabelArr[0], Word(10310006));
         Text(starLabelArr[1], Word(10310007));

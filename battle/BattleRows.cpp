@@ -2,6 +2,7 @@
 
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
 
 using GameBase::MDebug;
 
@@ -50,7 +51,7 @@ std::shared_ptr<HeroInfo> HeroInfo::FromHero(std::shared_ptr<Hero::Model::HeroIn
     h->FullName = hero->FullName();
     h->iconAtlas100 = row.iconAtlas100;
     h->iconName = row.iconName;
-    h->model = row.model;
+    h->model = Hero::Model::HeroUtil::GetHeroModel(row.model, hero->isActivateFashion);
     h->weaponModel = hero->GetWeaponModel(hero->isActivateFashion);
     h->eCountry = static_cast<uint32_t>(row.eCountry);
     h->gender = row.gender;

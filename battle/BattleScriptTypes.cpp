@@ -1,8 +1,11 @@
 #include "battle/BattleScriptTypes.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleComboController.h"
@@ -17,6 +20,7 @@
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaValue.h"
+#include "framework/lua/ScriptDelegate.h"
 #include "hero/model/ComboSkillData.h"
 
 namespace Zel::Battle {
@@ -26,6 +30,7 @@ namespace {
 using Buff::EBuffResultType;
 using GameBase::Core::LuaArgs;
 using GameBase::Core::LuaClass;
+using GameBase::Core::LuaError;
 using GameBase::Core::LuaInterpreter;
 using GameBase::Core::LuaResults;
 using GameBase::Core::LuaValue;
@@ -45,8 +50,6 @@ void BindBattleStartInfo(LuaInterpreter& lua) {
     LuaClass cls = LuaClass::Of<B>("BattleStartInfo");
     cls.Get<B>("mySoldierInfoList", [](B& b) { return Soldiers(b.mySoldierInfoList); })
         .Get<B>("enemySoldierInfoList", [](B& b) { return Soldiers(b.enemySoldierInfoList); })
-        .Get<B>("mySupportSoldierInfoList", [](B& b) { return Soldiers(b.mySupportSoldierInfoList); })
-        .Get<B>("enemySupportSoldierInfoList", [](B& b) { return Soldiers(b.enemySupportSoldierInfoList); })
         .Get<B>("myFightingCapacity", [](B& b) { return LuaValue(b.myFightingCapacity()); })
         .Get<B>("enemyFightingCapacity", [](B& b) { return LuaValue(b.enemyFightingCapacity()); })
         .Get<B>("myPlayerName", [](B& b) { return LuaValue(b.myPlayerName); })
@@ -58,7 +61,6 @@ void BindBattleStartInfo(LuaInterpreter& lua) {
         .Get<B>("randomSeed", [](B& b) { return LuaValue(b.randomSeed); })
         .Get<B>("rewardHeroExp", [](B& b) { return LuaValue(b.rewardHeroExp); })
         .Get<B>("eMapSubType", [](B& b) { return LuaValue(static_cast<uint32_t>(b.eMapSubType)); })
-        .Get<B>("worldBossExploit", [](B& b) { return LuaValue(b.worldBossExploit); })
         .Get<B>("canSkipControlledByServer", [](B& b) { return LuaValue(b.canSkipControlledByServer); })
         .Get<B>("godChallengeSpecificHeroId", [](B& b) { return LuaValue(b.godChallengeSpecificHeroId); })
         .Get<B>("godChallengeSpecificSkillIds",
@@ -69,8 +71,82 @@ void BindBattleStartInfo(LuaInterpreter& lua) {
                 })
         .Get<B>("godChallengeIncreasingDmg", [](B& b) { return LuaValue(b.godChallengeIncreasingDmg); })
         .Get<B>("godChallengeDecreasingDmg", [](B& b) { return LuaValue(b.godChallengeDecreasingDmg); })
-        .Get<B>("myTotalHp", [](B& b) { return LuaValue(b.myTotalHp); });
+        .Get<B>("myTotalHp", [](B& b) { return LuaValue(b.myTotalHp); })
+        .Set<B>("myFightingCapacity",
+                [](B& b, const LuaValue& v) { b.myFightingCapacity(static_cast<uint64_t>(v.AsInteger())); })
+        .Set<B>(
+            "enemyFightingCapacity",
+            [](B& b, const LuaValue& v) { b.enemyFightingCapacity(static_cast<uint64_t>(v.AsInteger())); })
+        .Set<B>("myPlayerName", [](B& b, const LuaValue& v) { b.myPlayerName = v.AsString(); })
+        .Set<B>("myServerName", [](B& b, const LuaValue& v) { b.myServerName = v.AsString(); })
+        .Set<B>("enemyPlayerName", [](B& b, const LuaValue& v) { b.enemyPlayerName = v.AsString(); })
+        .Set<B>("enemyServerName", [](B& b, const LuaValue& v) { b.enemyServerName = v.AsString(); })
+        .Set<B>("myPhotoId",
+                [](B& b, const LuaValue& v) { b.myPhotoId = static_cast<uint32_t>(v.AsInteger()); })
+        .Set<B>("enemyPhotoId",
+                [](B& b, const LuaValue& v) { b.enemyPhotoId = static_cast<uint32_t>(v.AsInteger()); })
+        .Set<B>("randomSeed",
+                [](B& b, const LuaValue& v) { b.randomSeed = static_cast<int32_t>(v.AsInteger()); })
+        .Set<B>("rewardHeroExp",
+                [](B& b, const LuaValue& v) { b.rewardHeroExp = static_cast<uint32_t>(v.AsInteger()); })
+        .Set<B>("canSkipControlledByServer",
+                [](B& b, const LuaValue& v) { b.canSkipControlledByServer = v.AsBool(); })
+        .Set<B>("godChallengeSpecificHeroId",
+                [](B& b, const LuaValue& v) {
+                    b.godChallengeSpecificHeroId = static_cast<uint32_t>(v.AsInteger());
+                })
+        .Set<B>(
+            "godChallengeIncreasingDmg",
+            [](B& b, const LuaValue& v) { b.godChallengeIncreasingDmg = static_cast<float>(v.AsNumber()); })
+        .Set<B>(
+            "godChallengeDecreasingDmg",
+            [](B& b, const LuaValue& v) { b.godChallengeDecreasingDmg = static_cast<float>(v.AsNumber()); })
+        .Set<B>("myTotalHp", [](B& b, const LuaValue& v) { b.myTotalHp = static_cast<float>(v.AsNumber()); });
+    // The twenty bonus sets, lent inside the set-up: a handle must not outlive it.
+    for (const auto& entry : std::initializer_list<std::pair<const char*, Game::PropertyData B::*>>{
+             {"myOfficialRankPDValue", &B::myOfficialRankPDValue},
+             {"myOfficialRankPDPercent", &B::myOfficialRankPDPercent},
+             {"myGuildSkillPDValue", &B::myGuildSkillPDValue},
+             {"myGuildSkillPDPercent", &B::myGuildSkillPDPercent},
+             {"myGodWeaponPDValue", &B::myGodWeaponPDValue},
+             {"myGodWeaponPDPercent", &B::myGodWeaponPDPercent},
+             {"mySupportBonusPDValue", &B::mySupportBonusPDValue},
+             {"mySupportBonusPDPercent", &B::mySupportBonusPDPercent},
+             {"myPlayerTitleBonusPDValue", &B::myPlayerTitleBonusPDValue},
+             {"myPlayerTitleBonusPDPercent", &B::myPlayerTitleBonusPDPercent},
+             {"enemyOfficialRankPDValue", &B::enemyOfficialRankPDValue},
+             {"enemyOfficialRankPDPercent", &B::enemyOfficialRankPDPercent},
+             {"enemyGuildSkillPDValue", &B::enemyGuildSkillPDValue},
+             {"enemyGuildSkillPDPercent", &B::enemyGuildSkillPDPercent},
+             {"enemyGodWeaponPDValue", &B::enemyGodWeaponPDValue},
+             {"enemyGodWeaponPDPercent", &B::enemyGodWeaponPDPercent},
+             {"enemySupportBonusPDValue", &B::enemySupportBonusPDValue},
+             {"enemySupportBonusPDPercent", &B::enemySupportBonusPDPercent},
+             {"enemyPlayerTitleBonusPDValue", &B::enemyPlayerTitleBonusPDValue},
+             {"enemyPlayerTitleBonusPDPercent", &B::enemyPlayerTitleBonusPDPercent}}) {
+        const char* name = entry.first;
+        const auto field = entry.second;
+        cls.Get<B>(name, [field](B& b) {
+            return LuaValue::Shared(
+                std::shared_ptr<Game::PropertyData>(std::shared_ptr<void>(), &(b.*field)));
+        });
+    }
+    // The hp by formula index, as a list of {formulaIndex, hp} pairs in index order.
+    for (const auto& entry : std::initializer_list<std::pair<const char*, std::map<int32_t, float> B::*>>{
+             {"myHpDic", &B::myHpDic}, {"enemyHpDic", &B::enemyHpDic}}) {
+        const char* name = entry.first;
+        const auto field = entry.second;
+        cls.Get<B>(name, [field](B& b) {
+            std::vector<LuaValue> pairs;
+            for (const auto& [index, hp] : b.*field)
+                pairs.emplace_back(std::vector<LuaValue>{LuaValue(index), LuaValue(hp)});
+            return LuaValue(std::move(pairs));
+        });
+    }
     lua.RegisterClass(std::move(cls));
+    LuaClass statics = LuaClass::Static("BattleStartInfo");
+    statics.StaticCall("New", [](LuaArgs) { return LuaResults{LuaValue::Shared(std::make_shared<B>())}; });
+    lua.RegisterClass(std::move(statics));
 }
 
 // BattleResMgr.instance -> BattleResMgr|nil; mgr.MUsing; mgr.SoldierInstanceCount; mgr:PooledCount(path);
@@ -160,16 +236,95 @@ void BindComboSkillInfo(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(cls));
 }
 
-// BattleComboController.instance -> the director of the running battle|nil; director.autoReleaseMySkill
-// (read and write), director.showComboAni, director.IsPlayingComboSkill, director.IsPlayingComboSkillAni,
-// director.IsPlayingDaZhaoSkillAni
+// The name a failing script handler of the director is logged under.
+constexpr const char* kDirectorName = "ultimate director";
+
+Soldier::SoldierInstance* SoldierArg(LuaArgs a, const char* operation) {
+    Soldier::SoldierInstance* s = a.empty() ? nullptr : a[0].AsObject<Soldier::SoldierInstance>();
+    if (!s)
+        throw LuaError(std::string(operation) + ": wants a SoldierInstance");
+    return s;
+}
+
+// BattleComboController.instance -> the director of the running battle|nil; director.autoReleaseMySkill,
+// director.showComboAni (both read and write), director.IsPlayingComboSkill, director.IsPlayingComboSkillAni,
+// director.IsPlayingDaZhaoSkillAni; the delegates director.playComboSkillActoin (fn(isEnemy)),
+// director.stopComboSkillActoin (fn()), director.playDaZhaoAction and director.stopDaZhaoAction (fn(soldier))
+// with :Add(fn), :Remove(fn) and .Count; director.firstNewHandAfterDaZhaoStroyEndAction = fn|nil;
+// director:GetComboSkillInfo(skillId) -> ComboSkillInfo|nil, director:PauseAllHeroAndEnemy(pause),
+// director:PlayStrongSkill({BattleSoldierInfo...}), director:StopComboSkill(soldier),
+// director:StopDaZhao(soldier)
 void BindBattleComboController(LuaInterpreter& lua) {
     using Controller::BattleComboController;
     using D = BattleComboController;
+    using GameBase::Core::ScriptDelegate;
+    ScriptDelegate::Register(lua);
+    const auto none = [] { return std::vector<LuaValue>{}; };
+    const auto flag = [](bool b) { return std::vector<LuaValue>{LuaValue(b)}; };
+    const auto soldier = [](Soldier::SoldierInstance* s) {
+        return std::vector<LuaValue>{LuaValue::Object(s)};
+    };
     LuaClass cls = LuaClass::Of<D>("BattleComboController");
     cls.Get<D>("autoReleaseMySkill", [](D& d) { return LuaValue(d.autoReleaseMySkill); })
         .Set<D>("autoReleaseMySkill", [](D& d, const LuaValue& v) { d.autoReleaseMySkill = v.AsBool(); })
         .Get<D>("showComboAni", [](D& d) { return LuaValue(d.showComboAni); })
+        .Set<D>("showComboAni", [](D& d, const LuaValue& v) { d.showComboAni = v.AsBool(); })
+        .Get<D>("playComboSkillActoin",
+                [flag](D& d) { return ScriptDelegate::Of(d, &D::playComboSkillActoin, flag, kDirectorName); })
+        .Get<D>("stopComboSkillActoin",
+                [none](D& d) { return ScriptDelegate::Of(d, &D::stopComboSkillActoin, none, kDirectorName); })
+        .Get<D>(
+            "playDaZhaoAction",
+            [soldier](D& d) { return ScriptDelegate::Of(d, &D::playDaZhaoAction, soldier, kDirectorName); })
+        .Get<D>(
+            "stopDaZhaoAction",
+            [soldier](D& d) { return ScriptDelegate::Of(d, &D::stopDaZhaoAction, soldier, kDirectorName); })
+        .Set<D>("firstNewHandAfterDaZhaoStroyEndAction",
+                [](D& d, const LuaValue& v) {
+                    if (v.IsNil()) {
+                        d.firstNewHandAfterDaZhaoStroyEndAction = nullptr;
+                        return;
+                    }
+                    if (v.TypeName() != "function")
+                        throw LuaError("firstNewHandAfterDaZhaoStroyEndAction: wants a function or nil");
+                    d.firstNewHandAfterDaZhaoStroyEndAction = [v] {
+                        ScriptDelegate::Run(kDirectorName, v, {});
+                    };
+                })
+        .Call<D>("GetComboSkillInfo",
+                 [](D& d, LuaArgs a) {
+                     const auto id = static_cast<uint32_t>(a.empty() ? 0 : a[0].AsInteger());
+                     const Controller::ComboSkillInfo* found = d.GetComboSkillInfo(id);
+                     for (const auto& c : d.CacheComboSkillInfoList())
+                         if (c.get() == found)
+                             return LuaResults{LuaValue::Shared(c)};
+                     return LuaResults{LuaValue()};
+                 })
+        .Call<D>("PauseAllHeroAndEnemy",
+                 [](D& d, LuaArgs a) {
+                     d.PauseAllHeroAndEnemy(!a.empty() && a[0].AsBool());
+                     return LuaResults{};
+                 })
+        .Call<D>("PlayStrongSkill",
+                 [](D& d, LuaArgs a) {
+                     std::vector<std::shared_ptr<Model::BattleSoldierInfo>> heroes;
+                     if (!a.empty())
+                         for (const LuaValue& v : a[0].AsArray())
+                             if (auto info = v.AsShared<Model::BattleSoldierInfo>())
+                                 heroes.push_back(std::move(info));
+                     d.PlayStrongSkill(heroes);
+                     return LuaResults{};
+                 })
+        .Call<D>("StopComboSkill",
+                 [](D& d, LuaArgs a) {
+                     d.StopComboSkill(SoldierArg(a, "StopComboSkill"));
+                     return LuaResults{};
+                 })
+        .Call<D>("StopDaZhao",
+                 [](D& d, LuaArgs a) {
+                     d.StopDaZhao(SoldierArg(a, "StopDaZhao"));
+                     return LuaResults{};
+                 })
         .Get<D>("IsPlayingComboSkill", [](D& d) { return LuaValue(d.IsPlayingComboSkill()); })
         .Get<D>("IsPlayingComboSkillAni", [](D& d) { return LuaValue(d.IsPlayingComboSkillAni()); })
         .Get<D>("IsPlayingDaZhaoSkillAni", [](D& d) { return LuaValue(d.IsPlayingDaZhaoSkillAni()); });

@@ -235,7 +235,8 @@ void SoldierBuffs::UpdateBaseSoldierInfoPropertyData() {
         // record was made.
         info.propertyData = value + value * percent * 0.01f;
     }
-    info.propertyData = info.propertyData + _comboSkillPDValue;
+    if (_comboSkillPDValue)
+        info.propertyData = info.propertyData + *_comboSkillPDValue;
     info.DynamicHpMax(info.DynamicHpMax());
     if (keepAtk)
         info.propertyData.basePhyAtk = phyAtk;

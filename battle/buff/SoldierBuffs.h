@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "battle/BattleRows.h"
@@ -46,11 +47,12 @@ public:
     void UpdateBaseSoldierInfoPropertyData();
     void AddElsePropertyData(const Game::PropertyData* value, const Game::PropertyData* percent);
     void RemoveElsePropertyData(const Game::PropertyData* value, const Game::PropertyData* percent);
-    // The bonus of a running combination skill.
-    void ComboSkillPDValue(const Game::PropertyData& value) {
+    // The bonus of a running combination skill; none while no combination runs or its formula gives none.
+    void ComboSkillPDValue(const std::optional<Game::PropertyData>& value) {
         _comboSkillPDValue = value;
         UpdateBaseSoldierInfoPropertyData();
     }
+    const std::optional<Game::PropertyData>& ComboSkillPDValue() const { return _comboSkillPDValue; }
 
     const Game::PropertyData& BuffPDValue() const { return _buffPDValue; }
     const Game::PropertyData& BuffPDPercent() const { return _buffPDPercent; }
@@ -65,7 +67,7 @@ private:
     BuffEffect _buffEffect;
     Game::PropertyData _buffPDValue, _buffPDPercent;
     Game::PropertyData _passiveSkillPDValue, _passiveSkillPDPercent;
-    Game::PropertyData _comboSkillPDValue;
+    std::optional<Game::PropertyData> _comboSkillPDValue;
     std::map<uint32_t, std::vector<Engine::Ref<Engine::SceneObject>>> _passiveSkillEffectDic;
 };
 

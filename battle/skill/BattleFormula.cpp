@@ -4,9 +4,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <lua.hpp>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "battle/BattleProxy.h"
+#include "battle/BattleResultView.h"
 #include "battle/BattleSoldierInfo.h"
 #include "battle/buff/BuffData.h"
 #include "battle/buff/SoldierBuffs.h"
@@ -14,8 +18,10 @@
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaMgr.h"
+#include "framework/lua/ScriptDelegate.h"
 #include "game/EMapSubType.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::Battle {
 namespace {
@@ -27,6 +33,350 @@ using Model::BattleSoldierInfo;
 
 LuaValue InfoValue(const std::shared_ptr<BattleSoldierInfo>& info) {
     return LuaValue::Shared(info);
+}
+
+LuaValue SkillValue(const Rows::SkillData& skill);
+
+LuaValue NumbersValue(const std::vector<uint32_t>& ids) {
+    std::vector<LuaValue> items(ids.begin(), ids.end());
+    return LuaValue(std::move(items));
+}
+
+// A set inside the record, lent to the script; the handle must not outlive the record.
+LuaValue SetValue(Game::PropertyData& set) {
+    return LuaValue::Shared(std::shared_ptr<Game::PropertyData>(std::shared_ptr<void>(), &set));
+}
+LuaValue SetValue(std::optional<Game::PropertyData>& set) {
+    return set ? SetValue(*set) : LuaValue();
+}
+
+// The record's members beyond the formulas' first needs, by their names; the fields read and write (the
+// ones read before gain their setters): info.soldierModel = "hero/x/a", info.Hp = 10,
+// info:GetLevelBySkillId(id), info:GetSkillDataListByESkillType(type) -> {SkillData...}, ...
+void BindSoldierInfoMembers(LuaClass& info) {
+    using I = BattleSoldierInfo;
+    using GameBase::Core::LuaArgs;
+    using GameBase::Core::LuaResults;
+    for (const auto& entry :
+         std::initializer_list<std::pair<const char*, uint32_t I::*>>{{"eCountry", &I::eCountry},
+                                                                      {"gender", &I::gender},
+                                                                      {"eHeroType", &I::eHeroType},
+                                                                      {"normalSkillId", &I::normalSkillId},
+                                                                      {"daZhaoId", &I::daZhaoId}}) {
+        const char* name = entry.first;
+        const auto field = entry.second;
+        info.Get<I>(name, [field](I& i) { return LuaValue(i.*field); })
+            .Set<I>(name,
+                    [field](I& i, const LuaValue& v) { i.*field = static_cast<uint32_t>(v.AsInteger()); });
+    }
+    for (const auto& entry :
+         std::initializer_list<std::pair<const char*, float I::*>>{{"modelSize", &I::modelSize},
+                                                                   {"footHalo", &I::footHalo},
+                                                                   {"pveAtkParam", &I::pveAtkParam},
+                                                                   {"pveDefParam", &I::pveDefParam},
+                                                                   {"pvpAtkParam", &I::pvpAtkParam},
+                                                                   {"pvpDefParam", &I::pvpDefParam}}) {
+        const char* name = entry.first;
+        const auto field = entry.second;
+        info.Get<I>(name, [field](I& i) { return LuaValue(i.*field); })
+            .Set<I>(name, [field](I& i, const LuaValue& v) { i.*field = static_cast<float>(v.AsNumber()); });
+    }
+    for (const auto& entry : std::initializer_list<std::pair<const char*, std::string I::*>>{
+             {"soldierAvatarAtlas", &I::soldierAvatarAtlas},
+             {"soldierAvatarSprite", &I::soldierAvatarSprite},
+             {"soldierModel", &I::soldierModel},
+             {"weaponModel", &I::weaponModel},
+             {"soldierName", &I::soldierName},
+             {"soundEx", &I::soundEx},
+             {"soundBattleReady", &I::soundBattleReady},
+             {"soundBattleWin", &I::soundBattleWin},
+             {"soundAtk", &I::soundAtk},
+             {"soundHurt", &I::soundHurt},
+             {"soundDeath", &I::soundDeath}}) {
+        const char* name = entry.first;
+        const auto field = entry.second;
+        if (std::string_view(name) != "soldierName")  // read by the formulas' first members
+            info.Get<I>(name, [field](I& i) { return LuaValue(i.*field); });
+        info.Set<I>(name, [field](I& i, const LuaValue& v) { i.*field = v.AsString(); });
+    }
+    info.Set<I>("xmlId", [](I& i, const LuaValue& v) { i.xmlId = static_cast<uint32_t>(v.AsInteger()); })
+        .Set<I>("moveSpeed", [](I& i, const LuaValue& v) { i.moveSpeed = static_cast<float>(v.AsNumber()); })
+        .Set<I>("baseAtkInterval",
+                [](I& i, const LuaValue& v) { i.baseAtkInterval = static_cast<float>(v.AsNumber()); })
+        .Set<I>("formulaIndex",
+                [](I& i, const LuaValue& v) { i.formulaIndex = static_cast<int32_t>(v.AsInteger()); })
+        .Set<I>("stageIndex",
+                [](I& i, const LuaValue& v) { i.stageIndex = static_cast<int32_t>(v.AsInteger()); })
+        .Set<I>("isEnemy", [](I& i, const LuaValue& v) { i.isEnemy = v.AsBool(); })
+        .Get<I>("outLine", [](I& i) { return LuaValue(i.outLine); })
+        .Set<I>("outLine", [](I& i, const LuaValue& v) { i.outLine = v.AsBool(); })
+        .Get<I>("playerCharId", [](I& i) { return LuaValue(i.playerCharId); })
+        .Set<I>("playerCharId",
+                [](I& i, const LuaValue& v) { i.playerCharId = static_cast<uint64_t>(v.AsInteger()); })
+        .Set<I>("level", [](I& i, const LuaValue& v) { i.level(static_cast<uint32_t>(v.AsInteger())); })
+        .Get<I>("strengthenLevel", [](I& i) { return LuaValue(i.strengthenLevel()); })
+        .Set<I>("strengthenLevel",
+                [](I& i, const LuaValue& v) { i.strengthenLevel(static_cast<uint32_t>(v.AsInteger())); })
+        .Set<I>("starLevel",
+                [](I& i, const LuaValue& v) {
+                    const int64_t star = v.AsInteger();
+                    if (star < 0 || star > 255)
+                        throw GameBase::Core::LuaError("starLevel: out of range");
+                    i.starLevel(static_cast<uint8_t>(star));
+                })
+        .Set<I>("Hp", [](I& i, const LuaValue& v) { i.Hp(static_cast<float>(v.AsNumber())); })
+        .Set<I>("Anger", [](I& i, const LuaValue& v) { i.Anger(static_cast<float>(v.AsNumber())); })
+        .Get<I>("DynamicHpMax", [](I& i) { return LuaValue(i.DynamicHpMax()); })
+        .Set<I>("DynamicHpMax",
+                [](I& i, const LuaValue& v) { i.DynamicHpMax(static_cast<float>(v.AsNumber())); })
+        .Get<I>("ConfigPD",
+                [](I& i) {
+                    // A copy: the fixed set is the record's own.
+                    return i.ConfigPD()
+                               ? LuaValue::Shared(std::make_shared<Game::PropertyData>(*i.ConfigPD()))
+                               : LuaValue();
+                })
+        .Get<I>("fatePDValue", [](I& i) { return SetValue(i.fatePDValue); })
+        .Get<I>("fatePDPercent", [](I& i) { return SetValue(i.fatePDPercent); })
+        .Get<I>("elsePDValue", [](I& i) { return SetValue(i.elsePDValue); })
+        .Get<I>("elsePDPercent", [](I& i) { return SetValue(i.elsePDPercent); })
+        .Get<I>("startSkillIdArr", [](I& i) { return NumbersValue(i.startSkillIdArr); })
+        .Get<I>("normalSkillIdArr", [](I& i) { return NumbersValue(i.normalSkillIdArr); })
+        .Get<I>("specialSkillIdArr", [](I& i) { return NumbersValue(i.specialSkillIdArr); })
+        .Get<I>("SkillIdList", [](I& i) { return NumbersValue(i.SkillIdList()); })
+        .Call<I>("GetLevelBySkillId",
+                 [](I& i, LuaArgs a) {
+                     const auto id = static_cast<uint32_t>(a.empty() ? 0 : a[0].AsInteger());
+                     return LuaResults{LuaValue(static_cast<uint32_t>(i.GetLevelBySkillId(id)))};
+                 })
+        .Call<I>("GetSkillDataListByESkillType", [](I& i, LuaArgs a) {
+            const auto type = static_cast<Rows::ESkillType>(a.empty() ? 0 : a[0].AsInteger());
+            std::vector<LuaValue> rows;
+            for (const Rows::SkillData* row : i.GetSkillDataListByESkillType(type))
+                if (row)
+                    rows.push_back(SkillValue(*row));
+            return LuaResults{LuaValue(std::move(rows))};
+        });
+}
+
+LuaValue SoldiersValue(const std::vector<Soldier::SoldierInstance*>& list) {
+    std::vector<LuaValue> items;
+    items.reserve(list.size());
+    for (Soldier::SoldierInstance* s : list) items.push_back(LuaValue::Object(s));
+    return LuaValue(std::move(items));
+}
+
+Soldier::SoldierInstance* SoldierAt(GameBase::Core::LuaArgs a, size_t i, const char* what) {
+    Soldier::SoldierInstance* s = i < a.size() ? a[i].AsObject<Soldier::SoldierInstance>() : nullptr;
+    if (!s)
+        throw GameBase::Core::LuaError(std::string(what) + ": wants a SoldierInstance");
+    return s;
+}
+
+Engine::SceneObject* NodeAt(GameBase::Core::LuaArgs a, const char* what) {
+    Engine::SceneObject* o = a.empty() ? nullptr : a[0].AsObject<Engine::SceneObject>();
+    if (!o)
+        throw GameBase::Core::LuaError(std::string(what) + ": wants a SceneObject");
+    return o;
+}
+
+float NumberAt(GameBase::Core::LuaArgs a, size_t i) {
+    return i < a.size() ? static_cast<float>(a[i].AsNumber()) : 0.0f;
+}
+
+// The name a failing script handler of the battle is logged under.
+constexpr const char* kBattleName = "battle";
+
+// The battle's operations, delegates, roots and writable properties as the scripts reach them:
+// battle:EndBattle(endType, delay), battle:KillSoldier(s), battle:GetOpponentSoldierList(s), battle.Pause =
+// b, battle.stageStartHandler:Add(fn(stage, total)), ... (the entering fighters' two delegates stay inside).
+void BindBattleProxyOperations(LuaClass& bp) {
+    using GameBase::Core::LuaArgs;
+    using GameBase::Core::LuaResults;
+    using GameBase::Core::ScriptDelegate;
+    using Model::BattleProxy;
+    using S = Soldier::SoldierInstance;
+    using B = BattleProxy;
+    const auto none = [] { return std::vector<LuaValue>{}; };
+    const auto soldier = [](S* s) { return std::vector<LuaValue>{LuaValue::Object(s)}; };
+    const auto change = [](S* s, float o, float n) {
+        return std::vector<LuaValue>{LuaValue::Object(s), LuaValue(o), LuaValue(n)};
+    };
+    bp.Set<B>("Pause", [](B& b, const LuaValue& v) { b.Pause(v.AsBool()); })
+        .Set<B>("CurrentSpeed",
+                [](B& b, const LuaValue& v) { b.CurrentSpeed(static_cast<float>(v.AsNumber())); })
+        .Get<B>("MySoldierList", [](B& b) { return SoldiersValue(b.MySoldierList()); })
+        .Get<B>("EnemySoldierList", [](B& b) { return SoldiersValue(b.EnemySoldierList()); })
+        .Get<B>("BattleStartInfo",
+                [](B& b) { return b.BattleStartInfo() ? LuaValue::Shared(b.BattleStartInfo()) : LuaValue(); })
+        .Get<B>("WaitPlaySoundWinSI", [](B& b) { return LuaValue::Object(b.WaitPlaySoundWinSI()); })
+        .Get<B>("BoxDownEffects",
+                [](B& b) {
+                    std::vector<LuaValue> boxes;
+                    for (Engine::SceneObject* o : b.BoxDownEffects()) boxes.push_back(LuaValue::Object(o));
+                    return LuaValue(std::move(boxes));
+                })
+        .Get<B>("Random",
+                [](B& b) {
+                    // The generator lives inside the battle; the script's handle must not outlive it.
+                    return LuaValue::Shared(
+                        std::shared_ptr<Model::BattleRandom>(std::shared_ptr<void>(), &b.Random()));
+                })
+        .Get<B>("mySoldierRoot", [](B& b) { return LuaValue::Object(b.mySoldierRoot.get()); })
+        .Get<B>("enemySoldierRoot", [](B& b) { return LuaValue::Object(b.enemySoldierRoot.get()); })
+        .Get<B>("effectRoot", [](B& b) { return LuaValue::Object(b.effectRoot.get()); })
+        .Get<B>("changeBuffEffectHandler",
+                [soldier](B& b) {
+                    return ScriptDelegate::Of(b, &B::changeBuffEffectHandler, soldier, kBattleName);
+                })
+        .Get<B>(
+            "changeSoldierHpHandler",
+            [change](B& b) { return ScriptDelegate::Of(b, &B::changeSoldierHpHandler, change, kBattleName); })
+        .Get<B>("changeSoldierAngerHandler",
+                [change](B& b) {
+                    return ScriptDelegate::Of(b, &B::changeSoldierAngerHandler, change, kBattleName);
+                })
+        .Get<B>(
+            "killSoldierHandler",
+            [soldier](B& b) { return ScriptDelegate::Of(b, &B::killSoldierHandler, soldier, kBattleName); })
+        .Get<B>("redScreenHandler",
+                [soldier](B& b) { return ScriptDelegate::Of(b, &B::redScreenHandler, soldier, kBattleName); })
+        .Get<B>("stageStartHandler",
+                [](B& b) {
+                    return ScriptDelegate::Of(
+                        b, &B::stageStartHandler,
+                        [](int32_t stage, int32_t total) {
+                            return std::vector<LuaValue>{stage, total};
+                        },
+                        kBattleName);
+                })
+        .Get<B>("stageEndHandler",
+                [](B& b) {
+                    return ScriptDelegate::Of(
+                        b, &B::stageEndHandler, [](int32_t stage) { return std::vector<LuaValue>{stage}; },
+                        kBattleName);
+                })
+        .Get<B>("countDownHandler",
+                [](B& b) {
+                    return ScriptDelegate::Of(
+                        b, &B::countDownHandler, [](int32_t left) { return std::vector<LuaValue>{left}; },
+                        kBattleName);
+                })
+        .Get<B>("battleStartHandler",
+                [none](B& b) { return ScriptDelegate::Of(b, &B::battleStartHandler, none, kBattleName); })
+        .Get<B>("battleEndHandler",
+                [](B& b) {
+                    return ScriptDelegate::Of(
+                        b, &B::battleEndHandler,
+                        [](Model::EBattleEndType type, uint8_t stars) {
+                            return std::vector<LuaValue>{static_cast<uint32_t>(type),
+                                                         static_cast<uint32_t>(stars)};
+                        },
+                        kBattleName);
+                })
+        .Get<B>("createTeamBattleRewardHandler",
+                [](B& b) {
+                    return ScriptDelegate::Of(
+                        b, &B::createTeamBattleRewardHandler,
+                        [](Engine::SceneObject* box, Engine::SceneObject* at) {
+                            return std::vector<LuaValue>{LuaValue::Object(box), LuaValue::Object(at)};
+                        },
+                        kBattleName);
+                })
+        .Get<B>("destroyTeamBattleRewardHandler",
+                [none](B& b) {
+                    return ScriptDelegate::Of(b, &B::destroyTeamBattleRewardHandler, none, kBattleName);
+                })
+        .Call<B>("ChangeBuffEffect",
+                 [](B& b, LuaArgs a) {
+                     b.ChangeBuffEffect(SoldierAt(a, 0, "ChangeBuffEffect"));
+                     return LuaResults{};
+                 })
+        .Call<B>("ChangeSoldierHp",
+                 [](B& b, LuaArgs a) {
+                     b.ChangeSoldierHp(SoldierAt(a, 0, "ChangeSoldierHp"), NumberAt(a, 1), NumberAt(a, 2));
+                     return LuaResults{};
+                 })
+        .Call<B>("ChangeSoldierAnger",
+                 [](B& b, LuaArgs a) {
+                     b.ChangeSoldierAnger(SoldierAt(a, 0, "ChangeSoldierAnger"), NumberAt(a, 1),
+                                          NumberAt(a, 2));
+                     return LuaResults{};
+                 })
+        .Call<B>("AddSoldier",
+                 [](B& b, LuaArgs a) {
+                     auto info = a.empty() ? nullptr : a[0].AsShared<BattleSoldierInfo>();
+                     if (!info)
+                         throw GameBase::Core::LuaError("AddSoldier: wants a BattleSoldierInfo");
+                     const auto slot = static_cast<int32_t>(a.size() > 1 ? a[1].AsInteger() : 0);
+                     return LuaResults{LuaValue::Object(b.AddSoldier(info, slot))};
+                 })
+        .Call<B>("RemoveSoldier",
+                 [](B& b, LuaArgs a) {
+                     const int64_t charId = a.empty() ? 0 : a[0].AsInteger();
+                     return LuaResults{LuaValue(b.RemoveSoldier(static_cast<uint64_t>(charId)))};
+                 })
+        .Call<B>("KillSoldier",
+                 [](B& b, LuaArgs a) {
+                     b.KillSoldier(SoldierAt(a, 0, "KillSoldier"));
+                     return LuaResults{};
+                 })
+        .Call<B>("GetOpponentSoldierList",
+                 [](B& b, LuaArgs a) {
+                     return LuaResults{
+                         SoldiersValue(b.GetOpponentSoldierList(SoldierAt(a, 0, "GetOpponentSoldierList")))};
+                 })
+        .Call<B>("GetPartnerSoldierList",
+                 [](B& b, LuaArgs a) {
+                     return LuaResults{
+                         SoldiersValue(b.GetPartnerSoldierList(SoldierAt(a, 0, "GetPartnerSoldierList")))};
+                 })
+        .Call<B>("OneSoldierReadyForFight",
+                 [](B& b, LuaArgs) {
+                     b.OneSoldierReadyForFight();
+                     return LuaResults{};
+                 })
+        .Call<B>("EndBattle",
+                 [](B& b, LuaArgs a) {
+                     const int64_t type = a.empty() ? 0 : a[0].AsInteger();
+                     if (type < 0 || type > static_cast<int64_t>(Model::EBattleEndType::Skip))
+                         throw GameBase::Core::LuaError("EndBattle: not an end type");
+                     b.EndBattle(static_cast<Model::EBattleEndType>(type), NumberAt(a, 1));
+                     return LuaResults{};
+                 })
+        .Call<B>("SetRewardGameResDataList",
+                 [](B& b, LuaArgs) {
+                     // The scripts have no reward lists to give: the battle's own stars stand, no rewards.
+                     b.SetRewardGameResDataList(nullptr);
+                     return LuaResults{};
+                 })
+        .Call<B>("ShowBoxDown",
+                 [](B& b, LuaArgs a) {
+                     b.ShowBoxDown(NodeAt(a, "ShowBoxDown"));
+                     return LuaResults{};
+                 })
+        .Call<B>("ShowBoxOpen",
+                 [](B& b, LuaArgs a) {
+                     b.ShowBoxOpen(NodeAt(a, "ShowBoxOpen"));
+                     return LuaResults{};
+                 })
+        .Call<B>("RemoveBoxDownEffect",
+                 [](B& b, LuaArgs a) {
+                     b.RemoveBoxDownEffect(NodeAt(a, "RemoveBoxDownEffect"));
+                     return LuaResults{};
+                 })
+        .Call<B>("unlockCanClose",
+                 [](B&, LuaArgs) {
+                     // The open result view takes taps from now on.
+                     if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                         if (auto* view = ui->Get<View::BattleResultView>(View::BattleResultView::PATH))
+                             view->unlockCanClose();
+                     return LuaResults{};
+                 })
+        .Call<B>("ClearOpenBoxEffects", [](B& b, LuaArgs) {
+            b.ClearOpenBoxEffects();
+            return LuaResults{};
+        });
 }
 
 // Records the battle owns are lent to the scripts for the call; the handles must not be kept.
@@ -171,6 +521,7 @@ void BattleFormula::RegisterTypes(GameBase::Core::LuaInterpreter& interpreter) {
                 return LuaValue::Shared(
                     std::shared_ptr<Game::PropertyData>(std::shared_ptr<void>(), &i.propertyData));
             });
+        BindSoldierInfoMembers(info);
         interp->RegisterClass(std::move(info));
     }
     if (!interp->FindClass(typeid(Game::PropertyData))) {
@@ -296,7 +647,20 @@ void BattleFormula::RegisterTypes(GameBase::Core::LuaInterpreter& interpreter) {
             .Get<BattleProxy>("EBattleEndType", [](BattleProxy& b) {
                 return LuaValue(static_cast<uint32_t>(b.eBattleEndType()));
             });
+        BindBattleProxyOperations(bp);
         interp->RegisterClass(std::move(bp));
+        if (!interp->FindClass(typeid(Model::BattleRandom))) {
+            // battle.Random:Next(lo, hi): the battle's seeded draw, lo included, hi excluded.
+            LuaClass random = LuaClass::Of<Model::BattleRandom>("BattleRandom");
+            random.Call<Model::BattleRandom>("Next", [](Model::BattleRandom& r, GameBase::Core::LuaArgs a) {
+                if (a.size() < 2)
+                    throw GameBase::Core::LuaError("Next: wants the two bounds");
+                return GameBase::Core::LuaResults{LuaValue(
+                    r.Next(static_cast<int32_t>(a[0].AsInteger()), static_cast<int32_t>(a[1].AsInteger())))};
+            });
+            interp->RegisterClass(std::move(random));
+        }
+        GameBase::Core::ScriptDelegate::Register(*interp);
         LuaClass statics = LuaClass::Static("BattleProxy");
         statics.StaticGet("instance", [] { return LuaValue::Object(BattleProxy::instance); });
         interp->RegisterClass(std::move(statics));

@@ -6,10 +6,13 @@
 #include "battle/AniName.h"
 #include "battle/BattleCameraController.h"
 #include "battle/BattleComboController.h"
+#include "battle/BattleController.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleResMgr.h"
 #include "battle/SoldierHeadView.h"
 #include "battle/buff/SoldierBuffs.h"
+#include "battle/skill/BattleEff.h"
+#include "battle/skill/BattleFormula.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
 #include "engine/Random.h"
@@ -20,6 +23,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UICamera.h"
@@ -688,8 +692,10 @@ void SoldierInstance::ChangeAnger(float addedAnger, bool showFly, bool kill) {
 }
 
 void SoldierInstance::PlayDeadEff() {
+    // On real time: in the red screen's slow motion it still lasts one second.
     if (Model::BattleProxy* b = Battle())
-        b->PlayEffectLater("eff/" + Game::GameData::GetGameData().soldierDeadEff, Position(), 0.0f, 1.0f);
+        Skill::BattleEff::Play(Game::GameData::GetGameData().soldierDeadEff, b->effectRoot.get(), 1.0f,
+                               _battleSoldierInfo && _battleSoldierInfo->isEnemy, true, 1.0f, Position());
 }
 
 void SoldierInstance::PlayBornEff() {
@@ -698,7 +704,7 @@ void SoldierInstance::PlayBornEff() {
     StartCoroutine(BornFinish(unscaled), "PlayBornEffFinsh");
     const Game::GameData& gd = Game::GameData::GetGameData();
     if (Model::BattleProxy* b = Battle())
-        b->PlayEffectLater("eff/" + gd.heroBornEff, Position(), 0.0f, 1.5f);
+        Skill::BattleEff::Play(gd.heroBornEff, b->effectRoot.get(), 1.5f, isNewAdd, false, 1.0f, Position());
     PlaySound(gameObject(), gd.heroBornSnd);
     SetAlpha(0);
     StartCoroutine(BornFadeIn(unscaled), "BornFadeIn");
@@ -744,16 +750,25 @@ void SoldierInstance::PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, ESt
                                                         : "Null"));
         return;
     }
+    // A combination lends its attribute bonus for as long as it runs.
+    if (type == EStrongSkillType::Combo)
+        Buffs().ComboSkillPDValue(BattleFormula::CalComboSkillAddPD(skillId, BattleSoldierInfo()));
     _eStrongSkillType = type;
     _playingStrongSkillId = skillId;
     _playingStrongSkillLv = static_cast<uint16_t>(skillLevel);
     if (_btRoot)
         _btRoot->Reset();
     IgnoreTimeScale(true);
+    // The strong skill is heard alone.
+    if (Controller::BattleController* controller = Controller::BattleController::instance)
+        controller->ClearBattleSoundForStringSkill();
 }
 
 void SoldierInstance::StopStrongSkill() {
-    gameObject()->localScale(Engine::Vector3::one());
+    if (Buffs().ComboSkillPDValue())
+        Buffs().ComboSkillPDValue(std::nullopt);
+    // The ultimate enlarged the body; it shrinks back over a second.
+    Engine::TweenScale::Begin(gameObject(), 1.0f, Engine::Vector3::one());
     _eStrongSkillType = EStrongSkillType::Null;
     _playingStrongSkillId = 0;
     _playingStrongSkillLv = 0;

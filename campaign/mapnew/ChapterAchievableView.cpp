@@ -6,6 +6,7 @@
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterAchievableSelectView.h"
 #include "campaign/mapnew/ChapterAchievableTemplate.h"
+#include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/ClearMapView.h"
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapNewUtil.h"
@@ -547,12 +548,17 @@ bool ChapterAchievableView::haveTiLI() {
     return true;
 }
 
+// The player holds a stamina bun to pay the sweep with.
+bool ChapterAchievableView::haveBaoZi() {
+    return Held(STAMINA_ITEM) > 0;
+}
+
 void ChapterAchievableView::ConfirmGuaJi(bool autoUse) {
     if (haveTiLI()) {
         Store().WriteAutoSweepPreference();
         ClickClearMap(autoUse);
     } else if (autoUse) {
-        if (Held(STAMINA_ITEM) > 0) {
+        if (haveBaoZi()) {
             // A sweep paid with buns keeps the stored selection as it was.
             ClickClearMap(true);
         } else {
@@ -572,6 +578,7 @@ void ChapterAchievableView::startGuaJi(bool autoUse) {
 void ChapterAchievableView::ClickClearMap(bool autoUse) {
     if (!IsOpen(static_cast<Game::FunctionType>(81)))
         return;
+    ChapterInfoView::GuideCloseRule();
     MapController* controller = MapController::Instance();
     if (!controller)
         return;

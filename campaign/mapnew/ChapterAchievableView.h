@@ -82,6 +82,7 @@ private:
     void ChangeGou(bool state);
     void ConfirmGuaJi(bool autoUse);
     bool haveTiLI();
+    bool haveBaoZi();
     void ClickClearMap(bool autoUse);
     void viewCloseHandler(ChapterAchievableSelectView* picker);
     bool IsPerfect(uint32_t chapterId) const;

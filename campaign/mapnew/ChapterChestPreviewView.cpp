@@ -5,6 +5,8 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
+#include "game/EPrizeType.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
@@ -89,6 +91,7 @@ void ChapterChestPreviewView::SetRecruitReward(const std::vector<Protocol::Clien
 void ChapterChestPreviewView::SetTaskScoreReward(uint32_t chest, uint32_t score,
                                                  const std::vector<Game::GameResData>& rewards, bool) {
     _taskScoreId = chest;
+    _taskScore = score;
     if (titleLabel)
         titleLabel->text(Language::GetLanguageById(WordTaskScoreTitle));
     if (promptLabel)
@@ -113,7 +116,11 @@ void ChapterChestPreviewView::ShowRewards(const std::vector<Game::GameResData>& 
 }
 
 void ChapterChestPreviewView::ClickReceive() {
-    if (_chapterInfo) {
+    if (_taskScoreId != 0) {
+        // A score reached while the preview is open is taken from it; the preview stays.
+        if (Game::GameController* game = Game::GameController::Instance())
+            game->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::TaskScore), _taskScore);
+    } else if (_chapterInfo) {
         if (Controller::MapController* controller = Controller::MapController::Instance())
             controller->SendRetrieveChapterRewardReq(_chapterInfo->ChapterId(), _chestIndex, _mapSubType,
                                                      _chestType);

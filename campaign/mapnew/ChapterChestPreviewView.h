@@ -59,6 +59,7 @@ private:
     Game::EMapSubType _mapSubType = Game::EMapSubType::Null;
     int32_t _chestIndex = 0;
     uint32_t _taskScoreId = 0;
+    uint32_t _taskScore = 0;  // the score the task-score chest asks for, its prize request's argument
     uint8_t _chestType = 0;
 };
 

@@ -82,10 +82,12 @@ ChapterInfo::MapInfoPtr ChapterInfo::GetMapInfo(EMapSubType type, int32_t index)
 
 void ChapterInfo::RefreshMapInfo(const Protocol::ClientInstanceEvaluation& record, MapInfo& mapInfo) {
     const EMapSubType type = mapInfo.data ? mapInfo.data->mapSubType : EMapSubType::Null;
-    if (record.evaluation() > mapInfo.m_uiStar && ChapterStars::improved)
-        ChapterStars::improved(mapInfo.m_uiStar, record.evaluation());
-    if (record.evaluation() > mapInfo.m_uiStar && CountsStars(type))
+    // Only the stars the four tracks count feed the god-ranking competition.
+    if (record.evaluation() > mapInfo.m_uiStar && CountsStars(type)) {
         _chapterGotStars[type] += static_cast<int32_t>(record.evaluation() - mapInfo.m_uiStar);
+        if (ChapterStars::improved)
+            ChapterStars::improved(mapInfo.m_uiStar, record.evaluation());
+    }
     mapInfo.m_uiStar = record.evaluation();
     mapInfo.m_uiResetTimes = record.resettimes();
     mapInfo.m_uiChallengeTimes = record.challengetimes();

@@ -855,6 +855,7 @@ void ChapterInfoView::ClickChapterChest(int32_t index) {
     MapController* controller = Controller_();
     if (!chest || !page || !page->ChapterInfo() || !controller)
         return;
+    GuideCloseRule();
     switch (chest->Stat()) {
         case ChapterChestSubView::StatCanOpen:
             controller->SendRetrieveChapterRewardReq(page->ChapterInfo()->ChapterId(), chest->Index(),

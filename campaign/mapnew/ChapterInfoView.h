@@ -111,6 +111,9 @@ public:
     void ClickAchievableHandler();
     void ClickChapterChest(int32_t index);
     void ClickAutoCarryBtn();
+    // Closes the guide view unless a function-open guide or the main-line tutorial runs: the campaign
+    // screens' taps that lead away from the guide's target do.
+    static void GuideCloseRule();
     // The confirm action of auto-advance; `autoUse` lets stamina items pay when stamina runs out.
     void StartAutoCarry(bool autoUse);
 
@@ -168,8 +171,6 @@ private:
     Engine::Task DelaySwitchChapterToDefault();
     Engine::Task TryShowFingerCoroutine();
     Engine::Task RefreshNewHandViewLater();
-    // Closes the guide's view unless a guide runs.
-    void GuideCloseRule();
 
     std::vector<Engine::Ref<MapTemplate>> templates;
     int32_t _currentIndex = 0;

@@ -226,12 +226,35 @@ void MapController::OnDestroy() {
 
 void MapController::SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearTimes,
                                              Game::EBattleReqType battleReqType, bool is_nianya) {
-    _battleReqType = battleReqType;
+    RememberChallenge(uiMapID, battleReqType);
     P::CLIENT2LOBBY_ChallengeInstanceReq req;
     req.set_instanceid(uiMapID);
     req.set_sweeptimes(uiClearTimes);
     req.set_overwhelm(is_nianya);
     Game::GameController::SendProtocol(req);
+}
+
+void MapController::RememberChallenge(uint32_t mapId, Game::EBattleReqType type) {
+    // A server that never answers must not grow the list for ever: the oldest requests are long lost.
+    constexpr size_t kMaxPending = 32;
+    if (_battleReqType.size() >= kMaxPending)
+        _battleReqType.pop_front();
+    _battleReqType.push_back({mapId, type});
+}
+
+Game::EBattleReqType MapController::TakeChallenge(uint32_t mapId) {
+    if (_battleReqType.empty()) {
+        MDebug::LogWarning("challenge reply for stage " + std::to_string(mapId) +
+                           " that no request asked for");
+        return Game::EBattleReqType::NONE;
+    }
+    auto it = std::find_if(_battleReqType.begin(), _battleReqType.end(),
+                           [mapId](const PendingChallenge& p) { return p.mapId == mapId; });
+    if (it == _battleReqType.end())
+        it = _battleReqType.begin();
+    const Game::EBattleReqType type = it->type;
+    _battleReqType.erase(it);
+    return type;
 }
 
 void MapController::SendMsg_C2S_FinishChallenge(uint32_t uiWin, uint32_t uiStars) {
@@ -284,6 +307,8 @@ bool MapController::S2C_ChallengeRet(Observers::INotification* n) {
     MapProxy* proxy = MapProxy::Instance();
     // The stage screen's fight button works again after every answer.
     View::ChapterInfoDetailView::hasClickedFight = false;
+    // A refusal answers its request too.
+    const Game::EBattleReqType battleReqType = TakeChallenge(msg->instanceid());
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
         MDebug::LogWarning(std::string("isAutoCarry:") + (proxy && proxy->isAutoCarry ? "True" : "False"));
@@ -321,7 +346,7 @@ bool MapController::S2C_ChallengeRet(Observers::INotification* n) {
     if (proxy) {
         // A fight reply gives the battle to start; the controller starts it.
         if (auto info = proxy->ChallengeRet(msg->has_battle_player() ? &msg->battle_player() : nullptr,
-                                            msg->instanceid(), heroExpList, rewardLists, _battleReqType)) {
+                                            msg->instanceid(), heroExpList, rewardLists, battleReqType)) {
             if (Game::GameController* game = Game::GameController::Instance())
                 game->BattleStartInfo(info);
             else
@@ -329,7 +354,6 @@ bool MapController::S2C_ChallengeRet(Observers::INotification* n) {
         }
     } else
         MDebug::LogError("challenge reply: no campaign state");
-    _battleReqType = Game::EBattleReqType::NONE;
     return true;
 }
 
@@ -1086,6 +1110,10 @@ bool MapController::OpenExitBattleView() {
 void MapController::TryShowChallengeLetter(uint32_t chapterId, bool autoShow) {
     if (_defaultMapType != EMapSubType::Normal)
         return;
+    // No letter over a screen a guide points at.
+    Battle::View::BattleScreenLinks& guide = Battle::View::BattleScreenLinks::Get();
+    if (!guide.CurrentFunctionOpenName().empty() || guide.InNewHand())
+        return;
     MapProxy* proxy = MapProxy::Instance();
     auto chapter = proxy ? proxy->GetChapterById(chapterId) : nullptr;
     if (!chapter)
@@ -1146,7 +1174,7 @@ void MapController::TryStartEpicBossFight(int32_t index) {
     MapProxy* proxy = MapProxy::Instance();
     if (!proxy || index < 0 || static_cast<size_t>(index) >= proxy->EpicBossList().size())
         return;
-    _battleReqType = Game::EBattleReqType::BATTLE;
+    RememberChallenge(proxy->EpicBossList()[index].MapId(), Game::EBattleReqType::BATTLE);
     P::CLIENT2LOBBY_ChallengeInstanceReq req;
     req.set_instanceid(proxy->EpicBossList()[index].MapId());
     req.set_sweeptimes(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -140,7 +141,10 @@ public:
     void SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID);
     void SendMsg_C2S_resetAllMapReq(const std::vector<uint32_t>& maps);
     void SendHandler(const VOID_VOID_delegate& dlg);
-    Game::EBattleReqType BattleReqType() const { return _battleReqType; }
+    // The kind of the oldest challenge request still waiting for its reply (NONE when none waits).
+    Game::EBattleReqType BattleReqType() const {
+        return _battleReqType.empty() ? Game::EBattleReqType::NONE : _battleReqType.front().type;
+    }
 
     // --- replies
     bool S2C_ChallengeRet(Observers::INotification* n);
@@ -204,7 +208,17 @@ private:
 
     Game::EMapSubType _defaultMapType = Game::EMapSubType::Null;
     uint32_t _defaultChapterId = 0;
-    Game::EBattleReqType _battleReqType = Game::EBattleReqType::NONE;
+    // Every challenge request sent and not yet answered, oldest first: each reply is routed by the kind of
+    // its own request, so a second request before the first reply cannot send a sweep down the fight path.
+    struct PendingChallenge {
+        uint32_t mapId = 0;
+        Game::EBattleReqType type = Game::EBattleReqType::NONE;
+    };
+    std::deque<PendingChallenge> _battleReqType;
+    void RememberChallenge(uint32_t mapId, Game::EBattleReqType type);
+    // The kind of the request this reply answers (the oldest of its map, else the oldest), taken off the
+    // list; NONE (logged) for a reply nothing asked for.
+    Game::EBattleReqType TakeChallenge(uint32_t mapId);
     MapInfoPtr _targetMapInfo;
     Observers::RouteTable _routes;
     std::vector<Game::FunctionType> _functionWindows;  // the function links registered, removed at the end

@@ -9,11 +9,11 @@
 
 #include "crossserver/serverwar/ServerWarProxy.h"
 #include "crossserver/serverwar/ServerWarUtil.h"
-#include "framework/log/MDebug.h"
 #include "framework/lua/LuaBindings.h"
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaValue.h"
+#include "framework/lua/ScriptDelegate.h"
 #include "guide/task/TaskInfo.h"
 #include "protocol/proto/cross_war.pb.h"
 
@@ -27,6 +27,7 @@ using GameBase::Core::LuaError;
 using GameBase::Core::LuaInterpreter;
 using GameBase::Core::LuaResults;
 using GameBase::Core::LuaValue;
+using GameBase::Core::ScriptDelegate;
 using Model::ECountry;
 using Model::ServerWarProxy;
 using Model::TaskPtr;
@@ -77,69 +78,10 @@ LuaValue Quest(const TaskPtr& task) {
     return LuaValue::Shared(task);
 }
 
-// A delegate of the model as the scripts see it (`proxy.updateIsOpening:Add(fn)`, `:Remove(fn)`, `.Count`):
-// a Lua function is one handler, known by its identity, so removing the function added removes it. A handler
-// that fails is logged and the others still run.
-struct ScriptDelegate {
-    std::function<void(const LuaValue& fn, const void* key)> add;
-    std::function<bool(const void* key)> remove;
-    std::function<size_t()> count;
-};
-
-void RunHandler(const LuaValue& fn, const std::vector<LuaValue>& args) {
-    LuaInterpreter* lua = LuaInterpreter::Instance();
-    if (!lua)
-        return;
-    try {
-        lua->CallValue(fn, args);
-    } catch (const LuaError& e) {
-        GameBase::MDebug::LogWarning(std::string("country war: a script's handler failed: ") + e.what());
-    }
-}
-
+// A delegate of the model as the scripts see it: the shared script delegate.
 template <class... Args, class ToLua>
 LuaValue Delegate(ServerWarProxy& proxy, Engine::Event<Args...> ServerWarProxy::*member, ToLua toLua) {
-    Engine::Ref<ServerWarProxy> owner(&proxy);
-    auto d = std::make_shared<ScriptDelegate>();
-    d->add = [owner, member, toLua](const LuaValue& fn, const void* key) {
-        if (ServerWarProxy* p = owner.get())
-            (p->*member).Add(key, [fn, toLua](Args... args) { RunHandler(fn, toLua(args...)); });
-    };
-    d->remove = [owner, member](const void* key) {
-        ServerWarProxy* p = owner.get();
-        return p && (p->*member).Remove(key);
-    };
-    d->count = [owner, member] {
-        ServerWarProxy* p = owner.get();
-        return p ? (p->*member).Count() : size_t{0};
-    };
-    return LuaValue::Shared(d);
-}
-
-const void* Handler(const LuaValue& fn, const char* what) {
-    LuaInterpreter* lua = LuaInterpreter::Instance();
-    const void* key = lua && fn.TypeName() == "function" ? lua->Identity(fn) : nullptr;
-    if (!key)
-        throw LuaError(std::string(what) + ": wants a function");
-    return key;
-}
-
-void BindDelegates(LuaInterpreter& lua) {
-    using D = ScriptDelegate;
-    LuaClass cls = LuaClass::Of<D>("ServerWarDelegate");
-    cls.Call<D>("Add",
-                [](D& d, LuaArgs a) {
-                    const LuaValue fn = a.empty() ? LuaValue() : a[0];
-                    d.add(fn, Handler(fn, "Add"));
-                    return LuaResults{};
-                })
-        .Call<D>("Remove",
-                 [](D& d, LuaArgs a) {
-                     const LuaValue fn = a.empty() ? LuaValue() : a[0];
-                     return LuaResults{LuaValue(d.remove(Handler(fn, "Remove")))};
-                 })
-        .Get<D>("Count", [](D& d) { return LuaValue(static_cast<uint64_t>(d.count())); });
-    lua.RegisterClass(std::move(cls));
+    return ScriptDelegate::Of(proxy, member, toLua, "country war");
 }
 
 // A reward quest: its id and state; the scripts may change the state and hand it to UpdateRewardStatus.
@@ -341,7 +283,7 @@ void BindSchedule(LuaInterpreter& lua) {
 
 void RegisterServerWarScriptTypes() {
     GameBase::Core::AddExposedTypes("ServerWar", [](LuaInterpreter& lua) {
-        BindDelegates(lua);
+        ScriptDelegate::Register(lua);
         BindQuest(lua);
         BindRecords(lua);
         BindProxy(lua);

@@ -11,6 +11,8 @@
 #include "game/FunctionType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "hero/equip/EquipData.h"
+#include "hero/equip/EquipInfo.h"
 #include "hero/equip/EquipNewGoalData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewSuitData.h"
@@ -456,8 +458,14 @@ bool HeroUtil::CheckHeroListIsHaveEquip(const std::vector<Hero>& heroes, Hero& h
 // --- attribute sources
 
 void HeroUtil::GetTotalTalentProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
-    // The older per-slot equipment's talent rows are not part of this model: their model provides them.
-    Take(StatSources::Ask(EStatSource::Talent, hero, false), value, percent);
+    // The talent is the older per-slot equipment: each slot's row lends its attribute columns.
+    Reset(value, percent);
+    for (const EquipInfo& slot : hero.equip) {
+        if (!slot.data)
+            continue;
+        value += slot.data->propertyAddArr;
+        percent += slot.data->propertyPrecentArr;
+    }
 }
 
 void HeroUtil::GetTotalEquipProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {

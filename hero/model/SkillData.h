@@ -12,6 +12,45 @@
 
 namespace Zel::Hero::Model {
 
+// How a skill picks its receivers among the candidates (receiver filter 2, the table's value).
+enum class ESkillReceiverFilter2 : uint32_t {
+    Default = 1,
+    Front1 = 2,
+    Front2 = 3,
+    Front3 = 4,
+    Front4 = 5,
+    Back1 = 6,
+    Back2 = 7,
+    Back3 = 8,
+    Back4 = 9,
+    Random1 = 10,
+    Random2 = 11,
+    Random3 = 12,
+    All = 13,
+    HpMax = 14,
+    HpMin = 15,
+    PhyAtkMax = 16,
+    PhyAtkMin = 17,
+    MagAtkMax = 18,
+    MagAtkMin = 19,
+    PhyDefMax = 20,
+    PhyDefMin = 21,
+    MagDefMax = 22,
+    MagDefMin = 23,
+    AngerMax = 24,
+    AngerMin = 25,
+    HpPercentMin = 26,
+    FormationForeword1 = 27,
+    FormationBackword1 = 28,
+    FormationForeword2 = 29,
+    FormationBackword2 = 30,
+    FormationForeword3 = 31,
+    FormationBackword3 = 32,
+    FormationForeword3Random1 = 33,
+    FormationBackword3Random1 = 34,
+    FrontRow = 35,
+    BackRow = 36,
+};
 // Who a skill's attribute bonus reaches, beyond the caster (receiver filter 3).
 enum class ESkillReceiverFilter3 : uint32_t {
     Null = 0,

@@ -38,7 +38,7 @@ struct PropertyPair {
     Game::PropertyData percent;
 };
 
-// Where the feature models that grant hero bonuses outside the hero model (talents, deification, medals,
+// Where the feature models that grant hero bonuses outside the hero model (deification, medals,
 // strengthening, ghost diagrams, official ranks, guild technology, god weapons, support formations, titles)
 // plug into the stat pipeline. A source that no model provides yet adds an empty pair; the support bonus
 // falls back on the support tier in effect while no provider is set.

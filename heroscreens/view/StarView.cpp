@@ -14,9 +14,10 @@
 namespace Zel::Hero::View {
 
 namespace {
-// The campaign stands above the hero screens: its auto-advance state comes through the battle's links.
-Battle::View::BattleCampaignLinks* Campaign() {
-    return Battle::View::BattleScreenLinks::Campaign();
+// The campaign stands above the hero screens: its auto-advance state comes through the battle's links, the
+// same answers the battle result view reads.
+Battle::View::BattleScreenLinks& Campaign() {
+    return Battle::View::BattleScreenLinks::Get();
 }
 }  // namespace
 
@@ -74,8 +75,7 @@ void StarView::StarNum(uint32_t value) {
         }
     }
     if (disableWithGrayColor) {
-        Battle::View::BattleCampaignLinks* campaign = Campaign();
-        if (lit > 0 && campaign && campaign->IsAutoCarry())
+        if (lit > 0 && Campaign().IsAutoCarry())
             if (Engine::UISprite* last = starIconArr[lit - 1].get())
                 if (auto* tween = last->gameObject()->GetComponent<Engine::UITweener>()) {
                     // A row redrawn during the advance keeps one close on its last star, not one per redraw.
@@ -107,7 +107,7 @@ void StarView::SetStarNumForBattleResultView(uint32_t starCount, int32_t lostInd
     if (lostIndex >= 0 && static_cast<size_t>(lostIndex) < starIconArr.size())
         if (Engine::UISprite* lost = starIconArr[lostIndex].get())
             lost->gameObject()->SetActive(false);
-    if (Battle::View::BattleCampaignLinks* campaign = Campaign(); campaign && campaign->IsAutoCarry())
+    if (Campaign().IsAutoCarry())
         CloseHander();
 }
 
@@ -117,13 +117,13 @@ void StarView::CloseHander() {
 
 Engine::Task StarView::autoCarryClose() {
     co_await Engine::WaitSeconds(1.0);
-    Battle::View::BattleCampaignLinks* campaign = Campaign();
-    if (campaign && campaign->IsAutoCarry()) {
-        campaign->IsUserClose(false);
+    Battle::View::BattleScreenLinks& campaign = Campaign();
+    if (campaign.IsAutoCarry()) {
+        campaign.IsUserClose(false);
         if (closeAction)
             closeAction();
-    } else if (campaign) {
-        campaign->IsUserClose(true);
+    } else {
+        campaign.IsUserClose(true);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "battle/BattleResultStarRow.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -17,14 +19,17 @@ namespace Zel::Hero::View {
 
 // A row of star icons: the first n lit, the rest grey (or hidden). During the campaign's auto-advance the
 // last lit star's tween ends in an automatic close after one second.
-class StarView final : public Engine::Component, public Engine::UILayoutTarget {
+class StarView final : public Engine::Component,
+                       public Engine::UILayoutTarget,
+                       public Battle::View::BattleResultStarRow {
     ZEL_COMPONENT(StarView)
 
 public:
     uint8_t StarNum() const { return _starNum; }
     void StarNum(uint32_t value);
     // The battle result's form: for 2 stars it shows icons 0 to 2 and hides the lost one.
-    void SetStarNumForBattleResultView(uint32_t starCount, int32_t lostIndex);
+    void SetStarNumForBattleResultView(uint32_t starCount, int32_t lostIndex) override;
+    void CloseAction(std::function<void()> action) override { closeAction = std::move(action); }
     void CloseHander();
 
     bool disableWithGrayColor = true;

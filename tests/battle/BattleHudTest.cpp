@@ -4,6 +4,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
+#include "ui/alert/FlyWord.h"
 #include "ui/util/TimeUtil.h"
 
 using namespace BattleViewTest;
@@ -65,6 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"NegativeRequirementIsAlwaysMet", -1, 99, 99, 99, 1, 0, 2, 2, {1}},
                       SpeedCase{"StoredNonsenseStartsAtOne", 10, 5, 20, 8, 30, 9, 7, 1, {2}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Hud, TheStagesReleaseFliesTheFightStartsText) {
+    ScreensWorld world;
+    std::vector<std::string> flown;
+    ASSERT_NE(world.Start(101, 3,
+                          [&] {
+                              world.battle.battle->stageStartHandler.Add(&flown, [&](int32_t, int32_t) {
+                                  // The text flies right after the stage's start is announced.
+                                  flown.push_back("stage");
+                              });
+                          }),
+              nullptr);
+    for (const auto& child : world.ui->Root()->children())
+        if (auto* fly = child->GetComponent<Zel::UI::FlyWord>(); fly && !child->destroying())
+            flown.push_back(fly->text);
+    EXPECT_EQ(flown, (std::vector<std::string>{"stage", "Fight!"}));
+}
 
 TEST(Hud, SpeedChangedWhileTheExitConfirmationPausesKeepsTheBattlePaused) {
     ScreensWorld world;

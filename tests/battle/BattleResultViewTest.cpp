@@ -6,9 +6,13 @@
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
 #include "campaign/hub/SelectChallengeChapterView.h"
+#include "engine/device/AudioSink.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "framework/lua/LuaInterpreter.h"
+#include "game/GameData.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResSmallView.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -56,6 +60,19 @@ bool Active(BattleResultView* v, const char* path) {
     return o && o->activeInHierarchy();
 }
 
+// The result's three stars: '*' lit, 'o' grey, '-' hidden.
+std::string StarLook(BattleResultView* v) {
+    std::string look;
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject* star = v->gameObject()->Find("notBoss/common/stars/star" + std::to_string(i));
+        if (!star || !star->activeInHierarchy())
+            look += '-';
+        else
+            look += star->GetComponent<Engine::UISprite>()->color().r == 1.0f ? '*' : 'o';
+    }
+    return look;
+}
+
 TEST(BattleResult, AWonCampaignFightShowsVictoryStarsRewardsAndTheLevelBarOnceTheReplyCame) {
     ScreensWorld world;
     BattleResultView* view = FightToResult(world, 101, 1, 40);
@@ -78,10 +95,8 @@ TEST(BattleResult, AWonCampaignFightShowsVictoryStarsRewardsAndTheLevelBarOnceTh
     EXPECT_FALSE(Active(view, "notBoss/common/howTo"));
     EXPECT_TRUE(Active(view, "notBoss/common/reward"));
     EXPECT_FALSE(Active(view, "notBoss/common/battleAgain"));
-    int stars = 0;
-    for (int i = 0; i < 3; ++i)
-        stars += Active(view, ("notBoss/common/stars/star" + std::to_string(i)).c_str());
-    EXPECT_EQ(stars, world.battle.battle->StarNum());
+    EXPECT_EQ(StarLook(view), std::string(world.battle.battle->StarNum(), '*') +
+                                  std::string(3 - world.battle.battle->StarNum(), 'o'));
     EXPECT_EQ(view->rewardParent->gameObject()->childCount(), 1) << "one big icon: the item";
     EXPECT_EQ(view->baseResTable->gameObject()->childCount(), 2) << "two small icons: experience and gold";
     // 40 + 30 of the 100 a level-1 player needs: the bar runs from 0.4 to 0.7 within half a second.
@@ -303,6 +318,84 @@ TEST(BattleResult, AutoAdvanceEntersTheNextFightOrEatsOrFallsBackToTheChapter) {
             EXPECT_FALSE(links->IsAutoCarry()) << c.name;
         }
     }
+}
+
+TEST(BattleResult, TheStarRowLightsTheStarsWonAndATwoStarWinHidesTheLostOne) {
+    struct Case {
+        int32_t stars;
+        uint8_t lost;
+        const char* look;
+    };
+    for (const Case& c :
+         {Case{3, 0, "***"}, Case{1, 0, "*oo"}, Case{2, 0, "-**"}, Case{2, 1, "*-*"}, Case{2, 2, "**-"}}) {
+        ScreensWorld world;
+        ASSERT_NE(world.Start(101), nullptr);
+        BattleResultView* view = OpenResult(world);
+        view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, c.stars, c.lost, StartCopy(world));
+        world.Step();
+        EXPECT_EQ(StarLook(view), c.look) << c.stars << " stars, lost " << int(c.lost);
+    }
+}
+
+TEST(BattleResult, AutoAdvanceClosesTheViewByItselfAfterTheStarsAndEntersTheNextFight) {
+    struct NextLinks : TestLinks {
+        int entered = 0;
+        std::optional<GameResData> AutoCarryStageCost() override {
+            return GameResData{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Level), 1};
+        }
+        bool TryEnterAutoCarryFight() override {
+            ++entered;
+            return true;
+        }
+    };
+    struct Case {
+        int32_t stars;
+        uint8_t lost;
+        bool autoCarry;
+    };
+    for (const Case& c : {Case{3, 0, true}, Case{2, 0, true}, Case{1, 0, true}, Case{3, 0, false}}) {
+        ScreensWorld world;
+        auto& gd = Zel::Game::GameData::GetGameData();
+        const std::string starSound = gd.soundUIstar;
+        gd.soundUIstar = "result_star_hit";
+        auto links = std::make_shared<NextLinks>();
+        world.links = links;
+        Zel::Battle::View::BattleScreenLinks::Set(links);
+        world.game->SetBaseRes(EBaseResType::Level, 5);
+        ASSERT_NE(world.Start(101), nullptr);
+        BattleResultView* view = OpenResult(world);
+        links->IsAutoCarry(c.autoCarry);
+        // The campaign's flag starts set: only the star row's own close clears it.
+        links->IsUserClose(true);
+        const size_t soundsBefore = Engine::AudioSink::Get().record().size();
+        view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, c.stars, c.lost, StartCopy(world));
+        world.Step(15);
+        EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PATH)) << c.stars << ": not before a second";
+        world.Step(75);
+        const std::string what = std::to_string(c.stars) + (c.autoCarry ? " stars, auto" : " stars, by hand");
+        EXPECT_EQ(world.ui->IsOpening(BattleResultView::PATH), !c.autoCarry) << what;
+        EXPECT_EQ(links->entered, c.autoCarry ? 1 : 0) << what;
+        EXPECT_TRUE(links->IsUserClose()) << what;
+        EXPECT_TRUE(links->chapters.empty()) << what;
+        // Each star's animation ends with its hit sound; the 2-star form plays no animation.
+        int hits = 0;
+        const auto& record = Engine::AudioSink::Get().record();
+        for (size_t i = soundsBefore; i < record.size(); ++i)
+            hits += record[i].kind == Engine::AudioSink::Kind::UI &&
+                    record[i].name.find("result_star_hit") != std::string::npos;
+        EXPECT_EQ(hits, c.stars == 2 ? 0 : c.stars) << what;
+        gd.soundUIstar = starSound;
+    }
+}
+
+TEST(BattleResult, AScriptUnlocksTheCloseOfTheOpenView) {
+    ScreensWorld world;
+    ASSERT_NE(world.Start(101), nullptr);
+    BattleResultView* view = OpenResult(world);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->CanClose());
+    GameBase::Core::LuaInterpreter::Instance()->DoString("BattleProxy.instance:unlockCanClose()", "probe");
+    EXPECT_TRUE(view->CanClose());
 }
 
 TEST(BattleResult, TheBattlesEndClosesItsHudAsTheClientWiresIt) {

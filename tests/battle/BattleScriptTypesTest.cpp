@@ -48,6 +48,28 @@ TEST(BattleScriptTypes, ScriptsReadASetUpAndTheResourceManager) {
     EXPECT_EQ(r[4].AsString(), "table");
     EXPECT_TRUE(r[5].AsBool());
     EXPECT_EQ(world.Eval("EMapSubType.Arena").AsInteger(), r[0].AsInteger());
+    // The bonus sets and the hp by index are read; the reserves and the world boss's exploit stay inside.
+    info->myOfficialRankPDValue.hpMax = 30;
+    info->enemyHpDic = {{2, 150.0f}, {0, 90.0f}};
+    lua.DoString(
+        "function Probe2(info) return info.myOfficialRankPDValue.hpMax, info.mySupportSoldierInfoList == "
+        "nil, "
+        "info.worldBossExploit == nil, info.enemyHpDic[1][1], info.enemyHpDic[2][2] end",
+        "probe");
+    auto more = lua.Call("Probe2", {LuaValue::Shared(info)});
+    ASSERT_EQ(more.size(), 5u);
+    EXPECT_FLOAT_EQ(static_cast<float>(more[0].AsNumber()), 30.0f);
+    EXPECT_TRUE(more[1].AsBool());
+    EXPECT_TRUE(more[2].AsBool());
+    EXPECT_EQ(more[3].AsInteger(), 0) << "in index order";
+    EXPECT_FLOAT_EQ(static_cast<float>(more[4].AsNumber()), 150.0f);
+    // A script makes a set-up of its own and fills it.
+    EXPECT_EQ(world
+                  .Eval("(function() local made = BattleStartInfo.New() made.randomSeed = 5 "
+                        "made.myFightingCapacity = 900 made.enemyPlayerName = 'Cao' "
+                        "return made.randomSeed + made.myFightingCapacity end)()")
+                  .AsInteger(),
+              905);
 
     EXPECT_TRUE(world.Eval("BattleResMgr.instance == nil").AsBool());
     Engine::SceneObject* root = Engine::SceneObject::Create("battle");

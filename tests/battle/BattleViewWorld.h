@@ -29,6 +29,7 @@
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "heroscreens/view/RegisterHeroViews.h"
 #include "tests/battle/BattleTestWorld.h"
 #include "tests/support/SourcePaths.h"
 #include "ui/RegisterViews.h"
@@ -114,6 +115,8 @@ struct ScreensWorld {
         Engine::RegisterMotionComponents();
         Zel::UI::RegisterViews();
         Zel::Battle::View::RegisterBattleViews();
+        // The result view's star row is a hero-screen component.
+        Zel::Hero::View::RegisterHeroViews();
         GameBase::Language::Language::SystemLanguage("English");
         Engine::UICamera::SetScreenSize(1280, 720);
         root = Engine::SceneObject::Create("ui_root");

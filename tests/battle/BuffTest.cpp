@@ -18,6 +18,36 @@ std::vector<uint32_t> Held(const SoldierInstance* s) {
 
 using Ids = std::vector<uint32_t>;
 
+TEST(BuffRulesTest, ALostBattleDropsEveryFightersBuffsAndAWonOneKeepsThem) {
+    for (int stars : {0, 3}) {
+        SkillWorld w;
+        auto* mine = w.Add("mine", false, Attributes(1000));
+        auto* enemy = w.Add("enemy", true, Attributes(1000));
+        for (SoldierInstance* s : {mine, enemy}) {
+            ASSERT_NE(s->AddBuff(3030, 1), nullptr);  // a glow effect on the body
+            ASSERT_NE(s->AddBuff(3055, 1), nullptr);  // attack + 10
+        }
+        ASSERT_FLOAT_EQ(mine->BattleSoldierInfo()->propertyData.basePhyAtk, 60);
+        Engine::SceneObject* glow = mine->Buffs().BuffList().front()->effGo.get();
+        ASSERT_NE(glow, nullptr);
+        w.Lua("starResult = {" + std::to_string(stars) + ", 0}");
+        w.battle->EndBattle(Zel::Battle::Model::EBattleEndType::Normal, 0);
+        w.runtime.Step(1.0 / 30);
+        ASSERT_EQ(w.battle->StarNum(), stars);
+        for (SoldierInstance* s : {mine, enemy}) {
+            const std::string who = s->BattleSoldierInfo()->isEnemy ? "enemy" : "mine";
+            if (stars == 0) {
+                EXPECT_TRUE(Held(s).empty()) << who;
+                EXPECT_FLOAT_EQ(s->BattleSoldierInfo()->propertyData.basePhyAtk, 50) << who;
+            } else {
+                EXPECT_EQ(Held(s), (Ids{3030, 3055})) << who;
+                EXPECT_FLOAT_EQ(s->BattleSoldierInfo()->propertyData.basePhyAtk, 60) << who;
+            }
+        }
+        EXPECT_EQ(glow->activeSelf(), stars != 0) << "the glow goes back to the cache with its buff";
+    }
+}
+
 TEST(BuffRulesTest, PriorityReplacesEqualOrLowerRanksAndRefusesLower) {
     SkillWorld w;
     auto* s = w.Add("s", false, Attributes(1000));

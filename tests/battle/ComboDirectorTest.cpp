@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <map>
 
 #include "ComboTestWorld.h"
 #include "StoryCampaign.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
 #include "battle/MonsterComboSkillData.h"
+#include "battle/buff/SoldierBuffs.h"
 #include "engine/physics/LayerMask.h"
+#include "framework/lua/LuaInterpreter.h"
 #include "game/CSVTable.h"
 #include "game/GameData.h"
 #include "game/NewHandHooks.h"
@@ -98,6 +101,83 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         EXPECT_GT(world.battle->StarNum(), 0);
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     }
+}
+
+// The hero that plays a combination fights with the formula's attribute bonus while it runs, and without it
+// afterwards.
+TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsPlayerWhileItRuns) {
+    StrongSkillWorld world;
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true,
+                   true);
+    // The bonus: a copy of the sender's own attributes, so that they double while the combination runs.
+    GameBase::Core::LuaInterpreter::Instance()->DoString(
+        "comboIds = {} function CalComboSkillAddPD(id, info) comboIds[#comboIds + 1] = id "
+        "return info.propertyData end",
+        "test");
+    // Each hero's attack in the last frame before its combination, and while it plays.
+    std::map<SoldierInstance*, float> before, during;
+    Watch watch;
+    watch.Attach(world.director);
+    ASSERT_TRUE(world.StepUntil(
+        [&] {
+            for (SoldierInstance* s : world.battle->MySoldierList()) {
+                const float atk = s->BattleSoldierInfo()->propertyData.basePhyAtk;
+                if (s->StrongSkillType() == EStrongSkillType::Combo)
+                    during[s] = atk;
+                else if (!during.count(s))
+                    before[s] = atk;
+            }
+            return watch.Count("stop combo") > 0;
+        },
+        30 * 60));
+    ASSERT_EQ(during.size(), 1u) << "one hero plays the combination";
+    for (const auto& [s, atk] : during) {
+        ASSERT_GT(before[s], 0.0f);
+        EXPECT_FLOAT_EQ(atk, 2 * before[s]) << s->BattleSoldierInfo()->soldierName;
+        EXPECT_FLOAT_EQ(s->BattleSoldierInfo()->propertyData.basePhyAtk, before[s])
+            << s->BattleSoldierInfo()->soldierName << ": the bonus ends with the combination";
+        EXPECT_FALSE(s->Buffs().ComboSkillPDValue().has_value());
+    }
+    auto ids = GameBase::Core::LuaInterpreter::Instance()->DoString("return #comboIds, comboIds[1]", "ids");
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0].AsInteger(), 1) << "one bonus for the one combination";
+    EXPECT_GT(ids[1].AsInteger(), 0) << "the combination's skill id";
+}
+
+// The scripts watch the director through its delegates and drive it through its operations.
+TEST(ComboDirector, ScriptsWatchTheDirectorsDelegatesAndDriveIt) {
+    StrongSkillWorld world;
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true,
+                   true);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    auto eval = [&](const std::string& chunk) {
+        auto r = lua->DoString(chunk, "test");
+        return r.empty() ? GameBase::Core::LuaValue() : r.front();
+    };
+    eval(
+        "seen = {} d = BattleComboController.instance d.showComboAni = true "
+        "function onCombo(enemy) seen[#seen + 1] = enemy and 'enemy' or 'mine' end "
+        "d.playComboSkillActoin:Add(onCombo) "
+        "d.stopComboSkillActoin:Add(function() seen[#seen + 1] = 'stop' end)");
+    EXPECT_TRUE(world.director->showComboAni);
+    EXPECT_EQ(eval("return d.playComboSkillActoin.Count").AsInteger(), 1);
+    Watch watch;
+    watch.Attach(world.director);
+    ASSERT_TRUE(world.StepUntil([&] { return watch.Count("stop combo") > 0; }, 30 * 60));
+    EXPECT_EQ(eval("return table.concat(seen, '|')").AsString(), "mine|stop");
+    EXPECT_EQ(eval("return d.playComboSkillActoin.Count").AsInteger(), 2) << "the script's and the test's";
+    EXPECT_TRUE(eval("return d.playComboSkillActoin:Remove(onCombo)").AsBool());
+    EXPECT_EQ(eval("return d.playComboSkillActoin.Count").AsInteger(), 1);
+    EXPECT_THROW(eval("d.playDaZhaoAction:Add(42)"), GameBase::Core::LuaError);
+    std::vector<bool> before;
+    for (SoldierInstance* s : world.battle->MySoldierList()) before.push_back(s->IsPause());
+    eval("d:PauseAllHeroAndEnemy(true)");
+    for (SoldierInstance* s : world.battle->MySoldierList()) EXPECT_TRUE(s->IsPause());
+    eval("d:PauseAllHeroAndEnemy(false)");
+    std::vector<bool> after;
+    for (SoldierInstance* s : world.battle->MySoldierList()) after.push_back(s->IsPause());
+    EXPECT_EQ(after, before) << "the pause is counted: lifting it leaves the others";
+    EXPECT_TRUE(eval("return d:GetComboSkillInfo(0) == nil").AsBool());
 }
 
 // With auto-release off the player's full heroes wait for the battle screen; the enemy still releases.

@@ -83,6 +83,19 @@ TEST(FigureCreationTest, BattleMonsterTakesItsRowModelAndABossHalo) {
     }
 }
 
+TEST(FigureCreationTest, ABattleHeroWithItsCostumeOnFightsInTheCostumesModel) {
+    FigureWorld world;
+    for (bool fashion : {false, true}) {
+        auto rec = FigureWorld::HeroRecord(FigureWorld::Guanyu(3, 1, fashion));
+        const char* model = fashion ? "hero/guanyu/b" : "hero/guanyu/a";
+        EXPECT_EQ(rec->soldierModel, model);
+        SoldierInstance* s = SoldierInstance::CreateSoldierInstance(rec, "common_soldier");
+        EXPECT_EQ(s->SoldierModelPath(), model);
+        EXPECT_NE(s->WeaponModel()->FindDeep(fashion ? "blade_b" : "blade"), nullptr) << model;
+        Engine::SceneObject::DestroyImmediate(s->gameObject());
+    }
+}
+
 TEST(FigureCreationTest, DisplayHeroShowsItsCostumeNameStarsWeaponAndWings) {
     FigureWorld world;
     struct Case {

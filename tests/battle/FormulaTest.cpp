@@ -8,6 +8,49 @@ namespace {
 
 using Zel::Battle::BattleFormula;
 
+GameBase::Core::LuaValue Eval(const std::string& expression) {
+    auto r = GameBase::Core::LuaInterpreter::Instance()->DoString("return " + expression, "probe");
+    return r.empty() ? GameBase::Core::LuaValue() : r.front();
+}
+
+// The scripts reach the running battle: its lists, its seeded draw, its delegates and operations, and they
+// write a fighter's record.
+TEST(FormulaTest, ScriptsReachTheBattleAndWriteAFightersRecord) {
+    SkillWorld w;
+    auto* me = w.Add("me", false, Attributes(1000));
+    w.Add("foe", true, Attributes(1000));
+    w.Lua(
+        "b = BattleProxy.instance hits = {} "
+        "function onHp(s, o, n) hits[#hits + 1] = s.BattleSoldierInfo.soldierName .. ':' .. math.floor(o) .. "
+        "'>' .. math.floor(n) end "
+        "b.changeSoldierHpHandler:Add(onHp) "
+        "info = b.MySoldierList[1].BattleSoldierInfo "
+        "info.soldierModel = 'hero/x/b' info.starLevel = 4 info.pvpAtkParam = 1.5 info.playerCharId = 99");
+    EXPECT_EQ(me->BattleSoldierInfo()->soldierModel, "hero/x/b");
+    EXPECT_EQ(me->BattleSoldierInfo()->starLevel(), 4);
+    EXPECT_FLOAT_EQ(me->BattleSoldierInfo()->pvpAtkParam, 1.5f);
+    EXPECT_EQ(me->BattleSoldierInfo()->playerCharId, 99u);
+    EXPECT_THROW(w.Lua("info.starLevel = 300"), GameBase::Core::LuaError);
+    EXPECT_EQ(Eval("info:GetLevelBySkillId(2001)").AsInteger(), 1);
+    EXPECT_EQ(Eval("#b.EnemySoldierList").AsInteger(), 1);
+    EXPECT_EQ(
+        Eval("b:GetOpponentSoldierList(b.MySoldierList[1])[1].BattleSoldierInfo.soldierName").AsString(),
+        "foe");
+    // The script's draw is the battle's own: the next draw of the code follows it.
+    const int64_t drawn = Eval("b.Random:Next(0, 1000)").AsInteger();
+    Zel::Battle::Model::BattleRandom fresh(w.seed);
+    EXPECT_EQ(drawn, fresh.Next(0, 1000));
+    me->ChangeHp(-100, false, false);
+    EXPECT_EQ(Eval("table.concat(hits, '|')").AsString(), "me:1000>900");
+    w.Lua("b.Pause = true");
+    EXPECT_TRUE(w.battle->Pause());
+    w.Lua("b.Pause = false b.CurrentSpeed = 2");
+    EXPECT_FLOAT_EQ(w.battle->CurrentSpeed(), 2.0f);
+    EXPECT_THROW(w.Lua("b:EndBattle(9, 0)"), GameBase::Core::LuaError);
+    w.Lua("b:EndBattle(EBattleEndType.Normal, 0)");
+    EXPECT_EQ(w.battle->eBattleEndType(), Zel::Battle::Model::EBattleEndType::Normal);
+}
+
 TEST(FormulaTest, ChancesAndBuffValuesTruncateTowardZero) {
     SkillWorld w;
     auto* me = w.Add("me", false, Attributes(1000));

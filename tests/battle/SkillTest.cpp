@@ -404,5 +404,36 @@ TEST(SkillRotationTest, TeamUltimateCounter) {
     EXPECT_LE(s->TeamBattleSkillIndex(), 7);
 }
 
+// The death effect stands at the body under the battle's effect root, turned round for an enemy, and lasts
+// one second of real time even in the red screen's slow motion.
+TEST(SoldierEffects, TheDeathEffectIsMirroredForEnemiesAndLastsASecondOfRealTime) {
+    SkillWorld w;
+    auto& gd = Zel::Game::GameData::GetGameData();
+    const std::string kept = gd.soldierDeadEff;
+    gd.soldierDeadEff = "dead_smoke";
+    auto* me = w.Add("me", false, Attributes(1000), 0, {}, -3);
+    auto* foe = w.Add("foe", true, Attributes(1000), 0, {}, 3);
+    Engine::SceneObject* root = w.battle->effectRoot.get();
+    ASSERT_NE(root, nullptr);
+    const int before = root->childCount();
+    me->PlayDeadEff();
+    foe->PlayDeadEff();
+    ASSERT_EQ(root->childCount(), before + 2);
+    Engine::SceneObject* mine = root->GetChild(before);
+    Engine::Ref<Engine::SceneObject> theirs(root->GetChild(before + 1));
+    EXPECT_NEAR(mine->localRotation().eulerAngles().y, 0, 0.01);
+    EXPECT_NEAR(theirs->localRotation().eulerAngles().y, 180, 0.01);
+    EXPECT_FLOAT_EQ(theirs->localPosition().x, foe->Position().x);
+    Engine::Time::timeScale(0.2f);
+    for (int i = 0; i < 20; ++i) w.runtime.Step(1.0 / 30);
+    ASSERT_TRUE(theirs.get());
+    EXPECT_TRUE(theirs->activeSelf()) << "two thirds of a second";
+    for (int i = 0; i < 15; ++i) w.runtime.Step(1.0 / 30);
+    EXPECT_FALSE(theirs.get() && theirs->activeSelf() && theirs->parent() == root)
+        << "a second of real time: parked";
+    Engine::Time::timeScale(1);
+    gd.soldierDeadEff = kept;
+}
+
 }  // namespace
 }  // namespace SkillTest

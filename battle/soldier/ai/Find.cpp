@@ -85,8 +85,10 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
         if (!candidates.empty())
             result.push_back(candidates.back());
     };
-    switch (f) {
-        case 1:  // Default
+    using F = Hero::Model::ESkillReceiverFilter2;
+    const auto filter = static_cast<F>(f);
+    switch (filter) {
+        case F::Default:
             if (!enemySkill) {
                 result.push_back(sender);
             } else {
@@ -94,35 +96,35 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
                 first(1);
             }
             break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:  // Front1..4
+        case F::Front1:
+        case F::Front2:
+        case F::Front3:
+        case F::Front4:
             sorted(U::SoldierComparePos);
             first(f - 1);
             break;
-        case 6:
-        case 7:
-        case 8:
-        case 9:  // Back1..4
+        case F::Back1:
+        case F::Back2:
+        case F::Back3:
+        case F::Back4:
             sorted(U::SoldierComparePos);
             Reverse(candidates);
             first(f - 5);
             break;
-        case 10:
-        case 11:
-        case 12:  // Random1..3
+        case F::Random1:
+        case F::Random2:
+        case F::Random3:
             sorted(U::SoldierCompareRandom);
             first(f - 9);
             break;
-        case 13:  // All
+        case F::All:
             result = candidates;
             break;
-        case 14:  // HpMax
+        case F::HpMax:
             sorted(U::SoldierCompareHp);
             first(1);
             break;
-        case 15: {  // HpMin: among the wounded when there are any
+        case F::HpMin: {  // HpMin: among the wounded when there are any
             List wounded;
             for (SoldierInstance* c : candidates)
                 if (c->BattleSoldierInfo()->Hp() < c->BattleSoldierInfo()->propertyData.hpMax)
@@ -136,67 +138,67 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
             }
             break;
         }
-        case 16:
-        case 18:
+        case F::PhyAtkMax:
+        case F::MagAtkMax:
             sorted(U::SoldierComparePhyAtk);
             first(1);
             break;
-        case 17:
-        case 19:
+        case F::PhyAtkMin:
+        case F::MagAtkMin:
             sorted(U::SoldierComparePhyAtk);
             last();
             break;
-        case 20:
+        case F::PhyDefMax:
             sorted(U::SoldierComparePhyDef);
             first(1);
             break;
-        case 21:
+        case F::PhyDefMin:
             sorted(U::SoldierComparePhyDef);
             last();
             break;
-        case 22:
+        case F::MagDefMax:
             sorted(U::SoldierCompareMagDef);
             first(1);
             break;
-        case 23:
+        case F::MagDefMin:
             sorted(U::SoldierCompareMagDef);
             last();
             break;
-        case 24:
+        case F::AngerMax:
             sorted(U::SoldierCompareAnger);
             first(1);
             break;
-        case 25:
+        case F::AngerMin:
             sorted(U::SoldierCompareAnger);
             last();
             break;
-        case 26:
+        case F::HpPercentMin:
             sorted(U::SoldierCompareHpPercent);
             last();
             break;
-        case 27:
-        case 29:
-        case 31:  // FormationForeword1..3
+        case F::FormationForeword1:
+        case F::FormationForeword2:
+        case F::FormationForeword3:
             sorted(U::SoldierCompareFormulaIndex);
             first((f - 25) / 2);
             break;
-        case 28:
-        case 30:
-        case 32:  // FormationBackword1..3
+        case F::FormationBackword1:
+        case F::FormationBackword2:
+        case F::FormationBackword3:
             sorted(U::SoldierCompareFormulaIndex);
             Reverse(candidates);
             first((f - 26) / 2);
             break;
-        case 33:
-        case 34: {  // one of the first three, by the engine's unseeded generator
+        case F::FormationForeword3Random1:
+        case F::FormationBackword3Random1: {  // one of the first three, by the engine's unseeded generator
             sorted(U::SoldierCompareFormulaIndex);
-            if (f == 34)
+            if (filter == F::FormationBackword3Random1)
                 Reverse(candidates);
             int n = static_cast<int>(std::min<size_t>(3, candidates.size()));
             result.push_back(candidates[static_cast<size_t>(Engine::Random::Range(0, n))]);
             break;
         }
-        case 35:  // FrontRow
+        case F::FrontRow:
             sorted(U::SoldierCompareFormulaIndex);
             if (candidates.front()->formationIndex < 3) {
                 for (SoldierInstance* c : candidates) {
@@ -208,7 +210,7 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
                 result = candidates;
             }
             break;
-        case 36:  // BackRow
+        case F::BackRow:
             sorted(U::SoldierCompareFormulaIndex);
             Reverse(candidates);
             if (candidates.front()->formationIndex < 3) {

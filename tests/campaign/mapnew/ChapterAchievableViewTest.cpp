@@ -14,6 +14,8 @@
 #include "engine/ui/UICustomWrapContent.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/Restore.h"
+#include "ui/BaseView.h"
 #include "ui/alert/SelectView.h"
 
 namespace {
@@ -132,8 +134,13 @@ TEST(ChapterAchievableViewTest, AutoSweepTicksAChapterAndStartsWithTheChoiceStor
     ASSERT_TRUE(w.ui->IsOpening(ALERT));
     EXPECT_EQ(w.Text(w.FindInView(ALERT, "core/content")), "Start the sweep");
     EXPECT_EQ(w.Text(w.FindInView(ALERT, "core/autoUse/Label")), "Use stamina buns automatically");
+    // Outside a guide the sweep's start closes the guide view.
+    TestSupport::Restore keep(Zel::UI::BaseView::closeGuideView);
+    int guideClosed = 0;
+    Zel::UI::BaseView::closeGuideView = [&guideClosed] { ++guideClosed; };
     ASSERT_TRUE(w.Tap(w.FindInView(ALERT, "core/btnConfirm")));
     w.Step(0.1, 2);
+    EXPECT_EQ(guideClosed, 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetString("4242"), R"({"3":[301,302]})");
     ASSERT_TRUE(w.ui->IsOpening(Zel::MapNew::View::ClearMapView::PrefabPath));
     EXPECT_FALSE(w.ui->Get<Zel::MapNew::View::ClearMapView>(Zel::MapNew::View::ClearMapView::PrefabPath)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "battle/BattleScreenLinks.h"
 #include "campaign/mapnew/ChapterChallengeLetterView.h"
 #include "campaign/mapnew/ChapterInfoView.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
@@ -57,6 +61,39 @@ TEST(ChapterChallengeLetterViewTest, TheLetterUnrollsStampsAClearedChallengeAndO
         w.Step(0.1, 5);
         EXPECT_FALSE(w.ui->IsOpening(LETTER));
         EXPECT_EQ(w.refreshed, 1);
+    }
+}
+
+// The letter of a reached challenge shows on the Normal track, but not over a running guide.
+TEST(ChapterChallengeLetterViewTest, NoLetterShowsWhileAGuideRuns) {
+    struct Guide : Zel::Battle::View::BattleScreenLinks {
+        bool newHand = false;
+        std::string functionOpen;
+        bool InNewHand() override { return newHand; }
+        std::string CurrentFunctionOpenName() override { return functionOpen; }
+    };
+    struct Case {
+        const char* name;
+        bool newHand;
+        const char* functionOpen;
+        bool shown;
+    };
+    const auto client = Zel::Battle::View::BattleScreenLinks::Installed();
+    for (const Case& c : {Case{"no guide", false, "", true}, Case{"main-line tutorial", true, "", false},
+                          Case{"function-open guide", false, "Arena", false}}) {
+        SCOPED_TRACE(c.name);
+        LetterWorld w;
+        w.Progress({{101, 3}, {102, 3}, {103, 2}});
+        w.mapController->OpenChapter(EMapSubType::Normal, 1, 0);
+        w.Step();
+        auto guide = std::make_shared<Guide>();
+        guide->newHand = c.newHand;
+        guide->functionOpen = c.functionOpen;
+        Zel::Battle::View::BattleScreenLinks::Set(guide);
+        w.mapController->TryShowChallengeLetter(1, false);
+        w.Step();
+        Zel::Battle::View::BattleScreenLinks::Set(client);
+        EXPECT_EQ(w.ui->IsOpening(LETTER), c.shown);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleScreenLinks.h"
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterChestPreviewView.h"
 #include "campaign/mapnew/ChapterChestSubNode.h"
@@ -19,7 +20,9 @@
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/Restore.h"
 #include "tests/support/SourcePaths.h"
+#include "ui/BaseView.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
 #include "ui/util/UIUtil.h"
@@ -216,6 +219,32 @@ TEST(ChapterInfoViewTest, StagesAboveTheHighestUnlockedOneAreDrawnDisabledWithou
     EXPECT_FALSE(second->CanEnterStage());
     EXPECT_EQ(w.Text(second->gameObject()->Find("style1/name")), "");
     EXPECT_FALSE(view->CurrentPage()->Maps()[0]->DisplayAsDisabled());
+}
+
+// A chest tap leads away from what a guide points at: the guide view closes, unless a guide still runs.
+TEST(ChapterInfoViewTest, AChestTapClosesTheGuideViewOutsideAGuide) {
+    struct Guide : Zel::Battle::View::BattleScreenLinks {
+        bool newHand = false;
+        bool InNewHand() override { return newHand; }
+    };
+    TestSupport::Restore keep(Zel::UI::BaseView::closeGuideView);
+    const auto client = Zel::Battle::View::BattleScreenLinks::Installed();
+    for (bool newHand : {false, true}) {
+        SCOPED_TRACE(newHand ? "in the tutorial" : "outside a guide");
+        MapWorld w(0);
+        w.Progress({{101, 3}, {102, 3}, {103, 1}});
+        ChapterInfoView* view = w.Open(1);
+        ASSERT_NE(view, nullptr);
+        int closed = 0;
+        Zel::UI::BaseView::closeGuideView = [&closed] { ++closed; };
+        auto guide = std::make_shared<Guide>();
+        guide->newHand = newHand;
+        Zel::Battle::View::BattleScreenLinks::Set(guide);
+        view->ClickChapterChest(2);  // a chest without its stars: its preview
+        Zel::Battle::View::BattleScreenLinks::Set(client);
+        EXPECT_EQ(closed, newHand ? 0 : 1);
+        EXPECT_TRUE(w.ui->IsOpening(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath));
+    }
 }
 
 TEST(ChapterInfoViewTest, AStarChestIsClaimedOnceItsStarsAreReached) {

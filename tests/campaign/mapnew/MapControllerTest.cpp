@@ -11,6 +11,8 @@
 #include "engine/SceneManager.h"
 #include "features/CampaignLinks.h"
 #include "framework/net/CommandName.h"
+#include "game/GameController.h"
+#include "game/IBattleEntry.h"
 #include "guide/task/TaskInfo.h"
 #include "guide/task/TaskProxy.h"
 #include "modes/arena/ArenaController.h"
@@ -111,6 +113,115 @@ TEST(MapController, ASweepReplyFoldsEachPassIntoOneRewardList) {
     EXPECT_EQ(world.maps->CurrentBattleMapInfo()->MapId(), 110u);
 }
 
+// The battle entry: the set-ups handed to it to fight, in order; installed for one test.
+struct EntryRecorder : Zel::Game::IBattleEntry {
+    std::vector<std::shared_ptr<Zel::Battle::Model::BattleStartInfo>> started;
+    void PreLoadRes(const std::shared_ptr<Zel::Battle::Model::BattleStartInfo>& info,
+                    std::function<void()>) override {
+        started.push_back(info);
+    }
+    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override {
+        return "battle";
+    }
+    Zel::Game::EMapSubType MapSubType(const Zel::Battle::Model::BattleStartInfo& info) const override {
+        return info.eMapSubType;
+    }
+};
+struct EntryInstalled {
+    std::shared_ptr<EntryRecorder> entry = std::make_shared<EntryRecorder>();
+    EntryInstalled() { Zel::Game::GameController::SetBattleEntry(entry); }
+    ~EntryInstalled() { Zel::Game::GameController::SetBattleEntry(nullptr); }
+};
+
+// Two challenges asked before the first reply: each reply takes the path of its own request.
+TEST(MapController, EachChallengeReplyIsRoutedByTheRequestItAnswers) {
+    for (bool sweepFirst : {true, false}) {
+        SCOPED_TRACE(sweepFirst ? "sweep, then fight" : "fight, then sweep");
+        EntryInstalled battles;
+        CampaignWorld world;
+        world.Login({{110, 3}, {111, 0}});
+        int sweeps = 0;
+        world.campaign->onClearMapRetDelegate.Add(
+            &world, [&](const std::vector<uint32_t>&, const std::vector<std::vector<GameResData>>& l) {
+                ++sweeps;
+                EXPECT_EQ(l.size(), 2u);
+            });
+        auto sweep = [&] {
+            world.campaign->SendMsg_C2S_ChallengeReq(110, 2, EBattleReqType::CLEAR_UP, false);
+        };
+        auto fight = [&] { world.campaign->SendMsg_C2S_ChallengeReq(111, 0, EBattleReqType::BATTLE, false); };
+        auto sweepReply = [&] {
+            P::LOBBY2CLIENT_ChallengeInstanceRet ret;
+            ret.set_ret(0);
+            ret.set_instanceid(110);
+            *ret.add_rewardlist() = Pass(10, 5);
+            *ret.add_rewardlist() = Pass(10, 5);
+            world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), ret);
+        };
+        auto fightReply = [&] {
+            P::LOBBY2CLIENT_ChallengeInstanceRet ret;
+            ret.set_ret(0);
+            ret.set_instanceid(111);
+            *ret.add_rewardlist() = Pass(10, 5);
+            ret.mutable_battle_player()->set_viplevel(3);
+            world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), ret);
+        };
+        if (sweepFirst) {
+            sweep();
+            fight();
+            EXPECT_EQ(world.campaign->BattleReqType(), EBattleReqType::CLEAR_UP);
+            sweepReply();
+            EXPECT_EQ(sweeps, 1);
+            EXPECT_TRUE(battles.entry->started.empty()) << "a sweep starts no battle";
+            EXPECT_EQ(world.campaign->BattleReqType(), EBattleReqType::BATTLE);
+            fightReply();
+        } else {
+            fight();
+            sweep();
+            fightReply();
+            EXPECT_EQ(sweeps, 0);
+            sweepReply();
+        }
+        EXPECT_EQ(sweeps, 1);
+        ASSERT_EQ(battles.entry->started.size(), 1u);
+        auto battle = battles.entry->started.front();
+        ASSERT_NE(battle, nullptr);
+        ASSERT_NE(battle->mapData, nullptr);
+        EXPECT_EQ(battle->mapData->mapID, 111u);
+        EXPECT_EQ(world.campaign->BattleReqType(), EBattleReqType::NONE);
+    }
+}
+
+// A reply without any pass: the fight starts with no announced rewards, the sweep hands on empty lists.
+TEST(MapController, AReplyWithoutPassesGivesEmptyListsAndNoIndex) {
+    EntryInstalled battles;
+    CampaignWorld world;
+    world.Login({{110, 3}, {111, 0}});
+    int sweeps = 0;
+    world.campaign->onClearMapRetDelegate.Add(
+        &world, [&](const std::vector<uint32_t>& h, const std::vector<std::vector<GameResData>>& l) {
+            ++sweeps;
+            EXPECT_TRUE(h.empty());
+            EXPECT_TRUE(l.empty());
+        });
+    world.campaign->SendMsg_C2S_ChallengeReq(110, 1, EBattleReqType::CLEAR_UP, false);
+    P::LOBBY2CLIENT_ChallengeInstanceRet sweep;
+    sweep.set_ret(0);
+    sweep.set_instanceid(110);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), sweep);
+    EXPECT_EQ(sweeps, 1);
+    world.campaign->SendMsg_C2S_ChallengeReq(111, 0, EBattleReqType::BATTLE, false);
+    P::LOBBY2CLIENT_ChallengeInstanceRet fight;
+    fight.set_ret(0);
+    fight.set_instanceid(111);
+    fight.mutable_battle_player()->set_viplevel(3);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), fight);
+    ASSERT_EQ(battles.entry->started.size(), 1u);
+    auto battle = battles.entry->started.front();
+    EXPECT_TRUE(battle->rewardGameResDataList.empty());
+    EXPECT_EQ(battle->rewardHeroExp, 0u);
+}
+
 TEST(MapController, ARefusedChallengeShowsItsWordStopsAutoAdvanceAndKeepsTheState) {
     CampaignWorld world;
     world.Login({{110, 3}});
@@ -125,7 +236,7 @@ TEST(MapController, ARefusedChallengeShowsItsWordStopsAutoAdvanceAndKeepsTheStat
     EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{CampaignWorld::Word(14849001)});
     EXPECT_FALSE(world.maps->isAutoCarry);
     EXPECT_FALSE(Zel::MapNew::View::ChapterInfoDetailView::hasClickedFight);  // the fight button works again
-    EXPECT_EQ(world.campaign->BattleReqType(), EBattleReqType::BATTLE);
+    EXPECT_EQ(world.campaign->BattleReqType(), EBattleReqType::NONE) << "the refusal answered the request";
     EXPECT_EQ(world.maps->CurrentBattleMapInfo(), nullptr);
     EXPECT_EQ(world.controller->BattleStartInfo(), nullptr);
     // A refused result changes nothing either.

@@ -1,6 +1,7 @@
 // The campaign state: unlocks from the server's records, entering, remaining daily times, chests and bosses.
 #include <gtest/gtest.h>
 
+#include "campaign/mapnew/ChapterStars.h"
 #include "framework/net/CommandName.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -114,6 +115,30 @@ TEST(MapProxy, ChapterMaximaAreCappedAndBossKindsReadTheirTrack) {
     EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Hard), 3u);
     EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Epic_Boss),
               world.maps->GetMaxUnlockedChapterId(E::Epic));
+}
+
+// The god-ranking competition hears only of stars the four tracks count: a boss stage's stars stay out.
+TEST(MapProxy, OnlyStarsTheTracksCountReachTheStarHook) {
+    CampaignWorld world;
+    world.Login({{210, 3}, {211, 3}, {220, 3}, {221, 3}, {230, 3}, {231, 3}, {110, 3}});
+    auto& improved = Zel::MapNew::Model::ChapterStars::improved;
+    const auto installed = improved;
+    std::vector<std::pair<uint32_t, uint32_t>> heard;
+    improved = [&](uint32_t oldStars, uint32_t newStars) { heard.emplace_back(oldStars, newStars); };
+    P::LOBBY2CLIENT_NewDayUpdate_Ntf day;
+    day.set_signmon(0);
+    for (auto [id, stars] : {std::pair<uint32_t, uint32_t>{2301, 3}, {111, 2}, {110, 2}}) {
+        auto* e = day.add_instanceevaluation();
+        e->set_instanceid(id);
+        e->set_evaluation(stars);
+        e->set_challengetimes(1);
+        e->set_resettimes(0);
+    }
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NEWDAYUPDATE_NTF), day);
+    improved = installed;
+    EXPECT_EQ(world.maps->GetMapInfoByChapterIdAndMapIndex(3, E::Elite_Boss, 0)->m_uiStar, 3u);
+    // The elite boss is left out, the Normal stage's gain is heard and a lower record is not a gain.
+    EXPECT_EQ(heard, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 2}}));
 }
 
 TEST(MapProxy, AnEliteBossStageIsEnterableOnceWhileItsChapterIsBelowTheHardChapter) {

@@ -102,6 +102,15 @@ TEST(TaskView, AChestAtItsThresholdIsLitAndClaimedByItsScore) {
     ASSERT_TRUE(w.Tap(kView, "core/score/grid1/box2"));
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBYGetPrizeReq>().size(), 1u) << "a chest not reached shows its preview";
     EXPECT_TRUE(w.ui->IsOpening("ui/map_new/chapter_chest_preview_view"));
+    // Its take button asks for the chest's prize by the chest's score and leaves the preview open.
+    w.game->SetBaseRes(EBaseResType::TaskScore, 500);
+    ASSERT_TRUE(w.Tap("ui/map_new/chapter_chest_preview_view", "core/btnReceive"));
+    w.Step();
+    sent = w.Sent<P::CLIENT2LOBBYGetPrizeReq>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->choose(), 2);
+    EXPECT_GT(sent[1]->para(), 30u) << "chest 2's own score, above chest 1's";
+    EXPECT_TRUE(w.ui->IsOpening("ui/map_new/chapter_chest_preview_view"));
 }
 
 }  // namespace

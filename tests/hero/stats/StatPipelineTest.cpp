@@ -9,6 +9,7 @@
 #include "battle/BattleRows.h"
 #include "battle/BattleSoldierInfo.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
 #include "hero/stats/BattleUtil.h"
 #include "tests/hero/stats/StatTestWorld.h"
@@ -51,8 +52,8 @@ std::vector<SourceCase> SourceCases() {
     return {
         {"no model provides a source", {}, true, {}, {}, 1000, 100, 20},
         {"a medal value", {{EStatSource::Medal, {PD(100, 0, 0), {}}}}, true, {}, {}, 1100, 100, 20},
-        {"a talent percent raises a medal value",
-         {{EStatSource::Medal, {PD(100, 0, 0), {}}}, {EStatSource::Talent, {{}, PD(10, 0, 0)}}},
+        {"a deification percent raises a medal value",
+         {{EStatSource::Medal, {PD(100, 0, 0), {}}}, {EStatSource::HuaShen, {{}, PD(10, 0, 0)}}},
          true,
          {},
          {},
@@ -60,8 +61,7 @@ std::vector<SourceCase> SourceCases() {
          100,
          20},
         {"every outside source counts once",
-         {{EStatSource::Talent, {one, {}}},
-          {EStatSource::HuaShen, {one, {}}},
+         {{EStatSource::HuaShen, {one, {}}},
           {EStatSource::OfficialRank, {one, {}}},
           {EStatSource::GuildTech, {one, {}}},
           {EStatSource::GodWeapon, {one, {}}},
@@ -73,7 +73,7 @@ std::vector<SourceCase> SourceCases() {
          true,
          {},
          {},
-         1010,
+         1009,
          100,
          20},
         {"support bonus with SupportAssist closed adds nothing",
@@ -139,6 +139,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatSourcesTest, ::testing::ValuesIn(SourceCases
             ch = '_';
     return n;
 });
+
+// The talent is the hero's older per-slot equipment: every slot's row adds its "TalentproVal" values and
+// "TalentproPer" percents; an unknown template adds nothing, and no outside provider is asked.
+TEST(StatPipelineTest, TheTalentIsTheOlderEquipmentsRows) {
+    StatTest::StatWorld world;
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> slots;
+        float hp, atk;
+    } cases[] = {
+        {"no older equipment", {}, 1000, 100},
+        {"one sword", {1}, 1000, 120},
+        {"a sword and a helmet raise each other", {1, 11}, 1100, 132},
+        {"an unknown template adds nothing", {1, 999}, 1000, 120},
+    };
+    // A provider for the talent is not the talent's source any more.
+    Give(EStatSource::Talent, PD(5000, 5000, 0));
+    for (const Case& c : cases) {
+        Zel::Protocol::ClientHeroInfo record = HeroRecord(101);
+        for (uint32_t id : c.slots) record.add_equip()->set_templateid(id);
+        world.Own({record});
+        auto hero = world.heroes->GetHeroByDataID(101);
+        ASSERT_NE(hero, nullptr) << c.name;
+        PropertyData value, percent;
+        Zel::Hero::Model::HeroUtil::GetTotalTalentProperData(*hero, value, percent);
+        EXPECT_FLOAT_EQ(value.basePhyAtk, c.atk == 100 ? 0 : 20) << c.name;
+        auto set = BattleUtil::BCalPropertyData(hero, {}, {}, false);
+        ASSERT_TRUE(set.has_value()) << c.name;
+        EXPECT_FLOAT_EQ(set->hpMax, c.hp) << c.name;
+        EXPECT_FLOAT_EQ(set->basePhyAtk, c.atk) << c.name;
+    }
+}
 
 TEST(StatPipelineTest, AccountWideSourcesReadTheRunningBattlesSide) {
     StatTest::StatWorld world;

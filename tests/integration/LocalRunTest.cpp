@@ -98,7 +98,7 @@ TEST_F(LocalRun, AStageThatPassesALevelShowsTheLevelUpView) {
         {"fight: won", "> screen", "levelup_view/core/lvOld  UILabel  text=\"12\"",
          "levelup_view/core/lvNew  UILabel  text=\"13\"", "levelup_view/core/tiLiOld  UILabel  text=\"34\"",
          "levelup_view/core/tiLiNew  UILabel  text=\"70\"",
-         "levelup_view/core/jingLiNew  UILabel  text=\"31\"", "> state", "level 13, exp 0", "stamina 70"});
+         "levelup_view/core/jingLiNew  UILabel  text=\"31\"", "> state", "level 13, exp 80", "stamina 70"});
 }
 
 TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {

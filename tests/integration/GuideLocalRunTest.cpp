@@ -120,8 +120,8 @@ TEST_F(GuideLocalRun, TheConsolePlaysTheTutorialThroughTheFirstStage) {
 }
 
 // The first stage's win levels the new account up as the content's level table says, and the level-up view
-// ends step 400; step 600 leads from the main screen through the hub to the chapter's first chest and the
-// page's close, and step 700 begins with its story and the hero button, which opens the formation screen.
+// ends step 400; back on the chapter page step 600 lights the chapter's first chest and then the page's
+// close, and step 700 begins with its story and the hero button, which opens the formation screen.
 TEST_F(GuideLocalRun, TheFirstStagesLevelUpLeadsToTheChapterChestAndTheFormation) {
     const std::string o = kOverlay;
     const std::string story = kStory;
@@ -133,15 +133,16 @@ TEST_F(GuideLocalRun, TheFirstStagesLevelUpLeadsToTheChapterChestAndTheFormation
                "/screen\n";
     };
     const std::string script =
-        FirstBattle() + read("March with me!") + read("first stage!") + press("btnCopy(Clone)") +
-        press("card0(Clone)") + press("templateStage(Clone)(Clone)") + press("m_FightBtn(Clone)") +
-        "until 120 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
+        FirstBattle() + "until 150 " + story + "/core/labelContent March with me!\nwait 0.5\npress " + story +
+        "/screen\n" + read("first stage!") + press("btnCopy(Clone)") + press("card0(Clone)") +
+        press("templateStage(Clone)(Clone)") + press("m_FightBtn(Clone)") + "until 120 " + o +
+        "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
         "until 120 /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
         "press /Main/ui/battle/battle_result_view/bg\nuntil 20 /Main/ui/levelup/levelup_view/mask\nwait 1\n"
         "state\npress /Main/ui/levelup/levelup_view/mask\n" +
-        // 600: the campaign button, the hub's campaign card, the chapter's first chest, the page's close
-        press("btnCopy(Clone)") + press("card0(Clone)") + press("templateChest(Clone)(Clone)") +
-        "until 10 ui/get_award/get_award_view\n" + press("btnClose(Clone)") +
+        // 600: the chapter page the battle returns to, its first chest, the page's close
+        press("templateChest(Clone)(Clone)") + "until 10 ui/get_award/get_award_view\n" +
+        press("btnClose(Clone)") +
         // 700: the story, the hero button
         read("awaits your orders") + read("Put him in") + press("btnHero(Clone)") +
         "until 10 ui/hero/hero_arrange_view\nstate\n";
@@ -152,13 +153,11 @@ TEST_F(GuideLocalRun, TheFirstStagesLevelUpLeadsToTheChapterChestAndTheFormation
     ExpectInOrder(run.out,
                   {"shown \"/Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\"",
                    "opened ui/levelup/levelup_view", "> state", "level 2, exp 0",
-                   "guide progress: step 600 (Step00600)", "pressed " + o + "btnCopy(Clone)",
-                   "opened ui/map_new/select_battle_type_view", "pressed " + o + "card0(Clone)",
-                   "opened ui/map_new/chapter_info_view", "pressed " + o + "templateChest(Clone)(Clone)",
-                   "opened ui/get_award/get_award_view", "pressed " + o + "btnClose(Clone)",
-                   "labelContent awaits your orders", "pressed " + o + "btnHero(Clone)",
-                   "opened ui/hero/hero_arrange_view", "guide progress: step 700 (Step00700)",
-                   "formation: 103 (Zhao Yun); support: none"});
+                   "guide progress: step 600 (Step00600)", "opened ui/map_new/chapter_info_view",
+                   "pressed " + o + "templateChest(Clone)(Clone)", "opened ui/get_award/get_award_view",
+                   "pressed " + o + "btnClose(Clone)", "labelContent awaits your orders",
+                   "pressed " + o + "btnHero(Clone)", "opened ui/hero/hero_arrange_view",
+                   "guide progress: step 700 (Step00700)", "formation: 103 (Zhao Yun); support: none"});
     ExpectInOrder(TestSupport::DevServerLog(data),
                   {"campaign: stage 1010101 won", "campaign: level 1 -> 2", "guide: progress 600 of new600",
                    "guide: leave point 80100107 of new600", "guide: leave point 80200101 of new600",

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -157,12 +158,45 @@ TEST_F(GuideLocalRun, TheFirstStagesLevelUpLeadsToTheChapterChestAndTheFormation
                    "pressed " + o + "templateChest(Clone)(Clone)", "opened ui/get_award/get_award_view",
                    "pressed " + o + "btnClose(Clone)", "labelContent awaits your orders",
                    "pressed " + o + "btnHero(Clone)", "opened ui/hero/hero_arrange_view",
-                   "guide progress: step 700 (Step00700)", "formation: 103 (Zhao Yun); support: none"});
+                   "formation: 103 (Zhao Yun); support: none", "guide progress: step 700 (Step00700)"});
     ExpectInOrder(TestSupport::DevServerLog(data),
                   {"campaign: stage 1010101 won", "campaign: level 1 -> 2", "guide: progress 600 of new600",
                    "guide: leave point 80100107 of new600", "guide: leave point 80200101 of new600",
                    "guide: progress 700 of new600", "guide: leave point 80200102 of new600",
                    "guide: leave point 80200103 of new600", "guide: leave point 80200104 of new600"});
+}
+
+// A player who comes back at step 600 meets it on the main screen: the battle button, then the hub's campaign
+// card (the button opens the hub), the chapter page and its first chest.
+TEST_F(GuideLocalRun, TheChestStepLeadsFromTheMainScreenThroughTheHub) {
+    fs::create_directories(data);
+    nlohmann::json dev = nlohmann::json::parse(std::ifstream(TestSupport::ShippedDevServerData()));
+    dev["accounts"]["back600"] = {{"id", 2600},
+                                  {"name", "Neomi"},
+                                  {"level", 2},
+                                  {"gender", 2},
+                                  {"photo", 105},
+                                  {"stamina", 60},
+                                  {"heroes", {{{"templateId", 103}, {"level", 1}, {"star", 5}}}}};
+    dev["guide"]["accounts"]["back600"] = 600;
+    dev["campaign"]["accounts"]["back600"] = {{"stars", {{"1010101", 3}}}};
+    const fs::path devData = data.string() + ".json";
+    std::ofstream(devData) << dev.dump();
+    const std::string o = kOverlay;
+    auto press = [&o](const std::string& copy) {
+        return "until 15 " + o + copy + "\nwait 0.5\npress " + o + copy + "\n";
+    };
+    const std::string script = press("btnCopy(Clone)") + press("card0(Clone)") +
+                               press("templateChest(Clone)(Clone)") +
+                               "until 10 ui/get_award/get_award_view\n";
+    ClientRun run = RunLocalClient(data / "client", script, "--user back600", devData.string(), 30, 120);
+    std::error_code ec;
+    fs::remove(devData, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out,
+                  {"pressed " + o + "btnCopy(Clone)", "opened ui/map_new/select_battle_type_view",
+                   "pressed " + o + "card0(Clone)", "opened ui/map_new/chapter_info_view",
+                   "pressed " + o + "templateChest(Clone)(Clone)", "opened ui/get_award/get_award_view"});
 }
 
 // Progress lives on the server: the client restarted against the same dev server resumes the account at

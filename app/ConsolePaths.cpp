@@ -151,6 +151,7 @@ void DumpInto(const SceneObject& object, const std::string& path, std::string& o
     }
     out += object.activeSelf() ? "  active" : "  inactive";
     out += Engine::UITreeDump::IsEnabled(&object) ? "  enabled" : "  disabled";
+    out += Engine::UITreeDump::LooksOf(&object);
     out += '\n';
     if (!object.activeSelf())
         return;

@@ -98,6 +98,7 @@ DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::C
             hero.level = Get<uint32_t>(h, "level", hero.level);
             hero.star = Get<uint32_t>(h, "star", hero.star);
             hero.power = Get<uint64_t>(h, "power", hero.power);
+            hero.bench = Get<bool>(h, "bench", hero.bench);
             if (hero.templateId == 0)
                 throw std::runtime_error("a hero without templateId");
             c.heroes.push_back(hero);
@@ -248,6 +249,13 @@ bool DevServer::Start(std::string* error) {
             return fail(std::string("cannot pack the content: ") + e.what());
         }
         m_mainHeroes = MainHeroTemplates(m_options.contentDir);
+        for (auto& feature : m_features) {
+            try {
+                feature->ReadContent(m_options.contentDir);
+            } catch (const std::exception& e) {
+                return fail(std::string("bad content: ") + e.what());
+            }
+        }
     }
     try {
         SetGrantStars(m_options.data.raw);
@@ -603,7 +611,8 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
     const size_t gender = account.character.gender == 1 ? 0 : 1;
     const uint32_t mainHero = gender < m_mainHeroes.size() ? m_mainHeroes[gender] : 0;
     uint64_t teamPower = 0;
-    for (const auto& hero : account.character.heroes) {
+    for (size_t k = 0; k < account.character.heroes.size(); ++k) {
+        const auto& hero = account.character.heroes[k];
         P::ClientHeroInfo* h = info.add_herobag();
         h->set_templateid(hero.templateId);
         h->set_instanceid(instance++);
@@ -614,7 +623,7 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
         // The main hero is the player's own figure and carries the character's name.
         if (hero.templateId == mainHero)
             h->set_heroname(account.character.name);
-        if (info.formation_size() < 5) {
+        if (account.character.InStartingFormation(k)) {
             info.add_formation(hero.templateId);
             teamPower += DevServerData::Character::PowerOf(hero);
         }

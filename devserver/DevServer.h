@@ -43,13 +43,22 @@ struct DevServerData {
             uint32_t star = 0;  // evolution level
             // Its fighting power as the server reports it; 0: the dev server's stand-in, PowerOf.
             uint64_t power = 0;
+            bool bench = false;  // owned, but not in the formation the character starts with
         };
         // The hero's power: the data's, else a stand-in that grows with level and stars (the game server's
         // formula is its own).
         static uint64_t PowerOf(const Hero& hero) {
             return hero.power != 0 ? hero.power : uint64_t{hero.level} * (hero.star + 1) * 100;
         }
-        std::vector<Hero> heroes;  // owned heroes; the first ones (up to 5) form the formation
+        std::vector<Hero> heroes;  // owned heroes; the first ones (up to 5) not benched form the formation
+        // The formation the character starts with: the first heroes (up to 5) not benched.
+        bool InStartingFormation(size_t index) const {
+            if (index >= heroes.size() || heroes[index].bench)
+                return false;
+            size_t before = 0;
+            for (size_t k = 0; k < index; ++k) before += heroes[k].bench ? 0 : 1;
+            return before < 5;
+        }
         uint32_t gold = 0;
         uint32_t diamonds = 0;  // one balance every feature pays from and credits
         uint32_t stamina = 0;

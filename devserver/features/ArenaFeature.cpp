@@ -111,7 +111,9 @@ std::string ArenaFeature::ArenaInfo(const DevAccount& account, Arena& a) const {
     ret.set_rank(a.rank);
     ret.set_bestrank(a.best);
     const auto& heroes = account.character.heroes;
-    for (size_t k = 0; k < heroes.size() && k < 5; ++k) ret.add_formation(heroes[k].templateId);
+    for (size_t k = 0; k < heroes.size(); ++k)
+        if (account.character.InStartingFormation(k))
+            ret.add_formation(heroes[k].templateId);
     for (const Opponent& o : a.opponents) {
         P::ClientArenaOpponent* op = ret.add_opponentlist();
         op->set_rank(o.rank);

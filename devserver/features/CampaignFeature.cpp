@@ -1,8 +1,13 @@
 #include "devserver/features/CampaignFeature.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
+#include "devserver/ContentOverrides.h"
 #include "devserver/DevServer.h"
 #include "devserver/features/ItemsFeature.h"
 #include "protocol/Codec.h"
@@ -48,11 +53,87 @@ std::vector<std::pair<uint32_t, uint32_t>> Pairs(const nlohmann::json& j, const 
 }
 }  // namespace
 
+// The levels of a player level table's text: reaching level L + 1 takes the PlayerExp of level L and gives
+// the TokenAddVal (stamina) and JingliAddVal (energy) of L + 1. `name` leads the errors.
+std::map<uint32_t, CampaignFeature::Level> CampaignFeature::ParseLevels(const std::string& text,
+                                                                        const std::string& name) {
+    auto cells = [](std::string line) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> out;
+        std::istringstream s(line);
+        for (std::string cell; std::getline(s, cell, ',');) out.push_back(cell);
+        return out;
+    };
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line))
+        return {};
+    const std::vector<std::string> header = cells(line);
+    auto column = [&header, &name](const char* wanted) {
+        const auto at = std::find(header.begin(), header.end(), wanted);
+        if (at == header.end())
+            throw std::runtime_error(name + " has no column " + wanted);
+        return static_cast<size_t>(at - header.begin());
+    };
+    const size_t lv = column("PlayerLv"), exp = column("PlayerExp"), stamina = column("TokenAddVal"),
+                 energy = column("JingliAddVal");
+    std::map<uint32_t, uint32_t> expToNext;
+    std::map<uint32_t, Level> gains;
+    for (int row = 2; std::getline(in, line); ++row) {
+        if (line.empty() || line == "\r")
+            continue;
+        const std::vector<std::string> c = cells(line);
+        if (c.size() <= std::max({lv, exp, stamina, energy}))
+            throw std::runtime_error(name + " row " + std::to_string(row) + " is too short");
+        const uint32_t level = Id(c[lv], "player level");
+        expToNext[level] = Id(c[exp], "player exp");
+        gains[level] = Level{0, Id(c[stamina], "player stamina"), Id(c[energy], "player energy")};
+    }
+    std::map<uint32_t, Level> levels;
+    for (const auto& [level, gain] : gains) {
+        const auto before = expToNext.find(level - 1);
+        if (level == 0 || before == expToNext.end() || before->second == 0)
+            continue;
+        levels[level] = Level{before->second, gain.stamina, gain.energy};
+    }
+    return levels;
+}
+
+void CampaignFeature::ReadContent(const std::string& contentDir) {
+    m_contentLevels.clear();
+    m_variantContentLevels.clear();
+    auto read = [](const std::filesystem::path& path) -> std::optional<std::string> {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::filesystem::path root(contentDir);
+    const std::optional<std::string> shared = read(root / "config" / "playerexp.csv");
+    if (!shared)
+        return;  // a pack without the table: only the data file's levels
+    m_contentLevels = ParseLevels(*shared, "config/playerexp.csv");
+    m_variantContentLevels = m_contentLevels;
+    // The tutorial variant's users get the variant's rows merged in, as the client does.
+    const std::optional<std::string> own = read(root / "variants" / "tutorial" / "config" / "playerexp.csv");
+    if (!own)
+        return;
+    std::string merged, error;
+    if (!MergeTableRows(*shared, *own, &merged, &error))
+        throw std::runtime_error("variants/tutorial/config/playerexp.csv: " + error);
+    m_variantContentLevels = ParseLevels(merged, "the tutorial variant's config/playerexp.csv");
+}
+
 void CampaignFeature::Configure(const nlohmann::json& data) {
     m_tracks.clear();
     m_stages.clear();
     m_startStars.clear();
     m_progress.clear();
+    m_levels = m_contentLevels;
+    m_variantLevels = m_variantContentLevels;
     if (!data.contains("campaign"))
         return;
     const nlohmann::json& c = data.at("campaign");
@@ -74,7 +155,6 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
     };
     if (c.contains("reward"))
         m_reward = readReward(c.at("reward"));
-    m_levels.clear();
     if (c.contains("levels")) {
         if (!c.at("levels").is_object())
             throw std::runtime_error("campaign: levels wants an object");
@@ -90,6 +170,7 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
             if (l.contains("energy"))
                 out.energy = Count(l.at("energy"), "energy");
             m_levels[Id(level, "level")] = out;
+            m_variantLevels[Id(level, "level")] = out;
         }
     }
     if (c.contains("tracks")) {
@@ -327,8 +408,9 @@ std::string CampaignFeature::GainExp(DevAccount& account, uint32_t exp) const {
     auto& ch = account.character;
     const uint32_t before = ch.level;
     ch.exp = ch.exp + exp < ch.exp ? UINT32_MAX : ch.exp + exp;
-    for (auto next = m_levels.find(ch.level + 1); next != m_levels.end() && ch.exp >= next->second.exp;
-         next = m_levels.find(ch.level + 1)) {
+    const std::map<uint32_t, Level>& levels = account.tutorialVariant ? m_variantLevels : m_levels;
+    for (auto next = levels.find(ch.level + 1); next != levels.end() && ch.exp >= next->second.exp;
+         next = levels.find(ch.level + 1)) {
         ch.exp -= next->second.exp;
         ch.level += 1;
         ch.stamina += next->second.stamina;

@@ -24,7 +24,10 @@ namespace Zel::DevServer {
 //   "accounts": {"<uid>": {"stars": {"<stage id>": stars, ...}}}   (the progress an account starts with)
 //   "levels":   {"<level>": {"exp": n, "stamina": n, "energy": n}}: the experience that reaches the level
 //   from the one before, and the stamina and energy it gives; a won stage's experience levels the player
-//   through them and the base-info update reports level, experience, stamina and energy
+//   through them and the base-info update reports level, experience, stamina and energy. The levels come
+//   from the served content's player level table (config/playerexp.csv: PlayerExp of the level before,
+//   TokenAddVal and JingliAddVal of the level reached; the tutorial variant's users with the variant's rows
+//   of that table), so that the server levels as the client counts; rows given here replace the table's.
 class CampaignFeature final : public DevFeature {
 public:
     // Refusal words of the dev server's answers.
@@ -36,6 +39,7 @@ public:
     static constexpr uint32_t kNoStamina = 10170049;
 
     void Configure(const nlohmann::json& data) override;
+    void ReadContent(const std::string& contentDir) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
     // The account's own side of a battle: its record and the first heroes (up to 5), as in the login bundle.
@@ -80,6 +84,10 @@ private:
         uint32_t exp = 0, stamina = 0, energy = 0;
     };
     std::map<uint32_t, Level> m_levels;
+    std::map<uint32_t, Level> m_contentLevels;         // from the content's player level table
+    std::map<uint32_t, Level> m_variantContentLevels;  // the same with the tutorial variant's rows
+    std::map<uint32_t, Level> m_variantLevels;         // the tutorial variant users' levels
+    static std::map<uint32_t, Level> ParseLevels(const std::string& text, const std::string& name);
     // Adds the experience, levels up through m_levels and returns the base-info update frame.
     std::string GainExp(DevAccount& account, uint32_t exp) const;
     std::map<std::string, std::map<uint32_t, uint32_t>> m_startStars;

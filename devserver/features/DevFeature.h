@@ -68,6 +68,9 @@ public:
 
     // The feature's key of the data file ("" or absent: defaults). Throws std::runtime_error when malformed.
     virtual void Configure(const nlohmann::json& data) { (void)data; }
+    // Reads what the feature takes from the content pack it serves (its root folder), before Configure.
+    // Throws std::runtime_error when a table it needs is malformed.
+    virtual void ReadContent(const std::string& contentDir) { (void)contentDir; }
     // Answers a request of this feature; false when the command id is not one of its own.
     virtual bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) = 0;
     // Adds this feature's fields to the character message of the login bundle, before it is sent.

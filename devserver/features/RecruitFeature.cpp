@@ -70,6 +70,11 @@ void RecruitFeature::Configure(const nlohmann::json& data) {
     m_costs.clear();
     m_pools.clear();
     m_variantPools.clear();
+    m_newAccountPools.clear();
+    m_prepared.clear();
+    if (data.contains("accounts") && data.at("accounts").is_object())
+        for (auto it = data.at("accounts").begin(); it != data.at("accounts").end(); ++it)
+            m_prepared.insert(it.key());
     m_lucky.clear();
     m_country = 1;
     m_nextSeconds = 3600;
@@ -115,20 +120,27 @@ void RecruitFeature::Configure(const nlohmann::json& data) {
         for (const nlohmann::json& r : c.value(pool, nlohmann::json::array()))
             m_pools[pool].push_back(source(r));
     }
-    if (c.contains("variantPools")) {
-        const nlohmann::json& v = c.at("variantPools");
+    // Own pools of some accounts, drawn in place of the shared ones: the tutorial variant's users' and the
+    // new accounts' (those the data file does not prepare).
+    auto ownPools = [&c, &source](const char* key, std::map<std::string, std::vector<Source>>& out) {
+        if (!c.contains(key))
+            return;
+        const nlohmann::json& v = c.at(key);
         if (!v.is_object())
-            throw std::runtime_error("recruit: variantPools wants an object");
+            throw std::runtime_error(std::string("recruit: ") + key + " wants an object");
         for (auto it = v.begin(); it != v.end(); ++it) {
             const std::string& name = it.key();
             if (std::find(std::begin(kPoolNames), std::end(kPoolNames), name) == std::end(kPoolNames))
-                throw std::runtime_error("recruit: variantPools names no pool \"" + it.key() + "\"");
+                throw std::runtime_error(std::string("recruit: ") + key + " names no pool \"" + it.key() +
+                                         "\"");
             if (!it.value().is_array())
-                throw std::runtime_error("recruit: variantPools." + it.key() + " wants a list");
-            std::vector<Source>& pool = m_variantPools[it.key()];
+                throw std::runtime_error(std::string("recruit: ") + key + "." + it.key() + " wants a list");
+            std::vector<Source>& pool = out[it.key()];
             for (const nlohmann::json& r : it.value()) pool.push_back(source(r));
         }
-    }
+    };
+    ownPools("variantPools", m_variantPools);
+    ownPools("newAccountPools", m_newAccountPools);
     if (c.contains("astrology")) {
         const nlohmann::json& a = c.at("astrology");
         m_country = Number(a.value("country", nlohmann::json(1)), "country");
@@ -309,8 +321,11 @@ void RecruitFeature::OpenBox(DevAccount& account, const FrameServer::Frame& fram
     }
     std::vector<Source> rewards;
     // The tutorial variant's users draw from the variant's own pool where the data gives one.
-    auto own = account.tutorialVariant ? m_variantPools.find(PoolOf(box)) : m_variantPools.end();
-    const std::vector<Source>& pool = own != m_variantPools.end() ? own->second : m_pools[PoolOf(box)];
+    const auto& owners = account.tutorialVariant            ? m_variantPools
+                         : m_prepared.contains(account.uid) ? m_noPools
+                                                            : m_newAccountPools;
+    auto own = owners.find(PoolOf(box));
+    const std::vector<Source>& pool = own != owners.end() ? own->second : m_pools[PoolOf(box)];
     size_t& next = state.next[PoolOf(box)];
     for (uint32_t i = 0; i < DrawsOf(box) && !pool.empty(); ++i)
         rewards.push_back(pool[next++ % pool.size()]);

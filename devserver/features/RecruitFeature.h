@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "devserver/features/DevFeature.h"
@@ -18,7 +20,8 @@ namespace Zel::DevServer {
 //   (diamonds are the character's),
 //   "copperPool", "heroPool", "astrologyPool", "ghostPool": [[type, id, count], ...] given in turn, one per
 //   draw, "variantPools": {"heroPool": [...], ...} drawn by the tutorial variant's users in place of those
-//   pools, "astrology": {"country": n, "nextSeconds": s, "luckPerDraw": n, "luckMax": n}, "lucky": [{"id": n,
+//   pools, "newAccountPools": the same for the other accounts the data file does not prepare (new ones),
+//   "astrology": {"country": n, "nextSeconds": s, "luckPerDraw": n, "luckMax": n}, "lucky": [{"id": n,
 //   "name": text, "server": text, "hero": id}] the lucky users.
 class RecruitFeature final : public DevFeature {
 public:
@@ -60,7 +63,10 @@ private:
     std::array<uint32_t, 4> m_startCooldowns{};
     std::map<uint32_t, std::vector<Source>> m_costs;
     std::map<std::string, std::vector<Source>> m_pools;
-    std::map<std::string, std::vector<Source>> m_variantPools;  // the tutorial variant users' own
+    std::map<std::string, std::vector<Source>> m_variantPools;     // the tutorial variant users' own
+    std::map<std::string, std::vector<Source>> m_newAccountPools;  // the new accounts' own
+    const std::map<std::string, std::vector<Source>> m_noPools;
+    std::set<std::string> m_prepared;  // the accounts the data file prepares
     uint32_t m_country = 1, m_nextSeconds = 3600, m_luckPerDraw = 10, m_luckMax = 100;
     std::vector<Lucky> m_lucky;
     std::map<uint32_t, State> m_states;

@@ -146,12 +146,14 @@ bool Language::ParseCSVString(std::string_view csvPath) {
     if (lines.size() < 2)
         return true;
     const size_t column = static_cast<size_t>(_currentLanguage);
+    // The last column's text may hold commas of its own (the English texts do): it runs to the line's end.
+    const size_t columns = static_cast<size_t>(std::count(lines[0].begin(), lines[0].end(), ',')) + 1;
     for (size_t row = 1; row < lines.size(); ++row) {
         std::vector<std::string_view> fields;
         std::string_view line = lines[row];
         size_t start = 0;
         while (true) {
-            size_t comma = line.find(',', start);
+            size_t comma = fields.size() + 1 < columns ? line.find(',', start) : std::string_view::npos;
             fields.push_back(
                 line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
             if (comma == std::string_view::npos)

@@ -32,17 +32,7 @@ void CampaignRouteStep::ObserveHub() {
 }
 
 bool CampaignRouteStep::OpenSelectBattleTypeView(Observers::INotification* note) {
-    NewHandController* guide = NewHandController::instance;
-    if (!IsOpen(note) || !guide || Finished())
-        return true;
-    guide->OpenNewHandView();
-    StartCoroutine(AtEndOfFrame([] {
-                       NewHandController* g = NewHandController::instance;
-                       if (Engine::SceneObject* card = g ? CampaignCard() : nullptr)
-                           g->ExceptGameObject(card, Engine::Vector2{0, -150});
-                   }),
-                   "PointToHubCard");
-    return true;
+    return PointToHubCampaignCard(note);
 }
 
 bool CampaignRouteStep::OpenViewStartMove(Observers::INotification* note) {

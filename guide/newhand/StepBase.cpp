@@ -83,6 +83,20 @@ Engine::Task StepBase::PointToNewestStage(std::string mark) {
         guide->ExceptGameObject(NewestStage(), Engine::Vector2{0, 80});
 }
 
+bool StepBase::PointToHubCampaignCard(Observers::INotification* note) {
+    NewHandController* guide = NewHandController::instance;
+    if (!IsOpen(note) || !guide || Finished())
+        return true;
+    guide->OpenNewHandView();
+    StartCoroutine(AtEndOfFrame([] {
+                       NewHandController* g = NewHandController::instance;
+                       if (Engine::SceneObject* card = g ? CampaignCard() : nullptr)
+                           g->ExceptGameObject(card, Engine::Vector2{0, -150});
+                   }),
+                   "PointToHubCard");
+    return true;
+}
+
 Engine::Task StepBase::PointToFight(std::string mark) {
     co_await Engine::EndOfFrame();
     GameBase::MDebug::Log(mark);

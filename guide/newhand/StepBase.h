@@ -82,6 +82,10 @@ protected:
     // frame's end. Each logs the step's own trace mark first (`PointToFight` once the frame has ended).
     static Engine::Task PointToNewestStage(std::string mark);
     static Engine::Task PointToFight(std::string mark);
+    // The battle-mode hub opened on the way to the chapter page: the overlay opened and, at the frame's end,
+    // the hub's campaign card pointed at (arrow offset (0, -150)). The main screen's battle button opens the
+    // hub, so a step that lights that button leads on through it.
+    bool PointToHubCampaignCard(Observers::INotification* note);
 
 private:
     static const char* MainScreenPath();

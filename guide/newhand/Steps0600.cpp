@@ -5,6 +5,7 @@
 #include "battle/EBattleEndType.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
+#include "campaign/hub/SelectBattleTypeView.h"
 #include "campaign/mapnew/ChapterInfo.h"
 #include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/MapInfo.h"
@@ -46,6 +47,7 @@ void Step00600::Start() {
     Observe(GET_AWARD_VIEW, &Step00600::OpenedGetAwardView);
     Observe(UI::UIUtil::OPEN_VIEW_START_MOVE, &Step00600::OpenViewStartMove);
     Observe(MapNew::View::ChapterInfoView::PrefabPath, &Step00600::OpenedChapterInfoView);
+    Observe(MapNew::View::SelectBattleTypeView::PREFAB_PATH, &Step00600::PointToHubCampaignCard);
     if (IsViewOpen(MapNew::View::ChapterInfoView::PrefabPath)) {
         MDebug::Log("603");
         PointToChest();
@@ -189,6 +191,7 @@ void Step00800::Start() {
         Observe(UI::UIMgr::MAIN_UI_VIEW, &Step00800::OpenedMainUIView);
     }
     Observe(MapNew::View::ChapterInfoView::PrefabPath, &Step00800::OpenedChapterInfoView);
+    Observe(MapNew::View::SelectBattleTypeView::PREFAB_PATH, &Step00800::PointToHubCampaignCard);
     Observe(NewHandController::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP,
             &Step00800::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler);
     Observe(MapNew::View::ChapterInfoDetailView::m_strPrefabPath, &Step00800::OpenedChapterInfoDetailView);

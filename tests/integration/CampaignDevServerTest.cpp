@@ -1,9 +1,13 @@
 // The dev server's campaign data: a malformed "campaign" key is refused with a readable reason (the dev
 // server then does not start).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "devserver/DevServer.h"
 #include "devserver/features/CampaignFeature.h"
@@ -141,6 +145,63 @@ TEST(CampaignDevServer, StageExperienceLevelsThePlayerUp) {
     fight(1);  // 40 of 390: no level
     EXPECT_EQ(lastUpdate(), (std::map<uint32_t, uint32_t>{{P::CoinType_Exp, 40}}));
     EXPECT_EQ(account.character.level, 13u);
+}
+
+// The levels follow the served content's player level table: reaching a level takes the experience of the
+// level before and gives the stamina and energy of the level reached; the data file's rows replace the
+// table's; a table without its columns or with a bad cell keeps the server from starting.
+TEST(CampaignDevServer, TheContentsLevelTableLevelsThePlayer) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zel-campaign-levels-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "config");
+    auto write = [&dir](const std::string& text) { std::ofstream(dir / "config" / "playerexp.csv") << text; };
+    write(
+        "PlayerLv,PlayerExp,TokenAddVal,JingliAddVal,FunctionId\n1,100,10,5,0\n2,200,12,6,25\n3,400,14,7,"
+        "0\n");
+    struct Case {
+        const char* data;  // the campaign key
+        uint32_t gain;
+        uint32_t level, exp, stamina, energy;
+    };
+    const Case cases[] = {
+        {R"({"tracks": {"1": [11]}})", 90, 1, 90, 40, 20},    // short of 100
+        {R"({"tracks": {"1": [11]}})", 100, 2, 0, 52, 26},    // 1 -> 2: +12, +6
+        {R"({"tracks": {"1": [11]}})", 350, 3, 50, 66, 33},   // 1 -> 3 at once
+        {R"({"tracks": {"1": [11]}})", 700, 3, 400, 66, 33},  // no row for 4
+        {R"({"tracks": {"1": [11]}, "levels": {"2": {"exp": 50, "stamina": 1}}})", 60, 2, 10, 41, 20},
+    };
+    for (const Case& c : cases) {
+        Zel::DevServer::CampaignFeature feature;
+        feature.ReadContent(dir.string());
+        nlohmann::json campaign = nlohmann::json::parse(c.data);
+        campaign["reward"] = {{"exp", c.gain}};
+        feature.Configure(nlohmann::json{{"campaign", campaign}});
+        Zel::DevServer::DevAccount account;
+        account.uid = "u";
+        account.character.level = 1;
+        account.character.exp = 0;
+        account.character.stamina = 40;
+        account.character.energy = 20;
+        Challenge(
+            feature, account, [](std::string) {}, 11, 0, true);
+        EXPECT_EQ(account.character.level, c.level) << c.data << " +" << c.gain;
+        EXPECT_EQ(account.character.exp, c.exp) << c.data << " +" << c.gain;
+        EXPECT_EQ(account.character.stamina, c.stamina) << c.data << " +" << c.gain;
+        EXPECT_EQ(account.character.energy, c.energy) << c.data << " +" << c.gain;
+    }
+    for (const char* bad : {"PlayerLv,PlayerExp,TokenAddVal\n1,100,10\n",
+                            "PlayerLv,PlayerExp,TokenAddVal,JingliAddVal\n1,lots,10,5\n",
+                            "PlayerLv,PlayerExp,TokenAddVal,JingliAddVal\n1,100\n"}) {
+        write(bad);
+        Zel::DevServer::CampaignFeature feature;
+        EXPECT_THROW(feature.ReadContent(dir.string()), std::runtime_error) << bad;
+    }
+    // Without the table only the data file's levels count.
+    std::filesystem::remove(dir / "config" / "playerexp.csv");
+    Zel::DevServer::CampaignFeature feature;
+    EXPECT_NO_THROW(feature.ReadContent(dir.string()));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 // A stage's stamina is taken when its fight is accepted and reported at once; a fight the player cannot pay

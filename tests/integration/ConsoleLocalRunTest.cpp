@@ -81,3 +81,23 @@ TEST(ConsoleLocalRun, QuitDuringABattleWaitsForItsEndAndItsResultIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// `screen` shows how each widget is drawn: the main screen's portrait with the hero row's atlas and a
+// label's font size.
+TEST(ConsoleLocalRun, TheScreenShowsPicturesWithTheirAtlasAndFonts) {
+    const std::string avatar = "/Main/ui/mainui/main_ui_view/playerPanel/heroAvatar";
+    const std::string battle = "/Main/ui/mainui/main_ui_view/btnCopy";
+    const std::string script = "wait 2\nscreen " + avatar + "\nscreen " + battle + "\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("console-looks", script, 60);
+    EXPECT_EQ(run.status, 0) << run.out;
+    TestSupport::ExpectInOrder(
+        run.out,
+        {"> screen " + avatar,
+         avatar + "  UISprite,UIBoxCollider,UIButton  active  enabled  "
+                  "sprite=hero_1/head_101\n",
+         "> screen " + battle, battle + "/Label  UILabel  text=\"Battle\"  active  enabled  font=20\n"});
+}
+
+}  // namespace

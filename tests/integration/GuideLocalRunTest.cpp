@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,85 @@ TEST_F(GuideLocalRun, TheConsolePlaysTheTutorialThroughTheFirstStage) {
          "guide: leave point 60000103 of new1", "guide: progress 300 of new1", "guide: progress 400 of new1",
          "campaign: stage 1010101 won", "guide: progress 600 of new1"});
     EXPECT_NE(TestSupport::DevServerLog(data).find("character Neomi created"), std::string::npos);
+}
+
+// The first stage's win levels the new account up as the content's level table says, and the level-up view
+// ends step 400; back on the chapter page step 600 lights the chapter's first chest and then the page's
+// close, and step 700 begins with its story and the hero button, which opens the formation screen.
+TEST_F(GuideLocalRun, TheFirstStagesLevelUpLeadsToTheChapterChestAndTheFormation) {
+    const std::string o = kOverlay;
+    const std::string story = kStory;
+    auto press = [&o](const std::string& copy) {
+        return "until 15 " + o + copy + "\nwait 0.5\npress " + o + copy + "\n";
+    };
+    auto read = [&story](const std::string& text) {
+        return "until 30 " + story + "/core/labelContent " + text + "\nwait 0.5\npress " + story +
+               "/screen\n";
+    };
+    const std::string script =
+        FirstBattle() + "until 150 " + story + "/core/labelContent March with me!\nwait 0.5\npress " + story +
+        "/screen\n" + read("first stage!") + press("btnCopy(Clone)") + press("card0(Clone)") +
+        press("templateStage(Clone)(Clone)") + press("m_FightBtn(Clone)") + "until 120 " + o +
+        "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
+        "until 120 /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
+        "press /Main/ui/battle/battle_result_view/bg\nuntil 20 /Main/ui/levelup/levelup_view/mask\nwait 1\n"
+        "state\npress /Main/ui/levelup/levelup_view/mask\n" +
+        // 600: the chapter page the battle returns to, its first chest, the page's close
+        press("templateChest(Clone)(Clone)") + "until 10 ui/get_award/get_award_view\n" +
+        press("btnClose(Clone)") +
+        // 700: the story, the hero button
+        read("awaits your orders") + read("Put him in") + press("btnHero(Clone)") +
+        "until 10 ui/hero/hero_arrange_view\nstate\n";
+    ClientRun run = RunLocalClient(data, script, "--user new600 --name Neomi",
+                                   TestSupport::ShippedDevServerData(), 30, 280);
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, FirstBattleShown());
+    ExpectInOrder(run.out,
+                  {"shown \"/Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\"",
+                   "opened ui/levelup/levelup_view", "> state", "level 2, exp 0",
+                   "guide progress: step 600 (Step00600)", "opened ui/map_new/chapter_info_view",
+                   "pressed " + o + "templateChest(Clone)(Clone)", "opened ui/get_award/get_award_view",
+                   "pressed " + o + "btnClose(Clone)", "labelContent awaits your orders",
+                   "pressed " + o + "btnHero(Clone)", "opened ui/hero/hero_arrange_view",
+                   "formation: 103 (Zhao Yun); support: none", "guide progress: step 700 (Step00700)"});
+    ExpectInOrder(TestSupport::DevServerLog(data),
+                  {"campaign: stage 1010101 won", "campaign: level 1 -> 2", "guide: progress 600 of new600",
+                   "guide: leave point 80100107 of new600", "guide: leave point 80200101 of new600",
+                   "guide: progress 700 of new600", "guide: leave point 80200102 of new600",
+                   "guide: leave point 80200103 of new600", "guide: leave point 80200104 of new600"});
+}
+
+// A player who comes back at step 600 meets it on the main screen: the battle button, then the hub's campaign
+// card (the button opens the hub), the chapter page and its first chest.
+TEST_F(GuideLocalRun, TheChestStepLeadsFromTheMainScreenThroughTheHub) {
+    fs::create_directories(data);
+    nlohmann::json dev = nlohmann::json::parse(std::ifstream(TestSupport::ShippedDevServerData()));
+    dev["accounts"]["back600"] = {{"id", 2600},
+                                  {"name", "Neomi"},
+                                  {"level", 2},
+                                  {"gender", 2},
+                                  {"photo", 105},
+                                  {"stamina", 60},
+                                  {"heroes", {{{"templateId", 103}, {"level", 1}, {"star", 5}}}}};
+    dev["guide"]["accounts"]["back600"] = 600;
+    dev["campaign"]["accounts"]["back600"] = {{"stars", {{"1010101", 3}}}};
+    const fs::path devData = data.string() + ".json";
+    std::ofstream(devData) << dev.dump();
+    const std::string o = kOverlay;
+    auto press = [&o](const std::string& copy) {
+        return "until 15 " + o + copy + "\nwait 0.5\npress " + o + copy + "\n";
+    };
+    const std::string script = press("btnCopy(Clone)") + press("card0(Clone)") +
+                               press("templateChest(Clone)(Clone)") +
+                               "until 10 ui/get_award/get_award_view\n";
+    ClientRun run = RunLocalClient(data / "client", script, "--user back600", devData.string(), 30, 120);
+    std::error_code ec;
+    fs::remove(devData, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out,
+                  {"pressed " + o + "btnCopy(Clone)", "opened ui/map_new/select_battle_type_view",
+                   "pressed " + o + "card0(Clone)", "opened ui/map_new/chapter_info_view",
+                   "pressed " + o + "templateChest(Clone)(Clone)", "opened ui/get_award/get_award_view"});
 }
 
 // Progress lives on the server: the client restarted against the same dev server resumes the account at

@@ -103,7 +103,7 @@ TEST_F(LocalRun, AStageThatPassesALevelShowsTheLevelUpView) {
         {"fight: won", "> screen", "levelup_view/core/lvOld  UILabel  text=\"12\"",
          "levelup_view/core/lvNew  UILabel  text=\"13\"", "levelup_view/core/tiLiOld  UILabel  text=\"34\"",
          "levelup_view/core/tiLiNew  UILabel  text=\"70\"",
-         "levelup_view/core/jingLiNew  UILabel  text=\"31\"", "> state", "level 13, exp 0", "stamina 70"});
+         "levelup_view/core/jingLiNew  UILabel  text=\"31\"", "> state", "level 13, exp 80", "stamina 70"});
 }
 
 TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
@@ -147,7 +147,7 @@ TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
     ClientRun run = RunLocalClient(data, script, "--user newcomer-1 --name Bertha");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
-                            "state: player Bertha (id 1003), level 1", "heroes 1", "home scene: home_new"});
+                            "state: player Bertha (id 1003), level 1", "heroes 2", "home scene: home_new"});
 }
 
 // Accepting the restart dialog reloads the game and frees the start-up under the report that accepted it; the

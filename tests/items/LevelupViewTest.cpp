@@ -44,23 +44,24 @@ struct Levelup : ::testing::Test {
 };
 
 TEST_F(Levelup, ShowsTheLevelsTheRewardsAndTheOpenedFunction) {
-    LevelupView* view = LevelUp(1, 2, 62, 25);
+    LevelupView* view = LevelUp(9, 10, 80, 30);
     ASSERT_TRUE(view);
-    EXPECT_EQ(world.Text(P, "core/lvOld"), "1");
-    EXPECT_EQ(world.Text(P, "core/lvNew"), "2");
+    EXPECT_EQ(world.Text(P, "core/lvOld"), "9");
+    EXPECT_EQ(world.Text(P, "core/lvNew"), "10");
     EXPECT_EQ(world.Text(P, "core/lvName"), ItemsWorld::Word(10010108) + ":");
-    // Level 2 gives 12 stamina and 5 energy; the update has already credited them.
+    // Level 10 gives 30 stamina and 10 energy; the update has already credited them.
     EXPECT_EQ(world.Text(P, "core/tiLiOld"), "50");
-    EXPECT_EQ(world.Text(P, "core/tiLiNew"), "62");
+    EXPECT_EQ(world.Text(P, "core/tiLiNew"), "80");
     EXPECT_EQ(world.Text(P, "core/jingLiOld"), "20");
-    EXPECT_EQ(world.Text(P, "core/jingLiNew"), "25");
-    EXPECT_EQ(world.game->GetBaseRes(EBaseResType::TiLi), 62u);
-    EXPECT_EQ(world.game->GetBaseRes(EBaseResType::JingLi), 25u);
+    EXPECT_EQ(world.Text(P, "core/jingLiNew"), "30");
+    EXPECT_EQ(world.game->GetBaseRes(EBaseResType::TiLi), 80u);
+    EXPECT_EQ(world.game->GetBaseRes(EBaseResType::JingLi), 30u);
+    // Level 10 opens the arena; the next function, 27, opens at 15.
     EXPECT_EQ(world.Text(P, "core/open1/openName1"), ItemsWorld::Word(10310030));
     EXPECT_EQ(view->openIcon1->spriteName(), "icon_arena");
     EXPECT_EQ(world.Text(P, "core/open2/openName2"),
-              GameBase::Language::Language::GetLanguageById(10310031, 3u));
-    EXPECT_EQ(view->openIcon2->spriteName(), "icon_arena_or");
+              GameBase::Language::Language::GetLanguageById(10310031, 15u));
+    EXPECT_EQ(view->openIcon2->spriteName(), "icon_hidden");
 }
 
 TEST_F(Levelup, RewardsOfSeveralLevelsAddUp) {

@@ -7,9 +7,12 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITouch.h"
 #include "engine/ui/UITreeDump.h"
@@ -36,19 +39,50 @@ TEST_F(DriverTest, DumpListsPathKindTextAndState) {
     std::string dump = UITreeDump::Dump(view);
     EXPECT_NE(dump.find("/ui_root/select_view  UIPanel,TestView  active  enabled\n"), std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("/ui_root/select_view/core/title  UILabel  text=\"Confirm\"  active  enabled\n"),
-              std::string::npos)
-        << dump;
     EXPECT_NE(
-        dump.find("/ui_root/select_view/core/btnClose  UISprite,UIBoxCollider,UIButton  active  disabled\n"),
+        dump.find("/ui_root/select_view/core/title  UILabel  text=\"Confirm\"  active  enabled  font=24\n"),
         std::string::npos)
         << dump;
     EXPECT_NE(
-        dump.find(
-            "/ui_root/select_view/core/template  UILabel  text=\"hidden template\"  inactive  enabled\n"),
+        dump.find("/ui_root/select_view/core/btnClose  UISprite,UIBoxCollider,UIButton  active  disabled"),
+        std::string::npos)
+        << dump;
+    EXPECT_NE(
+        dump.find("/ui_root/select_view/core/template  UILabel  text=\"hidden template\"  inactive  enabled"),
         std::string::npos)
         << dump;
     EXPECT_NE(ui.Dump().find(dump), std::string::npos);  // the dump of every root holds it
+}
+
+// Each line ends with how the object is drawn: the sprite with its atlas, the texture and material, a label's
+// font size, a colour other than opaque white and a scroll view's content position.
+TEST_F(DriverTest, DumpShowsPicturesFontsColoursAndTheScrollPosition) {
+    SceneObject* core = view->Find("core");
+    auto* title = view->Find("core/title")->GetComponent<UILabel>();
+    title->color(Color::FromBytes(255, 204, 0));
+    SceneObject* picture = SceneObject::Create("picture", core);
+    auto* texture = picture->AddComponent<UITexture>();
+    texture->mainTexture("texture/hero/101");
+    texture->material("material/grey");
+    SceneObject* bare = SceneObject::Create("bare", core);
+    bare->AddComponent<UISprite>()->spriteName("icon_arena");
+    SceneObject* list = SceneObject::Create("list", core);
+    list->AddComponent<UIPanel>();
+    auto* scroll = list->AddComponent<UIScrollView>();
+    scroll->MoveRelative({0, 125.5f, 0});
+    const std::string dump = UITreeDump::Dump(view);
+    for (const char* line : {
+             "/core/title  UILabel  text=\"Confirm\"  active  enabled  font=24  colour=#ffcc00ff\n",
+             "/core/btnConfirm  UISprite,UIBoxCollider,UIButton  active  enabled  sprite=common/btn_normal\n",
+             "/core/picture  UITexture  active  enabled  texture=texture/hero/101  material=material/grey\n",
+             "/core/bare  UISprite  active  enabled  sprite=-/icon_arena\n",
+             "/core/list  UIPanel,UIScrollView  active  enabled  scroll=0,125.5\n",
+         })
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+    // An opaque white label shows its font size and no colour.
+    EXPECT_NE(dump.find("/core/content  UILabel  text=\"Are you sure?\"  active  enabled  font=20\n"),
+              std::string::npos)
+        << dump;
 }
 
 TEST_F(DriverTest, ReadsTextsAndListsWhatIsVisible) {

@@ -72,6 +72,7 @@ struct WordCase {
 // name | id | values | formatted | text in en_us with VIP shown
 const WordCase Words[] = {
     {"plain word", 10, {}, false, "Hello"},
+    {"commas in the last column belong to its text", 97, {}, false, "Well fought, my lord, well fought"},
     {"placeholder stays without values", 19, {}, false, "literal {{braces}} {0}"},
     {"placeholder filled with a value", 19, {5}, true, "literal {braces} 5"},
     {"number formats", 18, {1234567, 9, 5}, true, "Gold 1,234,567 at 09:05"},

@@ -222,9 +222,9 @@ TEST(TutorialSteps, TheStrengtheningStepEndsAtOnceWhenTheMaterialIsShort) {
         world.Begin<Steps::TW01500>(1500);
         world.Step();
         EXPECT_EQ(world.HasComponent("TW01500"), c.runs);
-        // Passed on, 1600 finds no fifth stage in this world and stores 1700: 1500 itself stores nothing.
-        EXPECT_EQ(world.proxy->CurrentStep(), c.runs ? 1500u : 1700u);
-        EXPECT_EQ(world.NewProgress(), c.runs ? std::vector<int64_t>{} : std::vector<int64_t>{1700});
+        // Passed on, 1600 finds chapter 1's fifth stage and waits for it: 1500 itself stores nothing.
+        EXPECT_EQ(world.proxy->CurrentStep(), c.runs ? 1500u : 1600u);
+        EXPECT_TRUE(world.NewProgress().empty());
         EXPECT_TRUE(world.LeavePoints().empty());
     }
 }

@@ -1,0 +1,160 @@
+// The function-open guides that a level-up starts, each in a local run of its own: the everyday account is
+// put one stage win below the level whose row opens the function, wins the first stage, closes the level-up
+// pop-up, and the console presses what the guide lights (its story, the home-town building, the building's
+// button for the function, the function's own view) until the guide ends.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOverlay = "/Main/ui/newhand/newhand_view/core/";
+constexpr const char* kStory = "/Main/ui/story/story_view";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A story line shown, then read.
+std::string Read(const std::string& text, int seconds = 30) {
+    return "until " + std::to_string(seconds) + " " + kStory + "/core/labelContent " + text +
+           "\nwait 0.5\npress " + kStory + "/screen\n";
+}
+
+// A highlight's copy waited for, then pressed.
+std::string Press(const std::string& copy, int seconds = 15) {
+    const std::string o = kOverlay;
+    return "until " + std::to_string(seconds) + " " + o + copy + "\nwait 0.5\npress " + o + copy + "\n";
+}
+
+struct GuideRun {
+    const char* name;
+    uint32_t level;                  // reached by the stage win
+    uint32_t exp;                    // the account's experience before it
+    std::string road;                // the console's commands after the level-up pop-up
+    std::vector<std::string> shown;  // in the console's output, in order
+    const char* finished;            // the client log's line of the guide's end
+};
+
+// The run's name for a failure's line.
+void PrintTo(const GuideRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class FunctionOpenGuidesLocalRun : public ::testing::TestWithParam<GuideRun> {};
+
+TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
+    const GuideRun& g = GetParam();
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir =
+        fs::temp_directory_path() / ("zel-guides-" + std::string(g.name) + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    nlohmann::json data = nlohmann::json::parse(ReadFile(TestSupport::ShippedDevServerData()));
+    data["accounts"]["local"]["level"] = g.level - 1;
+    data["accounts"]["local"]["exp"] = g.exp;
+    const fs::path devData = dir / "local.json";
+    std::ofstream(devData) << data.dump();
+    const std::string script =
+        "fight 1010101\nwait 2\npress /Main/ui/levelup/levelup_view/mask\n" + g.road + "wait 2\nviews\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 200);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    std::vector<std::string> shown = {"fight: won", "pressed /Main/ui/levelup/levelup_view/mask"};
+    shown.insert(shown.end(), g.shown.begin(), g.shown.end());
+    TestSupport::ExpectInOrder(out, shown);
+    // The guide's overlay and story are gone at the end.
+    const size_t views = out.rfind("> views");
+    ASSERT_NE(views, std::string::npos) << out;
+    EXPECT_EQ(out.find("ui/newhand/newhand_view", views), std::string::npos) << out.substr(views);
+    EXPECT_EQ(out.find("ui/story/story_view", views), std::string::npos) << out.substr(views);
+    TestSupport::ExpectInOrder(ReadFile(dir / "data" / "zel-client.log"), {g.finished});
+    TestSupport::ExpectInOrder(
+        TestSupport::DevServerLog(dir / "data"),
+        {"campaign: level " + std::to_string(g.level - 1) + " -> " + std::to_string(g.level)});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+std::vector<GuideRun> Runs() {
+    const std::string o = kOverlay;
+    return {
+        // Daily stages at 12: the activity building's button opens the list of daily stages, whose story ends
+        // it.
+        {"daily",
+         12,
+         300,
+         Read("daily stages are open") + Press("btnCore") + Press("func_30(Clone)") +
+             Read("Pick a daily stage"),
+         {"labelContent daily stages are open", "pressed " + o + "btnCore", "pressed " + o + "func_30(Clone)",
+          "labelContent Pick a daily stage"},
+         "FinishStep: StepActivityCopy of FUNCTION_OPEN_ACTIVITY_COPY"},
+        // Official ranks at 8: the office, whose one function opens the rank view at once; the rank that can
+        // be
+        // bought is bought.
+        {"rank",
+         8,
+         150,
+         Read("Official ranks") + Press("btnCore") + Press("promoteBtn(Clone)", 20) +
+             Read("The higher the rank"),
+         {"labelContent Official ranks", "pressed " + o + "btnCore",
+          "opened ui/official_rank/official_rank_view", "pressed " + o + "promoteBtn(Clone)",
+          "labelContent The higher the rank"},
+         "FinishStep: StepOfficialRank of FUNCTION_OPEN_OFFICIAL_RANK"},
+        // Guilds at 18: the war camp's guild button opens the guild list, whose story ends it.
+        {"guild",
+         18,
+         450,
+         Read("Join a guild") + Press("btnCore") + Press("func_54(Clone)") + Read("Pick a guild"),
+         {"labelContent Join a guild", "pressed " + o + "btnCore", "pressed " + o + "func_54(Clone)",
+          "labelContent Pick a guild"},
+         "FinishStep: StepGuild of FUNCTION_OPEN_GUILD"},
+        // Friends at 15: the social button, the add-friend tab and the first recommended player's add button,
+        // whose request ends it.
+        {"friend",
+         15,
+         350,
+         Read("Friends send") + Press("btnSocial(Clone)") + Press("tabAdd(Clone)") + Press("btnAdd(Clone)") +
+             Read("friend request"),
+         {"labelContent Friends send", "pressed " + o + "btnSocial(Clone)", "pressed " + o + "tabAdd(Clone)",
+          "pressed " + o + "btnAdd(Clone)", "labelContent friend request"},
+         "FinishStep: StepFriend of FUNCTION_OPEN_FRIEND"},
+        // The crusade at 11: the activity building's crusade button, the crusade's shop button, a goods row
+        // and
+        // the quantity chooser's confirm, whose closing ends it.
+        {"crusade",
+         11,
+         200,
+         Read("A new road is open") + Press("btnCore") + Press("func_40(Clone)") + Read("Every level won") +
+             Press("Btn_Shop(Clone)") + Read("The shop trades") + Press("good0(Clone)/btnBuy") +
+             Press("btnConfim(Clone)") + Read("goes into your bag"),
+         {"labelContent A new road is open", "pressed " + o + "btnCore", "pressed " + o + "func_40(Clone)",
+          "labelContent Every level won", "pressed " + o + "Btn_Shop(Clone)", "labelContent The shop trades",
+          "pressed " + o + "good0(Clone)/btnBuy", "opened ui/shop/buygood_choose_num_view",
+          "pressed " + o + "btnConfim(Clone)", "labelContent goes into your bag"},
+         "FinishStep: StepCrusade of FUNCTION_OPEN_CRUSADE"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, FunctionOpenGuidesLocalRun, ::testing::ValuesIn(Runs()),
+                         [](const ::testing::TestParamInfo<GuideRun>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

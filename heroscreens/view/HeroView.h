@@ -16,6 +16,7 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UIPanel;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -83,6 +84,7 @@ public:
     Engine::Ref<Engine::SceneObject> closeBtn, modelContainer, camp, masking, strengthenEffect, fashion, main,
         btnArrange;
     Engine::Ref<Engine::UIPanel> parentPanel;
+    Engine::Ref<Engine::UITexture> textureBg, textureDetailBg, heroDiZuo;
     Engine::Ref<Engine::UILabel> fightForceLabel, nameLabel, heroAttribute, talentShowLable, strengthenLabel,
         fashionLabel, wingsLabel, fashionBtnLabel;
     Engine::Ref<Engine::SceneObject> heroStrengthenRedPoint, heroLevelUpgradeRedPoint,

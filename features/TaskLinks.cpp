@@ -6,6 +6,7 @@
 #include "guide/task/TaskUtil.h"
 #include "heroscreens/medal/MedalTaskItemView.h"
 #include "modes/officialrank/OfficialRankProxy.h"
+#include "framework/log/MDebug.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "ui/UIMgr.h"
 
@@ -17,8 +18,11 @@ void LinkTask() {
         using Treasure::View::TreasureAlertResView;
         UI::UIMgr* ui = UI::UIMgr::Instance();
         auto* view = ui ? ui->Open<TreasureAlertResView>(TreasureAlertResView::PATH) : nullptr;
-        if (!view)
+        if (!view) {
+            GameBase::MDebug::LogWarning(std::string("task row: the instant finish not sent; ") +
+                                         TreasureAlertResView::PATH + " did not open");
             return;
+        }
         view->currData(cost);
         view->Content(text);
         view->CallBack(std::move(confirm));

@@ -1,6 +1,8 @@
 // The seven-day window, its goal rows, the half-price tab and the consumption rankings of the activity
 // window, on the real layouts.
 #include <gtest/gtest.h>
+#include "ui/component/GameResUtil.h"
+#include "engine/motion/TweenScale.h"
 
 #include <optional>
 #include <string>
@@ -351,6 +353,26 @@ TEST(SevendaysAwardView, AStageGoalWithoutItsChapterKeepsWhatItsRowShowed) {
     EXPECT_TRUE(w.world.In(Window, "core/scrollView/grid/goal1/getBtn")->activeSelf());
 }
 
+// An unfinished goal of an ended event says so, and its label stops pulsing for good; an open one keeps it.
+TEST(SevendaysAwardView, AnEndedGoalsLabelLosesItsPulse) {
+    Opened w;
+    w.world.Goals({SevendaysWorld::Goal(1, 0, 2)});
+    SevendaysAwardInfoView* row = w.Row(1);
+    ASSERT_NE(row, nullptr);
+    Engine::SceneObject* label = w.world.In(Window, "core/scrollView/grid/goal1/unfinished");
+    ASSERT_NE(label, nullptr);
+    for (const bool over : {false, true}) {
+        if (!label->GetComponent<Engine::TweenScale>())
+            label->AddComponent<Engine::TweenScale>();
+        row->SetData(std::make_shared<Zel::SevendaysAward::Model::SevendaysAwardData>(*row->Data()), true, over,
+                     SevenDayType::Server);
+        w.world.Step(0.0);
+        EXPECT_EQ(label->GetComponent<Engine::UILabel>()->text(),
+                  SevendaysWorld::Word(over ? SevendaysAwardInfoView::WordOver : SevendaysAwardInfoView::WordUnfinished));
+        EXPECT_EQ(label->GetComponent<Engine::TweenScale>() == nullptr, over) << over;
+    }
+}
+
 TEST(SevendaysAwardHalfSaleView, PricesAndStockFollowTheOffer) {
     struct Case {
         uint32_t price;
@@ -401,6 +423,12 @@ TEST(SevendaysAwardHalfSaleView, ShowsItsBackgroundAndTheRotatingButtonEffect) {
     EXPECT_TRUE(holder->FindChild(SevendaysAwardHalfSaleView::EFFECT));
     EXPECT_EQ(w.world.In(Window, "core/halfSale/bg")->GetComponent<Engine::UITexture>()->mainTexture(),
               SevendaysAwardHalfSaleView::BG_TEXTURE);
+    // The item's name in its quality's colour.
+    const Engine::Color quality = Zel::UI::GameResUtil::GetGameResColor(offer.get);
+    ASSERT_FALSE(quality == Engine::Color(1, 1, 1, 1)) << "an item whose colour differs from plain white";
+    auto* name = w.view->gameObject()->GetComponentInChildren<SevendaysAwardHalfSaleView>(true)->m_itemNameLabel.get();
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->color() == quality);
     Engine::Resources::Get().RemoveProvider(assets.get());
 }
 

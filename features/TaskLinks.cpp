@@ -1,12 +1,12 @@
 #include "features/TaskLinks.h"
 
+#include "framework/log/MDebug.h"
 #include "guide/player_info/PlayerInfoView.h"
 #include "guide/task/TaskData.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskUtil.h"
 #include "heroscreens/medal/MedalTaskItemView.h"
 #include "modes/officialrank/OfficialRankProxy.h"
-#include "framework/log/MDebug.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "ui/UIMgr.h"
 

@@ -21,7 +21,8 @@ void PServerListRet::FromBytes(MBinaryReader& reader) {
         const uint8_t status = reader.ReadByte();
         // A status newer than this client keeps the server in the list, in the plain state.
         if (status > static_cast<uint8_t>(EServerStatus::Maintain)) {
-            unnamed += (unnamed.empty() ? "" : ", ") + std::to_string(data.serverId) + ":" + std::to_string(status);
+            unnamed +=
+                (unnamed.empty() ? "" : ", ") + std::to_string(data.serverId) + ":" + std::to_string(status);
             data.eServerStatus = EServerStatus::Normal;
         } else {
             data.eServerStatus = static_cast<EServerStatus>(status);
@@ -33,8 +34,8 @@ void PServerListRet::FromBytes(MBinaryReader& reader) {
     if (last == 0 && !list.empty())
         last = list.back().serverId;
     if (!unnamed.empty())
-        GameBase::MDebug::LogWarning("server list: statuses this client does not know (server:status " + unnamed +
-                                     ") shown as normal");
+        GameBase::MDebug::LogWarning("server list: statuses this client does not know (server:status " +
+                                     unnamed + ") shown as normal");
     m_serverDataList = std::move(list);
     m_note = std::move(note);
     m_lastLoginServerId = last;

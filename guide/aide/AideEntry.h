@@ -6,9 +6,9 @@
 namespace Zel::Aide::View {
 
 // The advice's entry on a screen button (the main screen's `btnAide`): the button is shown while the advice
-// holds a suggestion and its hiding minute is over; pressed ("ClickAide", which the component handles from the
-// screen's object) it opens the advice pop-up by its path. It follows every move of the suggestion; when the
-// button hides, the server time is kept for the next minute's wait.
+// holds a suggestion and its hiding minute is over; pressed ("ClickAide", which the component handles from
+// the screen's object) it opens the advice pop-up by its path. It follows every move of the suggestion; when
+// the button hides, the server time is kept for the next minute's wait.
 class AideEntry final : public Engine::Component {
     ZEL_COMPONENT(AideEntry)
 

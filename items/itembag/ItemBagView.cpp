@@ -43,9 +43,9 @@
 #include "items/tips/TipsView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
-#include "ui/effect/RenderChanger.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -206,7 +206,8 @@ void ItemBagView::Awake() {
     }
     if (goFxRecruitHero)
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (Engine::SceneObject* fx = ui->AddEffect(goFxRecruitHero.get(), "ui_wujiangchuchang", gameObject(), true))
+            if (Engine::SceneObject* fx =
+                    ui->AddEffect(goFxRecruitHero.get(), "ui_wujiangchuchang", gameObject(), true))
                 // The entrance effect draws in the order of its place, not the one the manager gave it.
                 if (auto* changer = fx->GetComponent<UI::RenderChanger>()) {
                     changer->sortingOrder = 0;

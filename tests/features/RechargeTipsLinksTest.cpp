@@ -4,8 +4,8 @@
 #include "features/RechargeTipsLinks.h"
 #include "items/tips/BuyGameResTipsView.h"
 #include "items/tips/RechargeGoodsSeam.h"
-#include "tests/support/Restore.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 

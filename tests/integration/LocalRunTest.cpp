@@ -184,9 +184,10 @@ TEST_F(LocalRun, AServerStatusTheClientHasNoNameForIsListedPlainAndTheLoginGoesO
     ClientRun run = RunLocalClient(data, "state\n", "", newer);
     fs::remove(newer);
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out, {"server list: statuses this client does not know (server:status 2:4) shown as normal",
-                            "login server: logged in; servers: Dawn (1), Dusk (2)", "home scene: home_new",
-                            "state: player Ann (id 1001)"});
+    ExpectInOrder(run.out,
+                  {"server list: statuses this client does not know (server:status 2:4) shown as normal",
+                   "login server: logged in; servers: Dawn (1), Dusk (2)", "home scene: home_new",
+                   "state: player Ann (id 1001)"});
     EXPECT_EQ(run.out.find("connection was lost"), std::string::npos) << run.out;
 }
 

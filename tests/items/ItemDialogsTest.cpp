@@ -408,8 +408,8 @@ TEST_F(Combine, ASeedTargetIsNamedFromTheSeedTable) {
     EXPECT_EQ(CombineChipView::TargetName(GameResData(EGameResType::Seed, 6999, 1)), "");
     // The other kinds keep their table words.
     EXPECT_EQ(CombineChipView::TargetName(GameResData(EGameResType::ITEM, kOre, 1)),
-              GameBase::Language::Language::GetLanguageById(CombineChipView::TargetNameWord(
-                  GameResData(EGameResType::ITEM, kOre, 1))));
+              GameBase::Language::Language::GetLanguageById(
+                  CombineChipView::TargetNameWord(GameResData(EGameResType::ITEM, kOre, 1))));
 }
 
 TEST_F(Combine, TheGoldCostIsRedBelowItsPrice) {

@@ -172,7 +172,8 @@ TEST_F(PreviewTest, TheWhereToGetTabShowsTheSoulStoneAndARowPerSource) {
     w.Step();
     Zel::AccessWay::View::AccessWayViewInShow* panel = page->accessWayView.get();
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(panel->resPos && panel->scrollView && panel->m_templateGO) << "the layout gives the panel its parts";
+    ASSERT_TRUE(panel->resPos && panel->scrollView && panel->m_templateGO)
+        << "the layout gives the panel its parts";
     ASSERT_TRUE(panel->m_grbv) << "the soul stone's icon";
     EXPECT_EQ(panel->m_grbv->GameResData().subId, 125000201u);
     ASSERT_TRUE(panel->m_itemNameLabel);
@@ -183,15 +184,16 @@ TEST_F(PreviewTest, TheWhereToGetTabShowsTheSoulStoneAndARowPerSource) {
     EXPECT_FALSE(panel->m_noItemLabel->gameObject()->activeSelf());
     std::vector<Zel::AccessWay::View::AccessWayItemInShow*> rows;
     for (const auto& child : panel->scrollView->children())
-        if (auto* row = child->GetComponent<Zel::AccessWay::View::AccessWayItemInShow>(); row && child->activeSelf())
+        if (auto* row = child->GetComponent<Zel::AccessWay::View::AccessWayItemInShow>();
+            row && child->activeSelf())
             rows.push_back(row);
     ASSERT_EQ(rows.size(), 2u);
     for (auto* row : rows) {
         ASSERT_TRUE(row->m_iconSprite && row->stateSprite && row->m_gotoLabel) << "the row template's parts";
         EXPECT_EQ(row->m_iconSprite->spriteName(), "icon");
         EXPECT_TRUE(row->isOpen());
-        EXPECT_EQ(row->m_gotoLabel->text(),
-                  GameBase::Language::Language::GetLanguageById(Zel::AccessWay::View::AccessWayItemInShow::WordGoto));
+        EXPECT_EQ(row->m_gotoLabel->text(), GameBase::Language::Language::GetLanguageById(
+                                                Zel::AccessWay::View::AccessWayItemInShow::WordGoto));
     }
     EXPECT_LT(rows[1]->gameObject()->localPosition().y, rows[0]->gameObject()->localPosition().y);
 }

@@ -1,8 +1,6 @@
 // The seven-day window, its goal rows, the half-price tab and the consumption rankings of the activity
 // window, on the real layouts.
 #include <gtest/gtest.h>
-#include "ui/component/GameResUtil.h"
-#include "engine/motion/TweenScale.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +17,7 @@
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "economy/shop/RegisterShopComponents.h"
 #include "engine/device/AudioSink.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -29,6 +28,7 @@
 #include "items/rewards/GetSelectAwardView.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
 #include "tests/support/TestProviders.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -364,11 +364,12 @@ TEST(SevendaysAwardView, AnEndedGoalsLabelLosesItsPulse) {
     for (const bool over : {false, true}) {
         if (!label->GetComponent<Engine::TweenScale>())
             label->AddComponent<Engine::TweenScale>();
-        row->SetData(std::make_shared<Zel::SevendaysAward::Model::SevendaysAwardData>(*row->Data()), true, over,
-                     SevenDayType::Server);
+        row->SetData(std::make_shared<Zel::SevendaysAward::Model::SevendaysAwardData>(*row->Data()), true,
+                     over, SevenDayType::Server);
         w.world.Step(0.0);
         EXPECT_EQ(label->GetComponent<Engine::UILabel>()->text(),
-                  SevendaysWorld::Word(over ? SevendaysAwardInfoView::WordOver : SevendaysAwardInfoView::WordUnfinished));
+                  SevendaysWorld::Word(over ? SevendaysAwardInfoView::WordOver
+                                            : SevendaysAwardInfoView::WordUnfinished));
         EXPECT_EQ(label->GetComponent<Engine::TweenScale>() == nullptr, over) << over;
     }
 }
@@ -426,7 +427,8 @@ TEST(SevendaysAwardHalfSaleView, ShowsItsBackgroundAndTheRotatingButtonEffect) {
     // The item's name in its quality's colour.
     const Engine::Color quality = Zel::UI::GameResUtil::GetGameResColor(offer.get);
     ASSERT_FALSE(quality == Engine::Color(1, 1, 1, 1)) << "an item whose colour differs from plain white";
-    auto* name = w.view->gameObject()->GetComponentInChildren<SevendaysAwardHalfSaleView>(true)->m_itemNameLabel.get();
+    auto* name =
+        w.view->gameObject()->GetComponentInChildren<SevendaysAwardHalfSaleView>(true)->m_itemNameLabel.get();
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->color() == quality);
     Engine::Resources::Get().RemoveProvider(assets.get());

@@ -1,5 +1,6 @@
 // The advice's entry on the main screen's button, as the client wires it: shown while there is a
-// suggestion, opening the pop-up, following the suggestion as it moves on, and waiting its minute once hidden.
+// suggestion, opening the pop-up, following the suggestion as it moves on, and waiting its minute once
+// hidden.
 #include <gtest/gtest.h>
 
 #include <string>

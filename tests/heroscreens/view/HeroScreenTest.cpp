@@ -410,7 +410,8 @@ TEST(HeroTabs, TheDetailScreensDiamondKeepsAGuideOnTheRechargeShop) {
         int offers;
         bool shop;
     };
-    for (const Case c : {Case{false, true, 1, false}, Case{false, false, 1, true}, Case{true, true, 0, true}}) {
+    for (const Case c :
+         {Case{false, true, 1, false}, Case{false, false, 1, true}, Case{true, true, 0, true}}) {
         int offers = 0;
         Zel::UI::BaseView::guideRunning = [&] { return c.guide; };
         HeroScreenLinks::openFirstRecharge = [&] {
@@ -423,7 +424,8 @@ TEST(HeroTabs, TheDetailScreensDiamondKeepsAGuideOnTheRechargeShop) {
         detail->ClickDiamond();
         w.world.Step();
         EXPECT_EQ(offers, c.offers) << c.guide << c.offered;
-        EXPECT_EQ(w.world.ui->Get(HeroDetailView::RechargeShopPath) != nullptr, c.shop) << c.guide << c.offered;
+        EXPECT_EQ(w.world.ui->Get(HeroDetailView::RechargeShopPath) != nullptr, c.shop)
+            << c.guide << c.offered;
         w.world.ui->Close(HeroDetailView::RechargeShopPath, true);
         w.world.ui->Close(HeroDetailView::PrefabPath, true);
         w.world.Step();

@@ -17,10 +17,10 @@
 #include "items/bag/BagNewTemplate.h"
 #include "items/bag/BagNewView.h"
 #include "protocol/proto/hero.pb.h"
-#include "ui/component/GameResBigView.h"
 #include "tests/items/bag/BagWorld.h"
 #include "ui/alert/MaskView.h"
 #include "ui/alert/SelectView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace BagTest {
 namespace {

@@ -1,5 +1,7 @@
 #include "guide/aide/AideEntry.h"
 
+#include <string>
+
 #include "engine/SceneObject.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
@@ -48,6 +50,12 @@ void AideEntry::Refresh() {
     if (m_shown && !show && proxy)
         if (const Game::GameProxy* game = Game::GameProxy::Instance())
             proxy->hideBtnServerTime = game->ServerTimeTicksSEC();
+    if (show != m_shown || !m_logged) {
+        m_logged = true;
+        GameBase::MDebug::Log(show ? "advice entry: shown for function " +
+                                         std::to_string(proxy->NextAideData()->functionID)
+                                   : std::string("advice entry: hidden"));
+    }
     m_shown = show;
     if (Engine::SceneObject* b = button.get(); b && b->activeSelf() != show)
         b->SetActive(show);

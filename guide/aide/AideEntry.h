@@ -32,6 +32,7 @@ protected:
 private:
     bool m_shown = false;
     bool m_following = false;
+    bool m_logged = false;
 };
 
 }  // namespace Zel::Aide::View

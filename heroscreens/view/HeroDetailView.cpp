@@ -576,9 +576,13 @@ void HeroDetailView::SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, ui
     if (!Matches(guid))
         return;
     oldHeroInfo = old;
+    HuaShenHero(old ? old->HuaShenLevel() : oldLevel, newLevel);
+}
+
+void HeroDetailView::HuaShenHero(uint32_t oldLevel, uint32_t newLevel) {
     Refresh();
     CheckRedPoint();
-    HuaShenSuccessView::Show(old ? old->HuaShenLevel() : oldLevel, newLevel, _currentHeroInfo, old);
+    HuaShenSuccessView::Show(oldLevel, newLevel, _currentHeroInfo, oldHeroInfo);
     UI::Alert::HideMaskView();
 }
 

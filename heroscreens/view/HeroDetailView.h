@@ -77,6 +77,8 @@ public:
     void ClickJingLi();
     void Init() { SetBaseResCount(); }
     void StrengthenHero();
+    // The deification's success: redraw, then its pop-up from the old to the new level.
+    void HuaShenHero(uint32_t oldLevel, uint32_t newLevel);
     // The layout's quality reveal: the show for the hero shown, then the strengthen result once it has run.
     void QualityEffect();
     void UpgradeStar();

@@ -185,16 +185,13 @@ void HeroView::RegisterDelegates() {
             oldHeroInfo = std::move(old);
             UpgradeStar();
         });
-        h->setHuaShenLevelHandler.Add(this, [this](uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
-                                                   Old old) {
-            if (!Matches(guid))
-                return;
-            oldHeroInfo = old;
-            Refresh();
-            HuaShenSuccessView::Show(old ? old->HuaShenLevel() : oldLevel, newLevel, _currentHeroInfo, old);
-            Show(masking.get(), false);
-            UI::Alert::HideMaskView();
-        });
+        h->setHuaShenLevelHandler.Add(this,
+                                      [this](uint64_t guid, uint32_t oldLevel, uint32_t newLevel, Old old) {
+                                          if (!Matches(guid))
+                                              return;
+                                          oldHeroInfo = old;
+                                          HuaShenHero(old ? old->HuaShenLevel() : oldLevel, newLevel);
+                                      });
         h->setWingsLevelHandler.Add(this, [this](uint64_t guid, uint32_t, uint32_t, Old) {
             if (!Matches(guid))
                 return;
@@ -538,6 +535,13 @@ void HeroView::StrengthenHero() {
     Refresh();
     if (_currentHeroInfo)
         StrengthenSuccessView::Show(oldHeroInfo, _currentHeroInfo);
+    Show(masking.get(), false);
+    UI::Alert::HideMaskView();
+}
+
+void HeroView::HuaShenHero(uint32_t oldLevel, uint32_t newLevel) {
+    Refresh();
+    HuaShenSuccessView::Show(oldLevel, newLevel, _currentHeroInfo, oldHeroInfo);
     Show(masking.get(), false);
     UI::Alert::HideMaskView();
 }

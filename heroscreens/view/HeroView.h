@@ -72,6 +72,8 @@ public:
     void OnPowerUpdate(float value);
     void CreateModel();
     void StrengthenHero();
+    // The deification's success: redraw, then its pop-up from the old to the new level.
+    void HuaShenHero(uint32_t oldLevel, uint32_t newLevel);
     void QualityEffect();
     void UpgradeStar();
     void ClickFateDetail();

@@ -30,6 +30,7 @@
 #include "protocol/proto/hero.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace LotteryTest {
 namespace {
@@ -170,6 +171,11 @@ TEST_F(PreviewTest, TheWhereToGetTabShowsTheSoulStoneAndARowPerSource) {
     ASSERT_TRUE(page);
     page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(301));
     w.Step();
+    // The player opens the tab.
+    auto* tab = w.ui->Get(HeroIllustrationView::PrefabPath)->Find("core/tabs/tab1");
+    ASSERT_TRUE(tab);
+    tab->GetComponent<Engine::UIToggle>()->value(true);
+    w.Step();
     Zel::AccessWay::View::AccessWayViewInShow* panel = page->accessWayView.get();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->resPos && panel->scrollView && panel->m_templateGO)
@@ -177,8 +183,9 @@ TEST_F(PreviewTest, TheWhereToGetTabShowsTheSoulStoneAndARowPerSource) {
     ASSERT_TRUE(panel->m_grbv) << "the soul stone's icon";
     EXPECT_EQ(panel->m_grbv->GameResData().subId, 125000201u);
     ASSERT_TRUE(panel->m_itemNameLabel);
-    EXPECT_NE(panel->m_itemNameLabel->text().find(GameBase::Language::Language::GetLanguageById(21250201)),
-              std::string::npos);
+    const std::string soul = Zel::UI::GameResUtil::GetGameResName(panel->m_grbv->GameResData());
+    ASSERT_FALSE(soul.empty());
+    EXPECT_NE(panel->m_itemNameLabel->text().find(soul), std::string::npos);
     ASSERT_TRUE(panel->m_titleLabel);
     EXPECT_EQ(panel->m_titleLabel->text(), GameBase::Language::Language::GetLanguageById(136000001));
     EXPECT_FALSE(panel->m_noItemLabel->gameObject()->activeSelf());

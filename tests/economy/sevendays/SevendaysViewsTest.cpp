@@ -427,8 +427,9 @@ TEST(SevendaysAwardHalfSaleView, ShowsItsBackgroundAndTheRotatingButtonEffect) {
     // The item's name in its quality's colour.
     const Engine::Color quality = Zel::UI::GameResUtil::GetGameResColor(offer.get);
     ASSERT_FALSE(quality == Engine::Color(1, 1, 1, 1)) << "an item whose colour differs from plain white";
-    auto* name =
-        w.view->gameObject()->GetComponentInChildren<SevendaysAwardHalfSaleView>(true)->m_itemNameLabel.get();
+    Engine::SceneObject* nameObject = w.world.In(Window, "core/halfSale/name");
+    ASSERT_NE(nameObject, nullptr);
+    auto* name = nameObject->GetComponent<Engine::UILabel>();
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->color() == quality);
     Engine::Resources::Get().RemoveProvider(assets.get());

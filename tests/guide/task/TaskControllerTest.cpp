@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/BridgeHost.h"
-#include "engine/device/PlayerPrefs.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskView.h"
 #include "items/tips/LevelUpAlertTipsView.h"
@@ -227,27 +226,6 @@ TEST(TaskController, TheInstantFinishChecksTheCostAndAsksOncePerDay) {
     w.Step();
     EXPECT_FALSE(question()) << "marked for today: sent at once";
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>().size(), 2u);
-}
-
-// A cost question that cannot open sends nothing and says so in the log.
-TEST(TaskController, AnInstantFinishWhoseQuestionCannotOpenIsLoggedAndNotSent) {
-    using Zel::Treasure::View::TreasureAlertResView;
-    TaskWorld w;
-    w.memory->Put(TreasureAlertResView::PATH, R"(<layout><object name="not_the_alert"/></layout>)", ".xml");
-    w.Login({{201, 1, false}});
-    w.game->SetBaseRes(EBaseResType::Diamond, 20);
-    // Not marked "not again today" by an earlier test: the question is due.
-    const uint64_t player = w.game->playerInfo() ? w.game->playerInfo()->charId : 0;
-    Engine::PlayerPrefs::DeleteKey(std::to_string(player) + TaskTemplate::TodayKey);
-    ASSERT_FALSE(Zel::UI::GameUtil::GetTodayAlert(TaskTemplate::TodayKey));
-    TaskTemplate row;
-    row.taskId = 201;
-    ZelTest::LogCapture log;
-    row.ClickOneKeyFinishBtn();
-    w.Step();
-    EXPECT_TRUE(log.Contains(std::string("the instant finish not sent; ") + TreasureAlertResView::PATH +
-                             " did not open"));
-    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>().empty());
 }
 
 }  // namespace

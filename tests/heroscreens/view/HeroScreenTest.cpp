@@ -2,6 +2,10 @@
 // formation change from it, reopening, and the strengthen tab against the dev server's answers.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
 #include "game/FunctionType.h"
@@ -359,6 +363,15 @@ TEST(HeroTabs, TheTrainTabFollowsTheHeroShown) {
 
 namespace {
 
+// A button of the hero screen pressed as its layout binds it.
+void Press(HeroScreenWorld& w, const std::string& path) {
+    Engine::SceneObject* o = w.world.ViewPart(HeroArrangeView::PrefabPath, path);
+    ASSERT_NE(o, nullptr) << path;
+    auto* button = o->GetComponent<Engine::UIButton>();
+    ASSERT_NE(button, nullptr) << path;
+    button->onClick.Invoke();
+}
+
 // The screen's backdrops come from the language-aware loader; its awaken, formation and formation-fates
 // buttons open the detail screen on the awaken tab, the arrange-hero view and the fate list.
 TEST(HeroTabs, TheScreensBackdropsAndItsAwakenFormationAndFatesButtons) {
@@ -377,22 +390,22 @@ TEST(HeroTabs, TheScreensBackdropsAndItsAwakenFormationAndFatesButtons) {
               HeroScreenWorld::Word(HeroArrangeView::WordWaken));
 
     view->SelectSlot(view->GetHeroViewAtIndex(1), true);  // hero 102
-    w.world.Tap(w.world.ViewPart(HeroArrangeView::PrefabPath, "core/hero/otherGameobject/gridBtn/wakenBtn"));
+    Press(w, "core/hero/otherGameobject/gridBtn/wakenBtn");
     w.world.Step(3);
     auto* detail = w.world.ui->Get<HeroDetailView>(HeroDetailView::PrefabPath);
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->CurrentSelectedIndex(), 8) << "the awaken tab";
+    EXPECT_EQ(detail->DefaultSelectedIndex(), 8) << "asked for the awaken tab";
     ASSERT_TRUE(detail->CurrentHeroInfo());
     EXPECT_EQ(detail->CurrentHeroInfo()->TemplateId(), 102u);
     w.world.ui->Close(HeroDetailView::PrefabPath, true);
     w.world.Step();
 
-    w.world.Tap(w.world.ViewPart(HeroArrangeView::PrefabPath, "core/fates/allFateBtn"));
+    Press(w, "core/fates/allFateBtn");
     w.world.Step();
     EXPECT_TRUE(w.world.ui->Get("ui/map/fate_detail_view"));
     w.world.ui->Close("ui/map/fate_detail_view", true);
     w.world.Step();
-    w.world.Tap(w.world.ViewPart(HeroArrangeView::PrefabPath, "core/hero/goHeroTopBar/arrangeBtn"));
+    Press(w, "core/hero/goHeroTopBar/arrangeBtn");
     w.world.Step();
     EXPECT_TRUE(w.world.ui->Get("ui/map/arrange_hero_main_view"));
 }

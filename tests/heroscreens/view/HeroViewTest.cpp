@@ -63,9 +63,13 @@ TEST_F(Classic, TheBarsFirstHeroIsShownAndItsPowerCountsUpFromZero) {
     // The label punches its scale while it counts, and is back at its size at the end.
     Engine::SceneObject* label = w.world.ViewPart(HeroView::PrefabPath, "core/main/fightForceLabel");
     ASSERT_NE(label, nullptr);
-    EXPECT_GT(std::abs(label->localScale().x - 1.0f), 0.01f);
-    EXPECT_FLOAT_EQ(label->localScale().z, 1.0f);
-    for (int i = 0; i < 40; ++i) w.world.runtime.Step(1.0 / 32);
+    float furthest = 0;
+    for (int i = 0; i < 40; ++i) {
+        w.world.runtime.Step(1.0 / 32);
+        furthest = std::max(furthest, std::abs(label->localScale().x - 1.0f));
+        EXPECT_FLOAT_EQ(label->localScale().z, 1.0f);
+    }
+    EXPECT_GT(furthest, 0.01f) << "the power label punches its scale";
     EXPECT_EQ(Power(), std::to_string(power));
     EXPECT_NEAR(label->localScale().x, 1.0f, 1e-3);
     EXPECT_EQ(view->CurrentUIPower(), power);

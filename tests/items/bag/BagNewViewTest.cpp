@@ -156,10 +156,12 @@ TEST_F(BagScreen, AHeroCellsIconShowsItsStarsAndNotItsNameOrCount) {
             EXPECT_EQ(cell->resView->awakeLevel->text(), std::to_string(stars));
             ++starred;
         }
-        if (cell->resView->nameLabel)
+        if (cell->resView->nameLabel) {
             EXPECT_FALSE(cell->resView->nameLabel->gameObject()->activeSelf());
-        if (cell->resView->count)
+        }
+        if (cell->resView->count) {
             EXPECT_FALSE(cell->resView->count->gameObject()->activeSelf());
+        }
     }
     EXPECT_GT(starred, 0u) << "no hero with stars to show";
 }

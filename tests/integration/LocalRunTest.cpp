@@ -184,11 +184,14 @@ TEST_F(LocalRun, AServerStatusTheClientHasNoNameForIsListedPlainAndTheLoginGoesO
     ClientRun run = RunLocalClient(data, "state\n", "", newer);
     fs::remove(newer);
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out,
-                  {"server list: statuses this client does not know (server:status 2:4) shown as normal",
-                   "login server: logged in; servers: Dawn (1), Dusk (2)", "home scene: home_new",
-                   "state: player Ann (id 1001)"});
+    ExpectInOrder(run.out, {"login server: logged in; servers: Dawn (1), Dusk (2)", "home scene: home_new",
+                            "state: player Ann (id 1001)"});
     EXPECT_EQ(run.out.find("connection was lost"), std::string::npos) << run.out;
+    std::ifstream logFile(data / "zel-client.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("server list: statuses this client does not know (server:status 2:4) shown as normal"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(LocalRun, AFailingCommandFailsTheScript) {

@@ -132,9 +132,12 @@ std::optional<ResourceProvider::Asset> Resources::Find(std::string_view path) co
         Log::Warning("resource path refused: \"" + std::string(path) + "\"");
         return std::nullopt;
     }
-    for (auto it = providers_.rbegin(); it != providers_.rend(); ++it)
+    for (auto it = providers_.rbegin(); it != providers_.rend(); ++it) {
         if (auto a = (*it)->Find(path))
             return a;
+        if ((*it)->Owns(path))
+            return std::nullopt;
+    }
     return FindInFolder(contentRoot_, path);
 }
 
@@ -152,9 +155,12 @@ bool Resources::Exists(std::string_view path) const {
         Log::Warning("resource path refused: \"" + std::string(path) + "\"");
         return false;
     }
-    for (auto it = providers_.rbegin(); it != providers_.rend(); ++it)
+    for (auto it = providers_.rbegin(); it != providers_.rend(); ++it) {
         if ((*it)->Find(path))
             return true;
+        if ((*it)->Owns(path))
+            return false;
+    }
     // The built-in folder only needs the file found, not read.
     return !LocateInFolder(contentRoot_, path).empty();
 }

@@ -21,6 +21,9 @@ public:
         std::string extension;
     };
     virtual std::optional<Asset> Find(std::string_view path) const = 0;
+    // A provider that owns a path answers for it alone: when Find gives nothing there, the path is absent and
+    // neither the providers behind it nor the built-in folder are asked.
+    virtual bool Owns(std::string_view) const { return false; }
 };
 
 // Built-in resources: a folder tree, providers added later (bundles) in front of it, code-defined templates

@@ -1,6 +1,9 @@
 #include "features/AideLinks.h"
 
+#include "engine/SceneObject.h"
+#include "guide/aide/AideEntry.h"
 #include "guide/aide/AideProxy.h"
+#include "home/mainui/HomeLinks.h"
 #include "modes/crusade/CrusadeProxy.h"
 #include "modes/officialrank/OfficialRankController.h"
 
@@ -13,6 +16,12 @@ void LinkAide() {
     };
     Aide::Model::AideProxy::officialRankReminder = [] {
         return OfficialRank::Controller::OfficialRankController::RefreshOfficialRankReminder();
+    };
+    MainUI::HomeLinks::followAide = [](Engine::SceneObject* view, Engine::SceneObject* btnAide) {
+        if (!view || !btnAide || view->GetComponent<Aide::View::AideEntry>())
+            return;
+        auto* entry = view->AddComponent<Aide::View::AideEntry>();
+        entry->button = btnAide;
     };
 }
 

@@ -3,6 +3,7 @@
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FateDetailView.h"
 #include "campaign/map/MapController.h"
+#include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/lottery/HeroIllustrationView.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopProxy.h"
@@ -142,6 +143,10 @@ void LinkHeroScreens() {
             return nullptr;
         tip->SetTips(std::move(skill), anchor, true);
         return tip->gameObject();
+    };
+    HeroScreenLinks::openFirstRecharge = [] {
+        auto* first = FirstRecharge::Model::FirstRechargeProxy::Instance();
+        return first && first->OpenFirstRechargeView();
     };
     BagNew::Model::BagNewProxy::openHeroDetail = [](std::shared_ptr<Hero::Model::HeroInfo> hero) {
         if (auto* view = Hero::View::HeroDetailView::Open())

@@ -76,10 +76,4 @@ void LinkRechargeTips() {
     };
 }
 
-void UnlinkRechargeTips() {
-    RechargeGoodsSeam::findByRes = nullptr;
-    RechargeGoodsSeam::findByShop = nullptr;
-    RechargeGoodsSeam::buy = nullptr;
-}
-
 }  // namespace Zel::Features

@@ -1,5 +1,6 @@
 #include "features/TaskLinks.h"
 
+#include "framework/log/MDebug.h"
 #include "guide/player_info/PlayerInfoView.h"
 #include "guide/task/TaskData.h"
 #include "guide/task/TaskProxy.h"
@@ -19,8 +20,11 @@ void LinkTask() {
         using Treasure::View::TreasureAlertResView;
         UI::UIMgr* ui = UI::UIMgr::Instance();
         auto* view = ui ? ui->Open<TreasureAlertResView>(TreasureAlertResView::PATH) : nullptr;
-        if (!view)
+        if (!view) {
+            GameBase::MDebug::LogWarning(std::string("task row: the instant finish not sent; ") +
+                                         TreasureAlertResView::PATH + " did not open");
             return;
+        }
         view->currData(cost);
         view->Content(text);
         view->CallBack(std::move(confirm));

@@ -101,6 +101,8 @@ void SevendaysAwardHalfSaleView::SetData(std::shared_ptr<const Model::SevendaysA
             icon->GameResData(element->get);
         }
         Text(m_itemNameLabel, UI::GameResUtil::GetGameResName(element->get));
+        if (m_itemNameLabel)
+            m_itemNameLabel->color(UI::GameResUtil::GetGameResColor(element->get));
         Text(m_nowPriceLabel, std::to_string(element->cost.count));
         Text(m_originalPriceLabel, OriginalPrice(element->cost.count, element->discount));
     } else {

@@ -7,6 +7,7 @@
 #include "economy/sevendays/SevendaysAwardProxy.h"
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -236,8 +237,13 @@ void SevendaysAwardInfoView::UpdateSevendaysAwardData() {
         case 0:
             _isfinished = false;
             if (_isOpen) {
-                if (m_unfinishedLabel)
+                if (m_unfinishedLabel) {
                     m_unfinishedLabel->text(Language::GetLanguageById(_isOver ? WordOver : WordUnfinished));
+                    // An ended goal's label stops pulsing for good.
+                    if (_isOver)
+                        if (auto* pulse = m_unfinishedLabel->gameObject()->GetComponent<Engine::TweenScale>())
+                            Engine::SceneObject::Destroy(pulse);
+                }
                 if (IsBuy(_sevendaysAwardData->sevendaysAwardType))
                     Show(m_buyBtn, true);
                 else

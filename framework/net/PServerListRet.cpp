@@ -1,9 +1,9 @@
 #include "framework/net/PServerListRet.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "framework/net/MBinaryReader.h"
 
 namespace Zel::Net {
@@ -12,22 +12,30 @@ void PServerListRet::FromBytes(MBinaryReader& reader) {
     uint16_t count = reader.ReadUInt16();
     std::vector<ServerData> list;
     list.reserve(count);
+    std::string unnamed;
     for (uint16_t i = 0; i < count; ++i) {
         ServerData data;
         data.serverId = reader.ReadUInt16();
         data.serverName = reader.ReadStringC();
         data.canLogin = reader.ReadBoolean();
         const uint8_t status = reader.ReadByte();
-        // Like an enumeration of the game messages, a status outside its values refuses the message.
-        if (status > static_cast<uint8_t>(EServerStatus::Maintain))
-            throw std::runtime_error("server status " + std::to_string(status) + " out of range");
-        data.eServerStatus = static_cast<EServerStatus>(status);
+        // A status newer than this client keeps the server in the list, in the plain state.
+        if (status > static_cast<uint8_t>(EServerStatus::Maintain)) {
+            unnamed +=
+                (unnamed.empty() ? "" : ", ") + std::to_string(data.serverId) + ":" + std::to_string(status);
+            data.eServerStatus = EServerStatus::Normal;
+        } else {
+            data.eServerStatus = static_cast<EServerStatus>(status);
+        }
         list.push_back(std::move(data));
     }
     std::string note = reader.ReadStringC();
     uint16_t last = reader.ReadUInt16();
     if (last == 0 && !list.empty())
         last = list.back().serverId;
+    if (!unnamed.empty())
+        GameBase::MDebug::LogWarning("server list: statuses this client does not know (server:status " +
+                                     unnamed + ") shown as normal");
     m_serverDataList = std::move(list);
     m_note = std::move(note);
     m_lastLoginServerId = last;

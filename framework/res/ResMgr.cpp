@@ -47,14 +47,20 @@ std::shared_ptr<AssetBundle> OpenStored(const std::string& path, const std::stri
 class ResMgr::Provider final : public Engine::ResourceProvider {
 public:
     explicit Provider(ResMgr* owner) : m_owner(owner) {}
+    // Once the manifest names a bundle for a path, that bundle alone answers: a missing, broken or
+    // still-waiting bundle gives nothing rather than the older built-in copy.
     std::optional<Asset> Find(std::string_view path) const override {
         ResMgr* mgr = m_owner.get();
-        if (t_builtInOnly || !mgr || !mgr->localManifest)
+        if (t_builtInOnly || !mgr)
             return std::nullopt;
-        std::optional<std::string> subPath = mgr->localManifest->GetAssetBundlePathByRealPath(path);
+        std::optional<std::string> subPath = mgr->BundleOf(path);
         if (!subPath)
             return std::nullopt;
         return mgr->GetRes(*subPath, path);
+    }
+    bool Owns(std::string_view path) const override {
+        ResMgr* mgr = m_owner.get();
+        return !t_builtInOnly && mgr && mgr->BundleOf(path).has_value();
     }
 
 private:
@@ -118,16 +124,21 @@ std::optional<ResMgr::Asset> ResMgr::Load(std::string_view path) {
     return BuiltIn(path, {});
 }
 
+std::optional<std::string> ResMgr::BundleOf(std::string_view path) const {
+    if (!localManifest)
+        return std::nullopt;
+    if (std::optional<std::string> subPath = localManifest->GetAssetBundlePathByRealPath(path))
+        return subPath;
+    // Manifests list their paths in lower case; code may ask with capitals.
+    std::string lower(path);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == path)
+        return std::nullopt;
+    return localManifest->GetAssetBundlePathByRealPath(lower);
+}
+
 std::optional<ResMgr::Asset> ResMgr::Load(std::string_view path, std::string_view extension) {
-    std::optional<std::string> subPath;
-    if (localManifest) {
-        subPath = localManifest->GetAssetBundlePathByRealPath(path);
-        if (!subPath) {
-            std::string lower(path);
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            subPath = localManifest->GetAssetBundlePathByRealPath(lower);
-        }
-    }
+    const std::optional<std::string> subPath = BundleOf(path);
     if (!subPath)
         return BuiltIn(path, extension);
     std::optional<Asset> asset = GetRes(*subPath, path);

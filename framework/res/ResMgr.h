@@ -64,6 +64,9 @@ public:
     // std::runtime_error; a built-in one of another kind is not found. An upper-case path also finds a bundle
     // that the manifest lists in lower case.
     std::optional<Asset> Load(std::string_view path, std::string_view extension);
+    // The bundle the local manifest names for a path, or for its lower-case form; none before the manifest
+    // is loaded. The engine's resources ask through it too, so every load follows the same two rules.
+    std::optional<std::string> BundleOf(std::string_view path) const;
 
     std::optional<Asset> GetRes(const std::string& subPath, std::string_view resName);
     Bundle GetRes(const std::string& subPath);

@@ -4,8 +4,8 @@
 
 namespace Zel::Aide::Controller {
 
-// Fills the advice's tests and moves the suggestion on. A singleton component of the start scene; nothing in
-// the client calls it yet (the advice has no entry on any screen).
+// Fills the advice's tests and moves the suggestion on. A singleton component of the start scene; the
+// advice's entry on the main screen and the pop-up call it.
 class AideController final : public Engine::Component {
     ZEL_COMPONENT(AideController)
 

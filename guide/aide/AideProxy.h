@@ -18,7 +18,7 @@ namespace Zel::Aide::Model {
 
 // The advice: walks "config/aide" by order, asks each feature's test whether there is something to do there
 // and keeps the first hit as the suggestion; after the last row it waits a minute and starts again from the
-// top. A singleton component of the start scene; nothing in the client starts it.
+// top. A singleton component of the start scene; the advice's entry on the main screen starts the search.
 class AideProxy final : public Engine::Component {
     ZEL_COMPONENT(AideProxy)
 

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "guide/aide/AideController.h"
+#include "guide/aide/AideEntry.h"
 #include "guide/aide/AideProxy.h"
 #include "guide/aide/AideView.h"
 
@@ -13,6 +14,7 @@ void RegisterAideComponents() {
     ComponentRegistry::Register<Model::AideProxy>();
     ComponentRegistry::Register<Controller::AideController>();
     ComponentRegistry::Register<View::AideView>();
+    ComponentRegistry::Register<View::AideEntry>();
 }
 
 void AddAideComponents(Engine::SceneObject* root) {

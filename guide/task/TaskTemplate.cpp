@@ -183,7 +183,7 @@ void TaskTemplate::ClickOneKeyFinishBtn() {
         return;
     }
     if (!confirmCost) {
-        MDebug::LogError("the instant finish not sent: its cost was not confirmed");
+        MDebug::LogError("the instant finish not sent: no cost question was asked");
         return;
     }
     confirmCost(cost, Language::GetLanguageById(WordFinish), [send](bool neverToday) {

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
@@ -169,6 +170,12 @@ void HeroArrangeView::Bind() {
     change = label("core/hero/otherGameobject/gridBtn/changeBtn/change");
     lbFateDetail = label("core/hero/otherGameobject/gridBtn/fateDetailBtn/lbFateDetail");
     lbStory = label("core/hero/goHeroTopBar/storyBtn/lbStory");
+    lbArrange = label("core/hero/goHeroTopBar/arrangeBtn/lbArrange");
+    lbWaken = label("core/hero/otherGameobject/gridBtn/wakenBtn/lbWaken");
+    lbAllFate = label("core/fates/allFateBtn/lbAllFate");
+    textureBg = b.TryGet<Engine::UITexture>("textureBg");
+    heroDiZuo = b.TryGet<Engine::UITexture>("core/hero/modelGameobject/heroDiZuo");
+    textureDetailBg = b.TryGet<Engine::UITexture>("core/textureDetailBg");
     objProperty = r->Find("core/objProperty");
     lbPropertyTitle = label("core/objProperty/lbPropertyTitle");
     goHeroPropsNode = r->Find("core/props/goHeroPropsNode");
@@ -225,6 +232,11 @@ void HeroArrangeView::InitFixedObjects() {
     SetText(oneKeyEquip.get(), Language::GetLanguageById(10100404));
     SetText(lbFateDetail.get(), Language::GetLanguageById(10100440));
     SetText(lbStory.get(), Language::GetLanguageById(WordStory));
+    SetText(lbWaken.get(), Language::GetLanguageById(WordWaken));
+    SetText(lbAllFate.get(), Language::GetLanguageById(WordAllFate));
+    SetText(lbArrange.get(), Language::GetLanguageById(WordArrange));
+    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG);
+    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO);
     SetText(baseInfoTitle.get(), Language::GetLanguageById(10100405));
     SetText(equipNewStreng.get(), Language::GetLanguageById(10410113));
     SetText(change.get(), Language::GetLanguageById(10100422));
@@ -348,6 +360,7 @@ void HeroArrangeView::Init() {
         ui->AddEffect(strengthenEffect.get(), "ui_wujiangtupo", gameObject(), false);
     Show(strengthenEffect.get(), false);
     SetText(switchLab.get(), Language::GetLanguageById(WordSwitchNormal));
+    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG);
     Show(normalEquip.get(), true);
     Show(starEquip.get(), false);
     SetFormation(true);

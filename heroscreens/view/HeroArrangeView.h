@@ -20,6 +20,7 @@ class UILabel;
 class UIPanel;
 class UIScrollView;
 class UISprite;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -74,6 +75,10 @@ public:
     static constexpr uint32_t WordChangeTips = 10100441;
     static constexpr uint32_t WordAccessTitle = 136000001;
     static constexpr uint32_t WordStory = 10100901;
+    // Captions of the layout's awaken, formation-fates and formation buttons.
+    static constexpr uint32_t WordWaken = 10100801;
+    static constexpr uint32_t WordAllFate = 10100406;
+    static constexpr uint32_t WordArrange = 10170011;
 
     // Opens the screen on a tab with a hero selected (0: the main hero).
     static HeroArrangeView* Open(int32_t tab, uint64_t heroGuid);
@@ -130,8 +135,9 @@ public:
     Engine::Ref<Engine::SceneObject> normalEquip, starEquip, modelGameobject, otherGameobject;
     bool _isFirstLoadModel = true;
     Engine::Ref<Engine::UILabel> job, heroDevelop, oneKeyEquip, lbFateDetail, equipNewStreng, change,
-        lbPropertyTitle, switchLab, lbStory;
+        lbPropertyTitle, switchLab, lbStory, lbWaken, lbAllFate, lbArrange;
     Engine::Ref<Engine::SceneObject> strengthenEffect;
+    Engine::Ref<Engine::UITexture> textureBg, heroDiZuo, textureDetailBg;
     Engine::Ref<Engine::UIGrid> gridBtn;
     Engine::Ref<Engine::UIButton> jobBtn, trainBtn, changeBtn, fateDetailBtn;
     Engine::Ref<Engine::SceneObject> closeBtn, objProperty;

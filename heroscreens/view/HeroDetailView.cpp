@@ -8,6 +8,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
@@ -34,6 +35,7 @@
 #include "heroscreens/view/HeroViewEquip.h"
 #include "heroscreens/view/HeroViewWings.h"
 #include "heroscreens/view/HuaShenSuccessView.h"
+#include "heroscreens/view/StrengthenEffects.h"
 #include "heroscreens/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -95,6 +97,9 @@ void HeroDetailView::Bind() {
     auto label = [&](const std::string& path) { return b.TryGet<Engine::UILabel>(path); };
     core = r->Find("core");
     closeBtn = r->Find("core/closeBtn");
+    textureBg = b.TryGet<Engine::UITexture>("textureBg");
+    heroDiZuo = b.TryGet<Engine::UITexture>("core/heroDiZuo");
+    textureDetailBg = b.TryGet<Engine::UITexture>("core/textureDetailBg");
     modelContainer = r->Find("core/modelContainer");
     parentPanel = b.TryGet<Engine::UIPanel>("");
     strengthenEffect = r->Find("core/strengthenEffect");
@@ -134,6 +139,9 @@ void HeroDetailView::InitFixedObjects() {
         if (toggle)
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggleHandler(t); });
     for (const auto& content : contentList) Show(content.get(), false);
+    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG);
+    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO);
+    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG);
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && strengthenEffect)
         ui->AddEffect(strengthenEffect.get(), "ui_wujiangtupo", gameObject(), false);
     Show(strengthenEffect.get(), false);
@@ -147,6 +155,8 @@ void HeroDetailView::InitFixedObjects() {
     message("ClickDiamond", &HeroDetailView::ClickDiamond);
     message("ClickJingLi", &HeroDetailView::ClickJingLi);
     message("StrengthenHero", &HeroDetailView::StrengthenHero);
+    message("QualityEffect", &HeroDetailView::QualityEffect);
+    message("UpgradeStar", &HeroDetailView::UpgradeStar);
 }
 
 void HeroDetailView::RegisterDelegates() {
@@ -442,8 +452,26 @@ void HeroDetailView::ClickGold() {
 }
 
 void HeroDetailView::ClickDiamond() {
-    if (Game::GameProxy* game = GameP(); game && game->FunctionIsOpen(FunctionType::Recharge, true))
-        game->OpenFunctionWindow(FunctionType::Recharge);
+    Game::GameProxy* game = GameP();
+    if (!game || !game->FunctionIsOpen(FunctionType::Recharge, true))
+        return;
+    // A guide keeps the player on the shop: no first-recharge pop-up steps in while one runs.
+    const bool guide = guideRunning && guideRunning();
+    if (!guide && HeroScreenLinks::OpenFirstRecharge())
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(RechargeShopPath);
+}
+
+void HeroDetailView::QualityEffect() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* show = ui->Open<HeroQualityEffect>(HeroQualityEffect::PrefabPath))
+            show->CurrentHeroInfo(_currentHeroInfo);
+    Invoke("StrengthenHero", QualityDelay);
+}
+
+void HeroDetailView::UpgradeStar() {
+    Refresh();
 }
 
 void HeroDetailView::ClickJingLi() {
@@ -548,9 +576,13 @@ void HeroDetailView::SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, ui
     if (!Matches(guid))
         return;
     oldHeroInfo = old;
+    HuaShenHero(old ? old->HuaShenLevel() : oldLevel, newLevel);
+}
+
+void HeroDetailView::HuaShenHero(uint32_t oldLevel, uint32_t newLevel) {
     Refresh();
     CheckRedPoint();
-    HuaShenSuccessView::Show(old ? old->HuaShenLevel() : oldLevel, newLevel, _currentHeroInfo, old);
+    HuaShenSuccessView::Show(oldLevel, newLevel, _currentHeroInfo, oldHeroInfo);
     UI::Alert::HideMaskView();
 }
 

@@ -16,6 +16,7 @@ class SceneObject;
 class UILabel;
 class UIGrid;
 class UIPanel;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -43,6 +44,8 @@ public:
     static constexpr const char* TEXTURE_BG = "texture_herobg";
     static constexpr const char* TEXTURE_DI_ZUO = "texture_dizuo";
     static constexpr const char* TEXTURE_DETAIL_BG = "wujiang_xinxibg";
+    static constexpr float QualityDelay = 7.5f;
+    static constexpr const char* RechargeShopPath = "ui/recharge_shop/recharge_shop_view";
     static constexpr const char* CHANGE_TOGGLE = "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE";
     static constexpr int TabCount = 9;
     // A tenth tab after the nine of the table: the fates and combos, shown with the hero function.
@@ -74,6 +77,11 @@ public:
     void ClickJingLi();
     void Init() { SetBaseResCount(); }
     void StrengthenHero();
+    // The deification's success: redraw, then its pop-up from the old to the new level.
+    void HuaShenHero(uint32_t oldLevel, uint32_t newLevel);
+    // The layout's quality reveal: the show for the hero shown, then the strengthen result once it has run.
+    void QualityEffect();
+    void UpgradeStar();
     bool ArrowsShown() const;
     AbstractHeroView* Content(int32_t index) const;
     // The equipment tab's first row, for the equipment guide (null without one).
@@ -81,6 +89,7 @@ public:
 
     Engine::Ref<Engine::SceneObject> modelContainer, closeBtn, strengthenEffect, camp, leftArrow, rightArrow;
     Engine::Ref<Engine::UIPanel> parentPanel;
+    Engine::Ref<Engine::UITexture> textureBg, heroDiZuo, textureDetailBg;
     int32_t tempLevel = -1;
     Engine::Ref<Engine::UILabel> tiLiLabel, jingLiLabel, diamondLabel, goldLabel;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;

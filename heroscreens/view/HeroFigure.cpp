@@ -5,6 +5,8 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
@@ -22,6 +24,13 @@ using GameBase::MDebug;
 int HeroFigure::UILayer() {
     const int layer = Engine::LayerMask::NameToLayer("UI");
     return layer >= 0 ? layer : 5;
+}
+
+void HeroFigure::LoadTexture(Engine::UITexture* texture, std::string_view name) {
+    if (!texture)
+        return;
+    const std::string path = "texture/" + std::string(name);
+    texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
 }
 
 uint32_t HeroFigure::HeroId(const SoldierInstance* si) {

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class SceneObject;
 class UIPanel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Battle::Soldier {
@@ -55,6 +57,10 @@ public:
                                                              int sortingOrder,
                                                              std::shared_ptr<Model::HeroInfo> hero,
                                                              float particleFactor, int above = 1);
+
+    // Puts the picture "texture/<name>" (language-aware) on a backdrop of a hero screen; a picture the
+    // content does not hold leaves the texture empty.
+    static void LoadTexture(Engine::UITexture* texture, std::string_view name);
 
     // The config id of the hero a body shows; 0 for a monster or a bare body.
     static uint32_t HeroId(const Battle::Soldier::SoldierInstance* si);

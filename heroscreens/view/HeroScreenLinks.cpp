@@ -30,6 +30,7 @@ thread_local std::function<void()> HeroScreenLinks::closeTips;
 thread_local std::function<uint32_t()> HeroScreenLinks::guideHeroId;
 thread_local std::function<void(uint32_t)> HeroScreenLinks::openIllustration;
 thread_local std::function<void()> HeroScreenLinks::openRecycleRebirth;
+thread_local std::function<bool()> HeroScreenLinks::openFirstRecharge;
 thread_local std::function<void(const std::vector<uint32_t>&, Game::PropertyData&, Game::PropertyData&)>
     HeroScreenLinks::awakeItemProperties;
 thread_local std::function<Engine::SceneObject*(std::shared_ptr<const Model::SkillInfo>,
@@ -63,6 +64,7 @@ void HeroScreenLinks::ResetAll() {
     guideHeroId = nullptr;
     openSkillTip = nullptr;
     openRecycleRebirth = nullptr;
+    openFirstRecharge = nullptr;
     awakeItemProperties = nullptr;
     isHeroSoulItem = nullptr;
     itemEvents = nullptr;
@@ -72,6 +74,14 @@ void HeroScreenLinks::OpenRecycleRebirth() {
     if (!openRecycleRebirth)
         return Missing("open the hero rebirth");
     openRecycleRebirth();
+}
+
+bool HeroScreenLinks::OpenFirstRecharge() {
+    if (!openFirstRecharge) {
+        Missing("offer a first recharge");
+        return false;
+    }
+    return openFirstRecharge();
 }
 
 bool HeroScreenLinks::AwakeItemProperties(const std::vector<uint32_t>& itemIds, Game::PropertyData& add,

@@ -84,6 +84,8 @@ struct HeroScreenLinks {
     ZEL_HOOK static thread_local std::function<uint32_t()> guideHeroId;
     // The recycle screen on its hero rebirth part.
     ZEL_HOOK static thread_local std::function<void()> openRecycleRebirth;
+    // The first-recharge pop-ups that apply to the player; true when one opened.
+    ZEL_HOOK static thread_local std::function<bool()> openFirstRecharge;
     // The attribute sets that awakening items give at level 0, summed into `add` and `percent` (items without
     // a row add nothing).
     ZEL_HOOK static thread_local std::function<void(const std::vector<uint32_t>& itemIds,
@@ -130,6 +132,8 @@ struct HeroScreenLinks {
     static void CloseTips();
     static void OpenIllustration(uint32_t heroId);
     static void OpenRecycleRebirth();
+    // False (nothing opened) without the link.
+    static bool OpenFirstRecharge();
     // False (nothing summed) without the link.
     static bool AwakeItemProperties(const std::vector<uint32_t>& itemIds, Game::PropertyData& add,
                                     Game::PropertyData& percent);

@@ -6,9 +6,11 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
@@ -97,6 +99,9 @@ void HeroView::Bind() {
     core = r->Find("core");
     closeBtn = r->Find("core/closeBtn");
     modelContainer = r->Find("core/main/modelContainer");
+    textureBg = b.TryGet<Engine::UITexture>("textureBg");
+    textureDetailBg = b.TryGet<Engine::UITexture>("core/textureDetailBg");
+    heroDiZuo = b.TryGet<Engine::UITexture>("core/main/heroDiZuo");
     parentPanel = b.TryGet<Engine::UIPanel>("");
     fightForceLabel = label("core/main/fightForceLabel");
     nameLabel = label("core/main/nameLabel");
@@ -141,6 +146,9 @@ void HeroView::InitFixedObjects() {
     for (auto* dot : {heroStrengthenRedPoint.get(), heroLevelUpgradeRedPoint.get(),
                       heroTalentStrengthenRedPoint.get(), heroHuaShenRedPoint.get(), heroWingRedPoint.get()})
         Show(dot, false);
+    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG);
+    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG);
+    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO);
     if (!fateNameList.empty() && fateNameList[0])
         tempColor = fateNameList[0]->color();
     for (const auto& content : contentList) Show(content.get(), false);
@@ -177,16 +185,13 @@ void HeroView::RegisterDelegates() {
             oldHeroInfo = std::move(old);
             UpgradeStar();
         });
-        h->setHuaShenLevelHandler.Add(this, [this](uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
-                                                   Old old) {
-            if (!Matches(guid))
-                return;
-            oldHeroInfo = old;
-            Refresh();
-            HuaShenSuccessView::Show(old ? old->HuaShenLevel() : oldLevel, newLevel, _currentHeroInfo, old);
-            Show(masking.get(), false);
-            UI::Alert::HideMaskView();
-        });
+        h->setHuaShenLevelHandler.Add(this,
+                                      [this](uint64_t guid, uint32_t oldLevel, uint32_t newLevel, Old old) {
+                                          if (!Matches(guid))
+                                              return;
+                                          oldHeroInfo = old;
+                                          HuaShenHero(old ? old->HuaShenLevel() : oldLevel, newLevel);
+                                      });
         h->setWingsLevelHandler.Add(this, [this](uint64_t guid, uint32_t, uint32_t, Old) {
             if (!Matches(guid))
                 return;
@@ -274,6 +279,7 @@ void HeroView::UnregisterDelegates() {
 }
 
 void HeroView::OnStartProc() {
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     if (HeroBarView* bar = heroBarView.get()) {
         bar->selectedHeroAvatarHandler.Add(this, [this](std::shared_ptr<Model::HeroInfo> hero, bool on) {
             SelectedHeroAvatarHandler(hero, on);
@@ -399,8 +405,11 @@ Engine::Task HeroView::ResetPower(uint32_t oldPower) {
     if (newPower == oldPower)
         co_return;
     m_currentUIPower = newPower;
-    if (fightForceLabel)
+    if (fightForceLabel) {
+        Engine::Tween::Stop(fightForceLabel->gameObject());
         fightForceLabel->gameObject()->localScale({1, 1, 1});
+        Engine::Tween::PunchScale(fightForceLabel->gameObject(), {0.6f, 0.6f, 0}, PowerSeconds);
+    }
     // The label counts from the old value to the new one in a second of game time.
     for (float t = 0; t < PowerSeconds;) {
         co_await Engine::NextFrame();
@@ -526,6 +535,13 @@ void HeroView::StrengthenHero() {
     Refresh();
     if (_currentHeroInfo)
         StrengthenSuccessView::Show(oldHeroInfo, _currentHeroInfo);
+    Show(masking.get(), false);
+    UI::Alert::HideMaskView();
+}
+
+void HeroView::HuaShenHero(uint32_t oldLevel, uint32_t newLevel) {
+    Refresh();
+    HuaShenSuccessView::Show(oldLevel, newLevel, _currentHeroInfo, oldHeroInfo);
     Show(masking.get(), false);
     UI::Alert::HideMaskView();
 }

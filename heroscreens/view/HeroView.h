@@ -16,6 +16,7 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UIPanel;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -71,6 +72,8 @@ public:
     void OnPowerUpdate(float value);
     void CreateModel();
     void StrengthenHero();
+    // The deification's success: redraw, then its pop-up from the old to the new level.
+    void HuaShenHero(uint32_t oldLevel, uint32_t newLevel);
     void QualityEffect();
     void UpgradeStar();
     void ClickFateDetail();
@@ -83,6 +86,7 @@ public:
     Engine::Ref<Engine::SceneObject> closeBtn, modelContainer, camp, masking, strengthenEffect, fashion, main,
         btnArrange;
     Engine::Ref<Engine::UIPanel> parentPanel;
+    Engine::Ref<Engine::UITexture> textureBg, textureDetailBg, heroDiZuo;
     Engine::Ref<Engine::UILabel> fightForceLabel, nameLabel, heroAttribute, talentShowLable, strengthenLabel,
         fashionLabel, wingsLabel, fashionBtnLabel;
     Engine::Ref<Engine::SceneObject> heroStrengthenRedPoint, heroLevelUpgradeRedPoint,

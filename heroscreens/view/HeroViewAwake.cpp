@@ -20,6 +20,7 @@
 #include "hero/model/HeroGrowthRules.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/equipview/EquipNewRefineEffect.h"
 #include "heroscreens/view/HeroAwakeResPreviewView.h"
 #include "heroscreens/view/HeroAwakeResView.h"
 #include "heroscreens/view/HeroScreenLinks.h"
@@ -212,6 +213,8 @@ void HeroViewAwake::Awake() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effect)
         ui->AddEffect(effect.get(), EFFECT, ui->Get(DETAIL_PATH), true);
     Show(effect.get(), false);
+    if (refineEquipEffect)
+        Show(refineEquipEffect->gameObject(), false);
     if (needResCount)
         resLabelColor = needResCount->color();
     SetText(needResTitle.get(), Language::GetLanguageById(10100803));
@@ -221,6 +224,7 @@ void HeroViewAwake::Awake() {
     Show(resTemplate.get(), false);
     Show(fixResTemplate.get(), false);
     RegisterMessage("ClickAwakeHandler", [this](const Engine::MessageArg&) { ClickAwakeHandler(); });
+    RegisterMessage("PlayEffect", [this](const Engine::MessageArg&) { PlayEffect(); });
     RegisterMessage("ClickAwakeShopHandler", [this](const Engine::MessageArg&) { ClickAwakeShopHandler(); });
     RegisterMessage("ClickItemPreviewHandler",
                     [this](const Engine::MessageArg&) { ClickItemPreviewHandler(); });
@@ -254,6 +258,8 @@ void HeroViewAwake::OnEnable() {
 
 void HeroViewAwake::OnDisable() {
     Show(effect.get(), false);
+    if (refineEquipEffect)
+        Show(refineEquipEffect->gameObject(), false);
 }
 
 void HeroViewAwake::Bind() {
@@ -280,6 +286,7 @@ void HeroViewAwake::Bind() {
     previewLabel = b.TryGet<Engine::UILabel>("previewBtn/previewLabel");
     awakeShopLabel = b.TryGet<Engine::UILabel>("shopBtn/awakeShopLabel");
     effect = root->Find("effect");
+    refineEquipEffect = b.TryGet<EquipNew::View::EquipNewRefineEffect>("refineEquipEffect");
 }
 
 bool HeroViewAwake::HasNext() const {
@@ -384,6 +391,8 @@ void HeroViewAwake::SetNeedRes() {
     // One counter for the whole draw: slots sharing materials reuse each other's walk.
     Model::CompoundCounter counter = NewCounter();
     m_slots.clear();
+    resTransformList.clear();
+    resGoList.clear();
     if (Engine::UIGrid* grid = resGrid.get()) {
         UI::TransformUtil::ClearChildren(grid->gameObject(), true);
         for (const Game::GameResData& item : items) {
@@ -399,6 +408,8 @@ void HeroViewAwake::SetNeedRes() {
                             hero.awakeItemList.end();
             slot->SetInfo(item, in ? EHeroAwakeSlotType::HaveItem : EHeroAwakeSlotType::Null, counter);
             m_slots.emplace_back(slot);
+            resTransformList.push_back(copy);
+            resGoList.push_back(copy);
         }
         grid->Reposition();
     }
@@ -473,6 +484,11 @@ void HeroViewAwake::SetAwakeLevelHandler(uint64_t guid, uint32_t, uint32_t,
                                          std::shared_ptr<const Model::HeroInfo>) {
     if (!_heroInfo || _heroInfo->guid != guid)
         return;
+    // The rows fly to the target first; the fly's finish bursts and redraws.
+    if (EquipNew::View::EquipNewRefineEffect* fly = refineEquipEffect.get()) {
+        fly->Play(resTransformList, resGoList, true);
+        return;
+    }
     PlayEffect();
 }
 

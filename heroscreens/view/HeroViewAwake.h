@@ -22,6 +22,10 @@ namespace Zel::UI {
 class GameResBigView;
 }
 
+namespace Zel::EquipNew::View {
+class EquipNewRefineEffect;
+}
+
 namespace Zel::Hero::Model {
 class CompoundCounter;
 class HeroData;
@@ -126,6 +130,11 @@ public:
     Engine::Ref<Engine::UIGrid> resGrid, fixResGrid;
     Engine::Ref<Engine::SceneObject> resTemplate, fixResTemplate, maxObject, fixObject, itemObject, effect;
     std::vector<Engine::Ref<FixAwakeResTemplate>> fixAwakeResTemplateList;
+    // The fly of the slot rows to the awakening's target; its finish calls PlayEffect (bound in the layout).
+    Engine::Ref<EquipNew::View::EquipNewRefineEffect> refineEquipEffect;
+    // The slot rows of the last draw, in order, as the fly takes them.
+    std::vector<Engine::SceneObject*> resTransformList;
+    std::vector<const Engine::SceneObject*> resGoList;
     Engine::Color resLabelColor;
 
 protected:

@@ -9,9 +9,12 @@
 #include "engine/ui/UILayoutValue.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "ui/UIMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -44,11 +47,22 @@ void HeroQualityEffect::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> heroInf
     m_hero = std::move(heroInfo);
     if (!m_hero)
         return;
-    HeroFigure::Options options;
-    options.particleFactor = ParticleFactor;
-    options.weaponEff = false;
-    si = modelContainer ? HeroFigure::CreateModel(modelContainer.get(), nullptr, m_hero, options) : nullptr;
-    hero = si ? si->gameObject() : nullptr;
+    si = nullptr;
+    hero = nullptr;
+    if (Engine::SceneObject* container = modelContainer.get()) {
+        // The reveal's own figure: the idle body with its detailed looks and effect above the pop-up; it
+        // neither turns by touch nor wears wings.
+        UI::TransformUtil::ClearChildren(container, true);
+        si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(m_hero, IdleControlSet);
+        Engine::SceneObject* body = si->gameObject();
+        body->SetParent(container, false);
+        si->ShowDetail();
+        if (m_hero->data)
+            Model::HeroUtil::LoadHeroEffect(body, m_hero->data->model, EffectSortingOrder);
+        UI::ParticleSystemScaler::SetParticleSystemScale(container, ParticleFactor, true);
+        hero = body;
+        UI::TransformUtil::SetLayerRecursion(body, HeroFigure::UILayer());
+    }
     if (effect)
         effect->SetActive(true);
     duration = TurnSeconds;

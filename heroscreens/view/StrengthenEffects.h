@@ -34,6 +34,8 @@ public:
     static constexpr float DegreesPerSecond = 144;
     static constexpr float CloseAfter = 6.5f;
     static constexpr float ParticleFactor = 0.4f;
+    static constexpr const char* IdleControlSet = "idle";
+    static constexpr int EffectSortingOrder = 110;
 
     std::shared_ptr<Model::HeroInfo> CurrentHeroInfo() const { return m_hero; }
     // A hero starts the show.

@@ -42,6 +42,10 @@ struct HomeLinks {
     // function chosen.
     ZEL_HOOK static inline thread_local std::function<void(Engine::SceneObject* chat)> chatToWorld;
     ZEL_HOOK static inline thread_local std::function<void(Engine::SceneObject* shop)> shopWithNoFunction;
+    // The advice takes over the main screen's advice button (`btnAide`, under the screen's object `view`).
+    ZEL_HOOK static inline thread_local std::function<void(Engine::SceneObject* view,
+                                                           Engine::SceneObject* btnAide)>
+        followAide;
     // Asks for the activity list, without opening the activity window.
     ZEL_HOOK static inline thread_local std::function<void()> requestActivityList;
     // Asks for the recruitment's box state.

@@ -312,6 +312,12 @@ void MainUIView::OnStartProc() {
         SetActive("MainCityBg", false);
     }
     StartCoroutine(CalculateRects(), "CalculateRects");
+    if (Engine::SceneObject* aide = Widget("btnAide")) {
+        if (HomeLinks::followAide)
+            HomeLinks::followAide(gameObject(), aide);
+        else
+            aide->SetActive(false);
+    }
     RefreshSevenDayBtnHandler();
     InitPlayerInfo();
     RefreshAllDots();

@@ -112,6 +112,9 @@ void BagNewTemplate::SetData(Model::ITabInfo*, const Model::Entry& entry) {
         if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(root, true)) {
             resView = icon;
             icon->isEnabledCollider = true;
+            // The cell's own labels carry the name and the count; the icon shows quality, picture and stars.
+            icon->isShowName = false;
+            icon->isShowCount = false;
             icon->Scale(100);
             icon->onClickAction1 = [this](UI::GameResBigView*) { ClickIcon(); };
         }
@@ -132,6 +135,8 @@ void BagNewTemplate::SetData(Model::ITabInfo*, const Model::Entry& entry) {
         if (auto row = Item::Model::ItemData::GetItemData(res.subId))
             m_iconStars = row->StarLv;
     }
+    if (resView)
+        resView->EquipNewAwakeLevel(m_iconStars);
     if (equipLimit) {
         auto row = Hero::Model::EquipNewData::GetEquipNewData(res.subId);
         const bool limited = row && row->EquipLimit != 0;

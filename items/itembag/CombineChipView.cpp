@@ -75,6 +75,17 @@ void CombineChipView::SetItemInfo(std::shared_ptr<Model::ItemInfo> item, uint32_
     m_chipItemUid = itemId;
 }
 
+std::string CombineChipView::TargetName(const Game::GameResData& target) {
+    // Seeds belong to the farm, which answers their names through its resource source.
+    if (target.eGameResType == Game::EGameResType::Seed) {
+        if (std::string name = UI::GameResUtil::GetGameResName(target); !name.empty())
+            return name;
+        MDebug::LogWarning("combine target seed " + std::to_string(target.subId) + " has no name");
+        return {};
+    }
+    return Language::GetLanguageById(TargetNameWord(target));
+}
+
 uint32_t CombineChipView::TargetNameWord(const Game::GameResData& target) {
     switch (target.eGameResType) {
         case Game::EGameResType::ITEM:
@@ -121,7 +132,7 @@ void CombineChipView::InitWindow() {
     if (!row._pointComItemIDArr || row._pointComItemIDArr->empty())
         return;
     const Game::GameResData& target = row._pointComItemIDArr->front();
-    const std::string name = Language::GetLanguageById(TargetNameWord(target));
+    const std::string name = TargetName(target);
     if (m_lbTitle)
         m_lbTitle->text(Language::GetLanguageById(WordTitle) + " [-][" +
                         UI::GameUtil::GetColorStringByQuality(static_cast<uint32_t>(row.quality)) + "]" +

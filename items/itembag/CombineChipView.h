@@ -49,6 +49,8 @@ public:
     void Proc_CombineChipRet();
     // The target's name word by its kind; 0 for an unknown kind or a missing row.
     static uint32_t TargetNameWord(const Game::GameResData& target);
+    // The target's name text: the word above, a seed's from the seed table; empty when there is none.
+    static std::string TargetName(const Game::GameResData& target);
 
 protected:
     void Awake() override;

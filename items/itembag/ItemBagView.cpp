@@ -45,6 +45,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -205,7 +206,13 @@ void ItemBagView::Awake() {
     }
     if (goFxRecruitHero)
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->AddEffect(goFxRecruitHero.get(), "ui_wujiangchuchang", gameObject(), true);
+            if (Engine::SceneObject* fx =
+                    ui->AddEffect(goFxRecruitHero.get(), "ui_wujiangchuchang", gameObject(), true))
+                // The entrance effect draws in the order of its place, not the one the manager gave it.
+                if (auto* changer = fx->GetComponent<UI::RenderChanger>()) {
+                    changer->sortingOrder = 0;
+                    Engine::SceneObject::Destroy(changer);
+                }
     Model::ItemProxy* items = Items();
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (items) {
@@ -255,6 +262,8 @@ void ItemBagView::Start() {
              {"core/m_spItemInfoWin/m_btnSale/m_lbSale", 10140033},
              {"core/m_spItemInfoWin/m_btnGain/m_lbGain", 10140013},
              {"core/m_spItemInfoWin/m_btnGainLong/m_lbGainLong", 10140013},
+             {"core/m_spItemInfoWin/m_btnRealSell/m_lbSaleSingle", 10140011},
+             {"core/m_spItemInfoWin/m_btnUse/m_lbUse", 10140031},
              {"core/m_spItemInfoWin/m_multiSecect/selectLabel", 10140031},
              {"core/m_spItemInfoWin/m_multiNormalSelect/nomalUseLabel", 10140031},
              {"core/m_spItemInfoWin/m_btnRealSell/m_lbRealSell", 10140012},

@@ -264,6 +264,9 @@ bool ItemController::S2C_CombineItemRet(Observers::INotification* n) {
     if (msg->type() == static_cast<uint32_t>(ECombineType::Combine))
         if (ItemProxy* items = Items())
             items->CombineChipResult();
+    // The bag redraws what the stack messages before this reply changed.
+    if (auto* bag = BagNew::Model::BagNewProxy::Instance())
+        bag->ApplyChanges();
     return true;
 }
 

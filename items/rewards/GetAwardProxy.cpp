@@ -40,8 +40,8 @@ void GetAwardProxy::InitAward(const std::vector<Game::GameResData>& listGetAward
     if (reportObtainedTitles)
         reportObtainedTitles(ids);
     else
-        MDebug::LogWarning("reward pop-up: no title model to report " + std::to_string(ids.size()) +
-                           " titles to");
+        MDebug::LogWarning("reward pop-up: " + std::to_string(ids.size()) +
+                           " titles shown; none reported as obtained");
 }
 
 bool GetAwardProxy::AddAward(const Award& res) {

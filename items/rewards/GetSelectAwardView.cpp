@@ -56,6 +56,7 @@ void GetSelectAwardView::Open(std::function<void(int32_t, int32_t)> select,
                               uint32_t itemId, int32_t diamond, uint32_t titlewordsID, uint32_t tipsWordsID,
                               uint32_t alertWordsID) {
     SelectAwardAction = std::move(select);
+    confirmed = false;
     _alertWordsID = alertWordsID;
     if (!res.empty()) {
         Engine::UIGrid* g = grid ? grid->GetComponent<Engine::UIGrid>() : nullptr;
@@ -148,13 +149,16 @@ void GetSelectAwardView::OnToggle(Engine::UIToggle* toggle) {
 }
 
 void GetSelectAwardView::ClickConfirm() {
+    if (confirmed)
+        return;
     if (selectIndex == -1) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(_alertWordsID));
         return;
     }
+    confirmed = true;
     if (SelectAwardAction)
         SelectAwardAction(selectIndex, selectNum ? selectNum->resultNum : 1);
-    RealClose();
+    ClickClose();
 }
 
 void GetSelectAwardView::ClickClose() {

@@ -44,6 +44,8 @@ public:
     Engine::Ref<Engine::SceneObject> core;
 
     int32_t selectIndex = -1;
+    // Set once the choice went to the caller: the dialog is on its way out and takes no second confirm.
+    bool confirmed = false;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     std::function<void(int32_t, int32_t)> SelectAwardAction;
     uint32_t _alertWordsID = 0;

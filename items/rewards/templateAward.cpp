@@ -51,7 +51,8 @@ void templateAward::SetData(const Game::GameResData& res) {
         if (drawPlayerTitle)
             drawPlayerTitle(spPlayerTitleBg.get(), lbPlayerTitle.get(), res.subId);
         else
-            MDebug::LogWarning("reward cell: no title model to draw title " + std::to_string(res.subId));
+            MDebug::LogWarning("reward cell: title " + std::to_string(res.subId) +
+                               " shown without its picture");
     } else {
         if (!bigView && spriteIconRoot) {
             bigView = UI::GameResUtil::GetBaseResBigView(spriteIconRoot.get(), true);

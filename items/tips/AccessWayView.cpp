@@ -291,6 +291,16 @@ void AccessWayView::Proc_AddEquip(std::vector<std::shared_ptr<Hero::Model::Equip
 // --- the embedded panel
 
 void AccessWayViewInShow::Awake() {
+    Bind();
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+// The host fills the panel while its tab may still be hidden, before the panel ever woke.
+void AccessWayViewInShow::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");
     resPos = gameObject()->Find("core/resPos");
@@ -301,8 +311,6 @@ void AccessWayViewInShow::Awake() {
     m_itemNumLabel = parts.TryGet<Engine::UILabel>("core/m_itemNumLabel");
     m_noItemLabel = parts.TryGet<Engine::UILabel>("core/m_noItemLabel");
     m_itemDesLabel = parts.TryGet<Engine::UILabel>("core/m_itemDesLabel");
-    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
-    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void AccessWayViewInShow::Start() {
@@ -324,6 +332,7 @@ void AccessWayViewInShow::OnDestroy() {
 
 void AccessWayViewInShow::SetDataInstantly(const Game::GameResData& grdata,
                                            std::shared_ptr<const Model::AccessWayData> accessWayData) {
+    Bind();
     m_grdata = grdata;
     if (scrollView)
         UI::TransformUtil::ClearChildren(scrollView.get(), true);
@@ -358,6 +367,7 @@ void AccessWayViewInShow::SetDataInstantly(const Game::GameResData& grdata,
 }
 
 void AccessWayViewInShow::title(const std::string& text) {
+    Bind();
     if (m_titleLabel)
         m_titleLabel->text(TitleOr(text));
 }

@@ -115,9 +115,11 @@ protected:
 private:
     void Proc_AddItem(const google::protobuf::RepeatedPtrField<Protocol::ItemInfo>& items);
     void Proc_AddEquip(std::vector<std::shared_ptr<Hero::Model::EquipNewInfo>> pieces);
+    void Bind();
 
     Game::GameResData m_grdata;
     bool m_registered = false;
+    bool m_bound = false;
 };
 
 }  // namespace Zel::AccessWay::View

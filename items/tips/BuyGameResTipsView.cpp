@@ -212,7 +212,7 @@ void BuyGameResTipsView::ClickBuy() {
         return;
     }
     if (!RechargeGoodsSeam::buy) {
-        MDebug::LogError("buy prompt: no recharge shop to buy from");
+        MDebug::LogError("buy prompt: shop good " + std::to_string(_goodsInfo->shopId) + " not bought");
         return;
     }
     RechargeGoodsSeam::buy(_goodsInfo->shopId, 1);

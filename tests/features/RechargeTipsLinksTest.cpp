@@ -3,7 +3,9 @@
 #include "engine/ui/UILabel.h"
 #include "features/RechargeTipsLinks.h"
 #include "items/tips/BuyGameResTipsView.h"
+#include "items/tips/RechargeGoodsSeam.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/support/Restore.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ using Zel::Tips::View::BuyGameResTipsView;
 // The buy prompt over the real recharge shop: it finds the item good, sends the purchase and redraws on the
 // shop's answer.
 TEST(RechargeTipsLinks, ThePromptBuysARechargeShopGoodAndFollowsTheReply) {
+    using Zel::Tips::View::RechargeGoodsSeam;
+    // The start-up's links are put back for the tests after this one.
+    TestSupport::Restore keepByRes(RechargeGoodsSeam::findByRes);
+    TestSupport::Restore keepByShop(RechargeGoodsSeam::findByShop);
+    TestSupport::Restore keepBuy(RechargeGoodsSeam::buy);
     RechargeWorld world;
     Zel::Features::LinkRechargeTips();
     P::ClientChargeShopConf row = RechargeWorld::Conf(9, RechargeShopType::Item, 50, "2");
@@ -46,7 +53,6 @@ TEST(RechargeTipsLinks, ThePromptBuysARechargeShopGoodAndFollowsTheReply) {
     world.Deliver(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET, ok);
     world.Step();
     EXPECT_EQ(view->labelCanBuy->text(), Language::GetLanguageById(10151016, int64_t{1}));
-    Zel::Features::UnlinkRechargeTips();
 }
 
 }  // namespace

@@ -176,6 +176,29 @@ TEST_F(LocalRun, AnUnreachableResourceServerRestartsTheStartUpAgainAndAgain) {
     EXPECT_EQ(run.out.find("runtime error:"), std::string::npos) << run.out;
 }
 
+// A server row in a state newer than this client is listed in the plain state; the login goes on.
+TEST_F(LocalRun, AServerStatusTheClientHasNoNameForIsListedPlainAndTheLoginGoesOn) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+    std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string dusk = R"("name": "Dusk", "canLogin": true, "status": 0)";
+    const size_t at = json.find(dusk);
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, dusk.size(), R"("name": "Dusk", "canLogin": true, "status": 4)");
+    const std::string newer = data.string() + ".devserver.json";
+    std::ofstream(newer) << json;
+    ClientRun run = RunLocalClient(data, "state\n", "", newer);
+    fs::remove(newer);
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"login server: logged in; servers: Dawn (1), Dusk (2)", "home scene: home_new",
+                            "state: player Ann (id 1001)"});
+    EXPECT_EQ(run.out.find("connection was lost"), std::string::npos) << run.out;
+    std::ifstream logFile(data / "zel-client.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("server list: statuses this client does not know (server:status 2:4) shown as normal"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(LocalRun, AFailingCommandFailsTheScript) {
     ClientRun run =
         RunLocalClient(data,

@@ -350,11 +350,12 @@ TEST_F(StartupFlow, AHostileLoginServerEndsInTheConnectionLostDialog) {
         {"length below the header", 7683, std::string("\x02\x00\x00\x1e", 4), kBadFrameBound},
         {"short login body", 7683, LoginFrame(7680, ""), kBadFrameBound},
         {"list with more entries than it holds", 7713, LoginFrame(7712, oneServer), kBadFrameBound},
-        {"server list status out of range", 7713,
+        // A status this client has no name for is read as the plain state; the frame cut short after it is
+        // still a broken frame.
+        {"server list cut short after a status the client does not know", 7713,
          LoginFrame(7712, std::string("\x01\x00\x04\x00"
-                                      "Dawn\x00\x01\x09"
-                                      "\x00\x04\x00",
-                                      14)),
+                                      "Dawn\x00\x01\x09",
+                                      10)),
          kBadFrameBound},
         {"silence after the platform login", 7683, "", kSilenceBound},
         {"a header whose body never comes", 7713, std::string("\x40\x00\xe0\x1e", 4), kSilenceBound},

@@ -178,6 +178,11 @@ TEST_F(ChooseOne, TheChoiceAndTheCountGoToTheCaller) {
     view->selectNum->ClickMinusMultipeHandler(1);
     view->ClickConfirm();
     EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{2, 4}}));
+    // The dialog leaves through its close animation; a second tap meanwhile sends nothing more.
+    EXPECT_TRUE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
+    view->ClickConfirm();
+    EXPECT_EQ(got.size(), 1u);
+    world.Step(0.1, 10);
     EXPECT_FALSE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
 }
 

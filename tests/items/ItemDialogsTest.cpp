@@ -11,6 +11,8 @@
 #include "items/model/ItemInfo.h"
 #include "items/rewards/GetAwardProxy.h"
 #include "items/rewards/GetAwardView.h"
+#include "modes/plant/PlantControl.h"
+#include "modes/plant/PlantProxy.h"
 #include "tests/items/ItemsWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/alert/MaskView.h"
@@ -391,6 +393,23 @@ TEST_F(Combine, TheCountLineAndErrorFollowTheFragmentsHeld) {
         view->ClickClose();
         world.Step(0.0);
     }
+}
+
+// A fragment that combines into a seed names it from the farm's seed table; an unknown seed has no name.
+TEST_F(Combine, ASeedTargetIsNamedFromTheSeedTable) {
+    world.root->AddComponent<Zel::Plant::Model::PlantProxy>();
+    world.root->AddComponent<Zel::Plant::Controller::PlantControl>();  // tells the reward helpers its seeds
+    world.Step();
+    using Zel::Game::EGameResType;
+    using Zel::Game::GameResData;
+    const std::string seed = CombineChipView::TargetName(GameResData(EGameResType::Seed, 6001, 1));
+    EXPECT_FALSE(seed.empty());
+    EXPECT_EQ(seed, GameBase::Language::Language::GetLanguageById(18030001));
+    EXPECT_EQ(CombineChipView::TargetName(GameResData(EGameResType::Seed, 6999, 1)), "");
+    // The other kinds keep their table words.
+    EXPECT_EQ(CombineChipView::TargetName(GameResData(EGameResType::ITEM, kOre, 1)),
+              GameBase::Language::Language::GetLanguageById(
+                  CombineChipView::TargetNameWord(GameResData(EGameResType::ITEM, kOre, 1))));
 }
 
 TEST_F(Combine, TheGoldCostIsRedBelowItsPrice) {

@@ -6,6 +6,7 @@
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "engine/Random.h"
 #include "engine/device/BridgeHost.h"
+#include "items/bag/BagNewProxy.h"
 #include "items/rewards/GetAwardView.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/items/ItemsWorld.h"
@@ -152,6 +153,25 @@ TEST(ItemModel, AUseErrorWithoutServerTextShowsTheWordOfItsCode) {
     world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SYN_ITEM_RET), ret);
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{"Cannot be sold", "server says no"}));
     EXPECT_EQ(combines, 0);
+}
+
+// A use or combine reply ends the bag's batch of changes; a refused one leaves it to the next message.
+TEST(ItemModel, AnAcceptedUseOrCombineReplyEndsTheBagsBatch) {
+    ItemsWorld world;
+    auto* bag = Zel::BagNew::Model::BagNewProxy::Instance();
+    ASSERT_NE(bag, nullptr);
+    int batches = 0;
+    bag->refreshItemsDelegate.Add(&batches, [&] { ++batches; });
+    P::LOBBY2CLIENT_SynItemRet ret;
+    ret.set_ret(5);
+    ret.set_type(1);
+    ret.set_useditemid(32003001);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SYN_ITEM_RET), ret);
+    EXPECT_EQ(batches, 0);
+    ret.set_ret(0);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SYN_ITEM_RET), ret);
+    EXPECT_EQ(batches, 1);
+    bag->refreshItemsDelegate.Remove(&batches);
 }
 
 TEST(ItemModel, UseRepliesShowRewardsExceptTheHiddenStaminaAndFreeTries) {

@@ -22,6 +22,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "heroscreens/view/HeroPlayAniAndRotate.h"
+#include "items/tips/AccessWayItemInShow.h"
 #include "items/tips/AccessWayView.h"
 #include "modes/rank/RankProxy.h"
 #include "modes/rank/RegisterRankViews.h"
@@ -29,6 +30,7 @@
 #include "protocol/proto/hero.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace LotteryTest {
 namespace {
@@ -158,6 +160,49 @@ TEST_F(PreviewTest, ActiveFatesComeFirstAndARowLeadsToItsPartner) {
     EXPECT_FALSE(fates->Rows()[1]->Active());
     fates->Rows()[1]->Click();
     EXPECT_TRUE(w.ui->Get("ui/access_way/access_way_view"));
+}
+
+// The page's "where to get" tab is the embedded sources panel of its layout: the soul stone's icon, name and
+// count, and one row per source, each with its icon, its open state and its jump.
+TEST_F(PreviewTest, TheWhereToGetTabShowsTheSoulStoneAndARowPerSource) {
+    tables->Put("config/systemget", "Type,ResID,ProduceList\n2,125000201,120:0;216:0\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(301));
+    w.Step();
+    // The player opens the tab.
+    auto* tab = w.ui->Get(HeroIllustrationView::PrefabPath)->Find("core/tabs/tab1");
+    ASSERT_TRUE(tab);
+    tab->GetComponent<Engine::UIToggle>()->value(true);
+    w.Step();
+    Zel::AccessWay::View::AccessWayViewInShow* panel = page->accessWayView.get();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->resPos && panel->scrollView && panel->m_templateGO)
+        << "the layout gives the panel its parts";
+    ASSERT_TRUE(panel->m_grbv) << "the soul stone's icon";
+    EXPECT_EQ(panel->m_grbv->GameResData().subId, 125000201u);
+    ASSERT_TRUE(panel->m_itemNameLabel);
+    const std::string soul = Zel::UI::GameResUtil::GetGameResName(panel->m_grbv->GameResData());
+    ASSERT_FALSE(soul.empty());
+    EXPECT_NE(panel->m_itemNameLabel->text().find(soul), std::string::npos);
+    ASSERT_TRUE(panel->m_titleLabel);
+    EXPECT_EQ(panel->m_titleLabel->text(), GameBase::Language::Language::GetLanguageById(136000001));
+    EXPECT_FALSE(panel->m_noItemLabel->gameObject()->activeSelf());
+    std::vector<Zel::AccessWay::View::AccessWayItemInShow*> rows;
+    for (const auto& child : panel->scrollView->children())
+        if (auto* row = child->GetComponent<Zel::AccessWay::View::AccessWayItemInShow>();
+            row && child->activeSelf())
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    for (auto* row : rows) {
+        ASSERT_TRUE(row->m_iconSprite && row->stateSprite && row->m_gotoLabel) << "the row template's parts";
+        EXPECT_EQ(row->m_iconSprite->spriteName(), "icon");
+        EXPECT_TRUE(row->isOpen());
+        EXPECT_EQ(row->m_gotoLabel->text(), GameBase::Language::Language::GetLanguageById(
+                                                Zel::AccessWay::View::AccessWayItemInShow::WordGoto));
+    }
+    EXPECT_LT(rows[1]->gameObject()->localPosition().y, rows[0]->gameObject()->localPosition().y);
 }
 
 // The page shows its background, the effect behind the figure and the hero's half-body portrait; its rank

@@ -17,6 +17,7 @@
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "economy/shop/RegisterShopComponents.h"
 #include "engine/device/AudioSink.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -27,6 +28,7 @@
 #include "items/rewards/GetSelectAwardView.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
 #include "tests/support/TestProviders.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -351,6 +353,27 @@ TEST(SevendaysAwardView, AStageGoalWithoutItsChapterKeepsWhatItsRowShowed) {
     EXPECT_TRUE(w.world.In(Window, "core/scrollView/grid/goal1/getBtn")->activeSelf());
 }
 
+// An unfinished goal of an ended event says so, and its label stops pulsing for good; an open one keeps it.
+TEST(SevendaysAwardView, AnEndedGoalsLabelLosesItsPulse) {
+    Opened w;
+    w.world.Goals({SevendaysWorld::Goal(1, 0, 2)});
+    SevendaysAwardInfoView* row = w.Row(1);
+    ASSERT_NE(row, nullptr);
+    Engine::SceneObject* label = w.world.In(Window, "core/scrollView/grid/goal1/unfinished");
+    ASSERT_NE(label, nullptr);
+    for (const bool over : {false, true}) {
+        if (!label->GetComponent<Engine::TweenScale>())
+            label->AddComponent<Engine::TweenScale>();
+        row->SetData(std::make_shared<Zel::SevendaysAward::Model::SevendaysAwardData>(*row->Data()), true,
+                     over, SevenDayType::Server);
+        w.world.Step(0.0);
+        EXPECT_EQ(label->GetComponent<Engine::UILabel>()->text(),
+                  SevendaysWorld::Word(over ? SevendaysAwardInfoView::WordOver
+                                            : SevendaysAwardInfoView::WordUnfinished));
+        EXPECT_EQ(label->GetComponent<Engine::TweenScale>() == nullptr, over) << over;
+    }
+}
+
 TEST(SevendaysAwardHalfSaleView, PricesAndStockFollowTheOffer) {
     struct Case {
         uint32_t price;
@@ -401,6 +424,14 @@ TEST(SevendaysAwardHalfSaleView, ShowsItsBackgroundAndTheRotatingButtonEffect) {
     EXPECT_TRUE(holder->FindChild(SevendaysAwardHalfSaleView::EFFECT));
     EXPECT_EQ(w.world.In(Window, "core/halfSale/bg")->GetComponent<Engine::UITexture>()->mainTexture(),
               SevendaysAwardHalfSaleView::BG_TEXTURE);
+    // The item's name in its quality's colour.
+    const Engine::Color quality = Zel::UI::GameResUtil::GetGameResColor(offer.get);
+    ASSERT_FALSE(quality == Engine::Color(1, 1, 1, 1)) << "an item whose colour differs from plain white";
+    Engine::SceneObject* nameObject = w.world.In(Window, "core/halfSale/name");
+    ASSERT_NE(nameObject, nullptr);
+    auto* name = nameObject->GetComponent<Engine::UILabel>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->color() == quality);
     Engine::Resources::Get().RemoveProvider(assets.get());
 }
 

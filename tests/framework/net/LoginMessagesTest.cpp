@@ -74,6 +74,39 @@ TEST(LoginReplies, ServerListTakesTheLastServerWhenNoneWasLoggedIn) {
     EXPECT_EQ(empty.LastLoginServerId(), 0);
 }
 
+// A status byte this client has no name for (4, 255) keeps its row in the plain state and the rest of the
+// message is read; a frame cut short still refuses the message.
+TEST(LoginReplies, ServerListKeepsAServerWhoseStatusIsNewerThanTheClientInThePlainState) {
+    for (const uint8_t status : {uint8_t{4}, uint8_t{255}}) {
+        MBinaryWriter w;
+        w.WriteUInt16(3);
+        const uint8_t statuses[] = {3, status, 2};
+        for (uint16_t i = 0; i < 3; ++i) {
+            w.WriteUInt16(static_cast<uint16_t>(1 + i));
+            w.WriteStringC("s" + std::to_string(i));
+            w.WriteBoolean(true);
+            w.WriteByte(statuses[i]);
+        }
+        w.WriteStringC("note");
+        w.WriteUInt16(2);
+        const std::string bytes = w.ToArray();
+        auto list = Read<PServerListRet>(bytes);
+        ASSERT_EQ(list.ServerDataList().size(), 3u) << int{status};
+        EXPECT_EQ(list.ServerDataList()[0].eServerStatus, EServerStatus::Maintain);
+        EXPECT_EQ(list.ServerDataList()[1].eServerStatus, EServerStatus::Normal) << int{status};
+        EXPECT_EQ(list.ServerDataList()[1].serverName, "s1");
+        EXPECT_TRUE(list.ServerDataList()[1].canLogin);
+        EXPECT_EQ(list.ServerDataList()[2].eServerStatus, EServerStatus::Hot);
+        EXPECT_EQ(list.LastLoginServerId(), 2);
+        EXPECT_EQ(list.RawNote(), "note");
+        // Cut inside the last record: the message is refused as before.
+        PServerListRet broken;
+        const std::string cut = bytes.substr(0, bytes.size() - 9);
+        MBinaryReader reader(cut);
+        EXPECT_ANY_THROW(broken.FromBytes(reader)) << int{status};
+    }
+}
+
 TEST(LoginReplies, ServerChooseByResult) {
     auto refused = Read<PServerChooseRet>(Bytes({5}));
     EXPECT_EQ(refused.Result(), 5);

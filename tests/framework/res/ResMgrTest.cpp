@@ -112,6 +112,37 @@ TEST_F(ResMgrTest, TypedLoadChecksTheKindAndTriesTheLowerCasePath) {
     EXPECT_EQ(m_mgr->Load("config/hello", ".xml"), std::nullopt);
 }
 
+// The loads the client really makes go through the engine's resources; the manager's rules hold there too.
+TEST_F(ResMgrTest, TheEnginesLoadsFollowTheBundleRules) {
+    Engine::Resources& res = Engine::Resources::Get();
+    Install("ui/a", {{"ui/a/view.xml", "<v/>"}});
+    // An upper-case path finds the bundle the manifest lists in lower case, and so is not built-in only.
+    EXPECT_EQ(res.LoadText("UI/A/View"), "<v/>");
+    EXPECT_TRUE(res.Exists("UI/A/View"));
+    EXPECT_EQ(res.LoadText("config/layout"), "built in layout");  // no bundle names it
+    // A bundle the manifest names but the device lacks: nothing, not the built-in copy.
+    m_mgr->localManifest->Set("ui/gone", Entry("ui/gone", "x", {"config/layout"}));
+    EXPECT_EQ(res.Find("config/layout"), std::nullopt);
+    EXPECT_FALSE(res.Exists("config/layout"));
+    // A broken stored copy: nothing either.
+    StoreLocal("ui/broken", "not a bundle");
+    m_mgr->localManifest->Set("ui/broken", Entry("ui/broken", "not a bundle", {"config/hello"}));
+    EXPECT_EQ(res.Find("config/hello"), std::nullopt);
+}
+
+TEST_F(ResMgrTest, AnEngineLoadWhoseBundleWaitsGivesNothingAndShowsTheMask) {
+    m_mgr->basePath = "http://127.0.0.1:1/";
+    Install("ui/wait", {{"config/hello.txt", "bundle hello"}});
+    for (int i = 0; i < 4; ++i) m_mgr->PushRes(ResObj("job" + std::to_string(i), "x"));
+    m_mgr->PushRes(ResObj("ui/wait", "x"));
+    ASSERT_EQ(m_mgr->waitingList().size(), 2u);
+    EXPECT_EQ(Engine::Resources::Get().LoadText("config/hello"), std::nullopt);  // not "built in hello"
+    EXPECT_TRUE(m_ui->IsOpen(Zel::UI::MaskView::PATH));
+    EXPECT_TRUE(m_mgr->RemoveRes("ui/wait"));
+    Frames(1);
+    EXPECT_EQ(Engine::Resources::Get().LoadText("config/hello"), "bundle hello");
+}
+
 TEST_F(ResMgrTest, SceneBundleIsCachedButGivesNoAsset) {
     Install("scene/home", {{"scene/home.scene", "scene"}});
     EXPECT_EQ(m_mgr->Load("scene/home"), std::nullopt);

@@ -10,6 +10,8 @@
 #include "game/GameResData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/equipview/EffectDestory.h"
+#include "heroscreens/equipview/EquipNewRefineEffect.h"
 #include "heroscreens/view/HeroAwakeResView.h"
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroScreenLinks.h"
@@ -191,6 +193,36 @@ TEST_F(GrowthTabs, TheGrowthTabsHoldTheirEffects) {
     ASSERT_TRUE(burst);
     EXPECT_TRUE(burst->FindChild(HeroViewAwake::EFFECT));
     EXPECT_FALSE(burst->activeSelf());
+}
+
+// An awakening first flies copies of the slot rows to the level; the burst and the redraw come after the
+// flight and its pause.
+TEST_F(GrowthTabs, AnAwakeningFliesTheSlotRowsBeforeTheBurst) {
+    auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}, {kPiece, 3}});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Slots().size(), 2u);
+    ASSERT_TRUE(tab->refineEquipEffect) << "the layout's fly effect";
+    EXPECT_FALSE(tab->refineEquipEffect->gameObject()->activeSelf());
+    ASSERT_EQ(tab->resTransformList.size(), 2u);
+    Engine::SceneObject* burst = tab->gameObject()->Find("effect");
+    ASSERT_TRUE(burst);
+    auto flights = [&] {
+        size_t n = 0;
+        for (Engine::SceneObject* row : tab->resTransformList)
+            for (const auto& child : row->children())
+                if (child->GetComponent<Zel::EquipNew::View::EffectDestory>())
+                    ++n;
+        return n;
+    };
+    Zel::Hero::Model::HeroProxy::instance->setAwakeLevelHandler.Invoke(101, 0, 1, Hero101());
+    EXPECT_EQ(flights(), 2u);
+    EXPECT_EQ(tab->refineEquipEffect->PendingGroups(), 1u);
+    EXPECT_FALSE(burst->activeSelf()) << "no burst before the flight ends";
+    for (int i = 0; i < 30; ++i) w.world.runtime.Step(1.0 / 30);  // 1 s: still the pause after the flight
+    EXPECT_FALSE(burst->activeSelf());
+    for (int i = 0; i < 6; ++i) w.world.runtime.Step(1.0 / 30);
+    EXPECT_TRUE(burst->activeSelf());
+    EXPECT_EQ(tab->refineEquipEffect->PendingGroups(), 0u);
 }
 
 TEST_F(GrowthTabs, AwakeningPutsTheItemsInThenAwakensAndARefusalKeepsTheServersState) {

@@ -2,6 +2,10 @@
 // formation change from it, reopening, and the strengthen tab against the dev server's answers.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
 #include "game/FunctionType.h"
@@ -353,6 +357,92 @@ TEST(HeroTabs, TheTrainTabFollowsTheHeroShown) {
     w.world.Step();
     EXPECT_FALSE(trainTab->activeSelf());
     EXPECT_EQ(view->CurrentSelectedIndex(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A button of the hero screen pressed as its layout binds it.
+void Press(HeroScreenWorld& w, const std::string& path) {
+    Engine::SceneObject* o = w.world.ViewPart(HeroArrangeView::PrefabPath, path);
+    ASSERT_NE(o, nullptr) << path;
+    auto* button = o->GetComponent<Engine::UIButton>();
+    ASSERT_NE(button, nullptr) << path;
+    button->onClick.Invoke();
+}
+
+// The screen's backdrops come from the language-aware loader; its awaken, formation and formation-fates
+// buttons open the detail screen on the awaken tab, the arrange-hero view and the fate list.
+TEST(HeroTabs, TheScreensBackdropsAndItsAwakenFormationAndFatesButtons) {
+    HeroScreenWorld w;
+    for (const char* picture : {"texture/hero_bg", "texture/texture_dizuo", "texture/wujiang_xinxibg"})
+        w.world.overrides->Put(picture, "png", ".png");
+    OwnThree(w);
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->textureBg && view->heroDiZuo && view->textureDetailBg);
+    EXPECT_EQ(view->textureBg->mainTexture(), "texture/hero_bg");
+    EXPECT_EQ(view->heroDiZuo->mainTexture(), "texture/texture_dizuo");
+    EXPECT_EQ(view->textureDetailBg->mainTexture(), "texture/wujiang_xinxibg");
+    EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, "core/hero/otherGameobject/gridBtn/wakenBtn/lbWaken"),
+              HeroScreenWorld::Word(HeroArrangeView::WordWaken));
+
+    view->SelectSlot(view->GetHeroViewAtIndex(1), true);  // hero 102
+    Press(w, "core/hero/otherGameobject/gridBtn/wakenBtn");
+    w.world.Step(3);
+    auto* detail = w.world.ui->Get<HeroDetailView>(HeroDetailView::PrefabPath);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->DefaultSelectedIndex(), 8) << "asked for the awaken tab";
+    ASSERT_TRUE(detail->CurrentHeroInfo());
+    EXPECT_EQ(detail->CurrentHeroInfo()->TemplateId(), 102u);
+    w.world.ui->Close(HeroDetailView::PrefabPath, true);
+    w.world.Step();
+
+    Press(w, "core/fates/allFateBtn");
+    w.world.Step();
+    EXPECT_TRUE(w.world.ui->Get("ui/map/fate_detail_view"));
+    w.world.ui->Close("ui/map/fate_detail_view", true);
+    w.world.Step();
+    Press(w, "core/hero/goHeroTopBar/arrangeBtn");
+    w.world.Step();
+    EXPECT_TRUE(w.world.ui->Get("ui/map/arrange_hero_main_view"));
+}
+
+// The detail screen's diamond: outside a guide a first-recharge offer goes first; during a guide, or when
+// no offer applies, the recharge shop opens.
+TEST(HeroTabs, TheDetailScreensDiamondKeepsAGuideOnTheRechargeShop) {
+    HeroScreenWorld w;
+    OwnThree(w);
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 60);
+    TestSupport::Restore keepGuide(Zel::UI::BaseView::guideRunning);
+    TestSupport::Restore keepOffer(HeroScreenLinks::openFirstRecharge);
+    struct Case {
+        bool guide, offered;
+        int offers;
+        bool shop;
+    };
+    for (const Case c :
+         {Case{false, true, 1, false}, Case{false, false, 1, true}, Case{true, true, 0, true}}) {
+        int offers = 0;
+        Zel::UI::BaseView::guideRunning = [&] { return c.guide; };
+        HeroScreenLinks::openFirstRecharge = [&] {
+            ++offers;
+            return c.offered;
+        };
+        auto* detail = HeroDetailView::Open();
+        ASSERT_NE(detail, nullptr);
+        w.world.Step();
+        detail->ClickDiamond();
+        w.world.Step();
+        EXPECT_EQ(offers, c.offers) << c.guide << c.offered;
+        EXPECT_EQ(w.world.ui->Get(HeroDetailView::RechargeShopPath) != nullptr, c.shop)
+            << c.guide << c.offered;
+        w.world.ui->Close(HeroDetailView::RechargeShopPath, true);
+        w.world.ui->Close(HeroDetailView::PrefabPath, true);
+        w.world.Step();
+    }
 }
 
 }  // namespace

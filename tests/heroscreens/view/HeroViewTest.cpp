@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "game/ConfigCacheRegistry.h"
 #include "hero/model/HeroInfo.h"
@@ -58,9 +60,42 @@ TEST_F(Classic, TheBarsFirstHeroIsShownAndItsPowerCountsUpFromZero) {
     const uint64_t halfway = std::stoull(Power());
     EXPECT_GT(halfway, 0u);
     EXPECT_LT(halfway, power);
-    for (int i = 0; i < 40; ++i) w.world.runtime.Step(1.0 / 32);
+    // The label punches its scale while it counts, and is back at its size at the end.
+    Engine::SceneObject* label = w.world.ViewPart(HeroView::PrefabPath, "core/main/fightForceLabel");
+    ASSERT_NE(label, nullptr);
+    float furthest = 0;
+    for (int i = 0; i < 40; ++i) {
+        w.world.runtime.Step(1.0 / 32);
+        furthest = std::max(furthest, std::abs(label->localScale().x - 1.0f));
+        EXPECT_FLOAT_EQ(label->localScale().z, 1.0f);
+    }
+    EXPECT_GT(furthest, 0.01f) << "the power label punches its scale";
     EXPECT_EQ(Power(), std::to_string(power));
+    EXPECT_NEAR(label->localScale().x, 1.0f, 1e-3);
     EXPECT_EQ(view->CurrentUIPower(), power);
+}
+
+// The screen pops open on its core and loads its three backdrops.
+TEST_F(Classic, TheScreenPopsOpenAndLoadsItsBackdrops) {
+    for (const char* picture : {"texture/texture_herobg", "texture/texture_dizuo", "texture/wujiang_xinxibg"})
+        w.world.overrides->Put(picture, "png", ".png");
+    w.Own(5000, {}, {{101, 12, 5}}, {101});
+    auto* view = w.world.ui->Open<HeroView>(HeroView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* core = w.world.ViewPart(HeroView::PrefabPath, "core");
+    ASSERT_NE(core, nullptr);
+    float furthest = 0;
+    for (int i = 0; i < 12; ++i) {
+        w.world.runtime.Step(1.0 / 60);
+        furthest = std::max(furthest, std::abs(core->localScale().x - 1.0f));
+    }
+    EXPECT_GT(furthest, 0.01f) << "the open animation runs on the core";
+    w.world.Step(30);
+    EXPECT_NEAR(core->localScale().x, 1.0f, 1e-3);
+    ASSERT_TRUE(view->textureBg && view->textureDetailBg && view->heroDiZuo);
+    EXPECT_EQ(view->textureBg->mainTexture(), "texture/texture_herobg");
+    EXPECT_EQ(view->textureDetailBg->mainTexture(), "texture/wujiang_xinxibg");
+    EXPECT_EQ(view->heroDiZuo->mainTexture(), "texture/texture_dizuo");
 }
 
 TEST_F(Classic, ActiveFatesComeFirstInWhiteAndTheRestKeepTheLayoutColour) {

@@ -59,6 +59,7 @@ TEST(StarFlight, GlowsFliesBurstsAndRefreshesTheScreenThenReturnsToItsStart) {
     w.Own(1000, {{102, 3}});
     HeroView* view = w.Open(102);
     ASSERT_NE(view, nullptr);
+    w.world.runtime.Step(0.25, 2);  // the screen's open animation on its core is over
     UpgradeStarEffect* effect = FlightOn(view);
     w.world.Step();
     Engine::SceneObject* glow = effect->fr->gameObject();

@@ -11,6 +11,7 @@
 #include "engine/device/AudioSink.h"
 #include "engine/motion/MotionComponents.h"
 #include "game/GameData.h"
+#include "heroscreens/view/HeroPlayAniAndRotate.h"
 #include "heroscreens/view/RegisterHeroViews.h"
 #include "heroscreens/view/StrengthenEffects.h"
 #include "tests/campaign/map/FormationWorld.h"
@@ -42,7 +43,13 @@ struct Effects : ::testing::Test {
         Engine::InstallMotionLoaders();
         Zel::Battle::View::RegisterBattleViews();
         Zel::Hero::View::RegisterHeroViews();
+        // The screens' "show" set and the reveal's "idle" set start on different clips.
         world.overrides->Put("models/hero/guanyu/show",
+                             R"({"kind": "controller", "default": "show_pose", "states": [
+                                 {"name": "show_pose", "length": 1.0, "loop": true},
+                                 {"name": "win", "length": 1.0, "next": "show_pose"}]})",
+                             ".json");
+        world.overrides->Put("models/hero/guanyu/idle",
                              R"({"kind": "controller", "default": "idle_attack", "states": [
                                  {"name": "idle_attack", "length": 1.0, "loop": true},
                                  {"name": "win", "length": 1.0, "next": "idle_attack"}]})",
@@ -63,6 +70,10 @@ TEST_F(Effects, TheQualityShowTurnsForFiveSecondsThenFacesFrontWinsAndClosesAtSi
     ASSERT_TRUE(show->hero);
     EXPECT_EQ(show->hero->parent(), show->modelContainer.get());
     EXPECT_TRUE(show->effect->activeSelf());
+    // The reveal's own figure: the idle set, not turnable by touch, without wings.
+    EXPECT_EQ(Clip(show->si), "idle_attack");
+    EXPECT_EQ(show->hero->GetComponent<Zel::Hero::View::HeroPlayAniAndRotate>(), nullptr);
+    EXPECT_EQ(show->si->WingModel(), nullptr);
     // A quarter second: 36 degrees about the up axis.
     for (int i = 0; i < 8; ++i) world.runtime.Step(1.0 / 32);
     EXPECT_NEAR(show->hero->localEulerAngles().y, 36.0f, 1.0f);

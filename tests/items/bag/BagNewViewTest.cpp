@@ -20,6 +20,7 @@
 #include "tests/items/bag/BagWorld.h"
 #include "ui/alert/MaskView.h"
 #include "ui/alert/SelectView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace BagTest {
 namespace {
@@ -132,6 +133,37 @@ TEST_F(BagScreen, EightEntriesFillDirectlyNineGoThroughTheRecyclingList) {
         world.ui->Close(Bag, true);
         world.Step();
     }
+}
+
+// A hero cell's icon carries the hero's stars (its quality less one) and leaves name and count to the cell.
+TEST_F(BagScreen, AHeroCellsIconShowsItsStarsAndNotItsNameOrCount) {
+    world.Login({}, {201, 202, 203}, {});
+    world.bag->RebuildTabs();
+    BagNewView* view = Open(FunctionType::BagNew_Hero);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->Cells().empty());
+    size_t starred = 0;
+    for (BagNewTemplate* cell : view->Cells()) {
+        ASSERT_TRUE(cell->Entry());
+        ASSERT_TRUE(cell->resView);
+        const auto quality = static_cast<uint32_t>(cell->Entry()->GetItemQuality());
+        const uint32_t stars = quality > 0 ? quality - 1 : 0;
+        EXPECT_EQ(cell->IconStars(), stars);
+        EXPECT_EQ(cell->resView->EquipNewAwakeLevel(), stars) << "the icon is given the stars";
+        ASSERT_TRUE(cell->resView->awakeLevel);
+        EXPECT_EQ(cell->resView->awakeLevel->gameObject()->activeSelf(), stars > 0);
+        if (stars > 0) {
+            EXPECT_EQ(cell->resView->awakeLevel->text(), std::to_string(stars));
+            ++starred;
+        }
+        if (cell->resView->nameLabel) {
+            EXPECT_FALSE(cell->resView->nameLabel->gameObject()->activeSelf());
+        }
+        if (cell->resView->count) {
+            EXPECT_FALSE(cell->resView->count->gameObject()->activeSelf());
+        }
+    }
+    EXPECT_GT(starred, 0u) << "no hero with stars to show";
 }
 
 TEST_F(BagScreen, BatchWhileOpenRedrawsOnlyChangedCellsOrTheWholeList) {

@@ -19,6 +19,9 @@ void RegisterTeamWarViews() {
     ComponentRegistry::Register<View::ArrangePlayerItemSubNode>();
     ComponentRegistry::Register<View::PlayerDragDropItem>();
     ComponentRegistry::Register<View::ServerTeamWarRankingView>();
+    ComponentRegistry::Register<View::ServerTeamRankingTemplate1>();
+    ComponentRegistry::Register<View::ServerTeamRankingTemplate2>();
+    ComponentRegistry::Register<View::ServerTeamRankingTemplate3>();
     ComponentRegistry::Register<View::ServerTeamFighterSubNode>();
     ComponentRegistry::Register<View::ServerTeamPlayerTemplate>();
     ComponentRegistry::Register<Model::ServerTeamWarProxy>();

@@ -263,7 +263,7 @@ void ServerTeamMainView::InitFixedObjects() {
          {Fixed{"core/title", 14830001}, Fixed{"core/btnRanking/label", 14831001},
           Fixed{"core/notInTeam/btnSearch/label", 14831002},
           Fixed{"core/notInTeam/btnCreate/label", 14831003}, Fixed{"core/notInTeam/searchDesc", 14831004},
-          Fixed{"core/notInTeam/createDesc", 14831005}, Fixed{"core/btnShop/label", 14831007},
+          Fixed{"core/notInTeam/createDesc", 14831005}, Fixed{"core/shopBtn/label", 14831007},
           Fixed{"core/inTeam/btnInviteAll/label", 14831008}, Fixed{"core/inTeam/btnFight/label", 14831009},
           Fixed{"core/inTeam/roomToggle/label", 14831015}})
         if (Engine::SceneObject* o = gameObject()->Find(f.part))

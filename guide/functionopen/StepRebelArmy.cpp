@@ -22,10 +22,21 @@ Engine::SceneObject* NamedIn(const char* viewPath, const char* name) {
 }  // namespace
 
 void StepRebelArmy::RegisterStep() {
-    Observe(NOTIFICATION_VIEW, &StepRebelArmy::OpenWorldBossNotificationView);
-    Observe(MAIN_VIEW, &StepRebelArmy::OpenWorldBossMainView);
-    Observe(DETAIL_VIEW, &StepRebelArmy::OpenWorldBossDetailView);
+    RegisterObserverWorldBossNotificationView();
+    RegisterObserverWorldBossMainView();
+    RegisterObserverWorldBossDetailView();
     Observe(REFRESHED_LIST, &StepRebelArmy::RefreshedWorldBossList);
+}
+
+void StepRebelArmy::UnRegisterStep() {
+    RemoveObserverWorldBossNotificationView();
+    RemoveObserverWorldBossMainView();
+    RemoveObserverWorldBossDetailView();
+}
+
+void StepRebelArmy::OnDestroy() {
+    UnRegisterStep();
+    FunctionOpenStep::OnDestroy();
 }
 
 void StepRebelArmy::OpenedMainUIView(MainUI::MainUIView*) {

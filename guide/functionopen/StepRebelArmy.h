@@ -16,8 +16,8 @@ public:
     static constexpr const char* MAIN_VIEW = "ui/world_boss/world_boss_main_view";
     static constexpr const char* DETAIL_VIEW = "ui/world_boss/world_boss_detail_view";
     // The buttons by their names in the two layouts.
-    static constexpr const char* ATTACK_NOW = "btnAttackNow";
-    static constexpr const char* FULL_FORCE_ATTACK = "btnFullForceAttack";
+    static constexpr const char* ATTACK_NOW = "btn_attack_now";
+    static constexpr const char* FULL_FORCE_ATTACK = "btn_full_force_attack";
 
     void OpenedMainUIView(MainUI::MainUIView* view) override;
     bool OpenWorldBossNotificationView(Note* note) override;
@@ -28,8 +28,11 @@ public:
 
 protected:
     void RegisterStep() override;
+    void OnDestroy() override;
 
 private:
+    // The view observers of the base; the list's observer goes with the step's own.
+    void UnRegisterStep();
     void PointAtAttackNow();
 };
 

@@ -7,7 +7,7 @@ namespace Zel::NewHand::Controller {
 const WarGuideTerms StepServerWar::TERMS{89, 700000057, "ui/server_war/server_war_view", 700000058,
                                          "core/btnShop"};
 const WarGuideTerms StepServerTeamWar::TERMS{102, 700000061, "ui/server_team_war/server_team_main_view",
-                                             700000062, "core/btnShop"};
+                                             700000062, "core/shopBtn"};
 
 void WarGuide::RegisterStep() {
     RegisterObserverSelectBattleTypeView();

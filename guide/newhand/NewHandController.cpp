@@ -66,7 +66,8 @@ void NewHandController::Start() {
         {NEW_HAND_NORMAL_STAGE_CLEAR, &NewHandController::StageClearEvent},
         {LEVEL_UP, &NewHandController::LevelupEvent},
         {REBEL_ARMY, &NewHandController::ServerNotifiedEvent},
-        {Net::CommandName(P::LOBBY2CLIENT_GETFIRSTWEAPON_NTF), &NewHandController::FirstWeaponNotice},
+        {Net::CommandName(P::LOBBY2CLIENT_GETFIRSTWEAPON_NTF),
+         &NewHandController::LOBBY2CLIENT_GETFIRSTWEAPON_NTF_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_NEWHANDPROGRESS_RET), &NewHandController::NewHandProgressNotice},
     };
     m_routes.Register(this, routes, "NewHandController");
@@ -468,7 +469,7 @@ bool NewHandController::ServerNotifiedEvent(Observers::INotification*) {
     return Fire(NewHandProxy::REBEL_ARMY, false);
 }
 
-bool NewHandController::FirstWeaponNotice(Observers::INotification*) {
+bool NewHandController::LOBBY2CLIENT_GETFIRSTWEAPON_NTF_Handler(Observers::INotification*) {
     return Fire("FUNCTION_FIRST_WEAPON", false);
 }
 

@@ -103,7 +103,7 @@ public:
     bool StageClearEvent(Observers::INotification* note);
     bool LevelupEvent(Observers::INotification* note);
     bool ServerNotifiedEvent(Observers::INotification* note);
-    bool FirstWeaponNotice(Observers::INotification* note);
+    bool LOBBY2CLIENT_GETFIRSTWEAPON_NTF_Handler(Observers::INotification* note);
     bool NewHandProgressNotice(Observers::INotification* note);
 
     // --- the overlay

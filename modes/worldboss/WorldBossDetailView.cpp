@@ -68,16 +68,16 @@ void WorldBossDetailView::InitFixedObjects() {
     SetText(self, "core/preferentialActivity1Label", Language::GetLanguageById(WordBonus1));
     SetText(self, "core/preferentialActivity2Label", Language::GetLanguageById(WordBonus2));
     SetText(self, "core/btnNormalAttack/normalAttackLabel", Language::GetLanguageById(WordNormalAttack));
-    SetText(self, "core/btnFullForceAttack/fullForceAttackLabel",
+    SetText(self, "core/btn_full_force_attack/fullForceAttackLabel",
             Language::GetLanguageById(WordFullForceAttack));
     SetText(self, "core/bossTipsLabel", Language::GetLanguageById(WordTips));
     SetText(self, "core/btnEmbattle/embattleLabel", Language::GetLanguageById(WordEmbattle));
     SetText(self, "core/btnNormalAttack/normalAttackCostLabel",
             "x" + std::to_string(WorldBossUtil::GetNormalAttackCost()));
-    SetText(self, "core/btnFullForceAttack/fullForceAttackCostLabel",
+    SetText(self, "core/btn_full_force_attack/fullForceAttackCostLabel",
             "x" + std::to_string(WorldBossUtil::GetFullForceAttackCost()));
     PutIcon(self->Find("core/btnNormalAttack/normalAttackSprite"), gd.bossNormalAttackResource);
-    PutIcon(self->Find("core/btnFullForceAttack/fullForceAttackSprite"), gd.bossToBlowResource);
+    PutIcon(self->Find("core/btn_full_force_attack/fullForceAttackSprite"), gd.bossToBlowResource);
     PutIcon(self->Find("core/needAttackSprite"), gd.bossNormalAttackResource);
     RefreshCountdown();
 }
@@ -150,7 +150,7 @@ void WorldBossDetailView::RefreshEachFrame() {
     Engine::SceneObject* self = gameObject();
     SetText(self, "core/bossEscapeTimeLabel",
             UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, TimeLeft())));
-    SetText(self, "core/btnFullForceAttack/fullForceAttackCostLabel",
+    SetText(self, "core/btn_full_force_attack/fullForceAttackCostLabel",
             "x" + std::to_string(WorldBossUtil::GetFullForceAttackCost()));
     if (Engine::UILabel* l = Label(self, "core/preferentialActivity1Label"))
         l->color(

@@ -44,7 +44,7 @@ void WorldBossNotificationView::OnStartProc() {
             Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/btnAttackLater/attackLaterLabel"))
         label->text(Language::GetLanguageById(WordAttackLater));
     if (auto* label =
-            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/btnAttackNow/attackNowLabel"))
+            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/btn_attack_now/attackNowLabel"))
         label->text(Language::GetLanguageById(WordAttackNow));
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
     // A boss is there for the player, whichever form shows it.

@@ -254,6 +254,29 @@ TEST(ServerWarRankView, TheRewardTabLabelsRangesAndShowsAtMostTwelveRows) {
     EXPECT_EQ(shown, 12u);
 }
 
+// Any tab outside the four country tabs is the reward table, once the ranking is in: the one the view starts
+// on as well as one an opener set out of range; the country tabs show the list.
+TEST(ServerWarRankView, EveryIndexOutsideTheCountryTabsShowsTheRewardTable) {
+    for (int index : {4, -1, 7, 0, 3}) {
+        SCOPED_TRACE(index);
+        RankWorld w;
+        auto* view = w.ui->Open<ServerWarRankView>(ServerWarRankView::PREFAB_PATH);
+        view->isJifen = true;
+        view->DefaultSelectedIndex(index);
+        w.Step();
+        w.Deliver(P::LOBBY2CLIENT_SERVERWARGETSCORERANK_RET,
+                  RankWorld::Ranking<P::LOBBY2CLIENT_ServerWarGetScoreRank_Ret>(8));
+        const bool reward = index < 0 || index > 3;
+        EXPECT_EQ(Shown(view->gameObject(), "core/rewardPanel"), reward);
+        EXPECT_EQ(Shown(view->gameObject(), "core/rankPanel"), !reward);
+        if (reward) {
+            EXPECT_TRUE(view->RewardRows()[0]->gameObject()->activeSelf()) << "the table is filled";
+        }
+        for (int i = 0; i < ServerWarRankView::TAB_COUNT; ++i)
+            EXPECT_EQ(RankWorld::Tab(view, i)->value(), i == index) << i;
+    }
+}
+
 TEST(ZhengbaRankView, EachPlayerGetsTheRewardOfTheRangeThatHoldsHisRank) {
     W w;
     auto* view = w.ui->Open<ZhengbaRankView>(ZhengbaRankView::PREFAB_PATH);

@@ -2,8 +2,11 @@
 // the first tab, every tab is rebuilt when chosen, rewards by place and titles from the most wins down.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "crossserver/teamwar/ServerTeamData.h"
 #include "crossserver/teamwar/ServerTeamWarRankingView.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
@@ -62,8 +65,10 @@ TEST(ServerTeamWarRankingView, AnEmptyLeaderboardShowsItsNoticeOnlyOnTheFirstTab
     ASSERT_EQ(view->Rows().size(), 3u);
     EXPECT_EQ(view->Rows()[0],
               w.Word(14836003) + "|" + GameBase::Language::Language::GetLanguageById(14835012, 30u));
-    for (const auto& row : grid->children())
-        EXPECT_FALSE(row->Find("placeIcon")->activeSelf()) << "a title row shows no place picture";
+    for (const auto& row : grid->children()) {
+        Engine::SceneObject* picture = row->Find("placeIcon");
+        EXPECT_TRUE(!picture || !picture->activeSelf()) << "a title row shows no place picture";
+    }
     view->CreateItems(2);
     EXPECT_EQ(view->Rows().size(), 3u) << "rebuilt, not added to";
 }
@@ -118,7 +123,18 @@ TEST(ServerTeamWarRankingView, TheTabsAreToggledAndEachTabStartsAtTheTopOfTheLis
     EXPECT_EQ(view->Tab(), 2);
     EXPECT_FALSE(tabs[0]->value());
     EXPECT_EQ(view->Rows().size(), 3u);
-    EXPECT_NEAR(list->localPosition().y, top, 0.01f);
+    const float titlesTop = list->localPosition().y;
+    EXPECT_GT(std::abs(titlesTop - (top + 500)), 1.0f) << "not left where the leaderboard was scrolled";
+    // The titles scrolled, another tab and back: at the titles' top again.
+    list->GetComponent<Engine::UIScrollView>()->MoveRelative({0, 200, 0});
+    tabs[1]->value(true);
+    w.Step();
+    tabs[2]->value(true);
+    w.Step();
+    EXPECT_NEAR(list->localPosition().y, titlesTop, 0.01f);
+    tabs[0]->value(true);
+    w.Step();
+    EXPECT_NEAR(list->localPosition().y, top, 0.01f) << "the leaderboard from its top";
 }
 
 // A leaderboard row shows the portrait, the power as a plain number and the effect of a top place; a title
@@ -157,6 +173,72 @@ TEST(ServerTeamWarRankingView, RowsShowPortraitPowerPlaceEffectAndTitleBonus) {
     ASSERT_FALSE(bonus.empty());
     Engine::SceneObject* first = view->gameObject()->Find("core/list/grid")->GetChild(0);
     EXPECT_EQ(first->Find("bonus")->GetComponent<Engine::UILabel>()->text(), bonus);
+}
+
+// Each tab lists copies of its own row template: the leaderboard's, the rewards' and the titles', each with
+// its parts; a reward place from 4 on, or 0, shows its number and neither picture nor effect.
+TEST(ServerTeamWarRankingView, EachTabListsItsOwnRowTemplate) {
+    using Zel::ServerTeamWar::View::ServerTeamRankingTemplate1;
+    using Zel::ServerTeamWar::View::ServerTeamRankingTemplate2;
+    using Zel::ServerTeamWar::View::ServerTeamRankingTemplate3;
+    CrossServerWorld w;
+    w.memory->Put("config/yuanmenrank",
+                  "id,rank,type,onlineprize\n1,1,1,1:103:300;1:104:10\n4,4,1,1:103:50\n"
+                  "5,0,1,1:103:10\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    auto p = CrossServerWorld::Member(5, 1);
+    p.set_honor(300);
+    p.set_honor_rank(1);
+    ServerTeamWarRankingView* view = Board(w, {p});
+    ASSERT_TRUE(view);
+    Engine::SceneObject* grid = view->gameObject()->Find("core/list/grid");
+    ASSERT_EQ(grid->childCount(), 1);
+    auto* leader = grid->GetChild(0)->GetComponent<ServerTeamRankingTemplate1>();
+    ASSERT_TRUE(leader);
+    EXPECT_FALSE(grid->GetChild(0)->GetComponent<ServerTeamRankingTemplate2>());
+    ASSERT_TRUE(leader->m_nameLabel && leader->m_honourLabel && leader->m_rankingSprite &&
+                leader->m_photoSprite);
+    EXPECT_EQ(leader->m_nameLabel->text(), "p5");
+    EXPECT_EQ(leader->m_honourLabel->text(), GameBase::Language::Language::GetLanguageById(14835011, 300u));
+    EXPECT_EQ(leader->m_rankingSprite->spriteName(), "paihangbang_no1_icon");
+    ASSERT_EQ(leader->effectList.size(), 3u);
+    EXPECT_TRUE(leader->effectList[0]->activeSelf());
+
+    view->CreateItems(1);
+    ASSERT_EQ(grid->childCount(), 3);
+    struct Case {
+        uint32_t place;
+        size_t icons;
+    };
+    const Case cases[] = {{0, 1}, {1, 2}, {4, 1}};  // ascending by place
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].place);
+        auto* row = grid->GetChild(i)->GetComponent<ServerTeamRankingTemplate2>();
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(row->m_rankingLabel && row->m_rankingSprite && row->grid);
+        EXPECT_EQ(row->rewards.size(), cases[i].icons);
+        EXPECT_EQ(row->grid->gameObject()->childCount(), static_cast<int>(cases[i].icons));
+        const bool top = cases[i].place == 1;
+        EXPECT_EQ(row->m_rankingSprite->gameObject()->activeSelf(), top);
+        EXPECT_EQ(row->m_rankingLabel->gameObject()->activeSelf(), !top);
+        if (!top) {
+            EXPECT_EQ(row->m_rankingLabel->text(),
+                      GameBase::Language::Language::GetLanguageById(14835013, cases[i].place));
+        }
+        for (size_t e = 0; e < row->effectList.size(); ++e)
+            EXPECT_EQ(row->effectList[e]->activeSelf(), top && e == 0) << e;
+    }
+
+    view->CreateItems(2);
+    const auto& titles = Zel::ServerTeamWar::Model::ServerTeamData::GetServerTeamDataDic();
+    ASSERT_EQ(grid->childCount(), static_cast<int>(titles.size()));
+    auto* title = grid->GetChild(0)->GetComponent<ServerTeamRankingTemplate3>();
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(title->m_nameLabel && title->m_effectLabel && title->m_winTimesLabel);
+    EXPECT_EQ(title->m_nameLabel->text(),
+              GameBase::Language::Language::GetLanguageById(titles.back()->nameId));
+    EXPECT_EQ(title->m_winTimesLabel->text(),
+              GameBase::Language::Language::GetLanguageById(14835012, titles.back()->winTimes));
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ TEST(WarGuides, EachTwinFollowsItsRowOfTheTable) {
         const char* guide;
         uint32_t level;
         const WarGuideTerms& terms;
+        const char* shopName;  // the mode view's own name of its shop button
     };
     const Case cases[] = {
-        {"StepServerWar", 2, StepServerWar::TERMS},
-        {"StepServerTeamWar", 3, StepServerTeamWar::TERMS},
+        {"StepServerWar", 2, StepServerWar::TERMS, "btnShop"},
+        {"StepServerTeamWar", 3, StepServerTeamWar::TERMS, "shopBtn"},
     };
     ASSERT_NE(StepServerWar::TERMS.mainStory, StepServerTeamWar::TERMS.mainStory);
     for (const Case& c : cases) {
@@ -75,6 +76,7 @@ TEST(WarGuides, EachTwinFollowsItsRowOfTheTable) {
         ASSERT_TRUE(world.EndStory());
         Engine::SceneObject* shop = world.ui->Get(c.terms.modeView)->Find(c.terms.shopWidget);
         ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->name(), c.shopName);
         EXPECT_EQ(world.Target(), shop);
 
         world.Notify("ui/shop/shop_view", "close");

@@ -7,6 +7,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "modes/worldboss/WorldBossDetailView.h"
 #include "modes/worldboss/WorldBossMainView.h"
 #include "tests/modes/worldboss/WorldBossWorld.h"
 
@@ -18,6 +19,7 @@ using Zel::NewHand::Controller::NewHandController;
 using Zel::NewHand::Controller::StepRebelArmy;
 using Zel::NewHand::View::NewHandView;
 using Zel::WorldBoss::View::WorldBossButtonView;
+using Zel::WorldBoss::View::WorldBossDetailView;
 using Zel::WorldBoss::View::WorldBossMainView;
 
 struct RebelGuideWorld : WorldBossWorld {
@@ -71,6 +73,43 @@ TEST(RebelArmyGuide, TheFirstBossCopyShowsTheSameBossAndTheListAfterTheBattleEnd
     w.Step();
     EXPECT_EQ(w.guide->GetComponent<StepRebelArmy>(), nullptr);
     EXPECT_EQ(w.Overlay(), nullptr);
+}
+
+// Before the battle the boss detail view's full-force attack is pointed at, found by its name in the real
+// layout; once the guide is gone, the detail view opening reaches nothing of it.
+TEST(RebelArmyGuide, TheDetailViewsFullForceAttackIsPointedAtBeforeTheBattleOnly) {
+    RebelGuideWorld w;
+    w.guide->AddComponent<StepRebelArmy>();
+    w.Step();
+    w.newhand->OpenNewHandView();
+    w.Step();
+    auto* detail = w.ui->Open<WorldBossDetailView>(WorldBossDetailView::PATH);
+    ASSERT_NE(detail, nullptr);
+    detail->SetInfo(std::make_shared<Zel::WorldBoss::Model::WorldBossInfo>(WorldBossWorld::Boss(900, 500)));
+    w.Step();
+    w.Step();
+    NewHandView* overlay = w.Overlay();
+    ASSERT_NE(overlay, nullptr);
+    Engine::SceneObject* button = detail->gameObject()->FindDeep(StepRebelArmy::FULL_FORCE_ATTACK);
+    ASSERT_NE(button, nullptr) << "the layout names the button as the guide looks for it";
+    ASSERT_EQ(overlay->_exceptGameObjectList.size(), 1u);
+    EXPECT_EQ(overlay->_exceptGameObjectList[0].get(), button);
+    w.ui->Close(WorldBossDetailView::PATH, true);
+    w.Step();
+    w.gc->enterBattleHandler.Invoke();
+    w.Step();
+    detail = w.ui->Open<WorldBossDetailView>(WorldBossDetailView::PATH);
+    w.Step();
+    w.Step();
+    EXPECT_TRUE(overlay->_exceptGameObjectList.empty()) << "after the battle the detail view is left alone";
+    w.ui->Close(WorldBossDetailView::PATH, true);
+    const char* views[] = {StepRebelArmy::NOTIFICATION_VIEW, StepRebelArmy::MAIN_VIEW,
+                           StepRebelArmy::DETAIL_VIEW, StepRebelArmy::REFRESHED_LIST};
+    for (const char* name : views) EXPECT_TRUE(w.hub->HasObserver(name)) << name;
+    Engine::SceneObject::Destroy(w.guide->GetComponent<StepRebelArmy>());
+    w.Step();
+    ASSERT_EQ(w.guide->GetComponent<StepRebelArmy>(), nullptr);
+    for (const char* name : views) EXPECT_FALSE(w.hub->HasObserver(name)) << name << " left observed";
 }
 
 }  // namespace

@@ -428,4 +428,46 @@ TEST(TutorialSteps, TheCameraMovingToAnotherViewIsLeftAlone) {
     }
 }
 
+// The formation steps lead on from the seat list's close, 2 s later, to the formation view's close button;
+// the formation's own word that a hero was placed changes nothing in them, before or after.
+TEST(TutorialSteps, TheFormationStepsPointAtTheCloseButtonTwoSecondsAfterTheSeatList) {
+    struct Case {
+        uint32_t index;
+        int64_t pointed;
+    };
+    for (const Case& c : {Case{500, 80200103}, Case{1100, 80700108}}) {
+        SCOPED_TRACE(c.index);
+        VariantWorld world({{101}, {105}}, {101}, 0);
+        world.newhand->OpenNewHandView();
+        std::function<bool(Observers::INotification*)> seatList;
+        if (c.index == 500)
+            seatList = [step = world.Begin<Steps::TW00500>(500)](auto* n) {
+                return step->OpenedHeroListView(n);
+            };
+        else
+            seatList = [step = world.Begin<Steps::TW01100>(1100)](auto* n) {
+                return step->OpenedHeroListView(n);
+            };
+        world.Step();
+        const size_t before = world.LeavePoints().size();
+        Observers::INotifier* hub = Observers::Facade::Notifier();
+        ASSERT_NE(hub, nullptr);
+        hub->SendNotification(NewHandController::NEW_HAND_ARRANGE_ONE_HERO);
+        EXPECT_EQ(world.LeavePoints().size(), before) << "a placed hero alone leads nowhere";
+        auto close = Note("ui/map/change_formation_view", "close");
+        EXPECT_TRUE(seatList(&close));
+        world.Step(1.0, 1);
+        hub->SendNotification(NewHandController::NEW_HAND_ARRANGE_ONE_HERO);
+        world.Step(0.5, 1);
+        EXPECT_EQ(world.LeavePoints().size(), before) << "the wait is 2 s, whatever is placed meanwhile";
+        EXPECT_FLOAT_EQ(world.View()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
+        world.Step(0.6, 1);
+        world.Step();
+        ASSERT_EQ(world.LeavePoints().size(), before + 1);
+        EXPECT_EQ(world.LeavePoints().back(), c.pointed);
+        EXPECT_TRUE(world.HasComponent(c.index == 500 ? "TW00500" : "TW01100"))
+            << "the step waits for the close";
+    }
+}
+
 }  // namespace

@@ -270,7 +270,7 @@ TEST(WorldBossDetailView, TheThreeCostSpritesGiveWayToBareResourceIcons) {
     DetailWorld w;
     w.Detail(0, 6);
     for (const char* holder : {"core/needAttackSprite", "core/btnNormalAttack/normalAttackSprite",
-                               "core/btnFullForceAttack/fullForceAttackSprite"}) {
+                               "core/btn_full_force_attack/fullForceAttackSprite"}) {
         Engine::SceneObject* o = w.In(WorldBossDetailView::PATH, holder);
         ASSERT_TRUE(o) << holder;
         ASSERT_TRUE(o->GetComponent<Engine::UISprite>()) << holder;

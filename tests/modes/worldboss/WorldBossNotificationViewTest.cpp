@@ -70,7 +70,7 @@ TEST(WorldBossNotificationView, TheDragonSearchFormShowsTheStepsMapBossAndItsNam
     EXPECT_EQ(notice->Text("core/promptAttackLabel"), w.Word(14900022));
     EXPECT_EQ(notice->Text("core/descritptionLabel"), w.Word(map->bossNameUIWord));
     EXPECT_EQ(notice->Text("core/descritptionLabel"), "The Dragon Warden");
-    EXPECT_EQ(notice->Text("core/btnAttackNow/attackNowLabel"), w.Word(14100103));
+    EXPECT_EQ(notice->Text("core/btn_attack_now/attackNowLabel"), w.Word(14100103));
     EXPECT_EQ(notice->Text("core/btnAttackLater/attackLaterLabel"), w.Word(14100102));
     ASSERT_TRUE(notice->Figure()) << "the map's boss monster";
     // Shown again it keeps one figure.

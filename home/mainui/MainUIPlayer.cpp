@@ -104,13 +104,7 @@ void MainUIView::SetPhoto(uint32_t photoId, Engine::UISprite* sprite) {
         if (Engine::SceneObject* o = Widget("heroAvatar"))
             sprite = o->GetComponent<Engine::UISprite>();
     MDebug::Log("SetPhoto:" + std::to_string(photoId));
-    auto row = Hero::Model::HeroData::GetHeroData(photoId);
-    if (!row) {
-        MDebug::LogError("heroid not exist,heroid=" + std::to_string(photoId));
-        return;
-    }
-    if (sprite)
-        sprite->spriteName(row->iconName);
+    UI::UIUtil::SetHeroPhoto(sprite, photoId);
 }
 
 void MainUIView::SetPlayerPower() {

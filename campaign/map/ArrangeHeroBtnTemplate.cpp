@@ -12,6 +12,8 @@
 #include "campaign/map/ArrangeSupportHeroView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
@@ -79,12 +81,22 @@ void ArrangeHeroBtnTemplate::ShowNames() {
 void ArrangeHeroBtnTemplate::ShowIcon() {
     if (!m_HeroInfo || !iconRoot)
         return;
-    if (!resView)
+    if (!resView) {
         resView = UI::GameResUtil::GetBaseResBigView(iconRoot.get(), true);
+        // Taps and drags belong to the button's drag item, also on the copies the guide raises: the icon
+        // takes none.
+        if (Engine::SceneObject* o = resView ? resView->gameObject() : nullptr) {
+            if (auto* button = o->GetComponent<Engine::UIButton>())
+                Engine::SceneObject::DestroyImmediate(button);
+            if (auto* box = o->GetComponent<Engine::UIBoxCollider>())
+                Engine::SceneObject::DestroyImmediate(box);
+        }
+    }
     UI::GameResBigView* icon = resView.get();
     if (!icon)
         return;
     icon->IsShowDetail = true;
+    icon->isEnabledCollider = false;
     icon->GameResData({Game::EGameResType::HERO, m_HeroInfo->TemplateId(), 1});
     icon->Scale(IconScale);
     if (_isHave)

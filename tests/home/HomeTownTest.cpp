@@ -301,9 +301,11 @@ TEST(HomeTownCamera, AWalkAFeatureStartedOpensItWithItsValues) {
     TestSupport::Restore keepCamera(Zel::Battle::Soldier::SoldierInstance::sceneCamera);
     Zel::Home::InstallHomeHooks();
     StartTown(world);
-    std::vector<uint64_t> defaults;
-    world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(54),
-                                       [&](uint64_t v) { defaults.push_back(v); });
+    // The default windows of the guild's NPC 7 and the shop's NPC 1.
+    std::vector<uint32_t> defaults;
+    for (uint32_t function : {54u, 37u})
+        world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(function),
+                                           [&defaults, function](uint64_t) { defaults.push_back(function); });
     std::vector<int> opened;
     const int tab = 15;
     ASSERT_TRUE(Zel::UI::UIUtil::OpenViewAfterWalk(7, "ui/guild/guild_view",
@@ -313,11 +315,12 @@ TEST(HomeTownCamera, AWalkAFeatureStartedOpensItWithItsValues) {
     for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
     EXPECT_EQ(opened, (std::vector<int>{15}));
     EXPECT_TRUE(defaults.empty());
+    // A walk with no feature's opening (as a tap starts) opens the NPC's default.
     auto* camera = Zel::Home::Controller::HomeCameraController::Instance();
     ASSERT_NE(camera, nullptr);
-    ASSERT_TRUE(camera->MoveToNpc(7));
+    ASSERT_TRUE(camera->MoveToNpc(1));
     for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
-    EXPECT_EQ(defaults, (std::vector<uint64_t>{0})) << "without the feature's own opening the default shows";
+    EXPECT_EQ(defaults, (std::vector<uint32_t>{37}));
     EXPECT_EQ(opened.size(), 1u);
 }
 

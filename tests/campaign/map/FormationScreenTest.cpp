@@ -13,6 +13,7 @@
 #include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "features/CampaignLinks.h"
 #include "features/HeroScreenSeams.h"
@@ -189,6 +190,8 @@ TEST_F(FormationScreen, TheHeroButtonsAndTheSeatDialogShowTheHeroesIcons) {
     EXPECT_EQ(owned->resView->GameResData().subId, 102u);
     EXPECT_EQ(owned->resView->GameResData().count, 1u);
     EXPECT_TRUE(owned->resView->IsShowDetail);
+    EXPECT_EQ(owned->resView->gameObject()->GetComponent<Engine::UIBoxCollider>(), nullptr)
+        << "the button's drag item takes the taps";
     EXPECT_FALSE(owned->resView->IsGray());
     owned->AddHeroModel();
     EXPECT_TRUE(owned->resView->IsGray()) << "grey while dragged";
@@ -206,7 +209,11 @@ TEST_F(FormationScreen, TheHeroButtonsAndTheSeatDialogShowTheHeroesIcons) {
         EXPECT_TRUE(hero->resView->IsGray()) << button->name();
     }
     EXPECT_GT(notOwned, 0) << "the list shows heroes not owned yet";
-    world.Tap(HeroButton(103)->Find("container/dragItem"));
+    // A tap on a copy of a button (as the guide raises one) reaches its drag item, not the icon.
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(HeroButton(103), Part("core"));
+    copy->localPosition({0, 0, 0});
+    world.Step();
+    world.Tap(copy);
     auto* dialog =
         world.ui->Get<Zel::Map::View::ChangeFormationView>(Zel::Map::View::ChangeFormationView::PREFAB_PATH);
     ASSERT_NE(dialog, nullptr);

@@ -1,5 +1,6 @@
 #include "features/CampaignLinks.h"
 
+#include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FormationPanel.h"
 #include "campaign/mapnew/MapController.h"
@@ -8,6 +9,7 @@
 #include "items/bag/BagNewProxy.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemProxy.h"
+#include "items/tips/ResSystemTips.h"
 #include "modes/arena/ArenaProxy.h"
 #include "modes/treasure/TreasureAlertView.h"
 #include "ui/UIMgr.h"
@@ -46,6 +48,12 @@ void LinkCampaign() {
         alert->Content(content);
         alert->setIsBaozi(true);
         alert->CallBack(std::move(confirmed));
+    };
+    MapNew::View::ChapterInfoDetailView::showVipLackTips = [](const std::string& text) {
+        ResSystemTips::ResSystemTips::ShowResTips(
+            Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::VipLevel),
+                              0),
+            Game::ResTipsType::Lack, text);
     };
     MapController::useItem = [](uint32_t itemId, uint32_t count) {
         using Item::Controller::ItemController;

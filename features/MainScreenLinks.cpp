@@ -4,6 +4,7 @@
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/CardStatusInfo.h"
 #include "economy/activity/ClientData.h"
+#include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/lottery/LotteryController.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/regression/RegressionProxy.h"
@@ -58,8 +59,14 @@ void LinkMainScreen() {
     };
     using Entry = HomeLinks::ActivityEntry;
     auto entry = [](const Protocol::ClientActivity& act) {
-        return Entry{static_cast<int64_t>(act.value()), static_cast<size_t>(act.rewardgot_size()),
-                     Activity::Model::ActivityText(act.name_l())};
+        Entry e;
+        e.value = static_cast<int64_t>(act.value());
+        e.rewardsGot = static_cast<size_t>(act.rewardgot_size());
+        e.name = Activity::Model::ActivityText(act.name_l());
+        if (act.values_size() > 0)
+            e.goal = static_cast<int64_t>(act.values(act.values_size() - 1));
+        e.claimable = Activity::Model::ActivityProxy::HasRewardToClaim(act);
+        return e;
     };
     HomeLinks::activityByType = [entry](int32_t type) -> std::optional<Entry> {
         const Activity::Model::ActivityProxy* p = Activity::Model::ActivityProxy::Instance();
@@ -84,6 +91,18 @@ void LinkMainScreen() {
                 status && status->HasBoughtCard() && !status->AlreadyReceivedToday())
                 return true;
         return false;
+    };
+    HomeLinks::countFirstLogin = []() -> uint32_t {
+        FirstRecharge::Model::FirstRechargeProxy* p = FirstRecharge::Model::FirstRechargeProxy::Instance();
+        if (!p)
+            return 0;
+        const uint32_t before = p->FirstLogin();
+        p->FirstLogin(before + 1);
+        return before;
+    };
+    HomeLinks::chooseWelfareTab = [] {
+        if (Activity::Model::ActivityProxy* p = Activity::Model::ActivityProxy::Instance())
+            p->ActivityViewType(Game::EActivityViewType::Welfare);
     };
     HomeLinks::openRecruitPreview = [](bool rank) {
         if (rank)

@@ -1,6 +1,8 @@
 #include "home/HomeCameraController.h"
 
 #include <algorithm>
+#include <any>
+#include <functional>
 
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
@@ -262,12 +264,18 @@ void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool
     HideMoveTargetEffGo();
 }
 
-void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::Params&) {
+void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::Params& values) {
     UI::Alert::ShowAutoFindPathView(false);
     Battle::Soldier::SoldierInstance* npc = _currentClickedNPC.get();
     const HomeSoldierInstance* town = HomeSoldierInstance::Of(npc);
     if (!success || !town || !town->npcData)
         return;
+    // A walk a feature started opens that feature as it asked, with its values.
+    if (!values.empty())
+        if (const auto* open = std::any_cast<std::function<void()>>(&values.front()); open && *open) {
+            (*open)();
+            return;
+        }
     for (const NpcRole& role : kRoles) {
         if (role.npc != town->npcData->id)
             continue;

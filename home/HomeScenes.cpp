@@ -15,6 +15,7 @@
 #include "home/HomePlayers.h"
 #include "home/HomeProxy.h"
 #include "home/HomeRandomPosCreater.h"
+#include "home/HomeSoldierInstance.h"
 #include "home/ai/HomeActions.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
@@ -24,6 +25,7 @@
 #include "home/mainui/UICustomMainButton.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewWalks.h"
 
 namespace Zel::Home {
 
@@ -114,9 +116,13 @@ void InstallHomeHooks() {
         if (!all)
             Model::HomeProxy::HideHomeDecoration(decoration);
     };
+    // The caller's own opening, with its values, travels with the walk.
     UI::UIUtil::walkToNpc = [](uint32_t npcId) {
         Controller::HomeCameraController* camera = Controller::HomeCameraController::Instance();
-        return camera && camera->isActiveAndEnabled() && camera->MoveToNpc(npcId);
+        HomeSoldierInstance::Params values;
+        if (std::function<void()> arrive = UI::TakeWalkArrival())
+            values.emplace_back(std::move(arrive));
+        return camera && camera->isActiveAndEnabled() && camera->MoveToNpc(npcId, std::move(values));
     };
 }
 

@@ -31,6 +31,7 @@ const Game::CSVBindings<SdkChannelData>& SdkChannelData::Bindings() {
         {"CommentMode", &R::commentMode, "0"},
         {"PayUrl", &R::payUrl, ""},
         {"PayPrivateKey", &R::payPrivateKey, ""},
+        {"NewShareKey", &R::newShareKey, ""},
     };
     return bindings;
 }

@@ -43,6 +43,9 @@ public:
     // Configuration rather than code so that an edition can change it; empty (the default) means this build
     // carries none.
     std::string payPrivateKey;
+    // NewShareKey: the edition's RSA public key (X.509 SubjectPublicKeyInfo, Base64) under which the invite
+    // page's address carries the character id; empty (the default) means this edition has no invite page.
+    std::string newShareKey;
 };
 
 }  // namespace Zel::Platform

@@ -397,6 +397,7 @@ void ActivityChapterInfoView::RefreshBossModel() {
 void ActivityChapterInfoView::ClickMapBtn(MapBtnView* button) {
     if (!button || !button->MapInfo() || !button->MapInfo()->data)
         return;
+    CloseTutorialFinger();
     const MapInfoPtr mi = button->MapInfo();
     if (mi->isLock()) {
         UI::Alert::FlyWordErr(mi->LockReason());
@@ -453,7 +454,13 @@ void ActivityChapterInfoView::ClickBuyTodayTimes() {
         c->BuyActivityTodayTimes(m_eRefershType);
 }
 
+void ActivityChapterInfoView::CloseTutorialFinger() {
+    if (!(guideRunning && guideRunning()) && closeGuideView)
+        closeGuideView();
+}
+
 void ActivityChapterInfoView::ClickSetHero() {
+    CloseTutorialFinger();
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* view =
             ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)

@@ -78,6 +78,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The tutorial finger goes when no guide holds the screen.
+    void CloseTutorialFinger();
     void Show(const char* path, bool on) const;
     void Text(const char* path, const std::string& text) const;
     void InitChapterInfoWinEx();

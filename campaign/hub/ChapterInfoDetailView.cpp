@@ -51,6 +51,7 @@ using Game::FunctionType;
 using GameBase::Language::Language;
 
 thread_local bool ChapterInfoDetailView::hasClickedFight = false;
+thread_local std::function<void(const std::string&)> ChapterInfoDetailView::showVipLackTips;
 
 namespace {
 constexpr const char* CLEAR_MAP_VIEW = "ui/map_new/clear_map_view";
@@ -508,7 +509,12 @@ void ChapterInfoDetailView::ClickNianYa() {
     if (!game || !fn)
         return;
     if (game->GetBaseRes(Game::EBaseResType::VipLevel) < fn->vipLevel) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(10170066, fn->vipLevel));
+        // The VIP tips lead to the recharge.
+        const std::string text = Language::GetLanguageById(10170066, fn->vipLevel);
+        if (showVipLackTips)
+            showVipLackTips(text);
+        else
+            UI::Alert::FlyWordErr(text);
         return;
     }
     if (Level() < row.enterPlayerLv) {
@@ -552,6 +558,9 @@ void ChapterInfoDetailView::Reread() {
 void ChapterInfoDetailView::Proc_ChallengeRes(uint32_t) {
     if (!m_MapInfo)
         return;
+    // Back from a fight the guided-battle finger points again; a sweep's result screen keeps the focus.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && !ui->IsOpen("ui/map_new/clear_map_view"))
+        InitChapterInfoWin();
     Reread();
     if (Engine::SceneObject* stars = gameObject()->Find("core/right/starView"))
         if (auto* view = stars->GetComponent<Hero::View::StarView>())

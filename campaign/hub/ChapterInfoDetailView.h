@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "game/GameResData.h"
 #include "ui/BaseView.h"
@@ -41,6 +44,8 @@ public:
 
     // A challenge request of this screen is on its way (shared by every instance).
     static thread_local bool hasClickedFight;
+    // The VIP level's lack tips with their text (the items feature's tips, with their recharge button).
+    ZEL_HOOK static thread_local std::function<void(const std::string& text)> showVipLackTips;
 
     void SetMapInfo(const MapInfoPtr& mi);
     void TutorialHideIndicator() {}

@@ -12,6 +12,8 @@
 #include "campaign/map/ArrangeSupportHeroView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
@@ -22,6 +24,7 @@
 #include "hero/model/HeroUtil.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/util/TransformUtil.h"
@@ -57,6 +60,7 @@ void ArrangeHeroBtnTemplate::Bind() {
     chipSlider = parts.TryGet<Engine::UISlider>("chipSlider");
     spBG = parts.TryGet<Engine::UISprite>("spBG");
     dragItem = gameObject()->Find("container/dragItem");
+    iconRoot = gameObject()->Find("iconRoot");
     m_modelRoot = gameObject()->Find("container/dragItem/modelRoot");
 }
 
@@ -74,11 +78,39 @@ void ArrangeHeroBtnTemplate::ShowNames() {
         lbTal->text(Language::GetLanguageById(WordAptitude) + gradeText);
 }
 
+void ArrangeHeroBtnTemplate::ShowIcon() {
+    if (!m_HeroInfo || !iconRoot)
+        return;
+    if (!resView) {
+        resView = UI::GameResUtil::GetBaseResBigView(iconRoot.get(), true);
+        // Taps and drags belong to the button's drag item, also on the copies the guide raises: the icon
+        // takes none.
+        if (Engine::SceneObject* o = resView ? resView->gameObject() : nullptr) {
+            if (auto* button = o->GetComponent<Engine::UIButton>())
+                Engine::SceneObject::DestroyImmediate(button);
+            if (auto* box = o->GetComponent<Engine::UIBoxCollider>())
+                Engine::SceneObject::DestroyImmediate(box);
+        }
+    }
+    UI::GameResBigView* icon = resView.get();
+    if (!icon)
+        return;
+    icon->IsShowDetail = true;
+    icon->isEnabledCollider = false;
+    icon->GameResData({Game::EGameResType::HERO, m_HeroInfo->TemplateId(), 1});
+    icon->Scale(IconScale);
+    if (_isHave)
+        icon->SetNormal();
+    else
+        icon->SetGray();
+}
+
 void ArrangeHeroBtnTemplate::SetData(std::shared_ptr<Hero::Model::HeroInfo> hi, bool isHave) {
     Bind();
     m_HeroInfo = std::move(hi);
     _isHave = isHave;
     ShowNames();
+    ShowIcon();
     if (lbFate)
         lbFate->text("");
     if (isHave) {
@@ -106,6 +138,7 @@ void ArrangeHeroBtnTemplate::RefreshHeroView() {
     if (auto fresh = heroes ? heroes->GetHero(m_HeroInfo->guid) : nullptr) {
         m_HeroInfo = fresh;
         ShowNames();
+        ShowIcon();
     }
 }
 
@@ -156,6 +189,8 @@ void ArrangeHeroBtnTemplate::Refresh() {
 }
 
 ArrangeHelper::AbstractHeroDragDropOwner* ArrangeHeroBtnTemplate::AddHeroModel() {
+    if (UI::GameResBigView* icon = resView.get())
+        icon->SetGray();
     if (spBG)
         spBG->color(UI::UIUtil::GrayColor);
     if (Engine::SceneObject* root = m_modelRoot.get())
@@ -192,6 +227,8 @@ ArrangeHelper::AbstractHeroDragDropOwner* ArrangeHeroBtnTemplate::AddHeroModel()
 }
 
 void ArrangeHeroBtnTemplate::RemoveHeroModel() {
+    if (UI::GameResBigView* icon = resView.get())
+        icon->SetNormal();
     if (spBG)
         spBG->color(UI::UIUtil::NormalColor);
     if (Engine::SceneObject* root = m_modelRoot.get())

@@ -16,6 +16,9 @@ class UISlider;
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Map::View {
 
@@ -31,6 +34,7 @@ class ArrangeHeroBtnTemplate final : public Engine::Component {
 public:
     static constexpr uint32_t WordAptitude = 10100202;
     static constexpr uint32_t WordFateCount = 13380204;
+    static constexpr float IconScale = 100;
 
     void SetData(std::shared_ptr<Hero::Model::HeroInfo> hi, bool isHave);
     void RefreshHeroView();
@@ -48,7 +52,9 @@ public:
     Engine::Ref<Engine::UILabel> lbTal, lbLevel, lbName, lbFate, lbChip;
     Engine::Ref<Engine::UISlider> chipSlider;
     Engine::Ref<Engine::UISprite> spBG;
-    Engine::Ref<Engine::SceneObject> m_modelRoot, dragItem;
+    Engine::Ref<Engine::SceneObject> m_modelRoot, dragItem, iconRoot;
+    // The hero's icon under iconRoot: normal for an owned hero, grey for one not owned and while dragged.
+    Engine::Ref<UI::GameResBigView> resView;
 
 protected:
     void Awake() override;
@@ -56,6 +62,7 @@ protected:
 private:
     void Bind();
     void ShowNames();
+    void ShowIcon();
 
     std::shared_ptr<Hero::Model::HeroInfo> m_HeroInfo;
     int32_t m_cachedFateIncrement = 0;

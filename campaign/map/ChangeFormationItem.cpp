@@ -14,6 +14,8 @@
 #include "hero/model/HeroProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/TodayAlertView.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 
 namespace Zel::Map::View {
@@ -34,6 +36,7 @@ void ChangeFormationItem::Bind() {
     m_nullObj = gameObject()->Find("null");
     m_changeObj = gameObject()->Find("change");
     m_changBtn = gameObject()->Find("change/btnChange");
+    m_iconRoot = gameObject()->Find("change/iconRoot");
     lbLimitLevel = parts.TryGet<Engine::UILabel>("lock/lbLimitLevel");
     lbNull = parts.TryGet<Engine::UILabel>("null/lbNull");
     lbChange = parts.TryGet<Engine::UILabel>("change/btnChange/lbChange");
@@ -69,6 +72,13 @@ void ChangeFormationItem::SetData(uint32_t heroID, bool isOpen, uint32_t limitLe
             lbChange->text(Language::GetLanguageById(10410009));
         const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
         auto hero = heroes ? heroes->GetHero(heroID) : nullptr;
+        if (!resView && m_iconRoot)
+            resView = UI::GameResUtil::GetBaseResBigView(m_iconRoot.get(), true);
+        if (UI::GameResBigView* icon = resView.get()) {
+            icon->IsShowDetail = true;
+            icon->Scale(100);
+            icon->GameResData({Game::EGameResType::HERO, heroID, 1});
+        }
         if (lbName)
             lbName->text(hero ? hero->FullName() : std::string());
         show(m_changBtn, true);

@@ -9,6 +9,9 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 }  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Map::View {
 
@@ -25,7 +28,9 @@ public:
     bool IsOpen() const { return _isOpen; }
     int32_t Position() const { return _position; }
 
-    Engine::Ref<Engine::SceneObject> m_lockObj, m_nullObj, m_changeObj, m_changBtn;
+    Engine::Ref<Engine::SceneObject> m_lockObj, m_nullObj, m_changeObj, m_changBtn, m_iconRoot;
+    // The seated hero's big icon under m_iconRoot, made on first use.
+    Engine::Ref<UI::GameResBigView> resView;
     Engine::Ref<Engine::UILabel> lbLimitLevel, lbNull, lbChange, lbName;
 
 protected:

@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
@@ -138,6 +139,13 @@ void ClearMapView::showBaozi() {
             14700410, UI::GameResUtil::GetGameResColorName(
                           {Game::EGameResType::ITEM, BAOZI_ID, 1},
                           UI::GameResUtil::GetGameResColor({Game::EGameResType::ITEM, BAOZI_ID, 1}))));
+    if (auto icon = Engine::UIBinder(baozi.get()).TryGet<Engine::UISprite>("Sprite_energy")) {
+        const Game::GameResData bun{Game::EGameResType::ITEM, BAOZI_ID, 1};
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(bun)))
+                icon->atlas(atlas);
+        icon->spriteName(UI::GameResUtil::GetGameResIcon(bun));
+    }
     baozi->SetActive(true);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewWalks.h"
 
 namespace Zel::MapNew::View {
 
@@ -100,8 +101,11 @@ void EpicBossListView::RefreshList() {
 
 void EpicBossListView::ClickClose() {
     // The list shrinks back into the chapter screen's banner (into itself without the chapter screen).
-    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
-                                 UI::UIUtil::EViewAniType::FullScreenView);
+    ChapterInfoView* screen = ChapterInfoView::Current();
+    const Engine::Vector3 to = screen && screen->goEpicBossHint ? screen->goEpicBossHint->localPosition()
+                                                                : gameObject()->localPosition();
+    UI::PlayCloseViewAniTowards(core ? core.get() : gameObject(), to, gameObject(), "RealClose",
+                                UI::UIUtil::EViewAniType::FullScreenView);
 }
 
 void EpicBossListView::ClickOpenStage(int32_t index) {

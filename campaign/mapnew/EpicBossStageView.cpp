@@ -25,6 +25,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewWalks.h"
 
 namespace Zel::MapNew::View {
 
@@ -160,8 +161,16 @@ void EpicBossStageView::RefreshUI() {
 }
 
 void EpicBossStageView::ClickClose() {
-    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
-                                 UI::UIUtil::EViewAniType::FullScreenView);
+    // Back into the chapter screen's banner while it shows.
+    ChapterInfoView* screen = ChapterInfoView::Current();
+    Engine::SceneObject* banner = screen ? screen->goEpicBossHint2.get() : nullptr;
+    Engine::SceneObject* target = core ? core.get() : gameObject();
+    if (banner && banner->activeInHierarchy())
+        UI::PlayCloseViewAniTowards(target, banner->localPosition(), gameObject(), "RealClose",
+                                    UI::UIUtil::EViewAniType::FullScreenView);
+    else
+        UI::UIUtil::PlayCloseViewAni(target, gameObject(), "RealClose",
+                                     UI::UIUtil::EViewAniType::FullScreenView);
 }
 
 void EpicBossStageView::ClickFight() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapProxy.h"
@@ -9,11 +11,17 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "hero/model/MonsterData.h"
+#include "heroscreens/view/HeroFigure.h"
+#include "heroscreens/view/HeroPlayAniAndRotate.h"
 #include "ui/UIMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -209,6 +217,11 @@ void MapStageNode::ShowTypeNode(int32_t style, bool isNewestMap) {
                 texture->height(180);
                 texture->color(color);
                 picture->SetLayerRecursively(UI_LAYER);
+            } else {
+                StopCoroutine("DelayCreateModel");
+                StartCoroutine(DelayCreateModel(Engine::Ref<Engine::SceneObject>(icon->gameObject()),
+                                                _info->isLock() && !isNewestMap),
+                               "DelayCreateModel");
             }
         } else {
             icon->enabled(true);
@@ -233,6 +246,36 @@ void MapStageNode::ShowHideBubble() {
 void MapStageNode::ClickStage() {
     if (Controller::MapController* controller = Controller::MapController::Instance(); controller && _info)
         controller->OpenMapInfo(_info);
+}
+
+Engine::Task MapStageNode::DelayCreateModel(Engine::Ref<Engine::SceneObject> root, bool grey) {
+    co_await Engine::NextFrame();
+    auto monster =
+        _info && _info->data ? Hero::Model::MonsterData::GetMonsterData(_info->data->bossID) : nullptr;
+    if (!root || !monster)
+        co_return;
+    UI::TransformUtil::ClearChildren(root.get(), true);
+    Battle::Soldier::SoldierInstance* si =
+        Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "idle");
+    if (!si)
+        co_return;
+    const Engine::UIPanel* panel = gameObject()->GetComponentInParent<Engine::UIPanel>();
+    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(
+        (panel ? panel->sortingOrder() : 0) + 1);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+        head->ShowNameLabel(false);
+    si->gameObject()->SetParent(root.get(), false);
+    root->localScale(Engine::Vector3{40, 40, 40} * monster->modelSize);
+    UI::ParticleSystemScaler::SetParticleSystemScale(root.get(), 0.3f);
+    auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
+    rotate->isDrag = true;
+    rotate->isUI = true;
+    si->ShowCapsuleCollider(true);
+    UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
+    if (root->childCount() > 0)
+        if (auto* first = root->GetChild(0)->GetComponent<Battle::Soldier::SoldierInstance>())
+            first->PlayAni("idle_attack");
+    si->Gray(grey);
 }
 
 Engine::Task MapStageNode::ShowUnlockEffectCoroutine(float delay, bool checkFinal) {

@@ -59,6 +59,8 @@ protected:
 
 private:
     Engine::Task ShowUnlockEffectCoroutine(float delay, bool checkFinal);
+    // The Legend stage's boss figure under the icon of its style, a frame later.
+    Engine::Task DelayCreateModel(Engine::Ref<Engine::SceneObject> root, bool grey);
     bool Isolated() const { return _info && _info->IsIsolatedMap(); }
 
     std::shared_ptr<Model::MapInfo> _info;

@@ -161,7 +161,8 @@ void ActivityFeature::Configure(const nlohmann::json& data) {
     const nlohmann::json& list = data.at("activities");
     if (!list.is_array())
         throw std::runtime_error("activities: wants a list");
-    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    // The activities run around the dev server's own clock (a data file may pin it to another day).
+    const int64_t now = NowSeconds();
     for (const auto& a : list) m_activities.push_back(Parse(a, now));
 }
 

@@ -127,6 +127,8 @@ public:
     bool CanGetPrize() const;
     bool CheckAllOnlinePrize() const;
     bool CanEveryDayRechargeRewardGetReward() const;
+    // Some row's target is reached and its reward not taken yet.
+    static bool HasRewardToClaim(const Protocol::ClientActivity& act);
     bool IsNewFirstRechargeRewardActivityActived(const Protocol::ClientActivity* act) const;
     ClientActivityPtr GetActivedNewFirstRechargeRewardActivity() const;
     bool CanNewFirstRechargeRewardGetReward() const;

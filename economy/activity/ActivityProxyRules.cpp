@@ -306,10 +306,12 @@ bool ActivityProxy::CanEveryDayRechargeRewardGetReward() const {
         ca = GetClientActivityByType(57);
     if (!ca)
         ca = GetClientActivityByType(58);
-    if (!ca)
-        return false;
-    for (int i = 0; i < ca->values_size(); ++i)
-        if (RowReachedUnclaimed(*ca, i))
+    return ca && HasRewardToClaim(*ca);
+}
+
+bool ActivityProxy::HasRewardToClaim(const Protocol::ClientActivity& act) {
+    for (int i = 0; i < act.values_size(); ++i)
+        if (RowReachedUnclaimed(act, i))
             return true;
     return false;
 }
@@ -339,12 +341,7 @@ ClientActivityPtr ActivityProxy::GetActivedNewFirstRechargeRewardActivity() cons
 
 bool ActivityProxy::CanNewFirstRechargeRewardGetReward() const {
     ClientActivityPtr ca = GetActivedNewFirstRechargeRewardActivity();
-    if (!ca)
-        return false;
-    for (int i = 0; i < ca->values_size(); ++i)
-        if (RowReachedUnclaimed(*ca, i))
-            return true;
-    return false;
+    return ca && HasRewardToClaim(*ca);
 }
 
 const google::protobuf::RepeatedPtrField<Protocol::ClientSource>* ActivityProxy::GetFirstPayReward() const {

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "ui/util/TodayFirstLogin.h"
 
 namespace Engine {
 class SceneObject;
@@ -37,7 +38,7 @@ class ActivityView final : public Engine::Component {
 
 public:
     static constexpr const char* PrefabPath = "ui/activity/activity_view";
-    static constexpr const char* TodayFirstLoginKey = "todayFirstLogin";
+    static constexpr const char* TodayFirstLoginKey = UI::TodayFirstLoginKey;
 
     Engine::Ref<ActivityToggleTemplate> m_toggleTemplate;
     Engine::Ref<Engine::UIGrid> m_grid;

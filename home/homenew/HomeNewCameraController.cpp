@@ -23,6 +23,7 @@
 #include "home/homenew/HomeNewProxy.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/FunctionIcon.h"
 
 namespace Zel::HomeNew::Controller {
 
@@ -217,8 +218,7 @@ void HomeNewSubFuncTemplate::SetBtn(const Game::FunctionData& row) {
         if (auto* label = o->GetComponent<Engine::UILabel>())
             label->text(Language::GetLanguageById(row.functionNameWordsId));
     if (Engine::SceneObject* o = gameObject()->FindDeep("spIcon"))
-        if (auto* sprite = o->GetComponent<Engine::UISprite>())
-            sprite->spriteName(row.iconName);
+        UI::SetFunctionIcon(o->GetComponent<Engine::UISprite>(), row);
     if (Engine::SceneObject* o = gameObject()->FindDeep("reminder"))
         o->SetActive(HomeNewProxy::GetReminderShowByFunc(type));
 }

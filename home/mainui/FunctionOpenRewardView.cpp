@@ -12,6 +12,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/FunctionIcon.h"
 
 namespace Zel::MainUI {
 
@@ -54,8 +55,7 @@ void FunctionOpenRewardView::ShowNextRewardInfo() {
     }
     functionId = r->functionId;
     if (Engine::SceneObject* o = gameObject()->FindDeep("sprFunctionIcon"))
-        if (auto* sprite = o->GetComponent<Engine::UISprite>())
-            sprite->spriteName(r->iconName);
+        UI::SetFunctionIcon(o->GetComponent<Engine::UISprite>(), *r);
     SetLabel("lbName", Language::GetLanguageById(r->functionNameWordsId));
     SetLabel("lbDesc", Language::GetLanguageById(r->wordsId));
     SetLabel("lbConditionWord", Language::GetLanguageById(10021001, r->playerLevel));

@@ -54,17 +54,27 @@ struct HomeLinks {
     // or as the recruitment's preview.
     ZEL_HOOK static inline thread_local std::function<void(bool rank)> openRecruitPreview;
 
-    // An activity as the main screen's entries read it: its progress, how many of its rewards were taken and
-    // its name in the player's language.
+    // An activity as the main screen's entries read it: its progress, how many of its rewards were taken, its
+    // name in the player's language, its last target (none when it has no targets) and whether some reached
+    // target's reward waits.
     struct ActivityEntry {
         int64_t value = 0;
         size_t rewardsGot = 0;
         std::string name;
+        std::optional<int64_t> goal;
+        bool claimable = false;
+        // Still short of its last target, or a reward to take: the day's openings show it.
+        bool Pending() const { return (goal && value < *goal) || claimable; }
     };
     // The activity of a kind, the new first-recharge reward that runs, or none.
     ZEL_HOOK static inline thread_local std::function<std::optional<ActivityEntry>(int32_t type)>
         activityByType;
     ZEL_HOOK static inline thread_local std::function<std::optional<ActivityEntry>()> newFirstRechargeReward;
+    // The main screen's passes over the day's openings, counted by the first-recharge model: the count before
+    // this pass (1 on the first pass after entering the game), and one more counted.
+    ZEL_HOOK static inline thread_local std::function<uint32_t()> countFirstLogin;
+    // The activity window's next opening shows its welfare tabs.
+    ZEL_HOOK static inline thread_local std::function<void()> chooseWelfareTab;
     // Some monthly card is bought and its reward of today is not taken yet.
     ZEL_HOOK static inline thread_local std::function<bool()> monthCardRewardWaiting;
 

@@ -32,6 +32,8 @@
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/EncryptUtil.h"
+#include "ui/util/FunctionIcon.h"
 #include "ui/widgets/WebViewIngame.h"
 
 namespace Zel::MainUI {
@@ -283,9 +285,20 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
                  v.OpenView("ui/seven_day_ranking/seven_day_ranking_view");
          }}},
         {"ClickOpenNewUserUrl", Handler{[](V&, int32_t) {
-             // The invite address carries the character id encrypted under the edition's public key; this
-             // client has no such key configured, so the page is not opened with a bare id.
-             MDebug::LogWarning("ClickOpenNewUserUrl: no invite key for this edition; nothing opened");
+             // The invite address carries the character id encrypted under the edition's public key, never
+             // the bare id.
+             const std::string& page = Game::GameData::GetGameData().newShareUrl2;
+             auto row = Platform::SdkChannelData::GetSdkChannelData();
+             GameProxy* game = GameProxy::Instance();
+             if (page.empty() || !row || row->newShareKey.empty() || !game || !game->playerInfo()) {
+                 MDebug::LogWarning("the invite page not opened: this edition sets no invite address or key");
+                 return;
+             }
+             const std::string id =
+                 UI::EncryptUtil::Encrypt(std::to_string(game->playerInfo()->charId), row->newShareKey);
+             if (id.empty())
+                 return;  // the refusal is logged by the encryption
+             Engine::WebView::Get().OpenURL(page + id);
          }}},
         {"Click1085Help", Handler{[](V&, int32_t) {
              Engine::WebView::Get().Open(Game::GameData::GetGameData().helpUrl1085);
@@ -365,8 +378,7 @@ void MainUIView::RefreshFunctionOpenBtn() {
     SetLabel("lbFunctionOpenRequirement",
              Language::GetLanguageById(10021003, next->playerLevel, WordOf(next->words)));
     if (Engine::SceneObject* o = Widget("btnFunctionReward")) {
-        if (auto* sprite = o->GetComponent<Engine::UISprite>())
-            sprite->spriteName(next->iconName);
+        UI::SetFunctionIcon(o->GetComponent<Engine::UISprite>(), *next);
         if (auto* button = o->GetComponent<Engine::UIButton>())
             button->normalSprite(next->iconName);
     }
@@ -443,6 +455,13 @@ void MainUIView::ToggleSubMenu(int type) {
     Engine::SceneObject* object = menu ? Widget(menu->menu) : nullptr;
     if (!object)
         return;
+    auto repositionTable = [object] {
+        if (Engine::SceneObject* table = object->FindChild("Table"))
+            if (auto* layout = table->GetComponent<Engine::UITable>())
+                layout->Reposition();
+    };
+    if (type == 5)
+        repositionTable();  // the reward menu's buttons come and go with their functions
     if (type == 1)
         ShowBottomRightSwitchPanel(!IsSubMenuOpen(1));
     else if (IsSubMenuOpen(1))
@@ -456,9 +475,7 @@ void MainUIView::ToggleSubMenu(int type) {
         // The top-left menu passes the shop menu, which its type never resizes.
         SetSubMenuBgHeight(type == 3 ? Widget(MenuOf(2)->menu) : object, type);
         if (type == 1)
-            if (Engine::SceneObject* table = object->FindChild("Table"))
-                if (auto* layout = table->GetComponent<Engine::UITable>())
-                    layout->Reposition();
+            repositionTable();
     }
     if (type == 7)
         return;

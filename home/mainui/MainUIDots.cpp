@@ -1,20 +1,32 @@
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITable.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionData.h"
+#include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "hero/equip/EquipNewController.h"
+#include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/MainUIView.h"
+#include "home/mainui/UICustomMainButton.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/util/TodayFirstLogin.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::MainUI {
 
@@ -34,7 +46,7 @@ void MainUIView::RecomputeDots(const std::string& source) {
     if (starts(R::MailProxy::Owner))
         ShowMailReminder();
     if (starts(R::SevenDayRankingProxy::Owner))
-        ShowSevenDayRanking();
+        ShowSevenDayRankingReminder();
     if (starts(R::HeroUtil::CheckFormationSolt) || starts(R::HeroUtil::CheckSupportSolt) ||
         starts(R::HeroUtil::CheckHerosRedPoint))
         ShowHeroReminder();
@@ -297,15 +309,20 @@ void MainUIView::ShowActivityHandle() {
     SetActive("newFirstRechargeRewardeminder", f.Test(R::ActivityProxy::CanNewFirstRechargeRewardGetReward));
     if (auto firstRecharge = HomeLinks::Activity(7)) {
         RefreshFirstPayHideHandler();
-        SetDot("btnFirstRechargeActivity", firstRecharge->value != 0 && firstRecharge->rewardsGot == 0);
+        RefreshFirstPayReminderHandler(&*firstRecharge);
     } else {
         SetDot("btnFirstRechargeActivity", false);
     }
     RefreshCardHandler();
     RefreshEveryDayRechargeHandler();
+    RefreshOpenRecharge();
     RefreshSpanServerShop();
     RefreshEveryDayRechargeRewardHideHandler();
     RefreshNewFirstRechargeRewardHideHandler();
+}
+
+void MainUIView::RefreshFirstPayReminderHandler(const HomeLinks::ActivityEntry* act) {
+    SetDot("btnFirstRechargeActivity", act && act->value != 0 && act->rewardsGot == 0);
 }
 
 void MainUIView::RefreshCardHandler() {
@@ -313,21 +330,65 @@ void MainUIView::RefreshCardHandler() {
     SetDot("btnCardActivity", HomeLinks::monthCardRewardWaiting && HomeLinks::monthCardRewardWaiting());
 }
 
-void MainUIView::RefreshEveryDayRechargeHandler() {
+namespace {
+constexpr uint32_t SignIn = 3, MergeServerEvents = 181;
+
+// The every-day recharge runs: the player recharged today (the first-charge count) and its activity has no
+// progress yet.
+std::optional<HomeLinks::ActivityEntry> EveryDayRecharge() {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    const bool recharged = game && game->GetRefreshCount(static_cast<Game::ERefershType>(24)) != 0;
+    if (!game || game->GetRefreshCount(Game::ERefershType::FirstChargeTimes) == 0)
+        return std::nullopt;
     auto act = HomeLinks::Activity(36);
-    const bool show = recharged && act && act->value == 0;
-    ResetBtnParent(Widget("btnEveryDayRecharge"), show);
-    if (show)
+    return act && act->value == 0 ? act : std::nullopt;
+}
+
+// The first activity found of the kinds, in their order.
+std::optional<HomeLinks::ActivityEntry> FirstActivity(std::initializer_list<int32_t> types) {
+    for (int32_t type : types)
+        if (auto act = HomeLinks::Activity(type))
+            return act;
+    return std::nullopt;
+}
+}  // namespace
+
+void MainUIView::RefreshEveryDayRechargeHandler() {
+    auto act = EveryDayRecharge();
+    ResetBtnParent(Widget("btnEveryDayRecharge"), act.has_value());
+    if (act)
         SetLabel("labelEveryDayRecharge", act->name);
 }
 
+void MainUIView::RefreshOpenRecharge() {
+    const uint32_t pass = HomeLinks::countFirstLogin ? HomeLinks::countFirstLogin() : 0;
+    if (!HomeLinks::NoGuide() || pass != 1)
+        return;
+    if (Game::GameController* gc = Game::GameController::Instance())
+        gc->ShouldBlockMainUIGuideChecking = true;
+    if (EveryDayRecharge())
+        Click("ClickEveryDayRecharge");
+    if (HomeLinks::NoGuide() && UI::BaseView::closeGuideView)
+        UI::BaseView::closeGuideView();
+    if (auto reward = FirstActivity({51, 52, 53}); reward && reward->Pending())
+        Click("ClickNewFirstRechargeReward");
+    else if (auto daily = FirstActivity({50, 57, 58}); daily && daily->Pending())
+        Click("ClickEveryDayRechargeReward");
+    // The welfare window records the day itself when it opens; without sign-in the day is recorded here.
+    if (UI::GameUtil::IsServerToday(UI::TodayFirstLoginKey))
+        return;
+    if (Open(165))
+        Click("ClickDiaoChanReward");
+    if (Open(SignIn)) {
+        if (HomeLinks::chooseWelfareTab)
+            HomeLinks::chooseWelfareTab();
+        UI::UIUtil::OpenActivityViewDirect();
+    } else {
+        UI::GameUtil::MarkServerToday(UI::TodayFirstLoginKey);
+    }
+}
+
 void MainUIView::RefreshEveryDayRechargeRewardHideHandler() {
-    std::optional<HomeLinks::ActivityEntry> act;
-    for (int32_t type : {50, 57, 58})
-        if ((act = HomeLinks::Activity(type)))
-            break;
+    auto act = FirstActivity({50, 57, 58});
     ResetBtnParent(Widget("btnEveryDayRechargeReward"), act.has_value());
     if (act)
         SetLabel("labelEveryDayRechargeReward", act->name);
@@ -413,11 +474,20 @@ void MainUIView::FirstRechargeTimeUpdate() {
         Language::GetLanguageById(137000129, FirstRechargeName(), UI::TimeUtil::FormatTimeToHMS(seconds)));
 }
 
-void MainUIView::ShowSevenDayRanking() {
+void MainUIView::ShowSevenDayRankingReminder() {
     // The contest's "no config" answer brings its current day up to date first.
-    SetActive("btnSevenDayRanking", !Feed().Test(R::SevenDayRankingProxy::NoConfig));
-    SetDot("btnSevenDayRanking", Feed().Test(R::SevenDayRankingProxy::ShowReminderInMainUI));
-    BtnSortByOrder();
+    if (Feed().Test(R::SevenDayRankingProxy::NoConfig)) {
+        SetActive("btnSevenDayRanking", false);
+    } else {
+        SetActive("btnSevenDayRanking", true);
+        SetDot("btnSevenDayRanking", Feed().Test(R::SevenDayRankingProxy::ShowReminderInMainUI));
+        ResetMergeServerEventReminder();
+    }
+    RefreshTableMergeServerEvents();
+}
+
+void MainUIView::ResetMergeServerEventReminder() {
+    SetDot("btnMergeServerEvent", Dot("btnSevenDayRanking"));
 }
 
 void MainUIView::UpdateSevenDaysDataHandler(int kind) {
@@ -446,6 +516,24 @@ void MainUIView::RefreshCrossServerShopBtn() {
     SetActive("btnRechargeShop", Feed().Test(R::ShopProxy::GetShopInfosByFunc(93)));
 }
 
+void MainUIView::RefreshTableMergeServerEvents() {
+    Engine::SceneObject* table = Widget("tableMergeServerEvents");
+    bool anyShown = false;
+    for (int i = 0; table && i < table->childCount(); ++i) {
+        Engine::SceneObject* child = table->GetChild(i);
+        anyShown = anyShown || (child->activeSelf() && child->GetComponent<UICustomMainButton>());
+    }
+    if (!anyShown) {
+        SetActive("btnMergeServerEvent", false);
+        SetActive("goMergeServerEventMenu", false);
+    } else if (Open(MergeServerEvents)) {
+        SetActive("btnMergeServerEvent", true);
+        if (auto* layout = table->GetComponent<Engine::UITable>())
+            layout->Reposition();
+    }
+    SetDot("btnMergeServerEvent", Dot("btnSevenDayRanking"));
+}
+
 void MainUIView::InitEquipTip() {
     if (!HomeLinks::NoGuide())
         return;
@@ -454,6 +542,10 @@ void MainUIView::InitEquipTip() {
     if (!game || !heroes)
         return;
     auto team = heroes->GetHeroesList(game->GetFormation());
+    Engine::SceneObject* effectObject = Widget("effect");
+    auto* effect = effectObject ? effectObject->GetComponent<EquipNew::View::EquipNewSuitEffect>() : nullptr;
+    if (effect)
+        effect->Init();
     std::shared_ptr<Hero::Model::HeroInfo> who;
     std::shared_ptr<Hero::Model::EquipNewInfo> piece;
     if (Hero::Model::HeroUtil::CheckHeroListIsHaveEquip(team, who, piece)) {
@@ -467,11 +559,33 @@ void MainUIView::InitEquipTip() {
     hero = who;
     equipNewInfo = piece;
     SetActive("equipTip", true);
+    auto data = piece->Data();
+    auto icon = [this](std::string_view root, const Game::GameResData& res) {
+        if (UI::GameResBigView* view = UI::GameResUtil::GetBaseResBigView(Widget(root), true)) {
+            view->GameResData(res);
+            view->Scale(60);
+        }
+    };
+    if (data)
+        icon("equipIconRoot", {Game::EGameResType::EQUIP, data->newEquipID, 0});
+    icon("heroIconRoot", {Game::EGameResType::HERO, who->TemplateId(), 0});
     SetLabel("equipNewTipLable", Language::GetLanguageById(10020030));
     SetLabel("equipBtnLable", Language::GetLanguageById(17919002));
-    if (auto data = piece->Data())
+    if (effect && data) {
+        effect->Show(data->quality);
+        effect->gameObject()->localScale({0, 0, 0});
+    }
+    auto colour = [this](std::string_view name, const Engine::Color& c) {
+        if (Engine::SceneObject* o = Widget(name))
+            if (auto* label = o->GetComponent<Engine::UILabel>())
+                label->color(c);
+    };
+    if (data) {
         SetLabel("equipNewName", Language::GetLanguageById(data->equipName));
+        colour("equipNewName", UI::GameUtil::GetColorByQuality(data->quality));
+    }
     SetLabel("heroName", who->RealName());
+    colour("heroName", UI::GameUtil::GetColorByHeroStar(who->StarLevel()));
 }
 
 void MainUIView::QuickGetEquip() {

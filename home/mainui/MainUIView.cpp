@@ -180,7 +180,7 @@ void MainUIView::RegisterDelegates() {
         game->UpdatePlayerEffectAction.Add(this, &MainUIView::SetPlayerPower);
         game->refreshFunctionRewardHandler.Add(this, &MainUIView::RefreshFunctionOpenBtn);
         game->setRefreshCountHandler.Add(this, &MainUIView::OnRefreshCount);
-        game->DailyRefreshHandler.Add(this, &MainUIView::ShowSevenDayRanking);
+        game->DailyRefreshHandler.Add(this, &MainUIView::ShowSevenDayRankingReminder);
     }
     if (auto* heroes = Hero::Model::HeroProxy::instance) {
         heroes->setLevelHandler.Add(this, &MainUIView::OnHeroLevel);
@@ -226,7 +226,7 @@ void MainUIView::UnregisterDelegates() {
         game->UpdatePlayerEffectAction.Remove(this, &MainUIView::SetPlayerPower);
         game->refreshFunctionRewardHandler.Remove(this, &MainUIView::RefreshFunctionOpenBtn);
         game->setRefreshCountHandler.Remove(this, &MainUIView::OnRefreshCount);
-        game->DailyRefreshHandler.Remove(this, &MainUIView::ShowSevenDayRanking);
+        game->DailyRefreshHandler.Remove(this, &MainUIView::ShowSevenDayRankingReminder);
     }
     if (auto* heroes = Hero::Model::HeroProxy::instance) {
         heroes->setLevelHandler.Remove(this, &MainUIView::OnHeroLevel);
@@ -265,7 +265,7 @@ void MainUIView::InitFixedObjects() {
     SetDot("btnTask", Feed().Test(R::TaskProxy::MainTaskHasFinish));
     SetDot("btnDailyTask", Feed().Test(R::TaskProxy::EveryDayTaskHasFinish));
     SetDot("btnChenJiuTask", Feed().Test(R::TaskProxy::AchievementTaskHasFinish));
-    ShowSevenDayRanking();
+    ShowSevenDayRankingReminder();
     SetActive("equipTip", false);
     SetLabel("btnCopy", Language::GetLanguageById(10020012));
     SetLabel("lbNormalCopyBtn", Language::GetLanguageById(10020065));

@@ -15,6 +15,7 @@
 #include "engine/Vector.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
+#include "home/mainui/HomeLinks.h"
 #include "ui/BaseView.h"
 
 namespace Engine {
@@ -135,12 +136,18 @@ public:
     void RefreshStrongHandler();
     void RefreshSevenDayBtnHandler();
     void RefreshFirstPayHideHandler();
+    // The first recharge's dot: progress made and its reward not taken.
+    void RefreshFirstPayReminderHandler(const HomeLinks::ActivityEntry* act);
     // The monthly cards, the every-day recharge, its reward and the new first-recharge reward entries: shown
     // while their activity runs, with its name.
     void RefreshCardHandler();
     void RefreshEveryDayRechargeHandler();
     void RefreshEveryDayRechargeRewardHideHandler();
     void RefreshNewFirstRechargeRewardHideHandler();
+    // On the first pass after entering the game with no guide running, opens the day's views: the every-day
+    // recharge, the new first-recharge or every-day recharge reward still to be played for, and once a day
+    // the reward panel and the welfare window. Every pass is counted.
+    void RefreshOpenRecharge();
     void FirstRechargeTimeUpdate();
     // The current first-recharge step's name, from the first-recharge feature.
     static std::string FirstRechargeName();
@@ -149,6 +156,8 @@ public:
     void CloseSevendayHandler(int kind);
     void RefreshSpanServerShop();
     void RefreshCrossServerShopBtn();
+    // The merged-server entry shows while its function is open and some event button of its menu shows.
+    void RefreshTableMergeServerEvents();
     void InitEquipTip();
     void QuickGetEquip();
 
@@ -216,8 +225,11 @@ private:
     void RefreshLTSubMenuReminder();
     void ShowBottomRightSwitchReminder();
     void ShowRewardReminder();
-    // The merged-server contest button: shown while the contest has rows, its dot while a reward waits.
-    void ShowSevenDayRanking();
+    // The merged-server contest button: shown while the contest has rows, its dot while a reward waits; the
+    // merged-server entry follows it.
+    void ShowSevenDayRankingReminder();
+    // The merged-server entry's dot is the contest button's.
+    void ResetMergeServerEventReminder();
     void RefreshBagNewReminder();
     void ShowActivityReminder();
     void ProcItems(bool removal);

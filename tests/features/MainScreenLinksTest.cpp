@@ -4,13 +4,17 @@
 // main player's head in the town.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/ActivityView.h"
+#include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/lottery/LotteryController.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
@@ -37,6 +41,8 @@
 #include "social/chat/ChatView.h"
 #include "tests/home/HomeTestWorld.h"
 #include "ui/UIMgr.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/TodayFirstLogin.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -57,7 +63,13 @@ struct SavedLinks {
     decltype(HomeLinks::chatToWorld) chatToWorld = HomeLinks::chatToWorld;
     decltype(HomeLinks::shopWithNoFunction) shopWithNoFunction = HomeLinks::shopWithNoFunction;
     decltype(HomeLinks::openRecruitPreview) openRecruitPreview = HomeLinks::openRecruitPreview;
+    decltype(HomeLinks::countFirstLogin) countFirstLogin = HomeLinks::countFirstLogin;
+    decltype(HomeLinks::chooseWelfareTab) chooseWelfareTab = HomeLinks::chooseWelfareTab;
+    decltype(HomeLinks::activityByType) activityByType = HomeLinks::activityByType;
     ~SavedLinks() {
+        HomeLinks::countFirstLogin = countFirstLogin;
+        HomeLinks::chooseWelfareTab = chooseWelfareTab;
+        HomeLinks::activityByType = activityByType;
         HomeLinks::regressionFirstLoading = regressionFirstLoading;
         HomeLinks::regressionLoaded = regressionLoaded;
         HomeLinks::retrieveGuildMemberList = retrieveGuildMemberList;
@@ -229,6 +241,112 @@ TEST(MainScreenLinks, WithNoActivityHeldTheMainScreenAsksForTheListAndOpensNoWin
     world.Reopen();
     world.Step();
     EXPECT_EQ(asked, 1u);
+}
+
+// The day's openings of the first main screen after entering the game, through the client's links to the
+// activity and first-recharge models: the views that apply open in their order on the first pass that holds
+// the activity list, once; every pass is counted.
+struct DayOpenings : LinkedHome {
+    Zel::Activity::Model::ActivityProxy* activities = nullptr;
+    Zel::FirstRecharge::Model::FirstRechargeProxy* firstRecharge = nullptr;
+    explicit DayOpenings(uint32_t level = 12) : LinkedHome(level) {
+        activities = root->AddComponent<Zel::Activity::Model::ActivityProxy>();
+        root->AddComponent<Zel::Activity::Controller::ActivityController>();
+        firstRecharge = root->AddComponent<Zel::FirstRecharge::Model::FirstRechargeProxy>();
+        Step();
+    }
+    // An activity of a kind with its progress and targets, its first `claimed` rewards taken.
+    Zel::Protocol::ClientActivity Act(uint32_t id, uint32_t type, uint32_t value,
+                                      std::vector<uint32_t> targets, int claimed = 0) {
+        Zel::Protocol::ClientActivity a = RunningActivity(game->ServerTimeTicksSEC(), id, type, "act", value);
+        for (size_t i = 0; i < targets.size(); ++i) {
+            a.add_values(targets[i]);
+            a.add_rewardgot(static_cast<int>(i) < claimed ? 1 : 0);
+        }
+        return a;
+    }
+    void Arrive(std::vector<Zel::Protocol::ClientActivity> list) {
+        activities->SetClientActivity(std::move(list));
+        Step();
+    }
+    // The open views among those the day's openings may open, bottom first.
+    std::vector<std::string> Opened() const {
+        static const std::vector<std::string> candidates{
+            "ui/recharge_shop/everyday_recharge", "ui/new_activity/new_first_recharge_activity_view",
+            "ui/new_activity/every_day_recharge_reward_activity_view",
+            "ui/diao_chan_reward/diao_chan_reward_view", Zel::Activity::View::ActivityView::PrefabPath};
+        std::vector<std::string> open;
+        for (const std::string& path : ui->OpenViews())
+            if (std::find(candidates.begin(), candidates.end(), path) != candidates.end())
+                open.push_back(path);
+        return open;
+    }
+};
+
+TEST(MainScreenLinks, TheDaysFirstMainScreenOpensItsViewsInOrderOnce) {
+    DayOpenings world;
+    world.game->SetRefreshCount(Zel::Game::ERefershType::FirstChargeTimes, 1);
+    world.OpenMainScreen();
+    EXPECT_TRUE(world.Opened().empty()) << "nothing opens before the activity list is held";
+    EXPECT_EQ(world.firstRecharge->FirstLogin(), 1u) << "a pass without the list is not counted";
+    // The every-day recharge unpaid, a new first-recharge reward short of its target, an every-day recharge
+    // reward with one to take (the new first-recharge reward comes first, so it stays closed).
+    world.Arrive({world.Act(1, 36, 0, {60}), world.Act(2, 52, 10, {60, 300}), world.Act(3, 57, 60, {60})});
+    EXPECT_EQ(world.Opened(), (std::vector<std::string>{"ui/recharge_shop/everyday_recharge",
+                                                        "ui/new_activity/new_first_recharge_activity_view",
+                                                        "ui/diao_chan_reward/diao_chan_reward_view",
+                                                        Zel::Activity::View::ActivityView::PrefabPath}));
+    EXPECT_EQ(world.activities->ActivityViewType(), Zel::Game::EActivityViewType::Welfare);
+    EXPECT_TRUE(Zel::Game::GameController::Instance()->ShouldBlockMainUIGuideChecking);
+    EXPECT_TRUE(Zel::UI::GameUtil::IsServerToday(Zel::UI::TodayFirstLoginKey))
+        << "the welfare window records the day";
+    const uint32_t passes = world.firstRecharge->FirstLogin();
+    EXPECT_GT(passes, 1u);
+    for (const std::string& path : world.Opened()) world.ui->Close(path);
+    world.Reopen();
+    world.Arrive({world.Act(1, 36, 0, {60}), world.Act(2, 52, 10, {60, 300})});
+    EXPECT_TRUE(world.Opened().empty()) << "the later passes open nothing";
+    EXPECT_GT(world.firstRecharge->FirstLogin(), passes) << "every pass is counted";
+}
+
+TEST(MainScreenLinks, TheDaysOpeningsFollowTheirRules) {
+    using V = std::vector<std::string>;
+    const std::string reward = "ui/new_activity/every_day_recharge_reward_activity_view";
+    const std::string panel = "ui/diao_chan_reward/diao_chan_reward_view";
+    const std::string welfare = Zel::Activity::View::ActivityView::PrefabPath;
+    struct Case {
+        const char* what;
+        uint32_t level = 12;
+        uint32_t firstLogin = 1;
+        bool shownToday = false;
+        bool recharged = false;
+        V expected;
+    };
+    const Case cases[] = {
+        {"the every-day recharge reward when no new first-recharge reward waits", 12, 1, false, false,
+         V{reward, panel, welfare}},
+        {"the reward panel and the welfare window once a day", 12, 1, true, false, V{reward}},
+        {"not after the first pass", 12, 2, false, false, V{}},
+        {"the every-day recharge once something was recharged today", 12, 1, true, true,
+         V{"ui/recharge_shop/everyday_recharge", reward}},
+        {"without sign-in the day is recorded at once", 4, 1, false, false, V{reward, panel}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DayOpenings world(c.level);
+        world.firstRecharge->FirstLogin(c.firstLogin);
+        if (c.recharged)
+            world.game->SetRefreshCount(Zel::Game::ERefershType::FirstChargeTimes, 1);
+        if (c.shownToday)
+            Zel::UI::GameUtil::MarkServerToday(Zel::UI::TodayFirstLoginKey);
+        world.OpenMainScreen();
+        // Every target of the new first-recharge reward reached and taken: nothing to play for.
+        world.Arrive(
+            {world.Act(1, 36, 0, {60}), world.Act(2, 51, 300, {60, 300}, 2), world.Act(3, 50, 10, {60})});
+        EXPECT_EQ(world.Opened(), c.expected);
+        EXPECT_EQ(Zel::UI::GameUtil::IsServerToday(Zel::UI::TodayFirstLoginKey),
+                  c.firstLogin == 1 || c.shownToday);
+    }
 }
 
 // The chat button opens the chat on its world channel, whichever channel the window showed; without the

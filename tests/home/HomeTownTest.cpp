@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/camera/Camera.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -13,9 +15,13 @@
 #include "framework/net/CommandName.h"
 #include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
+#include "home/HomeScenes.h"
 #include "home/HomeSoldierInstance.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/home/HomeTestWorld.h"
+#include "tests/support/Restore.h"
+#include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -284,6 +290,38 @@ TEST(HomeTownCamera, AGroundTapWalksThereWithTheMarkAndAnNpcWalkOpensItsFeature)
     EXPECT_TRUE(opened.empty());
     for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
     EXPECT_EQ(opened, (std::vector<uint64_t>{0}));
+}
+
+// A walk a feature starts through the town (to the guild's NPC 7 here) opens, on arrival, what that feature
+// asked for with its values, not the NPC's default window; a tap on the NPC opens the default.
+TEST(HomeTownCamera, AWalkAFeatureStartedOpensItWithItsValues) {
+    HomeWorld world(1001);
+    TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
+    TestSupport::Restore keepVisibility(Zel::UI::UIMgr::homeVisibility);
+    TestSupport::Restore keepCamera(Zel::Battle::Soldier::SoldierInstance::sceneCamera);
+    Zel::Home::InstallHomeHooks();
+    StartTown(world);
+    // The default windows of the guild's NPC 7 and the shop's NPC 1.
+    std::vector<uint32_t> defaults;
+    for (uint32_t function : {54u, 37u})
+        world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(function),
+                                           [&defaults, function](uint64_t) { defaults.push_back(function); });
+    std::vector<int> opened;
+    const int tab = 15;
+    ASSERT_TRUE(Zel::UI::UIUtil::OpenViewAfterWalk(7, "ui/guild/guild_view",
+                                                   [&opened, tab] { opened.push_back(tab); }));
+    EXPECT_TRUE(opened.empty()) << "it opens on arrival";
+    HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
+    for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
+    EXPECT_EQ(opened, (std::vector<int>{15}));
+    EXPECT_TRUE(defaults.empty());
+    // A walk with no feature's opening (as a tap starts) opens the NPC's default.
+    auto* camera = Zel::Home::Controller::HomeCameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->MoveToNpc(1));
+    for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
+    EXPECT_EQ(defaults, (std::vector<uint32_t>{37}));
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ using TestSupport::AppDir;
 using TestSupport::ExpectInOrder;
 
 const std::string kMain = "/Main/ui/mainui/main_ui_view/tableTopRight/";
+const std::string kMainScreen = "/Main/ui/mainui/main_ui_view/";
+// The merged-server events' menu, opened by its entry on the main screen.
+const std::string kMergeMenu = kMainScreen + "goMergeServerEventMenu/tableMergeServerEvents/";
 const std::string kSeven = "/Main/ui/sevendays_award/sevendays_award_view/core/";
 const std::string kAward = "/Main/ui/get_award/get_award_view/core/confirmBtn";
 const std::string kContest = "/Main/ui/seven_day_ranking/seven_day_ranking_view/core/";
@@ -39,19 +42,20 @@ TEST(SevenDaysLocalRun, ClaimsAGoalBuysTheHalfPricePackAndOpensTheContest) {
         "halfSale/alreadyBuy Bought\n" + "until 60 diamonds 490\nstate\nwait 3\npress " + kSeven +
         "closeBtn\nwait 1\n" +
         // The merged servers' contest: its first day's leader comes with the info reply.
-        "press " + kMain + "btnSevenDayRanking\nuntil 30 " + kContest + "tabs/tab0\npress " + kContest +
-        "tabs/tab0\nuntil 60 " + kContest + "ranking1Name Ann\nscreen\n";
+        "press " + kMainScreen + "btnMergeServerEvent\npress " + kMergeMenu +
+        "btnSevenDayRanking\nuntil 30 " + kContest + "tabs/tab0\npress " + kContest + "tabs/tab0\nuntil 60 " +
+        kContest + "ranking1Name Ann\nscreen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     EXPECT_EQ(run.status, 0) << run.out << dev;
-    ExpectInOrder(run.out,
-                  {"pressed " + kMain + "btn7DayUnit0", "shown \"" + kSeven + "currDayNum Day 2\"",
-                   "pressed " + kSeven + "scrollView/grid/goal1/getBtn",
-                   "shown \"" + kSeven + "scrollView/grid/goal1/alreadyGet Claimed\"",
-                   "pressed /Main/ui/alert/select_view/core/btnConfirm",
-                   "shown \"" + kSeven + "halfSale/alreadyBuy Bought\"", "shown \"diamonds 490\"",
-                   "pressed " + kMain + "btnSevenDayRanking", "shown \"" + kContest + "ranking1Name Ann\""});
+    ExpectInOrder(run.out, {"pressed " + kMain + "btn7DayUnit0", "shown \"" + kSeven + "currDayNum Day 2\"",
+                            "pressed " + kSeven + "scrollView/grid/goal1/getBtn",
+                            "shown \"" + kSeven + "scrollView/grid/goal1/alreadyGet Claimed\"",
+                            "pressed /Main/ui/alert/select_view/core/btnConfirm",
+                            "shown \"" + kSeven + "halfSale/alreadyBuy Bought\"", "shown \"diamonds 490\"",
+                            "pressed " + kMergeMenu + "btnSevenDayRanking",
+                            "shown \"" + kContest + "ranking1Name Ann\""});
     EXPECT_NE(dev.find("sevenDays: claim 1 choice 0 -> 0"), std::string::npos) << dev;
     EXPECT_NE(dev.find("sevenDays: half-price 4 -> 0"), std::string::npos) << dev;
     std::error_code ec;

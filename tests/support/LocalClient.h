@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -115,10 +116,40 @@ inline nlohmann::json WritePinnedDevServerData(const std::filesystem::path& file
     return data;
 }
 
-inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::string& script,
-                                const std::string& extra = "",
-                                const std::string& devserverData = ShippedDevServerData(),
-                                int timeoutSeconds = 30, int deadlineSeconds = LocalClientDeadlineSeconds) {
+// The first main screen of the day opens views by itself on an account that runs no guide: with the shipped
+// dev server data, the reward panel (function 165) and the welfare window over it (sign-in, function 3). The
+// console lines that wait for both and close them, top first, so that a script can go on to press the main
+// screen.
+inline std::string CloseDayOpenings() {
+    return "until 60 /Main/ui/activity/activity_view/btnClose\n"
+           "press /Main/ui/activity/activity_view/btnClose\n"
+           "press /Main/ui/diao_chan_reward/diao_chan_reward_view/core/btnClose\n";
+}
+
+// The shipped accounts whose first main screen of the day opens those views: the ones no guide holds at the
+// start (the default account is "local").
+inline bool AccountMeetsTheDayOpenings(const std::string& clientArgs) {
+    static const std::vector<std::string> accounts{"local", "tired", "sweep", "back"};
+    std::istringstream args(clientArgs);
+    std::string account = "local";
+    for (std::string word; args >> word;)
+        if (word == "--user")
+            args >> account;
+    return std::find(accounts.begin(), accounts.end(), account) != accounts.end();
+}
+
+// Whether a run in `data` with these client arguments meets the day's openings: its data folder holds no
+// preferences yet (a fresh device, so the day's openings were not shown) and its account meets them.
+inline bool DayOpeningsDue(const std::filesystem::path& data, const std::string& clientArgs) {
+    return !std::filesystem::exists(data / "prefs.db") && AccountMeetsTheDayOpenings(clientArgs);
+}
+
+// Runs the client on the script as it is: a first main screen of the day shows its openings.
+inline ClientRun RunLocalClientAsIs(const std::filesystem::path& data, const std::string& script,
+                                    const std::string& extra = "",
+                                    const std::string& devserverData = ShippedDevServerData(),
+                                    int timeoutSeconds = 30,
+                                    int deadlineSeconds = LocalClientDeadlineSeconds) {
     const std::filesystem::path scriptFile = data.string() + ".script";
     std::ofstream(scriptFile) << script;
     const std::string source = ZEL_SOURCE_DIR;
@@ -130,6 +161,15 @@ inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::st
     std::error_code ec;
     std::filesystem::remove(scriptFile, ec);
     return run;
+}
+
+// Runs the client on the script; when the run meets the day's openings, the script first closes them.
+inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::string& script,
+                                const std::string& extra = "",
+                                const std::string& devserverData = ShippedDevServerData(),
+                                int timeoutSeconds = 30, int deadlineSeconds = LocalClientDeadlineSeconds) {
+    const std::string first = DayOpeningsDue(data, extra) ? CloseDayOpenings() : std::string();
+    return RunLocalClientAsIs(data, first + script, extra, devserverData, timeoutSeconds, deadlineSeconds);
 }
 
 // What the local run's dev server wrote to its log in the data folder (empty when there is none).

@@ -20,6 +20,7 @@
 #include "ui/util/MathUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewWalks.h"
 
 namespace {
 
@@ -123,6 +124,26 @@ TEST_F(Utilities, CloseAnimationsCallTheMethodAtTheEndOrAtOnce) {
     world.Step(0.15);
     EXPECT_EQ(called, 2);
     EXPECT_FLOAT_EQ(node->localScale().x, 1.0f);
+}
+
+// A close towards a banner shrinks the view while it moves there, then calls the method.
+TEST_F(Utilities, ACloseTowardsABannerEndsThereShrunk) {
+    int called = 0;
+    Engine::SceneObject* receiver = Engine::SceneObject::Create("receiver", world.root);
+    receiver->AddComponent<Receiver>()->called = &called;
+    Engine::SceneObject* node = Engine::SceneObject::Create("node", world.root);
+    node->localPosition({0, 0, 0});
+    Zel::UI::PlayCloseViewAniTowards(node, Engine::Vector3{400, 200, 0}, receiver, "RealClose",
+                                     Kind::FullScreenView);
+    world.Step(0.1);
+    EXPECT_NEAR(node->localPosition().x, 200.0f, 40.0f);
+    EXPECT_NEAR(node->localPosition().y, 100.0f, 20.0f);
+    EXPECT_EQ(called, 0);
+    world.Step(0.15);
+    EXPECT_EQ(called, 1);
+    EXPECT_FLOAT_EQ(node->localPosition().x, 400.0f);
+    EXPECT_FLOAT_EQ(node->localPosition().y, 200.0f);
+    EXPECT_FLOAT_EQ(node->localScale().x, 0.0f);
 }
 
 TEST(UIUtilTexts, CountsColoursAndSpriteNames) {

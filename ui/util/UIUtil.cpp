@@ -20,6 +20,7 @@
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/ViewAniState.h"
+#include "ui/util/ViewWalks.h"
 #include "ui/util/VipLevelDigits.h"
 
 namespace Zel::UI {
@@ -74,6 +75,37 @@ void Send(const Engine::Ref<Engine::SceneObject>& receiver, const std::string& m
         r->SendMessage(method);
 }
 
+// The close animation of a view, moving it towards a local position as it shrinks when one is given.
+void CloseViewAni(Engine::SceneObject* target, std::optional<Engine::Vector3> towards,
+                  Engine::SceneObject* receiver, const std::string& method, UIUtil::EViewAniType kind) {
+    using EViewAniType = UIUtil::EViewAniType;
+    Engine::Ref<Engine::SceneObject> rcv(receiver);
+    if (!target || (kind != EViewAniType::FullScreenView && kind != EViewAniType::NormalView)) {
+        Send(rcv, method);
+        return;
+    }
+    ViewAniState* state = StateOf(target);
+    if (state->closing)
+        return;
+    state->closing = true;
+    const bool full = kind == EViewAniType::FullScreenView;
+    const Engine::Vector3 from = target->localPosition();
+    Animate(
+        target, UIUtil::VIEW_ANI_SECONDS,
+        [target = Engine::Ref<Engine::SceneObject>(target), full, from, towards](ViewAniState& s, float f) {
+            if (!target)
+                return;
+            target->localScale(full ? s.baseScale * (1.0f - f)
+                                    : s.baseScale * (1.0f + (UIUtil::NORMAL_VIEW_POP - 1.0f) * Pulse(f)));
+            if (towards)
+                target->localPosition(from + (*towards - from) * f);
+        },
+        [rcv, method](ViewAniState& s) {
+            s.closing = false;
+            Send(rcv, method);
+        });
+}
+
 }  // namespace
 
 void UIUtil::PlayOpenViewAni(Engine::SceneObject* target, EViewAniType kind) {
@@ -118,28 +150,13 @@ void UIUtil::PlayOpenViewAni(Engine::SceneObject* target, Engine::Vector3 from, 
 
 void UIUtil::PlayCloseViewAni(Engine::SceneObject* target, Engine::SceneObject* receiver,
                               const std::string& method, EViewAniType kind) {
-    Engine::Ref<Engine::SceneObject> rcv(receiver);
-    if (!target || (kind != EViewAniType::FullScreenView && kind != EViewAniType::NormalView)) {
-        Send(rcv, method);
-        return;
-    }
-    ViewAniState* state = StateOf(target);
-    if (state->closing)
-        return;
-    state->closing = true;
-    const bool full = kind == EViewAniType::FullScreenView;
-    Animate(
-        target, VIEW_ANI_SECONDS,
-        [target = Engine::Ref<Engine::SceneObject>(target), full](ViewAniState& s, float f) {
-            if (!target)
-                return;
-            target->localScale(full ? s.baseScale * (1.0f - f)
-                                    : s.baseScale * (1.0f + (NORMAL_VIEW_POP - 1.0f) * Pulse(f)));
-        },
-        [rcv, method](ViewAniState& s) {
-            s.closing = false;
-            Send(rcv, method);
-        });
+    CloseViewAni(target, std::nullopt, receiver, method, kind);
+}
+
+void PlayCloseViewAniTowards(Engine::SceneObject* target, Engine::Vector3 towards,
+                             Engine::SceneObject* receiver, const std::string& method,
+                             UIUtil::EViewAniType kind) {
+    CloseViewAni(target, towards, receiver, method, kind);
 }
 
 std::string UIUtil::FormatBBCodeString(const Engine::Color& color, std::string_view text) {
@@ -427,14 +444,30 @@ Game::PropertyData UIUtil::TidyPropertyAddtionList(const std::vector<Game::Prope
 
 // --- views in the home town's buildings
 
+namespace {
+// The opening the walk being started ends with, until the town takes it; a caller may set its own first.
+thread_local std::function<void()> t_walkArrival;
+thread_local bool t_walkArrivalSet = false;
+}  // namespace
+
+std::function<void()> TakeWalkArrival() {
+    std::function<void()> arrival = std::move(t_walkArrival);
+    t_walkArrival = nullptr;
+    return arrival;
+}
+
 bool UIUtil::OpenViewAfterWalk(uint32_t npcId, const std::string& path, const std::function<void()>& direct) {
-    if (walkToNpc) {
-        WalkToNpc walk = walkToNpc;
-        if (walk(npcId)) {
-            if (Observers::INotifier* hub = Observers::Facade::Notifier())
-                hub->SendNotification(OPEN_VIEW_START_MOVE, std::make_shared<std::string>(path));
-            return true;
-        }
+    // The caller's own opening, with its values, ends the walk (unless it set another for the arrival).
+    if (!t_walkArrivalSet)
+        t_walkArrival = direct;
+    t_walkArrivalSet = false;
+    const WalkToNpc walk = walkToNpc;
+    const bool walking = walk && walk(npcId);
+    t_walkArrival = nullptr;  // a town that did not take it walks without it
+    if (walking) {
+        if (Observers::INotifier* hub = Observers::Facade::Notifier())
+            hub->SendNotification(OPEN_VIEW_START_MOVE, std::make_shared<std::string>(path));
+        return true;
     }
     if (direct)
         direct();
@@ -442,6 +475,9 @@ bool UIUtil::OpenViewAfterWalk(uint32_t npcId, const std::string& path, const st
 }
 
 void UIUtil::OpenSelectBattleTypeView(const std::function<void()>& end) {
+    // On arrival the hub opens with no preset; `end` is only for an opening at once.
+    t_walkArrival = [] { OpenSelectBattleTypeViewDirect(); };
+    t_walkArrivalSet = true;
     OpenViewAfterWalk(NPC_BATTLE_TYPE, SELECT_BATTLE_TYPE_VIEW,
                       [&end] { OpenSelectBattleTypeViewDirect(end); });
 }

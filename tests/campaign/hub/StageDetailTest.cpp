@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,18 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "engine/ui/UILabel.h"
+#include "features/CampaignLinks.h"
+#include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
+#include "game/FunctionData.h"
 #include "game/SendSeam.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/Restore.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/alert/FlyWord.h"
+#include "ui/util/UIUtil.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace {
 
@@ -171,6 +180,34 @@ TEST_F(StageDetail, OverwhelmAsksForOneMarkedSweepAndReportsAWinAtOnce) {
         world.Tap(panel->gameObject()->Find("core/finish"));
         EXPECT_EQ(world.ui->Get(Zel::MapNew::View::NianYaMapView::m_strPrefabPath), nullptr);
     }
+}
+
+// Overwhelming a stage needs the VIP level of its function's row (185): below it the VIP tips open with their
+// text and their recharge button.
+TEST_F(StageDetail, OverwhelmBelowItsVipLevelOpensTheVipTipsWithTheirRechargeButton) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/content/config/function.csv");
+    std::stringstream rows;
+    rows << in.rdbuf();
+    world.overrides->Put("config/function", rows.str() + "185,1,5,main,icon_overwhelm,0,0,1,0,0,,,,0\n");
+    Zel::Game::FunctionData::Clear();
+    TestSupport::Restore keepTips(ChapterInfoDetailView::showVipLackTips);
+    Zel::Features::LinkCampaign();
+    world.Player(30, {{101, 10}}, {101});
+    world.game->ShowVip(true);
+    world.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, 1);
+    ChapterInfoDetailView* view = Open(3);
+    ASSERT_NE(view, nullptr);
+    sent.clear();
+    view->ClickNianYa();
+    world.Step(2);
+    auto* tips =
+        world.ui->Get<Zel::Tips::View::RechargeTipsView>(Zel::Tips::View::RechargeTipsView::PrefabPath);
+    ASSERT_NE(tips, nullptr) << "the VIP tips, not a flying text";
+    ASSERT_TRUE(tips->contentLabel);
+    EXPECT_EQ(tips->contentLabel->text(), GameBase::Language::Language::GetLanguageById(10170066, 5u));
+    EXPECT_TRUE(tips->confirmBtn && tips->confirmBtn->activeInHierarchy());
+    EXPECT_TRUE(sent.empty()) << "no sweep is asked for";
+    Zel::Game::FunctionData::Clear();
 }
 
 }  // namespace

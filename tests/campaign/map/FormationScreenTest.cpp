@@ -14,6 +14,7 @@
 #include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "features/CampaignLinks.h"
 #include "features/HeroScreenSeams.h"
@@ -29,6 +30,7 @@
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "ui/alert/TodayAlertView.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -201,6 +203,51 @@ TEST_F(FormationScreen, EachHeroPutIntoASeatIsAnnouncedOnce) {
     world.DragTo(HeroButton(102)->Find("container/dragItem"), Seat(2)->Find("heroDragDropContainer"));
     EXPECT_EQ(placed, 2);
     world.hub->RemoveObserver(Zel::Map::View::FormationPanel::NEW_HAND_ARRANGE_ONE_HERO, count);
+}
+
+// Each hero button shows its hero's icon, grey for a hero not owned and while the button is dragged; the seat
+// dialog shows the seated hero's icon.
+TEST_F(FormationScreen, TheHeroButtonsAndTheSeatDialogShowTheHeroesIcons) {
+    Open(5, {101, 0, 0, 0, 0, 0});
+    auto* owned = HeroButton(102)->GetComponent<Zel::Map::View::ArrangeHeroBtnTemplate>();
+    ASSERT_TRUE(owned && owned->resView);
+    EXPECT_EQ(owned->resView->gameObject()->parent(), owned->iconRoot.get());
+    EXPECT_EQ(owned->resView->GameResData().eGameResType, Zel::Game::EGameResType::HERO);
+    EXPECT_EQ(owned->resView->GameResData().subId, 102u);
+    EXPECT_EQ(owned->resView->GameResData().count, 1u);
+    EXPECT_TRUE(owned->resView->IsShowDetail);
+    EXPECT_EQ(owned->resView->gameObject()->GetComponent<Engine::UIBoxCollider>(), nullptr)
+        << "the button's drag item takes the taps";
+    EXPECT_FALSE(owned->resView->IsGray());
+    owned->AddHeroModel();
+    EXPECT_TRUE(owned->resView->IsGray()) << "grey while dragged";
+    owned->RemoveHeroModel();
+    EXPECT_FALSE(owned->resView->IsGray());
+    Engine::SceneObject* grid = Part("core/heroList/grid");
+    int notOwned = 0;
+    for (int i = 0; i < grid->childCount(); ++i) {
+        Engine::SceneObject* button = grid->GetChild(i);
+        auto* hero = button->GetComponent<Zel::Map::View::ArrangeHeroBtnTemplate>();
+        if (!hero || !button->activeSelf() || hero->IsHave())
+            continue;
+        ++notOwned;
+        ASSERT_TRUE(hero->resView) << button->name();
+        EXPECT_TRUE(hero->resView->IsGray()) << button->name();
+    }
+    EXPECT_GT(notOwned, 0) << "the list shows heroes not owned yet";
+    // A tap on a copy of a button (as the guide raises one) reaches its drag item, not the icon.
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(HeroButton(103), Part("core"));
+    copy->localPosition({0, 0, 0});
+    world.Step();
+    world.Tap(copy);
+    auto* dialog =
+        world.ui->Get<Zel::Map::View::ChangeFormationView>(Zel::Map::View::ChangeFormationView::PREFAB_PATH);
+    ASSERT_NE(dialog, nullptr);
+    Zel::Map::View::ChangeFormationItem* seated = dialog->Item(4);  // seat 0, hero 101
+    ASSERT_TRUE(seated->resView);
+    EXPECT_EQ(seated->resView->gameObject()->parent(), seated->m_iconRoot.get());
+    EXPECT_EQ(seated->resView->GameResData().subId, 101u);
+    EXPECT_FALSE(dialog->Item(3)->resView) << "an empty seat shows no icon";
 }
 
 // The guide raises a copy of a hero button above its mask; a tap on the copy opens the seat dialog like one

@@ -1,6 +1,9 @@
 // The main screen: the player panel, the buttons that appear as their functions open, the sub-menus and the
 // red dots that follow the feature models.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +23,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
+#include "framework/crypto/Base64.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
 #include "game/FunctionData.h"
@@ -31,10 +35,12 @@
 #include "home/mainui/HomeSettings.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "platform/PlatformController.h"
+#include "platform/SdkChannelData.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
 #include "tests/support/Restore.h"
+#include "tests/support/TestProviders.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/TimeUtil.h"
@@ -200,6 +206,8 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
         {R::DiaoChanRewardUtil::CheckFindRes, 1, "rewardReminder", true},
         {R::MapNewUtil::CheckAllIsShowReminder, 1, "norCopyReminder", true},
         {R::SevenDayRankingProxy::ShowReminderInMainUI, 1, "btnSevenDayRanking", true},
+        {R::SevenDayRankingProxy::ShowReminderInMainUI, 1, "btnMergeServerEvent", true},
+        {R::SevenDayRankingProxy::ShowReminderInMainUI, 0, "btnMergeServerEvent", false},
     };
     for (const Case& c : cases) {
         HomeWorld world;
@@ -221,6 +229,27 @@ TEST(MainScreenDots, TheContestButtonShowsOnlyWhileTheContestHasRows) {
     EXPECT_TRUE(view->ObjectActive("btnSevenDayRanking"));
     world.game->DailyRefreshHandler.Invoke();
     EXPECT_FALSE(view->ObjectActive("btnSevenDayRanking"));
+}
+
+// The merged-server entry shows once its function (181, at 15 here) is open while some event button of its
+// menu shows, and goes with its menu when none does.
+TEST(MainScreenDots, TheMergedServerEntryFollowsItsFunctionAndItsEventButtons) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    world.Provide(R::SevenDayRankingProxy::NoConfig, 0);
+    EXPECT_FALSE(view->ObjectActive("btnMergeServerEvent")) << "its function is closed at 12";
+    world.Level(15);
+    world.Provide(R::SevenDayRankingProxy::NoConfig, 0);
+    EXPECT_TRUE(view->ObjectActive("btnMergeServerEvent"));
+    view->Click("ClickMergeServerEvent");
+    EXPECT_TRUE(view->ObjectActive("goMergeServerEventMenu"));
+    // The contest gone, the guild war's button still shows: the entry stays.
+    world.Provide(R::SevenDayRankingProxy::NoConfig, 1);
+    EXPECT_TRUE(view->ObjectActive("btnMergeServerEvent"));
+    view->Widget("btnMergeGuildWar")->SetActive(false);
+    world.Provide(R::SevenDayRankingProxy::NoConfig, 1);
+    EXPECT_FALSE(view->ObjectActive("btnMergeServerEvent"));
+    EXPECT_FALSE(view->ObjectActive("goMergeServerEventMenu"));
 }
 
 TEST(MainScreenDots, AnAchievementCountsEvenWhileItsFunctionIsClosed) {
@@ -379,6 +408,67 @@ TEST(MainScreenButtons, TheVideoButtonHidesOnceTodaysAdsAreWatched) {
     world.game->SetRefreshCount(static_cast<Zel::Game::ERefershType>(75), 3);  // the fixture's VideoADTimes
     EXPECT_FALSE(view->ObjectActive("WatchVideoADObj"));
     EXPECT_FALSE(MainUIView::videoDidLoad);
+}
+
+// The invite button opens the edition's invite page in the browser with the character id encrypted under the
+// edition's public key; an edition without a key or without the address opens nothing.
+TEST(MainScreenButtons, TheInviteButtonOpensThePageWithTheEncryptedCharacterId) {
+    struct KeyFree {
+        void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+    };
+    std::unique_ptr<EVP_PKEY, KeyFree> key(EVP_RSA_gen(1024));
+    ASSERT_TRUE(key);
+    unsigned char* der = nullptr;
+    const int n = i2d_PUBKEY(key.get(), &der);
+    const std::string publicKey = GameBase::Core::Base64::Encode(GameBase::Core::Bytes(der, der + n));
+    OPENSSL_free(der);
+    auto decrypt = [&key](const std::string& base64) {
+        const GameBase::Core::Bytes data = GameBase::Core::Base64::Decode(base64);
+        std::unique_ptr<EVP_PKEY_CTX, void (*)(EVP_PKEY_CTX*)> ctx(EVP_PKEY_CTX_new(key.get(), nullptr),
+                                                                   EVP_PKEY_CTX_free);
+        EVP_PKEY_decrypt_init(ctx.get());
+        EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING);
+        std::string plain(256, '\0');
+        size_t length = plain.size();
+        if (EVP_PKEY_decrypt(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &length, data.data(),
+                             data.size()) <= 0)
+            return std::string("<no decrypt>");
+        plain.resize(length);
+        return plain;
+    };
+    const std::string page = "https://invite.example/new?u=";
+    struct Case {
+        const char* what;
+        std::string url, key;
+        bool opens;
+    };
+    const Case cases[] = {{"address and key", page, publicKey, true},
+                          {"no key", page, "", false},
+                          {"no address", "", publicKey, false},
+                          {"a key that cannot be read", page, "bm90IGEga2V5", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HomeWorld world;
+        auto edition = std::make_shared<ZelTest::MemoryProvider>();
+        edition->Put("config/sdk_channel", "SdkSign,NewShareKey\n0," + c.key + "\n");
+        Engine::Resources::Get().AddProvider(edition);
+        Zel::Platform::SdkChannelData::Clear();
+        Zel::Game::GameData::GetGameData().newShareUrl2 = c.url;
+        MainUIView* view = world.OpenMainScreen();
+        Engine::WebView::Get().ClearRecord();
+        view->Click("ClickOpenNewUserUrl");
+        const auto& record = Engine::WebView::Get().record();
+        if (c.opens) {
+            ASSERT_EQ(record.size(), 1u);
+            EXPECT_EQ(record[0].kind, Engine::WebView::Kind::Browser);
+            ASSERT_EQ(record[0].url.rfind(page, 0), 0u) << record[0].url;
+            EXPECT_EQ(decrypt(record[0].url.substr(page.size())), "1001");
+        } else {
+            EXPECT_TRUE(record.empty());
+        }
+        Engine::Resources::Get().RemoveProvider(edition.get());
+        Zel::Platform::SdkChannelData::Clear();
+    }
 }
 
 TEST(MainScreenPanel, TheInGameNoticeOpensOnce) {

@@ -12,6 +12,7 @@
 #include "game/PlayerInfo.h"
 #include "protocol/proto/cross_guild.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "social/guild/GuildModifyText.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 
@@ -304,6 +305,7 @@ bool ServerGuildController::LOBBY2CLIENT_SET_CENTER_GUILD_NOTIFY_RET_Handler(Obs
             proxy->SetOutSideBoard(msg->content());
     }
     changeSignatureDelegate.Invoke();
+    Guild::View::GuildModifyText::textSavedElsewhere.Invoke();
     return true;
 }
 

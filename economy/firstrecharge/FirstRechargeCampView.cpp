@@ -100,8 +100,11 @@ void FirstRechargeCampView::ClickInfluenceBtn(Engine::UIToggle* toggle) {
 void FirstRechargeCampView::ShowCamp(int32_t position) {
     _index = position;
     for (size_t i = 0; i < m_campPictures.size() && i < CampPictures.size(); ++i)
-        if (m_campPictures[i])
-            m_campPictures[i]->material(std::string("texture/") + CampPictures[i]);
+        if (m_campPictures[i]) {
+            // The edition's picture when it has one; a picture the bundles lack leaves the camp blank.
+            const std::string path = std::string("texture/") + CampPictures[i];
+            m_campPictures[i]->material(Language::Load(path) ? path : std::string());
+        }
     if (m_grid)
         UI::TransformUtil::ClearChildren(m_grid.get());
     if (m_comboSkill)

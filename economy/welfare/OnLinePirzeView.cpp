@@ -101,6 +101,7 @@ void OnLinePirzeView::CreateAwardItems() {
         cell->SetActive(true);
         cell->localPosition({0, 0, 0});
         cell->localScale({1, 1, 1});
+        cell->localRotation(Engine::Quaternion::identity());
         if (auto* view = cell->GetComponent<OnLinePrizeTemplate>()) {
             view->SetInfo(info);
             m_cells.emplace_back(view);

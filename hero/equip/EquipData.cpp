@@ -1,5 +1,6 @@
 #include "hero/equip/EquipData.h"
 
+#include "game/CSVCells.h"
 #include "game/ConfigTable.h"
 #include "hero/model/HeroTableCells.h"
 
@@ -9,6 +10,20 @@ namespace {
 Game::ConfigTable<EquipData, uint32_t>& Table() {
     static thread_local Game::ConfigTable<EquipData, uint32_t> table(EquipData::PATH, EquipData::KEY);
     return table;
+}
+
+// A cell's "type:value" entries in order; the cell has been checked by the attribute parser already.
+std::vector<std::pair<Game::EPropertyType, float>> Entries(std::string_view cell) {
+    std::vector<std::pair<Game::EPropertyType, float>> entries;
+    const std::string_view trimmed = Game::CSVCells::Trim(cell);
+    if (trimmed.empty() || trimmed == "0")
+        return entries;
+    for (std::string_view entry : Game::CSVCells::Split(trimmed, ";")) {
+        auto parts = Game::CSVCells::Split(entry, ":");
+        entries.emplace_back(static_cast<Game::EPropertyType>(Game::CSVCells::Parse<uint32_t>(parts[0])),
+                             Game::CSVCells::Parse<float>(parts[1]));
+    }
+    return entries;
 }
 }  // namespace
 
@@ -22,8 +37,18 @@ const Game::CSVBindings<EquipData>& EquipData::Bindings() {
         {"EquipIcon", &R::equipIcon, ""},
         {"CollectiveDrawings", &R::collectiveDrawings, ""},
         {"UpEquipID", &R::upEquipID, "0"},
-        HeroTableCells::Property<R>("TalentproVal", &R::propertyAddArr),
-        HeroTableCells::Property<R>("TalentproPer", &R::propertyPrecentArr),
+        {"TalentproVal",
+         [](R& r, std::string_view cell) {
+             r.propertyAddArr = HeroTableCells::ParseProperty(cell);
+             r.propertyAddList = Entries(cell);
+         },
+         "0"},
+        {"TalentproPer",
+         [](R& r, std::string_view cell) {
+             r.propertyPrecentArr = HeroTableCells::ParseProperty(cell);
+             r.propertyPrecentList = Entries(cell);
+         },
+         "0"},
         {"UpCost", &R::upCost, ""},
         {"AllUpCost", &R::allUpCost, ""},
     };

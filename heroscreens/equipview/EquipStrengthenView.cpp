@@ -34,8 +34,10 @@ void Show(Engine::SceneObject* o, bool show) {
         o->SetActive(show);
 }
 
-// Fills labels in order with (name, value) lines; the rest stay hidden.
-void FillProperties(const std::vector<Engine::Ref<Engine::UILabel>>& labels, const EquipData& row) {
+// Fills labels in order with (name, value) lines; the rest stay hidden. A row whose attributes are all zero
+// lists its cells' entries as written when `entriesWhenZero` is set.
+void FillProperties(const std::vector<Engine::Ref<Engine::UILabel>>& labels, const EquipData& row,
+                    bool entriesWhenZero) {
     std::vector<std::string> names, values;
     UI::UIUtil::GetPropertyValue(&row.propertyAddArr, &row.propertyPrecentArr, nullptr, nullptr, names,
                                  values, true, 100000, true);
@@ -44,7 +46,23 @@ void FillProperties(const std::vector<Engine::Ref<Engine::UILabel>>& labels, con
     for (const auto& label : labels)
         if (label)
             label->gameObject()->SetActive(false);
-    for (size_t i = 0; any && i < names.size() && i < values.size() && i < labels.size(); ++i) {
+    if (!any || names.empty()) {
+        if (!entriesWhenZero)
+            return;
+        size_t i = 0;
+        for (const auto* list : {&row.propertyAddList, &row.propertyPrecentList})
+            for (const auto& [type, value] : *list) {
+                if (i >= labels.size())
+                    return;
+                if (Engine::UILabel* label = labels[i++].get()) {
+                    label->gameObject()->SetActive(true);
+                    label->text(Language::GetLanguageById(EquipStrengthenView::WordProperty,
+                                                          UI::UIUtil::GetPropertyNameByType(type), value));
+                }
+            }
+        return;
+    }
+    for (size_t i = 0; i < names.size() && i < values.size() && i < labels.size(); ++i) {
         if (!labels[i])
             continue;
         labels[i]->gameObject()->SetActive(true);
@@ -159,14 +177,14 @@ void EquipStrengthenView::SetInfo() {
     if (currEquipName)
         currEquipName->text(Language::GetLanguageById(row->equipNameWordsId) +
                             Language::GetLanguageById(WordQuality, row->quality));
-    FillProperties(currPropertyList, *row);
+    FillProperties(currPropertyList, *row, true);
     if (row->upEquipID != 0) {
         if (auto next = EquipData::GetEquipData(row->upEquipID)) {
             if (nextEquipName)
                 nextEquipName->text(Language::GetLanguageById(next->equipNameWordsId) +
                                     Language::GetLanguageById(WordQuality, row->quality + 1));
             SetNeedRes();
-            FillProperties(nextPropertyList, *next);
+            FillProperties(nextPropertyList, *next, false);
         }
         return;
     }

@@ -84,9 +84,9 @@ Engine::SceneObject* GodWeaponListView::Detail() const {
 void GodWeaponListView::RegisterDelegates() {
     Bind();
     if (Controller::GodWeaponController* c = Controller::GodWeaponController::Instance()) {
-        c->refreshWeaponInfoDelegate.Add(this, &GodWeaponListView::OnWeaponInfo);
+        c->refreshWeaponInfoDelegate.Add(this, &GodWeaponListView::RefreshTotalProps);
         c->refreshReminderStatDelegate.Add(this, &GodWeaponListView::RefreshReminders);
-        c->refreshWeaponAllInfoDelegate.Add(this, &GodWeaponListView::OnAllWeaponInfo);
+        c->refreshWeaponAllInfoDelegate.Add(this, &GodWeaponListView::RefreshAllWeaponInfo);
         m_hooked = true;
     }
 }
@@ -95,9 +95,9 @@ void GodWeaponListView::UnregisterDelegates() {
     if (!m_hooked)
         return;
     if (Controller::GodWeaponController* c = Controller::GodWeaponController::Instance()) {
-        c->refreshWeaponInfoDelegate.Remove(this, &GodWeaponListView::OnWeaponInfo);
+        c->refreshWeaponInfoDelegate.Remove(this, &GodWeaponListView::RefreshTotalProps);
         c->refreshReminderStatDelegate.Remove(this, &GodWeaponListView::RefreshReminders);
-        c->refreshWeaponAllInfoDelegate.Remove(this, &GodWeaponListView::OnAllWeaponInfo);
+        c->refreshWeaponAllInfoDelegate.Remove(this, &GodWeaponListView::RefreshAllWeaponInfo);
     }
 }
 
@@ -218,11 +218,11 @@ void GodWeaponListView::ReleaseIcon() {
         itemDetailSubView->gameObject()->SetActive(false);
 }
 
-void GodWeaponListView::OnWeaponInfo(uint32_t) {
+void GodWeaponListView::RefreshTotalProps(uint32_t) {
     RefreshTotalProp();
 }
 
-void GodWeaponListView::OnAllWeaponInfo() {
+void GodWeaponListView::RefreshAllWeaponInfo() {
     RefreshWeapons();
 }
 

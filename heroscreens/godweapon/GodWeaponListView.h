@@ -53,8 +53,8 @@ protected:
 
 private:
     void Bind();
-    void OnWeaponInfo(uint32_t weaponId);
-    void OnAllWeaponInfo();
+    void RefreshTotalProps(uint32_t weaponId);
+    void RefreshAllWeaponInfo();
 
     std::array<Engine::Ref<Engine::UIToggle>, TABS> toggleTabs;
     std::array<Engine::Ref<Engine::UILabel>, TABS> lbTabs;

@@ -563,6 +563,7 @@ bool PlantControl::LOBBY2CLIENT_UpdateSignature_Ret_Handler(Observers::INotifica
     if (PlantProxy* proxy = Proxy())
         proxy->myBoardString = msg->signature();
     changeSignatureDelegate.Invoke();
+    Guild::View::GuildModifyText::textSavedElsewhere.Invoke();
     return true;
 }
 

@@ -19,6 +19,7 @@ using GameBase::Language::Language;
 
 thread_local std::function<void(uint32_t, const std::string&)> GuildModifyText::sendServerGuildNotice;
 thread_local std::function<void(const std::string&)> GuildModifyText::sendFarmBoard;
+thread_local Engine::Event<> GuildModifyText::textSavedElsewhere;
 
 void GuildModifyText::Awake() {
     Engine::UIBinder parts(gameObject());
@@ -137,18 +138,21 @@ void GuildModifyText::ClickClose() {
 
 void GuildModifyText::ShowPanel() {
     gameObject()->SetActive(true);
-    if (!_following)
-        if (GuildController* guild = GuildController::Instance()) {
+    if (!_following) {
+        if (GuildController* guild = GuildController::Instance())
             guild->modifiedGuildTextSuccessHandler.Add(this, &GuildModifyText::OnSuccess);
-            _following = true;
-        }
+        textSavedElsewhere.Add(this, &GuildModifyText::OnSuccess);
+        _following = true;
+    }
     UI::KeyboardMover::Do(gameObject());
 }
 
 void GuildModifyText::HidePanel() {
-    if (_following)
+    if (_following) {
         if (GuildController* guild = GuildController::Instance())
             guild->modifiedGuildTextSuccessHandler.Remove(this, &GuildModifyText::OnSuccess);
+        textSavedElsewhere.Remove(this, &GuildModifyText::OnSuccess);
+    }
     _following = false;
     if (gameObject())
         gameObject()->SetActive(false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "framework/Hook.h"
 
@@ -42,6 +43,9 @@ public:
         sendServerGuildNotice;
     // Sends the farm board's signature (type 3); installed by the farm.
     ZEL_HOOK static thread_local std::function<void(const std::string& text)> sendFarmBoard;
+    // Raised by the farm and the cross-server guild when their board or notice is saved: a shown panel hides
+    // on a success of any of the texts.
+    static thread_local Engine::Event<> textSavedElsewhere;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 // expelling, the applications, notices and the server's removal notice.
 #include <gtest/gtest.h>
 
+#include "social/guild/GuildModifyText.h"
 #include "tests/crossserver/CrossServerWorld.h"
 
 namespace {
@@ -145,6 +146,11 @@ TEST(ServerGuildController, NoticesAndAutoAgreementAreStoredOnSuccess) {
     int saved = 0, inside = 0;
     w.guildController->changeSignatureDelegate.Add(&saved, [&] { ++saved; });
     w.guild->changeInsideBoardDelegate.Add(&inside, [&] { ++inside; });
+    // A shown guild-notice panel hides on the saved notice too.
+    Engine::SceneObject* panel = Engine::SceneObject::Create("modifyText", w.root);
+    auto* editor = panel->AddComponent<Zel::Guild::View::GuildModifyText>();
+    editor->SetType(1, "guild notice");
+    ASSERT_TRUE(editor->Shown());
     struct Case {
         uint32_t type;
         const char* inside;
@@ -162,6 +168,7 @@ TEST(ServerGuildController, NoticesAndAutoAgreementAreStoredOnSuccess) {
     }
     EXPECT_EQ(saved, 3);
     EXPECT_EQ(inside, 1);
+    EXPECT_FALSE(editor->Shown());
     P::Lobby2Client_SetAutoAgree_Ret automatic;
     automatic.set_ret(0);
     automatic.set_autoagree(true);

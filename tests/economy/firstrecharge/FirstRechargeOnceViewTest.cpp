@@ -11,6 +11,8 @@
 #include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UITexture.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/BaseView.h"
 #include "ui/alert/SelectView.h"
@@ -59,6 +61,26 @@ TEST(FirstRechargeOnceView, ShowsACampsStepsAndHeroThenPaysForTheChosenCamp) {
     EXPECT_EQ(sent[0]->choose(), static_cast<uint32_t>(camp + 1));
     EXPECT_FALSE(world.ui->IsOpen(FirstRechargeOnceView::PATH));
     EXPECT_FALSE(world.controller->ShouldBlockMainUIGuideChecking);
+}
+
+// Camp pictures come from the edition's folder, the default one or the plain path; one the bundles lack
+// stays blank.
+TEST(FirstRechargeOnceView, CampPicturesLoadWhereTheBundlesHoldThem) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    world.memory->Put("i18n_default/texture/chongzhi_wei_m", "mat", ".mat");
+    world.memory->Put("texture/chongzhi_shu_m", "mat", ".mat");
+    ASSERT_TRUE(world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH));
+    world.Step();
+    const char* expected[] = {"texture/chongzhi_wei_m", "texture/chongzhi_shu_m", "", ""};
+    for (int i = 0; i < 4; ++i) {
+        Engine::SceneObject* o =
+            world.In(FirstRechargeOnceView::PATH, "core/camps/camp" + std::to_string(i) + "/picture");
+        ASSERT_TRUE(o) << i;
+        auto* texture = o->GetComponent<Engine::UITexture>();
+        ASSERT_TRUE(texture) << i;
+        EXPECT_EQ(texture->material(), expected[i]) << i;
+    }
 }
 
 TEST(FirstRechargeOnceView, ChangingTheCampReplacesEveryRow) {

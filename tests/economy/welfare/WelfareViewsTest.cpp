@@ -176,8 +176,12 @@ TEST(OnLinePirzeView, ACellAtItsTimeIsClaimableAndShowsWholeMinutes) {
     RechargeWorld world;
     world.game->SetOnlineTime(300);
     auto* view = world.ui->Open<OnLinePirzeView>(OnLinePirzeView::PATH);
+    // A turned template still gives upright cells.
+    world.In(OnLinePirzeView::PATH, "core/template")->localRotation(Engine::Quaternion::Euler(0, 0, 90));
     world.Step();
     ASSERT_FALSE(view->Cells().empty());
+    for (const auto& cell : view->Cells())
+        EXPECT_TRUE(cell->gameObject()->localRotation() == Engine::Quaternion::identity());
     EXPECT_TRUE(view->Cells()[0]->Info()->IsCanGet());
     Engine::SceneObject* first = world.In(OnLinePirzeView::PATH, "core/scrollView/grid")->children()[0].get();
     EXPECT_EQ(first->Find("timeLabel")->GetComponent<Engine::UILabel>()->text(),

@@ -237,6 +237,44 @@ TEST(EquipNewView, TheReplacementChoiceStillReachesTheHeroAfterTheScreenClosed) 
     EXPECT_EQ(sent[0]->onequipid(), 21u);
 }
 
+// The screen follows the shown piece's strengthening and refine rises, and any treasure experience change.
+TEST(EquipNewView, FollowsItsOwnPiecesRisesAndEveryTreasureChange) {
+    Detail world;
+    auto piece = world.Piece(1, 3001, 2, 1);
+    EquipNewView* view = world.Open(nullptr, piece);
+    ASSERT_TRUE(view);
+    auto* proxy = world.equips;
+    const std::string refineTitle = world.Core("refineTitle");
+    piece->equipStrengthenLevel = 3;
+    proxy->setEquipStrengLevelHandler.Invoke(99, 2, 3, 1, 0);  // another piece's
+    EXPECT_EQ(world.Core("equipName"), world.Word(14821001) + " +2");
+    proxy->setEquipStrengLevelHandler.Invoke(1, 2, 3, 1, 0);
+    EXPECT_EQ(world.Core("equipName"), world.Word(14821001) + " +3");
+
+    piece->equipRefine = 2;
+    proxy->setRefineLevelHandler.Invoke(1, 2, 2, 0);  // no rise: the refine block stays
+    EXPECT_EQ(world.Core("refineTitle"), refineTitle);
+    proxy->setRefineLevelHandler.Invoke(1, 1, 2, 0);
+    EXPECT_EQ(world.Core("refineTitle"), Language::GetLanguageById(10410002, world.Word(10410003), 2, 5));
+
+    piece->equipStrengthenLevel = 4;
+    proxy->setTreasureStrengExpHandler.Invoke(77, 0, 1, 10);  // any piece's redraws all
+    EXPECT_EQ(world.Core("equipName"), world.Word(14821001) + " +4");
+}
+
+// A piece of the new kind offers no buttons at all, with or without a wearer.
+TEST(EquipNewView, ANewKindPieceHidesTheWholeButtonGrid) {
+    Detail world;
+    auto hero = world.Hero(101, {{1, 3001}});
+    auto piece = world.equips->GetEquipInfo(1);
+    ASSERT_TRUE(piece && piece->data);
+    auto row = std::make_shared<Zel::Hero::Model::EquipNewData>(*piece->data);
+    row->isnew = 1;
+    piece->data = row;
+    ASSERT_TRUE(world.Open(hero, piece));
+    EXPECT_FALSE(world.Shown(EquipNewView::PATH, "core/btnGrid"));
+}
+
 TEST(EquipNewView, APieceForAnEmptyPartNeedsTheHerosStrengtheningLevel) {
     Detail world;
     world.Hero(102, {}, 1);

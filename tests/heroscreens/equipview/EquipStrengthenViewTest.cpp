@@ -21,6 +21,7 @@
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/BonusTestWorld.h"
 #include "tests/support/Restore.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ const char* kEquip =
     "1,14821001,1,10,e,equip,2,4:100,0,1:103:500;1:104:5;1:104:1,\n"
     "2,14821002,2,20,e,equip,3,4:200;5:10,0,1:103:900;1:104:2,\n"
     "3,14821003,3,30,e,equip,0,4:400,0,,\n"
-    "5,14821004,1,1,e,equip,2,4:1,0,1:103:1;1:104:1;1:104:1;1:104:1;1:104:1;1:104:1,\n";
+    "5,14821004,1,1,e,equip,2,4:1,0,1:103:1;1:104:1;1:104:1;1:104:1;1:104:1;1:104:1,\n"
+    "6,14821005,1,1,e,equip,3,4:0,5:0,1:103:1,\n"
+    "7,14821005,1,1,e,equip,3,0,0,1:103:1,\n";
 
 struct StrengthenWorld : BonusWorld {
     StrengthenWorld() {
@@ -132,6 +135,29 @@ TEST(EquipStrengthenView, CellPlacesFollowTheCostAndTheLastRowShowsItsHint) {
     EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/btnStrengthen"));
     EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/nextProperty"));
     EXPECT_TRUE(world.Shown(EquipStrengthenView::PATH, "core/currProperty/p0"));
+}
+
+// A row whose attributes are all zero still lists the entries its cells name, the added ones first; the next
+// row is listed by its non-zero attributes only.
+TEST(EquipStrengthenView, AnAllZeroRowListsItsCellsEntries) {
+    StrengthenWorld world;
+    EquipStrengthenView* view = world.Open(6);
+    ASSERT_TRUE(view);
+    using Zel::Game::EPropertyType;
+    using Zel::UI::UIUtil;
+    EXPECT_EQ(world.Core("currProperty/p0"),
+              Language::GetLanguageById(EquipStrengthenView::WordProperty,
+                                        UIUtil::GetPropertyNameByType(static_cast<EPropertyType>(4)), 0.0f));
+    EXPECT_EQ(world.Core("currProperty/p1"),
+              Language::GetLanguageById(EquipStrengthenView::WordProperty,
+                                        UIUtil::GetPropertyNameByType(static_cast<EPropertyType>(5)), 0.0f));
+    EXPECT_TRUE(world.Shown(EquipStrengthenView::PATH, "core/currProperty/p1"));
+    EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/currProperty/p2"));
+    EXPECT_TRUE(world.Shown(EquipStrengthenView::PATH, "core/nextProperty/p0"));
+    EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/nextProperty/p1"));
+    // Cells of "0" name nothing: no line at all.
+    view->EquipInfo(std::make_shared<EquipInfo>(7, 0));
+    EXPECT_FALSE(world.Shown(EquipStrengthenView::PATH, "core/currProperty/p0"));
 }
 
 // Through the client's wiring the screen follows the item model: a combined chip places and sets the cells

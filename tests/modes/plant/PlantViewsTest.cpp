@@ -371,6 +371,32 @@ TEST(PlantNoticeView, TheSignatureEditorSendsTheBoardAndClosesOnTheReply) {
     EXPECT_FALSE(editor->activeSelf());
 }
 
+// A saved board hides any shown text panel, a guild notice's among them.
+TEST(PlantNoticeView, ASavedBoardAlsoHidesAGuildNoticePanel) {
+    PlantWorld w;
+    w.ui->Open<PlantNoticeView>(PlantNoticeView::PrefabPath);
+    w.Step();
+    Engine::SceneObject* editor = w.In(PlantNoticeView::PrefabPath, "core/modifyText");
+    ASSERT_TRUE(editor);
+    Engine::SceneObject* other = Engine::SceneObject::Instantiate(editor, editor->parent());
+    auto* notice = other->GetComponent<Zel::Guild::View::GuildModifyText>();
+    ASSERT_TRUE(notice);
+    notice->SetType(1, "Our notice");
+    w.Step();
+    ASSERT_TRUE(notice->Shown());
+    P::LOBBY2CLIENT_UpdateSignature_Ret ok;
+    ok.set_ret(0);
+    ok.set_signature("Hello");
+    w.Deliver(P::LOBBY2CLIENT_UPDATESIGNATURE_RET, ok);
+    EXPECT_FALSE(notice->Shown());
+    // Hidden, it no longer follows: showing it again and a refused save leave it shown.
+    notice->SetType(2, "Our manifesto");
+    P::LOBBY2CLIENT_UpdateSignature_Ret refused;
+    refused.set_ret(12);
+    w.Deliver(P::LOBBY2CLIENT_UPDATESIGNATURE_RET, refused);
+    EXPECT_TRUE(notice->Shown());
+}
+
 TEST(PlantWellView, OneKeyUseAsksForTheUsesThatFillTheLevelOrTheMostAffordable) {
     struct Case {
         uint32_t exp, gold, flowers, sent;  // sent 0: refused

@@ -428,8 +428,7 @@ void RechargeShopView::ClickBuyBtnHandler(GoodTemplateView* card) {
 
 void RechargeShopView::UpdateRechargeShopHandler(const Model::ReChargeShopInfo& info) {
     if (info.ret() != 0) {
-        // The server's own word says why the purchase failed.
-        UI::Alert::FlyWordErr(Language::GetLanguageById(info.ret()));
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordBuyFailed));
         return;
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())

@@ -181,14 +181,16 @@ TEST(RechargeShopView, ItemLimitsFollowTheVipLevelAndABoughtGiftLeavesItsTab) {
     EXPECT_EQ(world.Cards(view), (std::vector<uint32_t>{21}));
 }
 
-TEST(RechargeShopView, ABuyErrorShowsTheServersOwnWord) {
-    ShopViewWorld world;
-    world.Configure({RechargeWorld::Conf(20, RechargeShopType::Gift, 300)});
-    auto* view = world.Open(2);
-    ASSERT_EQ(view->GoodList().size(), 1u);
-    world.BuyReply(10610026, 20, 0);
-    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610026)}));
-    EXPECT_EQ(view->GoodList().size(), 1u);
+TEST(RechargeShopView, ABuyErrorShowsThePurchaseFailedWhateverItsCode) {
+    for (uint32_t code : {10610026u, 10610018u, 7u}) {
+        ShopViewWorld world;
+        world.Configure({RechargeWorld::Conf(20, RechargeShopType::Gift, 300)});
+        auto* view = world.Open(2);
+        ASSERT_EQ(view->GoodList().size(), 1u);
+        world.BuyReply(code, 20, 0);
+        EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610018)})) << code;
+        EXPECT_EQ(view->GoodList().size(), 1u);
+    }
 }
 
 TEST(RechargeShopView, ARechargeMovesTheVipBarAndHidesTheFirstRechargeBlock) {

@@ -193,6 +193,25 @@ TEST(RechargeShopView, ABuyErrorShowsThePurchaseFailedWhateverItsCode) {
     }
 }
 
+// The privilege area takes the place of the goods and their drag area, and gives it back.
+TEST(RechargeShopView, ThePrivilegeAreaReplacesTheGoodsAndTheirDragArea) {
+    ShopViewWorld world;
+    world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    const std::string path = RechargeShopView::PrefabPath;
+    for (bool show : {true, false}) {
+        view->OnShowPrivilegeAction(show);
+        EXPECT_EQ(world.In(path, "core/contentRoot")->activeSelf(), !show) << show;
+        EXPECT_EQ(world.In(path, "core/m_goodDragScroll")->activeSelf(), !show) << show;
+        EXPECT_EQ(world.In(path, "core/m_vipDragScroll")->activeSelf(), show) << show;
+    }
+    // The goods' drag area moves the goods list.
+    auto* drag = world.In(path, "core/m_goodDragScroll")->GetComponent<Engine::UIDragScrollView>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->target(), world.In(path, "core/sv")->GetComponent<Engine::UIScrollView>());
+}
+
 TEST(RechargeShopView, ARechargeMovesTheVipBarAndHidesTheFirstRechargeBlock) {
     ShopViewWorld world;
     world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});

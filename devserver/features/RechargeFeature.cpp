@@ -33,6 +33,7 @@ void Fill(P::ClientSource* s, uint32_t type, uint32_t id, uint32_t count) {
 void RechargeFeature::Configure(const nlohmann::json& data) {
     m_goods.clear();
     m_vipExp.clear();
+    m_continue.reset();
     m_startedAt = NowSeconds();
     if (!data.contains("recharge"))
         return;
@@ -66,6 +67,76 @@ void RechargeFeature::Configure(const nlohmann::json& data) {
             m_goods.push_back(goods);
         }
     }
+    if (c.contains("continueCharge")) {
+        const nlohmann::json& cc = c.at("continueCharge");
+        if (!cc.is_object() || !cc.contains("steps") || !cc.at("steps").is_array())
+            throw std::runtime_error("recharge: continueCharge wants an object with a list of steps");
+        ContinueCharge charge;
+        charge.index = Number(cc.value("index", nlohmann::json(1)), "index");
+        charge.seconds = Number(cc.value("seconds", nlohmann::json(0)), "seconds");
+        auto numbers = [](const nlohmann::json& j, const std::string& what) {
+            std::vector<uint32_t> out;
+            if (!j.is_array())
+                throw std::runtime_error("recharge: " + what + " wants a list");
+            for (const nlohmann::json& n : j) out.push_back(Number(n, what));
+            return out;
+        };
+        for (const nlohmann::json& st : cc.at("steps")) {
+            Step step;
+            step.name = st.value("name", std::string());
+            step.chargeType = Number(st.value("chargeType", nlohmann::json(0)), "chargeType");
+            step.chargeValue = numbers(st.value("chargeValue", nlohmann::json::array()), "chargeValue");
+            step.skills = numbers(st.value("skills", nlohmann::json::array()), "skills");
+            const nlohmann::json camps = st.value("prizes", nlohmann::json::array());
+            if (!camps.is_array() || camps.size() > 4)
+                throw std::runtime_error("recharge: prizes wants a list of at most four camps");
+            for (const nlohmann::json& camp : camps) {
+                if (!camp.is_array())
+                    throw std::runtime_error("recharge: a camp's prizes want a list of stalls");
+                std::vector<std::vector<Source>>& stalls = step.prizes.emplace_back();
+                for (const nlohmann::json& stall : camp) {
+                    if (!stall.is_array())
+                        throw std::runtime_error("recharge: a stall's prizes want a list");
+                    std::vector<Source>& rewards = stalls.emplace_back();
+                    for (const nlohmann::json& r : stall) rewards.push_back(source(r));
+                }
+            }
+            charge.steps.push_back(std::move(step));
+        }
+        m_continue = std::move(charge);
+    }
+}
+
+void RechargeFeature::SendContinueCharge(const Reply& reply) const {
+    if (!m_continue)
+        return;
+    P::LOBBY2CLIENTContinueChargeNtf ntf;
+    for (size_t k = 0; k < m_continue->steps.size(); ++k) {
+        const Step& step = m_continue->steps[k];
+        P::ClientContinueCharge* conf = ntf.add_conf();
+        conf->set_index(static_cast<uint32_t>(k + 1));
+        conf->set_cd(static_cast<uint32_t>(m_continue->seconds));
+        conf->set_name(step.name);
+        for (uint32_t v : step.chargeValue) conf->add_chargevalue(v);
+        for (uint32_t v : step.skills) conf->add_skillindex(v);
+        conf->set_chargetype(step.chargeType);
+        google::protobuf::RepeatedPtrField<P::SourceList>* camps[4] = {
+            conf->mutable_chargeprize(), conf->mutable_chargeprize2(), conf->mutable_chargeprize3(),
+            conf->mutable_chargeprize4()};
+        for (size_t camp = 0; camp < step.prizes.size(); ++camp)
+            for (const std::vector<Source>& stall : step.prizes[camp]) {
+                P::SourceList* list = camps[camp]->Add();
+                for (const Source& s : stall) Fill(list->add_source(), s.type, s.id, s.count);
+            }
+    }
+    const int64_t left = std::max<int64_t>(0, m_startedAt + m_continue->seconds - NowSeconds());
+    ntf.set_starttime(static_cast<uint32_t>(m_startedAt));
+    ntf.set_endtime(static_cast<uint32_t>(m_startedAt + m_continue->seconds));
+    ntf.set_index(m_continue->index);
+    ntf.set_gettime(static_cast<uint32_t>(left));
+    ntf.set_value(0);
+    ntf.set_complete(0);
+    reply(GameFrame(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF, ntf));
 }
 
 RechargeFeature::State& RechargeFeature::StateOf(const DevAccount& account) {
@@ -111,7 +182,7 @@ void RechargeFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_C
     }
 }
 
-void RechargeFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
+void RechargeFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
     P::LOBBY2CLIENTGlobalNtf global;
     global.set_openservertime(static_cast<uint32_t>(m_startedAt));
     for (const Goods& goods : m_goods) {
@@ -140,6 +211,8 @@ void RechargeFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
         row->set_endtime(static_cast<uint32_t>(EndOf(goods)));
     }
     reply(GameFrame(P::LOBBY2CLIENT_GLOBAL_NTF, global));
+    if (StateOf(account).recharged)
+        SendContinueCharge(reply);
 }
 
 bool RechargeFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -285,6 +358,8 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
     notice.set_money(goods->price.count);
     notice.set_shopid(goods->id);
     reply(GameFrame(P::LOBBY2CLIENT_RECHARGE_NTF, notice));
+    state.recharged = true;
+    SendContinueCharge(reply);
     if (event)
         event(what + " credited: " + std::to_string(dollar) + " diamonds, bought " + std::to_string(already));
     if (paid)

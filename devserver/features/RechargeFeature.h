@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ namespace Zel::DevServer {
 // goods gives, adds the diamonds bought to the VIP exp (raising the VIP level) and sends the recharge notice.
 // The continued first recharge's tier choice is answered too. "monthCard": the card slot (1-3) a goods sells,
 // if any.
+//   "continueCharge": {"index": current step (from 1), "seconds": seconds the step is left from the dev
+//                      server's start, "steps": [{"name": text, "chargeType": n, "chargeValue": [stall, ...],
+//                      "skills": [combo skill per camp], "prizes": [[stall rewards [[type, id, count], ...],
+//                      ...] per camp, up to four camps]}]}
+//   the continued-recharge notice, sent once the account has paid for a goods: after the payment and in
+//   every later login bundle.
 class RechargeFeature final : public DevFeature {
 public:
     static constexpr uint32_t kSoldOut = 10610018;
@@ -50,6 +57,7 @@ private:
     struct State {
         std::map<uint32_t, uint32_t> already;
         bool chosen = false;
+        bool recharged = false;
         uint32_t vipExp = 0;
     };
     State& StateOf(const DevAccount& account);
@@ -60,7 +68,21 @@ private:
     int64_t StartOf(const Goods& goods) const;
     int64_t EndOf(const Goods& goods) const;
 
+    struct Step {
+        std::string name;
+        uint32_t chargeType = 0;
+        std::vector<uint32_t> chargeValue, skills;
+        std::vector<std::vector<std::vector<Source>>> prizes;  // camp, stall, reward
+    };
+    struct ContinueCharge {
+        uint32_t index = 0;
+        int64_t seconds = 0;
+        std::vector<Step> steps;
+    };
+    void SendContinueCharge(const Reply& reply) const;
+
     std::vector<Goods> m_goods;
+    std::optional<ContinueCharge> m_continue;
     std::vector<uint32_t> m_vipExp;
     int64_t m_startedAt = 0;
     std::map<uint32_t, State> m_states;

@@ -93,7 +93,9 @@ void ActivityPages::ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId) 
 void ActivityPages::ShowTexture(Engine::UITexture* texture, const std::string& path) {
     if (!texture)
         return;
-    texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
+    const auto picture = GameBase::Language::Language::Load(path);
+    const auto size = picture ? Engine::UITexture::PictureSize(picture->bytes) : std::nullopt;
+    texture->mainTexture(picture ? path : std::string(), size ? size->first : 0, size ? size->second : 0);
 }
 
 void ActivityPages::ShowWords(Engine::SceneObject* root, std::initializer_list<Word> words) {

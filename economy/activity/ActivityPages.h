@@ -47,7 +47,8 @@ struct ActivityPages {
                             float scale, bool showName = false, bool showEffect = false);
     // The half-body figure of a hero on a texture; an empty material when the hero or its picture is missing.
     static void ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId);
-    // A picture by path through the language-aware loader; an empty texture when the loader lacks it.
+    // A picture by path through the language-aware loader, with its pixel size when its header gives one; an
+    // empty texture when the loader lacks it.
     static void ShowTexture(Engine::UITexture* texture, const std::string& path);
     // The fixed words of a page: each (path, word id) puts the word on the label at that path under the root;
     // a path that names no label is skipped, word 0 empties the label.

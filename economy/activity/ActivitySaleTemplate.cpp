@@ -29,11 +29,11 @@ void ActivitySaleTemplate::BindRow() {
     ActivityCommonListItemTemplate::BindRow();
     const Engine::UIBinder b(gameObject());
     m_labelBuyCount = b.TryGet<Engine::UILabel>("m_labelBuyCount");
-    m_labelDiamond = b.TryGet<Engine::UILabel>("m_labelDiamond");
+    m_labelDiamond = b.TryGet<Engine::UILabel>("ReceiveBtn/m_labelDiamond");
     m_labelTitle = b.TryGet<Engine::UILabel>("m_labelTitle");
-    YNCostLabel = b.TryGet<Engine::UILabel>("YNCostLabel");
-    m_spriteDiamond = b.TryGet<Engine::UISprite>("m_spriteDiamond");
-    YNCostSprite = b.TryGet<Engine::UISprite>("YNCostSprite");
+    YNCostLabel = b.TryGet<Engine::UILabel>("ReceiveBtn/YNCostLabel");
+    m_spriteDiamond = b.TryGet<Engine::UISprite>("ReceiveBtn/m_spriteDiamond");
+    YNCostSprite = b.TryGet<Engine::UISprite>("ReceiveBtn/YNCostSprite");
     m_gridReward = b.TryGet<Engine::UIGrid>("m_gridReward");
     RegisterMessage("ClickBuy", [this](const Engine::MessageArg&) { ClickBuy(); });
 }
@@ -80,8 +80,9 @@ void ActivitySaleTemplate::SetData(const Model::ClientData& row, uint32_t type) 
     ActivityPages::FillRewards(m_gridReward.get(), row.sources, 80);
     SetBtnLabelStat([] { return true; }, row.getTime != 0 && row.rewardGot >= row.getTime ? 1 : 0, false,
                     137000090, 137000091, 137000026);
-    if (GetRewardLabel && type != 61)
-        GetRewardLabel->gameObject()->SetActive(true);
+    // The buy button's face is the price on it.
+    if (GetRewardLabel)
+        GetRewardLabel->gameObject()->SetActive(false);
 }
 
 void ActivitySaleTemplate::ClickBuy() {

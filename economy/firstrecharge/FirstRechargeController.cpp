@@ -25,9 +25,9 @@ thread_local FirstRechargeController* FirstRechargeController::instance = nullpt
 const std::vector<FirstRechargeController::Route>& FirstRechargeController::Routes() {
     using C = FirstRechargeController;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF), &C::LOBBY2CLIENTContinueChargeNtf_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF), &C::LOBBY2CLIENT_CONTINUE_CHARGE_NTF_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET),
-         &C::LOBBY2CLIENTContinueChargeChooseRet_Handler},
+         &C::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET_Handler},
     };
     return routes;
 }
@@ -75,7 +75,7 @@ void FirstRechargeController::RequestChoose(uint32_t index) {
     Game::GameController::SendProtocol(req);
 }
 
-bool FirstRechargeController::LOBBY2CLIENTContinueChargeNtf_Handler(Observers::INotification* n) {
+bool FirstRechargeController::LOBBY2CLIENT_CONTINUE_CHARGE_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTContinueChargeNtf>(n);
     if (!msg)
         return false;
@@ -86,7 +86,7 @@ bool FirstRechargeController::LOBBY2CLIENTContinueChargeNtf_Handler(Observers::I
     return true;
 }
 
-bool FirstRechargeController::LOBBY2CLIENTContinueChargeChooseRet_Handler(Observers::INotification* n) {
+bool FirstRechargeController::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTContinueChargeChooseRet>(n);
     if (!msg)
         return false;

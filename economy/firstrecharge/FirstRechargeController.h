@@ -24,8 +24,8 @@ public:
     // The camp position 0..3 of the current step.
     void RequestChoose(uint32_t index);
 
-    bool LOBBY2CLIENTContinueChargeNtf_Handler(Observers::INotification* n);
-    bool LOBBY2CLIENTContinueChargeChooseRet_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_CONTINUE_CHARGE_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET_Handler(Observers::INotification* n);
 
 protected:
     void Awake() override;

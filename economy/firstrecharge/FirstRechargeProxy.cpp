@@ -58,7 +58,7 @@ void FirstRechargeProxy::SetFirstChargeInfo(const Protocol::LOBBY2CLIENTContinue
     lastSetverTime = ServerSeconds();
     curIndex = msg.index();
     cdTimer = msg.gettime();
-    UpdateFirstRechargeIcon.Invoke();
+    updateFirstRechargeIcon.Invoke();
     UI::ReminderFeed::Get().Changed(R::GetFirstRechargeTextType);
     UI::ReminderFeed::Get().Changed(R::GetCdTime);
 }
@@ -82,15 +82,15 @@ uint32_t FirstRechargeProxy::GetSkillNameByIndex(uint32_t campPosition) const {
     return step->skillId[campPosition];
 }
 
-std::optional<std::vector<Game::GameResData>> FirstRechargeProxy::GetRewardsByIndex(uint32_t campPosition,
-                                                                                    uint32_t row) const {
+std::optional<std::vector<Game::GameResData>> FirstRechargeProxy::GetRewardsByIndex(uint32_t influenceIndex,
+                                                                                    uint32_t index) const {
     const FirstRechargeInfo* step = Current();
     if (!step)
         return std::nullopt;
-    auto camp = step->chargePrizeDic.find(campPosition);
-    if (camp == step->chargePrizeDic.end() || row >= camp->second.size())
+    auto camp = step->chargePrizeDic.find(influenceIndex);
+    if (camp == step->chargePrizeDic.end() || index >= camp->second.size())
         return std::nullopt;
-    return camp->second[row];
+    return camp->second[index];
 }
 
 std::string FirstRechargeProxy::GetTypeName() const {

@@ -36,15 +36,15 @@ public:
     static FirstRechargeProxy* Instance() { return instance; }
 
     // Step k of the notice replaces key k (earlier keys beyond the notice stay); the server time, the
-    // current step and its remaining seconds are kept; raises UpdateFirstRechargeIcon.
+    // current step and its remaining seconds are kept; raises updateFirstRechargeIcon.
     void SetFirstChargeInfo(const Protocol::LOBBY2CLIENTContinueChargeNtf& msg);
     // The pay amounts of the current step; none without one.
     std::optional<std::vector<uint32_t>> GetChargeStalls() const;
     // The combo skill of a camp position (0..3) in the current step; 0 when there is none.
     uint32_t GetSkillNameByIndex(uint32_t campPosition) const;
     // The rewards of a camp position's payment row in the current step; none when either is missing.
-    std::optional<std::vector<Game::GameResData>> GetRewardsByIndex(uint32_t campPosition,
-                                                                    uint32_t row) const;
+    std::optional<std::vector<Game::GameResData>> GetRewardsByIndex(uint32_t influenceIndex,
+                                                                    uint32_t index) const;
     // Word 137010012 for charge type 2, else "".
     std::string GetTypeName() const;
     std::string GetFirstRechargeName() const;
@@ -69,7 +69,7 @@ public:
     uint32_t FirstLogin() const { return firstLogin; }
     void FirstLogin(uint32_t value) { firstLogin = value; }
 
-    Engine::Event<> UpdateFirstRechargeIcon;
+    Engine::Event<> updateFirstRechargeIcon;
 
     // Opens the new first-recharge activity view one frame later, after the other first-recharge screens.
     void StartOpenNewFirst();

@@ -428,8 +428,7 @@ void RechargeShopView::ClickBuyBtnHandler(GoodTemplateView* card) {
 
 void RechargeShopView::UpdateRechargeShopHandler(const Model::ReChargeShopInfo& info) {
     if (info.ret() != 0) {
-        // The server's own word says why the purchase failed.
-        UI::Alert::FlyWordErr(Language::GetLanguageById(info.ret()));
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordBuyFailed));
         return;
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
@@ -552,7 +551,9 @@ void RechargeShopView::ClickFirstPayReward() {
 void RechargeShopView::OnShowPrivilegeAction(bool show) {
     if (Engine::SceneObject* content = gameObject()->Find("core/contentRoot"))
         content->SetActive(!show);
-    if (Engine::SceneObject* vip = gameObject()->Find("core/vipDragScroll"))
+    if (Engine::SceneObject* goods = gameObject()->Find("core/m_goodDragScroll"))
+        goods->SetActive(!show);
+    if (Engine::SceneObject* vip = gameObject()->Find("core/m_vipDragScroll"))
         vip->SetActive(show);
     if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
         scroll->ResetPosition();

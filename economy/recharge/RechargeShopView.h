@@ -47,6 +47,7 @@ public:
     static constexpr uint32_t WordVipBtn = 10610028;
     static constexpr uint32_t WordFirstRechargeBtn = 10610029;
     static constexpr uint32_t WordPayOff = 10610026;
+    static constexpr uint32_t WordBuyFailed = 10610018;
     static constexpr double BuyInterval = 1.0;
     // The card-payment and voucher editions.
     static constexpr uint32_t CardFunction = 153;

@@ -1,5 +1,7 @@
 #include "engine/ui/UITexture.h"
 
+#include <cstdint>
+
 #include "engine/ui/UILayoutValue.h"
 
 namespace Engine {
@@ -8,6 +10,23 @@ void UITexture::mainTexture(std::string path, int pixelWidth, int pixelHeight) {
     m_texture = std::move(path);
     m_texWidth = pixelWidth > 0 ? pixelWidth : 0;
     m_texHeight = pixelHeight > 0 ? pixelHeight : 0;
+}
+
+std::optional<std::pair<int, int>> UITexture::PictureSize(std::string_view bytes) {
+    // Signature, then the IHDR chunk: length, type, width and height as big-endian 32-bit numbers.
+    static constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n";
+    constexpr uint32_t Largest = 1u << 16;
+    if (bytes.size() < 24 || bytes.substr(0, 8) != Signature || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    auto number = [&bytes](size_t at) {
+        uint32_t n = 0;
+        for (size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<uint8_t>(bytes[at + i]);
+        return n;
+    };
+    const uint32_t width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > Largest || height > Largest)
+        return std::nullopt;
+    return std::pair<int, int>{static_cast<int>(width), static_cast<int>(height)};
 }
 
 void UITexture::MakePixelPerfect() {

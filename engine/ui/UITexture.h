@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/ui/UIWidget.h"
 
@@ -27,6 +30,10 @@ public:
 
     Rect uvRect;
     bool grey = false;
+
+    // The pixel size (width, height) a PNG file's header gives; nullopt for other bytes or a size of 0 or
+    // beyond any texture's.
+    static std::optional<std::pair<int, int>> PictureSize(std::string_view bytes);
 
     // Sizes the widget to the texture's pixel size when it is known.
     void MakePixelPerfect() override;

@@ -59,7 +59,8 @@ Engine::Task ChatTransfer::Run() {
         _state = EResUpLoaderState::Error;
     if (_state == EResUpLoaderState::Error) {
         m_request.reset();
-        // The first attempt runs with the counter at 2, so a cap of n allows n - 1 attempts.
+        // The first attempt runs with the counter at 2 and a retry follows while the counter is within the
+        // cap, so a cap of n allows n attempts.
         const uint8_t cap = m_obj ? m_obj->_maxTryLoadNum : 0;
         if (cap == 0 || _reLoadNum <= cap) {
             MDebug::LogError((m_obj ? m_obj->_fileName : std::string()) + " transfer failed, attempt " +

@@ -237,6 +237,63 @@ TEST_F(Payment, ARefusedPaymentSendsNothingAndChangesNothing) {
     EXPECT_TRUE(events.empty());
 }
 
+// The continued first recharge starts with the first payment: its notice follows the payment's and every
+// later login bundle, with the steps in order, the current step and the seconds it has left.
+TEST(RechargeDevServer, TheContinuedRechargeNoticeFollowsTheFirstPaymentAndEveryLaterLogin) {
+    Zel::DevServer::RechargeFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"recharge": {
+        "goods": [{"id": 1, "type": 1, "price": [1, 121, 600], "gives": [[1, 104, 60]]}],
+        "continueCharge": {"index": 2, "seconds": 3600, "steps": [
+            {"name": "one", "chargeType": 1, "chargeValue": [6], "prizes": [[[[1, 104, 60]]]]},
+            {"name": "two", "chargeType": 2, "chargeValue": [6, 30], "skills": [11, 12],
+             "prizes": [[[[1, 103, 1000]], [[1, 104, 100], [2, 5001, 1]]], [], [], [[[1, 104, 5]]]]}]}}})"));
+    Zel::DevServer::DevAccount account;
+    account.accountId = 7;
+    Replies replies;
+    feature.AddToLoginBundle(account, replies.Sink());
+    EXPECT_FALSE(replies.Last<P::LOBBY2CLIENTContinueChargeNtf>(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF));
+
+    auto check = [](const P::LOBBY2CLIENTContinueChargeNtf& ntf) {
+        ASSERT_EQ(ntf.conf_size(), 2);
+        EXPECT_EQ(ntf.index(), 2u);
+        EXPECT_LE(ntf.gettime(), 3600u);
+        EXPECT_GE(ntf.gettime(), 3590u);
+        EXPECT_EQ(ntf.conf(0).name(), "one");
+        EXPECT_EQ(ntf.conf(0).index(), 1u);
+        const P::ClientContinueCharge& two = ntf.conf(1);
+        EXPECT_EQ(two.index(), 2u);
+        EXPECT_EQ(two.name(), "two");
+        EXPECT_EQ(two.chargetype(), 2u);
+        EXPECT_EQ(std::vector<uint32_t>(two.chargevalue().begin(), two.chargevalue().end()),
+                  (std::vector<uint32_t>{6, 30}));
+        EXPECT_EQ(std::vector<uint32_t>(two.skillindex().begin(), two.skillindex().end()),
+                  (std::vector<uint32_t>{11, 12}));
+        ASSERT_EQ(two.chargeprize_size(), 2);
+        ASSERT_EQ(two.chargeprize(1).source_size(), 2);
+        EXPECT_EQ(two.chargeprize(1).source(1).sourceid(), 5001u);
+        EXPECT_EQ(two.chargeprize2_size(), 0);
+        ASSERT_EQ(two.chargeprize4_size(), 1);
+        EXPECT_EQ(two.chargeprize4(0).source(0).sourcenum(), 5u);
+    };
+    replies.frames.clear();
+    ASSERT_TRUE(feature.OnPayment(account, 1, replies.Sink()));
+    ASSERT_FALSE(replies.frames.empty());
+    EXPECT_EQ(replies.frames.back().first, static_cast<uint32_t>(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF));
+    auto paid = replies.Last<P::LOBBY2CLIENTContinueChargeNtf>(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF);
+    ASSERT_TRUE(paid);
+    check(*paid);
+    replies.frames.clear();
+    feature.AddToLoginBundle(account, replies.Sink());
+    auto again = replies.Last<P::LOBBY2CLIENTContinueChargeNtf>(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF);
+    ASSERT_TRUE(again);
+    check(*again);
+
+    // A step with more than four camps is refused when the data is read.
+    EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"recharge": {"continueCharge": {"steps": [
+        {"name": "x", "prizes": [[], [], [], [], []]}]}}})")),
+                 std::runtime_error);
+}
+
 TEST_F(Payment, TheConfigurationRowCarriesTheGoodsEdition) {
     feature.AddToLoginBundle(account, replies.Sink());
     auto conf = replies.Last<P::LOBBY2CLIENTGlobalNtf>(P::LOBBY2CLIENT_GLOBAL_NTF);

@@ -89,7 +89,15 @@ TEST(ActivitySaleRowTest, RowsShowWhatIsLeftAndASoldOutRowItsMark) {
     EXPECT_EQ(soldOut->m_labelBuyCount->text(), Language::GetLanguageById(137000128, "0/2"));
     EXPECT_TRUE(open->ReceiveBtn->activeSelf());
     EXPECT_FALSE(soldOut->ReceiveBtn->activeSelf());
+    // The open row's button shows its price, not the claim label; the sold-out row its mark.
     EXPECT_EQ(open->m_labelDiamond->text(), "100");
+    EXPECT_EQ(open->m_labelDiamond->gameObject()->parent(), open->ReceiveBtn.get());
+    EXPECT_TRUE(open->m_labelDiamond->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(open->m_spriteDiamond->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(open->GetRewardLabel->gameObject()->activeSelf());
+    EXPECT_FALSE(soldOut->GetRewardLabel->gameObject()->activeSelf());
+    EXPECT_TRUE(soldOut->AlreadyGotLabel->gameObject()->activeSelf());
+    EXPECT_EQ(soldOut->AlreadyGotLabel->text(), Language::GetLanguageById(137000091));
 }
 
 TEST(ActivityChoosePageTest, AListWhoseFirstRowsAreFinishedOpensAtTheFirstOpenRow) {

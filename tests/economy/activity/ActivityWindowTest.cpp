@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <optional>
+
 #include "economy/activity/ActivityBaseView.h"
 #include "economy/activity/ActivityCardTemplate.h"
 #include "economy/activity/ActivityMonthlyCardView.h"
@@ -8,10 +12,12 @@
 #include "economy/activity/ActivityView.h"
 #include "economy/activity/BindKestrowView.h"
 #include "economy/recharge/RechargeShopType.h"
+#include "engine/Resources.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
@@ -244,6 +250,49 @@ TEST(ActivityMonthlyCardTest, CardsOfTheSlotsOnSaleSlotOneFirst) {
     // The day change rebuilds the cards for the same activity.
     w.proxy->DailyRefresh();
     ASSERT_EQ(page->Cards().size(), 2u);
+}
+
+// The pictures of a test: each path answers with a PNG header of the given size.
+struct Pictures : Engine::ResourceProvider {
+    std::map<std::string, std::pair<uint32_t, uint32_t>, std::less<>> sizes;
+    std::optional<Asset> Find(std::string_view path) const override {
+        auto it = sizes.find(path);
+        if (it == sizes.end())
+            return std::nullopt;
+        std::string bytes("\x89PNG\r\n\x1a\n", 8);
+        bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
+        for (uint32_t n : {it->second.first, it->second.second})
+            for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((n >> shift) & 0xff);
+        return Asset{bytes + std::string("\x08\x06\0\0\0", 5), ".png"};
+    }
+};
+
+// A card's background takes its picture's own size; a card whose picture is missing keeps the layout's.
+TEST(ActivityMonthlyCardTest, EachCardsBackgroundIsSizedToItsPicture) {
+    ActivityWorld w;
+    auto pictures = std::make_shared<Pictures>();
+    pictures->sizes = {{"texture/huodong_yueka_bg_m", {300, 420}},
+                       {"texture/huodong_wuxianka2_bg_m", {280, 400}}};
+    Engine::Resources::Get().AddProvider(pictures);
+    CardGoods(w, {1, 2, 3});
+    ActivityMonthlyCardView* page = CardPage(w, Act(1, 15));
+    Engine::Resources::Get().RemoveProvider(pictures.get());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 3u);
+    struct Want {
+        const char* picture;
+        int width, height;
+    };
+    const Want want[] = {{"texture/huodong_yueka_bg_m", 300, 420},
+                         {"", 260, 380},
+                         {"texture/huodong_wuxianka2_bg_m", 280, 400}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Engine::UITexture* bg = page->Cards()[i]->textBg.get();
+        ASSERT_NE(bg, nullptr) << i;
+        EXPECT_EQ(bg->mainTexture(), want[i].picture) << i;
+        EXPECT_EQ(bg->width(), want[i].width) << i;
+        EXPECT_EQ(bg->height(), want[i].height) << i;
+    }
 }
 
 TEST(ActivityMonthlyCardTest, ADoubleTapWithinASecondPaysOnce) {

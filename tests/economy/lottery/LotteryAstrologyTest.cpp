@@ -131,6 +131,27 @@ TEST_F(Wheel, AnyHorizontalDragCompletesOneFullStepInItsDirection) {
     }
 }
 
+// A frame that jumps past the step ends the step on the side the wheel is turning to, whatever side it came
+// from: the wheel never turns against the drag nor leaves the step with its angle past the threshold.
+TEST_F(Wheel, AJumpPastTheStepStopsAtItInTheDirectionOfTheJump) {
+    struct Case {
+        float from, add, angle, turned;
+    };
+    const Case cases[] = {
+        {0, 60, 40, 40}, {0, -60, -40, -40}, {-10, 60, 40, 50}, {10, -60, -40, -50}, {30, 20, 40, 10},
+    };
+    for (const Case& c : cases) {
+        Open();
+        wheel->curAngle = c.from;
+        const float before = wheel->tempAngle;
+        wheel->SetAngle(c.add);
+        EXPECT_FLOAT_EQ(wheel->curAngle, c.angle) << c.from << " + " << c.add;
+        EXPECT_FLOAT_EQ(wheel->tempAngle - before, c.turned) << c.from << " + " << c.add;
+        world.ui->Close(kAstrology);
+        world.Step();
+    }
+}
+
 TEST_F(Wheel, APurelyVerticalDragBeforeAnyStepTurnsNothing) {
     Open();
     const uint32_t before = Front();

@@ -181,14 +181,35 @@ TEST(RechargeShopView, ItemLimitsFollowTheVipLevelAndABoughtGiftLeavesItsTab) {
     EXPECT_EQ(world.Cards(view), (std::vector<uint32_t>{21}));
 }
 
-TEST(RechargeShopView, ABuyErrorShowsTheServersOwnWord) {
+TEST(RechargeShopView, ABuyErrorShowsThePurchaseFailedWhateverItsCode) {
+    for (uint32_t code : {10610026u, 10610018u, 7u}) {
+        ShopViewWorld world;
+        world.Configure({RechargeWorld::Conf(20, RechargeShopType::Gift, 300)});
+        auto* view = world.Open(2);
+        ASSERT_EQ(view->GoodList().size(), 1u);
+        world.BuyReply(code, 20, 0);
+        EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610018)})) << code;
+        EXPECT_EQ(view->GoodList().size(), 1u);
+    }
+}
+
+// The privilege area takes the place of the goods and their drag area, and gives it back.
+TEST(RechargeShopView, ThePrivilegeAreaReplacesTheGoodsAndTheirDragArea) {
     ShopViewWorld world;
-    world.Configure({RechargeWorld::Conf(20, RechargeShopType::Gift, 300)});
-    auto* view = world.Open(2);
-    ASSERT_EQ(view->GoodList().size(), 1u);
-    world.BuyReply(10610026, 20, 0);
-    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610026)}));
-    EXPECT_EQ(view->GoodList().size(), 1u);
+    world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    const std::string path = RechargeShopView::PrefabPath;
+    for (bool show : {true, false}) {
+        view->OnShowPrivilegeAction(show);
+        EXPECT_EQ(world.In(path, "core/contentRoot")->activeSelf(), !show) << show;
+        EXPECT_EQ(world.In(path, "core/m_goodDragScroll")->activeSelf(), !show) << show;
+        EXPECT_EQ(world.In(path, "core/m_vipDragScroll")->activeSelf(), show) << show;
+    }
+    // The goods' drag area moves the goods list.
+    auto* drag = world.In(path, "core/m_goodDragScroll")->GetComponent<Engine::UIDragScrollView>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->target(), world.In(path, "core/sv")->GetComponent<Engine::UIScrollView>());
 }
 
 TEST(RechargeShopView, ARechargeMovesTheVipBarAndHidesTheFirstRechargeBlock) {

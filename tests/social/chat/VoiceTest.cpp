@@ -1,6 +1,9 @@
 // Voice messages: the recording's trimmed samples, the file names, the upload before the line, the download
 // and playback by another client, the cache and the transfers' retry cap.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -300,6 +303,46 @@ TEST(ChatMgr, ADeadTransferGivesUpAfterItsAttemptsAndTheNextOneRuns) {
     EXPECT_EQ(v.mgr()->Waiting(true), 1u);
     ASSERT_TRUE(v.StepUntil([&] { return failed.size() == 2; }, 20));
     EXPECT_EQ(failed, (std::vector<std::string>{"11", "12"}));
+    EXPECT_EQ(v.mgr()->Running(true) + v.mgr()->Waiting(true), 0u);
+}
+
+// A server that takes connections into its backlog and never answers a byte.
+struct SilentServer {
+    int fd = -1;
+    int port = 0;
+    SilentServer() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, 8) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+TEST(ChatMgr, ATransferToAServerThatNeverAnswersFailsAfterFifteenSeconds) {
+    SilentServer server;
+    ASSERT_NE(server.port, 0);
+    Voice v;
+    v.game->ChatAddUrl("http://127.0.0.1:" + std::to_string(server.port) + "/chat/");
+    std::vector<std::string> failed;
+    v.mgr()->uploaderErrorAction.Add(
+        &failed, [&](const std::string& name, const std::shared_ptr<ChatObj>&) { failed.push_back(name); });
+    const auto start = std::chrono::steady_clock::now();
+    // One attempt, so that the time measured is one time-out.
+    v.mgr()->PushUploaderChatRes(std::make_shared<ChatObj>("21", std::string("a"), 1, 1, 1, ""));
+    ASSERT_TRUE(v.StepUntil([&] { return !failed.empty(); }, 40));
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(took, 14.5);
+    EXPECT_LT(took, 25.0);
+    EXPECT_EQ(failed, (std::vector<std::string>{"21"}));
     EXPECT_EQ(v.mgr()->Running(true) + v.mgr()->Waiting(true), 0u);
 }
 

@@ -116,6 +116,27 @@ TEST(FriendView, ANewRecommendationListReplacesTheRowsAndTheAddButtonTakesItsRow
     EXPECT_EQ(FriendWorld::Ids(w.friends->m_recommandList), (std::vector<uint64_t>{8, 9}));
 }
 
+// A removal or a recommendation list touches only the tab it belongs to: a player of the shown friends tab
+// keeps its row when the same id leaves another list, and recommended players never join the friends tab.
+TEST(FriendView, ARemovalOrARecommendationOfAnotherListLeavesTheShownTabsRows) {
+    FriendWorld w;
+    w.Lists({FriendWorld::Player(1, "Bea"), FriendWorld::Player(2, "Cid")}, {FriendWorld::Player(2, "Cid")},
+            {}, {});
+    FriendView* view = Open(w);
+    ASSERT_EQ(view->TabIndex(), 0);
+    w.fc->RemoveFriendById(2, EFriendType::BlackFriend);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{1, 2}));
+    P::LOBBY2CLIENTRecommandFriendListRet rec;
+    rec.set_opt(1);
+    *rec.add_recommandlist() = FriendWorld::Player(8, "New");
+    w.Deliver(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET, rec);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{1, 2}));
+    w.fc->RemoveFriendById(2, EFriendType::Friend);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{1}));
+    view->SetTabIndex(3);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{8}));
+}
+
 TEST(FriendView, TheDailyRefreshAsksForTheListOnlyOnTheFriendsTab) {
     FriendWorld w;
     w.Lists({FriendWorld::Player(1, "Bea")});

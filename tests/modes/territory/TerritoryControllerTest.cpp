@@ -242,6 +242,27 @@ TEST(TerritoryController, AllRewardsAreClaimedAtOnce) {
     w.controller->receivedAllPatrolRewardsHandler.Remove(&order);
 }
 
+TEST(TerritoryController, TheMainViewPutsOneTileOnEachAnchorInManorOrder) {
+    TerritoryWorld w;
+    w.Record(1);
+    w.ui->Open(TerritoryMainView::PrefabPath);
+    w.Step();
+    auto* main = w.ui->Get<TerritoryMainView>(TerritoryMainView::PrefabPath);
+    ASSERT_TRUE(main);
+    Engine::SceneObject* anchors = w.In(TerritoryMainView::PrefabPath, "core/positions");
+    ASSERT_TRUE(anchors);
+    ASSERT_EQ(main->Tiles().size(), anchors->children().size());
+    // Three manors are configured: the anchors past them hold the last one.
+    const int32_t manors[] = {1, 2, 3, 3, 3};
+    ASSERT_EQ(main->Tiles().size(), std::size(manors));
+    for (size_t i = 0; i < main->Tiles().size(); ++i) {
+        auto* tile = main->Tiles()[i].get();
+        ASSERT_TRUE(tile && tile->Info()) << i;
+        EXPECT_EQ(tile->gameObject()->parent(), anchors->children()[i].get()) << i;
+        EXPECT_EQ(tile->Info()->ManorId(), manors[i]) << i;
+    }
+}
+
 TEST(TerritoryController, FriendsRowsShowTheirOfflineTexts) {
     struct Case {
         uint32_t offlineAgo;

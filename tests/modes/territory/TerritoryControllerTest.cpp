@@ -7,6 +7,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/ui/UITouch.h"
 #include "modes/territory/FriendTerritoryListView.h"
 #include "modes/territory/TerritoryInfoView.h"
@@ -129,9 +130,29 @@ TEST(TerritoryController, TheInfoViewSetsUpAPatrolWithHeroModeAndLength) {
     EXPECT_EQ(coin->Shown().subId, 103u);
     EXPECT_EQ(coin->Shown().count, 100u);
     w.controller->SwitchPatrolMode(1);
+    // The lengths are one toggle group with the chosen length on; tapping one chooses it.
+    auto length = [&](int i) {
+        return w.In(TerritoryInfoView::PrefabPath, "core/options/length" + std::to_string(i))
+            ->GetComponent<Engine::UIToggle>();
+    };
+    ASSERT_TRUE(length(0) && length(1) && length(2));
+    w.Step();
+    EXPECT_NE(length(0)->group, 0);
+    EXPECT_EQ(length(1)->group, length(0)->group);
+    EXPECT_TRUE(length(0)->value());
+    EXPECT_EQ(view->PatrolLengthIndex(), 0);
+    EXPECT_TRUE(w.Tap(TerritoryInfoView::PrefabPath, "core/options/length1"));
+    w.Step();
+    EXPECT_EQ(view->PatrolLengthIndex(), 1);
+    EXPECT_FALSE(length(0)->value());
+    EXPECT_TRUE(length(1)->value());
+    view->SwitchPatrolLength(0);
+    EXPECT_TRUE(length(0)->value()) << "a length chosen in code switches its toggle on";
+    EXPECT_FALSE(length(1)->value());
     view->SwitchPatrolLength(1);
     view->SwitchPatrolLength(7);
     EXPECT_EQ(view->PatrolLengthIndex(), 1) << "a length the manor lacks is ignored";
+    EXPECT_TRUE(length(1)->value());
     EXPECT_EQ(coin->Shown().count, 400u);
     EXPECT_EQ(w.Text(TerritoryInfoView::PrefabPath, "core/options/cost/count"), "400");
     EXPECT_EQ(w.Text(TerritoryInfoView::PrefabPath, "core/options/cost/name"),

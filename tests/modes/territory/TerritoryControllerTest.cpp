@@ -9,6 +9,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITouch.h"
+#include "modes/territory/ChoosePatrolHeroView.h"
 #include "modes/territory/FriendTerritoryListView.h"
 #include "modes/territory/TerritoryInfoView.h"
 #include "modes/territory/TerritoryMainView.h"
@@ -261,6 +262,37 @@ TEST(TerritoryController, AllRewardsAreClaimedAtOnce) {
     EXPECT_FALSE(w.In(TerritoryMainView::PrefabPath, "core/btnReceiveAll")->activeSelf());
     w.controller->refreshTerritoryStatusHandler.Remove(&order);
     w.controller->receivedAllPatrolRewardsHandler.Remove(&order);
+}
+
+TEST(TerritoryController, TheModeViewNamesEachModeAndMarksTheChosenOne) {
+    TerritoryWorld w;
+    w.Record(1, {TerritoryWorld::Chapter(1)});
+    w.controller->TryOpenTerritory(0);
+    TerritoryInfoView* view = InfoView(w);
+    ASSERT_TRUE(view);
+    w.controller->TempraryChosenPatrolHero(105);
+    view->ClickChoosePatrolMode();
+    w.Step();
+    const std::string path = Zel::Territory::View::ChoosePatrolModeView::PrefabPath;
+    auto* modes = w.ui->Get<Zel::Territory::View::ChoosePatrolModeView>(path);
+    ASSERT_TRUE(modes);
+    const auto info = w.proxy->TryGetTerritoryInfo(0);
+    ASSERT_TRUE(info);
+    for (int i = 0; i < 3; ++i) {
+        const std::string mode = "core/mode" + std::to_string(i);
+        EXPECT_EQ(w.Text(path, mode + "/name"), info->GetPatrolModeName(i)) << i;
+        EXPECT_EQ(w.Text(path, mode + "/desc"), info->GetPatrolModeDesc(i)) << i;
+        EXPECT_FALSE(w.Text(path, mode + "/name").empty()) << i;
+    }
+    Engine::SceneObject* mark = w.In(path, "core/mode0/mark");  // the opening mode holds the mark
+    ASSERT_TRUE(mark);
+    ASSERT_EQ(info->GetVipLevel(1), 0u) << "the fixture's second mode needs no VIP level";
+    modes->MarkAtPos(1);
+    EXPECT_EQ(modes->PatrolModeIndex(), 1);
+    EXPECT_EQ(mark->parent(), w.In(path, "core/mode1"));
+    EXPECT_FLOAT_EQ(mark->localPosition().x, 0);
+    modes->MarkAtPos(5);  // no such mode: the mark stays
+    EXPECT_EQ(mark->parent(), w.In(path, "core/mode1"));
 }
 
 TEST(TerritoryController, TheMainViewPutsOneTileOnEachAnchorInManorOrder) {

@@ -16,6 +16,7 @@
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/team/TeamBattleInstance.h"
 #include "battle/team/TeamBattleProxy.h"
+#include "battle/team/TeamBattleView.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -892,7 +893,7 @@ Engine::SceneObject* TakeEffect(const std::string& path) {
 void BattleProxy::ShowBoxDown(Engine::SceneObject* node) {
     if (!node)
         return;
-    Engine::SceneObject* box = TakeEffect("eff/treasure_down");
+    Engine::SceneObject* box = TakeEffect(TeamBattle::View::Battle::TeamBattleView::BoxDownPath);
     box->SetParent(effectRoot.get(), false);
     Engine::Vector3 at = node->position();
     float dx = static_cast<float>(_random.Next(-3, 3));
@@ -917,7 +918,7 @@ void BattleProxy::ShowBoxDown(Engine::SceneObject* node) {
 void BattleProxy::ShowBoxOpen(Engine::SceneObject* node) {
     if (!node)
         return;
-    Engine::SceneObject* effect = TakeEffect("eff/treasure_open");
+    Engine::SceneObject* effect = TakeEffect(TeamBattle::View::Battle::TeamBattleView::BoxOpenPath);
     effect->SetParent(effectRoot.get(), false);
     effect->position(node->position());
     effect->SetActive(true);

@@ -5,6 +5,7 @@
 #include "battle/BattleEntry.h"
 #include "battle/buff/BuffData.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/team/TeamBattleView.h"
 #include "engine/Resources.h"
 #include "engine/anim/Primitive.h"
 #include "framework/log/MDebug.h"
@@ -123,8 +124,8 @@ void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
     set("eff/" + gd.soldierFootShadowNormal, 12);
     set("ui/battle/battle_view", 0);
     set("ui/battle/battle_result_view", 0);
-    set("eff/treasure_down", 4);
-    set("eff/treasure_open", 2);
+    set(TeamBattle::View::Battle::TeamBattleView::BoxDownPath, 4);
+    set(TeamBattle::View::Battle::TeamBattleView::BoxOpenPath, 2);
 
     std::vector<std::shared_ptr<Model::BattleSoldierInfo>> soldiers(info->mySoldierInfoList);
     std::vector<std::shared_ptr<Model::BattleSoldierInfo>> supports(info->mySupportSoldierInfoList);

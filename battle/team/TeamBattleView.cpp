@@ -1,6 +1,7 @@
 #include "battle/team/TeamBattleView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/BattleCameraController.h"
 #include "battle/BattleProxy.h"
@@ -14,12 +15,14 @@
 #include "engine/motion/TweenPosition.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
@@ -77,6 +80,7 @@ void TeamBattleView::Awake() {
     m_lbReward = p.TryGet<Engine::UILabel>("btnReward/label");
     m_chatScrollView = p.TryGet<Engine::UIScrollView>("chat/scroll");
     m_chatTable = p.TryGet<Engine::UITable>("chat/scroll/table");
+    m_requestScrollView = p.TryGet<Engine::UIScrollView>("requests");
     if (Engine::SceneObject* t = gameObject()->Find("chat/template"))
         m_teamChatTemp = t;
     if (Engine::SceneObject* n = gameObject()->Find("requests/node"))
@@ -156,8 +160,8 @@ void TeamBattleView::Start() {
         _observing = true;
     }
     // The chat rises above the on-screen keyboard while its input is typed into.
-    if (Engine::SceneObject* chat = gameObject()->Find("chat"))
-        UI::KeyboardMover::Do(chat);
+    if (Engine::SceneObject* chatRootMover = gameObject()->Find("chat"))
+        UI::KeyboardMover::Do(chatRootMover);
     if (Model::TeamBattleProxy* raid = Proxy())
         ShowBossLabels(raid->GetBossId(), raid->GetCount());
     if (Engine::SceneObject* t = m_teamChatTemp.get())
@@ -291,6 +295,24 @@ void TeamBattleView::addChatToList(const ChatMessage& message, bool effect) {
                         ? message->srcname() + ":" + message->chattxt()
                         : message->chattxt());
     }
+    FitRowToBackground(row);
+}
+
+void TeamBattleView::FitRowToBackground(Engine::SceneObject* row) {
+    Engine::UIBinder parts(row);
+    auto* bg = parts.TryGet<Engine::UISprite>("bg");
+    auto* collider = row->GetComponent<Engine::UIBoxCollider>();
+    if (!bg || !collider)
+        return;
+    // The background grows with the lines of text, so a message of several lines takes taps on each.
+    if (auto* text = parts.TryGet<Engine::UILabel>("text")) {
+        const float textBottom = -text->gameObject()->localPosition().y + static_cast<float>(text->height());
+        const int needed = static_cast<int>(std::ceil(textBottom)) + RowTextMargin;
+        if (needed > bg->height())
+            bg->height(needed);
+    }
+    collider->size = {static_cast<float>(bg->width()), static_cast<float>(bg->height()), 0};
+    collider->center = {0, -static_cast<float>(bg->height()) / 2, collider->center.z};
 }
 
 void TeamBattleView::ShowTab(int tab) {
@@ -361,6 +383,10 @@ void TeamBattleView::AddNewRequest(const std::optional<Model::TeamBattlePlayerIn
     row->SetActive(true);
     row->localScale(Engine::Vector3::one());
     row->localPosition(Engine::Vector3::zero());
+    auto* drag = row->GetComponent<Engine::UIDragScrollView>();
+    if (!drag)
+        drag = row->AddComponent<Engine::UIDragScrollView>();
+    drag->scrollView = m_requestScrollView;
     if (auto* view = row->GetComponent<TeamBattle::View::TeamBattleRequestView>())
         view->SetRequestData(*player);
 }

@@ -63,6 +63,11 @@ public:
     static constexpr const char* PrefabPath = "ui/team_battle/team_battle_view";
     static constexpr const char* RewardViewPath = "ui/team_battle/team_battle_reward_view";
     static constexpr int MAX_SHOW_NUMBER = 30;
+    // Effects of the reward box falling into the battle and opening.
+    static constexpr const char* BoxDownPath = "eff/treasure_down";
+    static constexpr const char* BoxOpenPath = "eff/treasure_open";
+    // Space kept below a chat row's text inside its background.
+    static constexpr int RowTextMargin = 8;
     static constexpr uint32_t WordKillCount = 14500301, WordLevel = 10100567, WordExitAsk = 10310101,
                               WordReward = 14500309, WordSend = 10161001, WordInput = 10161002,
                               WordAgree = 14500306, WordRefuse = 14500307, WordTabTeam = 10160004,
@@ -77,7 +82,7 @@ public:
     Engine::Ref<Engine::UILabel> m_lbKillCount, m_lbBossName, m_lbLevel, m_lbReward;
     Engine::Ref<Engine::UIProgressBar> m_sliderHp;
     Engine::Ref<Engine::UITable> m_chatTable;
-    Engine::Ref<Engine::UIScrollView> m_chatScrollView;
+    Engine::Ref<Engine::UIScrollView> m_chatScrollView, m_requestScrollView;
     Engine::Ref<Engine::SceneObject> m_teamChatTemp;
 
     void ChangeTeamBattleMonsterHandler(uint32_t monsterId, uint32_t hp, uint32_t seconds, uint16_t count);
@@ -118,6 +123,7 @@ private:
     void CreateTeamBattleHanlder(const Protocol::ClientRaidTeamArmy& army);
     void addChatInfoToDic(const ChatMessage& message, bool effect);
     void addChatToList(const ChatMessage& message, bool effect);
+    static void FitRowToBackground(Engine::SceneObject* row);
     void ShowTab(int tab);
     // Switches a channel tab's toggle on (the group switches the others off).
     void SwitchTabOn(int tab);

@@ -41,7 +41,8 @@ void ChoosePatrolHeroView::InitFixedObjects() {
     Engine::UIBinder p(gameObject());
     grid = p.TryGet<Engine::UIGrid>("core/heroes/grid");
     scrollView = p.TryGet<Engine::UIScrollView>("core/heroes");
-    SetText(p.TryGet<Engine::UILabel>("core/btnConfirm/label"), Language::GetLanguageById(WordConfirm));
+    Engine::UILabel* lbSendPatrolHeroBtn = p.TryGet<Engine::UILabel>("core/btnConfirm/label");
+    SetText(lbSendPatrolHeroBtn, Language::GetLanguageById(WordConfirm));
     LoadPatrolHeroes();
 }
 
@@ -130,19 +131,25 @@ void ChoosePatrolModeView::InitFixedObjects() {
     SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
     SetText(p.TryGet<Engine::UILabel>("core/btnClose/label"), Language::GetLanguageById(WordClose));
     transMark = gameObject()->Find("core/mark");
+    for (int i = 0;; ++i) {
+        const std::string mode = "core/mode" + std::to_string(i);
+        auto name = p.TryGet<Engine::UILabel>(mode + "/name");
+        if (!name)
+            break;
+        modeName.emplace_back(name);
+        modeDesc.emplace_back(p.TryGet<Engine::UILabel>(mode + "/desc"));
+        modeVipOpen.emplace_back(p.TryGet<Engine::UILabel>(mode + "/vip"));
+        markParentPosition.emplace_back(gameObject()->Find(mode));
+    }
 }
 
 void ChoosePatrolModeView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info, int32_t defaultIndex) {
     mInfo = std::move(info);
-    Engine::UIBinder p(gameObject());
-    for (int i = 0; mInfo; ++i) {
-        const std::string mode = "core/mode" + std::to_string(i) + "/";
-        auto name = p.TryGet<Engine::UILabel>(mode + "name");
-        if (!name)
-            break;
-        SetText(name, mInfo->GetPatrolModeName(i));
-        SetText(p.TryGet<Engine::UILabel>(mode + "desc"), mInfo->GetPatrolModeDesc(i));
-        SetText(p.TryGet<Engine::UILabel>(mode + "vip"), mInfo->GetVipOpen(i));
+    for (size_t i = 0; mInfo && i < modeName.size(); ++i) {
+        const auto mode = static_cast<int32_t>(i);
+        SetText(modeName[i], mInfo->GetPatrolModeName(mode));
+        SetText(modeDesc[i], mInfo->GetPatrolModeDesc(mode));
+        SetText(modeVipOpen[i], mInfo->GetVipOpen(mode));
     }
     MarkAtPos(defaultIndex);
 }
@@ -157,7 +164,9 @@ void ChoosePatrolModeView::MarkAtPos(int32_t index) {
         return;
     }
     mPatrolModeIndex = index;
-    Engine::SceneObject* anchor = gameObject()->Find("core/mode" + std::to_string(index));
+    Engine::SceneObject* anchor = index >= 0 && static_cast<size_t>(index) < markParentPosition.size()
+                                      ? markParentPosition[static_cast<size_t>(index)].get()
+                                      : nullptr;
     if (Engine::SceneObject* mark = transMark.get(); mark && anchor) {
         mark->SetParent(anchor);
         mark->localPosition(Engine::Vector3::zero());

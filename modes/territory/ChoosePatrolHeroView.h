@@ -66,6 +66,9 @@ protected:
 private:
     std::shared_ptr<Model::TerritoryInfo> mInfo;
     int32_t mPatrolModeIndex = 0;
+    // One entry per patrol mode, in mode order: its texts and the anchor of the selection mark.
+    std::vector<Engine::Ref<Engine::UILabel>> modeName, modeDesc, modeVipOpen;
+    std::vector<Engine::Ref<Engine::SceneObject>> markParentPosition;
     Engine::Ref<Engine::SceneObject> transMark;
 };
 

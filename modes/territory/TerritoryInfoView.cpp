@@ -12,6 +12,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
@@ -188,11 +189,19 @@ void TerritoryInfoView::InitFixedObjects() {
     lbPatrolHeroHint = label("core/options/heroHint");
     coinUI = p.TryGet<UI::CommonCoinUI>("core/options/cost");
     gdPossibleRewards = p.TryGet<Engine::UIGrid>("core/options/possible/grid");
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    const int lengthGroup = ui ? ui->ToggleGroupIndex() : 0;
     for (int i = 0;; ++i) {
-        auto l = label(("core/options/length" + std::to_string(i) + "/label").c_str());
+        const std::string path = "core/options/length" + std::to_string(i);
+        auto l = label((path + "/label").c_str());
         if (!l)
             break;
         lbPatrolLengthes.push_back(l);
+        if (auto* toggle = p.TryGet<Engine::UIToggle>(path)) {
+            toggle->group = lengthGroup;
+            toggle->onChange.Add(this, [this](Engine::UIToggle* t) { SwitchPatrolLength(t); });
+            togglePatrolLength.emplace_back(toggle);
+        }
     }
     patrolingNode = gameObject()->Find("core/patrol");
     patrolEventTemplate = gameObject()->Find("core/patrol/eventTemplate");
@@ -601,7 +610,19 @@ void TerritoryInfoView::SwitchPatrolLength(int32_t index) {
         static_cast<size_t>(index) >= mInfo->Data()->patrolLengthData.size())
         return;
     mPatrolLengthIndex = static_cast<uint8_t>(index);
+    if (static_cast<size_t>(index) < togglePatrolLength.size())
+        if (Engine::UIToggle* toggle = togglePatrolLength[static_cast<size_t>(index)].get();
+            toggle && !toggle->value())
+            toggle->value(true);
     RefreshPatrolOptions();
+}
+
+void TerritoryInfoView::SwitchPatrolLength(Engine::UIToggle* toggle) {
+    if (!toggle || !toggle->value())
+        return;
+    for (size_t i = 0; i < togglePatrolLength.size(); ++i)
+        if (togglePatrolLength[i].get() == toggle)
+            return SwitchPatrolLength(static_cast<int32_t>(i));
 }
 
 void TerritoryInfoView::ClickStartPatrol() {

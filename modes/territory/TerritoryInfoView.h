@@ -19,6 +19,7 @@ class UILabel;
 class UIScrollView;
 class UITable;
 class UITexture;
+class UIToggle;
 }  // namespace Engine
 
 namespace Zel::UI {
@@ -72,6 +73,7 @@ public:
     void ClickChoosePatrolHero();
     void ClickChoosePatrolMode();
     void SwitchPatrolLength(int32_t index);
+    void SwitchPatrolLength(Engine::UIToggle* toggle);
     void ClickStartPatrol();
     void ClickReceivePatrolRewards();
     void ClickSuppress();
@@ -133,6 +135,8 @@ private:
         lbPatrolHeroHint, lbNextPatrolRewardCountDown, lbTotalPatrolCountDown;
     Engine::Ref<UI::CommonCoinUI> coinUI;
     std::vector<Engine::Ref<Engine::UILabel>> lbPatrolLengthes;
+    // One toggle per patrol length, in the order of the lengths; one group, the chosen length on.
+    std::vector<Engine::Ref<Engine::UIToggle>> togglePatrolLength;
     Engine::Ref<Engine::UITexture> texBg, texAvatar;
     Engine::Ref<Engine::SceneObject> bossNode, choosePatrolNode, choosePatrolHeroBtn, choosePatrolModeNode,
         patrolingNode, patrolEventTemplate, receivePatrolRewardButton, suppressButton, goUnderSurrectEffect,

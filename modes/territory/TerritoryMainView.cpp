@@ -201,6 +201,9 @@ void TerritoryMainView::InitFixedObjects() {
     lbTitle = p.TryGet<Engine::UILabel>("core/title");
     lbRemainSurrectTimes = p.TryGet<Engine::UILabel>("core/suppressTimes");
     territoryTemplate = gameObject()->Find("core/template");
+    territoryPositions.clear();
+    if (Engine::SceneObject* anchors = gameObject()->Find("core/positions"))
+        for (const auto& anchor : anchors->children()) territoryPositions.emplace_back(anchor.get());
     goTerritorySkillBtn = gameObject()->Find("core/btnSkill");
     goVisitBtn = gameObject()->Find("core/btnVisit");
     goReturnToMyTerritoryBtn = gameObject()->Find("core/btnReturn");
@@ -223,16 +226,17 @@ void TerritoryMainView::InitFixedObjects() {
 
 void TerritoryMainView::InitTerritories() {
     Engine::SceneObject* templ = territoryTemplate.get();
-    Engine::SceneObject* anchors = gameObject()->Find("core/positions");
     TerritoryProxy* proxy = TerritoryProxy::Instance();
-    if (!templ || !anchors || !proxy)
+    if (!templ || !proxy)
         return;
-    const auto& places = anchors->children();
-    for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t i = 0; i < territoryPositions.size(); ++i) {
+        Engine::SceneObject* anchor = territoryPositions[i].get();
+        if (!anchor)
+            break;
         auto info = proxy->TryGetTerritoryInfo(static_cast<int32_t>(i));
         if (!info)
             break;
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, places[i].get());
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, anchor);
         copy->name("tile");
         copy->localPosition(Engine::Vector3::zero());
         copy->SetActive(true);

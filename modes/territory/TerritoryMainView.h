@@ -85,6 +85,8 @@ private:
     void InitTerritories();
 
     std::vector<Engine::Ref<TerritoryTemplate>> mTerritories;
+    // One anchor per tile: anchor i holds the manor with id i + 1.
+    std::vector<Engine::Ref<Engine::SceneObject>> territoryPositions;
     Engine::Ref<Engine::UILabel> lbTitle, lbRemainSurrectTimes;
     Engine::Ref<Engine::SceneObject> territoryTemplate, goTerritorySkillBtn, goReturnToMyTerritoryBtn,
         goReceiveAllRewardsBtn, goVisitBtn;

@@ -62,7 +62,7 @@ void TreasureDebrisView::SetDebrisData(std::shared_ptr<const Model::TreasureData
             icon->isShowName = true;
             icon->isShowCount = true;
             icon->nameSize = 24;
-            icon->nameYOffset = -86;
+            icon->NameBelow(86);
             if (const Game::GameResData* first = treasure->First())
                 icon->GameResData(*first);
         }
@@ -97,7 +97,7 @@ void TreasureDebrisView::AddDebrisIcon(size_t index, const Game::GameResData& de
     icon->nameSize = 20;
     icon->isNameScaled = false;
     icon->Scale(80);
-    icon->nameYOffset = -75;
+    icon->NameBelow(75);
     icon->GameResData(Game::GameResData(debris.eGameResType, debris.subId, owned));
     icon->gameObject()->localPosition({x, y, 0});
     Engine::Ref<TreasureDebrisView> self(this);

@@ -169,8 +169,8 @@ void UnchartedChapterTemplate::RefreshData() {
         gate->text(Language::GetLanguageById(15001103, row->requiredLevel));
     }
     SetText(p.TryGet<Engine::UILabel>("rewardName"), Word(row->rewardNameId));
-    SetText(p.TryGet<Engine::UILabel>("stars"),
-            Language::GetLanguageById(15001102, stars, row->stageCount * 3));
+    Engine::UILabel* lbStars = p.TryGet<Engine::UILabel>("stars");
+    SetText(lbStars, Language::GetLanguageById(15001102, stars, row->stageCount * 3));
 }
 
 // --- main view

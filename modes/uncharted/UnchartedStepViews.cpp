@@ -282,24 +282,25 @@ void UnchartedBuffTemplate::RefreshChosenMark(int32_t chosenIndex) {
     Show(goChosenMark, chosenIndex == m_buffIndex);
 }
 
-void FillBonusList(Engine::SceneObject* grid, Engine::SceneObject* templ, Engine::UIScrollView* scroll) {
+void FillBonusList(Engine::SceneObject* gdProps, Engine::SceneObject* goPropTemplate,
+                   Engine::UIScrollView* svProps) {
     const UnchartedController* c = Ctl();
-    if (!grid || !templ)
+    if (!gdProps || !goPropTemplate)
         return;
     std::vector<std::string> names, values;
     if (c)
         UI::UIUtil::ReadPropertyValue(names, values, &c->CurrentBaseProp(), &c->CurrentPercentProp());
     for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-        Engine::SceneObject* line = Engine::SceneObject::Instantiate(templ, grid);
+        Engine::SceneObject* line = Engine::SceneObject::Instantiate(goPropTemplate, gdProps);
         line->name("prop" + std::to_string(i));
         line->SetActive(true);
         if (auto* label = line->GetComponent<Engine::UILabel>())
             label->text(Language::GetLanguageById(15004006, names[i], values[i]));
     }
-    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+    if (auto* g = gdProps->GetComponent<Engine::UIGrid>())
         g->Reposition();
-    if (scroll)
-        scroll->ResetPosition();
+    if (svProps)
+        svProps->ResetPosition();
 }
 
 void UnchartedBuyBuffView::InitFixedObjects() {

@@ -148,7 +148,8 @@ private:
 };
 
 // The attribute lines of the buffs held (both buff screens).
-void FillBonusList(Engine::SceneObject* grid, Engine::SceneObject* templ, Engine::UIScrollView* scroll);
+void FillBonusList(Engine::SceneObject* gdProps, Engine::SceneObject* goPropTemplate,
+                   Engine::UIScrollView* svProps);
 
 // The buffs offered at a boundary ("ui/uncharted/uncharted_buy_buff_view").
 class UnchartedBuyBuffView final : public UI::BaseView {

@@ -123,8 +123,8 @@ void UnchartedSweepResultView::ShowEndState() {
     SetText(lbMaxReach, Language::GetLanguageById(WordEnd));
     // The finished list is the player's to scroll.
     if (Engine::UIScrollView* scroll = svSweepResult.get())
-        if (auto* center = scroll->GetComponent<Engine::UICenterOnChild>())
-            center->enabled(false);
+        if (auto* centerOn = scroll->GetComponent<Engine::UICenterOnChild>())
+            centerOn->enabled(false);
     Show(goMask, false);
 }
 

@@ -18,11 +18,14 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
 #include "game/GameProxy.h"
@@ -531,6 +534,13 @@ TEST(TeamBattleScreen, TheLeaderSeesOneRequestAtATimeAndAnswersIt) {
     w.raid->AddNewRequests(team);
     w.screens.Step(1);
     EXPECT_EQ(view->ShownRequest(), 950u);
+    {  // the row drags the clipped request list
+        Engine::SceneObject* requests = view->gameObject()->Find("requests");
+        auto* drag = requests->Find("node")->children()[0]->GetComponent<Engine::UIDragScrollView>();
+        ASSERT_NE(drag, nullptr);
+        EXPECT_EQ(drag->target(), requests->GetComponent<Engine::UIScrollView>());
+        EXPECT_TRUE(requests->GetComponent<Engine::UIPanel>()->hasClipping());
+    }
     view->ClickAgreeBtn(950);
     ASSERT_EQ(w.requests.size(), 1u);
     EXPECT_NE(w.requests[0].find("opt: RTO_AGREE"), std::string::npos);
@@ -605,6 +615,24 @@ TEST(TeamBattleScreen, ChatTabsKeepTheirLinesAndTheGuildTabNeedsAGuild) {
     auto* drag = table->children()[0]->GetComponent<Engine::UIDragScrollView>();
     ASSERT_NE(drag, nullptr);
     EXPECT_EQ(drag->target(), scroll->GetComponent<Engine::UIScrollView>());
+    // A one-line row takes taps on its background, centred 20 below the row; a row of several lines on a
+    // background grown to all of them.
+    auto rowArea = [&](size_t i) {
+        Engine::SceneObject* row = table->children()[i].get();
+        auto* collider = row->GetComponent<Engine::UIBoxCollider>();
+        auto* bg = row->Find("bg")->GetComponent<Engine::UISprite>();
+        EXPECT_FLOAT_EQ(collider->size.x, static_cast<float>(bg->width()));
+        EXPECT_FLOAT_EQ(collider->size.y, static_cast<float>(bg->height()));
+        return std::pair<float, int>{collider->center.y, bg->height()};
+    };
+    EXPECT_EQ(rowArea(0), (std::pair<float, int>{-20, 40}));
+    w.raid->addTeamChatHandler.Invoke(std::string(300, 'w'), false);
+    ASSERT_EQ(table->children().size(), 2u);
+    auto* text = table->children()[1]->Find("text")->GetComponent<Engine::UILabel>();
+    ASSERT_GT(text->height(), 40);
+    const auto [centre, height] = rowArea(1);
+    EXPECT_GE(height, text->height() + 10);
+    EXPECT_FLOAT_EQ(centre, -height / 2.0f);
 }
 
 TEST(TeamBattleScreen, SendingGoesToTheShownTabsChannelAndTheTeamLineToTheRoomLeader) {

@@ -236,6 +236,14 @@ void GameResBigView::Scale(float pixels) {
     ApplyNameSize();
 }
 
+void GameResBigView::NameBelow(float units) {
+    BindParts();
+    if (!nameLabel)
+        return;
+    const float layoutY = nameLabel->gameObject()->localPosition().y - m_nameOffsetApplied;
+    nameYOffset = -units - layoutY;
+}
+
 void GameResBigView::ApplyNameSize() {
     if (!nameLabel)
         return;

@@ -117,6 +117,8 @@ public:
     // Fits the widget to that many pixels.
     void Scale(float pixels);
     float Scale() const { return m_pixels; }
+    // Sets nameYOffset so that the name sits that many of the widget's own units below its centre.
+    void NameBelow(float units);
     // Switches the corner badge on (non-zero) or off; its text is the caller's.
     void ShowDiscount(int show);
     bool IsShowDiscount() const { return m_discount; }

@@ -7,7 +7,9 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/ui/UITouch.h"
+#include "modes/territory/ChoosePatrolHeroView.h"
 #include "modes/territory/FriendTerritoryListView.h"
 #include "modes/territory/TerritoryInfoView.h"
 #include "modes/territory/TerritoryMainView.h"
@@ -129,9 +131,29 @@ TEST(TerritoryController, TheInfoViewSetsUpAPatrolWithHeroModeAndLength) {
     EXPECT_EQ(coin->Shown().subId, 103u);
     EXPECT_EQ(coin->Shown().count, 100u);
     w.controller->SwitchPatrolMode(1);
+    // The lengths are one toggle group with the chosen length on; tapping one chooses it.
+    auto length = [&](int i) {
+        return w.In(TerritoryInfoView::PrefabPath, "core/options/length" + std::to_string(i))
+            ->GetComponent<Engine::UIToggle>();
+    };
+    ASSERT_TRUE(length(0) && length(1) && length(2));
+    w.Step();
+    EXPECT_NE(length(0)->group, 0);
+    EXPECT_EQ(length(1)->group, length(0)->group);
+    EXPECT_TRUE(length(0)->value());
+    EXPECT_EQ(view->PatrolLengthIndex(), 0);
+    EXPECT_TRUE(w.Tap(TerritoryInfoView::PrefabPath, "core/options/length1"));
+    w.Step();
+    EXPECT_EQ(view->PatrolLengthIndex(), 1);
+    EXPECT_FALSE(length(0)->value());
+    EXPECT_TRUE(length(1)->value());
+    view->SwitchPatrolLength(0);
+    EXPECT_TRUE(length(0)->value()) << "a length chosen in code switches its toggle on";
+    EXPECT_FALSE(length(1)->value());
     view->SwitchPatrolLength(1);
     view->SwitchPatrolLength(7);
     EXPECT_EQ(view->PatrolLengthIndex(), 1) << "a length the manor lacks is ignored";
+    EXPECT_TRUE(length(1)->value());
     EXPECT_EQ(coin->Shown().count, 400u);
     EXPECT_EQ(w.Text(TerritoryInfoView::PrefabPath, "core/options/cost/count"), "400");
     EXPECT_EQ(w.Text(TerritoryInfoView::PrefabPath, "core/options/cost/name"),
@@ -240,6 +262,58 @@ TEST(TerritoryController, AllRewardsAreClaimedAtOnce) {
     EXPECT_FALSE(w.In(TerritoryMainView::PrefabPath, "core/btnReceiveAll")->activeSelf());
     w.controller->refreshTerritoryStatusHandler.Remove(&order);
     w.controller->receivedAllPatrolRewardsHandler.Remove(&order);
+}
+
+TEST(TerritoryController, TheModeViewNamesEachModeAndMarksTheChosenOne) {
+    TerritoryWorld w;
+    w.Record(1, {TerritoryWorld::Chapter(1)});
+    w.controller->TryOpenTerritory(0);
+    TerritoryInfoView* view = InfoView(w);
+    ASSERT_TRUE(view);
+    w.controller->TempraryChosenPatrolHero(105);
+    view->ClickChoosePatrolMode();
+    w.Step();
+    const std::string path = Zel::Territory::View::ChoosePatrolModeView::PrefabPath;
+    auto* modes = w.ui->Get<Zel::Territory::View::ChoosePatrolModeView>(path);
+    ASSERT_TRUE(modes);
+    const auto info = w.proxy->TryGetTerritoryInfo(0);
+    ASSERT_TRUE(info);
+    for (int i = 0; i < 3; ++i) {
+        const std::string mode = "core/mode" + std::to_string(i);
+        EXPECT_EQ(w.Text(path, mode + "/name"), info->GetPatrolModeName(i)) << i;
+        EXPECT_EQ(w.Text(path, mode + "/desc"), info->GetPatrolModeDesc(i)) << i;
+        EXPECT_FALSE(w.Text(path, mode + "/name").empty()) << i;
+    }
+    Engine::SceneObject* mark = w.In(path, "core/mode0/mark");  // the opening mode holds the mark
+    ASSERT_TRUE(mark);
+    ASSERT_EQ(info->GetVipLevel(1), 0u) << "the fixture's second mode needs no VIP level";
+    modes->MarkAtPos(1);
+    EXPECT_EQ(modes->PatrolModeIndex(), 1);
+    EXPECT_EQ(mark->parent(), w.In(path, "core/mode1"));
+    EXPECT_FLOAT_EQ(mark->localPosition().x, 0);
+    modes->MarkAtPos(5);  // no such mode: the mark stays
+    EXPECT_EQ(mark->parent(), w.In(path, "core/mode1"));
+}
+
+TEST(TerritoryController, TheMainViewPutsOneTileOnEachAnchorInManorOrder) {
+    TerritoryWorld w;
+    w.Record(1);
+    w.ui->Open(TerritoryMainView::PrefabPath);
+    w.Step();
+    auto* main = w.ui->Get<TerritoryMainView>(TerritoryMainView::PrefabPath);
+    ASSERT_TRUE(main);
+    Engine::SceneObject* anchors = w.In(TerritoryMainView::PrefabPath, "core/positions");
+    ASSERT_TRUE(anchors);
+    ASSERT_EQ(main->Tiles().size(), anchors->children().size());
+    // Three manors are configured: the anchors past them hold the last one.
+    const int32_t manors[] = {1, 2, 3, 3, 3};
+    ASSERT_EQ(main->Tiles().size(), std::size(manors));
+    for (size_t i = 0; i < main->Tiles().size(); ++i) {
+        auto* tile = main->Tiles()[i].get();
+        ASSERT_TRUE(tile && tile->Info()) << i;
+        EXPECT_EQ(tile->gameObject()->parent(), anchors->children()[i].get()) << i;
+        EXPECT_EQ(tile->Info()->ManorId(), manors[i]) << i;
+    }
 }
 
 TEST(TerritoryController, FriendsRowsShowTheirOfflineTexts) {

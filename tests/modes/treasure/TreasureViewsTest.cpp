@@ -87,14 +87,19 @@ TEST(TreasureMainScreen, FragmentsSitOnACircleAndAMissingOneOpensItsTargets) {
     }
     EXPECT_EQ(panel->TutorialTopChipBtn()->gameObject(), container->children()[1].get());
     EXPECT_EQ(TreasureDebrisView::StartAngle(4), 405);
-    // Fragment names are size 20 and keep that size on the icons shrunk to 80.
+    // Fragment names are size 20, keep that size on the icons shrunk to 80 and sit 75 below the icon; the
+    // treasure's own name is size 24 and sits 86 below.
     for (const auto& child : container->children()) {
         auto* icon = child->GetComponent<Zel::UI::GameResBigView>();
         ASSERT_NE(icon, nullptr);
         ASSERT_NE(icon->nameLabel.get(), nullptr);
         EXPECT_EQ(icon->nameLabel->fontSize(), 20);
         EXPECT_FLOAT_EQ(child->localScale().x * icon->nameLabel->gameObject()->localScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(icon->nameLabel->gameObject()->localPosition().y, -75);
     }
+    ASSERT_NE(panel->TreasureIcon(), nullptr);
+    EXPECT_EQ(panel->TreasureIcon()->nameLabel->fontSize(), 24);
+    EXPECT_FLOAT_EQ(panel->TreasureIcon()->nameLabel->gameObject()->localPosition().y, -86);
     // Owned: its tips, no target list; missing: the list, which asks for its targets.
     panel->ClickIcon(panel->TutorialTopChipBtn());
     world.Step();

@@ -249,7 +249,11 @@ TEST(ContentVariantRecruit, TheVariantsUsersFirstHeroDrawGivesItsHeroAndTheShare
     ASSERT_EQ(served.tutorialVariantCharacter.heroes.size(), 1u);
     EXPECT_LT(served.tutorialVariantCharacter.heroes[0].star, variant.heroes[0].star);
     EXPECT_TRUE(variant.items.empty());
-    const auto shared = draw(2, "new1");
+    // Another new account draws the new accounts' pool (its hero first), a prepared one the shared pool.
+    const auto created = draw(2, "new1");
+    ASSERT_EQ(created.heroes.size(), 1u);
+    EXPECT_EQ(created.heroes[0].templateId, 6u);
+    const auto shared = draw(3, "local");
     EXPECT_TRUE(shared.heroes.empty());
     ASSERT_EQ(shared.items.count(31010201), 1u);
     EXPECT_EQ(shared.items.at(31010201), 10u);

@@ -45,7 +45,9 @@ TEST(HomeLocalRun, TheMainScreenOpensAfterLoginWithTheButtonsOfThePlayersLevel) 
     const size_t home = out.find("home scene: home_new");
     ASSERT_NE(home, std::string::npos) << out;
     ASSERT_NE(out.find("> screen", home), std::string::npos) << out;
-    ASSERT_NE(out.find("/Main/ui/mainui/main_ui_view  UIPanel,MainUIView  active"), std::string::npos) << out;
+    ASSERT_NE(out.find("/Main/ui/mainui/main_ui_view  UIPanel,MainUIView,AideEntry  active"),
+              std::string::npos)
+        << out;
     // The account of the data file is at level 12: heroes and tasks open at 1, the guild at 18.
     struct Case {
         const char* path;

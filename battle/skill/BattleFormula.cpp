@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <lua.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,8 @@
 #include "framework/lua/LuaMgr.h"
 #include "framework/lua/ScriptDelegate.h"
 #include "game/EMapSubType.h"
+#include "game/GameResData.h"
+#include "hero/model/HeroInfo.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
 
@@ -110,6 +113,17 @@ void BindSoldierInfoMembers(LuaClass& info) {
         .Set<I>("isEnemy", [](I& i, const LuaValue& v) { i.isEnemy = v.AsBool(); })
         .Get<I>("outLine", [](I& i) { return LuaValue(i.outLine); })
         .Set<I>("outLine", [](I& i, const LuaValue& v) { i.outLine = v.AsBool(); })
+        .Get<I>("heroInfo",
+                [](I& i) {
+                    // The hero model's record; nil for a monster or a hand-made hero.
+                    return i.heroInfo && i.heroInfo->hero ? LuaValue::Shared(i.heroInfo->hero) : LuaValue();
+                })
+        .Get<I>("monsterData",
+                [](I& i) {
+                    return i.monsterData
+                               ? LuaValue::Shared(std::const_pointer_cast<Rows::MonsterData>(i.monsterData))
+                               : LuaValue();
+                })
         .Get<I>("playerCharId", [](I& i) { return LuaValue(i.playerCharId); })
         .Set<I>("playerCharId",
                 [](I& i, const LuaValue& v) { i.playerCharId = static_cast<uint64_t>(v.AsInteger()); })
@@ -344,12 +358,36 @@ void BindBattleProxyOperations(LuaClass& bp) {
                      b.EndBattle(static_cast<Model::EBattleEndType>(type), NumberAt(a, 1));
                      return LuaResults{};
                  })
-        .Call<B>("SetRewardGameResDataList",
-                 [](B& b, LuaArgs) {
-                     // The scripts have no reward lists to give: the battle's own stars stand, no rewards.
-                     b.SetRewardGameResDataList(nullptr);
-                     return LuaResults{};
-                 })
+        .Call<B>(
+            "SetRewardGameResDataList",
+            [](B& b, LuaArgs a) {
+                // (rewards), (rewards, serverStarNum) or (rewards, skipped, won, serverStarNum); nil
+                // rewards keep the ones the mode's reply announced.
+                std::optional<std::vector<Game::GameResData>> rewards;
+                if (!a.empty() && !a[0].IsNil()) {
+                    rewards.emplace();
+                    for (const LuaValue& v : GameBase::Core::LuaInterpreter::Instance()->ArrayItems(a[0])) {
+                        const auto* res = v.AsObject<Game::GameResData>();
+                        if (!res)
+                            throw GameBase::Core::LuaError("SetRewardGameResDataList: wants GameResData");
+                        rewards->push_back(*res);
+                    }
+                }
+                const auto star = [&a](size_t i) -> uint8_t {
+                    if (i >= a.size() || a[i].IsNil())
+                        return 255;
+                    const int64_t n = a[i].AsInteger();
+                    if (n < 0 || n > 255)
+                        throw GameBase::Core::LuaError("SetRewardGameResDataList: not a star count");
+                    return static_cast<uint8_t>(n);
+                };
+                const auto* list = rewards ? &*rewards : nullptr;
+                if (a.size() >= 3)
+                    b.SetRewardGameResDataList(list, a[1].AsBool(), a[2].AsBool(), star(3));
+                else
+                    b.SetRewardGameResDataList(list, star(1));
+                return LuaResults{};
+            })
         .Call<B>("ShowBoxDown",
                  [](B& b, LuaArgs a) {
                      b.ShowBoxDown(NodeAt(a, "ShowBoxDown"));

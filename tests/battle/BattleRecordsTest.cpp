@@ -125,8 +125,7 @@ TEST(BattleRecords, ScriptsBuildAMonsterRecordAndReachItsRow) {
     EXPECT_TRUE(r[5].AsBool());
     EXPECT_EQ(r[6].AsInteger(), 2);
     // No row, or something else than a row: refused.
-    for (const char* bad : {"BattleSoldierInfo.New(nil, nil, nil, 0, true)",
-                            "BattleSoldierInfo.New(5)",
+    for (const char* bad : {"BattleSoldierInfo.New(nil, nil, nil, 0, true)", "BattleSoldierInfo.New(5)",
                             "BattleSoldierInfo.New(MonsterData.GetMonsterData(3001), 7, nil, 0, true)"})
         EXPECT_ANY_THROW(lua->DoString(bad, "probe")) << bad;
 }

@@ -174,6 +174,18 @@ LuaValue Soldiers(const BattleStartInfo::SoldierList& list) {
     return LuaValue(std::move(items));
 }
 
+// A script's fighters by seat; an entry that is no record (false) is an empty seat, anything else refused.
+BattleStartInfo::SoldierList SoldiersOf(const LuaValue& list) {
+    BattleStartInfo::SoldierList soldiers;
+    for (const LuaValue& v : LuaInterpreter::Instance()->ArrayItems(list)) {
+        auto info = v.AsShared<Model::BattleSoldierInfo>();
+        if (!info && !(v.type() == LuaValue::Type::Boolean && !v.AsBool()))
+            throw LuaError("a fighter list wants BattleSoldierInfo, or false for an empty seat");
+        soldiers.push_back(std::move(info));
+    }
+    return soldiers;
+}
+
 // A set-up's public members: info.eMapSubType, info.randomSeed, info.mySoldierInfoList (array of
 // BattleSoldierInfo, an empty seat nil), ...
 void BindBattleStartInfo(LuaInterpreter& lua) {
@@ -249,6 +261,27 @@ void BindBattleStartInfo(LuaInterpreter& lua) {
         .Set<B>(
             "enemyFightingCapacity",
             [](B& b, const LuaValue& v) { b.enemyFightingCapacity(static_cast<uint64_t>(v.AsInteger())); })
+        .Set<B>("mySoldierInfoList", [](B& b, const LuaValue& v) { b.mySoldierInfoList = SoldiersOf(v); })
+        .Set<B>("enemySoldierInfoList",
+                [](B& b, const LuaValue& v) { b.enemySoldierInfoList = SoldiersOf(v); })
+        .Set<B>("eMapSubType",
+                [](B& b, const LuaValue& v) {
+                    const int64_t type = v.AsInteger();
+                    if (type < 0 || type > UINT8_MAX)
+                        throw LuaError("eMapSubType: not a battle kind");
+                    b.eMapSubType = static_cast<Game::EMapSubType>(type);
+                })
+        .Set<B>("godChallengeSpecificSkillIds",
+                [](B& b, const LuaValue& v) {
+                    std::vector<uint32_t> ids;
+                    for (const LuaValue& id : LuaInterpreter::Instance()->ArrayItems(v)) {
+                        const int64_t n = id.AsInteger();
+                        if (n < 0 || n > UINT32_MAX)
+                            throw LuaError("godChallengeSpecificSkillIds: not a skill id");
+                        ids.push_back(static_cast<uint32_t>(n));
+                    }
+                    b.godChallengeSpecificSkillIds = std::move(ids);
+                })
         .Set<B>("myPlayerName", [](B& b, const LuaValue& v) { b.myPlayerName = v.AsString(); })
         .Set<B>("myServerName", [](B& b, const LuaValue& v) { b.myServerName = v.AsString(); })
         .Set<B>("enemyPlayerName", [](B& b, const LuaValue& v) { b.enemyPlayerName = v.AsString(); })

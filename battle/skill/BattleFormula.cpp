@@ -40,6 +40,18 @@ LuaValue InfoValue(const std::shared_ptr<BattleSoldierInfo>& info) {
 
 LuaValue SkillValue(const Rows::SkillData& skill);
 
+// A script's list of ids; refused whole when an entry is no id.
+std::vector<uint32_t> NumbersOf(const LuaValue& list) {
+    std::vector<uint32_t> ids;
+    for (const LuaValue& v : GameBase::Core::LuaInterpreter::Instance()->ArrayItems(list)) {
+        const int64_t id = v.AsInteger();
+        if (id < 0 || id > UINT32_MAX)
+            throw GameBase::Core::LuaError("not an id: " + std::to_string(id));
+        ids.push_back(static_cast<uint32_t>(id));
+    }
+    return ids;
+}
+
 LuaValue NumbersValue(const std::vector<uint32_t>& ids) {
     std::vector<LuaValue> items(ids.begin(), ids.end());
     return LuaValue(std::move(items));
@@ -154,6 +166,35 @@ void BindSoldierInfoMembers(LuaClass& info) {
         .Get<I>("fatePDPercent", [](I& i) { return SetValue(i.fatePDPercent); })
         .Get<I>("elsePDValue", [](I& i) { return SetValue(i.elsePDValue); })
         .Get<I>("elsePDPercent", [](I& i) { return SetValue(i.elsePDPercent); })
+        .Set<I>("eSoldierType",
+                [](I& i, const LuaValue& v) {
+                    const int64_t type = v.AsInteger();
+                    if (type != static_cast<int64_t>(Model::ESoldierType::Hero) &&
+                        type != static_cast<int64_t>(Model::ESoldierType::Monster))
+                        throw GameBase::Core::LuaError("eSoldierType: neither a hero nor a monster");
+                    i.eSoldierType = static_cast<Model::ESoldierType>(type);
+                })
+        .Set<I>("heroInfo",
+                [](I& i, const LuaValue& v) {
+                    if (v.IsNil()) {
+                        i.heroInfo = nullptr;
+                        return;
+                    }
+                    auto hero = Rows::HeroInfo::FromHero(v.AsShared<Hero::Model::HeroInfo>());
+                    if (!hero)
+                        throw GameBase::Core::LuaError("heroInfo: wants a HeroInfo with a hero row, or nil");
+                    i.heroInfo = std::move(hero);
+                })
+        .Set<I>("monsterData",
+                [](I& i, const LuaValue& v) {
+                    auto row = v.AsShared<Rows::MonsterData>();
+                    if (!row && !v.IsNil())
+                        throw GameBase::Core::LuaError("monsterData: wants a MonsterData or nil");
+                    i.monsterData = std::move(row);
+                })
+        .Set<I>("startSkillIdArr", [](I& i, const LuaValue& v) { i.startSkillIdArr = NumbersOf(v); })
+        .Set<I>("normalSkillIdArr", [](I& i, const LuaValue& v) { i.normalSkillIdArr = NumbersOf(v); })
+        .Set<I>("specialSkillIdArr", [](I& i, const LuaValue& v) { i.specialSkillIdArr = NumbersOf(v); })
         .Get<I>("startSkillIdArr", [](I& i) { return NumbersValue(i.startSkillIdArr); })
         .Get<I>("normalSkillIdArr", [](I& i) { return NumbersValue(i.normalSkillIdArr); })
         .Get<I>("specialSkillIdArr", [](I& i) { return NumbersValue(i.specialSkillIdArr); })

@@ -166,3 +166,41 @@ TEST(BattleRecords, ScriptsReadAndReplaceTheMapsAndRewardsOfASetUp) {
     EXPECT_ANY_THROW(lua->Call("Bad", {LuaValue::Shared(info)}));
     EXPECT_EQ(info->rewardGameResDataList.size(), 2u) << "a refused list changes nothing";
 }
+
+TEST(BattleRecords, ScriptsWriteARecordsSourceAndSkillsAndASetUpsFighters) {
+    BattleWorld world(false);
+    auto info = BattleWorld::StartInfo(101, 1);
+    ASSERT_TRUE(info);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    lua->DoString(
+        "function Fill(info) local m = BattleSoldierInfo.New(MonsterData.GetMonsterData(3001), nil, nil, 0, "
+        "true) "
+        "m.startSkillIdArr = {2002, 2001} m.eSoldierType = 1 m.monsterData = nil "
+        "info.mySoldierInfoList = {m, false, m} info.enemySoldierInfoList = {} "
+        "info.eMapSubType = EMapSubType.Arena info.godChallengeSpecificSkillIds = {5, 6} end",
+        "probe");
+    lua->Call("Fill", {LuaValue::Shared(info)});
+    ASSERT_EQ(info->mySoldierInfoList.size(), 3u);
+    ASSERT_TRUE(info->mySoldierInfoList[0]);
+    EXPECT_FALSE(info->mySoldierInfoList[1]) << "an empty seat";
+    EXPECT_EQ(info->mySoldierInfoList[2], info->mySoldierInfoList[0]);
+    EXPECT_EQ(info->mySoldierInfoList[0]->startSkillIdArr, (std::vector<uint32_t>{2002, 2001}));
+    EXPECT_EQ(info->mySoldierInfoList[0]->eSoldierType, Zel::Battle::Model::ESoldierType::Hero);
+    EXPECT_FALSE(info->mySoldierInfoList[0]->monsterData);
+    EXPECT_TRUE(info->enemySoldierInfoList.empty());
+    EXPECT_EQ(info->eMapSubType, Zel::Game::EMapSubType::Arena);
+    EXPECT_EQ(info->godChallengeSpecificSkillIds, (std::vector<uint32_t>{5, 6}));
+    // Refused writes change nothing.
+    lua->DoString(
+        "function Bad1(info) info.mySoldierInfoList = {7} end "
+        "function Bad2(info) info.mySoldierInfoList[1].eSoldierType = 3 end "
+        "function Bad3(info) info.mySoldierInfoList[1].startSkillIdArr = {-1} end "
+        "function Bad4(info) info.mySoldierInfoList[1].heroInfo = 4 end",
+        "probe");
+    for (const char* bad : {"Bad1", "Bad2", "Bad3", "Bad4"})
+        EXPECT_ANY_THROW(lua->Call(bad, {LuaValue::Shared(info)})) << bad;
+    EXPECT_EQ(info->mySoldierInfoList.size(), 3u);
+    EXPECT_EQ(info->mySoldierInfoList[0]->eSoldierType, Zel::Battle::Model::ESoldierType::Hero);
+    EXPECT_EQ(info->mySoldierInfoList[0]->startSkillIdArr.size(), 2u);
+    EXPECT_FALSE(info->mySoldierInfoList[0]->heroInfo);
+}

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "battle/BattleComboController.h"
+#include "battle/BattleMapData.h"
 #include "battle/BattleResMgr.h"
+#include "battle/BattleRows.h"
+#include "battle/BattleSoldierInfo.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/ComboSkillInfo.h"
 #include "battle/SoldierHeadView.h"
@@ -21,7 +24,11 @@
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaValue.h"
 #include "framework/lua/ScriptDelegate.h"
+#include "game/GameResData.h"
+#include "game/PropertyData.h"
 #include "hero/model/ComboSkillData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/MonsterData.h"
 
 namespace Zel::Battle {
 
@@ -36,6 +43,130 @@ using GameBase::Core::LuaResults;
 using GameBase::Core::LuaValue;
 using Model::BattleStartInfo;
 
+// GameResData.New(type, subId, count) -> a reward; res.eGameResType, res.subId, res.count (read and write)
+void BindGameResData(LuaInterpreter& lua) {
+    using R = Game::GameResData;
+    if (lua.FindClass(typeid(R)))
+        return;
+    const auto count = [](const LuaValue& v, const char* what) {
+        const int64_t n = v.AsInteger();
+        if (n < 0 || n > UINT32_MAX)
+            throw LuaError(std::string(what) + ": out of range");
+        return static_cast<uint32_t>(n);
+    };
+    LuaClass cls = LuaClass::Of<R>("GameResData");
+    cls.Get<R>("eGameResType", [](R& r) { return LuaValue(static_cast<uint32_t>(r.eGameResType)); })
+        .Get<R>("subId", [](R& r) { return LuaValue(r.subId); })
+        .Get<R>("count", [](R& r) { return LuaValue(r.count); })
+        .Set<R>("eGameResType",
+                [count](R& r, const LuaValue& v) {
+                    r.eGameResType = static_cast<Game::EGameResType>(count(v, "eGameResType"));
+                })
+        .Set<R>("subId", [count](R& r, const LuaValue& v) { r.subId = count(v, "subId"); })
+        .Set<R>("count", [count](R& r, const LuaValue& v) { r.count = count(v, "count"); });
+    lua.RegisterClass(std::move(cls));
+    LuaClass statics = LuaClass::Static("GameResData");
+    statics.StaticCall("New", [count](LuaArgs a) {
+        if (a.size() < 3)
+            throw LuaError("GameResData.New: wants type, sub id and count");
+        return LuaResults{
+            LuaValue::Shared(std::make_shared<R>(static_cast<Game::EGameResType>(count(a[0], "type")),
+                                                 count(a[1], "subId"), count(a[2], "count")))};
+    });
+    lua.RegisterClass(std::move(statics));
+}
+
+LuaValue Place(const Model::MTransform& mt) {
+    return LuaValue(
+        std::vector<LuaValue>{LuaValue(mt.position.x), LuaValue(mt.position.y), LuaValue(mt.position.z)});
+}
+
+LuaValue Places(const std::vector<Model::MTransform>& list) {
+    std::vector<LuaValue> items;
+    for (const auto& mt : list) items.push_back(Place(mt));
+    return LuaValue(std::move(items));
+}
+
+// MapData.GetMapData(id) -> MapData|nil; row.mapID, mapSubType, chapterID, bgmResName, qualificationTime,
+// battleMapFile, addAngerMy, addAngerEnemy, newHeroID, isBossMap (read only). BattleMapData: its places as
+// {x, y, z}: map.heroBornMTList, map.heroWinMTList, map.battleStageDataList (stage.heroMTList,
+// stage.monsterMTList); BattleMapData.BASE_PATH
+void BindBattleMaps(LuaInterpreter& lua) {
+    using M = Rows::MapData;
+    LuaClass row = LuaClass::Of<M>("MapData");
+    row.Get<M>("mapID", [](M& m) { return LuaValue(m.mapID); })
+        .Get<M>("mapSubType", [](M& m) { return LuaValue(static_cast<uint32_t>(m.mapSubType)); })
+        .Get<M>("chapterID", [](M& m) { return LuaValue(m.chapterID); })
+        .Get<M>("bgmResName", [](M& m) { return LuaValue(m.bgmResName); })
+        .Get<M>("qualificationTime", [](M& m) { return LuaValue(m.qualificationTime); })
+        .Get<M>("battleMapFile", [](M& m) { return LuaValue(m.battleMapFile); })
+        .Get<M>("addAngerMy", [](M& m) { return LuaValue(static_cast<uint32_t>(m.addAngerMy)); })
+        .Get<M>("addAngerEnemy", [](M& m) { return LuaValue(static_cast<uint32_t>(m.addAngerEnemy)); })
+        .Get<M>("newHeroID", [](M& m) { return LuaValue(m.newHeroID); })
+        .Get<M>("isBossMap", [](M& m) { return LuaValue(m.isBossMap); });
+    lua.RegisterClass(std::move(row));
+    LuaClass rows = LuaClass::Static("MapData");
+    rows.StaticCall("GetMapData", [](LuaArgs a) {
+        const int64_t id = a.empty() || !a[0].IsNumber() ? 0 : a[0].AsInteger();
+        auto found = id > 0 && id <= UINT32_MAX ? M::GetMapData(static_cast<uint32_t>(id)) : nullptr;
+        return LuaResults{found ? LuaValue::Shared(std::const_pointer_cast<M>(found)) : LuaValue()};
+    });
+    lua.RegisterClass(std::move(rows));
+
+    using S = Model::BattleStageData;
+    LuaClass stage = LuaClass::Of<S>("BattleStageData");
+    stage.Get<S>("heroMTList", [](S& st) { return Places(st.heroMTList); })
+        .Get<S>("monsterMTList", [](S& st) { return Places(st.monsterMTList); });
+    lua.RegisterClass(std::move(stage));
+    using D = Model::BattleMapData;
+    LuaClass map = LuaClass::Of<D>("BattleMapData");
+    map.Get<D>("heroBornMTList", [](D& d) { return Places(d.heroBornMTList); })
+        .Get<D>("heroWinMTList", [](D& d) { return Places(d.heroWinMTList); })
+        .Get<D>("battleStageDataList", [](D& d) {
+            // Stages lent inside the asset: a handle must not outlive it.
+            std::vector<LuaValue> stages;
+            for (auto& st : d.battleStageDataList)
+                stages.push_back(LuaValue::Shared(std::shared_ptr<S>(std::shared_ptr<void>(), &st)));
+            return LuaValue(std::move(stages));
+        });
+    lua.RegisterClass(std::move(map));
+    LuaClass maps = LuaClass::Static("BattleMapData");
+    maps.Constant("BASE_PATH", LuaValue(D::BASE_PATH));
+    lua.RegisterClass(std::move(maps));
+}
+
+// BattleSoldierInfo.New(monsterData, elsePDValue, elsePDPercent, formulaIndex, isEnemy) or
+// BattleSoldierInfo.New(heroInfo, fatePDValue, fatePDPercent, elsePDValue, elsePDPercent, formulaIndex,
+// isEnemy); a missing set counts as none.
+void BindBattleSoldierInfoConstructors(LuaInterpreter& lua) {
+    using Model::BattleSoldierInfo;
+    const auto set = [](LuaArgs a, size_t i) {
+        const Game::PropertyData* p = i < a.size() ? a[i].AsObject<Game::PropertyData>() : nullptr;
+        if (i < a.size() && !a[i].IsNil() && !p)
+            throw LuaError("BattleSoldierInfo.New: wants PropertyData at argument " + std::to_string(i + 1));
+        return p ? *p : Game::PropertyData{};
+    };
+    const auto index = [](LuaArgs a, size_t i) {
+        return static_cast<int32_t>(i < a.size() && a[i].IsNumber() ? a[i].AsInteger() : 0);
+    };
+    LuaClass statics = LuaClass::Static("BattleSoldierInfo");
+    statics.StaticCall("New", [set, index](LuaArgs a) {
+        if (auto monster = a.empty() ? nullptr : a[0].AsShared<Rows::MonsterData>())
+            return LuaResults{LuaValue::Shared(std::make_shared<BattleSoldierInfo>(
+                std::move(monster), set(a, 1), set(a, 2), index(a, 3), a.size() > 4 && a[4].AsBool()))};
+        if (auto hero = a.empty() ? nullptr : a[0].AsShared<Hero::Model::HeroInfo>()) {
+            auto info = Rows::HeroInfo::FromHero(std::move(hero));
+            if (!info)
+                throw LuaError("BattleSoldierInfo.New: the hero has no hero row");
+            return LuaResults{LuaValue::Shared(
+                std::make_shared<BattleSoldierInfo>(std::move(info), set(a, 1), set(a, 2), set(a, 3),
+                                                    set(a, 4), index(a, 5), a.size() > 6 && a[6].AsBool()))};
+        }
+        throw LuaError("BattleSoldierInfo.New: wants a MonsterData or a HeroInfo");
+    });
+    lua.RegisterClass(std::move(statics));
+}
+
 LuaValue Soldiers(const BattleStartInfo::SoldierList& list) {
     std::vector<LuaValue> items;
     items.reserve(list.size());
@@ -43,12 +174,65 @@ LuaValue Soldiers(const BattleStartInfo::SoldierList& list) {
     return LuaValue(std::move(items));
 }
 
+// A script's fighters by seat; an entry that is no record (false) is an empty seat, anything else refused.
+BattleStartInfo::SoldierList SoldiersOf(const LuaValue& list) {
+    BattleStartInfo::SoldierList soldiers;
+    for (const LuaValue& v : LuaInterpreter::Instance()->ArrayItems(list)) {
+        auto info = v.AsShared<Model::BattleSoldierInfo>();
+        if (!info && !(v.type() == LuaValue::Type::Boolean && !v.AsBool()))
+            throw LuaError("a fighter list wants BattleSoldierInfo, or false for an empty seat");
+        soldiers.push_back(std::move(info));
+    }
+    return soldiers;
+}
+
 // A set-up's public members: info.eMapSubType, info.randomSeed, info.mySoldierInfoList (array of
 // BattleSoldierInfo, an empty seat nil), ...
 void BindBattleStartInfo(LuaInterpreter& lua) {
     using B = BattleStartInfo;
     LuaClass cls = LuaClass::Of<B>("BattleStartInfo");
-    cls.Get<B>("mySoldierInfoList", [](B& b) { return Soldiers(b.mySoldierInfoList); })
+    cls.Get<B>("mapData",
+               [](B& b) {
+                   return b.mapData ? LuaValue::Shared(std::const_pointer_cast<Rows::MapData>(b.mapData))
+                                    : LuaValue();
+               })
+        .Set<B>("mapData",
+                [](B& b, const LuaValue& v) {
+                    auto row = v.AsShared<Rows::MapData>();
+                    if (!row && !v.IsNil())
+                        throw LuaError("mapData: wants a MapData or nil");
+                    b.mapData = std::move(row);
+                })
+        .Get<B>("battleMapData",
+                [](B& b) { return b.battleMapData ? LuaValue::Shared(b.battleMapData) : LuaValue(); })
+        .Set<B>("battleMapData",
+                [](B& b, const LuaValue& v) {
+                    auto map = v.AsShared<Model::BattleMapData>();
+                    if (!map && !v.IsNil())
+                        throw LuaError("battleMapData: wants a BattleMapData or nil");
+                    b.battleMapData = std::move(map);
+                })
+        .Get<B>("rewardGameResDataList",
+                [](B& b) {
+                    // Copies: the list is the set-up's own.
+                    std::vector<LuaValue> items;
+                    for (const auto& res : b.rewardGameResDataList)
+                        items.push_back(LuaValue::Shared(std::make_shared<Game::GameResData>(res)));
+                    return LuaValue(std::move(items));
+                })
+        .Set<B>("rewardGameResDataList",
+                [](B& b, const LuaValue& v) {
+                    std::vector<Game::GameResData> list;
+                    if (!v.IsNil())
+                        for (const LuaValue& item : LuaInterpreter::Instance()->ArrayItems(v)) {
+                            const auto* res = item.AsObject<Game::GameResData>();
+                            if (!res)
+                                throw LuaError("rewardGameResDataList: wants GameResData");
+                            list.push_back(*res);
+                        }
+                    b.rewardGameResDataList = std::move(list);
+                })
+        .Get<B>("mySoldierInfoList", [](B& b) { return Soldiers(b.mySoldierInfoList); })
         .Get<B>("enemySoldierInfoList", [](B& b) { return Soldiers(b.enemySoldierInfoList); })
         .Get<B>("myFightingCapacity", [](B& b) { return LuaValue(b.myFightingCapacity()); })
         .Get<B>("enemyFightingCapacity", [](B& b) { return LuaValue(b.enemyFightingCapacity()); })
@@ -77,6 +261,27 @@ void BindBattleStartInfo(LuaInterpreter& lua) {
         .Set<B>(
             "enemyFightingCapacity",
             [](B& b, const LuaValue& v) { b.enemyFightingCapacity(static_cast<uint64_t>(v.AsInteger())); })
+        .Set<B>("mySoldierInfoList", [](B& b, const LuaValue& v) { b.mySoldierInfoList = SoldiersOf(v); })
+        .Set<B>("enemySoldierInfoList",
+                [](B& b, const LuaValue& v) { b.enemySoldierInfoList = SoldiersOf(v); })
+        .Set<B>("eMapSubType",
+                [](B& b, const LuaValue& v) {
+                    const int64_t type = v.AsInteger();
+                    if (type < 0 || type > UINT8_MAX)
+                        throw LuaError("eMapSubType: not a battle kind");
+                    b.eMapSubType = static_cast<Game::EMapSubType>(type);
+                })
+        .Set<B>("godChallengeSpecificSkillIds",
+                [](B& b, const LuaValue& v) {
+                    std::vector<uint32_t> ids;
+                    for (const LuaValue& id : LuaInterpreter::Instance()->ArrayItems(v)) {
+                        const int64_t n = id.AsInteger();
+                        if (n < 0 || n > UINT32_MAX)
+                            throw LuaError("godChallengeSpecificSkillIds: not a skill id");
+                        ids.push_back(static_cast<uint32_t>(n));
+                    }
+                    b.godChallengeSpecificSkillIds = std::move(ids);
+                })
         .Set<B>("myPlayerName", [](B& b, const LuaValue& v) { b.myPlayerName = v.AsString(); })
         .Set<B>("myServerName", [](B& b, const LuaValue& v) { b.myServerName = v.AsString(); })
         .Set<B>("enemyPlayerName", [](B& b, const LuaValue& v) { b.enemyPlayerName = v.AsString(); })
@@ -309,7 +514,7 @@ void BindBattleComboController(LuaInterpreter& lua) {
                  [](D& d, LuaArgs a) {
                      std::vector<std::shared_ptr<Model::BattleSoldierInfo>> heroes;
                      if (!a.empty())
-                         for (const LuaValue& v : a[0].AsArray())
+                         for (const LuaValue& v : LuaInterpreter::Instance()->ArrayItems(a[0]))
                              if (auto info = v.AsShared<Model::BattleSoldierInfo>())
                                  heroes.push_back(std::move(info));
                      d.PlayStrongSkill(heroes);
@@ -375,6 +580,9 @@ void BindSoldierHeadView(LuaInterpreter& lua) {
 void RegisterBattleScriptTypes() {
     GameBase::Core::AddExposedTypes("Battle", [](LuaInterpreter& lua) {
         BattleFormula::RegisterTypes(lua);
+        BindGameResData(lua);
+        BindBattleMaps(lua);
+        BindBattleSoldierInfoConstructors(lua);
         BindBattleStartInfo(lua);
         BindBattleResMgr(lua);
         BindBattleEnumerations(lua);

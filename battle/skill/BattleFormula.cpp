@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <lua.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,8 @@
 #include "framework/lua/LuaMgr.h"
 #include "framework/lua/ScriptDelegate.h"
 #include "game/EMapSubType.h"
+#include "game/GameResData.h"
+#include "hero/model/HeroInfo.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
 
@@ -36,6 +39,18 @@ LuaValue InfoValue(const std::shared_ptr<BattleSoldierInfo>& info) {
 }
 
 LuaValue SkillValue(const Rows::SkillData& skill);
+
+// A script's list of ids; refused whole when an entry is no id.
+std::vector<uint32_t> NumbersOf(const LuaValue& list) {
+    std::vector<uint32_t> ids;
+    for (const LuaValue& v : GameBase::Core::LuaInterpreter::Instance()->ArrayItems(list)) {
+        const int64_t id = v.AsInteger();
+        if (id < 0 || id > UINT32_MAX)
+            throw GameBase::Core::LuaError("not an id: " + std::to_string(id));
+        ids.push_back(static_cast<uint32_t>(id));
+    }
+    return ids;
+}
 
 LuaValue NumbersValue(const std::vector<uint32_t>& ids) {
     std::vector<LuaValue> items(ids.begin(), ids.end());
@@ -110,6 +125,17 @@ void BindSoldierInfoMembers(LuaClass& info) {
         .Set<I>("isEnemy", [](I& i, const LuaValue& v) { i.isEnemy = v.AsBool(); })
         .Get<I>("outLine", [](I& i) { return LuaValue(i.outLine); })
         .Set<I>("outLine", [](I& i, const LuaValue& v) { i.outLine = v.AsBool(); })
+        .Get<I>("heroInfo",
+                [](I& i) {
+                    // The hero model's record; nil for a monster or a hand-made hero.
+                    return i.heroInfo && i.heroInfo->hero ? LuaValue::Shared(i.heroInfo->hero) : LuaValue();
+                })
+        .Get<I>("monsterData",
+                [](I& i) {
+                    return i.monsterData
+                               ? LuaValue::Shared(std::const_pointer_cast<Rows::MonsterData>(i.monsterData))
+                               : LuaValue();
+                })
         .Get<I>("playerCharId", [](I& i) { return LuaValue(i.playerCharId); })
         .Set<I>("playerCharId",
                 [](I& i, const LuaValue& v) { i.playerCharId = static_cast<uint64_t>(v.AsInteger()); })
@@ -140,6 +166,35 @@ void BindSoldierInfoMembers(LuaClass& info) {
         .Get<I>("fatePDPercent", [](I& i) { return SetValue(i.fatePDPercent); })
         .Get<I>("elsePDValue", [](I& i) { return SetValue(i.elsePDValue); })
         .Get<I>("elsePDPercent", [](I& i) { return SetValue(i.elsePDPercent); })
+        .Set<I>("eSoldierType",
+                [](I& i, const LuaValue& v) {
+                    const int64_t type = v.AsInteger();
+                    if (type != static_cast<int64_t>(Model::ESoldierType::Hero) &&
+                        type != static_cast<int64_t>(Model::ESoldierType::Monster))
+                        throw GameBase::Core::LuaError("eSoldierType: neither a hero nor a monster");
+                    i.eSoldierType = static_cast<Model::ESoldierType>(type);
+                })
+        .Set<I>("heroInfo",
+                [](I& i, const LuaValue& v) {
+                    if (v.IsNil()) {
+                        i.heroInfo = nullptr;
+                        return;
+                    }
+                    auto hero = Rows::HeroInfo::FromHero(v.AsShared<Hero::Model::HeroInfo>());
+                    if (!hero)
+                        throw GameBase::Core::LuaError("heroInfo: wants a HeroInfo with a hero row, or nil");
+                    i.heroInfo = std::move(hero);
+                })
+        .Set<I>("monsterData",
+                [](I& i, const LuaValue& v) {
+                    auto row = v.AsShared<Rows::MonsterData>();
+                    if (!row && !v.IsNil())
+                        throw GameBase::Core::LuaError("monsterData: wants a MonsterData or nil");
+                    i.monsterData = std::move(row);
+                })
+        .Set<I>("startSkillIdArr", [](I& i, const LuaValue& v) { i.startSkillIdArr = NumbersOf(v); })
+        .Set<I>("normalSkillIdArr", [](I& i, const LuaValue& v) { i.normalSkillIdArr = NumbersOf(v); })
+        .Set<I>("specialSkillIdArr", [](I& i, const LuaValue& v) { i.specialSkillIdArr = NumbersOf(v); })
         .Get<I>("startSkillIdArr", [](I& i) { return NumbersValue(i.startSkillIdArr); })
         .Get<I>("normalSkillIdArr", [](I& i) { return NumbersValue(i.normalSkillIdArr); })
         .Get<I>("specialSkillIdArr", [](I& i) { return NumbersValue(i.specialSkillIdArr); })
@@ -344,12 +399,36 @@ void BindBattleProxyOperations(LuaClass& bp) {
                      b.EndBattle(static_cast<Model::EBattleEndType>(type), NumberAt(a, 1));
                      return LuaResults{};
                  })
-        .Call<B>("SetRewardGameResDataList",
-                 [](B& b, LuaArgs) {
-                     // The scripts have no reward lists to give: the battle's own stars stand, no rewards.
-                     b.SetRewardGameResDataList(nullptr);
-                     return LuaResults{};
-                 })
+        .Call<B>(
+            "SetRewardGameResDataList",
+            [](B& b, LuaArgs a) {
+                // (rewards), (rewards, serverStarNum) or (rewards, skipped, won, serverStarNum); nil
+                // rewards keep the ones the mode's reply announced.
+                std::optional<std::vector<Game::GameResData>> rewards;
+                if (!a.empty() && !a[0].IsNil()) {
+                    rewards.emplace();
+                    for (const LuaValue& v : GameBase::Core::LuaInterpreter::Instance()->ArrayItems(a[0])) {
+                        const auto* res = v.AsObject<Game::GameResData>();
+                        if (!res)
+                            throw GameBase::Core::LuaError("SetRewardGameResDataList: wants GameResData");
+                        rewards->push_back(*res);
+                    }
+                }
+                const auto star = [&a](size_t i) -> uint8_t {
+                    if (i >= a.size() || a[i].IsNil())
+                        return 255;
+                    const int64_t n = a[i].AsInteger();
+                    if (n < 0 || n > 255)
+                        throw GameBase::Core::LuaError("SetRewardGameResDataList: not a star count");
+                    return static_cast<uint8_t>(n);
+                };
+                const auto* list = rewards ? &*rewards : nullptr;
+                if (a.size() >= 3)
+                    b.SetRewardGameResDataList(list, a[1].AsBool(), a[2].AsBool(), star(3));
+                else
+                    b.SetRewardGameResDataList(list, star(1));
+                return LuaResults{};
+            })
         .Call<B>("ShowBoxDown",
                  [](B& b, LuaArgs a) {
                      b.ShowBoxDown(NodeAt(a, "ShowBoxDown"));

@@ -587,6 +587,29 @@ const void* LuaInterpreter::Identity(const LuaValue& value) const {
     return identity;
 }
 
+std::vector<LuaValue> LuaInterpreter::ArrayItems(const LuaValue& value) const {
+    if (value.type() == LuaValue::Type::Array)
+        return value.AsArray();
+    const auto& ref = value.AsReference();
+    if (value.type() != LuaValue::Type::Reference || value.TypeName() != "table" || !ref ||
+        ref->alive.expired() || ref->state != m_state)
+        throw LuaError("an array was expected, got " + value.TypeName());
+    lua_State* L = m_state;
+    if (!lua_checkstack(L, 2))
+        throw LuaError("no stack left to read a lua table");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref->ref);
+    std::vector<LuaValue> items;
+    const lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, -1));
+    items.reserve(static_cast<size_t>(n));
+    for (lua_Integer i = 1; i <= n; ++i) {
+        lua_rawgeti(L, -1, i);
+        items.push_back(Binding::ToValue(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return items;
+}
+
 void LuaInterpreter::Forward(Tick tick, float deltaTime, float unscaledDeltaTime) {
     const char* name = tick == Tick::Update       ? "Update"
                        : tick == Tick::LateUpdate ? "LateUpdate"

@@ -69,6 +69,9 @@ public:
     // What tells two handed-over values apart: the same Lua function (or table) gives the same identity
     // however often it was handed over; null for values that are not Lua references of this state.
     const void* Identity(const LuaValue& value) const;
+    // The entries 1..n of a handed-over Lua table (a built array as it is); throws LuaError for anything
+    // else, or a table of another state.
+    std::vector<LuaValue> ArrayItems(const LuaValue& value) const;
 
     // Forwards a frame tick to the script hooks Update(deltaTime, unscaledDeltaTime), LateUpdate() and
     // FixedUpdate(fixedDeltaTime) when they are defined. An error there is logged, not thrown.

@@ -196,8 +196,8 @@ void BindHeroUtilLua(LuaInterpreter& lua) {
     LuaClass statics = LuaClass::Static("HeroUtilLua");
     statics.StaticCall("GetFashionTotalCollectProperData", [](LuaArgs a) {
         std::vector<std::shared_ptr<HeroInfo>> heroes;
-        if (!a.empty() && a[0].type() == LuaValue::Type::Array)
-            for (const LuaValue& v : a[0].AsArray())
+        if (!a.empty() && !a[0].IsNil())
+            for (const LuaValue& v : LuaInterpreter::Instance()->ArrayItems(a[0]))
                 if (auto hero = v.AsShared<HeroInfo>())
                     heroes.push_back(std::move(hero));
         auto sets = HeroUtilLua::GetFashionTotalCollectProperData(heroes);

@@ -1,7 +1,9 @@
 #include "BattleTestWorld.h"
 #include "engine/SceneObject.h"
+#include "framework/lua/LuaValue.h"
 
 using namespace BattleTest;
+using GameBase::Core::LuaValue;
 
 TEST(BattleRecords, HpAngerAndDynamicHpMaxStayWithinTheirBounds) {
     BattleWorld world(false);
@@ -102,4 +104,103 @@ TEST(BattleRecords, BattleMapsComeFromAssetsOrFromATree) {
     EXPECT_EQ(fromTree->battleStageDataList[1].monsterMTList.size(), 4u);
     EXPECT_FLOAT_EQ(fromTree->battleStageDataList[1].monsterMTList[3].position.x, 3);
     EXPECT_EQ(fromTree->heroBornMTList.size(), 6u);
+}
+
+TEST(BattleRecords, ScriptsBuildAMonsterRecordAndReachItsRow) {
+    BattleWorld world(false);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    ASSERT_NE(lua, nullptr);
+    auto r = lua->DoString(
+        "local info = BattleSoldierInfo.New(MonsterData.GetMonsterData(3001), nil, PropertyData.New(), 1, "
+        "true) "
+        "return info.propertyData.hpMax, info.level, info.monsterData.id, info.heroInfo == nil, "
+        "info.formulaIndex, info.isEnemy, #info.SkillIdList",
+        "probe");
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_FLOAT_EQ(static_cast<float>(r[0].AsNumber()), 600);
+    EXPECT_EQ(r[1].AsInteger(), 5);
+    EXPECT_EQ(r[2].AsInteger(), 3001);
+    EXPECT_TRUE(r[3].AsBool());
+    EXPECT_EQ(r[4].AsInteger(), 1);
+    EXPECT_TRUE(r[5].AsBool());
+    EXPECT_EQ(r[6].AsInteger(), 2);
+    // No row, or something else than a row: refused.
+    for (const char* bad : {"BattleSoldierInfo.New(nil, nil, nil, 0, true)", "BattleSoldierInfo.New(5)",
+                            "BattleSoldierInfo.New(MonsterData.GetMonsterData(3001), 7, nil, 0, true)"})
+        EXPECT_ANY_THROW(lua->DoString(bad, "probe")) << bad;
+}
+
+TEST(BattleRecords, ScriptsReadAndReplaceTheMapsAndRewardsOfASetUp) {
+    BattleWorld world(false);
+    auto info = BattleWorld::StartInfo(101, 1);
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(info->battleMapData);
+    info->rewardGameResDataList = {{Zel::Game::EGameResType::ITEM, 121000060, 2}};
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    lua->DoString(
+        "function Probe(info) return info.mapData.mapID, info.mapData.battleMapFile, "
+        "#info.battleMapData.battleStageDataList, #info.battleMapData.battleStageDataList[1].monsterMTList, "
+        "info.rewardGameResDataList[1].subId, info.rewardGameResDataList[1].count end",
+        "probe");
+    auto r = lua->Call("Probe", {LuaValue::Shared(info)});
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[0].AsInteger(), 101);
+    EXPECT_EQ(r[1].AsString(), info->mapData->battleMapFile);
+    EXPECT_EQ(r[2].AsInteger(), static_cast<int64_t>(info->battleMapData->battleStageDataList.size()));
+    EXPECT_EQ(r[3].AsInteger(),
+              static_cast<int64_t>(info->battleMapData->battleStageDataList[0].monsterMTList.size()));
+    EXPECT_EQ(r[4].AsInteger(), 121000060);
+    EXPECT_EQ(r[5].AsInteger(), 2);
+    // The script's rewards and map replace the set-up's; a read list is a copy.
+    lua->DoString(
+        "function Write(info) info.rewardGameResDataList[1].count = 99 "
+        "info.rewardGameResDataList = {GameResData.New(1, 103, 500), GameResData.New(2, 7, 1)} "
+        "info.mapData = nil end",
+        "probe");
+    lua->Call("Write", {LuaValue::Shared(info)});
+    ASSERT_EQ(info->rewardGameResDataList.size(), 2u);
+    EXPECT_EQ(info->rewardGameResDataList[0], Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 500));
+    EXPECT_EQ(info->rewardGameResDataList[1].subId, 7u);
+    EXPECT_FALSE(info->mapData);
+    lua->DoString("function Bad(info) info.rewardGameResDataList = {3} end", "probe");
+    EXPECT_ANY_THROW(lua->Call("Bad", {LuaValue::Shared(info)}));
+    EXPECT_EQ(info->rewardGameResDataList.size(), 2u) << "a refused list changes nothing";
+}
+
+TEST(BattleRecords, ScriptsWriteARecordsSourceAndSkillsAndASetUpsFighters) {
+    BattleWorld world(false);
+    auto info = BattleWorld::StartInfo(101, 1);
+    ASSERT_TRUE(info);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    lua->DoString(
+        "function Fill(info) local m = BattleSoldierInfo.New(MonsterData.GetMonsterData(3001), nil, nil, 0, "
+        "true) "
+        "m.startSkillIdArr = {2002, 2001} m.eSoldierType = 1 m.monsterData = nil "
+        "info.mySoldierInfoList = {m, false, m} info.enemySoldierInfoList = {} "
+        "info.eMapSubType = EMapSubType.Arena info.godChallengeSpecificSkillIds = {5, 6} end",
+        "probe");
+    lua->Call("Fill", {LuaValue::Shared(info)});
+    ASSERT_EQ(info->mySoldierInfoList.size(), 3u);
+    ASSERT_TRUE(info->mySoldierInfoList[0]);
+    EXPECT_FALSE(info->mySoldierInfoList[1]) << "an empty seat";
+    EXPECT_EQ(info->mySoldierInfoList[2], info->mySoldierInfoList[0]);
+    EXPECT_EQ(info->mySoldierInfoList[0]->startSkillIdArr, (std::vector<uint32_t>{2002, 2001}));
+    EXPECT_EQ(info->mySoldierInfoList[0]->eSoldierType, Zel::Battle::Model::ESoldierType::Hero);
+    EXPECT_FALSE(info->mySoldierInfoList[0]->monsterData);
+    EXPECT_TRUE(info->enemySoldierInfoList.empty());
+    EXPECT_EQ(info->eMapSubType, Zel::Game::EMapSubType::Arena);
+    EXPECT_EQ(info->godChallengeSpecificSkillIds, (std::vector<uint32_t>{5, 6}));
+    // Refused writes change nothing.
+    lua->DoString(
+        "function Bad1(info) info.mySoldierInfoList = {7} end "
+        "function Bad2(info) info.mySoldierInfoList[1].eSoldierType = 3 end "
+        "function Bad3(info) info.mySoldierInfoList[1].startSkillIdArr = {-1} end "
+        "function Bad4(info) info.mySoldierInfoList[1].heroInfo = 4 end",
+        "probe");
+    for (const char* bad : {"Bad1", "Bad2", "Bad3", "Bad4"})
+        EXPECT_ANY_THROW(lua->Call(bad, {LuaValue::Shared(info)})) << bad;
+    EXPECT_EQ(info->mySoldierInfoList.size(), 3u);
+    EXPECT_EQ(info->mySoldierInfoList[0]->eSoldierType, Zel::Battle::Model::ESoldierType::Hero);
+    EXPECT_EQ(info->mySoldierInfoList[0]->startSkillIdArr.size(), 2u);
+    EXPECT_FALSE(info->mySoldierInfoList[0]->heroInfo);
 }

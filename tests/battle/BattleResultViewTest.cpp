@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "BattleViewWorld.h"
@@ -459,3 +460,41 @@ TEST(BattleResult, AnActivityOrGodChallengeReturnSwitchesTheChallengeSelectionTo
 }
 
 }  // namespace
+
+TEST(BattleResult, AScriptGivesTheRewardsAndTheServerStarsOfTheResult) {
+    struct Case {
+        const char* call;
+        bool succ;
+        int lit;  // -1: the battle's own stars
+    } cases[] = {
+        {"BattleProxy.instance:SetRewardGameResDataList(list)", true, -1},
+        {"BattleProxy.instance:SetRewardGameResDataList(list, 1)", true, 1},
+        {"BattleProxy.instance:SetRewardGameResDataList(list, false, false, 2)", true, 2},
+    };
+    for (const auto& c : cases) {
+        ScreensWorld world;
+        BattleResultView* view = FightToResult(world, 101, 1, 40);
+        ASSERT_NE(view, nullptr) << c.call;
+        ASSERT_FALSE(view->CanClose());
+        GameBase::Core::LuaInterpreter::Instance()->DoString(
+            // An item (kind 2) and 500 gold (a base resource, kind 1, number 103).
+            std::string("local list = {GameResData.New(2, 121000060, 2), GameResData.New(1, 103, 500)} ") +
+                c.call,
+            "probe");
+        EXPECT_TRUE(view->CanClose()) << c.call;
+        EXPECT_EQ(view->succ, c.succ) << c.call;
+        EXPECT_EQ(view->rewardParent->gameObject()->childCount(), 1) << c.call << ": the item";
+        EXPECT_EQ(view->baseResTable->gameObject()->childCount(), 1) << c.call << ": the gold";
+        const std::string look = StarLook(view);
+        EXPECT_EQ(std::count(look.begin(), look.end(), '*'),
+                  c.lit < 0 ? world.battle.battle->StarNum() : c.lit)
+            << c.call << ": " << look;
+    }
+    // A list holding something else is refused, and the view keeps waiting.
+    ScreensWorld world;
+    BattleResultView* view = FightToResult(world, 101, 1, 40);
+    ASSERT_NE(view, nullptr);
+    EXPECT_ANY_THROW(GameBase::Core::LuaInterpreter::Instance()->DoString(
+        "BattleProxy.instance:SetRewardGameResDataList({7})", "probe"));
+    EXPECT_FALSE(view->CanClose());
+}

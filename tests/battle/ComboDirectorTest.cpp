@@ -202,7 +202,11 @@ TEST(ComboDirector, AutoReleaseOffLeavesMyHeroesToTheScreenButNotTheEnemy) {
     // The screen's release: the hero plays its ultimate.
     ASSERT_TRUE(world.StepUntil(
         [&] { return world.director->DaZhaoPlayingNum() == 0 && !world.director->IsPlayingComboSkill(); }));
-    world.director->PlayStrongSkill({mine->BattleSoldierInfo()});
+    // Released the way a script does it, with a table of records.
+    GameBase::Core::LuaInterpreter::Instance()->DoString(
+        "BattleComboController.instance:PlayStrongSkill({BattleProxy.instance.MySoldierList[1]."
+        "BattleSoldierInfo})",
+        "release");
     EXPECT_EQ(mine->StrongSkillType(), EStrongSkillType::DaZhao);
     EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 0.0f);
 }

@@ -250,6 +250,27 @@ TEST_F(LuaMgrTest, FrameTicksReachTheScriptHook) {
     EXPECT_NEAR(Global("lastDt").AsNumber(), 0.05, 1e-6);
 }
 
+// A table a script hands over is read entry by entry, in order, leaving the stack as it was; anything else,
+// or a table of a closed state, is refused.
+TEST_F(LuaMgrTest, AHandedOverTableIsReadAsItsEntries) {
+    LuaInterpreter& lua = LuaInterpreter::GetOrCreate();
+    const LuaValue t = lua.DoString("return {4, 'five', {6}, nil, 8}", "probe").front();
+    const int top = lua.StackTop();
+    const auto items = lua.ArrayItems(t);
+    EXPECT_EQ(lua.StackTop(), top);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[0].AsInteger(), 4);
+    EXPECT_EQ(items[1].AsString(), "five");
+    EXPECT_EQ(lua.ArrayItems(items[2]).at(0).AsInteger(), 6) << "nested tables read too";
+    EXPECT_TRUE(lua.ArrayItems(lua.DoString("return {}", "probe").front()).empty());
+    const std::vector<LuaValue> built = {LuaValue(1), LuaValue(2)};
+    EXPECT_EQ(lua.ArrayItems(LuaValue(built)).size(), 2u);
+    for (const LuaValue& bad : {LuaValue(3), LuaValue(), lua.DoString("return print", "probe").front()})
+        EXPECT_THROW(lua.ArrayItems(bad), LuaError) << bad.TypeName();
+    LuaInterpreter::Shutdown();
+    EXPECT_THROW(LuaInterpreter::GetOrCreate().ArrayItems(t), LuaError) << "a table of a closed state";
+}
+
 TEST_F(LuaMgrTest, ReadingResultsOfTheWrongKindFails) {
     Boot("good");
     auto results = LuaMgr::CallFunction("CalText", {});

@@ -211,6 +211,17 @@ TEST(HeroAttributeScriptTest, FashionCollectionSumsActiveCostumesOnly) {
     auto sum = HeroUtilLua::GetFashionTotalCollectProperData({worn, bare, nullptr});
     EXPECT_FLOAT_EQ(sum[0].hpMax, 100);
     EXPECT_FLOAT_EQ(sum[1].hpMax, 0);
+    // The same sum for a script handing over a table of heroes.
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    lua->DoString(
+        "function Sum(a, b) local v, p = HeroUtilLua.GetFashionTotalCollectProperData({a, b}) "
+        "return v.hpMax, p.hpMax end",
+        "probe");
+    auto r =
+        lua->Call("Sum", {GameBase::Core::LuaValue::Shared(worn), GameBase::Core::LuaValue::Shared(bare)});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_FLOAT_EQ(static_cast<float>(r[0].AsNumber()), 100);
+    EXPECT_FLOAT_EQ(static_cast<float>(r[1].AsNumber()), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/BattleRows.h"
 #include "battle/BattleSoldierInfo.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
+#include "framework/lua/LuaInterpreter.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
 #include "hero/stats/BattleUtil.h"
@@ -364,6 +365,31 @@ TEST(StatFighterTest, OwnedHeroFightsWithThePipelinesSet) {
     EXPECT_FLOAT_EQ(info.propertyData.basePhyAtk, (200 + 10 + 25) * 1.10f);
     EXPECT_FLOAT_EQ(info.propertyData.basePhyDef, 40);
     EXPECT_FALSE(info.ConfigPD().has_value());
+}
+
+TEST(StatFighterTest, AScriptBuildsAnOwnedHerosRecordLikeTheClient) {
+    StatTest::StatWorld world;
+    world.Own({HeroRecord(101, 2)});
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    ASSERT_NE(lua, nullptr);
+    auto r = lua->DoString(
+        "local hero = HeroProxy.instance:GetHeroByDataID(101) "
+        "local info = BattleSoldierInfo.New(hero, nil, nil, nil, nil, 4, true) "
+        "return info.propertyData.hpMax, info.propertyData.basePhyAtk, info.heroInfo.id, "
+        "info.heroInfo.level, info.monsterData == nil, info.formulaIndex, info.isEnemy, info.normalSkillId",
+        "probe");
+    ASSERT_EQ(r.size(), 8u);
+    Zel::Battle::Model::BattleSoldierInfo same(
+        Zel::Battle::Rows::HeroInfo::FromHero(world.heroes->GetHeroByDataID(101)), {}, {}, {}, {}, 4, true);
+    EXPECT_FLOAT_EQ(static_cast<float>(r[0].AsNumber()), same.propertyData.hpMax);
+    EXPECT_FLOAT_EQ(static_cast<float>(r[1].AsNumber()), same.propertyData.basePhyAtk);
+    EXPECT_GT(same.propertyData.hpMax, 0);
+    EXPECT_EQ(r[2].AsInteger(), 101);
+    EXPECT_EQ(r[3].AsInteger(), 2);
+    EXPECT_TRUE(r[4].AsBool());
+    EXPECT_EQ(r[5].AsInteger(), 4);
+    EXPECT_TRUE(r[6].AsBool());
+    EXPECT_EQ(r[7].AsInteger(), 2001);
 }
 
 TEST(StatFighterTest, FailingScriptFallsBackToTheBonusSetsAndSaysSo) {

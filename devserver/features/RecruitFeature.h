@@ -65,8 +65,8 @@ private:
     std::map<std::string, std::vector<Source>> m_pools;
     std::map<std::string, std::vector<Source>> m_variantPools;     // the tutorial variant users' own
     std::map<std::string, std::vector<Source>> m_newAccountPools;  // the new accounts' own
-    const std::map<std::string, std::vector<Source>> m_noPools;
-    std::set<std::string> m_prepared;  // the accounts the data file prepares
+    const std::map<std::string, std::vector<Source>> m_noPools{};  // the prepared accounts: the shared pools
+    std::set<std::string> m_prepared;                              // the accounts the data file prepares
     uint32_t m_country = 1, m_nextSeconds = 3600, m_luckPerDraw = 10, m_luckMax = 100;
     std::vector<Lucky> m_lucky;
     std::map<uint32_t, State> m_states;

@@ -93,16 +93,21 @@ TEST(ServerTeamBattleView, TheDamageNumberPopsFromTheTweensStartScale) {
     auto* tween = damage->GetComponent<Engine::TweenScale>();
     ASSERT_TRUE(tween);
     ASSERT_GT(tween->from.x, tween->to.x);
+    // Kept: the tween goes with the view when the replay ends.
+    const float from = tween->from.x, rest = tween->to.x;
     std::vector<float> shown;
     for (int frame = 0; frame < 30 * 60 && Open(w); ++frame) {
         w.Step(1.0 / 30);
+        // The replay's end destroys the view with its damage number.
+        if (!Open(w))
+            break;
         if (damage->activeInHierarchy())
             shown.push_back(damage->localScale().x);
     }
     ASSERT_FALSE(shown.empty()) << "the damage was never shown";
-    EXPECT_GT(shown.front(), tween->to.x) << "it starts from the tween's start";
-    EXPECT_LE(shown.front(), tween->from.x);
-    EXPECT_FLOAT_EQ(shown.back(), tween->to.x) << "and rests at its end";
+    EXPECT_GT(shown.front(), rest) << "it starts from the tween's start";
+    EXPECT_LE(shown.front(), from);
+    EXPECT_FLOAT_EQ(shown.back(), rest) << "and rests at its end";
 }
 
 TEST(ServerTeamBattleView, DamageBeyondTheHitPointsLeavesZeroAndMarksTheFallenCards) {

@@ -100,11 +100,6 @@ std::string Plain(const std::string& text) {
 }
 
 // A connection given up (the connection-lost dialog) answers nothing more: waits for the server end at once.
-bool ConnectionLost() {
-    const Zel::Net::ProtocolProxy* proxy = Zel::Net::ProtocolProxy::Instance();
-    return proxy && proxy->ConnectionLost();
-}
-
 constexpr const char* kConnectionLost =
     "the connection to the game server is lost (see the dialog `views` lists)";
 
@@ -191,7 +186,7 @@ bool Console::Fight(const std::string& argument) {
         m_out << "error: fight needs a STAGE id, got \"" << argument << "\"\n";
         return false;
     }
-    if (ConnectionLost()) {
+    if (Zel::Net::ProtocolProxy::InstanceConnectionLost()) {
         m_out << "error: " << kConnectionLost << ": no challenge is sent\n";
         return false;
     }
@@ -256,7 +251,7 @@ bool Console::Fight(const std::string& argument) {
         m_runFrames(0.1);
         if (watch->challengeAnswered && watch->refusal != 0)
             break;
-        if ((lost = ConnectionLost()))
+        if ((lost = Zel::Net::ProtocolProxy::InstanceConnectionLost()))
             break;
         if (auto* battle = Zel::Battle::Model::BattleProxy::instance; battle && !sped) {
             battle->CurrentSpeed(kFightSpeed);
@@ -545,11 +540,12 @@ bool Console::RunOne(const std::string& line) {
             const double start = m_now();
             // Slow things (a battle, a scene load) take what they take on a loaded machine: wait on what the
             // screen shows rather than on a guess of the time.
-            while (!shown() && m_now() - start < seconds && !ConnectionLost()) {
+            while (!shown() && m_now() - start < seconds &&
+                   !Zel::Net::ProtocolProxy::InstanceConnectionLost()) {
                 m_runFrames(kUntilStepSeconds);
                 ui = Zel::UI::UIMgr::Instance();
             }
-            if (!shown() && ConnectionLost())
+            if (!shown() && Zel::Net::ProtocolProxy::InstanceConnectionLost())
                 return fail(std::string(kConnectionLost) + " after " +
                             Zel::Net::ProtocolProxy::SecondsText(m_now() - start) +
                             " s; stopped waiting for " + (isPath ? path : "\"" + text + "\""));

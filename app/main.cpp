@@ -297,10 +297,7 @@ int main(int argc, char** argv) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
         auto ready = [&] { return report.ReachedHome() || report.ReachedFirstBattle(); };
         // A connection given up waits for the player's confirm in its dialog: the start-up goes no further.
-        auto lost = [] {
-            const Zel::Net::ProtocolProxy* proxy = Zel::Net::ProtocolProxy::Instance();
-            return proxy && proxy->ConnectionLost();
-        };
+        auto lost = [] { return Zel::Net::ProtocolProxy::InstanceConnectionLost(); };
         const auto start = std::chrono::steady_clock::now();
         while (running() && !ready() && !lost() && std::chrono::steady_clock::now() < until) frame();
         if (!ready() && running() && lost()) {

@@ -103,6 +103,8 @@ public:
     // The last connection was given up: the connection-lost dialog is up, or a connect did not come up in
     // time. Nothing reaches the server until the next Connect.
     bool ConnectionLost() const { return m_lost; }
+    // The same of the connection front, false while there is none.
+    static bool InstanceConnectionLost() { return instance && instance->ConnectionLost(); }
 
 protected:
     void Awake() override;

@@ -137,15 +137,24 @@ void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserI
         StartCoroutine(LoadHeroModel(), "LoadHeroModel");
 }
 
+FriendDetailInfoView::FigurePlaces FriendDetailInfoView::Places() {
+    FigurePlaces places;
+    places.containers = Containers(gameObject());
+    if (formation.size() > places.containers.size())
+        MDebug::LogWarning("friends: " + std::to_string(formation.size()) + " formation heroes, " +
+                           std::to_string(places.containers.size()) + " places; the rest are not shown");
+    places.cap = Game::PlayerExpData::GetPlayerExpData(tempmsg ? tempmsg->charlevel() : 0);
+    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    places.order = panel ? panel->sortingOrder() : 0;
+    return places;
+}
+
 Engine::Task FriendDetailInfoView::LoadHeroModel() {
     co_await Engine::NextFrame();
-    const std::vector<Engine::SceneObject*> containers = Containers(gameObject());
-    if (formation.size() > containers.size())
-        MDebug::LogWarning("friends: " + std::to_string(formation.size()) + " formation heroes, " +
-                           std::to_string(containers.size()) + " places; the rest are not shown");
-    const auto cap = Game::PlayerExpData::GetPlayerExpData(tempmsg ? tempmsg->charlevel() : 0);
-    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
-    const int order = panel ? panel->sortingOrder() : 0;
+    const FigurePlaces places = Places();
+    const std::vector<Engine::SceneObject*>& containers = places.containers;
+    const auto& cap = places.cap;
+    const int order = places.order;
     const auto& mains = Game::GameData::GetGameData().createPlayerId;
     for (size_t i = 0; i < formation.size() && i < containers.size(); ++i) {
         const std::shared_ptr<HeroInfo>& hero = formation[i];
@@ -186,13 +195,10 @@ Engine::Task FriendDetailInfoView::LoadHeroModel() {
 
 Engine::Task FriendDetailInfoView::ServerWarLoadHeroModel() {
     co_await Engine::NextFrame();
-    const std::vector<Engine::SceneObject*> containers = Containers(gameObject());
-    if (formation.size() > containers.size())
-        MDebug::LogWarning("friends: " + std::to_string(formation.size()) + " formation heroes, " +
-                           std::to_string(containers.size()) + " places; the rest are not shown");
-    const auto cap = Game::PlayerExpData::GetPlayerExpData(tempmsg ? tempmsg->charlevel() : 0);
-    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
-    const int order = panel ? panel->sortingOrder() : 0;
+    const FigurePlaces places = Places();
+    const std::vector<Engine::SceneObject*>& containers = places.containers;
+    const auto& cap = places.cap;
+    const int order = places.order;
     for (size_t i = 0; i < formation.size() && i < containers.size(); ++i) {
         const std::shared_ptr<HeroInfo>& hero = formation[i];
         Battle::Soldier::SoldierInstance* si =

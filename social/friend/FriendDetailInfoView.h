@@ -12,6 +12,9 @@
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
+namespace Zel::Game {
+class PlayerExpData;
+}
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
@@ -56,6 +59,14 @@ private:
     // Fills the card's texts from the player's header and shows the formation already in `formation`, with
     // the ranking entries' figures (full names, details and effects) for a battle record.
     void ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& header, bool ranking);
+    // What both figure loaders start from: the places for the figures (a formation longer than them is
+    // logged), the level cap of the player's level and the card's sorting order.
+    struct FigurePlaces {
+        std::vector<Engine::SceneObject*> containers;
+        std::shared_ptr<const Game::PlayerExpData> cap;
+        int order = 0;
+    };
+    FigurePlaces Places();
     Engine::Task LoadHeroModel();
     // The war-ranking and the ghost-ranking entries load their figures alike.
     Engine::Task ServerWarLoadHeroModel();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -294,17 +295,23 @@ struct LocalServer : ::testing::Test {
     std::unique_ptr<Zel::DevServer::DevServer> server;
 
     void SetUp() override {
+        StartServer([](Zel::DevServer::DevServerData& data) { data.accounts["user-1"].level = 7; });
+        Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
+    }
+    // (Re)starts the dev server on the fixture content, with Ann as user-1 and no heartbeats, and whatever
+    // `adjust` changes in its data; the client's channel then names it.
+    void StartServer(const std::function<void(Zel::DevServer::DevServerData&)>& adjust) {
+        server.reset();
         Zel::DevServer::DevServer::Options options;
         options.contentDir = StartupTest::FixturePath();
         options.data.heartbeatSeconds = 0;
         options.data.resVersion = "t1";
         options.data.accounts["user-1"].name = "Ann";
-        options.data.accounts["user-1"].level = 7;
+        adjust(options.data);
         server = std::make_unique<Zel::DevServer::DevServer>(options);
         std::string error;
         ASSERT_TRUE(server->Start(&error)) << error;
         world.Channel(7, server->LoginPort());
-        Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
     }
     // Lets a scene load under way finish: tearing the engine down with one pending reads freed memory.
     void TearDown() override { world.Step(1.0 / 30, 5); }
@@ -315,8 +322,9 @@ struct LocalServer : ::testing::Test {
         return n;
     }
 
-    // `update`: the first start downloads the version; later ones find it in place.
-    void ToTheHomeScene(bool update = true) {
+    // The player logs in and presses Start; `update`: the first start downloads the version (its dialog is
+    // accepted), later ones find it in place.
+    void PressStart(bool update) {
         world.Edition(7);
         world.SdkLogin("user-1");
         ASSERT_TRUE(world.StepUntil([] {
@@ -332,6 +340,10 @@ struct LocalServer : ::testing::Test {
             ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
             StartupWorld::Dialog()->Confirm();
         }
+    }
+    void ToTheHomeScene(bool update = true) {
+        PressStart(update);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(world.StepUntil([] {
             auto* game = Zel::Game::GameController::Instance();
             return game && game->IsLoginComplete() &&
@@ -381,17 +393,7 @@ TEST_F(LocalServer, AServerThatStaysDownEndsInTheRestartDialogAfterTenTries) {
 // anyone else keeps the plain content.
 struct VariantServer : LocalServer {
     void Restart(const char* listed) {
-        server.reset();
-        Zel::DevServer::DevServer::Options options;
-        options.contentDir = StartupTest::FixturePath();
-        options.data.heartbeatSeconds = 0;
-        options.data.resVersion = "t1";
-        options.data.accounts["user-1"].name = "Ann";
-        options.data.tutorialVariantUsers = {listed};
-        server = std::make_unique<Zel::DevServer::DevServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(&error)) << error;
-        world.Channel(7, server->LoginPort());
+        StartServer([listed](Zel::DevServer::DevServerData& data) { data.tutorialVariantUsers = {listed}; });
     }
 };
 
@@ -410,19 +412,12 @@ TEST_F(VariantServer, AnotherUserKeepsThePlainSettings) {
 // A server that loses one answer but goes on sending its other frames (a heartbeat every second): the wait
 // for that answer is not kept alive by them and ends in the connection-lost dialog within its bound.
 struct LossyServer : LocalServer {
+    // Heartbeats are sent by the test, one per stepped second.
     void Restart(uint32_t queue, uint32_t dropped) {
-        server.reset();
-        Zel::DevServer::DevServer::Options options;
-        options.contentDir = StartupTest::FixturePath();
-        options.data.heartbeatSeconds = 0;  // sent by the test, one per stepped second
-        options.data.resVersion = "t1";
-        options.data.queue = queue;
-        options.data.dropFrames = {dropped};
-        options.data.accounts["user-1"].name = "Ann";
-        server = std::make_unique<Zel::DevServer::DevServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(&error)) << error;
-        world.Channel(7, server->LoginPort());
+        StartServer([=](Zel::DevServer::DevServerData& data) {
+            data.queue = queue;
+            data.dropFrames = {dropped};
+        });
     }
 };
 
@@ -443,22 +438,9 @@ TEST_F(LossyServer, AnAnswerThatNeverComesEndsInTheDialogWhileOtherFramesKeepCom
         SCOPED_TRACE(c.awaited);
         Restart(c.queue, c.dropped);
         ZelTest::LogCapture log;
-        world.Edition(7);
-        world.SdkLogin("user-1");
-        ASSERT_TRUE(world.StepUntil([] {
-            auto* view = Zel::Login::LoginView::Get();
-            return view && view->StartEnabled();
-        }));
-        Zel::Login::LoginView::Get()
-            ->gameObject()
-            ->Find("core/btnStart")
-            ->GetComponent<Engine::UIButton>()
-            ->onClick.Invoke();
         // The first start downloads the version; the restart after the first case finds it in place.
-        if (&c == &cases[0]) {
-            ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
-            StartupWorld::Dialog()->Confirm();
-        }
+        PressStart(&c == &cases[0]);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(
             world.StepUntil([&] { return GameFrames(c.request) == 1; }, 0.05, std::chrono::seconds(20)));
         auto* proxy = Zel::Net::ProtocolProxy::Instance();

@@ -23,6 +23,7 @@
 #include "engine/anim/Primitive.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/UILabel.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -181,10 +182,28 @@ void BattleProxy::PlaceSoldier(SoldierInstance* s, Engine::SceneObject* root, co
     s->Rotation(place.rotation);
 }
 
+BattleProxy::FlyTextPool* BattleProxy::FlyTextPoolOf(int kind) const {
+    const Engine::Ref<FlyTextPool>* pools[] = {&poolA, &poolB, &poolC, &poolD, &poolE, &poolF,
+                                               &poolG, &poolH, &poolI, &poolJ, &poolK, &poolL};
+    return kind >= 0 && kind < static_cast<int>(std::size(pools)) ? pools[kind]->get() : nullptr;
+}
+
+void BattleProxy::GiveFlyTextsTheirFont() {
+    if (!poolA)
+        View::FlyTextPools::ForBattle();
+    if (!Language::Load(FLY_TEXT_FONT))
+        return;
+    for (int kind = 0; kind < View::FlyTextPools::KINDS; ++kind)
+        if (FlyTextPool* pool = FlyTextPoolOf(kind); pool && pool->template_)
+            if (auto* label = pool->template_->GetComponentInChildren<Engine::UILabel>(true))
+                label->font(FLY_TEXT_FONT);
+}
+
 Engine::Task BattleProxy::Opening() {
     if (auto* net = Net::ProtocolProxy::Instance())
         net->reConnectedComplete.Add(this, &BattleProxy::TcpReConnectedComplete);
     NoteFirstNewHandBattle();
+    GiveFlyTextsTheirFont();
     if (!Engine::SceneObject::FindAbsolute("/1"))
         throw std::logic_error("BattleProxy staticBatchRoot must not be null!!");
     if (auto* gc = Game::GameController::Instance(); gc && gc->BattleStartInfo())

@@ -12,6 +12,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/pool/SceneObjectPool.h"
 
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
@@ -30,22 +31,46 @@ public:
 
     static thread_local BattleProxy* instance;
 
-    Engine::Event<SoldierInstance*> changeBuffEffectHandler;
-    Engine::Event<SoldierInstance*, float, float> changeSoldierHpHandler;
-    Engine::Event<SoldierInstance*, float, float> changeSoldierAngerHandler;
-    Engine::Event<SoldierInstance*> killSoldierHandler;
-    Engine::Event<SoldierInstance*> addSupportSoldierHandler;
-    Engine::Event<int32_t, int32_t> stageStartHandler;
-    Engine::Event<int32_t> stageEndHandler;
-    Engine::Event<> battleStartHandler;
-    Engine::Event<std::shared_ptr<BattleSoldierInfo>> battleAddSoldierHandler;
-    Engine::Event<EBattleEndType, uint8_t> battleEndHandler;
-    Engine::Event<int32_t> countDownHandler;
-    Engine::Event<SoldierInstance*> redScreenHandler;
-    Engine::Event<Engine::SceneObject*, Engine::SceneObject*> createTeamBattleRewardHandler;
-    Engine::Event<> destroyTeamBattleRewardHandler;
+    using ChangeBuffEffectHandler = Engine::Event<SoldierInstance*>;
+    using ChangeSoldierHpHandler = Engine::Event<SoldierInstance*, float, float>;
+    using ChangeSoldierAngerHandler = Engine::Event<SoldierInstance*, float, float>;
+    using KillSoldierHandler = Engine::Event<SoldierInstance*>;
+    using AddSupportSoldierHandler = Engine::Event<SoldierInstance*>;
+    using StageStartHandler = Engine::Event<int32_t, int32_t>;
+    using StageEndHandler = Engine::Event<int32_t>;
+    using BattleStartHandler = Engine::Event<>;
+    using BattleAddSoldierHandler = Engine::Event<std::shared_ptr<BattleSoldierInfo>>;
+    using BattleEndHandler = Engine::Event<EBattleEndType, uint8_t>;
+    using CountDownHandler = Engine::Event<int32_t>;
+    using RedScreenHandler = Engine::Event<SoldierInstance*>;
+    using CreateTeamBattleRewardHandler = Engine::Event<Engine::SceneObject*, Engine::SceneObject*>;
+    using DestroyTeamBattleRewardHandler = Engine::Event<>;
+
+    ChangeBuffEffectHandler changeBuffEffectHandler;
+    ChangeSoldierHpHandler changeSoldierHpHandler;
+    ChangeSoldierAngerHandler changeSoldierAngerHandler;
+    KillSoldierHandler killSoldierHandler;
+    AddSupportSoldierHandler addSupportSoldierHandler;
+    StageStartHandler stageStartHandler;
+    StageEndHandler stageEndHandler;
+    BattleStartHandler battleStartHandler;
+    BattleAddSoldierHandler battleAddSoldierHandler;
+    BattleEndHandler battleEndHandler;
+    CountDownHandler countDownHandler;
+    RedScreenHandler redScreenHandler;
+    CreateTeamBattleRewardHandler createTeamBattleRewardHandler;
+    DestroyTeamBattleRewardHandler destroyTeamBattleRewardHandler;
     // The mode's reply has given the outcome (rewards, stars): the result view fills from it.
     Engine::Event<> rewardGameResDataListSetHandler;
+
+    // The pools of the twelve flying-text kinds the head views play, set when the battle scene is built.
+    using FlyTextPool = GameBase::ObjectPool::SceneObjectPool;
+    Engine::Ref<FlyTextPool> poolA, poolB, poolC, poolD, poolE, poolF, poolG, poolH, poolI, poolJ, poolK,
+        poolL;
+    // The pool of a kind (0 = A ... 11 = L); null for another number or before the pools are set.
+    FlyTextPool* FlyTextPoolOf(int kind) const;
+    // The battle's label font, given to the first label of every pool's template.
+    static constexpr const char* FLY_TEXT_FONT = "font/normal_fontbd";
 
     // Scene roots: my fighters, the enemies, battle effects. Made under the battle object when not set.
     Engine::Ref<Engine::SceneObject> mySoldierRoot, enemySoldierRoot, effectRoot;
@@ -175,6 +200,7 @@ private:
     Engine::Task EffectTask(std::string path, Engine::Vector3 localPos, float delay, float life);
     bool IsTeam() const;
     void NoteFirstNewHandBattle();
+    void GiveFlyTextsTheirFont();
 
     bool _executeBattleEndHandler = false;
     bool _isFirstNewHandBattle = false;

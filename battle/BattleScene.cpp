@@ -6,6 +6,7 @@
 #include "battle/BattleProxy.h"
 #include "battle/BattleResMgr.h"
 #include "battle/BattleScreens.h"
+#include "battle/SoldierHeadView.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 
@@ -20,6 +21,7 @@ void BuildBattleScene() {
     Engine::SceneObject::Create("1");
     Engine::SceneObject* battle = Engine::SceneObject::Create("Battle");
     battle->AddComponent<Model::BattleProxy>();
+    battle->AddComponent<View::FlyTextPools>();
     battle->AddComponent<Controller::BattleController>();
     battle->AddComponent<Controller::BattleComboController>();
     battle->AddComponent<Controller::BattleCameraController>();

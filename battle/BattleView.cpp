@@ -390,7 +390,7 @@ void BattleView::ChangeBattleSpeed(uint8_t speed) {
     _currentSpeed = speed;
     Engine::PlayerPrefs::SetInt(BATTLE_SPEED, speed);
     if (speedBtnCore)
-        speedBtnCore->spriteName("fight_btn_x" + std::to_string(speed));
+        speedBtnCore->spriteName(speed == 3 ? "fight_btn_x3" : speed == 2 ? "fight_btn_x2" : "fight_btn_x1");
     float factor = speed == 3   ? gd.battleSpeedx3speed
                    : speed == 2 ? gd.battleSpeedx2speed
                                 : gd.battleSpeedx1speed;

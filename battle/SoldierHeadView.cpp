@@ -55,13 +55,13 @@ FlyTextPools* FlyTextPools::ForBattle() {
     return pools ? pools : b->gameObject()->AddComponent<FlyTextPools>();
 }
 
-FlyTextPools* FlyTextPools::ForBattleIfAny() {
-    Model::BattleProxy* b = Model::BattleProxy::instance;
-    return b ? b->GetComponent<FlyTextPools>() : nullptr;
-}
-
 void FlyTextPools::Awake() {
-    _parking = Engine::SceneObject::Create("FlyTextPark", gameObject());
+    auto* battle = GetComponent<Model::BattleProxy>();
+    if (!battle) {
+        MDebug::LogWarning("FlyTextPools: not on a battle object; flying texts are not shown");
+        return;
+    }
+    _parking = Engine::SceneObject::Create("FlyTextTemplates", gameObject());
     _parking->SetActive(false);
     auto asset = Language::Load(PATH);
     if (!asset) {
@@ -69,42 +69,23 @@ void FlyTextPools::Awake() {
                            "\"; flying texts are not shown");
         return;
     }
-    // Built under the inactive parking node so the templates never run.
+    // Built under the inactive node so the templates never run.
     _templates = Engine::UILayout::Build(asset->bytes, _parking.get(), PATH);
-}
-
-Engine::SceneObject* FlyTextPools::Get(int kind) {
-    if (kind < 0 || kind >= KINDS)
-        return nullptr;
-    auto& parked = _parked[kind];
-    while (!parked.empty()) {
-        Engine::Ref<Engine::SceneObject> go = parked.back();
-        parked.pop_back();
-        if (go)
-            return go.get();
-    }
     if (!_templates)
-        return nullptr;
-    const std::string name(1, static_cast<char>('A' + kind));
-    Engine::SceneObject* original = _templates->FindChild(name);
-    if (!original)
-        return nullptr;
-    ++_made[kind];
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(original, _parking.get());
-    copy->name(name);
-    return copy;
-}
-
-void FlyTextPools::Release(int kind, Engine::SceneObject* go) {
-    if (!go || kind < 0 || kind >= KINDS)
         return;
-    go->SetActive(false);
-    go->SetParent(_parking.get(), false);
-    _parked[kind].emplace_back(go);
-}
-
-size_t FlyTextPools::ParkedCount(int kind) const {
-    return kind >= 0 && kind < KINDS ? _parked[kind].size() : 0;
+    Engine::Ref<GameBase::ObjectPool::SceneObjectPool>* pools[KINDS] = {
+        &battle->poolA, &battle->poolB, &battle->poolC, &battle->poolD, &battle->poolE, &battle->poolF,
+        &battle->poolG, &battle->poolH, &battle->poolI, &battle->poolJ, &battle->poolK, &battle->poolL};
+    for (int kind = 0; kind < KINDS; ++kind) {
+        const std::string name(1, static_cast<char>('A' + kind));
+        Engine::SceneObject* original = _templates->FindChild(name);
+        if (!original)
+            continue;
+        Engine::SceneObject* holder = Engine::SceneObject::Create("pool" + name, gameObject());
+        auto* pool = holder->AddComponent<GameBase::ObjectPool::SceneObjectPool>();
+        pool->template_ = original;
+        *pools[kind] = pool;
+    }
 }
 
 // --- SoldierHeadView
@@ -298,9 +279,9 @@ int SoldierHeadView::DepthBase() const {
 void SoldierHeadView::AddBuff(const Buff::BuffData& row) {
     if (!row.iconAtlas.empty() && buffRootUIGrid && buffTemplate) {
         Engine::SceneObject* icon = nullptr;
-        while (!_buffPool.empty() && !icon) {
-            icon = _buffPool.back().get();
-            _buffPool.pop_back();
+        while (!buffGOPool.empty() && !icon) {
+            icon = buffGOPool.back().get();
+            buffGOPool.pop_back();
         }
         if (!icon)
             icon = Engine::SceneObject::Instantiate(buffTemplate.get(), buffRootUIGrid->gameObject());
@@ -314,7 +295,7 @@ void SoldierHeadView::AddBuff(const Buff::BuffData& row) {
         if (auto old = _buffDic.find(row.id);
             old != _buffDic.end() && old->second && old->second.get() != icon) {
             old->second->SetActive(false);
-            _buffPool.push_back(old->second);
+            buffGOPool.push_back(old->second);
         }
         _buffDic[row.id] = icon;
         buffRootUIGrid->Reposition();
@@ -329,7 +310,7 @@ void SoldierHeadView::AddBuff(const Buff::BuffData& row) {
     if (!word.empty()) {
         const Engine::Color c =
             row.isDeBuff ? Engine::Color::FromBytes(254, 56, 98) : Engine::Color::FromBytes(239, 247, 249);
-        PlayEff(J, word, c, c);
+        PlayEffJ(word, c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
     }
 }
 
@@ -339,7 +320,7 @@ void SoldierHeadView::RemoveBuff(uint32_t buffId) {
         return;
     if (it->second) {
         it->second->SetActive(false);
-        _buffPool.push_back(it->second);
+        buffGOPool.push_back(it->second);
     }
     _buffDic.erase(it);
     if (buffRootUIGrid)
@@ -369,62 +350,100 @@ void SoldierHeadView::FlyHp(float change, bool crit, bool isFatal, bool isPhyRed
     const auto number = NumberText(change);
     if (!number)
         return;
-    std::string text;
-    int kind;
-    if (crit || isFatal || isTakeoffEquip) {
-        const uint32_t word = isFatal ? 10310055 : crit ? 10310051 : 10310058;
-        text = Language::GetLanguageById(word, *number);
-        kind = change > 0 ? D : B;
-    } else {
-        text = *number;
-        kind = change > 0 ? C : A;
-    }
+    const bool strong = crit || isFatal || isTakeoffEquip;
+    std::string text = *number;
+    if (strong)
+        text = Language::GetLanguageById(isFatal ? 10310055 : crit ? 10310051 : 10310058, *number);
     if (isPhyReduce)
         text += "(" + Language::GetLanguageById(10310056) + ")";
     else if (isMagReduce)
         text += "(" + Language::GetLanguageById(10310057) + ")";
-    PlayEff(kind, text);
+    if (strong)
+        change > 0 ? PlayEffD(text) : PlayEffB(text);
+    else
+        change > 0 ? PlayEffC(text) : PlayEffA(text);
 }
 
 void SoldierHeadView::FlyAnger(float change, bool isKill) {
     const auto number = NumberText(change);
     if (!number)
         return;
-    PlayEff(change < 0 ? F : E, isKill ? Language::GetLanguageById(10310052, *number) : *number);
+    const std::string text = isKill ? Language::GetLanguageById(10310052, *number) : *number;
+    change < 0 ? PlayEffF(text) : PlayEffE(text);
 }
 
 void SoldierHeadView::FlyDodgeSender() {
-    PlayEff(G, Language::GetLanguageById(10310053));
+    PlayEffG(Language::GetLanguageById(10310053));
 }
 void SoldierHeadView::FlyDodgeReceiver() {
-    PlayEff(G, Language::GetLanguageById(10310054));
+    PlayEffG(Language::GetLanguageById(10310054));
 }
 void SoldierHeadView::FlyComboSkill(const std::string& name) {
-    PlayEff(K, name);
+    PlayEffK(name);
 }
 void SoldierHeadView::FlyDaZhaoSkill(const std::string& name) {
-    PlayEff(L, name);
+    PlayEffL(name);
 }
 void SoldierHeadView::FlyLevel(uint32_t) {
-    PlayEff(H, "");
+    PlayEffH("");
 }
 void SoldierHeadView::FlyExp(uint32_t) {
-    PlayEff(I, "");
+    PlayEffI("");
 }
 
-void SoldierHeadView::PlayEff(int kind, const std::string& msg, Engine::Color top, Engine::Color bottom) {
-    if (kind < 0 || kind >= _effQueueListCount)
-        return;
-    static constexpr int kDepthLabel[12] = {6, 7, 6, 7, 7, 7, 8, 8, 8, 8, 10, 10};
-    static constexpr int kDepthBg[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9};
+void SoldierHeadView::Enqueue(int kind, const std::string& msg, Engine::Color top, Engine::Color bottom) {
+    static constexpr int kDepthLabel[_effQueueListCount] = {6, 7, 6, 7, 7, 7, 8, 8, 8, 8, 10, 10};
+    static constexpr int kDepthBg[_effQueueListCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9};
     TmpCls entry;
-    entry.kind = kind;
+    if (Model::BattleProxy* battle = Model::BattleProxy::instance) {
+        if (!battle->FlyTextPoolOf(kind))
+            FlyTextPools::ForBattle();
+        entry.pool = battle->FlyTextPoolOf(kind);
+    }
     entry.msg = msg;
     entry.colorTop = top;
     entry.colorBottom = bottom;
     entry.depthLabel = kDepthLabel[kind];
     entry.depthBg = kDepthBg[kind];
-    _effQueueList[kind].push_back(std::move(entry));
+    _effQueueList[kind]->push_back(std::move(entry));
+}
+
+void SoldierHeadView::PlayEffA(const std::string& msg) {
+    Enqueue(A, msg);
+}
+void SoldierHeadView::PlayEffB(const std::string& msg) {
+    Enqueue(B, msg);
+}
+void SoldierHeadView::PlayEffC(const std::string& msg) {
+    Enqueue(C, msg);
+}
+void SoldierHeadView::PlayEffD(const std::string& msg) {
+    Enqueue(D, msg);
+}
+void SoldierHeadView::PlayEffE(const std::string& msg) {
+    Enqueue(E, msg);
+}
+void SoldierHeadView::PlayEffF(const std::string& msg) {
+    Enqueue(F, msg);
+}
+void SoldierHeadView::PlayEffG(const std::string& msg) {
+    Enqueue(G, msg);
+}
+void SoldierHeadView::PlayEffH(const std::string& msg) {
+    Enqueue(H, msg);
+}
+void SoldierHeadView::PlayEffI(const std::string& msg) {
+    Enqueue(I, msg);
+}
+void SoldierHeadView::PlayEffJ(const std::string& msg, float topR, float topG, float topB, float topA,
+                               float bottomR, float bottomG, float bottomB, float bottomA) {
+    Enqueue(J, msg, Engine::Color(topR, topG, topB, topA), Engine::Color(bottomR, bottomG, bottomB, bottomA));
+}
+void SoldierHeadView::PlayEffK(const std::string& msg) {
+    Enqueue(K, msg);
+}
+void SoldierHeadView::PlayEffL(const std::string& msg) {
+    Enqueue(L, msg);
 }
 
 void SoldierHeadView::LateUpdate() {
@@ -441,25 +460,27 @@ void SoldierHeadView::LateUpdate() {
     for (int i = _effQueueListCount - 1; i >= 0; --i) {
         if (_effQueueDelayArr[i] > 0)
             _effQueueDelayArr[i] -= dt;
-        if (!_effQueueList[i].empty() && _effQueueDelayArr[i] <= 0) {
+        std::deque<TmpCls>& queue = *_effQueueList[i];
+        if (!queue.empty() && _effQueueDelayArr[i] <= 0) {
             _effQueueDelayArr[i] = QUEUE_INTERVAL;
-            TmpCls entry = std::move(_effQueueList[i].front());
-            _effQueueList[i].pop_front();
-            Play(std::move(entry));
+            TmpCls entry = std::move(queue.front());
+            queue.pop_front();
+            PlayEff(std::move(entry));
         }
     }
 }
 
-void SoldierHeadView::Play(TmpCls entry) {
-    FlyTextPools* pools = FlyTextPools::ForBattle();
-    Engine::SceneObject* go = pools ? pools->Get(entry.kind) : nullptr;
+void SoldierHeadView::PlayEff(TmpCls entry) {
+    GameBase::ObjectPool::SceneObjectPool* pool = entry.pool.get();
+    std::optional<Engine::Ref<Engine::SceneObject>> taken = pool ? pool->ExitPool() : std::nullopt;
+    Engine::SceneObject* go = taken ? taken->get() : nullptr;
     if (!go)
         return;
     go->SetParent(flyRoot.get(), false);
     go->SetActive(false);
     auto* label = go->GetComponentInChildren<Engine::UILabel>(true);
     if (!label) {
-        pools->Release(entry.kind, go);
+        pool->EnterPool(*taken);
         return;
     }
     FlyTextEnd* end = go->GetComponent<FlyTextEnd>();
@@ -492,8 +513,8 @@ void SoldierHeadView::ClearEff(FlyTextEnd* end) {
     std::erase_if(_playing, [end](const Engine::Ref<FlyTextEnd>& r) { return !r || r.get() == end; });
     auto entry = std::static_pointer_cast<TmpCls>(end->data);
     end->data.reset();
-    if (FlyTextPools* pools = FlyTextPools::ForBattleIfAny())
-        pools->Release(entry ? entry->kind : 0, end->gameObject());
+    if (entry && entry->pool)
+        entry->pool->EnterPool(entry->go);
 }
 
 }  // namespace Zel::Battle::View

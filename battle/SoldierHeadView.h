@@ -14,6 +14,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/UILayoutTarget.h"
+#include "framework/pool/SceneObjectPool.h"
 
 namespace Engine {
 class UIGrid;
@@ -53,8 +54,8 @@ private:
     Engine::Task Countdown();
 };
 
-// The pools of the twelve flying-text kinds of a battle, on the battle object: templates from the layout
-// "ui/battle/fly_texts" (children "A" to "L"), objects made on demand and parked when given back.
+// Builds the battle's twelve flying-text pools on the battle object: templates from the layout
+// "ui/battle/fly_texts" (children "A" to "L"), one pool per kind, set as the battle's `poolA` to `poolL`.
 class FlyTextPools final : public Engine::Component {
     ZEL_COMPONENT(FlyTextPools)
 public:
@@ -63,12 +64,6 @@ public:
 
     // The pools of the running battle (made on its object on first use); null without a battle.
     static FlyTextPools* ForBattle();
-    // The pools of the running battle when they exist; never makes them.
-    static FlyTextPools* ForBattleIfAny();
-    Engine::SceneObject* Get(int kind);
-    void Release(int kind, Engine::SceneObject* go);
-    size_t ParkedCount(int kind) const;
-    size_t MadeCount(int kind) const { return kind >= 0 && kind < KINDS ? _made[kind] : 0; }
 
 protected:
     void Awake() override;
@@ -76,8 +71,6 @@ protected:
 private:
     Engine::Ref<Engine::SceneObject> _templates;
     Engine::Ref<Engine::SceneObject> _parking;
-    std::array<std::vector<Engine::Ref<Engine::SceneObject>>, KINDS> _parked;
-    std::array<size_t, KINDS> _made{};
 };
 
 // The title a head view shows (the player's title row's looks).
@@ -101,7 +94,7 @@ public:
 
     // One queued flying text.
     struct TmpCls {
-        int kind = 0;
+        Engine::Ref<GameBase::ObjectPool::SceneObjectPool> pool;
         Engine::Ref<Engine::SceneObject> go;
         std::string msg;
         Engine::Color colorTop{0, 0, 0, 0}, colorBottom{0, 0, 0, 0};
@@ -155,9 +148,22 @@ public:
     void FlyDaZhaoSkill(const std::string& name);
     void FlyLevel(uint32_t amount);
     void FlyExp(uint32_t amount);
-    void PlayEff(int kind, const std::string& msg, Engine::Color top = {0, 0, 0, 0},
-                 Engine::Color bottom = {0, 0, 0, 0});
-    size_t QueuedCount(int kind) const { return kind >= 0 && kind < 12 ? _effQueueList[kind].size() : 0; }
+    void PlayEffA(const std::string& msg);
+    void PlayEffB(const std::string& msg);
+    void PlayEffC(const std::string& msg);
+    void PlayEffD(const std::string& msg);
+    void PlayEffE(const std::string& msg);
+    void PlayEffF(const std::string& msg);
+    void PlayEffG(const std::string& msg);
+    void PlayEffH(const std::string& msg);
+    void PlayEffI(const std::string& msg);
+    void PlayEffJ(const std::string& msg, float topR, float topG, float topB, float topA, float bottomR,
+                  float bottomG, float bottomB, float bottomA);
+    void PlayEffK(const std::string& msg);
+    void PlayEffL(const std::string& msg);
+    size_t QueuedCount(int kind) const {
+        return kind >= 0 && kind < _effQueueListCount ? _effQueueList[kind]->size() : 0;
+    }
 
     // The text of a number change: none when about 0, else the whole absolute value.
     static std::optional<std::string> NumberText(float change);
@@ -170,15 +176,21 @@ protected:
 private:
     void BindParts();
     void Relayout();
-    void Play(TmpCls entry);
+    void Enqueue(int kind, const std::string& msg, Engine::Color top = {0, 0, 0, 0},
+                 Engine::Color bottom = {0, 0, 0, 0});
+    void PlayEff(TmpCls entry);
     void ClearEff(FlyTextEnd* end);
     int DepthBase() const;
 
     std::map<uint32_t, Engine::Ref<Engine::SceneObject>> _buffDic;
-    std::vector<Engine::Ref<Engine::SceneObject>> _buffPool;
-    std::array<std::deque<TmpCls>, 12> _effQueueList;
-    std::array<float, 12> _effQueueDelayArr{};
+    std::vector<Engine::Ref<Engine::SceneObject>> buffGOPool;
+    std::deque<TmpCls> _effAQueue, _effBQueue, _effCQueue, _effDQueue, _effEQueue, _effFQueue, _effGQueue,
+        _effHQueue, _effIQueue, _effJQueue, _effKQueue, _effLQueue;
     static constexpr int _effQueueListCount = 12;
+    std::array<std::deque<TmpCls>*, _effQueueListCount> _effQueueList{
+        &_effAQueue, &_effBQueue, &_effCQueue, &_effDQueue, &_effEQueue, &_effFQueue,
+        &_effGQueue, &_effHQueue, &_effIQueue, &_effJQueue, &_effKQueue, &_effLQueue};
+    std::array<float, _effQueueListCount> _effQueueDelayArr{};
     bool _enableDepth = false;
     std::vector<Engine::Ref<Engine::UIWidget>> _needChangeDepthUIWidget;
     std::vector<int> _needChangeDepthUIWidgetDepth;

@@ -4,10 +4,12 @@
 #include "battle/SoldierHeadView.h"
 #include "battle/buff/BuffData.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/Resources.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tests/support/TestProviders.h"
 
 using namespace BattleViewTest;
-using Zel::Battle::View::FlyTextPools;
 using Zel::Battle::View::SoldierHeadView;
 
 namespace {
@@ -30,7 +32,7 @@ struct HeadWorld : ScreensWorld {
     size_t PlayingCount(char kind) const {
         size_t n = 0;
         for (const auto& child : head->flyRoot->children())
-            if (child->activeSelf() && child->name() == std::string(1, kind))
+            if (child->activeSelf() && child->name().starts_with(std::string(1, kind)))
                 ++n;
         return n;
     }
@@ -92,16 +94,17 @@ TEST(SoldierHeadView, EachKindShowsOneTextEveryTenthOfASecondOnRealTime) {
     for (int i = 0; i < 3 * 18; ++i) world.battle.Step(0.04);
     EXPECT_EQ(world.head->QueuedCount(SoldierHeadView::A), 0u);
     // Played texts go back to their pool when their animation ends, and are used again.
-    FlyTextPools* pools = FlyTextPools::ForBattleIfAny();
-    ASSERT_NE(pools, nullptr);
+    auto* pool = world.battle.battle->poolA.get();
+    ASSERT_NE(pool, nullptr);
     for (int i = 0; i < 40; ++i) world.battle.Step(0.04);
     EXPECT_EQ(world.PlayingCount('A'), 0u);
-    const size_t made = pools->MadeCount(SoldierHeadView::A);
+    const size_t made = pool->InPools().size() + pool->OutPools().size();
     EXPECT_LE(made, 12u) << "at most the texts alive at once are made";
-    EXPECT_EQ(pools->ParkedCount(SoldierHeadView::A), made);
+    EXPECT_EQ(pool->OutPools().size(), 0u) << "every played text is back in its pool";
     world.head->FlyHp(-5, false, false, false, false, false);
     world.battle.Step(0.04);
-    EXPECT_EQ(pools->MadeCount(SoldierHeadView::A), made);
+    EXPECT_EQ(pool->InPools().size() + pool->OutPools().size(), made);
+    EXPECT_EQ(pool->OutPools().size(), 1u);
     Engine::Time::timeScale(1);
 }
 
@@ -157,3 +160,29 @@ TEST(SoldierHeadView, DepthFollowsTheModelsZAndFacingCopiesTheTarget) {
 }
 
 }  // namespace
+
+TEST(SoldierHeadView, TheBattleSetsTwelvePoolsAndGivesTheirTemplatesItsFontWhenTheFontExists) {
+    for (const bool fontShipped : {true, false}) {
+        auto memory = std::make_shared<ZelTest::MemoryProvider>();
+        if (fontShipped)
+            memory->Put(Zel::Battle::Model::BattleProxy::FLY_TEXT_FONT, "font bytes", ".ttf");
+        {
+            ScreensWorld world;
+            Engine::Resources::Get().AddProvider(memory);
+            world.Start(105);
+            auto* battle = world.battle.battle;
+            for (int kind = 0; kind < 12; ++kind) {
+                auto* pool = battle->FlyTextPoolOf(kind);
+                ASSERT_NE(pool, nullptr) << kind;
+                ASSERT_TRUE(pool->template_) << kind;
+                EXPECT_EQ(pool->template_->name(), std::string(1, static_cast<char>('A' + kind)));
+                auto* label = pool->template_->GetComponentInChildren<Engine::UILabel>(true);
+                ASSERT_NE(label, nullptr) << kind;
+                EXPECT_EQ(label->font(), fontShipped ? "font/normal_fontbd" : "") << kind;
+            }
+            EXPECT_EQ(battle->FlyTextPoolOf(12), nullptr);
+            EXPECT_EQ(battle->FlyTextPoolOf(-1), nullptr);
+            Engine::Resources::Get().RemoveProvider(memory.get());
+        }
+    }
+}

@@ -269,19 +269,24 @@ void BattleCameraController::ZoomInCamera() {
         return;
     _isZoomCamera = true;
     _zoomStartFildOfView = cam->fieldOfView;
-    float start = _zoomStartFildOfView;
+    const float start = _zoomStartFildOfView;
     // The pulse keeps the view as it is while it runs; only its end puts the saved value back.
     Engine::Tween::Value(
         gameObject(), start, start * 0.8f, 0.5f, [](float) {}, true)
-        ->SetOnFinished([this, start] {
-            Engine::Tween::Value(
-                gameObject(), start * 0.8f, start, 0.5f, [](float) {}, true, 0.3f)
-                ->SetOnFinished([this] {
-                    if (Engine::Camera* c = battleCamera.get())
-                        c->fieldOfView = _zoomStartFildOfView;
-                    _isZoomCamera = false;
-                });
-        });
+        ->SetOnFinished([this] { ZoomInCameraStep1(); });
+}
+
+void BattleCameraController::ZoomInCameraStep1() {
+    const float start = _zoomStartFildOfView;
+    Engine::Tween::Value(
+        gameObject(), start * 0.8f, start, 0.5f, [](float) {}, true, 0.3f)
+        ->SetOnFinished([this] { ZoomInCameraEnd(); });
+}
+
+void BattleCameraController::ZoomInCameraEnd() {
+    if (Engine::Camera* c = battleCamera.get())
+        c->fieldOfView = _zoomStartFildOfView;
+    _isZoomCamera = false;
 }
 
 // --- black screen and highlight

@@ -81,6 +81,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    void ZoomInCameraStep1();
+    void ZoomInCameraEnd();
     void BuildMissingRig();
     Engine::Task FlowCameraRoot();
     Engine::Task PlayWinCameraStart(Engine::Vector3 centre);

@@ -43,11 +43,17 @@ public:
 
     static thread_local BattleComboController* instance;
 
-    Engine::Event<bool> playComboSkillActoin;
-    Engine::Event<> stopComboSkillActoin;
-    Engine::Event<SoldierInstance*> playDaZhaoAction;
-    Engine::Event<SoldierInstance*> stopDaZhaoAction;
-    Engine::Event<bool> newHandPlayDazhaoSkillActoin;
+    using PlayComboSkillActoin = Engine::Event<bool>;
+    using StopComboSkillActoin = Engine::Event<>;
+    using PlayDaZhaoAction = Engine::Event<SoldierInstance*>;
+    using StopDaZhaoAction = Engine::Event<SoldierInstance*>;
+    using NewHandPlayDazhaoSkillActoin = Engine::Event<bool>;
+
+    PlayComboSkillActoin playComboSkillActoin;
+    StopComboSkillActoin stopComboSkillActoin;
+    PlayDaZhaoAction playDaZhaoAction;
+    StopDaZhaoAction stopDaZhaoAction;
+    NewHandPlayDazhaoSkillActoin newHandPlayDazhaoSkillActoin;
     bool autoReleaseMySkill = true;
     bool showComboAni = false;
     std::function<void()> firstNewHandAfterDaZhaoStroyEndAction;

@@ -278,8 +278,12 @@ Engine::Task BattleSoldierItem::FadeSelected(bool on) {
         t += Engine::Time::unscaledDeltaTime();
         sprite->alpha(from + (to - from) * std::min(1.0f, t / kTweenSeconds));
     }
-    if (!_selected)
-        sprite->gameObject()->SetActive(false);
+    SelectedTweenEnd();
+}
+
+void BattleSoldierItem::SelectedTweenEnd() {
+    if (!_selected && selectedSprite)
+        selectedSprite->gameObject()->SetActive(false);
 }
 
 void BattleSoldierItem::Selected(bool value) {
@@ -294,8 +298,7 @@ void BattleSoldierItem::Selected(bool value) {
         RestartCoroutine(FadeSelected(value), "Selected");
     else {
         selectedSprite->alpha(value ? 1.0f : 0.0f);
-        if (!value)
-            selectedSprite->gameObject()->SetActive(false);
+        SelectedTweenEnd();
     }
 }
 

@@ -69,6 +69,8 @@ private:
     void SetGray(bool gray);
     void TouchEnabled(bool on);
     Engine::Task FadeSelected(bool on);
+    // The end of the highlight's fade: a faded-out highlight is hidden unless the item was selected again.
+    void SelectedTweenEnd();
     Engine::Task ScaleTo(float scale, float seconds);
     Engine::Task LaterHideHeroEffect(std::shared_ptr<Model::BattleSoldierInfo> info);
 

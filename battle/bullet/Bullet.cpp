@@ -89,9 +89,13 @@ void Bullet::OnAutoDestroy() {
 }
 
 void LinearBullet::Start() {
+    if (const Soldier::SoldierInstance* r = receiver.get())
+        _receiverT = r->GetTransformByPos(Game::EModelPos::Body);
+    if (const Soldier::SoldierInstance* s = sender.get())
+        _senderT = s->GetTransformByPos(Game::EModelPos::Body);
     defaultSpeedX = Game::GameData::GetGameData().battleBulletSpeed;
-    Engine::Vector3 target = TargetPos();
-    float senderX = SenderBodyPos().x;
+    Engine::Vector3 target = ReceiverPos();
+    float senderX = _senderT ? _senderT->position().x : gameObject()->position().x;
     _distance = target.x - senderX;
     _lastInLeft = target.x >= senderX;
 }
@@ -100,7 +104,7 @@ void LinearBullet::Update() {
     if (_hit)
         return;
     Engine::SceneObject* o = gameObject();
-    Engine::Vector3 target = TargetPos();
+    Engine::Vector3 target = ReceiverPos();
     Engine::Vector3 pos = o->position();
     Engine::Vector3 diff = target - pos;
     float step = defaultSpeedX * Step();
@@ -121,6 +125,10 @@ void LinearBullet::Update() {
     _lastInLeft = inLeft;
     if (!(target == pos))
         o->rotation(Engine::Quaternion::LookRotation(target - pos));
+}
+
+Engine::Vector3 LinearBullet::ReceiverPos() const {
+    return _receiverT && receiver ? _receiverT->position() : recvPos;
 }
 
 void LinearBullet::OnDestroy() {

@@ -79,7 +79,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where the receiver's body point is now, or where it was aimed at once it is gone.
+    Engine::Vector3 ReceiverPos() const;
+
     bool _lastInLeft = false;
+    // The Body points of receiver and caster, taken when the flight starts.
+    Engine::Ref<Engine::SceneObject> _receiverT, _senderT;
 };
 
 // Flies a fixed arc in the caster's vertical plane and lands, after |distance| / speed seconds, where the

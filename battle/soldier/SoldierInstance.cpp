@@ -105,33 +105,34 @@ View::SoldierHeadView* SoldierInstance::HangHeadView() {
     return head;
 }
 
-SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<Model::BattleSoldierInfo> info,
-                                                        const std::string& btRootName,
-                                                        Engine::SceneObject* parent) {
-    SoldierInstance* s = MakeBody(info ? info->soldierName : "soldier", parent);
+SoldierInstance* SoldierInstance::CreateSoldierInstance(
+    std::shared_ptr<Model::BattleSoldierInfo> battleSoldierInfo, const std::string& btName,
+    Engine::SceneObject* parent) {
+    SoldierInstance* s = MakeBody(battleSoldierInfo ? battleSoldierInfo->soldierName : "soldier", parent);
     Engine::SceneObject* body = s->gameObject();
     // A fighter always has a body to be hit and to carry effects: a cube stands in for a missing or empty
     // model.
-    if (info && info->eSoldierType == Model::ESoldierType::Monster) {
+    if (battleSoldierInfo && battleSoldierInfo->eSoldierType == Model::ESoldierType::Monster) {
         // The record holds the row of its xmlId (with the wave's attributes); the table is asked only
         // without.
-        auto row =
-            info->monsterData ? info->monsterData : Hero::Model::MonsterData::GetMonsterData(info->xmlId);
+        auto row = battleSoldierInfo->monsterData
+                       ? battleSoldierInfo->monsterData
+                       : Hero::Model::MonsterData::GetMonsterData(battleSoldierInfo->xmlId);
         if (!row)
-            MDebug::LogWarning("soldier " + std::to_string(info->xmlId) +
+            MDebug::LogWarning("soldier " + std::to_string(battleSoldierInfo->xmlId) +
                                ": no monster row; a cube stands in");
         s->ReplaceModel(body, row ? row->model : std::string(), CTRL_ALL, true);
-    } else if (info && info->eSoldierType == Model::ESoldierType::Hero) {
-        s->ReplaceModel(body, info->soldierModel, CTRL_ALL, true);
-        s->ChangeWing(
-            Hero::Model::HeroUtil::GetWingsModelName(info->heroInfo ? info->heroInfo->hero.get() : nullptr));
+    } else if (battleSoldierInfo && battleSoldierInfo->eSoldierType == Model::ESoldierType::Hero) {
+        s->ReplaceModel(body, battleSoldierInfo->soldierModel, CTRL_ALL, true);
+        s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(
+            battleSoldierInfo->heroInfo ? battleSoldierInfo->heroInfo->hero.get() : nullptr));
     }
-    s->_battleSoldierInfo = std::move(info);
-    s->_btRootName = btRootName;
+    s->_battleSoldierInfo = std::move(battleSoldierInfo);
+    s->_btRootName = btName;
     s->ChangeWeapon(s->_battleSoldierInfo ? s->_battleSoldierInfo->weaponModel : std::string());
     View::SoldierHeadView* head = s->HangHeadView();
     head->SoldierName(s->_battleSoldierInfo ? s->_battleSoldierInfo->soldierName : std::string());
-    if (btRootName != "simple_hero")
+    if (btName != "simple_hero")
         head->EnableDepth(true);
     s->ShowFootShadow(false);
     // A resized body keeps its head view at the common size.
@@ -453,10 +454,10 @@ void SoldierInstance::SetSoldierHeadViewTargetTransfrom() {
         head->targetTransfrom = target;
 }
 
-Engine::SceneObject* SoldierInstance::GetTransformByPos(Game::EModelPos pos) const {
+Engine::SceneObject* SoldierInstance::GetTransformByPos(Game::EModelPos eModelPos) const {
     using P = Game::EModelPos;
     Engine::SceneObject* node = nullptr;
-    switch (pos) {
+    switch (eModelPos) {
         case P::Body:
             node = _transformBody.get();
             break;

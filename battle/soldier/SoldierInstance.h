@@ -59,10 +59,10 @@ public:
     static constexpr float CAPSULE_RADIUS = 0.65f;
 
     // A battle fighter for a record: a body root with the record's model (a cube when the model is missing),
-    // wings, weapon, head view, boss halo, driven by the tree "config/ai/" + btRootName. Returned active,
+    // wings, weapon, head view, boss halo, driven by the tree "config/ai/" + btName. Returned active,
     // under `parent`.
-    static SoldierInstance* CreateSoldierInstance(std::shared_ptr<Model::BattleSoldierInfo> info,
-                                                  const std::string& btRootName,
+    static SoldierInstance* CreateSoldierInstance(std::shared_ptr<Model::BattleSoldierInfo> battleSoldierInfo,
+                                                  const std::string& btName,
                                                   Engine::SceneObject* parent = nullptr);
     // A display figure of a hero, named after it, on the tree "simple_hero"; the model in the controller
     // variant `ctrlName`. A null hero gives a bare body (logged).
@@ -101,7 +101,7 @@ public:
     Engine::SceneObject* HPBarPos() const { return _transformHPBar.get(); }
 
     // --- attachment and looks
-    Engine::SceneObject* GetTransformByPos(Game::EModelPos pos) const;
+    Engine::SceneObject* GetTransformByPos(Game::EModelPos eModelPos) const;
     // The name, hp and flying-text widget over the figure; null when it has none (or it is gone).
     View::SoldierHeadView* SoldierHeadView() const;
     Engine::SceneObject* FootShadow() const { return _footShadow.get(); }

@@ -146,7 +146,7 @@ void ChapterAchievableView::OnEnable() {
     }
     if (tagsGrid)
         tagsGrid->Reposition();
-    CheckReminder(track);
+    CheckAllTypeReminder();
     if (controller)
         controller->resetAllMapTimesDelegate.Add(this,
                                                  &ChapterAchievableView::Proc_RestAllMapEvaluationTimes);
@@ -358,11 +358,7 @@ void ChapterAchievableView::ChangeShow(EGuaJiORChongZhi mode) {
             sp_gou->SetActive(false);
     }
     if (mode == EGuaJiORChongZhi::ChongZhi) {
-        std::vector<std::pair<int32_t, uint32_t>> keyed;
-        for (uint32_t id : allMapId) keyed.emplace_back(Store().getCanSelectCount(id) == 1 ? 0 : 1, id);
-        std::stable_sort(keyed.begin(), keyed.end());
-        allMapId.clear();
-        for (const auto& [group, id] : keyed) allMapId.push_back(id);
+        std::sort(allMapId.begin(), allMapId.end(), sortChongZhi);
     } else {
         allMapId = allMapId_01;
     }
@@ -605,6 +601,19 @@ bool ChapterAchievableView::OpenOrCloseUIHandler(Observers::INotification* n) {
         ChangeShow(EGuaJiORChongZhi::GuaJi);
     }
     return true;
+}
+
+bool ChapterAchievableView::sortChongZhi(uint32_t a, uint32_t b) {
+    const bool aSelectable = Store().getCanSelectCount(a) == 1;
+    const bool bSelectable = Store().getCanSelectCount(b) == 1;
+    if (aSelectable != bSelectable)
+        return aSelectable;
+    return a < b;
+}
+
+void ChapterAchievableView::CheckAllTypeReminder() {
+    MapController* controller = MapController::Instance();
+    CheckReminder(controller ? controller->DefaultMapType() : EMapSubType::Normal);
 }
 
 void ChapterAchievableView::CheckReminder(EMapSubType type) {

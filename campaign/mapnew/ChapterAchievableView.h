@@ -72,6 +72,10 @@ protected:
 private:
     void refreshTagState();
     void CheckReminder(Game::EMapSubType type);
+    // The red dot of the screen's own track.
+    void CheckAllTypeReminder();
+    // Reset order: chapters with a stage that can be reset first, then by chapter id.
+    static bool sortChongZhi(uint32_t a, uint32_t b);
     void BuildRows();
     void cleanWrap();
     void SetUpWrap();

@@ -140,6 +140,11 @@ uint32_t UsedToday(ERefershType type) {
     return Game_() ? Game_()->GetRefreshCount(type) : 0;
 }
 
+// The ways of getting what is lacking.
+void LackTips(EGameResType type, uint32_t subId) {
+    UI::UIUtil::ShowResTips(Game::GameResData(type, subId, 0), Game::ResTipsType::Lack);
+}
+
 uint64_t Owned(EGameResType type, uint32_t subId) {
     return UI::GameResUtil::GetGameResCount({type, subId, 0});
 }
@@ -627,7 +632,7 @@ void MapController::ShowBuyStaminaTips() {
 }
 
 void MapController::ShowLackTips(EGameResType type, uint32_t subId) {
-    UI::UIUtil::ShowResTips(Game::GameResData(type, subId, 0), Game::ResTipsType::Lack);
+    LackTips(type, subId);
 }
 
 bool MapController::HasResetTimes(const Model::MapInfo& info) const {
@@ -754,14 +759,17 @@ void BuyStageTimes(EMapSubType track, ERefershType counter, uint32_t limit, bool
     }
     const uint32_t bought = game->GetBuyTimes(counter);
     if (bought >= limit) {
-        MDebug::LogWarning("purchase limit of the VIP level reached");
+        LackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::VipLevel));
         return;
     }
     const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(counter, bought);
     const uint64_t owned = payInItem ? Owned(EGameResType::ITEM, MapController::PURCHASE_ITEM)
                                      : game->GetBaseRes(EBaseResType::Diamond);
     if (owned < price) {
-        MDebug::LogWarning(payInItem ? "not enough purchase items" : "not enough diamonds");
+        if (payInItem)
+            LackTips(EGameResType::ITEM, MapController::PURCHASE_ITEM);
+        else
+            LackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::Diamond));
         return;
     }
     if (Game::GameController* gc = Game::GameController::Instance())

@@ -411,6 +411,63 @@ TEST(MapController, LackingCostsOpenTheLackTips) {
     EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ChallengeInstanceReq>().empty());
 }
 
+// The confirm of a time purchase checks again at the tap: the VIP's limit, then the price; each refusal opens
+// the lack tips of what is missing and sends nothing.
+TEST(MapController, TimePurchaseConfirmsOpenTheLackTipsOfWhatIsMissing) {
+    using Zel::Game::EBaseResType;
+    using Zel::Game::EGameResType;
+    using Zel::Game::ERefershType;
+    struct Case {
+        const char* name;
+        void (MapController::*confirm)();
+        ERefershType counter;
+        uint32_t bought, diamonds;
+        EGameResType lackType;  // RES with subId 0: sent
+        uint32_t lackId;
+    };
+    const uint32_t vip = static_cast<uint32_t>(EBaseResType::VipLevel);
+    const uint32_t diamond = static_cast<uint32_t>(EBaseResType::Diamond);
+    const Case cases[] = {
+        {"epic at the VIP's 5 purchases", &MapController::ClickConfirmBuyEpicMapCount, ERefershType::Epic, 5,
+         1000, EGameResType::RES, vip},
+        {"epic short of its 100 diamonds", &MapController::ClickConfirmBuyEpicMapCount, ERefershType::Epic, 1,
+         99, EGameResType::RES, diamond},
+        {"epic paid", &MapController::ClickConfirmBuyEpicMapCount, ERefershType::Epic, 1, 100,
+         EGameResType::RES, 0},
+        {"legend at the VIP's 3 purchases", &MapController::ClickConfirmBuyLegendMapCount,
+         ERefershType::Legend, 3, 1000, EGameResType::RES, vip},
+        {"legend short of its 80 diamonds", &MapController::ClickConfirmBuyLegendMapCount,
+         ERefershType::Legend, 0, 79, EGameResType::RES, diamond},
+        {"god challenge without the purchase item", &MapController::ClickConfirmBuyGodChallengeMapCount,
+         ERefershType::GodChallengeMapTimes, 0, 1000, EGameResType::ITEM, MapController::PURCHASE_ITEM},
+        {"god challenge at the VIP's 2 purchases", &MapController::ClickConfirmBuyGodChallengeMapCount,
+         ERefershType::GodChallengeMapTimes, 2, 1000, EGameResType::RES, vip},
+    };
+    for (const Case& c : cases) {
+        CampaignWorld world;
+        world.Login({{110, 3}});
+        std::vector<Zel::Game::GameResData> shown;
+        TestSupport::Restore keep(Zel::UI::UIUtil::showResTips);
+        Zel::UI::UIUtil::showResTips = [&shown](const Zel::Game::GameResData& res,
+                                                Zel::Game::ResTipsType type) {
+            EXPECT_EQ(type, Zel::Game::ResTipsType::Lack);
+            shown.push_back(res);
+        };
+        world.game->SetBuyTimes(c.counter, c.bought);
+        world.game->SetBaseRes(EBaseResType::Diamond, c.diamonds);
+        (world.campaign->*c.confirm)();
+        const bool sends = c.lackId == 0;
+        EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_BuyPriceTimes_Req>().size(), sends ? 1u : 0u) << c.name;
+        if (sends) {
+            EXPECT_TRUE(shown.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0].eGameResType, c.lackType) << c.name;
+        EXPECT_EQ(shown[0].subId, c.lackId) << c.name;
+    }
+}
+
 TEST(MapController, DisplayedChallengeTimesAreCappedAtTen) {
     CampaignWorld world;
     world.Login({{110, 3}});

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/ScrollAnimation.h"
 #include "ui/util/UIUtil.h"
@@ -15,7 +16,6 @@ namespace Zel::MapNew::View {
 
 namespace {
 using GameBase::Language::Language;
-constexpr int UI_LAYER = 5;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void ChapterChallengeLetterView::Awake() {
     goCloseBtn = self->Find("core/goCloseBtn");
     textureBgL = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/scroll/textureBgL");
     textureBgR = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/scroll/textureBgR");
-    textureContent = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/scroll/textureContent");
+    textureContent = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/scroll/clip/textureContent");
     RegisterMessage("OnAnimated", [this](const Engine::MessageArg&) { OnAnimated(); });
     BaseView::Awake();
 }
@@ -57,11 +57,12 @@ void ChapterChallengeLetterView::SetData(std::shared_ptr<Model::ChapterInfo> cha
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), from, {0, 0, 0}, animationSpeed,
                                 gameObject(), "OnAnimated");
     _info = std::move(chapter);
-    if (textureBgL && Language::Load("texture/tiaozhanshu_juanzhou"))
+    // Set by name even where this edition ships no such picture.
+    if (textureBgL)
         textureBgL->mainTexture("texture/tiaozhanshu_juanzhou");
-    if (textureBgR && Language::Load("texture/tiaozhanshu_juanzhou"))
+    if (textureBgR)
         textureBgR->mainTexture("texture/tiaozhanshu_juanzhou");
-    if (textureContent && Language::Load("texture/tiaozhanshu_zhizhang"))
+    if (textureContent)
         textureContent->mainTexture("texture/tiaozhanshu_zhizhang");
     if (!_info || !_info->data)
         return;
@@ -72,11 +73,12 @@ void ChapterChallengeLetterView::SetData(std::shared_ptr<Model::ChapterInfo> cha
     if (modelNode) {
         for (int i = modelNode->childCount() - 1; i >= 0; --i)
             Engine::SceneObject::DestroyImmediate(modelNode->GetChild(i));
-        Engine::SceneObject* figure = Engine::SceneObject::Create("b1", modelNode.get());
-        auto* texture = figure->AddComponent<Engine::UITexture>();
-        texture->mainTexture("texture_hero/" + _info->data->challengeBodyModel + "/b1");
-        texture->depth(5);
-        figure->SetLayerRecursively(UI_LAYER);
+        if (Engine::SceneObject* figure =
+                Hero::Model::HeroUtil::LoadHeroBodyB1(_info->data->challengeBodyModel)) {
+            figure->SetParent(modelNode.get(), false);
+            if (auto* texture = figure->GetComponentInChildren<Engine::UITexture>(true))
+                texture->depth(5);
+        }
     }
 }
 

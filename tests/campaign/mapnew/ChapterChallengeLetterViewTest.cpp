@@ -6,6 +6,8 @@
 #include "battle/BattleScreenLinks.h"
 #include "campaign/mapnew/ChapterChallengeLetterView.h"
 #include "campaign/mapnew/ChapterInfoView.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/ui/UITexture.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 
 namespace {
@@ -46,9 +48,31 @@ TEST(ChapterChallengeLetterViewTest, TheLetterUnrollsStampsAClearedChallengeAndO
         w.Progress(c.progress);
         w.mapController->OpenChapter(EMapSubType::Normal, 1, 0);
         w.Step();
+        auto chapter = w.maps->GetChapterById(1);
+        auto row = std::make_shared<Zel::MapNew::Model::ChapterData>(*chapter->data);
+        row->challengeBodyModel = "hero_challenger";
+        chapter->data = row;
         ChapterChallengeLetterView* letter = w.OpenLetter(1);
         w.Step();
         EXPECT_EQ(w.Text(w.FindInView(LETTER, "core/lbTitle")), "Letter");
+        // The challenger's half-body picture stands under the model node, on the UI layer, at depth 5.
+        Engine::SceneObject* modelNode = w.FindInView(LETTER, "core/modelNode");
+        ASSERT_NE(modelNode, nullptr);
+        ASSERT_EQ(modelNode->childCount(), 1);
+        auto* figure = modelNode->GetChild(0)->GetComponentInChildren<Engine::UITexture>(true);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->mainTexture(), "texture_hero/hero_challenger/b1");
+        EXPECT_EQ(figure->depth(), 5);
+        EXPECT_EQ(modelNode->GetChild(0)->layer(), Engine::LayerMask::NameToLayer("UI"));
+        for (const auto& [node, picture] :
+             {std::pair{"core/scroll/textureBgL", "texture/tiaozhanshu_juanzhou"},
+              std::pair{"core/scroll/textureBgR", "texture/tiaozhanshu_juanzhou"},
+              std::pair{"core/scroll/clip/textureContent", "texture/tiaozhanshu_zhizhang"}}) {
+            Engine::SceneObject* o = w.FindInView(LETTER, node);
+            ASSERT_NE(o, nullptr) << node;
+            ASSERT_NE(o->GetComponent<Engine::UITexture>(), nullptr) << node;
+            EXPECT_EQ(o->GetComponent<Engine::UITexture>()->mainTexture(), picture) << node;
+        }
         letter->ClickClose();  // still flying: ignored
         w.Step(0.1);
         EXPECT_TRUE(w.ui->IsOpening(LETTER));

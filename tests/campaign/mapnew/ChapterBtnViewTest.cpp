@@ -8,7 +8,10 @@
 #include "campaign/mapnew/ChapterBtnView.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "ui/util/UIUtil.h"
 
@@ -91,6 +94,49 @@ TEST(ChapterBtnViewTest, ButtonsPopInOneAfterAnother) {
     EXPECT_LT(fourth->gameObject()->localScale().x, 0.5f);
     w.Step(0.1, 3);
     EXPECT_GT(fourth->gameObject()->localScale().x, 0.99f);
+}
+
+}  // namespace
+
+namespace {
+
+// The list's shipped template carries every part the button fills, so a closed chapter shows its text there.
+TEST(ChapterBtnViewTest, TheShippedTemplateCarriesEveryPartTheButtonFills) {
+    CampaignViewWorld w;
+    w.NewPlayer();
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
+    w.game->SetServerTime(MONDAY_NOON + 86400);  // a Tuesday: chapter 1 is closed
+    const char* path = "ui/map_new/select_challenge_chapter_view";
+    auto asset = GameBase::Language::Language::Load(path);
+    ASSERT_TRUE(asset);
+    Engine::SceneObject* holder = Engine::SceneObject::Create("holder", w.root);
+    holder->SetActive(false);
+    Engine::SceneObject* list = Engine::UILayout::Build(asset->bytes, holder, path);
+    ASSERT_NE(list, nullptr);
+    Engine::SceneObject* original = list->Find("core/goChapterTemplate");
+    ASSERT_NE(original, nullptr);
+    Engine::SceneObject* button = Engine::SceneObject::Instantiate(original, w.root);
+    button->SetActive(true);
+    auto* view = button->GetComponent<ChapterBtnView>();
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    view->SetTempletValue(std::make_shared<Zel::MapNew::Model::ActivityInfo>(
+                              Zel::MapNew::Model::ActivityData::GetActivityData(1)),
+                          0, 0.1f);
+    w.Step();
+    EXPECT_TRUE(view->m_teChapterBg && view->m_texHero && view->m_spChapterNameBG && view->m_spClear);
+    EXPECT_TRUE(view->m_lbChapterNo && view->m_lbChapterName && view->m_lbUnlockCondition);
+    EXPECT_TRUE(view->m_labelActivityName1 && view->m_labelActivityCondition &&
+                view->m_labelActivityNameBG1 && view->m_labelActivityNameBG2);
+    EXPECT_TRUE(view->m_spriteHasChestToReceiveReminder && view->effectNodeGod && view->effectNodeActivity &&
+                view->m_containerChapterInfo && view->m_containerActivityInfo && view->labelNode);
+    ASSERT_TRUE(view->m_tsChallengeScale);
+    ASSERT_TRUE(view->unOpenDescLabel);
+    EXPECT_FALSE(view->IsOpening());
+    EXPECT_TRUE(view->unOpenDescLabel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(view->unOpenDescLabel->text(), "Closed today");
+    EXPECT_TRUE(view->m_goActivityEffNode->activeSelf());
+    EXPECT_FALSE(view->m_goGodChallengeEffNode->activeSelf());
 }
 
 }  // namespace

@@ -277,6 +277,18 @@ void BindBattleProxyOperations(LuaClass& bp) {
                     return LuaValue::Shared(
                         std::shared_ptr<Model::BattleRandom>(std::shared_ptr<void>(), &b.Random()));
                 })
+        .Get<B>("poolA", [](B& b) { return LuaValue::Object(b.poolA.get()); })
+        .Get<B>("poolB", [](B& b) { return LuaValue::Object(b.poolB.get()); })
+        .Get<B>("poolC", [](B& b) { return LuaValue::Object(b.poolC.get()); })
+        .Get<B>("poolD", [](B& b) { return LuaValue::Object(b.poolD.get()); })
+        .Get<B>("poolE", [](B& b) { return LuaValue::Object(b.poolE.get()); })
+        .Get<B>("poolF", [](B& b) { return LuaValue::Object(b.poolF.get()); })
+        .Get<B>("poolG", [](B& b) { return LuaValue::Object(b.poolG.get()); })
+        .Get<B>("poolH", [](B& b) { return LuaValue::Object(b.poolH.get()); })
+        .Get<B>("poolI", [](B& b) { return LuaValue::Object(b.poolI.get()); })
+        .Get<B>("poolJ", [](B& b) { return LuaValue::Object(b.poolJ.get()); })
+        .Get<B>("poolK", [](B& b) { return LuaValue::Object(b.poolK.get()); })
+        .Get<B>("poolL", [](B& b) { return LuaValue::Object(b.poolL.get()); })
         .Get<B>("mySoldierRoot", [](B& b) { return LuaValue::Object(b.mySoldierRoot.get()); })
         .Get<B>("enemySoldierRoot", [](B& b) { return LuaValue::Object(b.enemySoldierRoot.get()); })
         .Get<B>("effectRoot", [](B& b) { return LuaValue::Object(b.effectRoot.get()); })
@@ -738,6 +750,22 @@ void BattleFormula::RegisterTypes(GameBase::Core::LuaInterpreter& interpreter) {
                     r.Next(static_cast<int32_t>(a[0].AsInteger()), static_cast<int32_t>(a[1].AsInteger())))};
             });
             interp->RegisterClass(std::move(random));
+        }
+        if (!interp->FindClass(typeid(BattleProxy::FlyTextPool))) {
+            // battle.poolA:ExitPool() hands out a flying-text object, pool:EnterPool(o) takes it back.
+            using Pool = BattleProxy::FlyTextPool;
+            LuaClass pool = LuaClass::Of<Pool>("SceneObjectPool");
+            pool.Call<Pool>(
+                    "ExitPool",
+                    [](Pool& p, GameBase::Core::LuaArgs) {
+                        std::optional<Pool::Handle> o = p.ExitPool();
+                        return GameBase::Core::LuaResults{o ? LuaValue::Object(o->get()) : LuaValue()};
+                    })
+                .Call<Pool>("EnterPool", [](Pool& p, GameBase::Core::LuaArgs a) {
+                    p.EnterPool(NodeAt(a, "EnterPool"));
+                    return GameBase::Core::LuaResults{};
+                });
+            interp->RegisterClass(std::move(pool));
         }
         GameBase::Core::ScriptDelegate::Register(*interp);
         LuaClass statics = LuaClass::Static("BattleProxy");

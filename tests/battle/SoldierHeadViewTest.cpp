@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/lua/LuaInterpreter.h"
 #include "tests/support/TestProviders.h"
 
 using namespace BattleViewTest;
@@ -185,4 +186,23 @@ TEST(SoldierHeadView, TheBattleSetsTwelvePoolsAndGivesTheirTemplatesItsFontWhenT
             Engine::Resources::Get().RemoveProvider(memory.get());
         }
     }
+}
+
+TEST(SoldierHeadView, ScriptsTakeAndGiveBackTheBattlesFlyingTextObjects) {
+    ScreensWorld world;
+    world.Start(105);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    ASSERT_TRUE(lua);
+    auto* pool = world.battle.battle->poolL.get();
+    ASSERT_NE(pool, nullptr);
+    auto taken =
+        lua->DoString("probeTaken = BattleProxy.instance.poolL:ExitPool() return probeTaken", "probe");
+    ASSERT_EQ(taken.size(), 1u);
+    Engine::SceneObject* o = taken[0].AsObject<Engine::SceneObject>();
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->name().starts_with("L"));
+    EXPECT_EQ(pool->OutPools().size(), 1u);
+    lua->DoString("BattleProxy.instance.poolL:EnterPool(probeTaken) probeTaken = nil", "probe");
+    EXPECT_TRUE(pool->OutPools().empty());
+    EXPECT_FALSE(o->activeSelf());
 }

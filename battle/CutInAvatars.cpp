@@ -4,6 +4,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITexture.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 
 namespace Zel::Battle::View {
 
@@ -37,11 +38,10 @@ Engine::SceneObject* CutInAvatars::AddAvatar(Engine::SceneObject* avatarTemplate
     // The half-body picture: the hero row's body under "ani", on the avatar's layer.
     if (Engine::SceneObject* ani = avatar->Find("ani")) {
         auto row = Hero::Model::HeroData::GetHeroData(heroId);
-        Engine::SceneObject* body = Engine::SceneObject::Create(row ? "body_" + row->halfBody : "body", ani);
-        body->layer(avatar->layer());
-        auto* texture = body->AddComponent<Engine::UITexture>();
-        if (row && !row->halfBody.empty())
-            texture->material("texture_hero/" + row->halfBody + "/b0_m");
+        if (Engine::SceneObject* body = Hero::Model::HeroUtil::LoadHeroBodyB2(row.get())) {
+            body->SetParent(ani, false);
+            body->SetLayerRecursively(avatar->layer());
+        }
     }
     if (auto* grid = parent->GetComponent<Engine::UIGrid>())
         grid->Reposition();

@@ -4,7 +4,9 @@
 #include "battle/CutInViews.h"
 #include "battle/DaZhaoSkillEff.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/UITexture.h"
 #include "hero/model/ComboSkillData.h"
+#include "hero/model/HeroData.h"
 
 using namespace ComboTest;
 using Zel::Battle::Controller::ComboSkillInfo;
@@ -113,6 +115,24 @@ TEST(CutInView, CombinationCutInShowsItsBandsAndEnds) {
         EXPECT_FALSE(eff->gameObject()->Find("comboSkillEff1_1")->activeSelf());
         EXPECT_EQ(Avatars(eff->gameObject(), "comboSkillEff1_2/topGo/topAvatarParent"), 2);
         EXPECT_EQ(Avatars(eff->gameObject(), "comboSkillEff1_2/bottomGo/bottomAvatarParent"), 1);
+        // Each avatar shows its hero's half-body picture under "ani", on the avatar's layer.
+        int pictures = 0;
+        for (const auto& avatar :
+             eff->gameObject()->Find("comboSkillEff1_2/topGo/topAvatarParent")->children()) {
+            if (!avatar->name().starts_with("avatar_"))
+                continue;
+            const uint32_t heroId = static_cast<uint32_t>(std::stoul(avatar->name().substr(7)));
+            auto hero = Zel::Hero::Model::HeroData::GetHeroData(heroId);
+            ASSERT_TRUE(hero && !hero->halfBody.empty()) << heroId;
+            Engine::SceneObject* ani = avatar->Find("ani");
+            ASSERT_NE(ani, nullptr);
+            auto* picture = ani->GetComponentInChildren<Engine::UITexture>(true);
+            ASSERT_NE(picture, nullptr) << heroId;
+            EXPECT_EQ(picture->mainTexture(), "texture_hero/" + hero->halfBody + "/b2");
+            EXPECT_EQ(picture->gameObject()->layer(), avatar->layer());
+            ++pictures;
+        }
+        EXPECT_EQ(pictures, 2);
         world.ui->Close(ComboSkillEff1::PATH, true);
     }
     for (size_t count : {0u, 3u}) {

@@ -663,7 +663,7 @@ int32_t BattleProxy::RemoveSoldier(uint64_t playerCharId) {
         return -1;
     for (size_t i = 0; i < _mySoldierList.size(); ++i) {
         SoldierInstance* s = _mySoldierList[i];
-        if (s->BattleSoldierInfo()->playerCharId != playerCharId)
+        if (!s || !s->BattleSoldierInfo() || s->BattleSoldierInfo()->playerCharId != playerCharId)
             continue;
         s->TryStopStrongSkill();
         _mySoldierList.erase(_mySoldierList.begin() + static_cast<std::ptrdiff_t>(i));

@@ -192,26 +192,8 @@ void SelectChallengeChapterView::RefreshChapters() {
             // Chapter states come with the login bundle; before it the list stays empty.
             MDebug::LogError(std::string("challenge chapters: ") + e.what());
         }
-        if (!info || !templ || !grid) {
-            // A chapter without its state can't be shown; the others still are.
-            MDebug::LogError("Clone chapter btn failed: null activity info.");
+        if (!CloneChapterBtn(grid, templ, info, position))
             continue;
-        }
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
-        copy->name("chapter" + std::to_string(row->festivityID));
-        auto* button = copy->GetComponent<ChapterBtnView>();
-        if (!button)
-            continue;
-        button->SetTempletValue(info, position, tweenScaleDelayUnitTimer);
-        if (auto* press = copy->GetComponent<Engine::UIButton>())
-            press->onClick.Add(button, [self = Engine::Ref<SelectChallengeChapterView>(this),
-                                        target = Engine::Ref<ChapterBtnView>(button)] {
-                if (SelectChallengeChapterView* view = self.get())
-                    view->ClickChapterBtn(target.get());
-            });
-        if (!m_dictChapterBtns.contains(row->festivityID))
-            m_dictChapterBtns[row->festivityID] = button;
-        copy->SetActive(true);
         ++position;
     }
     if (grid)
@@ -320,6 +302,33 @@ void SelectChallengeChapterView::Proc_PlayerLvUp(Game::EBaseResType type, uint32
 void SelectChallengeChapterView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PREFAB_PATH);
+}
+
+ChapterBtnView* SelectChallengeChapterView::CloneChapterBtn(Engine::SceneObject* parent,
+                                                            Engine::SceneObject* templ,
+                                                            const std::shared_ptr<Model::ActivityInfo>& info,
+                                                            int32_t index) {
+    if (!info || !templ || !parent) {
+        // A chapter without its state can't be shown; the others still are.
+        MDebug::LogError("Clone chapter btn failed: null activity info.");
+        return nullptr;
+    }
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, parent);
+    copy->name("chapter" + std::to_string(info->ChapterId()));
+    auto* button = copy->GetComponent<ChapterBtnView>();
+    if (!button)
+        return nullptr;
+    button->SetTempletValue(info, index, tweenScaleDelayUnitTimer);
+    if (auto* press = copy->GetComponent<Engine::UIButton>())
+        press->onClick.Add(button, [self = Engine::Ref<SelectChallengeChapterView>(this),
+                                    target = Engine::Ref<ChapterBtnView>(button)] {
+            if (SelectChallengeChapterView* view = self.get())
+                view->ClickChapterBtn(target.get());
+        });
+    if (!m_dictChapterBtns.contains(info->ChapterId()))
+        m_dictChapterBtns[info->ChapterId()] = button;
+    copy->SetActive(true);
+    return button;
 }
 
 }  // namespace Zel::MapNew::View

@@ -65,6 +65,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // One chapter button from the template under `parent`, filled and recorded; null (logged) without a
+    // chapter state, a template or a parent.
+    ChapterBtnView* CloneChapterBtn(Engine::SceneObject* parent, Engine::SceneObject* templ,
+                                    const std::shared_ptr<Model::ActivityInfo>& info, int32_t index);
     static int32_t getNearestTab();
     Engine::SceneObject* Grid() const;
     void RefreshUI();

@@ -18,6 +18,7 @@
 #include "game/GameProxy.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
@@ -188,11 +189,10 @@ void StoryView::RefreshModel(Engine::SceneObject* container, uint32_t heroId, in
         auto* panel = panelObject ? panelObject->GetComponent<Engine::UIPanel>() : nullptr;
         if (mUseTexutreHero) {
             auto hero = Hero::Model::HeroData::GetHeroData(heroId);
-            Engine::SceneObject* picture = Engine::SceneObject::Create("b1", container);
-            auto* texture = picture->AddComponent<Engine::UITexture>();
-            if (hero)
-                texture->mainTexture("texture_hero/" + hero->halfBody + "/b1");
-            picture->SetLayerRecursively(UI_LAYER);
+            if (Engine::SceneObject* picture = Hero::Model::HeroUtil::LoadHeroBodyB1(hero.get())) {
+                picture->SetParent(container, false);
+                picture->SetLayerRecursively(UI_LAYER);
+            }
         } else {
             CreateSpeakerModel(container, heroId, position, viewOrder);
         }

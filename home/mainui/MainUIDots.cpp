@@ -107,8 +107,9 @@ void MainUIView::RecomputeDots(const std::string& source) {
         SetDot("btnOfficialRank", f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
         Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
     }
-    if (starts(R::ServerTeamWarController::Owner))
-        Home(102, f.Test(R::ServerTeamWarController::ShowReminder));
+    if (starts(R::ServerTeamWarController::Owner) || starts(R::TreasureProxy::Owner) ||
+        starts(R::UnchartedProxy::Owner))
+        ResetCopyReminder();
     if (starts(R::WorldBossProxy::Owner))
         Home(43, f.Test(R::WorldBossProxy::MainUIReminder));
     if (starts(R::MapProxy::CalTotalRemainTimes(14)))
@@ -138,10 +139,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
         RefreshStrongHandler();
     if (starts(R::SevendaysAwardProxy::Owner)) {
         RefreshSevenDayBtnHandler();
-        for (int kind = 0; kind <= 4; ++kind) {
-            UpdateSevenDaysDataHandler(kind);
-            CloseSevendayHandler(kind);
-        }
+        UpdateSevendaysDataHandler(0);
+        for (int kind = 0; kind <= 4; ++kind) CloseSevendayHandler(kind);
     }
     if (starts(R::FirstRechargeProxy::Owner))
         RefreshFirstPayHideHandler();
@@ -181,6 +180,10 @@ void MainUIView::RefreshAllDots() {
     SetDot("btnBagNewTreasure", false);
 }
 
+void MainUIView::ResetCopyReminder() {
+    Home(102, Feed().Test(R::ServerTeamWarController::ShowReminder));
+}
+
 void MainUIView::ShowMailReminder() {
     SetDot("btnMail", Feed().Value(R::MailProxy::unReadMailNum) > 0);
     RefreshLTSubMenuReminder();
@@ -206,7 +209,12 @@ void MainUIView::ShowBottomRightSwitchReminder() {
 }
 
 void MainUIView::ShowRewardReminder() {
-    SetActive("rewardReminder", Dot("btnDiaoChanReward") || Dot("btn7DayUnit0") || Dot("btn7DayUnit1"));
+    auto unitDot = [this](size_t i) {
+        Engine::SceneObject* b = i < btn7DayUnits.size() ? btn7DayUnits[i].get() : nullptr;
+        auto* button = b ? b->GetComponent<UICustomMainButton>() : nullptr;
+        return button && button->ShowSpriteReminder();
+    };
+    SetActive("rewardReminder", Dot("btnDiaoChanReward") || unitDot(0) || unitDot(1));
 }
 
 void MainUIView::RefreshBagNewReminder() {
@@ -425,11 +433,9 @@ void MainUIView::RefreshStrongHandler() {
 void MainUIView::RefreshSevenDayBtnHandler() {
     auto row = Game::FunctionData::GetFunctionData(99u);
     const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
-    for (int i = 1; i <= 4; ++i) {
-        Engine::SceneObject* b = Widget("btn7DayUnit" + std::to_string(i));
-        if (b)
-            b->SetActive(i - 1 < individuals && row && row->isShow);
-    }
+    for (size_t i = 1; i < btn7DayUnits.size(); ++i)
+        if (Engine::SceneObject* b = btn7DayUnits[i].get())
+            b->SetActive(static_cast<int64_t>(i) - 1 < individuals && row && row->isShow);
 }
 
 void MainUIView::RefreshFirstPayHideHandler() {
@@ -490,20 +496,29 @@ void MainUIView::ResetMergeServerEventReminder() {
     SetDot("btnMergeServerEvent", Dot("btnSevenDayRanking"));
 }
 
+void MainUIView::UpdateSevendaysDataHandler(uint32_t /*id*/) {
+    UpdateSevenDaysDataHandler(0);
+    const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
+    for (int kind = 1; kind <= 4 && individuals > kind - 1; ++kind) UpdateSevenDaysDataHandler(kind);
+}
+
 void MainUIView::UpdateSevenDaysDataHandler(int kind) {
     const std::string k = std::to_string(kind);
     if (Feed().Test(R::SevendaysAwardProxy::closeSevenday(k)))
         return;
-    const int entry = kind >= 1 && kind <= 4 ? kind : 0;
-    SetDot("btn7DayUnit" + std::to_string(entry), Feed().Test(R::SevendaysAwardProxy::GetTipsDays(k)));
+    const size_t entry = kind >= 1 && kind <= 4 ? static_cast<size_t>(kind) : 0;
+    if (entry < sevendaysReminder.size())
+        if (Engine::SceneObject* dot = sevendaysReminder[entry].get())
+            dot->SetActive(Feed().Test(R::SevendaysAwardProxy::GetTipsDays(k)));
     ShowRewardReminder();
 }
 
 void MainUIView::CloseSevendayHandler(int kind) {
     if (!Feed().Test(R::SevendaysAwardProxy::closeSevenday(std::to_string(kind))))
         return;
-    if (kind >= 0 && kind <= 4)
-        SetActive("btn7DayUnit" + std::to_string(kind), false);
+    if (kind >= 0 && static_cast<size_t>(kind) < btn7DayUnits.size())
+        if (Engine::SceneObject* b = btn7DayUnits[kind].get())
+            b->SetActive(false);
     BtnSortByOrder();
 }
 

@@ -152,6 +152,7 @@ public:
     // The current first-recharge step's name, from the first-recharge feature.
     static std::string FirstRechargeName();
     // Seven-day kinds: 0 the server's, 1 to 4 the individual ones.
+    void UpdateSevendaysDataHandler(uint32_t id);  // the server's kind, then each individual kind held
     void UpdateSevenDaysDataHandler(int kind);
     void CloseSevendayHandler(int kind);
     void RefreshSpanServerShop();
@@ -223,6 +224,8 @@ private:
     void ShowHeroReminder();
     void ShowMailReminder();
     void RefreshLTSubMenuReminder();
+    // The function-102 dot of the new home; the treasure and uncharted changes relight it too.
+    void ResetCopyReminder();
     void ShowBottomRightSwitchReminder();
     void ShowRewardReminder();
     // The merged-server contest button: shown while the contest has rows, its dot while a reward waits; the
@@ -239,6 +242,8 @@ private:
 
     std::map<std::string, Engine::Ref<Engine::SceneObject>, std::less<>> m_widgets;
     std::vector<Engine::Ref<Engine::SceneObject>> m_topRight;
+    // The seven-day buttons (0 the server's, 1 to 4 the individual ones) and their dots.
+    std::vector<Engine::Ref<Engine::SceneObject>> btn7DayUnits, sevendaysReminder;
     std::shared_ptr<Hero::Model::HeroInfo> hero;
     std::shared_ptr<Hero::Model::EquipNewInfo> equipNewInfo;
     Engine::Task TryShowFingerCoroutine();

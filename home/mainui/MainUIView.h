@@ -19,6 +19,7 @@
 #include "ui/BaseView.h"
 
 namespace Engine {
+class UIBoxCollider;
 class UILabel;
 class UISprite;
 }  // namespace Engine
@@ -241,7 +242,7 @@ private:
     void ShowRechargePoints();
 
     std::map<std::string, Engine::Ref<Engine::SceneObject>, std::less<>> m_widgets;
-    std::vector<Engine::Ref<Engine::SceneObject>> m_topRight;
+    std::vector<Engine::Ref<Engine::SceneObject>> tableTopRightList;  // the sortable top-right buttons
     // The seven-day buttons (0 the server's, 1 to 4 the individual ones) and their dots.
     std::vector<Engine::Ref<Engine::SceneObject>> btn7DayUnits, sevendaysReminder;
     std::shared_ptr<Hero::Model::HeroInfo> hero;
@@ -252,8 +253,18 @@ private:
 
     bool shouldCheckBattleFinger = true;
     bool m_registered = false;
-    std::array<Rect, 7> m_menuRects{};
-    std::array<Rect, 7> m_openerRects{};
+    // The openers' and the sub-menus' rectangles (x-y world bounds of their box colliders).
+    Rect rectRBMenuButton, rectLTMenuButton, rectShopMenuButton, rectMergeServerEventButton,
+        rectRewardMenuButton, rectBagMenuButton, rectHaiwaiMenuButton;
+    Rect rectRBMenu, rectLTMenu, rectShopMenu, rectMergeServerEventMenu, rectRewardMenu, rectBagMenu,
+        rectHaiwaiMenu;
+    // The sub-menus' box colliders.
+    Engine::Ref<Engine::UIBoxCollider> colliderRBMenu, colliderShopMenu, colliderLTMenu,
+        colliderMergeServerEventMenu, colliderRewardMenu, colliderBagMenu, colliderHaiwaiMenu;
+    // A sub-menu type's rectangles and collider; null for a type outside 1..7.
+    Rect* MenuRectOf(int type);
+    Rect* OpenerRectOf(int type);
+    Engine::UIBoxCollider* ColliderOf(int type) const;
 };
 
 }  // namespace Zel::MainUI

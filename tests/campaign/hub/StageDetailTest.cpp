@@ -182,6 +182,22 @@ TEST_F(StageDetail, OverwhelmAsksForOneMarkedSweepAndReportsAWinAtOnce) {
     }
 }
 
+// Without a stage there is nothing to overwhelm: nothing is sent and the panel offers its close control at
+// once instead of a mask with no way out.
+TEST_F(StageDetail, AnOverwhelmPanelWithoutAStageSendsNothingAndCanBeClosed) {
+    world.Player(30, {{101, 10}}, {101});
+    sent.clear();
+    auto* panel =
+        world.ui->Open<Zel::MapNew::View::NianYaMapView>(Zel::MapNew::View::NianYaMapView::m_strPrefabPath);
+    ASSERT_NE(panel, nullptr);
+    world.Step();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(panel->gameObject()->Find("core/finish")->activeSelf());
+    EXPECT_FALSE(panel->gameObject()->Find("m_Mask")->activeSelf());
+    world.Tap(panel->gameObject()->Find("core/finish"));
+    EXPECT_EQ(world.ui->Get(Zel::MapNew::View::NianYaMapView::m_strPrefabPath), nullptr);
+}
+
 // Overwhelming a stage needs the VIP level of its function's row (185): below it the VIP tips open with their
 // text and their recharge button.
 TEST_F(StageDetail, OverwhelmBelowItsVipLevelOpensTheVipTipsWithTheirRechargeButton) {

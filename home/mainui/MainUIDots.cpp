@@ -58,25 +58,16 @@ void MainUIView::RecomputeDots(const std::string& source) {
                                 f.Test(R::FriendProxy::HasReminerRecv));
         ShowBottomRightSwitchReminder();
     }
-    if (starts(R::PlayerTitleProxy::Owner)) {
-        SetDot("btnPlayerTitle", Open(149) && f.Test(R::PlayerTitleProxy::ShowReminder));
-        ShowBottomRightSwitchReminder();
-    }
+    if (starts(R::PlayerTitleProxy::Owner))
+        ShowPlayerTitleReminder();
     if (starts(R::RecycleUtil::Owner)) {
         SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
         ShowBottomRightSwitchReminder();
     }
-    if (starts(R::GodWeaponProxy::Owner)) {
-        SetDot("btnGodWeapon", f.Test(R::GodWeaponProxy::ShowMainReminder));
-        ShowBottomRightSwitchReminder();
-    }
-    if (starts(R::DiaoChanRewardUtil::Owner)) {
-        SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) ||
-                                        f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
-                                        f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
-                                        f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
-        ShowRewardReminder();
-    }
+    if (starts(R::GodWeaponProxy::Owner))
+        RefreshGodWeaponReminder();
+    if (starts(R::DiaoChanRewardUtil::Owner))
+        ShowDiaoChanRewardReminder();
     if (starts(R::TaskProxy::MainTaskHasFinish)) {
         SetDot("btnTask", f.Test(R::TaskProxy::MainTaskHasFinish));
         RefreshLTSubMenuReminder();
@@ -94,15 +85,12 @@ void MainUIView::RecomputeDots(const std::string& source) {
         Home(208, f.Test(R::CompareProxy::RefreshIconReminder));
         RefreshLTSubMenuReminder();
     }
-    if (starts(R::MedalProxy::Owner)) {
-        SetDot("medalBtn", f.Test(R::MedalProxy::CanShowReminder));
-        Home(142, f.Test(R::MedalProxy::CanShowReminder));
-        RefreshLTSubMenuReminder();
-    }
+    if (starts(R::MedalProxy::Owner))
+        ResetMedalReminder();
     if (starts(R::LotteryUtil::Owner))
-        Home(7, f.Test(R::LotteryUtil::CheckRecruit));
+        ShowLotteryReminder();
     if (starts(R::GuildProxy::Owner))
-        Home(54, f.Test(R::GuildProxy::ShowMainReminder));
+        RefreshGuildReminder();
     if (starts(R::OfficialRankController::Owner)) {
         SetDot("btnOfficialRank", f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
         Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
@@ -111,18 +99,18 @@ void MainUIView::RecomputeDots(const std::string& source) {
         starts(R::UnchartedProxy::Owner))
         ResetCopyReminder();
     if (starts(R::WorldBossProxy::Owner))
-        Home(43, f.Test(R::WorldBossProxy::MainUIReminder));
+        RefreshHasExploitRewardToReceiveReminderHandler();
     if (starts(R::MapProxy::CalTotalRemainTimes(14)))
-        Home(87, f.Test(R::MapProxy::CalTotalRemainTimes(14)));
+        ResetGodReminder();
     if (starts(R::ShopController::ArenaReminder) || starts(R::ArenaProxy::Owner))
-        Home(25, f.Test(R::ShopController::ArenaReminder) || f.Test(R::ArenaProxy::CanShowAreneScoreRed));
+        RefreshArenaScoreReminder();
     if (starts(R::TerritoryProxy::Owner))
-        Home(133, f.Test(R::TerritoryProxy::HasRewardToReceive));
+        ResetTerritoryReminder();
     if (starts(R::TreasureProxy::Owner))
         Home(76, f.Test(R::TreasureProxy::HasUpopenedChest) || f.Test(R::TreasureProxy::CanShowReminder(2)) ||
                      f.Test(R::TreasureProxy::CanShowReminder(5)));
     if (starts(R::MapNewUtil::Owner))
-        SetActive("norCopyReminder", f.Test(R::MapNewUtil::CheckAllIsShowReminder));
+        ResetNorCopyReminder();
     if (starts(R::ActivityProxy::Owner)) {
         ShowActivityReminder();
         ShowActivityHandle();
@@ -177,7 +165,65 @@ void MainUIView::RefreshAllDots() {
                                    R::TreasureProxy::Owner,
                                    R::CompareProxy::Owner};
     for (const std::string& source : sources) RecomputeDots(source);
-    SetDot("btnBagNewTreasure", false);
+    RefreshBagNewTreasureReminder();
+}
+
+void MainUIView::ShowPlayerTitleReminder() {
+    SetDot("btnPlayerTitle", Open(149) && Feed().Test(R::PlayerTitleProxy::ShowReminder));
+    ShowBottomRightSwitchReminder();
+}
+
+void MainUIView::RefreshGodWeaponReminder() {
+    SetDot("btnGodWeapon", Feed().Test(R::GodWeaponProxy::ShowMainReminder));
+    ShowBottomRightSwitchReminder();
+}
+
+void MainUIView::ShowDiaoChanRewardReminder() {
+    const ReminderFeed& f = Feed();
+    SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) ||
+                                    f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
+                                    f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
+                                    f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
+    ShowRewardReminder();
+}
+
+void MainUIView::ResetMedalReminder() {
+    SetDot("medalBtn", Feed().Test(R::MedalProxy::CanShowReminder));
+    Home(142, Feed().Test(R::MedalProxy::CanShowReminder));
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::ShowLotteryReminder() {
+    Home(7, Feed().Test(R::LotteryUtil::CheckRecruit));
+}
+
+void MainUIView::RefreshGuildReminder() {
+    Home(54, Feed().Test(R::GuildProxy::ShowMainReminder));
+}
+
+void MainUIView::ResetNorCopyReminder() {
+    SetActive("norCopyReminder", Feed().Test(R::MapNewUtil::CheckAllIsShowReminder));
+}
+
+void MainUIView::RefreshBagNewTreasureReminder() {
+    SetDot("btnBagNewTreasure", false);  // this dot is never lit
+}
+
+void MainUIView::RefreshHasExploitRewardToReceiveReminderHandler() {
+    Home(43, Feed().Test(R::WorldBossProxy::MainUIReminder));
+}
+
+void MainUIView::ResetGodReminder() {
+    Home(87, Feed().Test(R::MapProxy::CalTotalRemainTimes(14)));
+}
+
+void MainUIView::RefreshArenaScoreReminder() {
+    Home(25,
+         Feed().Test(R::ShopController::ArenaReminder) || Feed().Test(R::ArenaProxy::CanShowAreneScoreRed));
+}
+
+void MainUIView::ResetTerritoryReminder() {
+    Home(133, Feed().Test(R::TerritoryProxy::HasRewardToReceive));
 }
 
 void MainUIView::ResetCopyReminder() {

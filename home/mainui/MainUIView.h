@@ -227,6 +227,18 @@ private:
     void RefreshLTSubMenuReminder();
     // The function-102 dot of the new home; the treasure and uncharted changes relight it too.
     void ResetCopyReminder();
+    void ShowPlayerTitleReminder();
+    void RefreshGodWeaponReminder();
+    void ShowDiaoChanRewardReminder();
+    void ResetMedalReminder();
+    void ShowLotteryReminder();
+    void RefreshGuildReminder();
+    void ResetNorCopyReminder();
+    void RefreshBagNewTreasureReminder();
+    void RefreshHasExploitRewardToReceiveReminderHandler();
+    void ResetGodReminder();
+    void RefreshArenaScoreReminder();
+    void ResetTerritoryReminder();
     void ShowBottomRightSwitchReminder();
     void ShowRewardReminder();
     // The merged-server contest button: shown while the contest has rows, its dot while a reward waits; the

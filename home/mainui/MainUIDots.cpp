@@ -52,33 +52,34 @@ void MainUIView::RecomputeDots(const std::string& source) {
         ShowHeroReminder();
     if (starts(R::HeroUtil::CheckAllHeroCanAwake))
         ShowHeroAwake();
-    if (starts(R::FriendProxy::Owner)) {
-        SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) ||
-                                f.Test(R::FriendProxy::HasReminerGive) ||
-                                f.Test(R::FriendProxy::HasReminerRecv));
-        ShowBottomRightSwitchReminder();
-    }
+    if (starts(R::FriendProxy::Owner))
+        ShowSocialReminder();
     if (starts(R::PlayerTitleProxy::Owner))
         ShowPlayerTitleReminder();
-    if (starts(R::RecycleUtil::Owner)) {
-        SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
-        ShowBottomRightSwitchReminder();
-    }
+    if (starts(R::RecycleUtil::Owner))
+        RecycleReminder();
     if (starts(R::GodWeaponProxy::Owner))
         RefreshGodWeaponReminder();
     if (starts(R::DiaoChanRewardUtil::Owner))
         ShowDiaoChanRewardReminder();
+    // The task model's finish flags pick the tag's on or off handler.
     if (starts(R::TaskProxy::MainTaskHasFinish)) {
-        SetDot("btnTask", f.Test(R::TaskProxy::MainTaskHasFinish));
-        RefreshLTSubMenuReminder();
+        if (f.Test(R::TaskProxy::MainTaskHasFinish))
+            ShowTaskReminder();
+        else
+            HideTaskReminder();
     }
     if (starts(R::TaskProxy::EveryDayTaskHasFinish)) {
-        SetDot("btnDailyTask", f.Test(R::TaskProxy::EveryDayTaskHasFinish) && Open(61));
-        RefreshLTSubMenuReminder();
+        if (f.Test(R::TaskProxy::EveryDayTaskHasFinish))
+            OpenEverydayTaskTag();
+        else
+            CloseEverydayTaskTag();
     }
     if (starts(R::TaskProxy::AchievementTaskHasFinish)) {
-        SetDot("btnChenJiuTask", f.Test(R::TaskProxy::AchievementTaskHasFinish) && Open(118));
-        RefreshLTSubMenuReminder();
+        if (f.Test(R::TaskProxy::AchievementTaskHasFinish))
+            ShowChenJiuTaskReminder();
+        else
+            HideChenJiuTaskReminder();
     }
     if (starts(R::CompareProxy::Owner)) {
         SetDot("btnGodRank", f.Test(R::CompareProxy::RefreshIconReminder));
@@ -166,6 +167,56 @@ void MainUIView::RefreshAllDots() {
                                    R::CompareProxy::Owner};
     for (const std::string& source : sources) RecomputeDots(source);
     RefreshBagNewTreasureReminder();
+}
+
+void MainUIView::ShowSocialReminder() {
+    const ReminderFeed& f = Feed();
+    SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) || f.Test(R::FriendProxy::HasReminerGive) ||
+                            f.Test(R::FriendProxy::HasReminerRecv));
+    ShowBottomRightSwitchReminder();
+}
+
+void MainUIView::RecycleReminder() {
+    SetDot("btnRecycle", Feed().Test(R::RecycleUtil::CheckRecycleReminder));
+    ShowBottomRightSwitchReminder();
+}
+
+void MainUIView::RefreshBagNewHeroReminder() {
+    SetDot("btnBagNewHero", Feed().Test(R::ItemProxy::HasHeroSoulCanCombine));
+}
+
+void MainUIView::RefreshBagNewEquipReminder() {
+    SetDot("btnBagNewEquip", Feed().Test(R::ItemProxy::HasChipCanCombineByPage(4)));
+}
+
+void MainUIView::ShowTaskReminder() {
+    SetDot("btnTask", true);
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::HideTaskReminder() {
+    SetDot("btnTask", false);
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::OpenEverydayTaskTag() {
+    SetDot("btnDailyTask", Open(61));
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::CloseEverydayTaskTag() {
+    SetDot("btnDailyTask", false);
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::ShowChenJiuTaskReminder() {
+    SetDot("btnChenJiuTask", Open(118));
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::HideChenJiuTaskReminder() {
+    SetDot("btnChenJiuTask", false);
+    RefreshLTSubMenuReminder();
 }
 
 void MainUIView::ShowPlayerTitleReminder() {
@@ -274,15 +325,14 @@ void MainUIView::ShowActivityReminder() {
 void MainUIView::ProcItems(bool) {
     const ReminderFeed& f = Feed();
     ShowHeroReminder();
-    SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
-    ShowBottomRightSwitchReminder();
+    RecycleReminder();
     ShowHeroAwake();
     ShowActivityReminder();
     SetDot("btnBag", f.Test(R::ItemProxy::HasHeroSoulCanCombine) || f.Test(R::ItemProxy::HasConsumeItem) ||
                          f.Test(R::ItemProxy::HasChipCanCombineByPage(1)));
     Home(196, f.Test(R::ComposeUtil::CheckComposeRestric));
-    SetDot("btnBagNewHero", f.Test(R::ItemProxy::HasHeroSoulCanCombine));
-    SetDot("btnBagNewEquip", f.Test(R::ItemProxy::HasChipCanCombineByPage(4)));
+    RefreshBagNewHeroReminder();
+    RefreshBagNewEquipReminder();
     RefreshBagNewReminder();
     ShowRechargePoints();
 }

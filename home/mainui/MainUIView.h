@@ -227,6 +227,16 @@ private:
     void RefreshLTSubMenuReminder();
     // The function-102 dot of the new home; the treasure and uncharted changes relight it too.
     void ResetCopyReminder();
+    void ShowSocialReminder();
+    void RecycleReminder();
+    void RefreshBagNewHeroReminder();
+    void RefreshBagNewEquipReminder();
+    void ShowTaskReminder();
+    void HideTaskReminder();
+    void OpenEverydayTaskTag();
+    void CloseEverydayTaskTag();
+    void ShowChenJiuTaskReminder();
+    void HideChenJiuTaskReminder();
     void ShowPlayerTitleReminder();
     void RefreshGodWeaponReminder();
     void ShowDiaoChanRewardReminder();

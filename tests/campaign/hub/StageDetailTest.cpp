@@ -107,6 +107,17 @@ TEST_F(StageDetail, TheFightButtonOpensOneFightUntilTheReplyOrADailyRefresh) {
     EXPECT_EQ(Challenges().size(), 3u);
 }
 
+// A stage without a boss row shows no boss part, and its details move to the middle.
+TEST_F(StageDetail, AStageWithoutABossHidesTheBossPartAndCentresTheDetails) {
+    world.Player(30, {{101, 10}}, {101});
+    ChapterInfoDetailView* view = Open(0);  // the demo's stage 101 has no boss
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_enemyData, nullptr);
+    EXPECT_FALSE(view->gameObject()->Find("core/left")->activeSelf());
+    EXPECT_EQ(view->gameObject()->Find("core/right")->localPosition(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(view->gameObject()->Find("core/left/m_tranChapterModelRoot")->childCount(), 0);
+}
+
 TEST_F(StageDetail, AnEmptyFormationIsRefusedWithItsWord) {
     world.Player(10, {{101, 10}}, {});
     ChapterInfoDetailView* view = Open(0);

@@ -136,10 +136,10 @@ void HomeCameraController::Follow() {
     if (!main || !camera)
         return;
     const Engine::Vector3 p = main->gameObject()->position();
-    const Engine::Vector3 delta =
+    const Engine::Vector3 deltaPosition =
         Engine::Quaternion::Euler(0, rotation, 0) * Engine::Vector3::forward() * distance;
-    Engine::Vector3 c = p - delta;
-    c.y = p.y + height;
+    Engine::Vector3 _cameraPos = p - deltaPosition;
+    _cameraPos.y = p.y + height;
     const bool xBound = limitTXMin.get() && limitTXMax.get();
     const bool zBound = limitTZMin.get() && limitTZMax.get();
     const float xMin = xBound ? limitTXMin->localPosition().x : 0,
@@ -147,18 +147,18 @@ void HomeCameraController::Follow() {
     const float zMin = zBound ? limitTZMin->localPosition().z : 0,
                 zMax = zBound ? limitTZMax->localPosition().z : 0;
     if (xBound)
-        c.x = std::clamp(c.x, xMin, std::max(xMin, xMax));
+        _cameraPos.x = std::clamp(_cameraPos.x, xMin, std::max(xMin, xMax));
     if (zBound)
-        c.z = std::clamp(c.z, zMin, std::max(zMin, zMax));
-    camera->gameObject()->localPosition(c);
+        _cameraPos.z = std::clamp(_cameraPos.z, zMin, std::max(zMin, zMax));
+    camera->gameObject()->localPosition(_cameraPos);
     const Engine::Vector3 lookTarget = p + detalVector3;
-    const Engine::Vector3 limitPos = lookTarget - delta;
+    const Engine::Vector3 limitPos = lookTarget - deltaPosition;
     const bool inside = (!xBound || (limitPos.x >= xMin && limitPos.x <= xMax)) &&
                         (!zBound || (limitPos.z >= zMin && limitPos.z <= zMax));
-    if (inside)
-        camera->gameObject()->LookAt(lookTarget);
-    else
-        camera->gameObject()->LookAt(Engine::Vector3{c.x, lookTarget.y, c.z} + delta);
+    // At a bound the view keeps its direction, so the player may leave the centre.
+    const Engine::Vector3 limitLookPos =
+        Engine::Vector3{_cameraPos.x, lookTarget.y, _cameraPos.z} + deltaPosition;
+    camera->gameObject()->LookAt(inside ? lookTarget : limitLookPos);
 }
 
 void HomeCameraController::OnTap(Engine::Vector2 screen) {
@@ -223,11 +223,15 @@ void HomeCameraController::WalkToPoint(Engine::Vector3 point) {
     if (!main)
         return;
     Engine::Ref<HomeCameraController> self(this);
-    if (main->MoveTo(point, 0, [self](bool, const HomeSoldierInstance::Params&) {
+    if (main->MoveTo(point, 0, [self](bool success, const HomeSoldierInstance::Params& values) {
             if (HomeCameraController* c = self.get())
-                c->HideMoveTargetEffGo();
+                c->MovedToGround(success, values);
         }))
         ShowMoveTargetEffGo(point);
+}
+
+void HomeCameraController::MovedToGround(bool, const HomeSoldierInstance::Params&) {
+    HideMoveTargetEffGo();
 }
 
 bool HomeCameraController::MoveToNpc(uint32_t npcId, HomeSoldierInstance::Params values) {

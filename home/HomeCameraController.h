@@ -84,6 +84,8 @@ private:
     void WalkToPoint(Engine::Vector3 point);
     void HandleNpc(Battle::Soldier::SoldierInstance& npc, bool fromTap, HomeSoldierInstance::Params values);
     void MovedToNpc(bool success, const HomeSoldierInstance::Params& values);
+    // The end of a walk to a tapped point: the mark goes.
+    void MovedToGround(bool success, const HomeSoldierInstance::Params& values);
 
     Engine::Ref<Engine::SceneObject> _moveTargetEffGo;
     Engine::Ref<Battle::Soldier::SoldierInstance> _currentClickedNPC;

@@ -43,8 +43,8 @@ T* Alive(CacheProxy::Kept& group, uint32_t id) {
 }  // namespace
 
 SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
-    CacheProxy::Kept& npcs = cache.KeptGroup(kNpcGroup);
-    if (SoldierInstance* si = Alive<SoldierInstance>(npcs, npcId)) {
+    CacheProxy::Kept& _npcDic = cache.KeptGroup(kNpcGroup);
+    if (SoldierInstance* si = Alive<SoldierInstance>(_npcDic, npcId)) {
         if (const Home::HomeSoldierInstance* town = Home::HomeSoldierInstance::Of(si);
             town && town->npcData) {
             if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
@@ -67,7 +67,7 @@ SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
     si->gameObject()->SetParent(cache.Root(), false);
     Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(), row->model, kNpcEffectOrder);
     if (cache.MemoryEnough())
-        npcs[npcId] = si;
+        _npcDic[npcId] = si;
     return si;
 }
 
@@ -83,8 +83,8 @@ HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcI
                            " without a config/npc row");
         return nullptr;
     }
-    CacheProxy::Kept& buildings = cache.KeptGroup(kHomeNewNpcGroup);
-    if (HomeNewNpcInstance* kept = Alive<HomeNewNpcInstance>(buildings, npcId)) {
+    CacheProxy::Kept& _homeNewNpcDic = cache.KeptGroup(kHomeNewNpcGroup);
+    if (HomeNewNpcInstance* kept = Alive<HomeNewNpcInstance>(_homeNewNpcDic, npcId)) {
         const std::string name = GameBase::Language::Language::GetLanguageById(row->npcNameWordsId);
         if (HomeNew::View::HomeNewNpcView* view = kept->HomeNewNpcView()) {
             view->NpcName(HomeNew::Model::HomeNewProxy::IsCanShowSubFuncView(*row) != 0
@@ -104,22 +104,22 @@ HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcI
         UI::TransformUtil::SetLayerRecursion(view->gameObject(), Engine::LayerMask::NameToLayer("Default"));
     building->gameObject()->SetParent(cache.Root(), false);
     if (cache.MemoryEnough())
-        buildings[npcId] = building;
+        _homeNewNpcDic[npcId] = building;
     return building;
 }
 
 bool HomeNpcCache::DestroyNpcs(CacheProxy& cache) {
-    CacheProxy::Kept& buildings = cache.KeptGroup(kHomeNewNpcGroup);
+    CacheProxy::Kept& _homeNewNpcDic = cache.KeptGroup(kHomeNewNpcGroup);
     if (!cache.MemoryEnough()) {
-        buildings.clear();
+        _homeNewNpcDic.clear();
         return true;
     }
-    for (auto it = buildings.begin(); it != buildings.end();) {
+    for (auto it = _homeNewNpcDic.begin(); it != _homeNewNpcDic.end();) {
         if (Engine::Component* building = it->second.get()) {
             building->gameObject()->SetParent(cache.Root(), false);
             ++it;
         } else {
-            it = buildings.erase(it);
+            it = _homeNewNpcDic.erase(it);
         }
     }
     return true;

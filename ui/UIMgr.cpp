@@ -314,6 +314,13 @@ std::vector<std::string> UIMgr::OpenViews() const {
     return out;
 }
 
+bool UIMgr::HasChildUIDisplaying() const {
+    for (const OpenEntry& e : m_open)
+        if (e.view && !e.view->destroying() && e.layer > static_cast<int32_t>(EUILayer::MainUI))
+            return true;
+    return false;
+}
+
 EUILayer UIMgr::LayerOf(const std::string& path) const {
     for (const OpenEntry& e : m_open)
         if (e.path == path && e.view && !e.view->destroying())

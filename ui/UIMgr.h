@@ -114,6 +114,8 @@ public:
     std::vector<std::string> OpenViews() const;
     // The layer a view was opened on; MainUI when it is not open.
     EUILayer LayerOf(const std::string& path) const;
+    // Some open view lies above the main-screen layer.
+    bool HasChildUIDisplaying() const;
 
     // Older entry points kept for the framework and the game core.
     Engine::SceneObject* OpenView(const std::string& path, EUILayer layer, const Builder& build = {}) {

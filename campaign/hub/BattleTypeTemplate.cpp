@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "campaign/hub/SelectBattleTypeView.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
@@ -11,9 +12,10 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "game/FunctionData.h"
 #include "game/GameProxy.h"
-#include "hero/model/HeroUtil.h"
+#include "hero/model/HeroData.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 
@@ -109,9 +111,15 @@ void BattleTypeTemplate::Start() {
     Bind();
     if (lbRequireLevel)
         lbRequireLevel->gameObject()->SetActive(false);
-    if (Engine::UITexture* hero = texHero.get())
-        if (Hero::Model::HeroUtil::LoadHeroBodyMat(texName))
-            hero->material("texture_hero/" + std::to_string(texName) + "/b0_m");
+    if (Engine::UITexture* hero = texHero.get()) {
+        // The material of the hero's half body, by the body name of its row.
+        auto row = Hero::Model::HeroData::GetHeroData(texName);
+        if (row && !row->halfBody.empty())
+            hero->material("texture_hero/" + row->halfBody + "/b0_m");
+        else
+            GameBase::MDebug::LogWarning("battle-mode card: hero " + std::to_string(texName) +
+                                         " has no half body");
+    }
     if (enmType != FunctionType::Null) {
         Game::GameProxy* game = Game::GameProxy::Instance();
         if (lbRequireLevel && game)
@@ -195,7 +203,9 @@ void BattleTypeTemplate::RefreshOpenStat() {
                 lbRequireLevel->gameObject()->SetActive(false);
             if (Engine::SceneObject* effect = goEffect.get()) {
                 effect->SetActive(true);
-                Engine::SceneObject* view = gameObject()->root();
+                // Sorted in the hub view's layer.
+                auto* hub = gameObject()->GetComponentInParent<SelectBattleTypeView>();
+                Engine::SceneObject* view = hub ? hub->gameObject() : gameObject()->root();
                 if (UI::UIMgr* ui = UI::UIMgr::Instance())
                     if (!effect->Find("ui_guankabg" + std::to_string(itemIndex)))
                         ui->AddEffect(effect, "ui_guankabg" + std::to_string(itemIndex), view, true);

@@ -136,6 +136,9 @@ void ChapterInfoDetailView::UnregisterDelegates() {
 }
 
 void ChapterInfoDetailView::InitFixedObjects() {
+    uiPanel = gameObject()->GetComponent<Engine::UIPanel>();
+    goLeftPanel = gameObject()->Find("core/left");
+    transRightPanel = gameObject()->Find("core/right");
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->ShouldBlockMainUIGuideChecking = true;
     if (Engine::SceneObject* bg = gameObject()->Find("core/right/textureHeroBg"))
@@ -192,15 +195,16 @@ void ChapterInfoDetailView::SetMapInfo(const MapInfoPtr& mi) {
     if (Engine::SceneObject* stars = gameObject()->Find("core/right/starView"))
         if (auto* view = stars->GetComponent<Hero::View::StarView>())
             view->StarNum(mi->m_uiStar);
-    const bool boss = Hero::Model::MonsterData::GetMonsterData(row.bossID) != nullptr;
+    _enemyData = Hero::Model::MonsterData::GetMonsterData(row.bossID);
     if (Engine::UILabel* l = Label("core/right/nextBossNameLabel"))
         l->text(Language::GetLanguageById(row.nameWordsID));
     if (Engine::UILabel* l = Label("core/right/m_lbNextBossMapDescription"))
         l->text(Language::GetLanguageById(row.desWordsID));
-    if (!boss) {
-        Show("core/left", false);
-        if (Engine::SceneObject* right = gameObject()->Find("core/right"))
-            right->localPosition({0, 0, 0});
+    if (!_enemyData) {
+        if (goLeftPanel)
+            goLeftPanel->SetActive(false);
+        if (transRightPanel)
+            transRightPanel->localPosition({0, 0, 0});
     }
     InitChapterInfoWin();
     InitMapInfoWin();
@@ -433,15 +437,14 @@ void ChapterInfoDetailView::NianYaState() {
 void ChapterInfoDetailView::RefreshBossModel() {
     if (!m_MapInfo || !m_MapInfo->data)
         return;
-    auto monster = Hero::Model::MonsterData::GetMonsterData(m_MapInfo->data->bossID);
+    const std::shared_ptr<const Hero::Model::MonsterData> monster = _enemyData;
     Engine::SceneObject* root = gameObject()->Find("core/left/m_tranChapterModelRoot");
     if (!monster || !root)
         return;
     UI::TransformUtil::ClearChildren(root, true);
     Battle::Soldier::SoldierInstance* si =
         Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
-    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
-    const int order = panel ? panel->sortingOrder() : 0;
+    const int order = uiPanel ? uiPanel->sortingOrder() : 0;
     si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
     if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
         head->ShowNameLabel(false);

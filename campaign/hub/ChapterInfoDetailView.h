@@ -26,6 +26,10 @@ namespace Zel::MapNew::Model {
 class MapInfo;
 }
 
+namespace Zel::Hero::Model {
+class MonsterData;
+}
+
 namespace Zel::Hero::View {
 class StarView;
 }
@@ -79,6 +83,11 @@ public:
     // What the level-up alert's finger points at on this screen: the sweep button, else the reset button.
     Engine::Ref<Engine::SceneObject> newHandObj, newHandObj2;
     const std::vector<Game::GameResData>& ShownDrops() const { return m_shownDrops; }
+
+    // The stage's boss row; null when the stage has no boss.
+    std::shared_ptr<const Hero::Model::MonsterData> _enemyData;
+    Engine::Ref<Engine::UIPanel> uiPanel;  // its sorting order places the boss figure and its effects
+    Engine::Ref<Engine::SceneObject> goLeftPanel, transRightPanel;  // the boss part and the details part
 
 protected:
     void RegisterDelegates() override;

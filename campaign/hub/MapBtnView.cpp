@@ -45,9 +45,9 @@ void MapBtnView::SetTempletValue(const MapInfoPtr& mi) {
     SetMapMark(row.mapMarkAtlas, row.mapIcon);
     setBossMapMask(row.isBossMap);
     if (row.mapSubType == EMapSubType::GodChallenge)
-        InitActivityMap(false);
+        InitGodChallengeMap();
     else if (row.mapSubType == EMapSubType::Activity)
-        InitActivityMap(true);
+        InitActivityMap();
     Text("consumeStaminaNode/m_lbStaminaCost",
          std::to_string(row.tokenCostRes ? row.tokenCostRes->count : 0));
 }
@@ -74,7 +74,15 @@ void MapBtnView::setBossMapMask(bool on) {
     Show("m_spBossMapMask", on);
 }
 
-void MapBtnView::InitActivityMap(bool showLevel) {
+void MapBtnView::InitActivityMap() {
+    InitChallengeMap(true);
+}
+
+void MapBtnView::InitGodChallengeMap() {
+    InitChallengeMap(false);
+}
+
+void MapBtnView::InitChallengeMap(bool showLevel) {
     const bool locked = m_MapInfo->isLock();
     Show("m_lbMapIdx", false);
     Show("m_spLock", false);

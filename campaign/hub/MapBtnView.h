@@ -33,7 +33,9 @@ public:
     float m_btnWidth = 1.1f;
 
 private:
-    void InitActivityMap(bool showLevel);
+    void InitActivityMap();
+    void InitGodChallengeMap();  // as an activity stage, but without the level line
+    void InitChallengeMap(bool showLevel);
     void Show(const char* path, bool on) const;
     void Text(const char* path, const std::string& text) const;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
@@ -90,6 +91,9 @@ void NianYaMapView::SetPlayerLvAndExp(uint32_t level, uint32_t exp) {
     if (Engine::SceneObject* grid = gameObject()->Find("core/sv/m_gdClearMapResult"))
         if (auto* g = grid->GetComponent<Engine::UIGrid>())
             g->Reposition();
+    if (Engine::SceneObject* sv = gameObject()->Find("core/sv"))
+        if (auto* scroll = sv->GetComponent<Engine::UIScrollView>())
+            scroll->ResetPosition();
     if (Engine::SceneObject* lv = gameObject()->Find("core/playerLvLabel"))
         if (auto* l = lv->GetComponent<Engine::UILabel>())
             l->text(Language::GetLanguageById(10180005, level));

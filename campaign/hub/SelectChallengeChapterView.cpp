@@ -1,5 +1,6 @@
 #include "campaign/hub/SelectChallengeChapterView.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "campaign/hub/ActivityChapterInfoView.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
@@ -60,9 +62,32 @@ void SelectChallengeChapterView::UnregisterDelegates() {
     }
 }
 
+void SelectChallengeChapterView::Bind() {
+    Engine::UIBinder parts(gameObject());
+    goActivityNode = gameObject()->Find("core/activity");
+    goGodChallengeNode = gameObject()->Find("core/godChallenge");
+    goChapterTemplate = gameObject()->Find("core/goChapterTemplate");
+    svActivityChapters = parts.TryGet<Engine::UIScrollView>("core/activity/sv");
+    gdActivityChapters = parts.TryGet<Engine::UIGrid>("core/activity/sv/grid");
+    svGodChallengeChapters = parts.TryGet<Engine::UIScrollView>("core/godChallenge/sv");
+    gdGodChallengeChapters = parts.TryGet<Engine::UIGrid>("core/godChallenge/sv/grid");
+    trsGoActivityBtn = gameObject()->Find("core/btnGoActivity");
+    trsGoGodChallengeBtn = gameObject()->Find("core/btnGoGodChallenge");
+    lbGoActivityBtn = parts.TryGet<Engine::UILabel>("core/btnGoActivity/Label");
+    lbGoGodChallengeBtn = parts.TryGet<Engine::UILabel>("core/btnGoGodChallenge/Label");
+    m_TotalRemainTimesGroup = gameObject()->Find("core/remainTimes");
+    godChallengeToggles.clear();
+    for (int32_t i = 1; i <= 4; ++i)
+        godChallengeToggles.emplace_back(
+            parts.TryGet<Engine::UIToggle>("core/godChallenge/tabs/tab" + std::to_string(i)));
+}
+
 void SelectChallengeChapterView::InitFixedObjects() {
-    SetLabel(gameObject(), "core/btnGoActivity/Label", Language::GetLanguageById(14000003));
-    SetLabel(gameObject(), "core/btnGoGodChallenge/Label", Language::GetLanguageById(14000009));
+    Bind();
+    if (lbGoActivityBtn)
+        lbGoActivityBtn->text(Language::GetLanguageById(14000003));
+    if (lbGoGodChallengeBtn)
+        lbGoGodChallengeBtn->text(Language::GetLanguageById(14000009));
     SetLabel(gameObject(), "core/remainTimes/lbTotalRemainTimesWord", Language::GetLanguageById(10171009));
     if (Engine::SceneObject* bg = gameObject()->Find("texBg"))
         if (auto* t = bg->GetComponent<Engine::UITexture>())
@@ -102,13 +127,9 @@ int32_t SelectChallengeChapterView::getNearestTab() {
 }
 
 Engine::UIToggle* SelectChallengeChapterView::Tab(int32_t index) const {
-    return Engine::UIBinder(gameObject())
-        .TryGet<Engine::UIToggle>("core/godChallenge/tabs/tab" + std::to_string(index));
-}
-
-Engine::SceneObject* SelectChallengeChapterView::Grid() const {
-    return gameObject()->Find(m_eCurMapSubType == EMapSubType::GodChallenge ? "core/godChallenge/sv/grid"
-                                                                            : "core/activity/sv/grid");
+    return index >= 1 && static_cast<size_t>(index) <= godChallengeToggles.size()
+               ? godChallengeToggles[index - 1].get()
+               : nullptr;
 }
 
 void SelectChallengeChapterView::SetChosenMarkPosition(Engine::UIToggle* toggle) {
@@ -139,15 +160,15 @@ Engine::Task SelectChallengeChapterView::updateChosenPos() {
 
 void SelectChallengeChapterView::RefreshUI() {
     const bool god = m_eCurMapSubType == EMapSubType::GodChallenge;
-    if (Engine::SceneObject* o = gameObject()->Find("core/activity"))
-        o->SetActive(!god);
-    if (Engine::SceneObject* o = gameObject()->Find("core/godChallenge"))
-        o->SetActive(god);
+    if (goActivityNode)
+        goActivityNode->SetActive(!god);
+    if (goGodChallengeNode)
+        goGodChallengeNode->SetActive(god);
     SetLabel(gameObject(), "core/lbTitle", Language::GetLanguageById(god ? 14000009 : 14000003));
-    if (Engine::SceneObject* o = gameObject()->Find("core/btnGoGodChallenge"))
-        o->localScale(Engine::Vector3{1, 1, 1} * (god ? 1.0f : 0.7f));
-    if (Engine::SceneObject* o = gameObject()->Find("core/btnGoActivity"))
-        o->localScale(Engine::Vector3{1, 1, 1} * (god ? 0.7f : 1.0f));
+    if (trsGoGodChallengeBtn)
+        trsGoGodChallengeBtn->localScale(Engine::Vector3{1, 1, 1} * (god ? 1.0f : 0.7f));
+    if (trsGoActivityBtn)
+        trsGoActivityBtn->localScale(Engine::Vector3{1, 1, 1} * (god ? 0.7f : 1.0f));
     ResetTotalRemainTimes();
 }
 
@@ -156,8 +177,8 @@ void SelectChallengeChapterView::ResetTotalRemainTimes() {
     bool show = false;
     if (const Model::MapProxy* proxy = Model::MapProxy::Instance())
         proxy->CalTotalRemainTimes(m_eCurMapSubType, remain, total, show);
-    if (Engine::SceneObject* group = gameObject()->Find("core/remainTimes"))
-        group->SetActive(show);
+    if (m_TotalRemainTimesGroup)
+        m_TotalRemainTimesGroup->SetActive(show);
     if (Engine::SceneObject* buy = gameObject()->Find("core/buyTimesBtn"))
         buy->SetActive(true);
     if (show)
@@ -165,40 +186,69 @@ void SelectChallengeChapterView::ResetTotalRemainTimes() {
                  Language::GetLanguageById(10171007, remain, total));
 }
 
-void SelectChallengeChapterView::RefreshChapters() {
-    Engine::SceneObject* grid = Grid();
-    if (grid)
-        UI::TransformUtil::ClearChildren(grid, true);
+void SelectChallengeChapterView::ClearUIGridChildren(Engine::UIGrid* grid, Engine::UIScrollView* scrollView) {
+    if (grid) {
+        UI::TransformUtil::ClearChildren(grid->gameObject(), true);
+        grid->Reposition();
+    }
+    if (scrollView)
+        scrollView->ResetPosition();
     m_dictChapterBtns.clear();
-    Engine::SceneObject* templ = gameObject()->Find("core/goChapterTemplate");
+}
+
+void SelectChallengeChapterView::CloneChapterBtn(Engine::SceneObject* parent, Engine::SceneObject* templ,
+                                                 std::shared_ptr<Model::ActivityInfo> info,
+                                                 int32_t position) {
+    if (!info || !info->data || !templ)
+        throw std::runtime_error("Clone chapter btn failed: null activity info.");
+    const uint32_t festivityId = info->data->festivityID;
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, parent);
+    copy->name("chapter" + std::to_string(festivityId));
+    auto* button = copy->GetComponent<ChapterBtnView>();
+    if (!button)
+        return;
+    button->SetTempletValue(info, position, tweenScaleDelayUnitTimer);
+    if (auto* press = copy->GetComponent<Engine::UIButton>())
+        press->onClick.Add(button, [self = Engine::Ref<SelectChallengeChapterView>(this),
+                                    target = Engine::Ref<ChapterBtnView>(button)] {
+            if (SelectChallengeChapterView* view = self.get())
+                view->ClickChapterBtn(target.get());
+        });
+    if (!m_dictChapterBtns.contains(festivityId))
+        m_dictChapterBtns[festivityId] = button;
+    copy->SetActive(true);
+}
+
+void SelectChallengeChapterView::RefreshChapters() {
+    const bool god = m_eCurMapSubType == EMapSubType::GodChallenge;
+    Engine::UIGrid* grid = god ? gdGodChallengeChapters.get() : gdActivityChapters.get();
+    ClearUIGridChildren(grid, god ? svGodChallengeChapters.get() : svActivityChapters.get());
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     std::vector<std::shared_ptr<const Model::ActivityData>> rows;
     for (const auto& [id, row] : Model::ActivityData::GetActivityDataDic())
         if (row)
             rows.push_back(row);
     Engine::SafeSort(rows, [](const auto& a, const auto& b) { return a->festivityID < b->festivityID; });
-    const bool god = m_eCurMapSubType == EMapSubType::GodChallenge;
     int32_t position = 0;
     for (const auto& row : rows) {
         if (row->IsChallengeInfo() != god)
             continue;
         if (god && row->country != _godChallengeCurrentIndex)
             continue;
-        std::shared_ptr<Model::ActivityInfo> info;
         try {
-            if (proxy)
-                info = proxy->GetActivityInfo(row->festivityID);
+            std::shared_ptr<Model::ActivityInfo> info =
+                proxy ? proxy->GetActivityInfo(row->festivityID) : nullptr;
+            if (!grid)
+                continue;
+            CloneChapterBtn(grid->gameObject(), goChapterTemplate.get(), info, position);
+            ++position;
         } catch (const std::exception& e) {
-            // Chapter states come with the login bundle; before it the list stays empty.
+            // A chapter without its state (before the login bundle) can't be shown; the others still are.
             MDebug::LogError(std::string("challenge chapters: ") + e.what());
         }
-        if (!CloneChapterBtn(grid, templ, info, position))
-            continue;
-        ++position;
     }
     if (grid)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>())
-            g->Reposition();
+        grid->Reposition();
 }
 
 std::vector<uint32_t> SelectChallengeChapterView::ShownChapters() const {
@@ -229,6 +279,7 @@ void SelectChallengeChapterView::ClickGodChallengeTag(Engine::UIToggle* toggle) 
     if (!toggle || !toggle->value())
         return;
     SetChosenMarkPosition(toggle);
+    ClearUIGridChildren(gdGodChallengeChapters.get(), svGodChallengeChapters.get());
     for (int32_t i = 1; i <= 4; ++i)
         if (Tab(i) == toggle) {
             _godChallengeCurrentIndex = i;
@@ -302,33 +353,6 @@ void SelectChallengeChapterView::Proc_PlayerLvUp(Game::EBaseResType type, uint32
 void SelectChallengeChapterView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PREFAB_PATH);
-}
-
-ChapterBtnView* SelectChallengeChapterView::CloneChapterBtn(Engine::SceneObject* parent,
-                                                            Engine::SceneObject* templ,
-                                                            const std::shared_ptr<Model::ActivityInfo>& info,
-                                                            int32_t index) {
-    if (!info || !templ || !parent) {
-        // A chapter without its state can't be shown; the others still are.
-        MDebug::LogError("Clone chapter btn failed: null activity info.");
-        return nullptr;
-    }
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, parent);
-    copy->name("chapter" + std::to_string(info->ChapterId()));
-    auto* button = copy->GetComponent<ChapterBtnView>();
-    if (!button)
-        return nullptr;
-    button->SetTempletValue(info, index, tweenScaleDelayUnitTimer);
-    if (auto* press = copy->GetComponent<Engine::UIButton>())
-        press->onClick.Add(button, [self = Engine::Ref<SelectChallengeChapterView>(this),
-                                    target = Engine::Ref<ChapterBtnView>(button)] {
-            if (SelectChallengeChapterView* view = self.get())
-                view->ClickChapterBtn(target.get());
-        });
-    if (!m_dictChapterBtns.contains(info->ChapterId()))
-        m_dictChapterBtns[info->ChapterId()] = button;
-    copy->SetActive(true);
-    return button;
 }
 
 }  // namespace Zel::MapNew::View

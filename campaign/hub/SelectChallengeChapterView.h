@@ -14,8 +14,11 @@
 #include "ui/BaseView.h"
 
 namespace Engine {
+class UIGrid;
+class UILabel;
+class UIScrollView;
 class UIToggle;
-}
+}  // namespace Engine
 
 namespace Zel::MapNew::Model {
 class ActivityInfo;
@@ -57,6 +60,14 @@ public:
 
     float tweenScaleDelayUnitTimer = 1.0f;
 
+    // Layout parts.
+    std::vector<Engine::Ref<Engine::UIToggle>> godChallengeToggles;  // the four tabs, in tab order
+    Engine::Ref<Engine::SceneObject> goActivityNode, goGodChallengeNode, goChapterTemplate;
+    Engine::Ref<Engine::UIScrollView> svActivityChapters, svGodChallengeChapters;
+    Engine::Ref<Engine::UIGrid> gdActivityChapters, gdGodChallengeChapters;
+    Engine::Ref<Engine::UILabel> lbGoActivityBtn, lbGoGodChallengeBtn;
+    Engine::Ref<Engine::SceneObject> trsGoActivityBtn, trsGoGodChallengeBtn, m_TotalRemainTimesGroup;
+
 protected:
     void InitFixedObjects() override;
     void OnStartProc() override;
@@ -65,12 +76,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    // One chapter button from the template under `parent`, filled and recorded; null (logged) without a
-    // chapter state, a template or a parent.
-    ChapterBtnView* CloneChapterBtn(Engine::SceneObject* parent, Engine::SceneObject* templ,
-                                    const std::shared_ptr<Model::ActivityInfo>& info, int32_t index);
     static int32_t getNearestTab();
-    Engine::SceneObject* Grid() const;
+    void Bind();
+    // Empties a chapter list: its buttons go, the grid and its scroll view start over.
+    void ClearUIGridChildren(Engine::UIGrid* grid, Engine::UIScrollView* scrollView);
+    // A chapter button under `parent`, scaled in after `position` steps; throws for a chapter without state.
+    void CloneChapterBtn(Engine::SceneObject* parent, Engine::SceneObject* templ,
+                         std::shared_ptr<Model::ActivityInfo> info, int32_t position);
     void RefreshUI();
     void SetChosenMarkPosition(Engine::UIToggle* toggle);
     Engine::UIToggle* Tab(int32_t index) const;

@@ -189,15 +189,7 @@ void ArrangeHeroMainView::InitHeroBtnList() {
         m_svSelectHero->ResetPosition();
     const HeroProxy* heroes = HeroProxy::instance;
     std::vector<uint32_t> ids = heroes ? heroes->GetHeroeIDsList() : std::vector<uint32_t>{};
-    Engine::SafeSort(ids, [&](uint32_t a, uint32_t b) {
-        auto ha = heroes->GetHero(a);
-        auto hb = heroes->GetHero(b);
-        if (!ha || !hb)
-            return false;
-        if (ha->StarLevel() != hb->StarLevel())
-            return ha->StarLevel() > hb->StarLevel();
-        return ha->level > hb->level;
-    });
+    Engine::SafeSort(ids, [](uint32_t a, uint32_t b) { return compareHeroes(a, b) < 0; });
     for (uint32_t id : ids) CloneButton(heroes->GetHero(id), true);
     for (const auto& [id, row] : Hero::Model::HeroData::GetHeroDataDic()) {
         if (!row || !row->isShowInTeam || (heroes && heroes->GetHero(id)))
@@ -207,6 +199,19 @@ void ArrangeHeroMainView::InitHeroBtnList() {
     grid->Reposition();
     if (m_svSelectHero)
         m_svSelectHero->ResetPosition();
+}
+
+int ArrangeHeroMainView::compareHeroes(uint64_t a, uint64_t b) {
+    const HeroProxy* heroes = HeroProxy::instance;
+    auto ha = heroes ? heroes->GetHero(a) : nullptr;
+    auto hb = heroes ? heroes->GetHero(b) : nullptr;
+    if (!ha || !hb)
+        return 0;
+    if (ha->StarLevel() != hb->StarLevel())
+        return ha->StarLevel() > hb->StarLevel() ? -1 : 1;
+    if (ha->level != hb->level)
+        return ha->level > hb->level ? -1 : 1;
+    return 0;
 }
 
 void ArrangeHeroMainView::RefreshHeroBtnList(bool isInit) {

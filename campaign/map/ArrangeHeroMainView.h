@@ -66,6 +66,9 @@ public:
     void RefreshPower();
     // On every item gain: the soul count of the hero whose ways of getting it are shown.
     void RefreshHeroBtnListSoul();
+    // The list order of two owned heroes: -1 when `a` comes first (higher star level, then higher level),
+    // 1 when `b` does, 0 when they are equal or one is not owned.
+    static int compareHeroes(uint64_t a, uint64_t b);
 
     uint32_t clickHeroID = 0;
     bool showTips = true;

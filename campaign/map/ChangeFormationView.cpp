@@ -59,12 +59,12 @@ void ChangeFormationView::InitView() {
     } else if (auto* c = Controller::ArrangeSupportHeroController::instance) {
         list = c->GetTempSupportHeroIDList();
     }
-    const auto rows = FormationSeats::ReadRows(sortie);
+    LimitLists = FormationSeats::ReadRows(sortie);
     const uint32_t level = FormationSeats::PlayerLevel();
     for (int s = 0; s < FormationSeats::SeatCount; ++s) {
         const uint32_t hero = list && s < static_cast<int>(list->size()) ? (*list)[s] : 0;
         if (ChangeFormationItem* item = Item(ItemOfSeat(sortie, s)))
-            item->SetData(hero, FormationSeats::IsOpen(*rows[s], level), rows[s]->playerLevel, s);
+            item->SetData(hero, FormationSeats::IsOpen(*LimitLists[s], level), LimitLists[s]->playerLevel, s);
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
+#include "campaign/map/FormationSeats.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -32,6 +35,8 @@ public:
     Engine::Ref<Engine::SceneObject> core;
     Engine::Ref<Engine::UILabel> m_lbTitle;
     std::vector<Engine::Ref<ChangeFormationItem>> itemList;
+    // The seat rows of the side shown, seat by seat.
+    std::array<std::shared_ptr<const Game::FunctionData>, FormationSeats::SeatCount> LimitLists;
 
 protected:
     void Awake() override;

@@ -1,7 +1,9 @@
 #include "campaign/mapnew/MapStageNode.h"
 
+#include <cmath>
 #include <string>
 
+#include "battle/BattleScreenLinks.h"
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/mapnew/ChapterInfoView.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "heroscreens/view/HeroPlayAniAndRotate.h"
@@ -167,29 +170,33 @@ void MapStageNode::ShowTypeNode(int32_t style, bool isNewestMap) {
     if (Engine::UILabel* name = lbStageName[style].get())
         name->text(_displayAsDisabled ? std::string() : Language::GetLanguageById(_info->data->nameWordsID));
 
-    // No guide runs while the chapter map is driven by the player alone.
+    // During a guide the guide itself points the way: the newest node neither moves nor offers itself.
     auto* tween = border ? border->gameObject()->GetComponent<Engine::TweenPosition>() : nullptr;
-    if (tween)
+    Battle::View::BattleScreenLinks& guide = Battle::View::BattleScreenLinks::Get();
+    if (tween && !guide.InNewHand() && guide.CurrentFunctionOpenName().empty()) {
         tween->ResetToBeginning();
-    if (!isNewestMap) {
-        if (tween)
+        if (!isNewestMap) {
             tween->enabled(false);
+        } else {
+            tween->PlayForward();
+            if (goEpicCurrentMapEffect)
+                goEpicCurrentMapEffect->SetActive(_type == EMapSubType::Epic);
+            if (ChapterInfoView* screen = ChapterInfoView::Current(); screen && newHandObj) {
+                Engine::Ref<Engine::SceneObject>* slot = _type == EMapSubType::Normal ? &screen->_newestMapOne
+                                                         : _type == EMapSubType::Hard ? &screen->_newestMapTwo
+                                                         : _type == EMapSubType::Epic
+                                                             ? &screen->_newestMapThree
+                                                             : nullptr;
+                if (slot && !*slot)
+                    *slot = newHandObj;
+            }
+        }
+    }
+    if (!isNewestMap) {
         CancelInvoke("ShowHideBubble");
         if (goBubble)
             goBubble->SetActive(false);
     } else {
-        if (tween)
-            tween->PlayForward();
-        if (goEpicCurrentMapEffect)
-            goEpicCurrentMapEffect->SetActive(_type == EMapSubType::Epic);
-        if (ChapterInfoView* screen = ChapterInfoView::Current(); screen && newHandObj) {
-            Engine::Ref<Engine::SceneObject>* slot = _type == EMapSubType::Normal ? &screen->_newestMapOne
-                                                     : _type == EMapSubType::Hard ? &screen->_newestMapTwo
-                                                     : _type == EMapSubType::Epic ? &screen->_newestMapThree
-                                                                                  : nullptr;
-            if (slot && !*slot)
-                *slot = newHandObj;
-        }
         if (goBubble)
             goBubble->localPosition(_type == EMapSubType::Epic ? Engine::Vector3{40, 10, 0}
                                                                : Engine::Vector3{});
@@ -209,14 +216,20 @@ void MapStageNode::ShowTypeNode(int32_t style, bool isNewestMap) {
                 Engine::SceneObject* holder = icon->gameObject();
                 for (int i = holder->childCount() - 1; i >= 0; --i)
                     Engine::SceneObject::DestroyImmediate(holder->GetChild(i));
-                Engine::SceneObject* picture = Engine::SceneObject::Create("b1", holder);
-                auto* texture = picture->AddComponent<Engine::UITexture>();
-                if (monster)
-                    texture->mainTexture("texture_hero/" + monster->halfBody + "/b1");
-                texture->depth(3);
-                texture->height(180);
-                texture->color(color);
-                picture->SetLayerRecursively(UI_LAYER);
+                if (Engine::SceneObject* picture = Hero::Model::HeroUtil::LoadHeroBodyB1(monster.get())) {
+                    picture->SetParent(holder, false);
+                    if (auto* texture = picture->GetComponentInChildren<Engine::UITexture>()) {
+                        texture->depth(3);
+                        texture->height(EPIC_PICTURE_HEIGHT);
+                        // The aspect is kept by the height: the width follows the picture's own shape.
+                        if (texture->textureWidth() > 0 && texture->textureHeight() > 0)
+                            texture->width(static_cast<int>(
+                                std::lround(static_cast<double>(EPIC_PICTURE_HEIGHT) *
+                                            texture->textureWidth() / texture->textureHeight())));
+                        texture->color(color);
+                    }
+                    picture->SetLayerRecursively(UI_LAYER);
+                }
             } else {
                 StopCoroutine("DelayCreateModel");
                 StartCoroutine(DelayCreateModel(Engine::Ref<Engine::SceneObject>(icon->gameObject()),

@@ -30,6 +30,7 @@ public:
     static constexpr int STYLE_COUNT = 6;
     static constexpr const char* PASS_EFFECT = "ui_passmap";
     static constexpr float BUBBLE_SECONDS = 2.0f;
+    static constexpr int EPIC_PICTURE_HEIGHT = 180;
 
     void Show(std::shared_ptr<Model::MapInfo> stage, bool isFinalStageInChapter, int32_t mapIndex);
     // A null stage keeps the current one.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/device/AudioSink.h"
 #include "engine/motion/TweenAlpha.h"
 #include "engine/motion/TweenPosition.h"
@@ -16,9 +17,13 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
+#include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Story {
@@ -71,6 +76,9 @@ std::string FirstChars(const std::string& text, size_t count) {
 Engine::UITexture* PictureOf(Engine::SceneObject* container) {
     return container ? container->GetComponentInChildren<Engine::UITexture>() : nullptr;
 }
+Battle::Soldier::SoldierInstance* FigureOf(Engine::SceneObject* container) {
+    return container ? container->GetComponentInChildren<Battle::Soldier::SoldierInstance>() : nullptr;
+}
 }  // namespace
 
 void StoryView::Awake() {
@@ -84,9 +92,6 @@ void StoryView::Awake() {
     RegisterMessage("ClickScreenHandler", [this](const Engine::MessageArg&) { ClickScreenHandler(); });
     _storyDialogList.emplace();
     mUseTexutreHero = Setting<uint32_t>("StoryHeroType", 0) == 0;
-    if (!mUseTexutreHero)
-        GameBase::MDebug::LogWarning(
-            "StoryView: 3D speakers are not available, half-body pictures are shown");
 }
 
 void StoryView::Start() {
@@ -178,32 +183,61 @@ void StoryView::RefreshModel(Engine::SceneObject* container, uint32_t heroId, in
         (position == 1 ? m_leftBuilds : m_rightBuilds)++;
         for (int i = container->childCount() - 1; i >= 0; --i)
             Engine::SceneObject::DestroyImmediate(container->GetChild(i));
-        auto hero = Hero::Model::HeroData::GetHeroData(heroId);
-        Engine::SceneObject* picture = Engine::SceneObject::Create("b1", container);
-        auto* texture = picture->AddComponent<Engine::UITexture>();
-        if (hero)
-            texture->mainTexture("texture_hero/" + hero->halfBody + "/b1");
-        picture->SetLayerRecursively(UI_LAYER);
+        auto* own = gameObject()->GetComponent<Engine::UIPanel>();
+        const int viewOrder = own ? own->sortingOrder() : 0;
         Engine::SceneObject* panelObject = core ? core->Find("Panel") : nullptr;
         auto* panel = panelObject ? panelObject->GetComponent<Engine::UIPanel>() : nullptr;
-        auto* own = gameObject()->GetComponent<Engine::UIPanel>();
-        if (panel && own)
-            panel->sortingOrder(own->sortingOrder() + 2);
+        if (mUseTexutreHero) {
+            auto hero = Hero::Model::HeroData::GetHeroData(heroId);
+            if (Engine::SceneObject* picture = Hero::Model::HeroUtil::LoadHeroBodyB1(hero.get())) {
+                picture->SetParent(container, false);
+                picture->SetLayerRecursively(UI_LAYER);
+            }
+        } else {
+            CreateSpeakerModel(container, heroId, position, viewOrder);
+        }
+        if (panel)
+            panel->sortingOrder(viewOrder + 2);
     }
     if (Engine::UITexture* texture = PictureOf(container))
         texture->color(UI::UIUtil::NormalColor);
+    if (Battle::Soldier::SoldierInstance* figure = FigureOf(container))
+        figure->Gray(false);
+}
+
+void StoryView::CreateSpeakerModel(Engine::SceneObject* container, uint32_t heroId, int position,
+                                   int viewOrder) {
+    auto hero = Hero::Model::HeroInfo::GetMockInitHeroInfo(heroId);
+    if (!hero || !hero->data) {
+        GameBase::MDebug::LogWarning("StoryView: no figure for hero " + std::to_string(heroId));
+        return;
+    }
+    Battle::Soldier::SoldierInstance* si =
+        Battle::Soldier::SoldierInstance::CreateSoldierInstance(hero, "idle");
+    if (!si)
+        return;
+    Engine::SceneObject* figure = si->gameObject();
+    figure->SetParent(container, false);
+    figure->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(viewOrder + 1);
+    UI::TransformUtil::SetLayerRecursion(figure, UI_LAYER);
+    figure->localPosition({0, -200, 0});
+    figure->localScale({150, 150, 150});
+    figure->localEulerAngles({0, position == 1 ? 160.0f : 200.0f, 0});
+    si->PlayAni("idle");
 }
 
 void StoryView::SetGrey(Engine::SceneObject* container) {
     if (Engine::UITexture* texture = PictureOf(container))
         texture->color(UI::UIUtil::GrayColor);
+    if (Battle::Soldier::SoldierInstance* figure = FigureOf(container))
+        figure->Gray(true);
 }
 
 void StoryView::PlayCartton(Engine::SceneObject* container, float x) {
     if (!container)
         return;
     container->localPosition({x, 0, 0});
-    if (Engine::UITexture* texture = PictureOf(container)) {
+    if (Engine::UITexture* texture = mUseTexutreHero ? PictureOf(container) : nullptr) {
         texture->alpha(SLIDE_START_ALPHA);
         Engine::TweenAlpha::Begin(texture->gameObject(), SLIDE_SECONDS, 1.0f);
     }

@@ -71,6 +71,8 @@ private:
     void Initialize();
     void ShowNextLine();
     void RefreshModel(Engine::SceneObject* container, uint32_t heroId, int position);
+    // The speaker as a 3D figure ("StoryHeroType" not 0), turned towards the middle from its side.
+    void CreateSpeakerModel(Engine::SceneObject* container, uint32_t heroId, int position, int viewOrder);
     void SetGrey(Engine::SceneObject* container);
     void PlayCartton(Engine::SceneObject* container, float x);
     bool LinesRemain() const { return _storyDialogList.has_value() && !_storyDialogList->empty(); }

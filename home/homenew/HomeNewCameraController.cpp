@@ -233,6 +233,24 @@ void HomeNewSubFuncTemplate::ClickBtn() {
 
 void HomeNewSubFuncView::Awake() {
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
+    countOneTransform = gameObject()->FindDeep("countOne");
+    auto anchors = [this](size_t count, std::vector<Engine::Ref<Engine::SceneObject>>& list) {
+        list.clear();
+        for (size_t i = 0; i < count; ++i)
+            list.emplace_back(
+                gameObject()->FindDeep("count" + std::to_string(count) + "_" + std::to_string(i)));
+    };
+    anchors(2, countTwoTransformList);
+    anchors(3, countThreeTransformList);
+    anchors(4, countFourTransformList);
+}
+
+const std::vector<Engine::Ref<Engine::SceneObject>>& HomeNewSubFuncView::AnchorsFor(size_t count) const {
+    static const std::vector<Engine::Ref<Engine::SceneObject>> none;
+    return count == 2   ? countTwoTransformList
+           : count == 3 ? countThreeTransformList
+           : count == 4 ? countFourTransformList
+                        : none;
 }
 
 void HomeNewSubFuncView::SetSubFuncView(Engine::Vector3 uiWorldPoint,
@@ -254,9 +272,10 @@ void HomeNewSubFuncView::SetSubFuncView(Engine::Vector3 uiWorldPoint,
     if (!templ || list.empty())
         return;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string anchorName =
-            list.size() == 1 ? "countOne" : "count" + std::to_string(list.size()) + "_" + std::to_string(i);
-        Engine::SceneObject* anchor = gameObject()->FindDeep(anchorName);
+        const auto& anchors = AnchorsFor(list.size());
+        Engine::SceneObject* anchor = list.size() == 1     ? countOneTransform.get()
+                                      : i < anchors.size() ? anchors[i].get()
+                                                           : nullptr;
         if (!anchor)
             anchor = root ? root : gameObject();
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, anchor, false);

@@ -96,8 +96,15 @@ protected:
     void Awake() override;
 
 private:
+    // The anchor list for `count` buttons (2 to 4); empty for another count.
+    const std::vector<Engine::Ref<Engine::SceneObject>>& AnchorsFor(size_t count) const;
+
     std::shared_ptr<const Home::Model::NpcData> data;
     std::unordered_map<uint32_t, Engine::Ref<Engine::SceneObject>> templateList;
+    // Where the buttons stand: one anchor for a single button, lists of 2, 3 and 4 anchors for more.
+    Engine::Ref<Engine::SceneObject> countOneTransform;
+    std::vector<Engine::Ref<Engine::SceneObject>> countTwoTransformList, countThreeTransformList,
+        countFourTransformList;
 };
 
 }  // namespace Zel::HomeNew::Model

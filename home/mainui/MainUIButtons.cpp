@@ -351,7 +351,7 @@ void MainUIView::ResetBtnParent(Engine::SceneObject* button, bool show) {
 
 void MainUIView::BtnSortByOrder() {
     std::vector<std::pair<int32_t, Engine::SceneObject*>> buttons;
-    for (const auto& ref : m_topRight)
+    for (const auto& ref : tableTopRightList)
         if (Engine::SceneObject* o = ref.get())
             if (auto* b = o->GetComponent<UICustomMainButton>())
                 buttons.emplace_back(b->order, o);
@@ -509,12 +509,77 @@ MainUIView::Rect MainUIView::RectOf(Engine::SceneObject* object) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+MainUIView::Rect* MainUIView::MenuRectOf(int type) {
+    switch (type) {
+        case 1:
+            return &rectRBMenu;
+        case 2:
+            return &rectShopMenu;
+        case 3:
+            return &rectLTMenu;
+        case 4:
+            return &rectMergeServerEventMenu;
+        case 5:
+            return &rectRewardMenu;
+        case 6:
+            return &rectBagMenu;
+        case 7:
+            return &rectHaiwaiMenu;
+        default:
+            return nullptr;
+    }
+}
+
+MainUIView::Rect* MainUIView::OpenerRectOf(int type) {
+    switch (type) {
+        case 1:
+            return &rectRBMenuButton;
+        case 2:
+            return &rectShopMenuButton;
+        case 3:
+            return &rectLTMenuButton;
+        case 4:
+            return &rectMergeServerEventButton;
+        case 5:
+            return &rectRewardMenuButton;
+        case 6:
+            return &rectBagMenuButton;
+        case 7:
+            return &rectHaiwaiMenuButton;
+        default:
+            return nullptr;
+    }
+}
+
+Engine::UIBoxCollider* MainUIView::ColliderOf(int type) const {
+    switch (type) {
+        case 1:
+            return colliderRBMenu.get();
+        case 2:
+            return colliderShopMenu.get();
+        case 3:
+            return colliderLTMenu.get();
+        case 4:
+            return colliderMergeServerEventMenu.get();
+        case 5:
+            return colliderRewardMenu.get();
+        case 6:
+            return colliderBagMenu.get();
+        case 7:
+            return colliderHaiwaiMenu.get();
+        default:
+            return nullptr;
+    }
+}
+
 MainUIView::Rect MainUIView::MenuRect(int type) const {
-    return type >= 1 && type <= 7 ? m_menuRects[type - 1] : Rect{};
+    const Rect* r = const_cast<MainUIView*>(this)->MenuRectOf(type);
+    return r ? *r : Rect{};
 }
 
 MainUIView::Rect MainUIView::OpenerRect(int type) const {
-    return type >= 1 && type <= 7 ? m_openerRects[type - 1] : Rect{};
+    const Rect* r = const_cast<MainUIView*>(this)->OpenerRectOf(type);
+    return r ? *r : Rect{};
 }
 
 void MainUIView::ShowBottomRightSwitchPanel(bool playForward) {
@@ -554,20 +619,20 @@ void MainUIView::SetSubMenuBgHeight(Engine::SceneObject* subMenu, int menuType) 
             if (auto* sprite = border->GetComponent<Engine::UISprite>())
                 sprite->height(h + 25);
             layout->Reposition();
-            if (auto* collider = own ? own->GetComponent<Engine::UIBoxCollider>() : nullptr) {
+            if (Engine::UIBoxCollider* collider = ColliderOf(menuType)) {
                 collider->size = {collider->size.x, static_cast<float>(h), collider->size.z};
                 const float centreY = static_cast<float>(h / 2 + 22);
                 collider->center = {menuType == 1 ? collider->size.x * 0.5f : 0.0f, centreY, 0};
             }
         }
     }
-    m_menuRects[menuType - 1] = RectOf(own);
-    m_openerRects[menuType - 1] = RectOf(Widget(menu->opener));
+    *MenuRectOf(menuType) = RectOf(own);
+    *OpenerRectOf(menuType) = RectOf(Widget(menu->opener));
 }
 
 Engine::Task MainUIView::CalculateRects() {
     co_await Engine::WaitSeconds(0.5f);
-    for (const SubMenu& m : kSubMenus) m_openerRects[m.type - 1] = RectOf(Widget(m.opener));
+    for (const SubMenu& m : kSubMenus) *OpenerRectOf(m.type) = RectOf(Widget(m.opener));
 }
 
 void MainUIView::OnTap(Engine::Vector2 screen) {
@@ -585,8 +650,8 @@ void MainUIView::TouchIsInSubMenuArea(Engine::Vector2 screen) {
     const Engine::Vector3 world =
         Engine::UICamera::ScreenToWorld(Engine::UICamera::Main(), {screen.x, screen.y, 0});
     const Engine::Vector2 p(world.x, world.y);
-    for (const Rect& r : m_openerRects)
-        if (r.Contains(p))
+    for (const SubMenu& m : kSubMenus)
+        if (OpenerRect(m.type).Contains(p))
             return;  // the opener's own handler toggles
     // One of these closes per tap, in this order.
     for (int type : {2, 5, 7, 6, 1}) {
@@ -646,14 +711,7 @@ Engine::Task MainUIView::TryShowFingerCoroutine() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto webViewOpen = [ui] { return ui && ui->IsOpen(UI::WebViewIngame::PATH); };
     // Some view lies over the main screen (the guide's own view is gone by then when it carried this hand).
-    auto covered = [this, ui] {
-        if (!ui)
-            return false;
-        for (const std::string& path : ui->OpenViews())
-            if (path != PrefabPath && ui->LayerOf(path) != UI::EUILayer::MainUI)
-                return true;
-        return false;
-    };
+    auto covered = [ui] { return ui && ui->HasChildUIDisplaying(); };
     Game::GameController* gc = Game::GameController::Instance();
     const bool blocked = gc && gc->ShouldBlockMainUIGuideChecking;
     if ((!blocked || isShowHand) && (FingerTarget() || webViewOpen()) && !GuideRuns()) {

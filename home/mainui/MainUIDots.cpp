@@ -52,76 +52,66 @@ void MainUIView::RecomputeDots(const std::string& source) {
         ShowHeroReminder();
     if (starts(R::HeroUtil::CheckAllHeroCanAwake))
         ShowHeroAwake();
-    if (starts(R::FriendProxy::Owner)) {
-        SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) ||
-                                f.Test(R::FriendProxy::HasReminerGive) ||
-                                f.Test(R::FriendProxy::HasReminerRecv));
-        ShowBottomRightSwitchReminder();
-    }
-    if (starts(R::PlayerTitleProxy::Owner)) {
-        SetDot("btnPlayerTitle", Open(149) && f.Test(R::PlayerTitleProxy::ShowReminder));
-        ShowBottomRightSwitchReminder();
-    }
-    if (starts(R::RecycleUtil::Owner)) {
-        SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
-        ShowBottomRightSwitchReminder();
-    }
-    if (starts(R::GodWeaponProxy::Owner)) {
-        SetDot("btnGodWeapon", f.Test(R::GodWeaponProxy::ShowMainReminder));
-        ShowBottomRightSwitchReminder();
-    }
-    if (starts(R::DiaoChanRewardUtil::Owner)) {
-        SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) ||
-                                        f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
-                                        f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
-                                        f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
-        ShowRewardReminder();
-    }
+    if (starts(R::FriendProxy::Owner))
+        ShowSocialReminder();
+    if (starts(R::PlayerTitleProxy::Owner))
+        ShowPlayerTitleReminder();
+    if (starts(R::RecycleUtil::Owner))
+        RecycleReminder();
+    if (starts(R::GodWeaponProxy::Owner))
+        RefreshGodWeaponReminder();
+    if (starts(R::DiaoChanRewardUtil::Owner))
+        ShowDiaoChanRewardReminder();
+    // The task model's finish flags pick the tag's on or off handler.
     if (starts(R::TaskProxy::MainTaskHasFinish)) {
-        SetDot("btnTask", f.Test(R::TaskProxy::MainTaskHasFinish));
-        RefreshLTSubMenuReminder();
+        if (f.Test(R::TaskProxy::MainTaskHasFinish))
+            ShowTaskReminder();
+        else
+            HideTaskReminder();
     }
     if (starts(R::TaskProxy::EveryDayTaskHasFinish)) {
-        SetDot("btnDailyTask", f.Test(R::TaskProxy::EveryDayTaskHasFinish) && Open(61));
-        RefreshLTSubMenuReminder();
+        if (f.Test(R::TaskProxy::EveryDayTaskHasFinish))
+            OpenEverydayTaskTag();
+        else
+            CloseEverydayTaskTag();
     }
     if (starts(R::TaskProxy::AchievementTaskHasFinish)) {
-        SetDot("btnChenJiuTask", f.Test(R::TaskProxy::AchievementTaskHasFinish) && Open(118));
-        RefreshLTSubMenuReminder();
+        if (f.Test(R::TaskProxy::AchievementTaskHasFinish))
+            ShowChenJiuTaskReminder();
+        else
+            HideChenJiuTaskReminder();
     }
     if (starts(R::CompareProxy::Owner)) {
         SetDot("btnGodRank", f.Test(R::CompareProxy::RefreshIconReminder));
         Home(208, f.Test(R::CompareProxy::RefreshIconReminder));
         RefreshLTSubMenuReminder();
     }
-    if (starts(R::MedalProxy::Owner)) {
-        SetDot("medalBtn", f.Test(R::MedalProxy::CanShowReminder));
-        Home(142, f.Test(R::MedalProxy::CanShowReminder));
-        RefreshLTSubMenuReminder();
-    }
+    if (starts(R::MedalProxy::Owner))
+        ResetMedalReminder();
     if (starts(R::LotteryUtil::Owner))
-        Home(7, f.Test(R::LotteryUtil::CheckRecruit));
+        ShowLotteryReminder();
     if (starts(R::GuildProxy::Owner))
-        Home(54, f.Test(R::GuildProxy::ShowMainReminder));
+        RefreshGuildReminder();
     if (starts(R::OfficialRankController::Owner)) {
         SetDot("btnOfficialRank", f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
         Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
     }
-    if (starts(R::ServerTeamWarController::Owner))
-        Home(102, f.Test(R::ServerTeamWarController::ShowReminder));
+    if (starts(R::ServerTeamWarController::Owner) || starts(R::TreasureProxy::Owner) ||
+        starts(R::UnchartedProxy::Owner))
+        ResetCopyReminder();
     if (starts(R::WorldBossProxy::Owner))
-        Home(43, f.Test(R::WorldBossProxy::MainUIReminder));
+        RefreshHasExploitRewardToReceiveReminderHandler();
     if (starts(R::MapProxy::CalTotalRemainTimes(14)))
-        Home(87, f.Test(R::MapProxy::CalTotalRemainTimes(14)));
+        ResetGodReminder();
     if (starts(R::ShopController::ArenaReminder) || starts(R::ArenaProxy::Owner))
-        Home(25, f.Test(R::ShopController::ArenaReminder) || f.Test(R::ArenaProxy::CanShowAreneScoreRed));
+        RefreshArenaScoreReminder();
     if (starts(R::TerritoryProxy::Owner))
-        Home(133, f.Test(R::TerritoryProxy::HasRewardToReceive));
+        ResetTerritoryReminder();
     if (starts(R::TreasureProxy::Owner))
         Home(76, f.Test(R::TreasureProxy::HasUpopenedChest) || f.Test(R::TreasureProxy::CanShowReminder(2)) ||
                      f.Test(R::TreasureProxy::CanShowReminder(5)));
     if (starts(R::MapNewUtil::Owner))
-        SetActive("norCopyReminder", f.Test(R::MapNewUtil::CheckAllIsShowReminder));
+        ResetNorCopyReminder();
     if (starts(R::ActivityProxy::Owner)) {
         ShowActivityReminder();
         ShowActivityHandle();
@@ -138,10 +128,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
         RefreshStrongHandler();
     if (starts(R::SevendaysAwardProxy::Owner)) {
         RefreshSevenDayBtnHandler();
-        for (int kind = 0; kind <= 4; ++kind) {
-            UpdateSevenDaysDataHandler(kind);
-            CloseSevendayHandler(kind);
-        }
+        UpdateSevendaysDataHandler(0);
+        for (int kind = 0; kind <= 4; ++kind) CloseSevendayHandler(kind);
     }
     if (starts(R::FirstRechargeProxy::Owner))
         RefreshFirstPayHideHandler();
@@ -178,7 +166,119 @@ void MainUIView::RefreshAllDots() {
                                    R::TreasureProxy::Owner,
                                    R::CompareProxy::Owner};
     for (const std::string& source : sources) RecomputeDots(source);
-    SetDot("btnBagNewTreasure", false);
+    RefreshBagNewTreasureReminder();
+}
+
+void MainUIView::ShowSocialReminder() {
+    const ReminderFeed& f = Feed();
+    SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) || f.Test(R::FriendProxy::HasReminerGive) ||
+                            f.Test(R::FriendProxy::HasReminerRecv));
+    ShowBottomRightSwitchReminder();
+}
+
+void MainUIView::RecycleReminder() {
+    SetDot("btnRecycle", Feed().Test(R::RecycleUtil::CheckRecycleReminder));
+    ShowBottomRightSwitchReminder();
+}
+
+void MainUIView::RefreshBagNewHeroReminder() {
+    SetDot("btnBagNewHero", Feed().Test(R::ItemProxy::HasHeroSoulCanCombine));
+}
+
+void MainUIView::RefreshBagNewEquipReminder() {
+    SetDot("btnBagNewEquip", Feed().Test(R::ItemProxy::HasChipCanCombineByPage(4)));
+}
+
+void MainUIView::ShowTaskReminder() {
+    SetDot("btnTask", true);
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::HideTaskReminder() {
+    SetDot("btnTask", false);
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::OpenEverydayTaskTag() {
+    SetDot("btnDailyTask", Open(61));
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::CloseEverydayTaskTag() {
+    SetDot("btnDailyTask", false);
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::ShowChenJiuTaskReminder() {
+    SetDot("btnChenJiuTask", Open(118));
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::HideChenJiuTaskReminder() {
+    SetDot("btnChenJiuTask", false);
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::ShowPlayerTitleReminder() {
+    SetDot("btnPlayerTitle", Open(149) && Feed().Test(R::PlayerTitleProxy::ShowReminder));
+    ShowBottomRightSwitchReminder();
+}
+
+void MainUIView::RefreshGodWeaponReminder() {
+    SetDot("btnGodWeapon", Feed().Test(R::GodWeaponProxy::ShowMainReminder));
+    ShowBottomRightSwitchReminder();
+}
+
+void MainUIView::ShowDiaoChanRewardReminder() {
+    const ReminderFeed& f = Feed();
+    SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) ||
+                                    f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
+                                    f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
+                                    f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
+    ShowRewardReminder();
+}
+
+void MainUIView::ResetMedalReminder() {
+    SetDot("medalBtn", Feed().Test(R::MedalProxy::CanShowReminder));
+    Home(142, Feed().Test(R::MedalProxy::CanShowReminder));
+    RefreshLTSubMenuReminder();
+}
+
+void MainUIView::ShowLotteryReminder() {
+    Home(7, Feed().Test(R::LotteryUtil::CheckRecruit));
+}
+
+void MainUIView::RefreshGuildReminder() {
+    Home(54, Feed().Test(R::GuildProxy::ShowMainReminder));
+}
+
+void MainUIView::ResetNorCopyReminder() {
+    SetActive("norCopyReminder", Feed().Test(R::MapNewUtil::CheckAllIsShowReminder));
+}
+
+void MainUIView::RefreshBagNewTreasureReminder() {
+    SetDot("btnBagNewTreasure", false);  // this dot is never lit
+}
+
+void MainUIView::RefreshHasExploitRewardToReceiveReminderHandler() {
+    Home(43, Feed().Test(R::WorldBossProxy::MainUIReminder));
+}
+
+void MainUIView::ResetGodReminder() {
+    Home(87, Feed().Test(R::MapProxy::CalTotalRemainTimes(14)));
+}
+
+void MainUIView::RefreshArenaScoreReminder() {
+    Home(25,
+         Feed().Test(R::ShopController::ArenaReminder) || Feed().Test(R::ArenaProxy::CanShowAreneScoreRed));
+}
+
+void MainUIView::ResetTerritoryReminder() {
+    Home(133, Feed().Test(R::TerritoryProxy::HasRewardToReceive));
+}
+
+void MainUIView::ResetCopyReminder() {
+    Home(102, Feed().Test(R::ServerTeamWarController::ShowReminder));
 }
 
 void MainUIView::ShowMailReminder() {
@@ -206,7 +306,12 @@ void MainUIView::ShowBottomRightSwitchReminder() {
 }
 
 void MainUIView::ShowRewardReminder() {
-    SetActive("rewardReminder", Dot("btnDiaoChanReward") || Dot("btn7DayUnit0") || Dot("btn7DayUnit1"));
+    auto unitDot = [this](size_t i) {
+        Engine::SceneObject* b = i < btn7DayUnits.size() ? btn7DayUnits[i].get() : nullptr;
+        auto* button = b ? b->GetComponent<UICustomMainButton>() : nullptr;
+        return button && button->ShowSpriteReminder();
+    };
+    SetActive("rewardReminder", Dot("btnDiaoChanReward") || unitDot(0) || unitDot(1));
 }
 
 void MainUIView::RefreshBagNewReminder() {
@@ -220,15 +325,14 @@ void MainUIView::ShowActivityReminder() {
 void MainUIView::ProcItems(bool) {
     const ReminderFeed& f = Feed();
     ShowHeroReminder();
-    SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
-    ShowBottomRightSwitchReminder();
+    RecycleReminder();
     ShowHeroAwake();
     ShowActivityReminder();
     SetDot("btnBag", f.Test(R::ItemProxy::HasHeroSoulCanCombine) || f.Test(R::ItemProxy::HasConsumeItem) ||
                          f.Test(R::ItemProxy::HasChipCanCombineByPage(1)));
     Home(196, f.Test(R::ComposeUtil::CheckComposeRestric));
-    SetDot("btnBagNewHero", f.Test(R::ItemProxy::HasHeroSoulCanCombine));
-    SetDot("btnBagNewEquip", f.Test(R::ItemProxy::HasChipCanCombineByPage(4)));
+    RefreshBagNewHeroReminder();
+    RefreshBagNewEquipReminder();
     RefreshBagNewReminder();
     ShowRechargePoints();
 }
@@ -425,11 +529,9 @@ void MainUIView::RefreshStrongHandler() {
 void MainUIView::RefreshSevenDayBtnHandler() {
     auto row = Game::FunctionData::GetFunctionData(99u);
     const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
-    for (int i = 1; i <= 4; ++i) {
-        Engine::SceneObject* b = Widget("btn7DayUnit" + std::to_string(i));
-        if (b)
-            b->SetActive(i - 1 < individuals && row && row->isShow);
-    }
+    for (size_t i = 1; i < btn7DayUnits.size(); ++i)
+        if (Engine::SceneObject* b = btn7DayUnits[i].get())
+            b->SetActive(static_cast<int64_t>(i) - 1 < individuals && row && row->isShow);
 }
 
 void MainUIView::RefreshFirstPayHideHandler() {
@@ -490,20 +592,29 @@ void MainUIView::ResetMergeServerEventReminder() {
     SetDot("btnMergeServerEvent", Dot("btnSevenDayRanking"));
 }
 
+void MainUIView::UpdateSevendaysDataHandler(uint32_t /*id*/) {
+    UpdateSevenDaysDataHandler(0);
+    const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
+    for (int kind = 1; kind <= 4 && individuals > kind - 1; ++kind) UpdateSevenDaysDataHandler(kind);
+}
+
 void MainUIView::UpdateSevenDaysDataHandler(int kind) {
     const std::string k = std::to_string(kind);
     if (Feed().Test(R::SevendaysAwardProxy::closeSevenday(k)))
         return;
-    const int entry = kind >= 1 && kind <= 4 ? kind : 0;
-    SetDot("btn7DayUnit" + std::to_string(entry), Feed().Test(R::SevendaysAwardProxy::GetTipsDays(k)));
+    const size_t entry = kind >= 1 && kind <= 4 ? static_cast<size_t>(kind) : 0;
+    if (entry < sevendaysReminder.size())
+        if (Engine::SceneObject* dot = sevendaysReminder[entry].get())
+            dot->SetActive(Feed().Test(R::SevendaysAwardProxy::GetTipsDays(k)));
     ShowRewardReminder();
 }
 
 void MainUIView::CloseSevendayHandler(int kind) {
     if (!Feed().Test(R::SevendaysAwardProxy::closeSevenday(std::to_string(kind))))
         return;
-    if (kind >= 0 && kind <= 4)
-        SetActive("btn7DayUnit" + std::to_string(kind), false);
+    if (kind >= 0 && static_cast<size_t>(kind) < btn7DayUnits.size())
+        if (Engine::SceneObject* b = btn7DayUnits[kind].get())
+            b->SetActive(false);
     BtnSortByOrder();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -157,7 +158,23 @@ void MainUIView::Awake() {
     if (Engine::SceneObject* table = Widget("tableTopRight"))
         for (int i = 0; i < table->childCount(); ++i)
             if (table->GetChild(i)->GetComponent<UICustomMainButton>())
-                m_topRight.emplace_back(table->GetChild(i));
+                tableTopRightList.emplace_back(table->GetChild(i));
+    auto colliderOf = [this](std::string_view menu) {
+        Engine::SceneObject* o = Widget(menu);
+        return Engine::Ref<Engine::UIBoxCollider>(o ? o->GetComponent<Engine::UIBoxCollider>() : nullptr);
+    };
+    colliderRBMenu = colliderOf("goBottomRightSubMenu");
+    colliderShopMenu = colliderOf("goShopSubMenu");
+    colliderLTMenu = colliderOf("goBottomTopLeftSubMenu");
+    colliderMergeServerEventMenu = colliderOf("goMergeServerEventMenu");
+    colliderRewardMenu = colliderOf("goRewardSubMenu");
+    colliderBagMenu = colliderOf("goBagSubMenu");
+    colliderHaiwaiMenu = colliderOf("goHaiwaiSubMenu");
+    for (int i = 0; i <= 4; ++i) {
+        Engine::SceneObject* button = Widget("btn7DayUnit" + std::to_string(i));
+        btn7DayUnits.emplace_back(button);
+        sevendaysReminder.emplace_back(button ? button->Find("reminder") : nullptr);
+    }
     for (const auto& [name, handler] : Handlers())
         RegisterMessage(name, [this, name = name](const Engine::MessageArg& arg) {
             const int32_t* value = std::get_if<int>(&arg);
@@ -330,9 +347,9 @@ void MainUIView::OnStartProc() {
     if (GameProxy* game = GameProxy::Instance())
         SetPhoto(game->GetBaseRes(EBaseResType::AvatarId), nullptr);
     // The server's seven days, then each individual kind the list holds.
+    UpdateSevendaysDataHandler(0);
     const int64_t individuals =
         std::clamp<int64_t>(Feed().Value(R::SevendaysAwardProxy::GetIndividualityList), 0, 4);
-    for (int kind = 0; kind <= individuals; ++kind) UpdateSevenDaysDataHandler(kind);
     for (int kind = 0; kind <= individuals; ++kind) CloseSevendayHandler(kind);
     UpdateRechargeReminder(EBaseResType::VipLevel, 0, 0);
     InitEquipTip();

@@ -19,6 +19,7 @@
 #include "ui/BaseView.h"
 
 namespace Engine {
+class UIBoxCollider;
 class UILabel;
 class UISprite;
 }  // namespace Engine
@@ -152,6 +153,7 @@ public:
     // The current first-recharge step's name, from the first-recharge feature.
     static std::string FirstRechargeName();
     // Seven-day kinds: 0 the server's, 1 to 4 the individual ones.
+    void UpdateSevendaysDataHandler(uint32_t id);  // the server's kind, then each individual kind held
     void UpdateSevenDaysDataHandler(int kind);
     void CloseSevendayHandler(int kind);
     void RefreshSpanServerShop();
@@ -223,6 +225,30 @@ private:
     void ShowHeroReminder();
     void ShowMailReminder();
     void RefreshLTSubMenuReminder();
+    // The function-102 dot of the new home; the treasure and uncharted changes relight it too.
+    void ResetCopyReminder();
+    void ShowSocialReminder();
+    void RecycleReminder();
+    void RefreshBagNewHeroReminder();
+    void RefreshBagNewEquipReminder();
+    void ShowTaskReminder();
+    void HideTaskReminder();
+    void OpenEverydayTaskTag();
+    void CloseEverydayTaskTag();
+    void ShowChenJiuTaskReminder();
+    void HideChenJiuTaskReminder();
+    void ShowPlayerTitleReminder();
+    void RefreshGodWeaponReminder();
+    void ShowDiaoChanRewardReminder();
+    void ResetMedalReminder();
+    void ShowLotteryReminder();
+    void RefreshGuildReminder();
+    void ResetNorCopyReminder();
+    void RefreshBagNewTreasureReminder();
+    void RefreshHasExploitRewardToReceiveReminderHandler();
+    void ResetGodReminder();
+    void RefreshArenaScoreReminder();
+    void ResetTerritoryReminder();
     void ShowBottomRightSwitchReminder();
     void ShowRewardReminder();
     // The merged-server contest button: shown while the contest has rows, its dot while a reward waits; the
@@ -238,7 +264,9 @@ private:
     void ShowRechargePoints();
 
     std::map<std::string, Engine::Ref<Engine::SceneObject>, std::less<>> m_widgets;
-    std::vector<Engine::Ref<Engine::SceneObject>> m_topRight;
+    std::vector<Engine::Ref<Engine::SceneObject>> tableTopRightList;  // the sortable top-right buttons
+    // The seven-day buttons (0 the server's, 1 to 4 the individual ones) and their dots.
+    std::vector<Engine::Ref<Engine::SceneObject>> btn7DayUnits, sevendaysReminder;
     std::shared_ptr<Hero::Model::HeroInfo> hero;
     std::shared_ptr<Hero::Model::EquipNewInfo> equipNewInfo;
     Engine::Task TryShowFingerCoroutine();
@@ -247,8 +275,18 @@ private:
 
     bool shouldCheckBattleFinger = true;
     bool m_registered = false;
-    std::array<Rect, 7> m_menuRects{};
-    std::array<Rect, 7> m_openerRects{};
+    // The openers' and the sub-menus' rectangles (x-y world bounds of their box colliders).
+    Rect rectRBMenuButton, rectLTMenuButton, rectShopMenuButton, rectMergeServerEventButton,
+        rectRewardMenuButton, rectBagMenuButton, rectHaiwaiMenuButton;
+    Rect rectRBMenu, rectLTMenu, rectShopMenu, rectMergeServerEventMenu, rectRewardMenu, rectBagMenu,
+        rectHaiwaiMenu;
+    // The sub-menus' box colliders.
+    Engine::Ref<Engine::UIBoxCollider> colliderRBMenu, colliderShopMenu, colliderLTMenu,
+        colliderMergeServerEventMenu, colliderRewardMenu, colliderBagMenu, colliderHaiwaiMenu;
+    // A sub-menu type's rectangles and collider; null for a type outside 1..7.
+    Rect* MenuRectOf(int type);
+    Rect* OpenerRectOf(int type);
+    Engine::UIBoxCollider* ColliderOf(int type) const;
 };
 
 }  // namespace Zel::MainUI

@@ -7,6 +7,8 @@
 #include "campaign/hub/HubViews.h"
 #include "campaign/hub/SelectBattleTypeView.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "hero/model/HeroData.h"
 #include "tests/campaign/map/FormationWorld.h"
 
 namespace {
@@ -59,6 +61,12 @@ TEST_F(BattleHub, CardsFollowTheSettingsOrderWithTheirOpenStates) {
     }
     EXPECT_EQ(hub->GetButtonByFunc(FunctionType::DailyCopymap), hub->battleTypes[2].get());
     EXPECT_EQ(hub->GetButtonByFunc(FunctionType::Crusade), nullptr);
+    // Each card's picture is the half-body material of its layout's hero, by the hero's body name.
+    BattleTypeTemplate* first = hub->battleTypes[0].get();
+    auto hero = Zel::Hero::Model::HeroData::GetHeroData(first->texName);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(hero->halfBody.empty());
+    EXPECT_EQ(first->texHero->material(), "texture_hero/" + hero->halfBody + "/b0_m");
 }
 
 TEST_F(BattleHub, ALockedCardOpensOnTheLevelUpAndStopsWatching) {

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -55,6 +56,31 @@ TEST(ChallengeChapters, PagesAndTabsListTheirChaptersInIdOrder) {
     EXPECT_EQ(campaign->NearestGodChallenge, 2);
     view->SwitchMapType(EMapSubType::GodChallenge);
     EXPECT_EQ(view->godChallengeCurrentIndex(), 2);
+}
+
+// Chapter states come with the login bundle: a chapter without one is logged and left out, the view keeps
+// working, and the next rebuild (a level change) lists the chapters once their states are there.
+TEST(ChallengeChapters, AChapterWithoutItsStateIsLoggedAndLeftOutUntilTheStatesArrive) {
+    FormationWorld world;
+    world.overrides->Put("config/festivity",
+                         "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
+                         "2,2,0,31,0,102,1;2;3;4;5;6;7\n1,2,0,30,0,101,1;2;3;4;5;6;7\n");
+    auto* chapters = world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
+    world.root->AddComponent<Zel::MapNew::Controller::MapController>();
+    world.Player(30, {{101, 10}});
+    world.Step();
+    Zel::MapNew::RegisterHubViews();
+    Zel::MapNew::View::RegisterCampaignViews();
+    ZelTest::LogCapture log;
+    auto* view = world.ui->Open<SelectChallengeChapterView>(SelectChallengeChapterView::PREFAB_PATH);
+    ASSERT_NE(view, nullptr);
+    view->SwitchMapType(EMapSubType::Activity);
+    world.Step(2);
+    EXPECT_TRUE(view->ShownChapters().empty());
+    EXPECT_TRUE(log.Contains("challenge chapters: "));
+    chapters->FixPlayerAllActivityMapInfo(nullptr, false);
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 31);
+    EXPECT_EQ(view->ShownChapters(), (Ids{1, 2}));
 }
 
 // The daily stages' card (function 30), each daily stage (31 to 36) and the god challenge (87) open the

@@ -107,6 +107,17 @@ TEST_F(StageDetail, TheFightButtonOpensOneFightUntilTheReplyOrADailyRefresh) {
     EXPECT_EQ(Challenges().size(), 3u);
 }
 
+// A stage without a boss row shows no boss part, and its details move to the middle.
+TEST_F(StageDetail, AStageWithoutABossHidesTheBossPartAndCentresTheDetails) {
+    world.Player(30, {{101, 10}}, {101});
+    ChapterInfoDetailView* view = Open(0);  // the demo's stage 101 has no boss
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_enemyData, nullptr);
+    EXPECT_FALSE(view->gameObject()->Find("core/left")->activeSelf());
+    EXPECT_EQ(view->gameObject()->Find("core/right")->localPosition(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(view->gameObject()->Find("core/left/m_tranChapterModelRoot")->childCount(), 0);
+}
+
 TEST_F(StageDetail, AnEmptyFormationIsRefusedWithItsWord) {
     world.Player(10, {{101, 10}}, {});
     ChapterInfoDetailView* view = Open(0);
@@ -180,6 +191,22 @@ TEST_F(StageDetail, OverwhelmAsksForOneMarkedSweepAndReportsAWinAtOnce) {
         world.Tap(panel->gameObject()->Find("core/finish"));
         EXPECT_EQ(world.ui->Get(Zel::MapNew::View::NianYaMapView::m_strPrefabPath), nullptr);
     }
+}
+
+// Without a stage there is nothing to overwhelm: nothing is sent and the panel offers its close control at
+// once instead of a mask with no way out.
+TEST_F(StageDetail, AnOverwhelmPanelWithoutAStageSendsNothingAndCanBeClosed) {
+    world.Player(30, {{101, 10}}, {101});
+    sent.clear();
+    auto* panel =
+        world.ui->Open<Zel::MapNew::View::NianYaMapView>(Zel::MapNew::View::NianYaMapView::m_strPrefabPath);
+    ASSERT_NE(panel, nullptr);
+    world.Step();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(panel->gameObject()->Find("core/finish")->activeSelf());
+    EXPECT_FALSE(panel->gameObject()->Find("m_Mask")->activeSelf());
+    world.Tap(panel->gameObject()->Find("core/finish"));
+    EXPECT_EQ(world.ui->Get(Zel::MapNew::View::NianYaMapView::m_strPrefabPath), nullptr);
 }
 
 // Overwhelming a stage needs the VIP level of its function's row (185): below it the VIP tips open with their

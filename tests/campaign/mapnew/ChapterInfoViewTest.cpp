@@ -12,6 +12,7 @@
 #include "campaign/mapnew/MapChestNode.h"
 #include "campaign/mapnew/MapStageNode.h"
 #include "campaign/mapnew/MapTemplate.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/ui/UISprite.h"
 #include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
@@ -208,6 +209,46 @@ TEST(ChapterInfoViewTest, StageNodesShowStarsLocksAndTheNewestStage) {
     EXPECT_EQ(view->GetNewestMap(EMapSubType::Normal), page->Maps()[2]->gameObject());
     EXPECT_EQ(view->GetMapAtIndex(3), nullptr);
     EXPECT_EQ(w.Text(page->Maps()[0]->gameObject()->Find("style0/name")), "First");
+}
+
+// While a guide runs, the newest node's border does not move and the node does not become the finger's
+// target; its bubble still blinks.
+TEST(ChapterInfoViewTest, DuringAGuideTheNewestNodeNeitherMovesNorOffersItselfToTheFinger) {
+    struct Guide : Zel::Battle::View::BattleScreenLinks {
+        bool newHand = false;
+        std::string functionOpen;
+        bool InNewHand() override { return newHand; }
+        std::string CurrentFunctionOpenName() override { return functionOpen; }
+    };
+    struct Case {
+        const char* name;
+        bool newHand;
+        std::string functionOpen;
+        bool guided;
+    };
+    const std::vector<Case> cases = {{"no guide", false, "", false},
+                                     {"main-line guide", true, "", true},
+                                     {"function-open guide", false, "Shop", true}};
+    const auto client = Zel::Battle::View::BattleScreenLinks::Installed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto guide = std::make_shared<Guide>();
+        guide->newHand = c.newHand;
+        guide->functionOpen = c.functionOpen;
+        Zel::Battle::View::BattleScreenLinks::Set(guide);
+        MapWorld w(0);
+        w.Progress({{101, 3}});  // stage 102 is the newest
+        ChapterInfoView* view = w.Open(1);
+        ASSERT_NE(view, nullptr);
+        auto* newest = view->CurrentPage()->Maps()[1].get();
+        ASSERT_TRUE(newest->IsNewest());
+        auto* tween = newest->spBorder[newest->Style()]->gameObject()->GetComponent<Engine::TweenPosition>();
+        ASSERT_NE(tween, nullptr);
+        EXPECT_EQ(tween->enabled(), !c.guided);
+        EXPECT_EQ(view->_newestMapOne.get() == nullptr, c.guided);
+        EXPECT_TRUE(w.StepUntil([&] { return newest->goBubble->activeSelf(); }, 3));
+        Zel::Battle::View::BattleScreenLinks::Set(client);
+    }
 }
 
 TEST(ChapterInfoViewTest, StagesAboveTheHighestUnlockedOneAreDrawnDisabledWithoutAName) {

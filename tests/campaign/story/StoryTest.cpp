@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "campaign/story/StoryData.h"
 #include "campaign/story/StoryView.h"
 #include "engine/ui/UILabel.h"
@@ -199,6 +200,45 @@ TEST(StoryTest, AStoryWhoseSpeedIsZeroStillCloses) {
     EXPECT_EQ(w.view->fShowDialogDefaultSpeed, 0);
     EXPECT_TRUE(w.StepUntil([&] { return !w.Open(); }, 30));
     EXPECT_EQ(w.finished, 1);
+    Engine::Resources::Get().RemoveProvider(override.get());
+}
+
+// "StoryHeroType" not 0: each speaker is a 3D figure, turned towards the middle, the silent one grey.
+TEST(StoryTest, InModelModeTheSpeakersAreFiguresAndTheSilentOneIsGrey) {
+    StoryWorld w;
+    auto override =
+        std::make_shared<UITest::FolderProvider>(std::string(ZEL_FIXTURES) + "/campaign_ui/model_speakers");
+    Engine::Resources::Get().AddProvider(override);
+    w.Play(2);
+    w.Step();
+    auto* left = w.ui->Get(StoryView::PrefabPath)->Find("core/goLeft");
+    auto* right = w.ui->Get(StoryView::PrefabPath)->Find("core/goRight");
+    using Zel::Battle::Soldier::SoldierInstance;
+    auto figureOf = [](Engine::SceneObject* side) { return side->GetComponentInChildren<SoldierInstance>(); };
+    SoldierInstance* guan = figureOf(left);
+    ASSERT_NE(guan, nullptr);
+    EXPECT_EQ(left->GetComponentInChildren<Engine::UITexture>(), nullptr);
+    EXPECT_EQ(guan->gameObject()->localPosition(), (Engine::Vector3{0, -200, 0}));
+    EXPECT_EQ(guan->gameObject()->localScale(), (Engine::Vector3{150, 150, 150}));
+    EXPECT_NEAR(guan->gameObject()->localEulerAngles().y, 160.0f, 0.01f);
+    EXPECT_EQ(guan->gameObject()->layer(), 5);
+    EXPECT_FALSE(guan->Gray());
+    auto lineDone = [&] { return w.view->ShowDialogFinish(); };
+    ASSERT_TRUE(w.StepUntil(lineDone, 5));
+    w.TapScreen();  // line 2: Zhang Fei on the right
+    w.Step();
+    SoldierInstance* zhang = figureOf(right);
+    ASSERT_NE(zhang, nullptr);
+    EXPECT_NEAR(zhang->gameObject()->localEulerAngles().y, 200.0f, 0.01f);
+    EXPECT_FALSE(zhang->Gray());
+    EXPECT_TRUE(guan->Gray());
+    ASSERT_TRUE(w.StepUntil(lineDone, 5));
+    w.TapScreen();  // line 3: Guan Yu again: the same figure, lit again
+    w.Step();
+    EXPECT_EQ(figureOf(left), guan);
+    EXPECT_EQ(w.view->LeftBuilds(), 1);
+    EXPECT_FALSE(guan->Gray());
+    EXPECT_TRUE(zhang->Gray());
     Engine::Resources::Get().RemoveProvider(override.get());
 }
 

@@ -395,6 +395,24 @@ TEST(MainScreenPrompts, AClosedSevenDayKindKeepsItsDotAndHidesItsButton) {
     EXPECT_FALSE(view->ObjectActive("btn7DayUnit0"));
 }
 
+// An individual kind's dot follows its days only while the individuality list holds that kind.
+TEST(MainScreenPrompts, AnIndividualSevenDayDotFollowsItsDaysOnlyWhileTheListHoldsItsKind) {
+    struct Case {
+        int64_t individuals;
+        int kind;
+        bool lit;
+    };
+    const std::vector<Case> cases = {{0, 1, false}, {1, 1, true}, {1, 2, false}, {2, 2, true}, {4, 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.individuals) + " held, kind " + std::to_string(c.kind));
+        HomeWorld world;
+        MainUIView* view = world.OpenMainScreen();
+        world.Provide(R::SevendaysAwardProxy::GetIndividualityList, c.individuals);
+        world.Provide(R::SevendaysAwardProxy::GetTipsDays(c.kind), 3);
+        EXPECT_EQ(view->Dot("btn7DayUnit" + std::to_string(c.kind)), c.lit);
+    }
+}
+
 }  // namespace
 
 namespace {

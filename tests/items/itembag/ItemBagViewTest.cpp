@@ -3,6 +3,7 @@
 #include "engine/effects/ParticleScale.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
@@ -77,6 +78,31 @@ TEST_F(ItemBag, DetailButtonsFollowTheItem) {
     EXPECT_TRUE(Shown("core/m_spItemInfoWin/m_btnGain"));
     EXPECT_FALSE(Shown("core/m_spItemInfoWin/m_btnGainLong"));
     EXPECT_EQ(world.Text(Path, "core/m_spItemInfoWin/m_btnRealSell/m_lbPrice"), "10");
+}
+
+// Every fixed caption of the detail panel carries its word once the bag starts, the hidden buttons' too.
+TEST_F(ItemBag, TheDetailPanelsCaptionsCarryTheirWords) {
+    world.Login({{ChipA, 2}, {Box, 1}}, {}, {});
+    ASSERT_NE(Open(0), nullptr);
+    const struct {
+        const char* path;
+        uint32_t word;
+    } captions[] = {
+        {"core/m_spItemInfoWin/combineGroup/m_lbChipCombine", 10140010},
+        {"core/m_spItemInfoWin/m_btnSale/m_lbSale", 10140033},
+        {"core/m_spItemInfoWin/m_btnGain/m_lbGain", 10140013},
+        {"core/m_spItemInfoWin/m_btnRealSell/m_lbSaleSingle", 10140011},
+        {"core/m_spItemInfoWin/m_btnRealSell/m_lbRealSell", 10140012},
+        {"core/m_spItemInfoWin/m_btnUse/m_lbUse", 10140031},
+        {"core/m_spItemInfoWin/m_multiNormalSelect/nomalUseLabel", 10140031},
+    };
+    for (const auto& c : captions) {
+        ASSERT_FALSE(BagWorld::Word(c.word).empty()) << c.word;
+        Engine::SceneObject* o = world.In(Path, c.path);
+        auto* label = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+        ASSERT_NE(label, nullptr) << c.path;
+        EXPECT_EQ(label->text(), BagWorld::Word(c.word)) << c.path;
+    }
 }
 
 TEST_F(ItemBag, UsingTheLastPieceSendsAtOnceBehindTheMask) {

@@ -39,11 +39,11 @@ public:
     static RecycleProxy* Instance() { return instance; }
 
     // (kind, the proxy's live slot map of that kind), after every change of a kind's slots.
-    Engine::Event<Game::ERecycleType, const SlotMap&> resetRecycleResHandler;
+    Engine::Event<Game::ERecycleType, const SlotMap&> ResetRecycleRes;
     // (kind on screen, what a resolve gave).
-    Engine::Event<Game::ERecycleType, const std::vector<Game::GameResData>&> updateRecycleGetItemHandler;
+    Engine::Event<Game::ERecycleType, const std::vector<Game::GameResData>&> UpdateRecycleGetItem;
     // (kind on screen, what recycling would give).
-    Engine::Event<Game::ERecycleType, const std::vector<Game::GameResData>&> recyclePreviewResHandler;
+    Engine::Event<Game::ERecycleType, const std::vector<Game::GameResData>&> RecyclePerviewResHandler;
 
     const tsl::ordered_map<Game::ERecycleType, SlotMap>& RecycleResDic() const { return _recycleResDic; }
     void RecycleType(Game::ERecycleType type) { _recycleType = type; }

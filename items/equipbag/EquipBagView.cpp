@@ -204,7 +204,7 @@ void EquipBagView::Start() {
         equips->removeEquipHandler.Add(this, &EquipBagView::Proc_RemoveEquip);
     }
     if (auto* recycle = Recycle::Model::RecycleProxy::Instance())
-        recycle->UpdateRecycleGetItem.Add(this, &EquipBagView::RecycleGetItem);
+        recycle->updateRecycleGetItemHandler.Add(this, &EquipBagView::RecycleGetItem);
     m_hooked = true;
     const auto index = static_cast<size_t>(std::max(_defaultSelectedIndex, 0));
     if (index < m_listToggle.size() && m_listToggle[index])
@@ -227,7 +227,7 @@ void EquipBagView::OnDestroy() {
         equips->removeEquipHandler.Remove(this, &EquipBagView::Proc_RemoveEquip);
     }
     if (auto* recycle = Recycle::Model::RecycleProxy::Instance())
-        recycle->UpdateRecycleGetItem.Remove(this, &EquipBagView::RecycleGetItem);
+        recycle->updateRecycleGetItemHandler.Remove(this, &EquipBagView::RecycleGetItem);
 }
 
 void EquipBagView::ManageListByItemType(uint32_t tab, uint32_t id, bool remove) {

@@ -223,7 +223,7 @@ void ItemBagView::Awake() {
     if (game)
         game->setBaseResHandler.Add(this, &ItemBagView::Proc_PlayerLvUp);
     if (auto* recycle = Recycle::Model::RecycleProxy::Instance())
-        recycle->UpdateRecycleGetItem.Add(this, &ItemBagView::RecycleGetItem);
+        recycle->updateRecycleGetItemHandler.Add(this, &ItemBagView::RecycleGetItem);
     m_hooked = items != nullptr;
     if (!items)
         MDebug::LogError("item bag without the item model");
@@ -239,7 +239,7 @@ void ItemBagView::OnDestroy() {
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &ItemBagView::Proc_PlayerLvUp);
     if (auto* recycle = Recycle::Model::RecycleProxy::Instance())
-        recycle->UpdateRecycleGetItem.Remove(this, &ItemBagView::RecycleGetItem);
+        recycle->updateRecycleGetItemHandler.Remove(this, &ItemBagView::RecycleGetItem);
 }
 
 void ItemBagView::Start() {

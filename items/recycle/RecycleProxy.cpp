@@ -52,7 +52,7 @@ void RecycleProxy::UpdateResolveRes(ERecycleType type, const SlotMap& map, uint3
         if (!map.contains(k))
             slots[k] = nullptr;
     for (const auto& [slot, record] : map) slots[slot] = record;
-    ResetRecycleRes.Invoke(type, slots);
+    resetRecycleResHandler.Invoke(type, slots);
 }
 
 void RecycleProxy::ResetRecycleResByType(ERecycleType type, uint32_t count) {
@@ -68,15 +68,15 @@ void RecycleProxy::Clear() {
 
 void RecycleProxy::GetRecycleItem(const Sources& sources) {
     const std::vector<Game::GameResData> list = UI::GameResUtil::ParseGameResDataList(&sources);
-    if (!UpdateRecycleGetItem.Empty())
-        UpdateRecycleGetItem.Invoke(_recycleType, list);
+    if (!updateRecycleGetItemHandler.Empty())
+        updateRecycleGetItemHandler.Invoke(_recycleType, list);
 }
 
 void RecycleProxy::GetRcyclePreview(const Sources& sources) {
     const std::vector<Game::GameResData> list = UI::GameResUtil::ParseGameResDataList(&sources);
     UI::Alert::HideMaskView();
-    if (!RecyclePerviewResHandler.Empty())
-        RecyclePerviewResHandler.Invoke(_recycleType, list);
+    if (!recyclePreviewResHandler.Empty())
+        recyclePreviewResHandler.Invoke(_recycleType, list);
 }
 
 }  // namespace Zel::Recycle::Model

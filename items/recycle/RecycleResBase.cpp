@@ -102,9 +102,9 @@ void RecycleResBase::RegisterListener() {
     RecycleProxy* proxy = Proxy();
     if (!proxy || m_listening)
         return;
-    proxy->ResetRecycleRes.Add(this, &RecycleResBase::OnReset);
-    proxy->UpdateRecycleGetItem.Add(this, &RecycleResBase::OnGetItem);
-    proxy->RecyclePerviewResHandler.Add(this, &RecycleResBase::PreviewHandler);
+    proxy->resetRecycleResHandler.Add(this, &RecycleResBase::OnReset);
+    proxy->updateRecycleGetItemHandler.Add(this, &RecycleResBase::OnGetItem);
+    proxy->recyclePreviewResHandler.Add(this, &RecycleResBase::PreviewHandler);
     m_listening = true;
 }
 
@@ -113,9 +113,9 @@ void RecycleResBase::UnRegisterListener() {
         return;
     m_listening = false;
     if (RecycleProxy* proxy = Proxy()) {
-        proxy->ResetRecycleRes.Remove(this, &RecycleResBase::OnReset);
-        proxy->UpdateRecycleGetItem.Remove(this, &RecycleResBase::OnGetItem);
-        proxy->RecyclePerviewResHandler.Remove(this, &RecycleResBase::PreviewHandler);
+        proxy->resetRecycleResHandler.Remove(this, &RecycleResBase::OnReset);
+        proxy->updateRecycleGetItemHandler.Remove(this, &RecycleResBase::OnGetItem);
+        proxy->recyclePreviewResHandler.Remove(this, &RecycleResBase::PreviewHandler);
     }
 }
 

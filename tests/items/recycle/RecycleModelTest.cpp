@@ -22,15 +22,15 @@ struct RecycleModel : ::testing::Test {
     std::vector<ERecycleType> previews;
 
     void SetUp() override {
-        world.recycle->ResetRecycleRes.Add(
+        world.recycle->resetRecycleResHandler.Add(
             this, [this](ERecycleType t, const RecycleProxy::SlotMap&) { resets.push_back(t); });
-        world.recycle->RecyclePerviewResHandler.Add(
+        world.recycle->recyclePreviewResHandler.Add(
             this,
             [this](ERecycleType t, const std::vector<Zel::Game::GameResData>&) { previews.push_back(t); });
     }
     void TearDown() override {
-        world.recycle->ResetRecycleRes.RemoveAll(this);
-        world.recycle->RecyclePerviewResHandler.RemoveAll(this);
+        world.recycle->resetRecycleResHandler.RemoveAll(this);
+        world.recycle->recyclePreviewResHandler.RemoveAll(this);
     }
     static RecycleProxy::Record Record(uint32_t id) {
         auto r = std::make_shared<Zel::Game::RecycleResData>(Zel::Game::EGameResType::ITEM, id, 1);
@@ -139,7 +139,7 @@ TEST_F(RecycleModel, RepliesReachTheModelAndRefusalsLiftTheMask) {
     EXPECT_EQ(previews, std::vector<ERecycleType>{ERecycleType::EquipNew});
 
     std::vector<uint32_t> got;
-    world.recycle->UpdateRecycleGetItem.Add(
+    world.recycle->updateRecycleGetItemHandler.Add(
         this, [&got](ERecycleType, const std::vector<Zel::Game::GameResData>& list) {
             for (const auto& r : list) got.push_back(r.count);
         });
@@ -147,7 +147,7 @@ TEST_F(RecycleModel, RepliesReachTheModelAndRefusalsLiftTheMask) {
     done.set_ret(0);
     *done.add_sources() = *s;
     world.Deliver(P::LOBBY2CLIENT_RESOLVERET, done);
-    world.recycle->UpdateRecycleGetItem.RemoveAll(this);
+    world.recycle->updateRecycleGetItemHandler.RemoveAll(this);
     EXPECT_EQ(got, std::vector<uint32_t>{70});
 }
 

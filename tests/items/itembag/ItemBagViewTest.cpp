@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Resources.h"
 #include "engine/effects/ParticleScale.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -11,6 +12,8 @@
 #include "items/itembag/ItemBagView.h"
 #include "items/itembag/ItemTemplate.h"
 #include "tests/items/bag/BagWorld.h"
+#include "tests/support/TestProviders.h"
+#include "ui/UIMgr.h"
 #include "ui/alert/MaskView.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/widgets/ItemBtnView.h"
@@ -103,6 +106,24 @@ TEST_F(ItemBag, TheDetailPanelsCaptionsCarryTheirWords) {
         ASSERT_NE(label, nullptr) << c.path;
         EXPECT_EQ(label->text(), BagWorld::Word(c.word)) << c.path;
     }
+}
+
+// The hero-show entrance effect is drawn in the order of its place: the sorting changer it brings is dropped.
+TEST_F(ItemBag, TheEntranceEffectDropsTheSortingChangerItBrings) {
+    auto effects = std::make_shared<ZelTest::MemoryProvider>();
+    effects->Put(std::string(Zel::UI::UIMgr::EFFECT_FOLDER) + "ui_wujiangchuchang",
+                 "<layout><object name=\"ui_wujiangchuchang\"><RenderChanger/></object></layout>", ".xml");
+    Engine::Resources::Get().AddProvider(effects);
+    struct Drop {
+        const Engine::ResourceProvider* p;
+        ~Drop() { Engine::Resources::Get().RemoveProvider(p); }
+    } drop{effects.get()};
+    world.Login({{Box, 1}}, {}, {});
+    ASSERT_NE(Open(0), nullptr);
+    world.Step();
+    Engine::SceneObject* fx = world.In(Path, "m_goShowModel/goFxRecruitHero/ui_wujiangchuchang");
+    ASSERT_NE(fx, nullptr) << "the effect is added under its place";
+    EXPECT_EQ(fx->GetComponent<Zel::UI::RenderChanger>(), nullptr);
 }
 
 TEST_F(ItemBag, UsingTheLastPieceSendsAtOnceBehindTheMask) {

@@ -178,7 +178,7 @@ int32_t ArrangeHeroBtnTemplate::GetFateIncrement() const {
             fate->fateHeroEquipArr.end())
             ++count;
     }
-    m_HeroInfo->SortingFateCount = count;
+    m_HeroInfo->sortingFateCount = count;
     return count;
 }
 

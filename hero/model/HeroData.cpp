@@ -64,7 +64,7 @@ const Game::CSVBindings<HeroData>& HeroData::Bindings() {
         {"Gender", &R::gender, "0"},
         {"HeroType", &R::heroType, "0"},
         {"costtype", &R::costType, "0"},
-        {"Aptitude", &R::gradeVal, "0"},
+        {"GradeVal", &R::gradeVal, "0"},
         {"HeroMod", &R::model, ""},
         {"WeaponMod", &R::weaponModel_A, ""},
         {"FashionWeaponMod", &R::weaponModel_B, ""},

@@ -8,6 +8,7 @@
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "game/UiSkillType.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
@@ -26,10 +27,6 @@ namespace Zel::HeroAwake::View {
 using GameBase::Language::Language;
 using Model::HeroAwakeData;
 using Model::HeroAwakeProxy;
-
-namespace {
-constexpr uint32_t kSkillTypeHidden = 21;
-}
 
 void HeroAwakeView::Awake() {
     Engine::UIBinder parts(gameObject());
@@ -157,7 +154,8 @@ void HeroAwakeView::SetInfo() {
     };
     for (uint32_t id : hero.skillIdArr) {
         auto skill = Hero::Model::SkillData::GetSkillData(id);
-        if (!skill || skill->uiSkillType == 0 || skill->uiSkillType == kSkillTypeHidden)
+        if (!skill || Game::UiSkillTypeOf(skill->uiSkillType) == Game::UiSkillType::Null ||
+            Game::UiSkillTypeOf(skill->uiSkillType) == Game::UiSkillType::Break)
             continue;
         line(*skill);
     }

@@ -56,11 +56,13 @@ void HeroAvatarView::Start() {
         });
     using Item = Model::EquipProxy::Item;
     if (Model::EquipProxy* old = Model::EquipProxy::instance)
-        old->setStrengthen.Add(this, [this](uint64_t heroId, Item, Item) {
-            if (_heroInfo && heroId == _heroInfo->TemplateId())
-                CheckFormationRedPoint();
-        });
+        old->setStrengthen.Add(this, [this](uint64_t heroId, Item, Item) { SetEquipChange(heroId); });
     m_hooked = true;
+}
+
+void HeroAvatarView::SetEquipChange(uint64_t heroId) {
+    if (_heroInfo && heroId == _heroInfo->TemplateId())
+        CheckFormationRedPoint();
 }
 
 void HeroAvatarView::OnDestroy() {

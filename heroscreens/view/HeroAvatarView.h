@@ -45,6 +45,8 @@ protected:
 
 private:
     void CheckFormationRedPoint();
+    // An older equipment slot of this hero changed.
+    void SetEquipChange(uint64_t heroId);
     // Binds the icon again when the event is about this avatar's hero.
     void Rebind(uint64_t guid);
 

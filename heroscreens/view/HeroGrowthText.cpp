@@ -53,12 +53,17 @@ std::string HeroGrowthText::GainLines(const Model::HeroInfo& now, const Model::H
 std::string HeroGrowthText::LevelUp(const Model::HeroInfo& hero, uint32_t newLevel,
                                     const Model::HeroInfo* old, bool percent) {
     std::string text = Language::GetLanguageById(WordLevelUp, hero.RealName(), newLevel) + "\n";
-    if (hero.data)
-        if (auto next = Model::AdvancedData::GetAdvancedData(
-                hero.data->GetStrengthenIdByStrengthenLevel(hero.StrengthenLevel() + 1u));
-            next && newLevel >= next->heroLv)
-            text += Language::GetLanguageById(WordStrengthenNext) + "\n";
+    if (CheckHeroStreng(hero, newLevel))
+        text += Language::GetLanguageById(WordStrengthenNext) + "\n";
     return text + GainLines(hero, old, percent);
+}
+
+bool HeroGrowthText::CheckHeroStreng(const Model::HeroInfo& hero, uint32_t level) {
+    if (!hero.data)
+        return false;
+    auto next = Model::AdvancedData::GetAdvancedData(
+        hero.data->GetStrengthenIdByStrengthenLevel(hero.StrengthenLevel() + 1u));
+    return next && level >= next->heroLv;
 }
 
 std::string HeroGrowthText::Strengthened(const Model::HeroInfo* now, const Model::HeroInfo* old,

@@ -35,6 +35,9 @@ struct HeroGrowthText {
     // without an old record or without both attribute sets.
     static std::string GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old,
                                  bool percent = false);
+    // Whether `level` reaches the hero level the hero's next strengthen step needs (false without a next
+    // step).
+    static bool CheckHeroStreng(const Model::HeroInfo& hero, uint32_t level);
     // The level-up prompt: the new level, the strengthen hint once the next step's level is reached (a hero
     // without a next step gets none), then the gains.
     static std::string LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,

@@ -120,6 +120,8 @@ void HeroListTemplateView::RefreshTempArrange() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const std::vector<uint32_t>* sortie = game ? game->GetFormation() : nullptr;
     const std::vector<uint32_t>* support = game ? game->GetSupportFormation() : nullptr;
+    formationHeroIDList = sortie ? *sortie : std::vector<uint32_t>{};
+    supportHeroIDList = support ? *support : std::vector<uint32_t>{};
     SetText(arrangeTag.get(),
             InSortie() || InSupport() ? Language::GetLanguageById(10100412) : std::string());
     const int32_t fates = GetFateIncrement();
@@ -134,14 +136,14 @@ void HeroListTemplateView::RefreshTempArrange() {
             SetText(combine.get(), Language::GetLanguageById(10100415, who));
             combineCount = 1;
         }
-    formationTempHeroIDList = Rules::Padded(sortie, SortieSeats);
-    supportTempHeroIDList = Rules::Padded(support, SupportSeats);
+    formationTempHeroIDList = Rules::Padded(&formationHeroIDList, SortieSeats);
+    supportTempHeroIDList = Rules::Padded(&supportHeroIDList, SupportSeats);
 }
 
 int32_t HeroListTemplateView::GetFateIncrement() {
     fateCount = 0;
     if (heroInfo)
-        heroInfo->SortingFateCount = 0;  // no count of an earlier list stays
+        heroInfo->sortingFateCount = 0;  // no count of an earlier list stays
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (!heroInfo || !heroes || !game)
@@ -168,7 +170,7 @@ int32_t HeroListTemplateView::GetFateIncrement() {
             ++count;
     fateCount = count;
     // The hero keeps it too, for the sorts that read the hero rather than the row.
-    heroInfo->SortingFateCount = static_cast<int32_t>(count);
+    heroInfo->sortingFateCount = static_cast<int32_t>(count);
     return static_cast<int32_t>(count);
 }
 
@@ -210,7 +212,7 @@ void HeroListView::Awake() {
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
-int HeroListView::SortHeroes(Engine::SceneObject* a, Engine::SceneObject* b) {
+int HeroListView::sortHeroes(Engine::SceneObject* a, Engine::SceneObject* b) {
     auto keys = [](Engine::SceneObject* o) {
         Rules::ListKeys k;
         const auto* row = o ? o->GetComponent<HeroListTemplateView>() : nullptr;
@@ -238,7 +240,7 @@ void HeroListView::Init(const std::vector<Hero>& heroes, EArrangeHeroType type, 
     if (!g || !rowTemplate)
         return;
     g->sorting = Engine::UIGrid::Sorting::Custom;
-    g->onCustomSort = &HeroListView::SortHeroes;
+    g->onCustomSort = &HeroListView::sortHeroes;
     UI::TransformUtil::ClearChildren(g->gameObject(), true);
     for (const Hero& hero : heroes) {
         if (!hero)

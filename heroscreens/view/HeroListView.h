@@ -44,6 +44,8 @@ public:
 
     Hero heroInfo, replaceHeroInfo;
     EArrangeHeroType _arrangeHeroType = EArrangeHeroType::Null;
+    // The formations when the row was filled, and as they would be with this hero in the place.
+    std::vector<uint32_t> formationHeroIDList, supportHeroIDList;
     std::vector<uint32_t> formationTempHeroIDList, supportTempHeroIDList;
     uint32_t combineCount = 0, fateCount = 0;
     Engine::Ref<Engine::UILabel> arrangeTag, heroName, heroLevel, fightType, fate, combine, btnArrange;
@@ -93,7 +95,7 @@ protected:
     void Awake() override;
 
 private:
-    static int SortHeroes(Engine::SceneObject* a, Engine::SceneObject* b);
+    static int sortHeroes(Engine::SceneObject* a, Engine::SceneObject* b);
 };
 
 }  // namespace Zel::Hero::View

@@ -35,6 +35,7 @@
 #include "heroscreens/view/HeroGrowthFly.h"
 #include "heroscreens/view/HeroGrowthText.h"
 #include "heroscreens/view/HeroScreenLinks.h"
+#include "heroscreens/view/HeroViewFashion.h"
 #include "heroscreens/view/HeroViewNewEquip.h"
 #include "heroscreens/view/HeroWingsView.h"
 #include "heroscreens/view/HuaShenSuccessView.h"
@@ -118,6 +119,7 @@ void HeroView::Bind() {
     main = r->Find("core/main");
     btnArrange = r->Find("core/main/btnArrange");
     equip = b.TryGet<HeroViewNewEquip>("core/main/equip");
+    fashionView = b.TryGet<HeroViewFashion>("core/fashion");
     heroStrengthenRedPoint = r->Find("core/tabs/tab1/redPoint");
     heroLevelUpgradeRedPoint = r->Find("core/tabs/tab2/redPoint");
     heroTalentStrengthenRedPoint = r->Find("core/tabs/tab3/redPoint");
@@ -346,7 +348,7 @@ void HeroView::ClickToggleHandler(Engine::UIToggle* toggle) {
     if (index < TabCount)
         gate = kTabs[index].gate;
     else if (index == TabCount)
-        gate = static_cast<FunctionType>(69);
+        gate = FunctionType::CharacterUpStar;
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (gate && (!game || !game->FunctionIsOpen(*gate, true))) {
         // The locked tab's tips are shown; the tab shown before comes back through its own change.
@@ -372,12 +374,11 @@ void HeroView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
         return;
     if (HeroViewNewEquip* slots = equip.get())
         slots->CurrentHeroInfo(_currentHeroInfo);
+    // The costume panel follows the current hero whether it is open or not.
+    if (HeroViewFashion* costume = fashionView.get())
+        costume->HeroInfo(_currentHeroInfo);
     if (AbstractHeroView* panel = Content(_currentSelectedIndex))
         panel->HeroInfo(_currentHeroInfo);
-    // The costume panel follows the current hero whether it is open or not.
-    if (fashion)
-        if (auto* costume = fashion->GetComponent<AbstractHeroView>())
-            costume->HeroInfo(_currentHeroInfo);
     StartCoroutine(ResetPower(m_currentUIPower));
     const Model::HeroInfo& h = *_currentHeroInfo;
     if (Engine::UILabel* l = nameLabel.get()) {
@@ -389,10 +390,16 @@ void HeroView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
         if (camp)
             UI::UIUtil::SetText(camp.get(),
                                 UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(h.data->eCountry)));
-        SetText(talentShowLable.get(), Language::GetLanguageById(WordTalent, h.data->gradeVal));
     }
     SetFateLabelList();
     CheckRedPoint();
+    ShowTalent();
+}
+
+void HeroView::ShowTalent() {
+    if (_currentHeroInfo && _currentHeroInfo->data)
+        SetText(talentShowLable.get(),
+                Language::GetLanguageById(WordTalent, _currentHeroInfo->data->gradeVal));
 }
 
 Engine::Task HeroView::ResetPower(uint32_t oldPower) {

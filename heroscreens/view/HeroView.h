@@ -28,6 +28,7 @@ namespace Zel::Hero::View {
 
 class AbstractHeroView;
 class HeroBarView;
+class HeroViewFashion;
 class HeroViewNewEquip;
 
 // The classic hero screen: the hero bar to pick an owned hero, its turning figure, name, type, camp, talent
@@ -93,6 +94,7 @@ public:
         heroTalentStrengthenRedPoint, heroHuaShenRedPoint, heroWingRedPoint;
     Engine::Ref<HeroBarView> heroBarView;
     Engine::Ref<HeroViewNewEquip> equip;
+    Engine::Ref<HeroViewFashion> fashionView;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     std::vector<Engine::Ref<Engine::UILabel>> toggleLableList;
     std::vector<Engine::Ref<Engine::SceneObject>> contentList;
@@ -111,6 +113,7 @@ private:
     bool Matches(uint64_t guid) const;
     void Refresh();
     void SetFateLabelList();
+    void ShowTalent();
     void CheckRedPoint();
     Engine::Task ResetPower(uint32_t oldPower);
     void SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,

@@ -168,8 +168,10 @@ void HeroViewHuaShen::SetInfo() {
         l->color(Engine::Color{1, 1, 1, 1});
         l->text(Language::GetLanguageById(have < need ? WordNeedShort : WordNeed, have, need));
     };
-    requirement(needLevel.get(), hero.level, settings.huaShenLevel);
-    requirement(needStrengLevel.get(), hero.StrengthenLevel(), settings.huaShenStrengthenLevel);
+    needHeroLevel = settings.huaShenLevel;
+    needHeroStrengLevel = settings.huaShenStrengthenLevel;
+    requirement(needLevel.get(), hero.level, needHeroLevel);
+    requirement(needStrengLevel.get(), hero.StrengthenLevel(), needHeroStrengLevel);
 
     std::shared_ptr<Model::HeroInfo> preview = hero.Copy();
     preview->HuaShenLevel(level + 1);

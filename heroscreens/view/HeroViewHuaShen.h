@@ -75,6 +75,8 @@ private:
     Game::GameResData needCurrencyHuaShen;
     Engine::Color resLabelColor, currColor, nextColor;
     std::vector<uint32_t> showIndexList;
+    // The requirements the panel shows last (the client does not enforce them).
+    uint32_t needHeroLevel = 0, needHeroStrengLevel = 0;
     bool isInit = false;
     bool m_bound = false;
 };

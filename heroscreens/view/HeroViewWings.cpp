@@ -291,7 +291,7 @@ void HeroViewWings::IsAuto(bool on) {
             ui->AddEffect(upgradeEffect.get(), EFFECT, rootGo.get(), false);
         Show(upgradeEffect.get(), true);
         Show(autoGroup.get(), true);
-        RestartCoroutine(AutoRoutine(), AutoName);
+        RestartCoroutine(WaitByDurationTime(), AutoName);
         Show(autoMask.get(), !isPress);
         Show(cancelAutoBtn.get(), !isPress);
     } else {
@@ -301,7 +301,7 @@ void HeroViewWings::IsAuto(bool on) {
     }
 }
 
-Engine::Task HeroViewWings::AutoRoutine() {
+Engine::Task HeroViewWings::WaitByDurationTime() {
     return WingsText::AutoUpgrade(
         {[this] { return CanPay(); }, [this] { UpgradeWings(); }, [this] { return _isAuto; },
          [this] { IsAuto(false); }, [this] { ClickNeedRes(); }, nullptr},

@@ -95,7 +95,7 @@ private:
     bool OpensActivation();
     void SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_t newRate);
     void ItemsChanged();
-    Engine::Task AutoRoutine();
+    Engine::Task WaitByDurationTime();
 
     std::shared_ptr<Model::HeroInfo> _heroInfo;
     std::shared_ptr<const Model::WingsData> wd;

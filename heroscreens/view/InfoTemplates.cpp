@@ -17,6 +17,7 @@
 #include "game/EPropertyType.h"
 #include "game/GameData.h"
 #include "game/GameResData.h"
+#include "game/UiSkillType.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipNewStarData.h"
 #include "hero/model/ComboSkillData.h"
@@ -42,7 +43,6 @@ using Game::EPropertyType;
 using GameBase::Language::Language;
 
 namespace {
-constexpr uint32_t UiNormal = 11, UiUnique = 13, UiBreak = 21;
 const Engine::Color kWhite{1, 1, 1, 1};
 
 void Show(Engine::SceneObject* o, bool on) {
@@ -167,9 +167,9 @@ void BaseInfoTemplateView::SetSkillInfo(const std::shared_ptr<Model::HeroInfo>& 
             GameBase::MDebug::LogWarning("skill errorID:" + std::to_string(id));
             continue;
         }
-        if (skill->uiSkillType == UiNormal)
+        if (Game::UiSkillTypeOf(skill->uiSkillType) == Game::UiSkillType::Normal)
             normal.push_back(skill);
-        else if (skill->uiSkillType == UiUnique)
+        else if (Game::UiSkillTypeOf(skill->uiSkillType) == Game::UiSkillType::Unique)
             unique.push_back(skill);
         keep.push_back(std::move(skill));
     }
@@ -265,7 +265,7 @@ void BreakTemplateView::SetInfo(const std::vector<uint32_t>& skillIds,
         if (id == 0)
             continue;
         Model::SkillData::Ref skill = Model::SkillData::GetSkillData(id);
-        if (!skill || skill->uiSkillType != UiBreak)
+        if (!skill || Game::UiSkillTypeOf(skill->uiSkillType) != Game::UiSkillType::Break)
             continue;
         isActivate = hero->StrengthenLevel() >= skill->needHeroStrengthenLv;
         const std::string condition = Language::GetLanguageById(WordCondition, skill->needHeroStrengthenLv);

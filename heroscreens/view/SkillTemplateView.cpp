@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "framework/lang/Language.h"
+#include "game/UiSkillType.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/SkillData.h"
 #include "ui/util/TransformUtil.h"
@@ -20,7 +21,6 @@ using GameBase::Language::Language;
 namespace {
 constexpr uint32_t WordSkillLine = 10100545;  // name with level, description
 constexpr uint32_t WordSkillLevel = 10100420;
-constexpr uint32_t UiNormal = 11, UiAddition = 12, UiUnique = 13, UiCombine = 14, UiBreak = 21;
 }  // namespace
 
 std::string SkillText(const Model::SkillData& skill, uint32_t level) {
@@ -47,17 +47,17 @@ void SkillInfoTemplate::Bind() {
 void SkillInfoTemplate::SetInfo(const Model::SkillData& skill, uint32_t level) {
     Bind();
     if (Engine::UISprite* icon = skillIcon.get()) {
-        switch (skill.uiSkillType) {
-            case UiNormal:
+        switch (Game::UiSkillTypeOf(skill.uiSkillType)) {
+            case Game::UiSkillType::Normal:
                 icon->spriteName(NORMAL_SKILL);
                 break;
-            case UiAddition:
+            case Game::UiSkillType::Addition:
                 icon->spriteName(ADDTITION_SKILL);
                 break;
-            case UiUnique:
+            case Game::UiSkillType::Unique:
                 icon->spriteName(UNIQUE_SKILL);
                 break;
-            case UiCombine:
+            case Game::UiSkillType::Combine:
                 icon->spriteName(COMBINE_SKILL);
                 break;
             default:
@@ -146,7 +146,8 @@ void SkillTemplateView::SetInfo(const std::vector<uint32_t>& skillIds, const std
         if (id == 0)
             continue;
         Model::SkillData::Ref skill = Model::SkillData::GetSkillData(id);
-        if (skill && skill->uiSkillType != 0 && skill->uiSkillType != UiBreak)
+        if (skill && Game::UiSkillTypeOf(skill->uiSkillType) != Game::UiSkillType::Null &&
+            Game::UiSkillTypeOf(skill->uiSkillType) != Game::UiSkillType::Break)
             add(*skill);
     }
     for (uint32_t id : comboIds) {

@@ -13,6 +13,7 @@
 #include "framework/log/MDebug.h"
 #include "game/EPropertyType.h"
 #include "game/PropertyData.h"
+#include "game/UiSkillType.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroData.h"
@@ -28,10 +29,6 @@
 namespace Zel::Hero::View {
 
 using GameBase::Language::Language;
-
-namespace {
-constexpr uint32_t kUniqueUi = 13;
-}
 
 std::string WingsText::RowName(const Model::WingsData& row) {
     return Language::GetLanguageById(row.nameWordsId);
@@ -53,7 +50,8 @@ std::string WingsText::GetBigSkillNameByHeroinfo(const Model::HeroInfo& hero) {
         return text;
     for (uint32_t id : hero.data->skillIdArr) {
         auto skill = Model::SkillData::GetSkillData(id);
-        if (skill && skill->uiSkillType == kUniqueUi && skill->eSkillType == Model::ESkillType::DaZhao)
+        if (skill && Game::UiSkillTypeOf(skill->uiSkillType) == Game::UiSkillType::Unique &&
+            skill->eSkillType == Model::ESkillType::DaZhao)
             text += Language::GetLanguageById(skill->nameWordsId) + "Lv.{0}";
     }
     for (uint32_t id : hero.data->combosSkillIDArr) {

@@ -28,16 +28,16 @@ using Hero::Model::EquipNewProxy;
 using Hero::Model::HeroProxy;
 
 thread_local BagNewProxy* BagNewProxy::instance = nullptr;
-thread_local bool BagNewProxy::s_showNoHaveHeroChip = true;
+thread_local bool BagNewProxy::_showNoHaveHeroChip = true;
 thread_local std::function<void(std::shared_ptr<Hero::Model::HeroInfo>)> BagNewProxy::openHeroDetail;
 
 void BagNewProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "BagNewProxy must be singleton");
     if (!Engine::PlayerPrefs::HasKey(constStr)) {
-        s_showNoHaveHeroChip = true;
+        _showNoHaveHeroChip = true;
         Engine::PlayerPrefs::SetInt(constStr, 0);
     } else {
-        s_showNoHaveHeroChip = Engine::PlayerPrefs::GetInt(constStr) != 1;
+        _showNoHaveHeroChip = Engine::PlayerPrefs::GetInt(constStr) != 1;
     }
 }
 

@@ -32,7 +32,7 @@ void ItemWrap::Init() {
     }
     Collect();
     if (mPanel && !m_hooked) {
-        mPanel->onClipMove.Add(this, [this](Engine::UIPanel*) { WrapContent(); });
+        mPanel->onClipMove.Add(this, [this](Engine::UIPanel* panel) { OnMove(panel); });
         m_hooked = true;
     }
     mFirstTime = false;
@@ -78,6 +78,10 @@ void ItemWrap::UpdateItem(Engine::SceneObject* cell, int childIndex) {
     const int row = RowOf(vertical ? cell->localPosition().y : cell->localPosition().x);
     cell->SetActive(true);
     onInitializeItem(cell, childIndex, row);
+}
+
+void ItemWrap::OnMove(Engine::UIPanel*) {
+    WrapContent();
 }
 
 void ItemWrap::WrapContent() {

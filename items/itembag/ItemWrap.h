@@ -44,6 +44,8 @@ public:
     void Refresh();
     void ResetChildInfo();
     void WrapContent();
+    // The clip-move handler of the scroll view's panel.
+    void OnMove(Engine::UIPanel* panel);
     void UpdateItem(Engine::SceneObject* cell, int childIndex);
     // Stands for a list of `count` entries, `perRow` to a row, from its top; each cell is filled through
     // `fill`.

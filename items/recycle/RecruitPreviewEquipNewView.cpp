@@ -42,20 +42,42 @@ std::vector<std::shared_ptr<const EquipNewData>> RecruitPreviewEquipNewView::Cat
     return rows;
 }
 
+namespace {
+using Catalogue = RecruitPreviewEquipNewView;
+// The quality tabs in layout order: the handler its toggle is bound to and the caption it carries.
+struct QualityTab {
+    const char* handler;
+    void (Catalogue::*click)(Engine::UIToggle*);
+    Engine::Ref<Engine::UILabel> Catalogue::*label;
+};
+constexpr QualityTab kQualityTabs[std::size(Catalogue::TabQualities)] = {
+    {"ClickToggleAllHandler", &Catalogue::ClickToggleAllHandler, &Catalogue::labelAll},
+    {"ClickToggleOrangeHandler", &Catalogue::ClickToggleOrangeHandler, &Catalogue::labelOrange},
+    {"ClickTogglePurpleHandler", &Catalogue::ClickTogglePurpleHandler, &Catalogue::labelPurple},
+    {"ClickToggleBlueHandler", &Catalogue::ClickToggleBlueHandler, &Catalogue::labelBlue},
+    {"ClickToggleDarkGoldHandler", &Catalogue::ClickToggleDarkGoldHandler, &Catalogue::labelDarkGold},
+    {"ClickToggleRedHandler", &Catalogue::ClickToggleRedHandler, &Catalogue::lableRed},
+    {"ClickToggleGoldenHandler", &Catalogue::ClickToggleGoldenHandler, &Catalogue::labelGolden},
+    {"ClickTogglePinkHandler", &Catalogue::ClickTogglePinkHandler, &Catalogue::labelPink},
+};
+}  // namespace
+
 void RecruitPreviewEquipNewView::Awake() {
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");
     equipNewButtonView = gameObject()->Find("core/equipNewButtonView");
     gridHeroButtons = parts.TryGet<Engine::UIGrid>("core/scrollView/grid");
     scrollviewHeroButtons = parts.TryGet<Engine::UIScrollView>("core/scrollView");
-    for (size_t i = 0; i < std::size(TabQualities); ++i) {
-        auto* toggle = parts.TryGet<Engine::UIToggle>("core/tabs/tab" + std::to_string(i));
-        toggleList.emplace_back(toggle);
-        if (!toggle)
-            continue;
-        toggle->onChange.Add(this, &RecruitPreviewEquipNewView::OnToggle);
-        if (auto* label = toggle->gameObject()->GetComponentInChildren<Engine::UILabel>())
+    for (size_t i = 0; i < std::size(kQualityTabs); ++i) {
+        const QualityTab& tab = kQualityTabs[i];
+        const std::string path = "core/tabs/tab" + std::to_string(i);
+        toggleList.emplace_back(parts.TryGet<Engine::UIToggle>(path));
+        this->*tab.label = parts.TryGet<Engine::UILabel>(path + "/Label");
+        if (Engine::UILabel* label = (this->*tab.label).get())
             label->text(Hero::Model::EquipNewUtil::GetEquipNewQuality(TabQualities[i]));
+        RegisterMessage(tab.handler, [this, click = tab.click](const Engine::MessageArg&) {
+            (this->*click)(Engine::UIToggle::current());
+        });
     }
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
@@ -82,12 +104,34 @@ void RecruitPreviewEquipNewView::Start() {
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
 }
 
-void RecruitPreviewEquipNewView::OnToggle(Engine::UIToggle* toggle) {
-    if (!toggle || !toggle->value())
-        return;
-    for (size_t i = 0; i < toggleList.size(); ++i)
-        if (toggleList[i].get() == toggle)
-            SwitchTo(TabQualities[i]);
+void RecruitPreviewEquipNewView::SwitchOn(Engine::UIToggle* toggle, uint32_t quality) {
+    if (toggle && toggle->value())
+        SwitchTo(quality);
+}
+
+void RecruitPreviewEquipNewView::ClickToggleAllHandler(Engine::UIToggle* toggle) {
+    SwitchOn(toggle, 0);
+}
+void RecruitPreviewEquipNewView::ClickToggleOrangeHandler(Engine::UIToggle* toggle) {
+    SwitchOn(toggle, 5);
+}
+void RecruitPreviewEquipNewView::ClickTogglePurpleHandler(Engine::UIToggle* toggle) {
+    SwitchOn(toggle, 4);
+}
+void RecruitPreviewEquipNewView::ClickToggleBlueHandler(Engine::UIToggle* toggle) {
+    SwitchOn(toggle, 3);
+}
+void RecruitPreviewEquipNewView::ClickToggleDarkGoldHandler(Engine::UIToggle* toggle) {
+    SwitchOn(toggle, 9);
+}
+void RecruitPreviewEquipNewView::ClickToggleRedHandler(Engine::UIToggle* toggle) {
+    SwitchOn(toggle, 7);
+}
+void RecruitPreviewEquipNewView::ClickToggleGoldenHandler(Engine::UIToggle* toggle) {
+    SwitchOn(toggle, 6);
+}
+void RecruitPreviewEquipNewView::ClickTogglePinkHandler(Engine::UIToggle* toggle) {
+    SwitchOn(toggle, 8);
 }
 
 void RecruitPreviewEquipNewView::SwitchTo(uint32_t quality) {

@@ -36,8 +36,19 @@ public:
     Engine::Ref<Engine::UIGrid> gridHeroButtons;
     Engine::Ref<Engine::UIScrollView> scrollviewHeroButtons;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
+    Engine::Ref<Engine::UILabel> labelAll, labelOrange, labelPurple, labelBlue, labelDarkGold, lableRed,
+        labelGolden, labelPink;
     bool _hasChosenDefaultTab = false;
 
+    // The quality tabs, bound in the layout: each switches to its quality when its toggle turns on.
+    void ClickToggleAllHandler(Engine::UIToggle* toggle);
+    void ClickToggleOrangeHandler(Engine::UIToggle* toggle);
+    void ClickTogglePurpleHandler(Engine::UIToggle* toggle);
+    void ClickToggleBlueHandler(Engine::UIToggle* toggle);
+    void ClickToggleDarkGoldHandler(Engine::UIToggle* toggle);
+    void ClickToggleRedHandler(Engine::UIToggle* toggle);
+    void ClickToggleGoldenHandler(Engine::UIToggle* toggle);
+    void ClickTogglePinkHandler(Engine::UIToggle* toggle);
     void SwitchTo(uint32_t quality);
     void ClickEquipNewHandler(EquipNewButtonView* button);
     void ClickClose();
@@ -51,7 +62,7 @@ protected:
     void Start() override;
 
 private:
-    void OnToggle(Engine::UIToggle* toggle);
+    void SwitchOn(Engine::UIToggle* toggle, uint32_t quality);
 };
 
 }  // namespace Zel::Recycle::View

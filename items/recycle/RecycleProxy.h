@@ -39,11 +39,14 @@ public:
     static RecycleProxy* Instance() { return instance; }
 
     // (kind, the proxy's live slot map of that kind), after every change of a kind's slots.
-    Engine::Event<Game::ERecycleType, const SlotMap&> resetRecycleResHandler;
+    using ResetRecycleRes = Engine::Event<Game::ERecycleType, const SlotMap&>;
     // (kind on screen, what a resolve gave).
-    Engine::Event<Game::ERecycleType, const std::vector<Game::GameResData>&> updateRecycleGetItemHandler;
+    using UpdateRecycleGetItem = Engine::Event<Game::ERecycleType, const std::vector<Game::GameResData>&>;
     // (kind on screen, what recycling would give).
-    Engine::Event<Game::ERecycleType, const std::vector<Game::GameResData>&> recyclePreviewResHandler;
+    using RecyclePerviewResHandler = Engine::Event<Game::ERecycleType, const std::vector<Game::GameResData>&>;
+    ResetRecycleRes resetRecycleResHandler;
+    UpdateRecycleGetItem updateRecycleGetItemHandler;
+    RecyclePerviewResHandler recyclePreviewResHandler;
 
     const tsl::ordered_map<Game::ERecycleType, SlotMap>& RecycleResDic() const { return _recycleResDic; }
     void RecycleType(Game::ERecycleType type) { _recycleType = type; }

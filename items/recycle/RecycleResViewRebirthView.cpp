@@ -127,7 +127,9 @@ void RecycleResViewRebirthView::Hero(std::shared_ptr<::Zel::Hero::Model::HeroInf
     figure->ShowDetail();
     ::Zel::Hero::Model::HeroUtil::LoadHeroEffect(body, _hero->data->model, EFFECT_SORTING);
     UI::TransformUtil::SetLayerRecursion(body, ::Zel::Hero::View::HeroFigure::UILayer());
-    const auto* panel = gameObject()->GetComponentInParent<Engine::UIPanel>();
+    if (!uiPanel)
+        uiPanel = gameObject()->GetComponentInParent<Engine::UIPanel>();
+    const Engine::UIPanel* panel = uiPanel.get();
     body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder((panel ? panel->sortingOrder() : 0) +
                                                                 SORTING_ABOVE_PANEL);
     auto* click = body->AddComponent<::Zel::Hero::ClickModelEvent>();

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class UILabel;
-}
+class UIPanel;
+}  // namespace Engine
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
@@ -27,6 +28,8 @@ public:
 
     Engine::Ref<Engine::UILabel> resolveLabel, needResCount, heroBaseInfo, helpDesc;
     Engine::Ref<Engine::SceneObject> addButton, modelContianer, effect1, effect2, infoBg;
+    // The panel the figure is drawn one sorting step above.
+    Engine::Ref<Engine::UIPanel> uiPanel;
     std::function<void()> heroEvent;
 
     const std::shared_ptr<::Zel::Hero::Model::HeroInfo>& Hero() const { return _hero; }

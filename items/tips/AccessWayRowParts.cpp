@@ -19,19 +19,19 @@ uint32_t FunctionIdOf(uint32_t kind) {
 }
 
 bool IsStageKind(uint32_t kind) {
-    switch (kind) {
-        case 13:
-        case 28:
-        case 30:
-        case 31:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
-        case 36:
-        case 87:
-        case 88:
-        case 122:
+    switch (static_cast<FunctionType>(kind)) {
+        case FunctionType::NormalCopymap:
+        case FunctionType::Elite:
+        case FunctionType::DailyCopymap:
+        case FunctionType::DailyCopymapGold:
+        case FunctionType::DailyCopymapExp:
+        case FunctionType::DailyCopymapRefineStone:
+        case FunctionType::DailyCopymapMGMaterial:
+        case FunctionType::DailyCopymapTalentUpStarStone:
+        case FunctionType::DailyCopymapBreakStone:
+        case FunctionType::GodChallenge:
+        case FunctionType::Epic:
+        case FunctionType::Legend:
             return true;
         default:
             return false;
@@ -51,24 +51,24 @@ uint32_t FixedContentWord(uint32_t kind, uint32_t value) {
         return WordDiff;
     if (value != 0)
         return 0;
-    switch (kind) {
-        case 13:
+    switch (static_cast<FunctionType>(kind)) {
+        case FunctionType::NormalCopymap:
             return WordNormalCopymap;
-        case 28:
+        case FunctionType::Elite:
             return WordElite;
-        case 30:
-        case 31:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
-        case 36:
+        case FunctionType::DailyCopymap:
+        case FunctionType::DailyCopymapGold:
+        case FunctionType::DailyCopymapExp:
+        case FunctionType::DailyCopymapRefineStone:
+        case FunctionType::DailyCopymapMGMaterial:
+        case FunctionType::DailyCopymapTalentUpStarStone:
+        case FunctionType::DailyCopymapBreakStone:
             return WordDaily;
-        case 87:
+        case FunctionType::GodChallenge:
             return WordGodChallenge;
-        case 88:
+        case FunctionType::Epic:
             return WordEpic;
-        case 122:
+        case FunctionType::Legend:
             return WordLegend;
         default:
             return 0;

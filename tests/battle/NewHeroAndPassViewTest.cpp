@@ -166,7 +166,7 @@ TEST(NewHeroView, TheLastStageOfAFirstClearWaitsForTheNewHero) {
         campaign.links->firstTime = false;
         campaign.links->currentStars = c.stars;
         ScreensWorld world;
-        world.content->texts["config/hero"] = "HeroID,Aptitude\n21,15\n";
+        world.content->texts["config/hero"] = "HeroID,GradeVal\n21,15\n";
         ASSERT_NE(world.Start(101, 3, WithNewHero(world, c.heroId)), nullptr);
         EXPECT_FALSE(world.ui->IsOpening(BattleNewHeroView::PATH)) << "not before the last stage";
         ClearWave(world);

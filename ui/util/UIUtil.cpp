@@ -403,13 +403,13 @@ void UIUtil::ReadPropertyValue(std::vector<std::string>& names, std::vector<std:
 }
 
 std::string UIUtil::GetPropertyDataDescribe(const Game::PropertyData* add, const Game::PropertyData* percent,
-                                            bool uiForm, bool fateForm,
-                                            const std::vector<Game::EPropertyType>& types, bool showReduce,
+                                            bool isUI, bool isFate,
+                                            const std::vector<Game::EPropertyType>& types, bool isShowReduce,
                                             bool isShowBaseHP) {
     auto keep = [&](Game::EPropertyType type, float value) {
         if (!types.empty() && std::find(types.begin(), types.end(), type) == types.end())
             return false;
-        return showReduce || value > 0;
+        return isShowReduce || value > 0;
     };
     Game::PropertyData shownAdd, shownPercent;
     for (const auto& [type, value] : NonZero(add, isShowBaseHP))
@@ -420,7 +420,7 @@ std::string UIUtil::GetPropertyDataDescribe(const Game::PropertyData* add, const
             shownPercent.SetProperty(type, value);
     std::vector<std::string> names, values;
     GetPropertyValue(&shownAdd, &shownPercent, nullptr, nullptr, names, values, false, 0, isShowBaseHP);
-    const char* separator = uiForm && !fateForm ? "" : "\n";
+    const char* separator = isUI && !isFate ? "" : "\n";
     std::string out;
     for (size_t i = 0; i < names.size(); ++i)
         out += Language::GetLanguageById(WordPropertyLine, names[i], values[i]) + separator;

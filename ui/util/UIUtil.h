@@ -179,10 +179,10 @@ public:
     // ends in "\n", in the UI form (not the fate form) they follow each other; "" when there is nothing. A
     // type list, when not empty, keeps only those types.
     static std::string GetPropertyDataDescribe(const Game::PropertyData* add,
-                                               const Game::PropertyData* percent, bool uiForm = false,
-                                               bool fateForm = false,
+                                               const Game::PropertyData* percent, bool isUI = false,
+                                               bool isFate = false,
                                                const std::vector<Game::EPropertyType>& types = {},
-                                               bool showReduce = true, bool isShowBaseHP = true);
+                                               bool isShowReduce = true, bool isShowBaseHP = true);
     // Word 10100556 with (name, value) per attribute line, joined; "" when there is none.
     static std::string GetSuitDetail(const Game::PropertyData* add, const Game::PropertyData* percent);
     // The sum of the sets (a new set).

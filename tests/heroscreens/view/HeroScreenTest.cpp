@@ -10,6 +10,7 @@
 #include "features/HeroScreenSeams.h"
 #include "game/FunctionType.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "heroscreens/view/EArrangeHeroType.h"
 #include "heroscreens/view/HeroArrangeAvatarView.h"
@@ -17,6 +18,7 @@
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "heroscreens/view/HeroViewStrengthen.h"
+#include "heroscreens/view/StrengthenEffects.h"
 #include "heroscreens/view/StrengthenSuccessView.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
@@ -408,6 +410,35 @@ TEST(HeroTabs, TheScreensBackdropsAndItsAwakenFormationAndFatesButtons) {
     Press(w, "core/hero/goHeroTopBar/arrangeBtn");
     w.world.Step();
     EXPECT_TRUE(w.world.ui->Get("ui/map/arrange_hero_main_view"));
+}
+
+// The detail screen loads its three backdrops; its quality show gets the hero shown and ends, 7.5 s later,
+// in the strengthen pop-up.
+TEST(HeroTabs, TheDetailScreensBackdropsAndItsQualityShowEndingInTheStrengthenPopup) {
+    HeroScreenWorld w;
+    for (const char* picture : {"texture/texture_herobg", "texture/texture_dizuo", "texture/wujiang_xinxibg"})
+        w.world.overrides->Put(picture, "png", ".png");
+    OwnThree(w);
+    auto* detail = HeroDetailView::Open();
+    ASSERT_NE(detail, nullptr);
+    detail->CurrentHeroInfo(Zel::Hero::Model::HeroProxy::instance->GetHero(102));
+    w.world.Step(3);
+    ASSERT_TRUE(detail->textureBg && detail->heroDiZuo && detail->textureDetailBg);
+    EXPECT_EQ(detail->textureBg->mainTexture(), "texture/texture_herobg");
+    EXPECT_EQ(detail->heroDiZuo->mainTexture(), "texture/texture_dizuo");
+    EXPECT_EQ(detail->textureDetailBg->mainTexture(), "texture/wujiang_xinxibg");
+
+    detail->QualityEffect();
+    w.world.Step();
+    auto* show =
+        w.world.ui->Get<Zel::Hero::View::HeroQualityEffect>(Zel::Hero::View::HeroQualityEffect::PrefabPath);
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(show->CurrentHeroInfo());
+    EXPECT_EQ(show->CurrentHeroInfo()->TemplateId(), 102u);
+    w.world.runtime.Step(0.1, 70);
+    EXPECT_EQ(w.world.ui->Get(StrengthenSuccessView::PrefabPath), nullptr) << "not before 7.5 s";
+    w.world.runtime.Step(0.1, 6);
+    EXPECT_NE(w.world.ui->Get(StrengthenSuccessView::PrefabPath), nullptr);
 }
 
 // The detail screen's diamond: outside a guide a first-recharge offer goes first; during a guide, or when

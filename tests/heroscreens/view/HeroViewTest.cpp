@@ -51,6 +51,11 @@ TEST_F(Classic, TheBarsFirstHeroIsShownAndItsPowerCountsUpFromZero) {
     auto* info = dynamic_cast<Zel::Hero::View::HeroViewInfo*>(view->Content(0));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->HeroInfo(), view->CurrentHeroInfo());
+    // The talent grade comes from the hero table's GradeVal column (1.5 for hero 101).
+    ASSERT_NE(view->CurrentHeroInfo()->data, nullptr);
+    EXPECT_FLOAT_EQ(view->CurrentHeroInfo()->data->gradeVal, 1.5f);
+    EXPECT_EQ(w.Text(HeroView::PrefabPath, "core/main/talentShowLable"),
+              HeroScreenWorld::Word(HeroView::WordTalent, 1.5f));
     const uint64_t power = Zel::Battle::BattleUtil::BCalFightingCapacity(view->CurrentHeroInfo(),
                                                                          view->CurrentHeroInfo()->HeroPD());
     ASSERT_GT(power, 10u);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Resources.h"
 #include "engine/effects/ParticleScale.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
@@ -10,6 +12,8 @@
 #include "items/itembag/ItemBagView.h"
 #include "items/itembag/ItemTemplate.h"
 #include "tests/items/bag/BagWorld.h"
+#include "tests/support/TestProviders.h"
+#include "ui/UIMgr.h"
 #include "ui/alert/MaskView.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/widgets/ItemBtnView.h"
@@ -77,6 +81,49 @@ TEST_F(ItemBag, DetailButtonsFollowTheItem) {
     EXPECT_TRUE(Shown("core/m_spItemInfoWin/m_btnGain"));
     EXPECT_FALSE(Shown("core/m_spItemInfoWin/m_btnGainLong"));
     EXPECT_EQ(world.Text(Path, "core/m_spItemInfoWin/m_btnRealSell/m_lbPrice"), "10");
+}
+
+// Every fixed caption of the detail panel carries its word once the bag starts, the hidden buttons' too.
+TEST_F(ItemBag, TheDetailPanelsCaptionsCarryTheirWords) {
+    world.Login({{ChipA, 2}, {Box, 1}}, {}, {});
+    ASSERT_NE(Open(0), nullptr);
+    const struct {
+        const char* path;
+        uint32_t word;
+    } captions[] = {
+        {"core/m_spItemInfoWin/combineGroup/m_lbChipCombine", 10140010},
+        {"core/m_spItemInfoWin/m_btnSale/m_lbSale", 10140033},
+        {"core/m_spItemInfoWin/m_btnGain/m_lbGain", 10140013},
+        {"core/m_spItemInfoWin/m_btnRealSell/m_lbSaleSingle", 10140011},
+        {"core/m_spItemInfoWin/m_btnRealSell/m_lbRealSell", 10140012},
+        {"core/m_spItemInfoWin/m_btnUse/m_lbUse", 10140031},
+        {"core/m_spItemInfoWin/m_multiNormalSelect/nomalUseLabel", 10140031},
+    };
+    for (const auto& c : captions) {
+        ASSERT_FALSE(BagWorld::Word(c.word).empty()) << c.word;
+        Engine::SceneObject* o = world.In(Path, c.path);
+        auto* label = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+        ASSERT_NE(label, nullptr) << c.path;
+        EXPECT_EQ(label->text(), BagWorld::Word(c.word)) << c.path;
+    }
+}
+
+// The hero-show entrance effect is drawn in the order of its place: the sorting changer it brings is dropped.
+TEST_F(ItemBag, TheEntranceEffectDropsTheSortingChangerItBrings) {
+    auto effects = std::make_shared<ZelTest::MemoryProvider>();
+    effects->Put(std::string(Zel::UI::UIMgr::EFFECT_FOLDER) + "ui_wujiangchuchang",
+                 "<layout><object name=\"ui_wujiangchuchang\"><RenderChanger/></object></layout>", ".xml");
+    Engine::Resources::Get().AddProvider(effects);
+    struct Drop {
+        const Engine::ResourceProvider* p;
+        ~Drop() { Engine::Resources::Get().RemoveProvider(p); }
+    } drop{effects.get()};
+    world.Login({{Box, 1}}, {}, {});
+    ASSERT_NE(Open(0), nullptr);
+    world.Step();
+    Engine::SceneObject* fx = world.In(Path, "m_goShowModel/goFxRecruitHero/ui_wujiangchuchang");
+    ASSERT_NE(fx, nullptr) << "the effect is added under its place";
+    EXPECT_EQ(fx->GetComponent<Zel::UI::RenderChanger>(), nullptr);
 }
 
 TEST_F(ItemBag, UsingTheLastPieceSendsAtOnceBehindTheMask) {

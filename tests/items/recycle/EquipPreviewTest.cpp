@@ -6,6 +6,7 @@
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "hero/equip/EquipNewData.h"
+#include "hero/equip/EquipNewUtil.h"
 #include "heroscreens/view/InfoTemplates.h"
 #include "items/recycle/EquipNewButtonView.h"
 #include "items/recycle/EquipNewFatePreviewView.h"
@@ -60,6 +61,11 @@ TEST_F(EquipPreview, QualityTabsFilterAndOwnedPiecesShowInColour) {
     ASSERT_TRUE(view);
     world.Step();
     EXPECT_EQ(ShownButtons(view).size(), 4u) << "All";
+    ASSERT_TRUE(view->labelAll && view->lableRed && view->labelDarkGold);
+    EXPECT_EQ(view->labelAll->text(), Zel::Hero::Model::EquipNewUtil::GetEquipNewQuality(0));
+    EXPECT_EQ(view->lableRed->text(), Zel::Hero::Model::EquipNewUtil::GetEquipNewQuality(7));
+    EXPECT_EQ(view->labelDarkGold->text(), Zel::Hero::Model::EquipNewUtil::GetEquipNewQuality(9));
+    EXPECT_NE(view->lableRed->text(), view->labelDarkGold->text());
     view->toggleList[5]->value(true);  // Red
     world.Step();
     EXPECT_EQ(ShownButtons(view), std::vector<uint32_t>{3201});

@@ -130,7 +130,8 @@ void TreasureMainUiView::InitTreasureList() {
     TreasureProxy* proxy = Proxy();
     if (!proxy || !m_gridTreasure || !m_tempTreasure)
         return;
-    const TreasureProxy::TreasureMap& list = proxy->GetAllTreasureDic();
+    _treasureList = &proxy->GetAllTreasureDic();
+    const TreasureProxy::TreasureMap& list = *_treasureList;
     _defaultTreasureData = nullptr;
     size_t position = 0;
     for (const auto& [id, row] : list) {

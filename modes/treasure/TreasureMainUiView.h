@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "modes/treasure/TreasureProxy.h"
 #include "ui/BaseView.h"
 
 namespace Engine {
@@ -76,6 +77,8 @@ private:
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbCombine, m_lbFree, m_lbReward, m_lbAutoTreasure,
         m_lbFreeWarTimer;
     std::map<uint32_t, Engine::Ref<TreasureTempletView>> _treasureTempletDic;
+    // The proxy's shown treasures (its own map).
+    const Model::TreasureProxy::TreasureMap* _treasureList = nullptr;
     Row _selectTreasureData, _defaultTreasureData;
     std::string _avoidTimeTitleStr;
     bool m_hooked = false;

@@ -1,6 +1,7 @@
 #include "modes/plant/PlantUIView.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -156,19 +157,27 @@ void PlantUIView::OnStartProc() {
     Show(m_returnHomeBtn, false);
     SetText(m_returnHomeLabel, Language::GetLanguageById(WordReturn));
     Engine::UIBinder p(gameObject());
-    const std::pair<const char*, uint32_t> labels[] = {
-        {"Core/Right/btnRightList/btnyijianzhongzhi/Label", WordOneKeyPlant},
-        {"Core/Right/btnRightList/btnyijianshouhuo/Label", WordOneKeyHarvest},
-        {"Core/Right/btnRightList/btnzidongzhongzhi/Label", WordAutoPlant},
-        {"Core/Right/btnRightList/btnzhongzibaoguo/Label", WordSeedBag},
-        {"Core/Right/btnRightList/btnfriends/Label", WordFriends},
-        {"Core/Bottom/btnBottomList/btnlijichengshu/Label", WordRipeNow},
-        {"Core/Bottom/btnBottomList/btnquanbuchengshu/Label", WordRipeAll},
-        {"Core/Bottom/btnBottomList/btnzijiaoshuiyici/Label", WordWaterOnce},
-        {"Core/Bottom/btnBottomList/btnjiaoshuiwuci/Label", WordWaterFive},
+    using LabelRef = Engine::Ref<Engine::UILabel> PlantUIView::*;
+    const std::tuple<LabelRef, const char*, uint32_t> labels[] = {
+        {&PlantUIView::m_yijianzhongzhiLabel, "Core/Right/btnRightList/btnyijianzhongzhi/Label",
+         WordOneKeyPlant},
+        {&PlantUIView::m_yijianshouhuoLabel, "Core/Right/btnRightList/btnyijianshouhuo/Label",
+         WordOneKeyHarvest},
+        {&PlantUIView::m_zidongzhongzhiLabel, "Core/Right/btnRightList/btnzidongzhongzhi/Label",
+         WordAutoPlant},
+        {&PlantUIView::m_zhongzibaoguoLabel, "Core/Right/btnRightList/btnzhongzibaoguo/Label", WordSeedBag},
+        {&PlantUIView::m_friendLabel, "Core/Right/btnRightList/btnfriends/Label", WordFriends},
+        {&PlantUIView::m_lijichengshuLabel, "Core/Bottom/btnBottomList/btnlijichengshu/Label", WordRipeNow},
+        {&PlantUIView::m_quanbuchengshuLabel, "Core/Bottom/btnBottomList/btnquanbuchengshu/Label",
+         WordRipeAll},
+        {&PlantUIView::m_jiaoshuiyiciLabel, "Core/Bottom/btnBottomList/btnzijiaoshuiyici/Label",
+         WordWaterOnce},
+        {&PlantUIView::m_jiaoshuiwuciLabel, "Core/Bottom/btnBottomList/btnjiaoshuiwuci/Label", WordWaterFive},
     };
-    for (const auto& [path, word] : labels)
-        SetText(p.TryGet<Engine::UILabel>(path), Language::GetLanguageById(word));
+    for (const auto& [member, path, word] : labels) {
+        this->*member = p.TryGet<Engine::UILabel>(path);
+        SetText(this->*member, Language::GetLanguageById(word));
+    }
     SetAutoPlantEffect(false);
     const PlantProxy* proxy = PlantProxy::Instance();
     ShowAutoPlantEffectObject(proxy && proxy->isAutoPlant);

@@ -99,6 +99,10 @@ private:
         m_EffectAutoPlant, vipSprite;
     Engine::Ref<Engine::UILabel> m_returnHomeLabel, levelLabel, power, nameLabel, goldLabel, diamondLabel,
         m_AutoPlantTimes;
+    // The nine farm buttons' labels.
+    Engine::Ref<Engine::UILabel> m_yijianzhongzhiLabel, m_yijianshouhuoLabel, m_zidongzhongzhiLabel,
+        m_zhongzibaoguoLabel, m_friendLabel, m_lijichengshuLabel, m_quanbuchengshuLabel, m_jiaoshuiyiciLabel,
+        m_jiaoshuiwuciLabel;
     Engine::Ref<Engine::UISprite> heroAvatar, vipLevelDecade, vipLevelUnit;
     Engine::Ref<Engine::UIProgressBar> sliderExp;
     bool m_hooked = false;

@@ -63,7 +63,7 @@ UI::GameResBigView* GhostInfoView::CloneGameResBigView(Engine::SceneObject* pare
     icon->isShowName = false;
     icon->isShowCount = false;
     icon->nameYOffset = -74;
-    icon->SetNameLength(105);
+    Common::GhostIconName(icon, 105);
     icon->isShowTip = true;
     icon->Scale(scale);
     icon->GameResData(res);

@@ -121,6 +121,22 @@ TEST(GhostInfoView, TheItemShowsInHowManyOfItsDiagramsItIsActivatedWithGreyedRow
     auto* normal = rows->children()[1]->children()[0]->GetComponent<Zel::UI::GameResBigView>();
     EXPECT_TRUE(greyed->IsGray());
     EXPECT_FALSE(normal->IsGray());
+    // Every icon's name is 105 wide and grows in height with its text, centred under the icon; its red point
+    // sits at the top right corner.
+    Engine::SceneObject* big = info->gameObject()->Find("core/icon");
+    ASSERT_EQ(big->children().size(), 1u);
+    for (Zel::UI::GameResBigView* icon :
+         {big->children()[0]->GetComponent<Zel::UI::GameResBigView>(), normal}) {
+        ASSERT_NE(icon, nullptr);
+        Engine::UILabel* name = icon->nameLabel.get();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->overflowMethod(), Engine::UILabel::Overflow::ResizeHeight);
+        EXPECT_EQ(name->width(), 105);
+        EXPECT_EQ(name->pivot(), Engine::UIPivot::Center);
+        ASSERT_NE(icon->redPoint.get(), nullptr);
+        EXPECT_FLOAT_EQ(icon->redPoint->localPosition().x, 40.0f);
+        EXPECT_FLOAT_EQ(icon->redPoint->localPosition().y, 40.0f);
+    }
     info->SetGhostData(Zel::Game::GameResData(Zel::Game::EGameResType::ITEM, 126100099, 1));
     w.Step();
     EXPECT_EQ(LabelText(info->gameObject(), "core/activeMap"), Language::GetLanguageById(13920105, "0/0"));

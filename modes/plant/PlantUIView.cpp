@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
@@ -134,7 +135,7 @@ void PlantUIView::InitFixedObjects() {
     m_returnHomeLabel = p.TryGet<Engine::UILabel>("Core/btnReturnMyPlant/Label");
     levelLabel = p.TryGet<Engine::UILabel>("Core/TopLeft/level");
     power = p.TryGet<Engine::UILabel>("Core/TopLeft/power");
-    nameLabel = p.TryGet<Engine::UILabel>("Core/TopLeft/name");
+    nameLabel = p.TryGet<Engine::UILabelWithUISprite>("Core/TopLeft/name");
     goldLabel = p.TryGet<Engine::UILabel>("Core/Top/gold/count");
     diamondLabel = p.TryGet<Engine::UILabel>("Core/Top/diamond/count");
     m_AutoPlantTimes = p.TryGet<Engine::UILabel>("Core/Right/autoEffect/times");
@@ -192,7 +193,7 @@ void PlantUIView::OnDestroy() {
 void PlantUIView::InitPlayerInfo() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && game->playerInfo())
-        SetText(nameLabel, game->playerInfo()->ColorName());
+        SetName(game->playerInfo()->ColorName());
     SetVIPLevelSprite();
     SetText(levelLabel, Language::GetLanguageById(WordLevel, std::to_string(BaseRes(EBaseResType::Level))));
     SetExp();
@@ -201,6 +202,11 @@ void PlantUIView::InitPlayerInfo() {
     if (const uint32_t photo = BaseRes(EBaseResType::AvatarId); photo != 0)
         UI::UIUtil::SetHeroPhoto(heroAvatar.get(), photo);
     SetPlayerPower();
+}
+
+void PlantUIView::SetName(std::string name) {
+    if (Engine::UILabelWithUISprite* n = nameLabel.get())
+        n->text(std::move(name));
 }
 
 void PlantUIView::SetExp() {
@@ -255,7 +261,7 @@ void PlantUIView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t newVal
 void PlantUIView::SetPlayerNameHandler(const std::string&, const std::string&) {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && game->playerInfo())
-        SetText(nameLabel, game->playerInfo()->ColorName());
+        SetName(game->playerInfo()->ColorName());
 }
 
 void PlantUIView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,

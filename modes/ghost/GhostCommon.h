@@ -45,13 +45,13 @@ void ShowWidget(W* w, bool on) {
     if (w)
         Show(w->gameObject(), on);
 }
-// The picture at that path when the language-aware loader has it.
+// The picture's name is set whether or not this edition ships the file: the loader finds it by name.
 inline void Texture(Engine::UITexture* texture, const std::string& path) {
-    if (texture && GameBase::Language::Language::Load(path))
+    if (texture)
         texture->mainTexture(path);
 }
 inline void Material(Engine::UITexture* texture, const std::string& path) {
-    if (texture && GameBase::Language::Language::Load(path))
+    if (texture)
         texture->material(path);
 }
 inline void Close(std::string_view path) {

@@ -7,6 +7,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/StarView.h"
 #include "items/itembag/SelectNumView.h"
@@ -28,6 +29,7 @@
 #include "modes/ghost/GhostResolveView.h"
 #include "modes/ghost/GhostSelectItemView.h"
 #include "modes/ghost/GhostSelectView.h"
+#include "modes/ghost/GhostView.h"
 #include "modes/ghost/GhostZhentuData.h"
 #include "protocol/proto/login.pb.h"
 #include "social/friend/FriendDetailInfoView.h"
@@ -58,6 +60,32 @@ std::string LabelText(Engine::SceneObject* root, const std::string& path) {
 bool Active(Engine::SceneObject* root, const std::string& path) {
     Engine::SceneObject* o = root ? root->Find(path) : nullptr;
     return o && o->activeSelf();
+}
+
+// The pictures are named whether or not this edition ships them (the test content ships none).
+TEST(GhostView, TheBackgroundAndTheFourButtonsNameTheirPictures) {
+    GhostWorld w;
+    auto* main = Open<GhostView>(w, GhostView::PrefabPath);
+    ASSERT_TRUE(main);
+    auto texture = [&](const char* path) {
+        Engine::SceneObject* o = main->gameObject()->Find(path);
+        return o ? o->GetComponent<Engine::UITexture>() : nullptr;
+    };
+    ASSERT_TRUE(texture("core/bg"));
+    EXPECT_EQ(texture("core/bg")->mainTexture(), "texture/ghost_bg4");
+    const std::pair<const char*, const char*> buttons[] = {{"core/btnBattle", "texture/ghost_btn3_m"},
+                                                           {"core/btnShop", "texture/ghost_btn1_m"},
+                                                           {"core/btnLottery", "texture/ghost_btn2_m"},
+                                                           {"core/btnChart", "texture/ghost_btn4_m"}};
+    for (const auto& [path, material] : buttons) {
+        ASSERT_TRUE(texture(path)) << path;
+        EXPECT_EQ(texture(path)->material(), material) << path;
+    }
+    auto* battle = Open<GhostBattleView>(w, GhostBattleView::PrefabPath);
+    ASSERT_TRUE(battle);
+    auto* bg = battle->gameObject()->Find("core/bg");
+    ASSERT_TRUE(bg && bg->GetComponent<Engine::UITexture>());
+    EXPECT_EQ(bg->GetComponent<Engine::UITexture>()->mainTexture(), "texture/ghost_bg2");
 }
 
 TEST(GhostBattleView, TriesAndFreeRefreshesShowOnlyWhileLeftAndTheDiamondMarkOnlyWithoutFreeOnes) {

@@ -198,6 +198,10 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             break;
         }
         case E::Uncharted: {
+            if (links.unchartedEndBattle) {
+                links.unchartedEndBattle(won);
+                break;
+            }
             Protocol::CLIENT2LOBBY_AttackSecretHoleResult_Req req;
             req.set_iswin(won);
             Game::GameController::SendProtocol(req);

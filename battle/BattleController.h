@@ -33,6 +33,8 @@ struct BattleReportLinks {
     std::function<std::optional<uint32_t>()> searchDragonCurrSearchID;
     std::function<std::optional<uint32_t>()> territoryChapterId;
     std::function<std::optional<uint32_t>()> unchartedEliteId;  // none while no elite is attacked
+    // The uncharted mode reports its floor battles itself (won), so that it forgets the buff chosen before.
+    std::function<void(bool)> unchartedEndBattle;
     // The country war reports its battles itself (won, skipped), so that its reply is awaited.
     std::function<void(bool, bool)> serverWarAttackEnd;
 

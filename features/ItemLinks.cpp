@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "battle/team/TeamBattleView.h"
+#include "engine/SceneObject.h"
+#include "framework/log/MDebug.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/task/TaskProxy.h"
@@ -32,6 +35,13 @@ void LinkItems() {
     GetAward::View::templateAward::drawPlayerTitle = [](Engine::UISprite* bg, Engine::UILabel* name,
                                                         uint32_t titleId) {
         PlayerTitle::Model::PlayerTitleProxy::DrawPlayerTitleUI(bg, name, titleId);
+    };
+    TeamBattle::View::Battle::TeamBattleRewardCell::fill = [](Engine::SceneObject* cell,
+                                                              const Game::GameResData& reward) {
+        if (auto* award = cell->GetComponent<GetAward::View::templateAward>())
+            award->SetData(reward);
+        else
+            GameBase::MDebug::LogWarning("raid reward cell " + cell->name() + " is no reward cell");
     };
     Compose::ComposeUtil::crusadeMaxLevel = []() -> uint32_t {
         const Crusade::Model::CrusadeProxy* crusade = Crusade::Model::CrusadeProxy::Instance();

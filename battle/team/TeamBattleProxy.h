@@ -79,24 +79,43 @@ public:
     using MemberDic = tsl::ordered_map<uint64_t, TeamBattlePlayerInfo>;
     using RoomDic = tsl::ordered_map<uint64_t, TeamBattleRoomInfo>;
 
-    Engine::Event<const RoomDic&> addRoomListHandler;
-    Engine::Event<const MemberDic&> createRoomHandler;  // the player's entry into a gathering room
-    Engine::Event<const TeamBattleRoomInfo&> updateRoomHandler;
-    Engine::Event<> disposeRoomHandler;
-    Engine::Event<const TeamBattlePlayerInfo&> addMemberHandler;
-    Engine::Event<uint64_t> removeMemberHandler;
-    Engine::Event<> battleTimerStartHandler;
-    Engine::Event<> battleTimerStopHandler;
-    Engine::Event<> addRequestHanler;
-    Engine::Event<const Protocol::ClientRaidTeamArmy&> createTeamBattleHandler;
+    // The change delegates' types.
+    using AddRoomListHandler = Engine::Event<const RoomDic&>;
+    using CreateRoomHandler = Engine::Event<const MemberDic&>;
+    using UpdateRoomHandler = Engine::Event<const TeamBattleRoomInfo&>;
+    using DisposeRoomHandler = Engine::Event<>;
+    using AddMemberHandler = Engine::Event<const TeamBattlePlayerInfo&>;
+    using RemoveMemberHandler = Engine::Event<uint64_t>;
+    using BattleTimerStartHandler = Engine::Event<>;
+    using BattleTimerStopHandler = Engine::Event<>;
+    using AddTeamChatHandler = Engine::Event<std::string, bool>;
+    using AddRewardHandler = Engine::Event<Game::GameResData>;
+    using AddRequestHandler = Engine::Event<>;
+    using AddHeroHpBarHandler = Engine::Event<>;
+    using RemoveHeroHpBarHandler = Engine::Event<>;
+    using AddTeamBattlePlayerInfoHandler = Engine::Event<TeamBattlePlayerInfo>;
+    using RemoveTeamBattlePlayerInfoHandler = Engine::Event<uint64_t>;
+    using DisposeTeamBattleHandler = Engine::Event<>;
+    using CreateTeamBattleHandler = Engine::Event<const Protocol::ClientRaidTeamArmy&>;
 
-    Engine::Event<std::string, bool> addTeamChatHandler;  // text, show effect
-    Engine::Event<Game::GameResData> addRewardHandler;
-    Engine::Event<> addHeroHpBarHandler;
-    Engine::Event<> removeHeroHpBarHandler;
-    Engine::Event<TeamBattlePlayerInfo> addTeamBattlePlayerInfoHandler;
-    Engine::Event<uint64_t> removeTeamBattlePlayerInfoHandler;
-    Engine::Event<> disposeTeamBattleHandler;
+    AddRoomListHandler addRoomListHandler;
+    CreateRoomHandler createRoomHandler;  // the player's entry into a gathering room
+    UpdateRoomHandler updateRoomHandler;
+    DisposeRoomHandler disposeRoomHandler;
+    AddMemberHandler addMemberHandler;
+    RemoveMemberHandler removeMemberHandler;
+    BattleTimerStartHandler battleTimerStartHandler;
+    BattleTimerStopHandler battleTimerStopHandler;
+    AddRequestHandler addRequestHanler;
+    CreateTeamBattleHandler createTeamBattleHandler;
+
+    AddTeamChatHandler addTeamChatHandler;  // text, show effect
+    AddRewardHandler addRewardHandler;
+    AddHeroHpBarHandler addHeroHpBarHandler;
+    RemoveHeroHpBarHandler removeHeroHpBarHandler;
+    AddTeamBattlePlayerInfoHandler addTeamBattlePlayerInfoHandler;
+    RemoveTeamBattlePlayerInfoHandler removeTeamBattlePlayerInfoHandler;
+    DisposeTeamBattleHandler disposeTeamBattleHandler;
     // monster id, boss hit points, seconds to live, bosses defeated
     Engine::Event<uint32_t, uint32_t, uint32_t, uint16_t> changeTeamBattleMonsterHandler;
 

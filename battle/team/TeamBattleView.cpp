@@ -45,6 +45,12 @@ using GameBase::Language::Language;
 namespace Zel::TeamBattle::View::Battle {
 
 namespace {
+void DragWith(Engine::SceneObject* row, Engine::UIScrollView* scroll) {
+    auto* drag = row->GetComponent<Engine::UIDragScrollView>();
+    if (!drag)
+        drag = row->AddComponent<Engine::UIDragScrollView>();
+    drag->scrollView = scroll;
+}
 Model::TeamBattleProxy* Proxy() {
     return Model::TeamBattleProxy::instance;
 }
@@ -54,6 +60,30 @@ Zel::Battle::Model::BattleProxy* Fight() {
 }  // namespace
 
 thread_local TeamBattleChatLink TeamBattleView::chatLink;
+thread_local std::function<void(Engine::SceneObject*, const Game::GameResData&)> TeamBattleRewardCell::fill;
+
+Engine::SceneObject* TeamBattleRewardCell::Clone(Engine::SceneObject* prefab, Engine::SceneObject* parent,
+                                                 const Game::GameResData& reward) {
+    if (!prefab || !parent)
+        return nullptr;
+    Engine::SceneObject* cell = Engine::SceneObject::Instantiate(prefab, parent);
+    cell->SetActive(true);
+    Fill(cell, reward);
+    return cell;
+}
+
+void TeamBattleRewardCell::Fill(Engine::SceneObject* cell, const Game::GameResData& reward) {
+    if (fill) {
+        fill(cell, reward);
+        return;
+    }
+    MDebug::LogWarning("raid reward " + std::to_string(reward.subId) + " shown as a plain icon");
+    UI::GameResBigView* icon = cell->GetComponentInChildren<UI::GameResBigView>(true);
+    if (!icon)
+        icon = UI::GameResUtil::GetGameResBigView(cell);
+    if (icon)
+        icon->GameResData(reward);
+}
 
 void RegisterTeamBattleViews() {
     Engine::ComponentRegistry::Register<TeamBattleView>();
@@ -77,7 +107,10 @@ void TeamBattleView::Awake() {
     m_lbBossName = p.TryGet<Engine::UILabel>("boss/name");
     m_lbLevel = p.TryGet<Engine::UILabel>("boss/level");
     m_sliderHp = p.TryGet<Engine::UIProgressBar>("boss/hp");
-    m_lbReward = p.TryGet<Engine::UILabel>("btnReward/label");
+    if (Engine::SceneObject* button = gameObject()->Find("btnReward")) {
+        m_transformReward = button;
+        m_lbReward = Engine::UIBinder(button).TryGet<Engine::UILabel>("label");
+    }
     m_chatScrollView = p.TryGet<Engine::UIScrollView>("chat/scroll");
     m_chatTable = p.TryGet<Engine::UITable>("chat/scroll/table");
     m_requestScrollView = p.TryGet<Engine::UIScrollView>("requests");
@@ -284,10 +317,7 @@ void TeamBattleView::addChatToList(const ChatMessage& message, bool effect) {
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, table->gameObject());
     row->name("line");
     row->SetActive(true);
-    auto* drag = row->GetComponent<Engine::UIDragScrollView>();
-    if (!drag)
-        drag = row->AddComponent<Engine::UIDragScrollView>();
-    drag->scrollView = m_chatScrollView;
+    DragWith(row, m_chatScrollView.get());
     if (chatLink.fill) {
         chatLink.fill(row, message, effect);
     } else if (auto* label = row->GetComponent<Engine::UILabel>()) {
@@ -383,10 +413,7 @@ void TeamBattleView::AddNewRequest(const std::optional<Model::TeamBattlePlayerIn
     row->SetActive(true);
     row->localScale(Engine::Vector3::one());
     row->localPosition(Engine::Vector3::zero());
-    auto* drag = row->GetComponent<Engine::UIDragScrollView>();
-    if (!drag)
-        drag = row->AddComponent<Engine::UIDragScrollView>();
-    drag->scrollView = m_requestScrollView;
+    DragWith(row, m_requestScrollView.get());
     if (auto* view = row->GetComponent<TeamBattle::View::TeamBattleRequestView>())
         view->SetRequestData(*player);
 }
@@ -520,9 +547,13 @@ void TeamBattleRewardView::Awake() {
     scrollView = p.TryGet<Engine::UIScrollView>("core/scroll");
     if (Engine::SceneObject* g = gameObject()->Find("core/scroll/grid"))
         rewardResGrid = g;
+    if (Engine::SceneObject* t = gameObject()->Find("core/awardItemPrefab"))
+        awardItemPrefab = t;
 }
 
 void TeamBattleRewardView::Start() {
+    if (Engine::SceneObject* t = awardItemPrefab.get())
+        t->SetActive(false);
     if (Model::TeamBattleProxy* raid = Proxy()) {
         raid->addRewardHandler.Add(this, &TeamBattleRewardView::AddRewardHandler);
         _subscribed = true;
@@ -548,10 +579,10 @@ void TeamBattleRewardView::OnDestroy() {
 
 void TeamBattleRewardView::AddCell(const Game::GameResData& reward) {
     Cell cell{reward, {}};
-    if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(rewardResGrid.get())) {
-        icon->GameResData(reward);
-        icon->SetDragScrollView(scrollView.get());
-        cell.view = icon->gameObject();
+    if (Engine::SceneObject* o =
+            TeamBattleRewardCell::Clone(awardItemPrefab.get(), rewardResGrid.get(), reward)) {
+        DragWith(o, scrollView.get());
+        cell.view = o;
     }
     _rewardViewDic.push_back(std::move(cell));
 }
@@ -565,9 +596,9 @@ void TeamBattleRewardView::AddRewardHandler(Game::GameResData reward) {
         AddCell(reward);
     } else {
         it->reward.count += reward.count;
+        // The cell shows the sum as a new reward of the kind.
         if (Engine::SceneObject* o = it->view.get())
-            if (auto* icon = o->GetComponent<UI::GameResBigView>())
-                icon->GameResData(it->reward);
+            TeamBattleRewardCell::Fill(o, it->reward);
     }
     LayOut();
 }
@@ -596,8 +627,14 @@ void TeamBattleRewardAlertView::Awake() {
     Engine::UIBinder p(gameObject());
     titleLabel = p.TryGet<Engine::UILabel>("core/title");
     promptLabel = p.TryGet<Engine::UILabel>("core/prompt");
+    if (Engine::SceneObject* c = gameObject()->Find("core"))
+        core = c;
     if (Engine::SceneObject* g = gameObject()->Find("core/grid"))
         rewardResGrid = g;
+    if (Engine::SceneObject* t = gameObject()->Find("core/awardItemPrefab")) {
+        awardItemPrefab = t;
+        t->SetActive(false);
+    }
 }
 
 void TeamBattleRewardAlertView::SetTexts(const std::string& title, const std::string& prompt) {
@@ -608,8 +645,10 @@ void TeamBattleRewardAlertView::SetTexts(const std::string& title, const std::st
 }
 
 void TeamBattleRewardAlertView::CloneRewardResItem(const Game::GameResData& reward) {
-    if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(rewardResGrid.get()))
-        icon->GameResData(reward);
+    TeamBattleRewardCell::Clone(awardItemPrefab.get(), rewardResGrid.get(), reward);
+    if (Engine::SceneObject* g = rewardResGrid.get())
+        if (auto* grid = g->GetComponent<Engine::UIGrid>())
+            grid->Reposition();
 }
 
 size_t TeamBattleRewardAlertView::CellCount() const {
@@ -618,8 +657,8 @@ size_t TeamBattleRewardAlertView::CellCount() const {
 }
 
 void TeamBattleRewardAlertView::ClickClose() {
-    Engine::SceneObject* core = gameObject()->Find("core");
-    UI::UIUtil::PlayCloseViewAni(core, gameObject(), "RealClose", UI::UIUtil::EViewAniType::FullScreenView);
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
 }
 
 void TeamBattleRewardAlertView::RealClose() {

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 #include "protocol/proto/social.pb.h"
 
@@ -37,6 +38,19 @@ namespace Zel::TeamBattle::View::Battle {
 using ChatMessage = std::shared_ptr<const Protocol::ClientChatInfo>;
 
 class TeamBattleView;
+
+// The raid's reward lists show a layout's reward cell (`awardItemPrefab`), copied once per reward.
+struct TeamBattleRewardCell {
+    // Fills a copy of the cell with a reward. The cell is the reward pop-up's, which sits above the battle:
+    // installed with the item screens' links. Without it the copy shows the reward as a plain icon.
+    ZEL_HOOK static thread_local std::function<void(Engine::SceneObject* cell,
+                                                    const Game::GameResData& reward)>
+        fill;
+    // A copy of `prefab` under `parent`, active, filled with the reward; null without a prefab or parent.
+    static Engine::SceneObject* Clone(Engine::SceneObject* prefab, Engine::SceneObject* parent,
+                                      const Game::GameResData& reward);
+    static void Fill(Engine::SceneObject* cell, const Game::GameResData& reward);
+};
 
 // What the raid screen needs of the chat, which sits above the battle: installed by the raid lobby. Without
 // it the screen shows the raid's own lines as plain text and sends nothing.
@@ -80,6 +94,8 @@ public:
     static thread_local TeamBattleChatLink chatLink;
 
     Engine::Ref<Engine::UILabel> m_lbKillCount, m_lbBossName, m_lbLevel, m_lbReward;
+    // The reward tally's button; its label is m_lbReward.
+    Engine::Ref<Engine::SceneObject> m_transformReward;
     Engine::Ref<Engine::UIProgressBar> m_sliderHp;
     Engine::Ref<Engine::UITable> m_chatTable;
     Engine::Ref<Engine::UIScrollView> m_chatScrollView, m_requestScrollView;
@@ -146,10 +162,11 @@ private:
 class TeamBattleRewardView final : public Engine::Component {
     ZEL_COMPONENT(TeamBattleRewardView)
 public:
+    static constexpr const char* PrefabPath = TeamBattleView::RewardViewPath;
     static constexpr uint32_t WordTitle = 14500309;
 
     Engine::Ref<Engine::UILabel> titleLabel;
-    Engine::Ref<Engine::SceneObject> core, rewardResGrid;
+    Engine::Ref<Engine::SceneObject> core, rewardResGrid, awardItemPrefab;
     Engine::Ref<Engine::UIScrollView> scrollView;
 
     void AddRewardHandler(Game::GameResData reward);
@@ -183,7 +200,7 @@ public:
     static constexpr const char* PrefabPath = "ui/team_battle/team_battle_preview_view";
 
     Engine::Ref<Engine::UILabel> titleLabel, promptLabel;
-    Engine::Ref<Engine::SceneObject> rewardResGrid;
+    Engine::Ref<Engine::SceneObject> core, rewardResGrid, awardItemPrefab;
 
     void SetTexts(const std::string& title, const std::string& prompt);
     void CloneRewardResItem(const Game::GameResData& reward);

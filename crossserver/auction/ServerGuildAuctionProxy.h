@@ -30,12 +30,18 @@ public:
     static constexpr uint32_t WordTooLow = 19384038;
     using CompareRow = ServerGuildGodList::Model::ServerCompareData::Ptr;
 
-    Engine::Event<AuctionHouseGoods&, bool> ReMoveGoodsTemplateHandle;
-    Engine::Event<const Protocol::AuctionGoodsStatus&, bool> RefreshGoodsTemplateHandle;
-    Engine::Event<> ExitAuctionHandle;
-    Engine::Event<> ReFreshFenHongPointHandle;
-    Engine::Event<> AbandonBidtHandle;
-    Engine::Event<> CloseAllAuctionViewtHandle;
+    using ReMoveGoodsTemplateDelegate = Engine::Event<AuctionHouseGoods&, bool>;
+    ReMoveGoodsTemplateDelegate ReMoveGoodsTemplateHandle;
+    using RefreshGoodsTemplateDelegate = Engine::Event<const Protocol::AuctionGoodsStatus&, bool>;
+    RefreshGoodsTemplateDelegate RefreshGoodsTemplateHandle;
+    using ExitAuctionDelegate = Engine::Event<>;
+    ExitAuctionDelegate ExitAuctionHandle;
+    using ReFreshFenHongPointDelegate = Engine::Event<>;
+    ReFreshFenHongPointDelegate ReFreshFenHongPointHandle;
+    using AbandonBidDelegate = Engine::Event<>;
+    AbandonBidDelegate AbandonBidtHandle;
+    using CloseAllAuctionViewDelegate = Engine::Event<>;
+    CloseAllAuctionViewDelegate CloseAllAuctionViewtHandle;
     // The chooser's set-up, installed by the chooser screen: called with the guild auction's state once the
     // chooser is open.
     static thread_local std::function<void(GuildAuctionNotOpenType)> chooseViewSetup;

@@ -41,12 +41,17 @@ public:
     using Rewards = std::vector<Game::GameResData>;
     using GroupMap = tsl::ordered_map<CompareData::Ptr, std::shared_ptr<GodRankInfo>>;
 
-    Engine::Event<const Protocol::Lobby2Client_GetGodRankTaskReward_Ret&, const Rewards&>
-        RefreshGodRankTaskRewardHandle;
-    Engine::Event<const Rewards&> RefreshGodRankRewardHandle;
-    Engine::Event<const RankLists&> CreateGodsListRewardViewHandle;
-    Engine::Event<Engine::SceneObject*> RefreshGodRankTaskListHandle;
-    Engine::Event<bool> RefreshIconReminderHandle;
+    using RefreshGodRankTaskRewardDelegate =
+        Engine::Event<const Protocol::Lobby2Client_GetGodRankTaskReward_Ret&, const Rewards&>;
+    RefreshGodRankTaskRewardDelegate RefreshGodRankTaskRewardHandle;
+    using RefreshGodRankRewardDelegate = Engine::Event<const Rewards&>;
+    RefreshGodRankRewardDelegate RefreshGodRankRewardHandle;
+    using GodsListRewardViewDelegate = Engine::Event<const RankLists&>;
+    GodsListRewardViewDelegate CreateGodsListRewardViewHandle;
+    using RefreshGodRankTaskListDelegate = Engine::Event<Engine::SceneObject*>;
+    RefreshGodRankTaskListDelegate RefreshGodRankTaskListHandle;
+    using RefreshIconReminderDelegate = Engine::Event<bool>;
+    RefreshIconReminderDelegate RefreshIconReminderHandle;
 
     bool IsSgowReminder = false;
     bool IsSgowRankReminder = false;

@@ -15,6 +15,12 @@
 
 namespace Zel::GodList::View::Parts {
 
+namespace {
+// The reward icons' scale and the tint of a button that cannot be used, on every god-list screen.
+constexpr Engine::Vector3 scaleTmp{0.6f, 0.6f, 0.6f};
+constexpr Engine::Color grayColor = UI::UIUtil::GrayColor;
+}  // namespace
+
 void Text(Engine::SceneObject* part, const std::string& text) {
     if (auto* label = part ? part->GetComponent<Engine::UILabel>() : nullptr)
         label->text(text);
@@ -80,14 +86,14 @@ void FillRewards(const Engine::Ref<Engine::SceneObject>& grid,
         icon->isShowTip = true;
         icon->isEnabledCollider = true;
         icon->GameResData(reward);
-        icon->gameObject()->localScale({0.6f, 0.6f, 0.6f});
+        icon->gameObject()->localScale(scaleTmp);
     }
     Relayout(grid);
 }
 
 void Tint(const Engine::Ref<Engine::SceneObject>& part, bool gray) {
     if (auto* w = part ? part->GetComponent<Engine::UIWidget>() : nullptr)
-        w->color(gray ? UI::UIUtil::GrayColor : UI::UIUtil::BTN_ENABLE_COLOR);
+        w->color(gray ? grayColor : UI::UIUtil::BTN_ENABLE_COLOR);
 }
 
 void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled) {

@@ -67,11 +67,15 @@ public:
     using Rewards = std::vector<Game::GameResData>;
     using GroupMap = tsl::ordered_map<ServerCompareData::Ptr, std::shared_ptr<ServerGodRankInfo>>;
 
-    Engine::Event<const Protocol::Lobby2Client_GetCGGodRankTaskReward_Ret&, const Rewards&>
-        RefreshGodRankTaskRewardHandle;
-    Engine::Event<const Rewards&> RefreshGodRankRewardHandle;
-    Engine::Event<Engine::SceneObject*> RefreshGodRankTaskListHandle;
-    Engine::Event<> RefreshGuildScoreDelegateHandle;
+    using RefreshGodRankTaskRewardDelegate =
+        Engine::Event<const Protocol::Lobby2Client_GetCGGodRankTaskReward_Ret&, const Rewards&>;
+    RefreshGodRankTaskRewardDelegate RefreshGodRankTaskRewardHandle;
+    using RefreshGodRankRewardDelegate = Engine::Event<const Rewards&>;
+    RefreshGodRankRewardDelegate RefreshGodRankRewardHandle;
+    using RefreshGodRankTaskListDelegate = Engine::Event<Engine::SceneObject*>;
+    RefreshGodRankTaskListDelegate RefreshGodRankTaskListHandle;
+    using RefreshGuildScoreDelegate = Engine::Event<>;
+    RefreshGuildScoreDelegate RefreshGuildScoreDelegateHandle;
 
     bool IsShowRankReminder = false;
     bool IsOnlyForCheckReminder = false;

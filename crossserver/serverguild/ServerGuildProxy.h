@@ -29,10 +29,13 @@ public:
     using MemberPtr = std::shared_ptr<ServerGuildMemberInfo>;
     using GuildList = std::vector<Protocol::CenterGuildSynopsis>;
 
-    Engine::Event<uint64_t, bool> refreshApplyInfoListHandler;
+    using RefreshApplyInfoList = Engine::Event<uint64_t, bool>;
+    RefreshApplyInfoList refreshApplyInfoListHandler;
     // A member changed job (info set) or was expelled (info null).
-    Engine::Event<MemberPtr, uint64_t> refreshMemberInfoList;
-    Engine::Event<const std::vector<MemberPtr>&> addMemberInfoList;
+    using RefreshMemberInfoList = Engine::Event<MemberPtr, uint64_t>;
+    RefreshMemberInfoList refreshMemberInfoList;
+    using AddMemberList = Engine::Event<const std::vector<MemberPtr>&>;
+    AddMemberList addMemberInfoList;
     Engine::Event<> refreshMemberLeaderInfoList;
     Engine::Event<> changeInsideBoardDelegate;
     Engine::Event<> refreshManagerBtnReminderDelegate;

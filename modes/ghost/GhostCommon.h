@@ -9,6 +9,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 
 // Small helpers shared by the ghost screens.
 namespace Zel::Ghost::View::Common {
@@ -19,6 +20,18 @@ inline void Text(Engine::UILabel* label, const std::string& text) {
 }
 inline void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
     Text(label.get(), text);
+}
+// The ghost screens' icon: a name `width` wide that wraps into a box 40 high centred under the icon, and the
+// red point at the icon's top right corner, keeping its depth.
+inline void GhostIconName(UI::GameResBigView* icon, int width) {
+    icon->SetNameLength(width);
+    if (Engine::UILabel* name = icon->nameLabel.get()) {
+        name->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
+        name->height(40);
+        name->pivot(Engine::UIPivot::Center);
+    }
+    if (Engine::SceneObject* dot = icon->redPoint.get())
+        dot->localPosition({40, 40, dot->localPosition().z});
 }
 inline void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
@@ -32,13 +45,13 @@ void ShowWidget(W* w, bool on) {
     if (w)
         Show(w->gameObject(), on);
 }
-// The picture at that path when the language-aware loader has it.
+// The picture's name is set whether or not this edition ships the file: the loader finds it by name.
 inline void Texture(Engine::UITexture* texture, const std::string& path) {
-    if (texture && GameBase::Language::Language::Load(path))
+    if (texture)
         texture->mainTexture(path);
 }
 inline void Material(Engine::UITexture* texture, const std::string& path) {
-    if (texture && GameBase::Language::Language::Load(path))
+    if (texture)
         texture->material(path);
 }
 inline void Close(std::string_view path) {

@@ -63,7 +63,7 @@ UI::GameResBigView* GhostInfoView::CloneGameResBigView(Engine::SceneObject* pare
     icon->isShowName = false;
     icon->isShowCount = false;
     icon->nameYOffset = -74;
-    icon->SetNameLength(105);
+    Common::GhostIconName(icon, 105);
     icon->isShowTip = true;
     icon->Scale(scale);
     icon->GameResData(res);
@@ -88,6 +88,10 @@ void GhostInfoView::SetGhostData(const Game::GameResData& res) {
     Text(activeMapLabel, Language::GetLanguageById(
                              WordActivated, std::to_string(activeCount) + "/" + std::to_string(usingCount)));
     CloneGameResBigView(iconRoot.get(), 80, res, true, false);
+    InitScrollView(using_, active);
+}
+
+void GhostInfoView::InitScrollView(const std::vector<uint32_t>* using_, const std::vector<uint32_t>* active) {
     UI::TransformUtil::ClearChildren(gridIconList.get(), true);
     if (!using_)
         return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -48,6 +49,9 @@ protected:
     void Start() override;
 
 private:
+    // One row per diagram using the item, its items greyed where the item is not activated in it.
+    void InitScrollView(const std::vector<uint32_t>* using_, const std::vector<uint32_t>* active);
+
     Engine::Ref<Engine::SceneObject> core, iconRoot, gridIcon, gridIconList;
     Engine::Ref<Engine::UIScrollView> scIconList;
     Engine::Ref<Engine::UILabel> titleLabel, goGetLabel, nameLabel, desLabel, hasCountLabel, activeMapLabel;

@@ -82,15 +82,7 @@ void GhostLotteryRewardView::CloneGameResBigView(size_t slot) {
     icon->isShowName = false;
     icon->isShowCount = false;
     icon->nameYOffset = -74;
-    icon->SetNameLength(128);
-    // A long name wraps to a second line in a box 40 high, centred under the icon.
-    if (Engine::UILabel* name = icon->nameLabel.get()) {
-        name->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
-        name->height(40);
-        name->pivot(Engine::UIPivot::Center);
-    }
-    if (Engine::SceneObject* dot = icon->redPoint.get())
-        dot->localPosition({40, 40, 0});
+    Common::GhostIconName(icon, 128);
     icon->isEnabledCollider = true;
     auto row = res.eGameResType == Game::EGameResType::ITEM ? Item::Model::ItemData::GetItemData(res.subId)
                                                             : nullptr;

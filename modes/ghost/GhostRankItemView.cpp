@@ -46,7 +46,7 @@ void GhostRankItemView::Awake() {
     m_vipSprite = b.TryGet<Engine::UISprite>("vip");
     m_photoSprite = b.TryGet<Engine::UISprite>("photo");
     m_rankSprite = b.TryGet<Engine::UISprite>("medal");
-    m_stars = b.root()->Find("stars");
+    m_starSpriteList = b.root()->Find("stars");
     for (const char* name : {"effects/e1", "effects/e2", "effects/e3"})
         effectList.emplace_back(b.root()->Find(name));
 }
@@ -79,7 +79,7 @@ void GhostRankItemView::Fill(const std::string& name, uint32_t vip, uint64_t ran
     ShowWidget(m_rankLabel.get(), rank > 3);
     Text(m_ghostMapValue, Language::GetLanguageById(WordValue, value));
     Text(m_ghostMapCount, Language::GetLanguageById(WordCount, count));
-    Show(m_stars, false);
+    Show(m_starSpriteList, false);
     UI::UIUtil::SetHeroPhoto(m_photoSprite.get(), photo);
     for (const auto& e : effectList) Show(e, false);
     if (rank >= 1 && rank <= 3) {

@@ -61,7 +61,7 @@ private:
     Engine::Ref<Engine::UILabel> m_nameLabel, m_serverNameLabel, m_rankLabel, m_ghostMapValue,
         m_ghostMapCount;
     Engine::Ref<Engine::UISprite> m_vipSprite, m_photoSprite, m_rankSprite;
-    Engine::Ref<Engine::SceneObject> m_stars;
+    Engine::Ref<Engine::SceneObject> m_starSpriteList;
     bool m_hooked = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "modes/plant/PlantControl.h"
 #include "modes/plant/PlantProxy.h"
@@ -117,6 +118,7 @@ void PlantNoticeView::Awake() {
     Engine::UIBinder p(self);
     m_goCore = self->Find("core");
     m_gdNotice = self->Find("core/list/grid");
+    m_svNoticeList = p.TryGet<Engine::UIScrollView>("core/list");
     m_T_NoticeItem = self->Find("core/noticeTemplate");
     m_lbListTitle = p.TryGet<Engine::UILabel>("core/title");
     m_signatureLabel = p.TryGet<Engine::UILabel>("core/signature");
@@ -151,6 +153,8 @@ void PlantNoticeView::InitNoticeListWin() {
     if (grid)
         for (const auto& child : grid->children()) Engine::SceneObject::DestroyImmediate(child.get());
     m_dictNoticeBtn.clear();
+    if (Engine::UIScrollView* scroll = m_svNoticeList.get())
+        scroll->ResetPosition();
     const PlantProxy* proxy = PlantProxy::Instance();
     std::vector<std::shared_ptr<Model::NoticeInfo>> notices =
         proxy ? proxy->GetNoticeInfoList() : std::vector<std::shared_ptr<Model::NoticeInfo>>();
@@ -159,19 +163,21 @@ void PlantNoticeView::InitNoticeListWin() {
     if (!grid || !templ)
         return;
     templ->SetActive(true);
-    for (size_t k = 0; k < notices.size(); ++k) {
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
-        copy->name("notice" + std::to_string(k));
-        auto* row = copy->GetComponent<NoticeView>();
-        if (!row)
-            continue;
-        row->SetTempletValue(notices[k]);
-        if (notices[k])
-            m_dictNoticeBtn.emplace(notices[k]->noticeId(), row);
-    }
+    for (size_t k = 0; k < notices.size(); ++k) CloneNoticeBtn(notices[k], k);
     if (auto* g = grid->GetComponent<Engine::UIGrid>())
         g->Reposition();
     templ->SetActive(false);
+}
+
+void PlantNoticeView::CloneNoticeBtn(const std::shared_ptr<Model::NoticeInfo>& notice, size_t index) {
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(m_T_NoticeItem.get(), m_gdNotice.get());
+    copy->name("notice" + std::to_string(index));
+    auto* row = copy->GetComponent<NoticeView>();
+    if (!row)
+        return;
+    row->SetTempletValue(notice);
+    if (notice)
+        m_dictNoticeBtn.emplace(notice->noticeId(), row);
 }
 
 void PlantNoticeView::RefreshNoticeView(uint64_t noticeId) {

@@ -11,6 +11,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UIScrollView;
 }  // namespace Engine
 
 namespace Zel::Guild::View {
@@ -65,9 +66,12 @@ protected:
 
 private:
     void InitNoticeListWin();
+    // One row under the grid for the notice (none: the no-notices row).
+    void CloneNoticeBtn(const std::shared_ptr<Model::NoticeInfo>& notice, size_t index);
 
     std::map<uint64_t, Engine::Ref<NoticeView>> m_dictNoticeBtn;
     Engine::Ref<Engine::SceneObject> m_goCore, m_gdNotice, m_T_NoticeItem;
+    Engine::Ref<Engine::UIScrollView> m_svNoticeList;
     Engine::Ref<Engine::UILabel> m_lbListTitle, m_signatureLabel;
     Engine::Ref<Guild::View::GuildModifyText> modifyTextScript;
     bool m_hooked = false;

@@ -1,10 +1,12 @@
 #include "modes/plant/PlantUIView.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
@@ -133,7 +135,7 @@ void PlantUIView::InitFixedObjects() {
     m_returnHomeLabel = p.TryGet<Engine::UILabel>("Core/btnReturnMyPlant/Label");
     levelLabel = p.TryGet<Engine::UILabel>("Core/TopLeft/level");
     power = p.TryGet<Engine::UILabel>("Core/TopLeft/power");
-    nameLabel = p.TryGet<Engine::UILabel>("Core/TopLeft/name");
+    nameLabel = p.TryGet<Engine::UILabelWithUISprite>("Core/TopLeft/name");
     goldLabel = p.TryGet<Engine::UILabel>("Core/Top/gold/count");
     diamondLabel = p.TryGet<Engine::UILabel>("Core/Top/diamond/count");
     m_AutoPlantTimes = p.TryGet<Engine::UILabel>("Core/Right/autoEffect/times");
@@ -156,19 +158,27 @@ void PlantUIView::OnStartProc() {
     Show(m_returnHomeBtn, false);
     SetText(m_returnHomeLabel, Language::GetLanguageById(WordReturn));
     Engine::UIBinder p(gameObject());
-    const std::pair<const char*, uint32_t> labels[] = {
-        {"Core/Right/btnRightList/btnyijianzhongzhi/Label", WordOneKeyPlant},
-        {"Core/Right/btnRightList/btnyijianshouhuo/Label", WordOneKeyHarvest},
-        {"Core/Right/btnRightList/btnzidongzhongzhi/Label", WordAutoPlant},
-        {"Core/Right/btnRightList/btnzhongzibaoguo/Label", WordSeedBag},
-        {"Core/Right/btnRightList/btnfriends/Label", WordFriends},
-        {"Core/Bottom/btnBottomList/btnlijichengshu/Label", WordRipeNow},
-        {"Core/Bottom/btnBottomList/btnquanbuchengshu/Label", WordRipeAll},
-        {"Core/Bottom/btnBottomList/btnzijiaoshuiyici/Label", WordWaterOnce},
-        {"Core/Bottom/btnBottomList/btnjiaoshuiwuci/Label", WordWaterFive},
+    using LabelRef = Engine::Ref<Engine::UILabel> PlantUIView::*;
+    const std::tuple<LabelRef, const char*, uint32_t> labels[] = {
+        {&PlantUIView::m_yijianzhongzhiLabel, "Core/Right/btnRightList/btnyijianzhongzhi/Label",
+         WordOneKeyPlant},
+        {&PlantUIView::m_yijianshouhuoLabel, "Core/Right/btnRightList/btnyijianshouhuo/Label",
+         WordOneKeyHarvest},
+        {&PlantUIView::m_zidongzhongzhiLabel, "Core/Right/btnRightList/btnzidongzhongzhi/Label",
+         WordAutoPlant},
+        {&PlantUIView::m_zhongzibaoguoLabel, "Core/Right/btnRightList/btnzhongzibaoguo/Label", WordSeedBag},
+        {&PlantUIView::m_friendLabel, "Core/Right/btnRightList/btnfriends/Label", WordFriends},
+        {&PlantUIView::m_lijichengshuLabel, "Core/Bottom/btnBottomList/btnlijichengshu/Label", WordRipeNow},
+        {&PlantUIView::m_quanbuchengshuLabel, "Core/Bottom/btnBottomList/btnquanbuchengshu/Label",
+         WordRipeAll},
+        {&PlantUIView::m_jiaoshuiyiciLabel, "Core/Bottom/btnBottomList/btnzijiaoshuiyici/Label",
+         WordWaterOnce},
+        {&PlantUIView::m_jiaoshuiwuciLabel, "Core/Bottom/btnBottomList/btnjiaoshuiwuci/Label", WordWaterFive},
     };
-    for (const auto& [path, word] : labels)
-        SetText(p.TryGet<Engine::UILabel>(path), Language::GetLanguageById(word));
+    for (const auto& [member, path, word] : labels) {
+        this->*member = p.TryGet<Engine::UILabel>(path);
+        SetText(this->*member, Language::GetLanguageById(word));
+    }
     SetAutoPlantEffect(false);
     const PlantProxy* proxy = PlantProxy::Instance();
     ShowAutoPlantEffectObject(proxy && proxy->isAutoPlant);
@@ -183,7 +193,7 @@ void PlantUIView::OnDestroy() {
 void PlantUIView::InitPlayerInfo() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && game->playerInfo())
-        SetText(nameLabel, game->playerInfo()->ColorName());
+        SetName(game->playerInfo()->ColorName());
     SetVIPLevelSprite();
     SetText(levelLabel, Language::GetLanguageById(WordLevel, std::to_string(BaseRes(EBaseResType::Level))));
     SetExp();
@@ -192,6 +202,11 @@ void PlantUIView::InitPlayerInfo() {
     if (const uint32_t photo = BaseRes(EBaseResType::AvatarId); photo != 0)
         UI::UIUtil::SetHeroPhoto(heroAvatar.get(), photo);
     SetPlayerPower();
+}
+
+void PlantUIView::SetName(std::string name) {
+    if (Engine::UILabelWithUISprite* n = nameLabel.get())
+        n->text(std::move(name));
 }
 
 void PlantUIView::SetExp() {
@@ -246,7 +261,7 @@ void PlantUIView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t newVal
 void PlantUIView::SetPlayerNameHandler(const std::string&, const std::string&) {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && game->playerInfo())
-        SetText(nameLabel, game->playerInfo()->ColorName());
+        SetName(game->playerInfo()->ColorName());
 }
 
 void PlantUIView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Object.h"
 #include "game/EBaseResType.h"
@@ -11,6 +12,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UILabelWithUISprite;
 class UISprite;
 class UIProgressBar;
 }  // namespace Engine
@@ -89,6 +91,7 @@ private:
     void SetPlayerPower();
     void InitPlayerInfo();
     void SetExp();
+    void SetName(std::string name);
     void SetVIPLevelSprite();
     bool VipEnough(uint32_t functionId);
     void Ripen(uint32_t word, double cost, std::function<void()> send);
@@ -97,8 +100,14 @@ private:
 
     Engine::Ref<Engine::SceneObject> m_TopLeftObj, m_rightObj, m_returnHomeBtn, menuBG, bottomMenuBG,
         m_EffectAutoPlant, vipSprite;
-    Engine::Ref<Engine::UILabel> m_returnHomeLabel, levelLabel, power, nameLabel, goldLabel, diamondLabel,
+    // The name on a background sized to its text.
+    Engine::Ref<Engine::UILabelWithUISprite> nameLabel;
+    Engine::Ref<Engine::UILabel> m_returnHomeLabel, levelLabel, power, goldLabel, diamondLabel,
         m_AutoPlantTimes;
+    // The nine farm buttons' labels.
+    Engine::Ref<Engine::UILabel> m_yijianzhongzhiLabel, m_yijianshouhuoLabel, m_zidongzhongzhiLabel,
+        m_zhongzibaoguoLabel, m_friendLabel, m_lijichengshuLabel, m_quanbuchengshuLabel, m_jiaoshuiyiciLabel,
+        m_jiaoshuiwuciLabel;
     Engine::Ref<Engine::UISprite> heroAvatar, vipLevelDecade, vipLevelUnit;
     Engine::Ref<Engine::UIProgressBar> sliderExp;
     bool m_hooked = false;

@@ -68,17 +68,11 @@ void ClearGrid(const Engine::Ref<Engine::UIGrid>& grid) {
         g->Reposition();
     }
 }
-// Each reward grid sits in its own scroll view.
-Engine::UIScrollView* ScrollOf(const Engine::UIGrid* grid) {
-    Engine::SceneObject* parent = grid ? grid->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Engine::UIScrollView>() : nullptr;
-}
-void Reposition(const Engine::Ref<Engine::UIGrid>& grid) {
-    if (Engine::UIGrid* g = grid.get()) {
+void Reposition(const Engine::Ref<Engine::UIGrid>& grid, const Engine::Ref<Engine::UIScrollView>& sv) {
+    if (Engine::UIGrid* g = grid.get())
         g->Reposition();
-        if (Engine::UIScrollView* sv = ScrollOf(g))
-            sv->ResetPosition();
-    }
+    if (Engine::UIScrollView* v = sv.get())
+        v->ResetPosition();
 }
 }  // namespace
 
@@ -177,18 +171,22 @@ void TerritoryInfoView::InitFixedObjects() {
     lbBossName = label("core/boss/name");
     lbRecommendPower = label("core/boss/power");
     gdRewards = p.TryGet<Engine::UIGrid>("core/boss/rewards/grid");
+    svRewards = p.TryGet<Engine::UIScrollView>("core/boss/rewards");
     choosePatrolNode = gameObject()->Find("core/choose");
     choosePatrolHeroBtn = gameObject()->Find("core/btnChooseHero");
     lbCommonRewardWord = label("core/choose/commonWord");
     lbTerritoryTitle = label("core/choose/title");
     lbTerritoryDesc = label("core/choose/desc");
     gdCommonRewards = p.TryGet<Engine::UIGrid>("core/choose/common/grid");
+    svCommonRewards = p.TryGet<Engine::UIScrollView>("core/choose/common");
     gdSpecialRewards = p.TryGet<Engine::UIGrid>("core/choose/special/grid");
+    svSpecialRewards = p.TryGet<Engine::UIScrollView>("core/choose/special");
     choosePatrolModeNode = gameObject()->Find("core/options");
     lbPatrolMode = label("core/options/btnMode/label");
     lbPatrolHeroHint = label("core/options/heroHint");
     coinUI = p.TryGet<UI::CommonCoinUI>("core/options/cost");
     gdPossibleRewards = p.TryGet<Engine::UIGrid>("core/options/possible/grid");
+    svPossibleRewards = p.TryGet<Engine::UIScrollView>("core/options/possible");
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int lengthGroup = ui ? ui->ToggleGroupIndex() : 0;
     for (int i = 0;; ++i) {
@@ -208,6 +206,7 @@ void TerritoryInfoView::InitFixedObjects() {
     tbPatrolEvents = p.TryGet<Engine::UITable>("core/patrol/events/table");
     svPatrolEvents = p.TryGet<Engine::UIScrollView>("core/patrol/events");
     gdPatrolRewards = p.TryGet<Engine::UIGrid>("core/patrol/rewards/grid");
+    svPatrolRewards = p.TryGet<Engine::UIScrollView>("core/patrol/rewards");
     lbNextPatrolRewardCountDown = label("core/patrol/nextReward");
     lbTotalPatrolCountDown = label("core/patrol/total");
     receivePatrolRewardButton = gameObject()->Find("core/patrol/btnReceive");
@@ -377,6 +376,7 @@ void TerritoryInfoView::SetReceivePatrolButton(bool enabled) {
 }
 
 UI::GameResBigView* TerritoryInfoView::AddIcon(const Engine::Ref<Engine::UIGrid>& grid,
+                                               const Engine::Ref<Engine::UIScrollView>& sv,
                                                const Game::GameResData& res, bool countAlways) {
     Engine::UIGrid* g = grid.get();
     if (!g)
@@ -389,7 +389,7 @@ UI::GameResBigView* TerritoryInfoView::AddIcon(const Engine::Ref<Engine::UIGrid>
     icon->isShowCount = countAlways || res.count > 1;
     icon->GameResData(res);
     icon->Scale(80);
-    icon->SetDragScrollView(ScrollOf(g));
+    icon->SetDragScrollView(sv.get());
     icon->SetNameLength(100);
     return icon;
 }
@@ -404,8 +404,8 @@ void TerritoryInfoView::RefreshBossMapInfo(uint32_t mapId) {
     SetText(lbRecommendPower, UI::UIUtil::ParseResCount(map ? map->recommendFightCapacity : 0));
     ClearGrid(gdRewards);
     if (auto rewards = map ? MapNew::Model::MapRewardData::GetMapRewardData(map->mapRewardID) : nullptr)
-        for (const Game::GameResData& r : rewards->FdRewardResData()) AddIcon(gdRewards, r, true);
-    Reposition(gdRewards);
+        for (const Game::GameResData& r : rewards->FdRewardResData()) AddIcon(gdRewards, svRewards, r, true);
+    Reposition(gdRewards, svRewards);
 }
 
 void TerritoryInfoView::RefreshChoosePatrolInfo() {
@@ -415,11 +415,12 @@ void TerritoryInfoView::RefreshChoosePatrolInfo() {
     SetText(lbTerritoryTitle, Language::GetLanguageById(WordTerritoryTitle, name));
     SetText(lbTerritoryDesc, Language::GetLanguageById(data.chapterWordsID));
     ClearGrid(gdCommonRewards);
-    for (const Game::GameResData& r : data.commonRewards) AddIcon(gdCommonRewards, r, false);
-    Reposition(gdCommonRewards);
+    for (const Game::GameResData& r : data.commonRewards) AddIcon(gdCommonRewards, svCommonRewards, r, false);
+    Reposition(gdCommonRewards, svCommonRewards);
     ClearGrid(gdSpecialRewards);
-    for (const Game::GameResData& r : data.specialRewards) AddIcon(gdSpecialRewards, r, false);
-    Reposition(gdSpecialRewards);
+    for (const Game::GameResData& r : data.specialRewards)
+        AddIcon(gdSpecialRewards, svSpecialRewards, r, false);
+    Reposition(gdSpecialRewards, svSpecialRewards);
 }
 
 void TerritoryInfoView::RefreshPatrolOptions() {
@@ -452,7 +453,7 @@ void TerritoryInfoView::RefreshChoosePatrolMode() {
             soul->isShowCount = true;
             soul->GameResData(Game::GameResData(Game::EGameResType::ITEM, hero->heroSoulID, 1));
             soul->Scale(80);
-            soul->SetDragScrollView(ScrollOf(gdPossibleRewards.get()));
+            soul->SetDragScrollView(svPossibleRewards.get());
             if (soul->count)
                 soul->count->text(data.GetSoulRange(mPatrolLengthIndex, mPatrolModeIndex));
             soul->ShowDiscount(1);
@@ -462,9 +463,11 @@ void TerritoryInfoView::RefreshChoosePatrolMode() {
             }
         }
     }
-    for (const Game::GameResData& r : data.specialRewards) AddIcon(gdPossibleRewards, r, false);
-    for (const Game::GameResData& r : data.commonRewards) AddIcon(gdPossibleRewards, r, false);
-    Reposition(gdPossibleRewards);
+    for (const Game::GameResData& r : data.specialRewards)
+        AddIcon(gdPossibleRewards, svPossibleRewards, r, false);
+    for (const Game::GameResData& r : data.commonRewards)
+        AddIcon(gdPossibleRewards, svPossibleRewards, r, false);
+    Reposition(gdPossibleRewards, svPossibleRewards);
 }
 
 void TerritoryInfoView::RefreshPatrolInfo() {
@@ -496,18 +499,16 @@ void TerritoryInfoView::RefreshPatrolInfo() {
                 sum.count += r.count;
                 match->GameResData(sum);
             } else {
-                AddIcon(gdPatrolRewards, r.Clone(), true);
+                AddIcon(gdPatrolRewards, svPatrolRewards, r.Clone(), true);
             }
         }
     }
     if (table)
         table->Reposition();
-    if (Engine::UIGrid* g = gdPatrolRewards.get()) {
+    if (Engine::UIGrid* g = gdPatrolRewards.get())
         g->Reposition();
-        if (before == 0)
-            if (auto* sv = g->gameObject()->parent()->GetComponent<Engine::UIScrollView>())
-                sv->ResetPosition();
-    }
+    if (Engine::UIScrollView* sv = svPatrolRewards.get(); sv && before == 0)
+        sv->ResetPosition();
     if (Engine::UIScrollView* sv = svPatrolEvents.get()) {
         sv->ResetPosition();
         if (EventRows() > 4)
@@ -566,6 +567,12 @@ void TerritoryInfoView::TempChosenPatrolHero(uint32_t heroId) {
         UI::TransformUtil::ClearChildren(g->gameObject(), true);
     if (Engine::UITable* t = tbPatrolEvents.get())
         UI::TransformUtil::ClearChildren(t->gameObject(), true);
+    // Both lists start again from their top.
+    Reposition(gdPatrolRewards, svPatrolRewards);
+    if (Engine::UITable* t = tbPatrolEvents.get())
+        t->Reposition();
+    if (Engine::UIScrollView* sv = svPatrolEvents.get())
+        sv->ResetPosition();
     SetInfo();
 }
 

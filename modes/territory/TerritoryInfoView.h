@@ -115,7 +115,9 @@ private:
     void SetReceivePatrolButton(bool enabled);
     void PlayPatrolAnim(bool play);
     void ShowFire(bool show);
-    UI::GameResBigView* AddIcon(const Engine::Ref<Engine::UIGrid>& grid, const Game::GameResData& res,
+    // An icon of the reward in the grid, dragging the grid's scroll view.
+    UI::GameResBigView* AddIcon(const Engine::Ref<Engine::UIGrid>& grid,
+                                const Engine::Ref<Engine::UIScrollView>& sv, const Game::GameResData& res,
                                 bool countAlways);
     void ShowFace(Face face);
     int32_t ManorId() const;
@@ -144,7 +146,9 @@ private:
     Engine::Ref<Engine::UIGrid> gdRewards, gdCommonRewards, gdSpecialRewards, gdPossibleRewards,
         gdPatrolRewards;
     Engine::Ref<Engine::UITable> tbPatrolEvents;
-    Engine::Ref<Engine::UIScrollView> svPatrolEvents;
+    // Each reward grid's scroll view (svRewards: the boss's rewards).
+    Engine::Ref<Engine::UIScrollView> svPatrolEvents, svRewards, svCommonRewards, svSpecialRewards,
+        svPossibleRewards, svPatrolRewards;
 };
 
 }  // namespace Zel::Territory::View

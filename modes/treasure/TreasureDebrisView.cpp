@@ -21,19 +21,11 @@ namespace {
 constexpr const char* kEffect = "ui_duobao";
 }
 
+const std::map<size_t, int32_t> TreasureDebrisView::_iconPointDic = {{3, 330}, {4, 405}, {5, 18}, {6, 0}};
+
 int32_t TreasureDebrisView::StartAngle(size_t count) {
-    switch (count) {
-        case 3:
-            return 330;
-        case 4:
-            return 405;
-        case 5:
-            return 18;
-        case 6:
-            return 0;
-        default:
-            return 0;
-    }
+    auto it = _iconPointDic.find(count);
+    return it == _iconPointDic.end() ? 0 : it->second;
 }
 
 void TreasureDebrisView::Awake() {

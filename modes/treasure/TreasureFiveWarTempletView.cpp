@@ -141,8 +141,7 @@ void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record
                 Language::GetLanguageById(WordSmallName, UI::GameResUtil::GetGameResName(reward)));
     }
     ClearChildren(root.get());
-    gameResBigViewCount = 0;
-    UI::GameResBigView* only = nullptr;
+    gameResBigViewList.clear();
     for (const Game::GameResData& prize : record.showRewardList) {
         UI::GameResBigView* big = root ? UI::GameResUtil::GetBaseResBigView(root.get()) : nullptr;
         if (!big)
@@ -152,14 +151,14 @@ void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record
         big->nameSize = 18;
         big->Scale(70);
         big->GameResData(prize);
-        only = big;
-        ++gameResBigViewCount;
+        gameResBigViewList.emplace_back(big);
     }
     if (root)
         if (auto* grid = root->GetComponent<Engine::UIGrid>())
             grid->Reposition();
-    if (gameResBigViewCount == 1 && only)
-        only->gameObject()->localPosition({20, 8, 0});
+    if (gameResBigViewList.size() == 1)
+        if (UI::GameResBigView* only = gameResBigViewList.front().get())
+            only->gameObject()->localPosition({20, 8, 0});
 }
 
 void TreasureFiveWarTempletView::SetData(const std::string& name) {

@@ -14,8 +14,9 @@ class UILabel;
 class UISprite;
 }  // namespace Engine
 namespace Zel::UI {
+class GameResBigView;
 class GameResSmallView;
-}
+}  // namespace Zel::UI
 namespace Zel::Treasure::Model {
 struct TreasureRewardInfo;
 }
@@ -36,7 +37,7 @@ public:
 
     const std::vector<Game::GameResData>& SmallRewards() const { return _gameResSmallDataList; }
     size_t SmallViewCount() const { return gameResSmallViewList.size(); }
-    size_t BigRewardCount() const { return gameResBigViewCount; }
+    size_t BigRewardCount() const { return gameResBigViewList.size(); }
 
 protected:
     void Awake() override;
@@ -53,7 +54,7 @@ private:
     std::vector<Engine::Ref<UI::GameResSmallView>> gameResSmallViewList;
     std::vector<Engine::Ref<Engine::UILabel>> smallViewNameList;
     std::vector<Game::GameResData> _gameResSmallDataList;
-    size_t gameResBigViewCount = 0;
+    std::vector<Engine::Ref<UI::GameResBigView>> gameResBigViewList;
     bool m_bound = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
 #include "game/GameController.h"
@@ -118,6 +119,8 @@ void TreasureMainUiView::InitFixedObjects() {
 }
 
 void TreasureMainUiView::OnStartProc() {
+    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"))
+        bg->mainTexture(BgTexture);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     // Opened from the battle's result the screen selects the last treasure itself.
     if (!_selectTreasureData)
@@ -130,7 +133,8 @@ void TreasureMainUiView::InitTreasureList() {
     TreasureProxy* proxy = Proxy();
     if (!proxy || !m_gridTreasure || !m_tempTreasure)
         return;
-    const TreasureProxy::TreasureMap& list = proxy->GetAllTreasureDic();
+    _treasureList = &proxy->GetAllTreasureDic();
+    const TreasureProxy::TreasureMap& list = *_treasureList;
     _defaultTreasureData = nullptr;
     size_t position = 0;
     for (const auto& [id, row] : list) {

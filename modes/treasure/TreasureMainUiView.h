@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "modes/treasure/TreasureProxy.h"
 #include "ui/BaseView.h"
 
 namespace Engine {
@@ -30,6 +31,7 @@ class TreasureMainUiView final : public UI::BaseView {
 
 public:
     static constexpr const char* PATH = "ui/treasure/treasure_view";
+    static constexpr const char* BgTexture = "texture/duobao_bg";
     static constexpr const char* AlertViewPath = "ui/treasure/treasure_alert_view";
     static constexpr uint32_t WordTitle = 14600101, WordAvoidTitle = 14600102, WordCombine = 14600103,
                               WordEndProtection = 14600105, WordFree = 14600107, WordAutoTreasure = 14600110,
@@ -76,6 +78,8 @@ private:
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbCombine, m_lbFree, m_lbReward, m_lbAutoTreasure,
         m_lbFreeWarTimer;
     std::map<uint32_t, Engine::Ref<TreasureTempletView>> _treasureTempletDic;
+    // The proxy's shown treasures (its own map).
+    const Model::TreasureProxy::TreasureMap* _treasureList = nullptr;
     Row _selectTreasureData, _defaultTreasureData;
     std::string _avoidTimeTitleStr;
     bool m_hooked = false;

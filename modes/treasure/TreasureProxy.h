@@ -57,19 +57,34 @@ public:
     using Sources = google::protobuf::RepeatedPtrField<Protocol::ClientSource>;
     using Items = google::protobuf::RepeatedPtrField<Protocol::ItemInfo>;
 
-    Engine::Event<const PlayerMap&> addPlayerRobToListHandler;
-    Engine::Event<const Row&> removeTreasureFromList;
-    Engine::Event<const Row&> addTreasureToList;
-    Engine::Event<const Row&> updataDebrisHandler;
-    Engine::Event<uint32_t> openBoxHandler;
-    Engine::Event<> startAvoidTimeHandler;
-    Engine::Event<> endAvoidTimeHandler;
-    Engine::Event<> showCombineEffctHandler;
-    Engine::Event<> hideCombineEffctHandler;
-    Engine::Event<> closeBattleResultHandler;
-    Engine::Event<> closePlayerListHandler;
-    Engine::Event<> showCarttonMaskHanlder;
-    Engine::Event<> updateEnergyNumHandler;
+    // The change delegates' types.
+    using AddPlayerRobToListHandler = Engine::Event<const PlayerMap&>;
+    using RemoveTreasureFromList = Engine::Event<const Row&>;
+    using AddTreasureToList = Engine::Event<const Row&>;
+    using UpdataDebrisHandler = Engine::Event<const Row&>;
+    using OpenBoxHandler = Engine::Event<uint32_t>;
+    using StartAvoidTimeHandler = Engine::Event<>;
+    using EndAvoidTimeHandler = Engine::Event<>;
+    using ShowCombineEffctHandler = Engine::Event<>;
+    using HideCombineEffctHandler = Engine::Event<>;
+    using CloseBattleResultHandler = Engine::Event<>;
+    using ClosePlayerListViewHandler = Engine::Event<>;
+    using ShowCarttonMaskHanlder = Engine::Event<>;
+    using UpdateEnergyNumHandler = Engine::Event<>;
+
+    AddPlayerRobToListHandler addPlayerRobToListHandler;
+    RemoveTreasureFromList removeTreasureFromList;
+    AddTreasureToList addTreasureToList;
+    UpdataDebrisHandler updataDebrisHandler;
+    OpenBoxHandler openBoxHandler;
+    StartAvoidTimeHandler startAvoidTimeHandler;
+    EndAvoidTimeHandler endAvoidTimeHandler;
+    ShowCombineEffctHandler showCombineEffctHandler;
+    HideCombineEffctHandler hideCombineEffctHandler;
+    CloseBattleResultHandler closeBattleResultHandler;
+    ClosePlayerListViewHandler closePlayerListHandler;
+    ShowCarttonMaskHanlder showCarttonMaskHanlder;
+    UpdateEnergyNumHandler updateEnergyNumHandler;
     Engine::Event<> updateRewardStatusHandler;
 
     // --- treasures and fragments

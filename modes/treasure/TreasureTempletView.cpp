@@ -34,7 +34,9 @@ void TreasureTempletView::Bind() {
     m_spDot = gameObject()->Find("dot");
     m_spSelected = gameObject()->Find("selected");
     m_lbName = p.TryGet<Engine::UILabel>("name");
-    strengthenLabelList = {p.TryGet<Engine::UILabel>("property1"), p.TryGet<Engine::UILabel>("property2")};
+    m_lbProperty1 = p.TryGet<Engine::UILabel>("property1");
+    m_lbProperty2 = p.TryGet<Engine::UILabel>("property2");
+    strengthenLabelList = {m_lbProperty1, m_lbProperty2};
     for (const auto& label : strengthenLabelList) ShowWidget(label, false);
     Show(m_spSelected, false);
 }

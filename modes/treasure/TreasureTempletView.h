@@ -42,7 +42,7 @@ private:
 
     std::shared_ptr<const Model::TreasureData> m_treasure;
     Engine::Ref<Engine::SceneObject> root, m_spDot, m_spSelected;
-    Engine::Ref<Engine::UILabel> m_lbName;
+    Engine::Ref<Engine::UILabel> m_lbName, m_lbProperty1, m_lbProperty2;
     std::vector<Engine::Ref<Engine::UILabel>> strengthenLabelList;
     Engine::Ref<UI::GameResBigView> m_tempView;
     bool m_bound = false;

@@ -159,6 +159,10 @@ void UnchartedController::InstallLinks() {
         UnchartedController* c = Instance();
         return c ? c->DoAttackEliteEnd() : std::nullopt;
     };
+    Battle::Controller::BattleReportLinks::Get().unchartedEndBattle = [](bool won) {
+        if (UnchartedController* c = Instance())
+            c->TryEndBattle(won);
+    };
     using Battle::View::BattleScreenLinks;
     for (Game::EMapSubType type : {Game::EMapSubType::Uncharted, Game::EMapSubType::UnchartedElite})
         BattleScreenLinks::InstallModeScreen(type, [type](bool succ) {
@@ -184,6 +188,7 @@ void UnchartedController::WithdrawLinks() {
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RemoveFunctionWindow(Game::FunctionType::Uncharted);
     Battle::Controller::BattleReportLinks::Get().unchartedEliteId = nullptr;
+    Battle::Controller::BattleReportLinks::Get().unchartedEndBattle = nullptr;
     using Battle::View::BattleScreenLinks;
     BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Uncharted, {});
     BattleScreenLinks::InstallModeScreen(Game::EMapSubType::UnchartedElite, {});
@@ -672,6 +677,14 @@ void UnchartedController::TryProceedToNextStages() {
         _hasChangedStageIndex = true;
     SendRetreiveEnemyInfos();
     _openBoxRewards.clear();
+}
+
+void UnchartedController::TryEndBattle(bool isWin) {
+    _chooseBuffPropBaseValue.reset();
+    _chooseBuffPropBasePercent.reset();
+    P::CLIENT2LOBBY_AttackSecretHoleResult_Req req;
+    req.set_iswin(isWin);
+    Game::GameController::SendProtocol(req);
 }
 
 // --- sweep

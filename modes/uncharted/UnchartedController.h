@@ -78,6 +78,8 @@ public:
     void TryEnterChapter(int32_t chapterId);
     void TryAbandonCurrentChapter();
     void TryStartBattle(int32_t diffIndex);
+    // The floor battle's outcome: forgets the buff chosen at the last stop and reports it (210514).
+    void TryEndBattle(bool isWin);
     void TryRetrieveRankingData();
 
     // --- the run

@@ -87,12 +87,19 @@ void UnchartedRankingView::CreateItems(const std::vector<Protocol::ClientRankLis
 void UnchartedPurchaseOnSaleGoodsView::InitFixedObjects() {
     RegisterMessage("ClickPurchase", [this](const Engine::MessageArg&) { ClickPurchase(); });
     Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    SetText(p.TryGet<Engine::UILabel>("core/btnPurchase/label"), Language::GetLanguageById(WordBuy));
+    lbTitle = p.TryGet<Engine::UILabel>("core/title");
+    lbPurchaseBtn = p.TryGet<Engine::UILabel>("core/btnPurchase/label");
+    lbGotStar = p.TryGet<Engine::UILabel>("core/gotStar");
+    lbGoodsCount = p.TryGet<Engine::UILabel>("core/goodsCount");
+    lbGoodsName = p.TryGet<Engine::UILabel>("core/goodsName");
+    sprGoodsIcon = gameObject()->Find("core/goodsIcon");
+    coinUIOnSalePrice = p.TryGet<UI::CommonCoinUI>("core/salePrice");
+    coinUIOriginPrice = p.TryGet<UI::CommonCoinUI>("core/originPrice");
+    SetText(lbTitle.get(), Language::GetLanguageById(WordTitle));
+    SetText(lbPurchaseBtn.get(), Language::GetLanguageById(WordBuy));
     const UnchartedController* c = UnchartedController::Instance();
     const int32_t stars = c ? c->CurrentStageStars() : 0;
-    SetText(p.TryGet<Engine::UILabel>("core/gotStar"),
-            Language::GetLanguageById(stars < 1 ? WordNoStars : WordStars, stars));
+    SetText(lbGotStar.get(), Language::GetLanguageById(stars < 1 ? WordNoStars : WordStars, stars));
 }
 
 void UnchartedPurchaseOnSaleGoodsView::OnStartProc() {
@@ -106,14 +113,13 @@ void UnchartedPurchaseOnSaleGoodsView::OnStartProc() {
     const auto& offer = proxy->OnSaleGoodsInfo();
     if (offer->sell_size() == 0 || offer->cost_size() == 0)
         return;
-    Engine::UIBinder p(gameObject());
     const Game::GameResData sold = UI::GameResUtil::ConvertGameResDataFromClientSource(offer->sell(0));
-    SetText(p.TryGet<Engine::UILabel>("core/goodsCount"), std::to_string(sold.count));
-    if (auto* name = p.TryGet<Engine::UILabel>("core/goodsName")) {
+    SetText(lbGoodsCount.get(), std::to_string(sold.count));
+    if (Engine::UILabel* name = lbGoodsName.get()) {
         name->text(UI::GameResUtil::GetGameResName(sold));
         name->color(UI::GameResUtil::GetGameResColor(sold));
     }
-    if (Engine::SceneObject* holder = gameObject()->Find("core/goodsIcon")) {
+    if (Engine::SceneObject* holder = sprGoodsIcon.get()) {
         ClearChildren(holder);
         if (auto* icon = UI::GameResUtil::GetGameResBigView(holder)) {
             icon->GameResData(sold);
@@ -121,9 +127,9 @@ void UnchartedPurchaseOnSaleGoodsView::OnStartProc() {
         }
     }
     Game::GameResData cost = UI::GameResUtil::ConvertGameResDataFromClientSource(offer->cost(0));
-    if (auto* sale = p.TryGet<UI::CommonCoinUI>("core/salePrice"))
+    if (UI::CommonCoinUI* sale = coinUIOnSalePrice.get())
         sale->SetGameResType(cost, WordSale, cost.count, false);
-    if (auto* origin = p.TryGet<UI::CommonCoinUI>("core/originPrice"))
+    if (UI::CommonCoinUI* origin = coinUIOriginPrice.get())
         origin->SetGameResType(cost, WordOrigin, UnchartedFullPrice(cost.count, offer->discount()), false);
 }
 

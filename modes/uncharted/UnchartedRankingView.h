@@ -55,6 +55,10 @@ public:
     void ClickPurchase();
     void RealClose() override;
 
+    Engine::Ref<Engine::UILabel> lbTitle, lbGotStar, lbGoodsName, lbGoodsCount, lbPurchaseBtn;
+    Engine::Ref<Engine::SceneObject> sprGoodsIcon;
+    Engine::Ref<UI::CommonCoinUI> coinUIOriginPrice, coinUIOnSalePrice;
+
 protected:
     void InitFixedObjects() override;
     void OnStartProc() override;

@@ -44,7 +44,8 @@ public:
     void DailyRefreshExploits(uint32_t value);
     void DailyRefreshHarm(uint32_t value);
 
-    Engine::Event<> updateMainUIReminderHandler;
+    using RefreshDelegate = Engine::Event<>;
+    RefreshDelegate updateMainUIReminderHandler;
     Engine::Event<> DailyRefreshHandler;
 
 protected:

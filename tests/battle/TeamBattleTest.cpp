@@ -33,6 +33,7 @@
 #include "game/SendSeam.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/MonsterData.h"
+#include "items/rewards/templateAward.h"
 #include "tests/battle/BattleViewWorld.h"
 #include "tests/support/SourcePaths.h"
 
@@ -43,6 +44,7 @@ using Zel::TeamBattle::TeamBattleInstance;
 using Zel::TeamBattle::Controller::TeamBattleController;
 using Zel::TeamBattle::Model::TeamBattlePlayerInfo;
 using Zel::TeamBattle::Model::TeamBattleProxy;
+using Zel::TeamBattle::View::Battle::TeamBattleRewardAlertView;
 using Zel::TeamBattle::View::Battle::TeamBattleRewardView;
 using Zel::TeamBattle::View::Battle::TeamBattleView;
 namespace P = Zel::Protocol;
@@ -429,6 +431,18 @@ TEST(TeamBattleScreen, TheRewardButtonOpensTheTallyAndItGrowsWithNewRewards) {
     Engine::SceneObject* grid = tally->gameObject()->Find("core/scroll/grid");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->children().size(), 2u);
+    // Each cell is a copy of the layout's reward cell, which stays hidden, and shows the sum of its kind.
+    ASSERT_NE(tally->awardItemPrefab.get(), nullptr);
+    EXPECT_FALSE(tally->awardItemPrefab->activeSelf());
+    std::vector<std::pair<uint32_t, uint32_t>> cells;
+    for (const auto& cell : grid->children()) {
+        EXPECT_EQ(cell->name(), "awardItemPrefab(Clone)");
+        EXPECT_TRUE(cell->activeSelf());
+        auto* award = cell->GetComponent<Zel::GetAward::View::templateAward>();
+        ASSERT_NE(award, nullptr);
+        cells.emplace_back(award->GetResData().subId, award->GetResData().count);
+    }
+    EXPECT_EQ(cells, (std::vector<std::pair<uint32_t, uint32_t>>{{103, 75}, {7, 1}}));
     EXPECT_FLOAT_EQ(grid->children()[1]->localPosition().x - grid->children()[0]->localPosition().x, 110.0f);
     for (const auto& cell : grid->children()) {
         auto* drag = cell->GetComponent<Engine::UIDragScrollView>();
@@ -442,6 +456,32 @@ TEST(TeamBattleScreen, TheRewardButtonOpensTheTallyAndItGrowsWithNewRewards) {
     EXPECT_LT(tally->core->localScale().x, 1.0f);
     w.screens.Step(10);
     EXPECT_EQ(w.screens.ui->Get<TeamBattleRewardView>(TeamBattleView::RewardViewPath), nullptr);
+}
+
+TEST(TeamBattleScreen, TheRewardAlertShowsOneFilledCellPerRewardAndClosesAfterItsAnimation) {
+    RaidScreenWorld w;
+    auto* alert = w.screens.ui->Open<TeamBattleRewardAlertView>(TeamBattleRewardAlertView::PrefabPath);
+    ASSERT_NE(alert, nullptr);
+    w.screens.Step(2);
+    alert->SetTexts("Rewards", "Beat the boss to earn them");
+    EXPECT_EQ(alert->titleLabel->text(), "Rewards");
+    EXPECT_EQ(alert->promptLabel->text(), "Beat the boss to earn them");
+    alert->CloneRewardResItem(Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 500));
+    alert->CloneRewardResItem(Zel::Game::GameResData(Zel::Game::EGameResType::ITEM, 7, 2));
+    ASSERT_EQ(alert->CellCount(), 2u);
+    EXPECT_FALSE(alert->awardItemPrefab->activeSelf());
+    const auto& cells = alert->rewardResGrid->children();
+    auto* second = cells[1]->GetComponent<Zel::GetAward::View::templateAward>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetResData().subId, 7u);
+    EXPECT_EQ(second->GetResData().count, 2u);
+    // The grid lays the second cell out beside the first.
+    EXPECT_FLOAT_EQ(cells[1]->localPosition().x - cells[0]->localPosition().x, 110.0f);
+    w.screens.Tap(alert->gameObject()->Find("core/btnClose"));
+    w.screens.Step(2);
+    EXPECT_TRUE(w.screens.ui->IsOpen(TeamBattleRewardAlertView::PrefabPath));
+    w.screens.Step(10);
+    EXPECT_FALSE(w.screens.ui->IsOpen(TeamBattleRewardAlertView::PrefabPath));
 }
 
 TEST(TeamBattleScreen, LeavingAsksFirstAndThenSendsTheCancelWithTheRoomLeader) {

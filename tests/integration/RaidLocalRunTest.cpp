@@ -75,7 +75,9 @@ TEST(RaidLocalRun, TheHubsRaidCardLeadsToARoomThatFillsStartsAndFightsBossAfterB
     ASSERT_TRUE(std::regex_search(battle, beaten, std::regex("text=\"Bosses beaten ([0-9]+)\""))) << battle;
     EXPECT_GE(std::stoi(beaten[1]), 1) << battle;
     EXPECT_NE(battle.find("Boss beaten - rewards:"), std::string::npos) << battle;
-    EXPECT_NE(battle.find("team_battle_reward_view/core/scroll/grid/"), std::string::npos) << battle;
+    EXPECT_NE(battle.find("team_battle_reward_view/core/scroll/grid/awardItemPrefab(Clone)"),
+              std::string::npos)
+        << battle;
 
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(

@@ -7,6 +7,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/StarView.h"
 #include "items/itembag/SelectNumView.h"
@@ -28,6 +29,7 @@
 #include "modes/ghost/GhostResolveView.h"
 #include "modes/ghost/GhostSelectItemView.h"
 #include "modes/ghost/GhostSelectView.h"
+#include "modes/ghost/GhostView.h"
 #include "modes/ghost/GhostZhentuData.h"
 #include "protocol/proto/login.pb.h"
 #include "social/friend/FriendDetailInfoView.h"
@@ -58,6 +60,32 @@ std::string LabelText(Engine::SceneObject* root, const std::string& path) {
 bool Active(Engine::SceneObject* root, const std::string& path) {
     Engine::SceneObject* o = root ? root->Find(path) : nullptr;
     return o && o->activeSelf();
+}
+
+// The pictures are named whether or not this edition ships them (the test content ships none).
+TEST(GhostView, TheBackgroundAndTheFourButtonsNameTheirPictures) {
+    GhostWorld w;
+    auto* main = Open<GhostView>(w, GhostView::PrefabPath);
+    ASSERT_TRUE(main);
+    auto texture = [&](const char* path) {
+        Engine::SceneObject* o = main->gameObject()->Find(path);
+        return o ? o->GetComponent<Engine::UITexture>() : nullptr;
+    };
+    ASSERT_TRUE(texture("core/bg"));
+    EXPECT_EQ(texture("core/bg")->mainTexture(), "texture/ghost_bg4");
+    const std::pair<const char*, const char*> buttons[] = {{"core/btnBattle", "texture/ghost_btn3_m"},
+                                                           {"core/btnShop", "texture/ghost_btn1_m"},
+                                                           {"core/btnLottery", "texture/ghost_btn2_m"},
+                                                           {"core/btnChart", "texture/ghost_btn4_m"}};
+    for (const auto& [path, material] : buttons) {
+        ASSERT_TRUE(texture(path)) << path;
+        EXPECT_EQ(texture(path)->material(), material) << path;
+    }
+    auto* battle = Open<GhostBattleView>(w, GhostBattleView::PrefabPath);
+    ASSERT_TRUE(battle);
+    auto* bg = battle->gameObject()->Find("core/bg");
+    ASSERT_TRUE(bg && bg->GetComponent<Engine::UITexture>());
+    EXPECT_EQ(bg->GetComponent<Engine::UITexture>()->mainTexture(), "texture/ghost_bg2");
 }
 
 TEST(GhostBattleView, TriesAndFreeRefreshesShowOnlyWhileLeftAndTheDiamondMarkOnlyWithoutFreeOnes) {
@@ -121,6 +149,22 @@ TEST(GhostInfoView, TheItemShowsInHowManyOfItsDiagramsItIsActivatedWithGreyedRow
     auto* normal = rows->children()[1]->children()[0]->GetComponent<Zel::UI::GameResBigView>();
     EXPECT_TRUE(greyed->IsGray());
     EXPECT_FALSE(normal->IsGray());
+    // Every icon's name is 105 wide and grows in height with its text, centred under the icon; its red point
+    // sits at the top right corner.
+    Engine::SceneObject* big = info->gameObject()->Find("core/icon");
+    ASSERT_EQ(big->children().size(), 1u);
+    for (Zel::UI::GameResBigView* icon :
+         {big->children()[0]->GetComponent<Zel::UI::GameResBigView>(), normal}) {
+        ASSERT_NE(icon, nullptr);
+        Engine::UILabel* name = icon->nameLabel.get();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->overflowMethod(), Engine::UILabel::Overflow::ResizeHeight);
+        EXPECT_EQ(name->width(), 105);
+        EXPECT_EQ(name->pivot(), Engine::UIPivot::Center);
+        ASSERT_NE(icon->redPoint.get(), nullptr);
+        EXPECT_FLOAT_EQ(icon->redPoint->localPosition().x, 40.0f);
+        EXPECT_FLOAT_EQ(icon->redPoint->localPosition().y, 40.0f);
+    }
     info->SetGhostData(Zel::Game::GameResData(Zel::Game::EGameResType::ITEM, 126100099, 1));
     w.Step();
     EXPECT_EQ(LabelText(info->gameObject(), "core/activeMap"), Language::GetLanguageById(13920105, "0/0"));

@@ -2,6 +2,7 @@
 // and the well.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/ui/UIInput.h"
@@ -189,7 +190,7 @@ TEST(PlantUIView, TheMainHerosStarsRenameThePlayer) {
         heroes->UpdateHeroInfo(record);
     }
     OpenOverlay(w);
-    const std::string name = "Core/TopLeft/name";
+    const std::string name = "Core/TopLeft/name/label";
     const std::string before = Text(w, PlantUIView::PrefabPath, name);
     EXPECT_EQ(before, heroes->GetHero(101)->ColorName());
     ASSERT_FALSE(before.empty());
@@ -198,6 +199,13 @@ TEST(PlantUIView, TheMainHerosStarsRenameThePlayer) {
     heroes->SetStarLevel(101, 5);
     EXPECT_NE(Text(w, PlantUIView::PrefabPath, name), before);
     EXPECT_EQ(Text(w, PlantUIView::PrefabPath, name), heroes->GetHero(101)->ColorName());
+    // The name's background follows the printed name.
+    auto* label = w.In(PlantUIView::PrefabPath, name)->GetComponent<Engine::UILabel>();
+    auto* bg = w.In(PlantUIView::PrefabPath, "Core/TopLeft/name/bg")->GetComponent<Engine::UISprite>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_GT(label->printedSize().x, 0.0f);
+    EXPECT_EQ(bg->width(), static_cast<int>(std::ceil(label->printedSize().x)) + 24);
 }
 
 TEST(PlantBagView, AnEmptyBagShowsItsWordAndNoCells) {

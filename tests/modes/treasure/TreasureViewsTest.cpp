@@ -8,6 +8,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "modes/treasure/CarttonOpenBoxView.h"
 #include "modes/treasure/CarttonRewardContainerView.h"
 #include "modes/treasure/TreasureAlertResView.h"
@@ -57,6 +58,9 @@ TEST(TreasureMainScreen, OpensOnTheLastTreasureAndAfterARemovalSelectsTheFirstLe
     TreasureWorld world(FiveTreasures().c_str());
     auto* view = world.ui->Open<TreasureMainUiView>(TreasureMainUiView::PATH);
     world.Step();
+    auto* bg = view->gameObject()->Find("core/bg");
+    ASSERT_TRUE(bg && bg->GetComponent<Engine::UITexture>());
+    EXPECT_EQ(bg->GetComponent<Engine::UITexture>()->mainTexture(), "texture/duobao_bg");
     ASSERT_TRUE(view->SelectTreasureData());
     EXPECT_EQ(view->SelectTreasureData()->id, 1u);
     EXPECT_TRUE(view->RowOf(1)->IsSelected());

@@ -278,6 +278,26 @@ TEST(UnchartedController, ARefusedBuffForgetsTheChosenSets) {
     EXPECT_TRUE(w.controller->CanBuyBuff()) << "the offer stands";
 }
 
+TEST(UnchartedController, TheFloorBattlesReportForgetsTheChosenBuff) {
+    UnchartedWorld w;
+    w.Run(3, 3, {1}, 5);
+    w.controller->TryBuyBuff(0);
+    ASSERT_TRUE(w.controller->ChooseBuffPropBaseValue());
+    // The battle's report of a floor fight goes through the mode, which the mode installs when it starts.
+    auto& links = Zel::Battle::Controller::BattleReportLinks::Get();
+    ASSERT_TRUE(links.unchartedEndBattle);
+    links.unchartedEndBattle(false);
+    auto reports = w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResult_Req>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0]->iswin());
+    EXPECT_FALSE(w.controller->ChooseBuffPropBaseValue());
+    EXPECT_FALSE(w.controller->ChooseBuffPropBasePercent());
+    links.unchartedEndBattle(true);
+    reports = w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResult_Req>();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(reports[1]->iswin());
+}
+
 P::LOBBY2CLIENT_SweepSecretHole_Ret Sweep(std::vector<uint32_t> floors, uint32_t next) {
     P::LOBBY2CLIENT_SweepSecretHole_Ret ret;
     ret.set_ret(0);

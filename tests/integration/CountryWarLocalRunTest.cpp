@@ -67,9 +67,9 @@ TEST(CountryWarLocalRun, AChosenCountryLeadsToTheScoreStageWhoseOpponentIsBeaten
          "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
          "shown \"" + jifen + "bottomDescLabel\"", "pressed " + jifen + "btnShop", "shown \"" + good + "\""});
     // The loading view named both sides.
-    EXPECT_NE(out.find("server_war_loading_view/core/left/name  UILabel  text=\"Ann\""), std::string::npos)
+    EXPECT_NE(out.find("server_war_loading_view/core/left/leftName  UILabel  text=\"Ann\""), std::string::npos)
         << out;
-    EXPECT_NE(out.find("server_war_loading_view/core/right/name  UILabel  text=\"Cao\""), std::string::npos)
+    EXPECT_NE(out.find("server_war_loading_view/core/right/rightName  UILabel  text=\"Cao\""), std::string::npos)
         << out;
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(

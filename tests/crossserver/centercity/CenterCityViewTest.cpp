@@ -558,7 +558,7 @@ TEST(CenterCityEnemyRows, ACityGivesItsStarsAndAJumpToItsPageAndNoCityNeither) {
     w.Deliver(P::LOBBY2CLIENT_ENEMY_PLAYER_RET, all);
     w.Step();
     const std::string path = CenterCityEnemyListView::PrefabPath;
-    Engine::SceneObject* rows = w.In(path, "core/all/rows");
+    Engine::SceneObject* rows = w.In(path, "core/svItemsAll/wrapItemsAll");
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->children().size(), 3u);
     auto part = [&](size_t row, const std::string& name) { return rows->children()[row]->Find(name); };

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
 #include "ui/alert/ServerWarLoadingView.h"
 #include "ui/util/TimeUtil.h"
@@ -278,7 +279,7 @@ TEST(ServerWarLoadingView, TheProgressRisesOnlyAndAZeroTotalMovesNothing) {
     view->SetCurrNum(1);
     EXPECT_NEAR(view->Progress(), 0.075f, 1e-6);
     EXPECT_EQ(view->TotalNum(), 80);
-    EXPECT_EQ(view->CurrNum(), 4);
+    EXPECT_EQ(view->CurrentNum(), 4);
     view->Clear();
     EXPECT_NEAR(view->Progress(), 0.075f, 1e-6);
     view->Progress(0.2f);
@@ -288,6 +289,24 @@ TEST(ServerWarLoadingView, TheProgressRisesOnlyAndAZeroTotalMovesNothing) {
     EXPECT_EQ(Text(v, "core/progressLabel"), "100%");
     auto* bar = v->Find("core/slider")->GetComponent<Engine::UIProgressBar>();
     EXPECT_EQ(bar->value(), 1.0f);
+}
+
+TEST(ServerWarLoadingView, EachSideShowsItsServerNameAndPowerOverTheDottedBackground) {
+    W w;
+    auto* view = w.ui->Open<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PATH,
+                                                           Zel::UI::EUILayer::Loading);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* v = view->gameObject();
+    view->SetData("Ann", "S1", 1200, 101, "Cao", "S7", 3400, 102);
+    const std::pair<const char*, const char*> labels[] = {
+        {"core/left/leftName", "Ann"},   {"core/left/leftServer", "S1"},   {"core/left/leftPower", "1200"},
+        {"core/right/rightName", "Cao"}, {"core/right/rightServer", "S7"}, {"core/right/rightPower", "3400"},
+    };
+    for (const auto& [part, text] : labels) EXPECT_EQ(Text(v, part), text) << part;
+    for (const char* bg : {"core/left/leftBg", "core/right/rightBg"})
+        EXPECT_EQ(v->Find(bg)->GetComponent<Engine::UITexture>()->mainTexture(),
+                  Zel::UI::ServerWarLoadingView::SideBackground)
+            << bg;
 }
 
 }  // namespace

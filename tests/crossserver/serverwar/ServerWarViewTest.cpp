@@ -134,8 +134,8 @@ TEST(SelectCountryView, ACardAsksNamingItsCountryAndTheConfirmSendsTheChoice) {
     W w;
     auto* view = w.ui->Open<SelectCountryView>(SelectCountryView::PREFAB_PATH);
     w.Step();
-    EXPECT_EQ(Text(view->gameObject(), "core/Shu/label"), w.Word(14810022));
-    EXPECT_EQ(Text(view->gameObject(), "core/Wu/labelT"), w.Word(100100513));
+    EXPECT_EQ(Text(view->gameObject(), "core/Shu/labelShu"), w.Word(14810022));
+    EXPECT_EQ(Text(view->gameObject(), "core/Wu/labelWuT"), w.Word(100100513));
     view->ClickCountry(ECountry::Shu);
     EXPECT_EQ(w.ConfirmText(), Language::GetLanguageById(14810026, w.Word(100100502)));
     view->SelectCountryConfirm();
@@ -187,12 +187,12 @@ TEST(JifenView, OutsideTheRunningStageTheTopOfEachCountryShows) {
     w.OpenJifen();
     EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));
     EXPECT_FALSE(Shown(w.view->gameObject(), "core/opponentGO"));
-    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Shu/label"), "s2\np22");
-    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Wu/label"), w.Word(14810143));
+    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Shu/labelShu"), "s2\np22");
+    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Wu/labelWu"), w.Word(14810143));
     // Each top player's own flag; none without a nationality or without a top player.
-    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Shu/nationalSprite"), 1);
-    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wei/nationalSprite"), 0);
-    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wu/nationalSprite"), 0);
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Shu/nationalSpriteShu"), 1);
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wei/nationalSpriteWei"), 0);
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wu/nationalSpriteWu"), 0);
     // An opponent list while not running changes nothing.
     w.war->JifenOpponentList({W::Player(9)});
     EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));
@@ -205,7 +205,7 @@ TEST(JifenView, TheCountsAndTheBottomLine) {
     w.game->SetRefreshCount(Zel::Game::ERefershType::JifenChallengeTimes, 8);
     w.OpenJifen();
     Engine::SceneObject* v = w.view->gameObject();
-    EXPECT_EQ(Text(v, "core/btnRefresh/label"), Language::GetLanguageById(14810056, int64_t{1}));
+    EXPECT_EQ(Text(v, "core/btnRefresh/btnLabelRefresh"), Language::GetLanguageById(14810056, int64_t{1}));
     EXPECT_FALSE(Shown(v, "core/refreshCostGO"));
     EXPECT_EQ(Text(v, "core/challengeGroup/challengeCountLabel"),
               Language::GetLanguageById(14810054, int64_t{-3}));
@@ -223,7 +223,7 @@ TEST(JifenView, TheCountsAndTheBottomLine) {
     EXPECT_TRUE(fits()) << bg->width() << "x" << bg->height();
     EXPECT_GT(bg->width(), shortWidth);
     w.game->SetRefreshCount(Zel::Game::ERefershType::JifenFreeRefreshTimes, 2);
-    EXPECT_EQ(Text(v, "core/btnRefresh/label"), w.Word(14810057));
+    EXPECT_EQ(Text(v, "core/btnRefresh/btnLabelRefresh"), w.Word(14810057));
     EXPECT_TRUE(Shown(v, "core/refreshCostGO"));
     EXPECT_EQ(Text(v, "core/bottomDescLabel"), Language::GetLanguageById(14810055, 0u, 0u, w.Word(14810062)));
     w.war->JifenRank(3);

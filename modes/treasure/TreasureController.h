@@ -51,7 +51,8 @@ public:
     static constexpr double CombineAwardDelay = 1.3;
 
     // Fired by the target list when it shows its first target; the guide follows it.
-    Engine::Event<> gotTreasureListHandler;
+    using GotTreasureListHandler = Engine::Event<>;
+    GotTreasureListHandler gotTreasureListHandler;
 
     // --- requests
     void RequestGetRobList(uint32_t debrisId);

@@ -188,6 +188,7 @@ void CenterCityBGTemplate::SetInfo(std::vector<Model::CityPtr> infoList, float w
     if (Engine::SceneObject* bg = gameObject()->Find("texBg"))
         if (auto* tex = bg->GetComponent<Engine::UITexture>()) {
             tex->color(Engine::Color(1, 1, 1, 1));
+            Language::Load("texture/territory_bg");
             tex->mainTexture("texture/territory_bg");
             tex->SetDimensions(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
             bg->SetActive(true);

@@ -100,7 +100,9 @@ TEST(CenterCityEnemyListView, SearchesWaitForTheirReplyAndTheScreenClosesOnce) {
     ASSERT_TRUE(view);
     view->ClickSearchBtn();
     EXPECT_EQ(w.Sent<P::Client2Lobby_EnemyPlayer_Req>().size(), 1u) << "an empty input sends nothing";
-    w.In(CenterCityEnemyListView::PrefabPath, "core/inputSearch")->GetComponent<Engine::UIInput>()->value("Bo");
+    w.In(CenterCityEnemyListView::PrefabPath, "core/inputSearch")
+        ->GetComponent<Engine::UIInput>()
+        ->value("Bo");
     view->ClickSearchBtn();
     view->ClickSearchBtn();
     EXPECT_EQ(w.Sent<P::Client2Lobby_EnemyPlayer_Req>().size(), 2u) << "one search at a time";

@@ -91,7 +91,7 @@ public:
         fashionLabel, wingsLabel, fashionBtnLabel;
     Engine::Ref<Engine::SceneObject> heroStrengthenRedPoint, heroLevelUpgradeRedPoint,
         heroTalentStrengthenRedPoint, heroHuaShenRedPoint, heroWingRedPoint;
-    Engine::Ref<HeroBarView> heroBarView;
+    Engine::Ref<HeroBarView> _heroBarView;
     Engine::Ref<HeroViewNewEquip> equip;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     std::vector<Engine::Ref<Engine::UILabel>> toggleLableList;

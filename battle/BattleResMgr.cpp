@@ -189,9 +189,9 @@ void BattleResMgr::OpenLoadingView(const Model::BattleStartInfo& info) {
                info.eMapSubType == Game::EMapSubType::ServerZhengbaWar) {
         if (auto* view =
                 ui->Open<UI::ServerWarLoadingView>(UI::ServerWarLoadingView::PATH, UI::EUILayer::Loading)) {
-            view->SetSides({info.myPlayerName, info.myServerName, info.myFightingCapacity(), info.myPhotoId},
-                           {info.enemyPlayerName, info.enemyServerName, info.enemyFightingCapacity(),
-                            info.enemyPhotoId});
+            view->SetData(info.myPlayerName, info.myServerName, info.myFightingCapacity(), info.myPhotoId,
+                          info.enemyPlayerName, info.enemyServerName, info.enemyFightingCapacity(),
+                          info.enemyPhotoId);
             _loadingView = view->gameObject();
         }
     } else if (auto* view = ui->Open<UI::LoadingView>(UI::LoadingView::PATH, UI::EUILayer::Loading)) {

@@ -92,10 +92,14 @@ void CenterCityDetailView::Bind() {
 void CenterCityDetailView::Start() {
     UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
     const std::pair<const char*, uint32_t> words[] = {
-        {"core/master/title", 19380014},        {"core/harvest/title", 19380015},
-        {"core/reward/title", 19380016},        {"core/reward/rewardTitle", 19380017},
-        {"core/holdTimeTitle", 19380018},       {"core/hold/btn/label", 19380019},
-        {"core/holded/giveUp/label", 19380021}, {"core/holded/extend/costTitle", 10140040},
+        {"core/masterObj/lbHolder", 19380014},
+        {"core/harvest/lbHarvest", 19380015},
+        {"core/reward/lbReward", 19380016},
+        {"core/reward/lbRewardTitle", 19380017},
+        {"core/lbHoldTimeTitle", 19380018},
+        {"core/holdObj/btn/lbHold", 19380019},
+        {"core/holdedObj/giveUpBtn/lbGiveUpHold", 19380021},
+        {"core/holdedObj/extendObj/lbCost", 10140040},
     };
     for (const auto& [part, word] : words) SetLabel(part, Language::GetLanguageById(word));
 }
@@ -170,26 +174,27 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
     };
     const Protocol::CenterCityMaster* master = curCity->Master();
     uint32_t length = gd.HoldTime;
-    show("core/master", master != nullptr);
+    show("core/masterObj", master != nullptr);
     if (master) {
-        if (Engine::SceneObject* o = gameObject()->Find("core/master/icon"))
+        if (Engine::SceneObject* o = gameObject()->Find("core/masterObj/spUserIcon"))
             UI::UIUtil::SetHeroPhoto(o->GetComponent<Engine::UISprite>(), master->photo());
-        label("core/master/name", master->charname() + "." + master->servername());
-        label("core/master/power",
+        label("core/masterObj/lbMasterName", master->charname() + "." + master->servername());
+        label("core/masterObj/lbFightValue",
               Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(master->effect())));
         if (master->has_hold_info())
             length = master->hold_info().totaltime();
     }
-    label("core/title", Language::GetLanguageById(19380013, row.StarLV));
-    SetIcon("core/harvest/icon", row.RewardRes);
-    SetIcon("core/reward/icon", row.RewardRes);
+    label("core/lbTitle", Language::GetLanguageById(19380013, row.StarLV));
+    SetIcon("core/harvest/spHarvest", row.RewardRes);
+    SetIcon("core/reward/spReward", row.RewardRes);
     harvestCount = CenterCityProxy::HarvestRate(row.RewardRes.count, add);
-    label("core/harvest/count", std::to_string(static_cast<int64_t>(harvestCount)) + "   / " +
-                                    Language::GetLanguageById(10040406, 10u));
+    label("core/harvest/lbHarvestCount", std::to_string(static_cast<int64_t>(harvestCount)) + "   / " +
+                                             Language::GetLanguageById(10040406, TimePerMin));
     const uint32_t hours = CenterCityProxy::HourCount(length);
-    label("core/reward/time", Language::GetLanguageById(10040405, hours));
-    label("core/reward/count",
-          std::to_string(static_cast<int64_t>(harvestCount * static_cast<float>(hours) * 6.0f)));
+    label("core/reward/lbRewardTime", Language::GetLanguageById(10040405, hours));
+    label("core/reward/lbRewardCount",
+          std::to_string(static_cast<int64_t>(harvestCount * static_cast<float>(hours) *
+                                              static_cast<float>(60 / TimePerMin))));
     const uint64_t t3 = uint64_t{gd.HoldTime} + 2ull * gd.HoldTimeAdd;
     int64_t elapsed = 0;
     m_holdTicker.reset();
@@ -198,16 +203,16 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
         m_holdTicker = master->hold_info().holdbegintime();
         RefreshHoldTime();
     } else {
-        label("core/holdTime", UI::TimeUtil::FormatTimeToHMS(0));
+        label("core/lbHoldTime", UI::TimeUtil::FormatTimeToHMS(0));
     }
-    if (Engine::SceneObject* o = gameObject()->Find("core/progress"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/jifenSlider"))
         if (auto* bar = o->GetComponent<Engine::UIProgressBar>())
             bar->value(t3 == 0 ? 0.0f
                                : std::min(1.0f, static_cast<float>(std::max<int64_t>(elapsed, 0)) /
                                                     static_cast<float>(t3)));
     const uint64_t thresholds[3] = {gd.HoldTime, uint64_t{gd.HoldTime} + gd.HoldTimeAdd, t3};
     for (int i = 0; i < 3; ++i) {
-        const std::string chest = "core/chests/chest" + std::to_string(i);
+        const std::string chest = "core/containerMiddleObj/chest" + std::to_string(i);
         label((chest + "/label").c_str(),
               Language::GetLanguageById(10040405, CenterCityProxy::HourCount(thresholds[i])));
         if (Engine::SceneObject* o = gameObject()->Find(chest + "/pic"))
@@ -221,36 +226,36 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
     auto cost = [&](size_t k) { return k < costs.size() ? costs[k].count : 0u; };
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     if (Mine()) {
-        show("core/hold", false);
-        show("core/holded", true);
+        show("core/holdObj", false);
+        show("core/holdedObj", true);
         const auto step = ExtensionStep(master->hold_info().totaltime(), gd.HoldTime, gd.HoldTimeAdd);
-        show("core/holded/extend", step.has_value());
+        show("core/holdedObj/extendObj", step.has_value());
         if (step) {
             if (*step < costs.size())
-                SetIcon("core/holded/extend/costIcon", costs[*step]);
-            label("core/holded/extend/cost", std::to_string(cost(*step)));
-            label("core/holded/extend/label",
+                SetIcon("core/holdedObj/extendObj/spExtendCost", costs[*step]);
+            label("core/holdedObj/extendObj/lbExtendCost", std::to_string(cost(*step)));
+            label("core/holdedObj/extendObj/lbExtend",
                   Language::GetLanguageById(19380020, CenterCityProxy::HourCount(thresholds[*step])));
-        } else if (Engine::SceneObject* giveUp = gameObject()->Find("core/holded/giveUp")) {
+        } else if (Engine::SceneObject* giveUp = gameObject()->Find("core/holdedObj/giveUpBtn")) {
             Engine::Vector3 p = giveUp->localPosition();
             giveUp->localPosition({0, p.y, 0});
         }
         return;
     }
     const bool holdsOther = proxy && proxy->MyCity();
-    show("core/holded", false);
-    show("core/hold", !holdsOther);
+    show("core/holdedObj", false);
+    show("core/holdObj", !holdsOther);
     if (!holdsOther) {
         if (!costs.empty())
-            SetIcon("core/hold/costIcon", costs[0]);
-        label("core/hold/cost", std::to_string(cost(0)));
+            SetIcon("core/holdObj/spHoldCost", costs[0]);
+        label("core/holdObj/lbHoldCost", std::to_string(cost(0)));
     }
     if (master) {
         RefreshRemainDetectTimes();
-        show("core/remainTimes", true);
-        show("core/chests", false);
+        show("core/lbRemainDetectTimes", true);
+        show("core/containerMiddleObj", false);
     }
-    show("core/detect", master != nullptr);
+    show("core/detectBtn", master != nullptr);
 }
 
 void CenterCityDetailView::RefreshRemainDetectTimes() {
@@ -260,32 +265,32 @@ void CenterCityDetailView::RefreshRemainDetectTimes() {
     const uint32_t daily = Game::GameData::GetGameData().Dailyattackcitytimes;
     const int64_t left = int64_t{game->GetBuyTimes(Game::ERefershType::AttackCity)} + daily -
                          int64_t{game->GetRefreshCount(Game::ERefershType::AttackCity)};
-    SetLabel("core/remainTimes", Language::GetLanguageById(WordAttacksLeft) +
-                                     Language::GetLanguageById(WordAttacksOfDay, left, daily));
+    SetLabel("core/lbRemainDetectTimes", Language::GetLanguageById(WordAttacksLeft) +
+                                             Language::GetLanguageById(WordAttacksOfDay, left, daily));
 }
 
 void CenterCityDetailView::ClickPress(uint32_t index) {
     if (!curCity || !curCity->Data() || index >= curCity->Data()->ExtraRewardArr.size())
         return;
     const Game::GameResData& reward = curCity->Data()->ExtraRewardArr[index];
-    Engine::SceneObject* tips = gameObject()->Find("core/chests/boxTips");
+    Engine::SceneObject* tips = gameObject()->Find("core/containerMiddleObj/BoxTips");
     if (!tips)
         return;
     tips->localPosition({static_cast<float>(index) * 160.0f + 170.0f, -78.0f, 0.0f});
-    SetLabel("core/chests/boxTips/count", std::to_string(reward.count));
-    SetIcon("core/chests/boxTips/icon", reward);
+    SetLabel("core/containerMiddleObj/BoxTips/boxGetLabel", std::to_string(reward.count));
+    SetIcon("core/containerMiddleObj/BoxTips/boxSprite", reward);
     tips->SetActive(true);
 }
 
 void CenterCityDetailView::ClickRelease() {
-    if (Engine::SceneObject* tips = gameObject()->Find("core/chests/boxTips"))
+    if (Engine::SceneObject* tips = gameObject()->Find("core/containerMiddleObj/BoxTips"))
         tips->SetActive(false);
 }
 
 void CenterCityDetailView::RefreshHoldTime() {
     if (!m_holdTicker)
         return;
-    if (Engine::SceneObject* o = gameObject()->Find("core/holdTime"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/lbHoldTime"))
         if (auto* l = o->GetComponent<Engine::UILabel>())
             l->text(UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, Elapsed(*m_holdTicker))));
 }
@@ -293,7 +298,7 @@ void CenterCityDetailView::RefreshHoldTime() {
 void CenterCityDetailView::Update() {
     RefreshHoldTime();
     if (m_detectTicker)
-        if (Engine::SceneObject* o = gameObject()->Find("core/detectInfo/holdTime"))
+        if (Engine::SceneObject* o = gameObject()->Find("core/DetectInfoObj/lbDetectHodTiem"))
             if (auto* l = o->GetComponent<Engine::UILabel>())
                 l->text(Language::GetLanguageById(19380040) +
                         UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, Elapsed(*m_detectTicker))));
@@ -361,7 +366,7 @@ void CenterCityDetailView::ClickDetectBtn() {
 }
 
 void CenterCityDetailView::ClickCloseDetectView() {
-    if (Engine::SceneObject* o = gameObject()->Find("core/detectInfo"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/DetectInfoObj"))
         o->SetActive(false);
     m_detectTicker.reset();
 }
@@ -380,17 +385,17 @@ void CenterCityDetailView::ShowDetectCityInfo(const Protocol::CenterCity& city) 
             if (auto* l = o->GetComponent<Engine::UILabel>())
                 l->text(text);
     };
-    label("core/detectInfo/btnOk/label", Language::GetLanguageById(10010001));
-    label("core/detectInfo/title", Language::GetLanguageById(19380039));
-    label("core/detectInfo/nowTitle", Language::GetLanguageById(19380041));
-    label("core/detectInfo/canGetTitle", Language::GetLanguageById(19380042));
+    label("core/DetectInfoObj/btnOk/lbDetectOkBtn", Language::GetLanguageById(10010001));
+    label("core/DetectInfoObj/lbDetectTitle", Language::GetLanguageById(19380039));
+    label("core/DetectInfoObj/lbDetectNowRewardTitle", Language::GetLanguageById(19380041));
+    label("core/DetectInfoObj/lbDetectCanGetTitle", Language::GetLanguageById(19380042));
     if (curCity && curCity->Data()) {
-        SetIcon("core/detectInfo/rewardIcon", curCity->Data()->RewardRes);
-        SetIcon("core/detectInfo/rewardIcon2", curCity->Data()->RewardRes);
+        SetIcon("core/DetectInfoObj/spDetectReward", curCity->Data()->RewardRes);
+        SetIcon("core/DetectInfoObj/spDetectReward2", curCity->Data()->RewardRes);
     }
-    label("core/detectInfo/now", std::to_string(got));
-    label("core/detectInfo/canGet", std::to_string(take));
-    if (Engine::SceneObject* o = gameObject()->Find("core/detectInfo"))
+    label("core/DetectInfoObj/lbDetectNowRewardCount", std::to_string(got));
+    label("core/DetectInfoObj/lbDetectCanGetCount", std::to_string(take));
+    if (Engine::SceneObject* o = gameObject()->Find("core/DetectInfoObj"))
         o->SetActive(true);
     m_detectTicker = begin;
 }

@@ -26,6 +26,8 @@ public:
     static constexpr const char* m_strPrefabPath = "ui/center_city/center_city_detail_view";
     static constexpr uint32_t WordAboveLimit = 19380035, WordBelowLimit = 19380036, WordLacking = 13921026,
                               WordAttacksLeft = 19380044, WordAttacksOfDay = 139006008;
+    // The harvest period in minutes: the harvest label's "per 10 minutes", six periods an hour.
+    static constexpr uint32_t TimePerMin = 10;
 
     void SetInfo(Model::CityPtr city, uint32_t guildAddValue);
     void ClickHoldBtn();

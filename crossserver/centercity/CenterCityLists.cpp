@@ -68,17 +68,17 @@ void CenterCityBattleInfoTemplate::SetData(size_t index) {
         return;
     const Model::CityBattleInfo& r = proxy->CityBattleList()[index];
     auto row = Model::CenterCityData::GetCenterCityData(r.CityID);
-    Label(gameObject(), "time", UI::TimeUtil::FormatDateToYYYYMMDDHHMI(r.RecordTime));
-    Label(gameObject(), "text",
+    Label(gameObject(), "lbTime", UI::TimeUtil::FormatDateToYYYYMMDDHHMI(r.RecordTime));
+    Label(gameObject(), "lbText",
           Language::GetLanguageById(
               19380031, r.AttackName + "." + r.AttackServerName,
               r.LoseName.empty() ? Language::GetLanguageById(19380037) : r.LoseName + "." + r.LoseServerName,
               std::to_string(row ? row->StarLV : 0)));
-    Label(gameObject(), "tab", Language::GetLanguageById(19380032, row ? row->CityTab : 0u));
+    Label(gameObject(), "lbTab", Language::GetLanguageById(19380032, row ? row->CityTab : 0u));
 }
 
 std::string CenterCityBattleInfoTemplate::Text() const {
-    Engine::SceneObject* o = gameObject()->Find("text");
+    Engine::SceneObject* o = gameObject()->Find("lbText");
     auto* l = o ? o->GetComponent<Engine::UILabel>() : nullptr;
     return l ? l->text() : std::string();
 }
@@ -90,7 +90,7 @@ void CenterCityBattleInfoView::Awake() {
 
 void CenterCityBattleInfoView::Start() {
     UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
-    Label(gameObject(), "core/title", Language::GetLanguageById(19380030));
+    Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380030));
     RefreshItemList();
     StartCoroutine(ResetScrollNextFrame());
 }
@@ -98,7 +98,7 @@ void CenterCityBattleInfoView::Start() {
 Engine::Task CenterCityBattleInfoView::ResetScrollNextFrame() {
     // One frame later, when the rows have their places.
     co_await Engine::NextFrame();
-    if (Engine::SceneObject* o = gameObject()->Find("core/list"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/svItems"))
         if (auto* scroll = o->GetComponent<Engine::UIScrollView>()) {
             scroll->ResetPosition();
             scroll->SetDragAmount(0, 0, false);
@@ -118,15 +118,15 @@ void CenterCityBattleInfoView::RealClose() {
 void CenterCityBattleInfoView::RefreshItemList() {
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const size_t n = proxy ? proxy->CityBattleList().size() : 0;
-    CityListFiller::Refill(gameObject()->Find("core/list/rows"), gameObject()->Find("core/template"), n,
-                           limitDisplayItemCount, 120, this, [](Engine::SceneObject* row, size_t index) {
+    CityListFiller::Refill(gameObject()->Find("core/svItems/wrapItems"), gameObject()->Find("core/template"),
+                           n, limitDisplayItemCount, 120, this, [](Engine::SceneObject* row, size_t index) {
                                if (auto* t = row->GetComponent<CenterCityBattleInfoTemplate>())
                                    t->SetData(index);
                            });
 }
 
 size_t CenterCityBattleInfoView::RowCount() const {
-    Engine::SceneObject* rows = gameObject()->Find("core/list/rows");
+    Engine::SceneObject* rows = gameObject()->Find("core/svItems/wrapItems");
     return rows ? rows->children().size() : 0;
 }
 
@@ -137,23 +137,24 @@ void CenterCityEnemyListView::Awake() {
         proxy->SetSearchEnemyListViewHandler.Add(this, [this] { RefreshItemSearchList(); });
     RegisterMessage("ClickSearchBtn", [this](const Engine::MessageArg&) { ClickSearchBtn(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
-    Label(gameObject(), "core/title", Language::GetLanguageById(19380024));
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+    Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380024));
     RefreshItemAllList();
 }
 
 void CenterCityEnemyListView::Start() {
     UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
-    if (Engine::SceneObject* o = gameObject()->Find("core/input"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/inputSearch"))
         if (auto* input = o->GetComponent<Engine::UIInput>())
             input->value("");
-    Label(gameObject(), "core/title", Language::GetLanguageById(19380024));
+    Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380024));
     for (uint32_t k = 0; k < 4; ++k)
         Label(gameObject(), "core/lbList/label" + std::to_string(k), Language::GetLanguageById(19380025 + k));
     Label(gameObject(), "core/lbSearch", Language::GetLanguageById(19380029));
     if (isAll)
-        Show(gameObject(), "core/search", false);
+        Show(gameObject(), "core/svItemsSearch", false);
     Show(gameObject(), "core/template", false);
-    ResetScroll("core/all");
+    ResetScroll("core/svItemsAll");
 }
 
 void CenterCityEnemyListView::ResetScroll(const char* list) {
@@ -241,47 +242,54 @@ void CenterCityEnemyTemplate::ClickGotoBtn() {
 }
 
 namespace {
-void FillEnemy(Engine::SceneObject* row, const Model::CityEnemyInfo& e) {
+void FillEnemy(Engine::SceneObject* row, const std::vector<Model::CityEnemyInfo>& list, size_t index) {
+    if (!row || index >= list.size())
+        return;
     if (auto* t = row->GetComponent<CenterCityEnemyTemplate>())
-        t->SetData(e);
+        t->SetData(list[index]);
 }
 }  // namespace
 
+void CenterCityEnemyListView::OnUpdateItemAll(Engine::SceneObject* item, size_t index) {
+    if (CenterCityProxy* proxy = CenterCityProxy::Instance())
+        FillEnemy(item, proxy->CityAllEnemyList(), index);
+}
+
+void CenterCityEnemyListView::OnUpdateItemSearch(Engine::SceneObject* item, size_t index) {
+    if (CenterCityProxy* proxy = CenterCityProxy::Instance())
+        FillEnemy(item, proxy->CitySearchEnemyList(), index);
+}
+
 void CenterCityEnemyListView::RefreshItemAllList() {
     isAll = true;
-    if (Engine::SceneObject* o = gameObject()->Find("core/all"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsAll"))
         o->SetActive(true);
-    if (Engine::SceneObject* o = gameObject()->Find("core/search"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsSearch"))
         o->SetActive(false);
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const size_t n = proxy ? proxy->CityAllEnemyList().size() : 0;
-    CityListFiller::Refill(gameObject()->Find("core/all/rows"), gameObject()->Find("core/template"), n,
-                           limitDisplayItemCount, 140, this, [](Engine::SceneObject* row, size_t index) {
-                               if (CenterCityProxy* p = CenterCityProxy::Instance();
-                                   p && index < p->CityAllEnemyList().size())
-                                   FillEnemy(row, p->CityAllEnemyList()[index]);
-                           });
+    CityListFiller::Refill(gameObject()->Find("core/svItemsAll/wrapItemsAll"),
+                           gameObject()->Find("core/template"), n, limitDisplayItemCount, 140, this,
+                           [this](Engine::SceneObject* row, size_t index) { OnUpdateItemAll(row, index); });
 }
 
 void CenterCityEnemyListView::RefreshItemSearchList() {
     isAll = false;
-    if (Engine::SceneObject* o = gameObject()->Find("core/all"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsAll"))
         o->SetActive(false);
-    if (Engine::SceneObject* o = gameObject()->Find("core/search"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsSearch"))
         o->SetActive(true);
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const size_t n = proxy ? proxy->CitySearchEnemyList().size() : 0;
-    CityListFiller::Refill(gameObject()->Find("core/search/rows"), gameObject()->Find("core/template"), n,
-                           limitDisplayItemCount, 130, this, [](Engine::SceneObject* row, size_t index) {
-                               if (CenterCityProxy* p = CenterCityProxy::Instance();
-                                   p && index < p->CitySearchEnemyList().size())
-                                   FillEnemy(row, p->CitySearchEnemyList()[index]);
-                           });
-    ResetScroll("core/search");
+    CityListFiller::Refill(
+        gameObject()->Find("core/svItemsSearch/wrapItemsSearch"), gameObject()->Find("core/template"), n,
+        limitDisplayItemCount, 130, this,
+        [this](Engine::SceneObject* row, size_t index) { OnUpdateItemSearch(row, index); });
+    ResetScroll("core/svItemsSearch");
 }
 
 void CenterCityEnemyListView::ClickSearchBtn() {
-    Engine::SceneObject* o = gameObject()->Find("core/input");
+    Engine::SceneObject* o = gameObject()->Find("core/inputSearch");
     auto* input = o ? o->GetComponent<Engine::UIInput>() : nullptr;
     if (!input || input->value().empty() || !Controller::CenterCityController::canSearch)
         return;
@@ -295,9 +303,9 @@ void CenterCityEnemyListView::ClickClose() {
         return;
     }
     isAll = true;
-    if (Engine::SceneObject* o = gameObject()->Find("core/search"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsSearch"))
         o->SetActive(false);
-    if (Engine::SceneObject* o = gameObject()->Find("core/all"))
+    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsAll"))
         o->SetActive(true);
 }
 
@@ -307,6 +315,8 @@ void CenterCityEnemyListView::RealClose() {
         return;
     m_closing = true;
     ++m_closes;
+    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);
 }

@@ -83,6 +83,9 @@ public:
     static constexpr size_t limitDisplayItemCount = 6;
     void RefreshItemAllList();
     void RefreshItemSearchList();
+    // Fill a row of the list with its entry `index` (the recycling layouts' item callbacks too).
+    void OnUpdateItemAll(Engine::SceneObject* item, size_t index);
+    void OnUpdateItemSearch(Engine::SceneObject* item, size_t index);
     void ClickSearchBtn();
     void ClickClose();
     void RealClose();

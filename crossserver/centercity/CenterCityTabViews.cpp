@@ -43,12 +43,20 @@ void TabChangeView::Awake() {
     RegisterMessage("ClickChangTabBtn", [this](const Engine::MessageArg&) { ClickChangTabBtn(); });
     RegisterMessage("LeftBtn", [this](const Engine::MessageArg&) { LeftBtn(); });
     RegisterMessage("RightBtn", [this](const Engine::MessageArg&) { RightBtn(); });
-    for (int k = 0; k < 5; ++k)
+    tabIndexLbList.clear();
+    boxIndexList.clear();
+    effectList.clear();
+    for (int k = 0; k < 5; ++k) {
+        Engine::SceneObject* box = gameObject()->Find("box" + std::to_string(k));
+        Engine::SceneObject* label = box ? box->Find("label") : nullptr;
+        tabIndexLbList.emplace_back(label ? label->GetComponent<Engine::UILabel>() : nullptr);
+        boxIndexList.emplace_back(box ? box->GetComponent<BoxIndexUtil>() : nullptr);
+        effectList.emplace_back(box ? box->Find("effect") : nullptr);
         RegisterMessage("ClickTabIDBox" + std::to_string(k), [this, k](const Engine::MessageArg&) {
-            Engine::SceneObject* box = gameObject()->Find("box" + std::to_string(k));
-            if (auto* index = box ? box->GetComponent<BoxIndexUtil>() : nullptr)
+            if (BoxIndexUtil* index = boxIndexList[static_cast<size_t>(k)].get())
                 ClickTabIDBoxBtn(index->boxIndex);
         });
+    }
 }
 
 void TabChangeView::Start() {
@@ -66,12 +74,10 @@ void TabChangeView::SetInfo(int32_t index) {
     const uint32_t before = m_boxes.curFirstIndex;
     const uint32_t first = m_boxes.SetInfo(index, MaxTab());
     if (first != before || before == 0)
-        for (uint32_t i = 0; i < 5; ++i) {
-            Engine::SceneObject* box = gameObject()->Find("box" + std::to_string(i));
-            if (!box)
-                continue;
-            Label(box, "label", std::to_string(first + i));
-            if (auto* holder = box->GetComponent<BoxIndexUtil>())
+        for (uint32_t i = 0; i < tabIndexLbList.size() && i < boxIndexList.size(); ++i) {
+            if (Engine::UILabel* label = tabIndexLbList[i].get())
+                label->text(std::to_string(first + i));
+            if (BoxIndexUtil* holder = boxIndexList[i].get())
                 holder->boxIndex = first + i;
         }
     ShowCurBoxIndex(curTabID);
@@ -79,12 +85,12 @@ void TabChangeView::SetInfo(int32_t index) {
 
 void TabChangeView::ShowCurBoxIndex(uint32_t tabID) {
     curTabID = tabID;
-    for (int i = 0; i < 5; ++i) {
-        Engine::SceneObject* box = gameObject()->Find("box" + std::to_string(i));
-        Engine::SceneObject* effect = box ? box->Find("effect") : nullptr;
+    for (size_t i = 0; i < effectList.size(); ++i) {
+        Engine::SceneObject* effect = effectList[i].get();
         if (!effect)
             continue;
-        const auto* holder = box->GetComponent<BoxIndexUtil>();
+        const BoxIndexUtil* holder = i < boxIndexList.size() ? boxIndexList[i].get() : nullptr;
+        effect->SetActive(false);
         effect->SetActive(holder && holder->boxIndex == tabID);
     }
 }

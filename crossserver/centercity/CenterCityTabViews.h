@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "crossserver/centercity/CenterCityView.h"
 #include "engine/Component.h"
+
+namespace Engine {
+class UILabel;
+}
 
 namespace Zel::CenterCity::View {
 
@@ -43,6 +48,11 @@ private:
     bool Jump(int64_t tab);
     TabBoxes m_boxes;
     uint32_t curTabID = 0;
+    // Box i's label, tab holder and highlight ("box<i>/label", "box<i>", "box<i>/effect"); missing parts stay
+    // empty.
+    std::vector<Engine::Ref<Engine::UILabel>> tabIndexLbList;
+    std::vector<Engine::Ref<BoxIndexUtil>> boxIndexList;
+    std::vector<Engine::Ref<Engine::SceneObject>> effectList;
 };
 
 // One row of the guild cities list: a tab where the guild holds cities, the count and a jump to it.

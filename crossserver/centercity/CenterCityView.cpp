@@ -162,6 +162,10 @@ void CenterCityTemplate::ClickCityBtn() {
 // --- page
 
 void CenterCityBGTemplate::Awake() {
+    guildTipsLabelList.clear();
+    for (int k = 0; k < 6; ++k)
+        if (Engine::SceneObject* o = gameObject()->Find("TipsObj/label" + std::to_string(k)))
+            guildTipsLabelList.emplace_back(o->GetComponent<Engine::UILabel>());
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
         proxy->RefreshCenterCityViewHandler.Add(this, [this](Model::CityPtr city) { RefreshCityInfo(city); });
 }
@@ -184,6 +188,7 @@ void CenterCityBGTemplate::SetInfo(std::vector<Model::CityPtr> infoList, float w
     if (Engine::SceneObject* bg = gameObject()->Find("texBg"))
         if (auto* tex = bg->GetComponent<Engine::UITexture>()) {
             tex->color(Engine::Color(1, 1, 1, 1));
+            Language::Load("texture/territory_bg");
             tex->mainTexture("texture/territory_bg");
             tex->SetDimensions(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
             bg->SetActive(true);
@@ -191,7 +196,15 @@ void CenterCityBGTemplate::SetInfo(std::vector<Model::CityPtr> infoList, float w
     if (Engine::SceneObject* mask = gameObject()->Find("maskCollider"))
         if (auto* collider = mask->GetComponent<Engine::UIBoxCollider>())
             collider->size = {w, h, 0};
-    _guild = DominatingGuild::Of(_cityList);
+    CurTabGuildName(_tabID);
+}
+
+void CenterCityBGTemplate::CurTabGuildName(uint32_t) {
+    const DominatingGuild guild = DominatingGuild::Of(_cityList);
+    _guildGuid = guild.key;
+    _guildNum = guild.num;
+    _guildName = guild.name;
+    _guildIcon = guild.icon;
 }
 
 CenterCityTemplate* CenterCityBGTemplate::Slot(uint32_t position) const {
@@ -207,7 +220,7 @@ void CenterCityBGTemplate::RefreshInfo() {
             continue;
         if (CenterCityTemplate* slot = Slot(pos)) {
             slot->gameObject()->SetActive(true);
-            slot->SetInfo(c, _guild.key, _guild.num);
+            slot->SetInfo(c, _guildGuid, _guildNum);
         }
     }
     SetGuildAdditionInfo();
@@ -216,7 +229,7 @@ void CenterCityBGTemplate::RefreshInfo() {
 
 void CenterCityBGTemplate::SetGuildAdditionInfo() {
     Engine::SceneObject* root = gameObject();
-    if (_guild.num == 0) {
+    if (_guildNum == 0) {
         Show(root, "TipsObj", false);
         Label(root, "lbNullGuildAddition", Language::GetLanguageById(19380034));
         return;
@@ -226,15 +239,17 @@ void CenterCityBGTemplate::SetGuildAdditionInfo() {
     const std::string texts[6] = {Language::GetLanguageById(19380003),
                                   Language::GetLanguageById(19380004),
                                   Language::GetLanguageById(19380005),
-                                  _guild.name,
-                                  std::to_string(_guild.num) + Language::GetLanguageById(19380006),
-                                  std::to_string(Bonus(_guild.num)) + "%"};
-    for (int k = 0; k < 6; ++k) Label(root, "TipsObj/label" + std::to_string(k), texts[k]);
+                                  _guildName,
+                                  std::to_string(_guildNum) + Language::GetLanguageById(19380006),
+                                  std::to_string(Bonus(_guildNum)) + "%"};
+    for (size_t k = 0; k < guildTipsLabelList.size() && k < 6; ++k)
+        if (Engine::UILabel* label = guildTipsLabelList[k].get())
+            label->text(texts[k]);
     if (Engine::SceneObject* icon = root->Find("TipsObj/spGuildIcon"))
         if (auto* sprite = icon->GetComponent<Engine::UISprite>()) {
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 sprite->atlas(ui->GetAtlas("guild_icon"));
-            sprite->spriteName(_guild.icon);
+            sprite->spriteName(_guildIcon);
         }
 }
 
@@ -247,11 +262,12 @@ void CenterCityBGTemplate::RefreshCityInfo(const Model::CityPtr& cityInfo) {
     if (same == _cityList.end())
         return;
     *same = cityInfo;
-    const DominatingGuild before = _guild;
-    _guild = DominatingGuild::Of(_cityList);
+    const Model::GuildKey beforeGuid = _guildGuid;
+    const uint32_t beforeNum = _guildNum;
+    CurTabGuildName(_tabID);
     // Another dominating guild (or none) changes the marks and bonuses of every slot, not only the changed
     // city's: a filled page is filled again.
-    if (!_shouldRefreshWhenVisible && (before.key != _guild.key || before.num != _guild.num)) {
+    if (!_shouldRefreshWhenVisible && (beforeGuid != _guildGuid || beforeNum != _guildNum)) {
         RefreshInfo();
         return;
     }
@@ -260,7 +276,7 @@ void CenterCityBGTemplate::RefreshCityInfo(const Model::CityPtr& cityInfo) {
     if (pos >= 1 && pos <= 6)
         if (CenterCityTemplate* slot = Slot(pos)) {
             slot->gameObject()->SetActive(true);
-            slot->SetInfo(cityInfo, _guild.key, _guild.num);
+            slot->SetInfo(cityInfo, _guildGuid, _guildNum);
         }
 }
 

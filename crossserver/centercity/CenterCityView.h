@@ -8,6 +8,10 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+namespace Engine {
+class UILabel;
+}
+
 namespace Zel::CenterCity::View {
 
 // The guild that dominates a page: the first guild (by first city seen) holding more than three of its
@@ -63,9 +67,9 @@ public:
     void RefreshCityInfo(const Model::CityPtr& cityInfo);
 
     bool ShouldRefreshWhenVisible() const { return _shouldRefreshWhenVisible; }
-    Model::GuildKey GuildGuid() const { return _guild.key; }
-    uint32_t GuildNum() const { return _guild.num; }
-    const std::string& GuildIcon() const { return _guild.icon; }
+    Model::GuildKey GuildGuid() const { return _guildGuid; }
+    uint32_t GuildNum() const { return _guildNum; }
+    const std::string& GuildIcon() const { return _guildIcon; }
     uint32_t TabID() const { return _tabID; }
     CenterCityTemplate* Slot(uint32_t position) const;
 
@@ -75,12 +79,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Finds the page's dominating guild (the tab is the page's own).
+    void CurTabGuildName(uint32_t tabID);
     void SetGuildAdditionInfo();
 
     uint32_t _tabID = 0;
     std::vector<Model::CityPtr> _cityList;
     bool _shouldRefreshWhenVisible = false;
-    DominatingGuild _guild;
+    // The dominating guild; none: key 0, no cities, no name, icon "1".
+    Model::GuildKey _guildGuid{};
+    uint32_t _guildNum = 0;
+    std::string _guildName;
+    std::string _guildIcon = "1";
+    // The summary's six labels "TipsObj/label0" to "label5".
+    std::vector<Engine::Ref<Engine::UILabel>> guildTipsLabelList;
 };
 
 // The city war's map "ui/center_city/center_city_view": a horizontal row of pages, one a tab, of which at

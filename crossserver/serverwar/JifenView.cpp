@@ -161,11 +161,11 @@ void JifenView::OnStartProc() {
     UpdateLeftChallengeCountHandler();
     ShowTexture(gameObject()->Find("core/mainBG"), "texture/kuafuzhan_bg");
     Label(gameObject(), "core/titleLabel", Word(14810102));
-    Label(gameObject(), "core/btnRank/label", Word(14810051));
-    Label(gameObject(), "core/btnReward/label", Word(14810052));
+    Label(gameObject(), "core/btnRank/btnLabelRank", Word(14810051));
+    Label(gameObject(), "core/btnReward/btnLabelReward", Word(14810052));
     Label(gameObject(), "core/refreshCostGO/diamondLabel",
           std::to_string(Game::GameData::GetGameData().jifenRefreshOpponentCost));
-    Label(gameObject(), "core/btnShop/label", Word(14810053));
+    Label(gameObject(), "core/btnShop/btnLabelShop", Word(14810053));
     SetBottomLine();
     if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
         proxy->updateJifenOpponentsHandler.Add(this, &JifenView::UpdateJifenOpponentsHandler);
@@ -233,10 +233,10 @@ void JifenView::UpdateLeftFreeRefreshCountHandler() {
     const int64_t left = int64_t{vip->serverJifenRefreshOpponentTimes} -
                          int64_t{game->GetRefreshCount(Game::ERefershType::JifenFreeRefreshTimes)};
     if (left < 1) {
-        Label(gameObject(), "core/btnRefresh/label", Word(14810057));
+        Label(gameObject(), "core/btnRefresh/btnLabelRefresh", Word(14810057));
         Show(gameObject(), "core/refreshCostGO", true);
     } else {
-        Label(gameObject(), "core/btnRefresh/label", Language::GetLanguageById(14810056, left));
+        Label(gameObject(), "core/btnRefresh/btnLabelRefresh", Language::GetLanguageById(14810056, left));
         Show(gameObject(), "core/refreshCostGO", false);
     }
 }
@@ -265,19 +265,21 @@ void JifenView::SetTop4Info() {
     Label(gameObject(), "core/top4GO/top4TitleLabel", Word(14810059));
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
     for (int i = 0; i < 4; ++i) {
-        const std::string base = std::string("core/top4GO/") + kCountries[i];
-        UI::UIUtil::SetText(gameObject()->Find(base + "/labelT"), Word(100100511 + i));
+        // Each country's controls carry its name: "labelWei", "bgWei", "avatarWei", "nationalSpriteWei".
+        const std::string country = kCountries[i];
+        const std::string base = "core/top4GO/" + country + "/";
+        UI::UIUtil::SetText(gameObject()->Find(base + "label" + country + "T"), Word(100100511 + i));
         const auto* top = proxy ? proxy->TopPlayer(static_cast<ECountry>(i + 1)) : nullptr;
         if (top && *top) {
             const auto& b = (*top)->battle_player();
-            Label(gameObject(), base + "/label", b.server_name() + "\n" + b.charname());
-            ShowFlag(gameObject(), base + "/nationalSprite", b.nationalid());
+            Label(gameObject(), base + "label" + country, b.server_name() + "\n" + b.charname());
+            ShowFlag(gameObject(), base + "nationalSprite" + country, b.nationalid());
         } else {
-            Label(gameObject(), base + "/label", Word(14810143));
-            ShowFlag(gameObject(), base + "/nationalSprite", 0);
+            Label(gameObject(), base + "label" + country, Word(14810143));
+            ShowFlag(gameObject(), base + "nationalSprite" + country, 0);
         }
-        ShowTexture(gameObject()->Find(base + "/bg"), "texture/juntuan_bg");
-        ShowHeroBody(gameObject()->Find(base + "/avatar"), Portraits[i]);
+        ShowTexture(gameObject()->Find(base + "bg" + country), "texture/juntuan_bg");
+        ShowHeroBody(gameObject()->Find(base + "avatar" + country), Portraits[i]);
     }
 }
 

@@ -45,16 +45,22 @@ public:
         JifenTopPlayerInfoQunxiong;
     std::vector<TaskPtr> JifenRewardList;
 
-    Engine::Event<ECountry> selectedCountryHandler;
-    Engine::Event<uint32_t> changeJifenRankHandler;
-    Engine::Event<uint32_t> changeZhengbaRankHandler;
-    Engine::Event<uint32_t> changeScoreHandler;
+    using SelectedCountryHandler = Engine::Event<ECountry>;
+    using ValueChangeHandler = Engine::Event<uint32_t>;
+    using UpdateRewardStatusHandler = Engine::Event<const TaskPtr&>;
+    using UpdateJifenRankDataHandler = Engine::Event<>;
+    using UpdateZhengbaRankDataHandler = Engine::Event<>;
+
+    SelectedCountryHandler selectedCountryHandler;
+    ValueChangeHandler changeJifenRankHandler;
+    ValueChangeHandler changeZhengbaRankHandler;
+    ValueChangeHandler changeScoreHandler;
     Engine::Event<> updateIsOpening;
-    Engine::Event<const TaskPtr&> updateRewardStatusHandler;
+    UpdateRewardStatusHandler updateRewardStatusHandler;
     Engine::Event<> updateJifenOpponentsHandler;
     Engine::Event<> updateZhengbaOpponentsHandler;
-    Engine::Event<> updateJifenRankDataHandler;
-    Engine::Event<> updateZhengbaRankDataHandler;
+    UpdateJifenRankDataHandler updateJifenRankDataHandler;
+    UpdateZhengbaRankDataHandler updateZhengbaRankDataHandler;
 
     bool IsOpening() const { return m_isOpening; }
     void IsOpening(bool value);

@@ -11,9 +11,10 @@
 namespace Zel::ServerWar::Model {
 
 namespace {
+// All rows in file order, from the first use until the next Clear.
 std::optional<std::vector<ServerWarRankData::Ptr>>& Cache() {
-    static thread_local std::optional<std::vector<ServerWarRankData::Ptr>> cache;
-    return cache;
+    static thread_local std::optional<std::vector<ServerWarRankData::Ptr>> _serverWarRankDataList;
+    return _serverWarRankDataList;
 }
 }  // namespace
 

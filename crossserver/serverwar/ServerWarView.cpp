@@ -219,8 +219,8 @@ void ServerWarView::InitServerWarTime() {
         proxy->serverWarStatus = _sws;
 }
 
-void ServerWarView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t newValue) {
-    if (type == Game::EBaseResType::ServerHonor)
+void ServerWarView::SetBaseResHandler(Game::EBaseResType eBaseResType, uint32_t, uint32_t newValue) {
+    if (eBaseResType == Game::EBaseResType::ServerHonor)
         Label(gameObject(), "core/labelRongyuB", std::to_string(newValue));
 }
 
@@ -278,21 +278,21 @@ void SelectCountryView::InitFixedObjects() {
 }
 
 void SelectCountryView::OnStartProc() {
+    // Each card's controls carry its country's name: "labelWei", "labelWeiT", "bgWei", "avatarWei".
     const char* parts[] = {"Wei", "Shu", "Wu", "Qunxiong"};
     const uint32_t heroes[] = {17, 2, 14, 36};
-    for (int i = 0; i < 4; ++i) {
-        const std::string p = std::string("core/") + parts[i];
-        UI::UIUtil::SetText(gameObject()->Find(p + "/labelT"), Word(100100511 + i));
-    }
+    auto part = [&](int i, const std::string& kind, const char* suffix = "") {
+        return std::string("core/") + parts[i] + "/" + kind + parts[i] + suffix;
+    };
+    for (int i = 0; i < 4; ++i)
+        UI::UIUtil::SetText(gameObject()->Find(part(i, "label", "T")), Word(100100511 + i));
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     for (int i = 0; i < 4; ++i) {
-        const std::string p = std::string("core/") + parts[i];
-        ShowTexture(gameObject()->Find(p + "/bg"), "texture/juntuan_bg");
-        ShowHeroBody(gameObject()->Find(p + "/avatar"), heroes[i]);
+        ShowTexture(gameObject()->Find(part(i, "bg")), "texture/juntuan_bg");
+        ShowHeroBody(gameObject()->Find(part(i, "avatar")), heroes[i]);
     }
     Label(gameObject(), "core/titleLabel", Word(14810020));
-    for (int i = 0; i < 4; ++i)
-        Label(gameObject(), std::string("core/") + parts[i] + "/label", Word(14810021 + i));
+    for (int i = 0; i < 4; ++i) Label(gameObject(), part(i, "label"), Word(14810021 + i));
 }
 
 void SelectCountryView::ClickCountry(ECountry country) {

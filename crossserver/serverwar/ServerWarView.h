@@ -49,7 +49,7 @@ public:
     const ServerWarStatus& Sws() const { return _sws; }
 
     void InitServerWarTime();
-    void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void SetBaseResHandler(Game::EBaseResType eBaseResType, uint32_t oldValue, uint32_t newValue);
     void ClickJifen();
     void ClickZhengba();
     void ClickHelp();

@@ -80,11 +80,11 @@ void ZhengbaView::InitFixedObjects() {
 void ZhengbaView::OnStartProc() {
     Show(gameObject(), "core/uiScrollView", false);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
-    Label(gameObject(), "core/btnReward/label", Word(14810130));
-    Label(gameObject(), "core/btnRank/label", Word(14810131));
-    Label(gameObject(), "core/btnShop/label", Word(14810132));
-    Label(gameObject(), "core/btnRule/label", Word(14810133));
-    Label(gameObject(), "core/btnArrange/label", Word(14810134));
+    Label(gameObject(), "core/btnReward/btnLabelReward", Word(14810130));
+    Label(gameObject(), "core/btnRank/btnLabelRank", Word(14810131));
+    Label(gameObject(), "core/btnShop/btnLabelShop", Word(14810132));
+    Label(gameObject(), "core/btnRule/btnLabelRule", Word(14810133));
+    Label(gameObject(), "core/btnArrange/btnLabelArrange", Word(14810134));
     ShowRankLine();
     RestartCoroutine(Countdown(), kCountdown);
     ServerWarProxy* proxy = ServerWarProxy::Instance();
@@ -169,9 +169,9 @@ void ZhengbaView::UpdateZhengbaOpponentsHandler() {
     SetOpponentListData(list, Engine::PlayerPrefs::GetInt(POS_INDEX_KEY, 0));
 }
 
-void ZhengbaView::SetOpponentListData(const std::vector<const Model::Player*>& list, int posIndex) {
-    std::vector<const Model::Player*> shown(list.begin(),
-                                            list.begin() + std::min<size_t>(list.size(), _maxOpponentCount));
+void ZhengbaView::SetOpponentListData(const std::vector<const Model::Player*>& cswpList, int posIndex) {
+    std::vector<const Model::Player*> shown(
+        cswpList.begin(), cswpList.begin() + std::min<size_t>(cswpList.size(), _maxOpponentCount));
     std::reverse(shown.begin(), shown.end());
     const size_t slots = opponentList.size(), bgs = opponentBgList.size();
     const size_t start = posIndex >= 0 && posIndex < Columns ? static_cast<size_t>(posIndex) : 0;
@@ -197,12 +197,12 @@ void ZhengbaView::SetOpponentListData(const std::vector<const Model::Player*>& l
             s->ResetPosition();
 }
 
-void ZhengbaView::ClickOpponent(ZhengbaOpponentView* slot) {
-    if (!slot || !slot->Data())
+void ZhengbaView::ClickOpponent(ZhengbaOpponentView* zhengbaOpponentView) {
+    if (!zhengbaOpponentView || !zhengbaOpponentView->Data())
         return;
-    Engine::PlayerPrefs::SetInt(POS_INDEX_KEY, slot->posIndex);
+    Engine::PlayerPrefs::SetInt(POS_INDEX_KEY, zhengbaOpponentView->posIndex);
     if (auto* c = Controller::ServerWarController::Instance())
-        c->DoAttackServerWarPlayerStart(&*slot->Data(), Game::EMapSubType::ServerZhengbaWar);
+        c->DoAttackServerWarPlayerStart(&*zhengbaOpponentView->Data(), Game::EMapSubType::ServerZhengbaWar);
 }
 
 void ZhengbaView::ClickReward() {

@@ -42,8 +42,8 @@ public:
     void ChangeZhengbaRankHandler(uint32_t value);
     // Fills the ladder: the first `_maxOpponentCount` players reversed from column `posIndex` (0 from 5 on);
     // nothing is written past the layout's slots and backgrounds.
-    void SetOpponentListData(const std::vector<const Model::Player*>& list, int posIndex);
-    void ClickOpponent(ZhengbaOpponentView* slot);
+    void SetOpponentListData(const std::vector<const Model::Player*>& cswpList, int posIndex);
+    void ClickOpponent(ZhengbaOpponentView* zhengbaOpponentView);
     void ClickReward();
     void ClickRank();
     void ClickShop();

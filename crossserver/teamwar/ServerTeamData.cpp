@@ -32,12 +32,12 @@ const std::vector<std::shared_ptr<const Row>>& SortedRows(Sorted<Row>& cache, Ke
 }
 
 Sorted<ServerTeamData>& Titles() {
-    static thread_local Sorted<ServerTeamData> cache;
-    return cache;
+    static thread_local Sorted<ServerTeamData> _serverTeamDataList;
+    return _serverTeamDataList;
 }
 Sorted<ServerTeamRankingData>& Rewards() {
-    static thread_local Sorted<ServerTeamRankingData> cache;
-    return cache;
+    static thread_local Sorted<ServerTeamRankingData> _serverTeamRankingDataList;
+    return _serverTeamRankingDataList;
 }
 
 template <class Row>

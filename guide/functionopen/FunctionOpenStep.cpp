@@ -226,14 +226,14 @@ void FunctionOpenStep::NextPeriod(const char* nextClass) {
         g->FinishStepAndStartNextPeriod(this, nextClass);
 }
 
-void FunctionOpenStep::PointAtSubFuncLater(uint32_t function) {
+void FunctionOpenStep::OpenedHomeNewSubFuncViewCoroutine(uint32_t function) {
     AtFrameEnd([function] {
         Clear();
         Highlight(SubFuncButton(function));
     });
 }
 
-void FunctionOpenStep::PointAtHubCardLater(uint32_t function) {
+void FunctionOpenStep::OpenSelectBattleTypeViewCoroutine(uint32_t function) {
     AtFrameEnd([function] { Highlight(HubCard(function), HUB_CARD_ARROW); });
 }
 

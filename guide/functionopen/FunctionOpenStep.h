@@ -121,8 +121,8 @@ public:
     void NextPeriod(const char* nextClass);
 
     // A frame later: the town pop-up's button of the function; the hub's card of the function, arrow below.
-    void PointAtSubFuncLater(uint32_t function);
-    void PointAtHubCardLater(uint32_t function);
+    void OpenedHomeNewSubFuncViewCoroutine(uint32_t function);
+    void OpenSelectBattleTypeViewCoroutine(uint32_t function);
 
 protected:
     // The engine's start, then the guide's own observers (RegisterStep).

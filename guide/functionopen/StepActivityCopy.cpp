@@ -29,7 +29,7 @@ bool StepActivityCopy::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Clear();
-    PointAtHubCardLater(Function());
+    OpenSelectBattleTypeViewCoroutine(Function());
     return true;
 }
 

@@ -16,7 +16,7 @@ using GameBase::MDebug;
 
 bool ModeOpeningGuide::OpenedHomeNewSubFuncViewHandler(Note* note) {
     if (IsOpen(note))
-        PointAtSubFuncLater(Function());
+        OpenedHomeNewSubFuncViewCoroutine(Function());
     return true;
 }
 
@@ -70,7 +70,7 @@ bool StepArena::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Clear();
-    PointAtHubCardLater(Function());
+    OpenSelectBattleTypeViewCoroutine(Function());
     return true;
 }
 

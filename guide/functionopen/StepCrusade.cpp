@@ -44,7 +44,7 @@ bool StepCrusade::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Clear();
-    PointAtHubCardLater(Function());
+    OpenSelectBattleTypeViewCoroutine(Function());
     return true;
 }
 
@@ -52,29 +52,32 @@ bool StepCrusade::OpenCrusadeView(Note* note) {
     if (!IsOpen(note))
         return true;
     Clear();
-    AtFrameEnd([this] {
-        if (!ViewObject(CRUSADE_VIEW) || _isFighted())
-            return;
-        Mask(false);
-        PlayStoryThen(STORY_VIEW, [] {
-            ForceItem(ITEM);
-            Mask(true);
-            Highlight(
-                UI::TransformUtil::FindChildAccurately(ViewPart(CRUSADE_VIEW, CRUSADE_CORE), SHOP_BUTTON));
-        });
-    });
+    AtFrameEnd([this] { OpenCrusadeViewCoroutine(); });
     return true;
+}
+
+void StepCrusade::OpenCrusadeViewCoroutine() {
+    if (!ViewObject(CRUSADE_VIEW) || _isFighted())
+        return;
+    Mask(false);
+    PlayStoryThen(STORY_VIEW, [] {
+        ForceItem(ITEM);
+        Mask(true);
+        Highlight(UI::TransformUtil::FindChildAccurately(ViewPart(CRUSADE_VIEW, CRUSADE_CORE), SHOP_BUTTON));
+    });
 }
 
 bool StepCrusade::OpenShopView(Note* note) {
     if (!IsOpen(note))
         return true;
     Clear();
-    AtFrameEnd([this] {
-        Mask(false);
-        PlayStoryThen(STORY_SHOP, [this] { PointAtGoods(); });
-    });
+    AtFrameEnd([this] { OpenShopViewCoroutine(); });
     return true;
+}
+
+void StepCrusade::OpenShopViewCoroutine() {
+    Mask(false);
+    PlayStoryThen(STORY_SHOP, [this] { PointAtGoods(); });
 }
 
 void StepCrusade::PointAtGoods() {

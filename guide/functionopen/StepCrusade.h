@@ -39,6 +39,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Run at the end of the frame of their views' "open".
+    void OpenCrusadeViewCoroutine();
+    void OpenShopViewCoroutine();
     void PointAtGoods();
     bool m_reopenedRoad = false;
 };

@@ -49,7 +49,7 @@ bool StepEliteCopy::OpenSelectBattleType(Note* note) {
     if (!IsOpen(note))
         return true;
     Open();
-    PointAtHubCardLater(13);
+    OpenSelectBattleTypeViewCoroutine(13);
     return true;
 }
 
@@ -65,17 +65,23 @@ bool StepEliteCopy::OpenedSelectChapterView(Note* note) {
 bool StepEliteCopy::InitedList(Note*) {
     if (_isFighted()) {
         CloseGuideView();
-        AtFrameEnd([this] { PlayStoryThen(STORY_END, [this] { EndGuide(); }); });
+        AtFrameEnd([this] { FinishStep(); });
         return true;
     }
     Clear();
     if (NewHandController* guide = Guide())
         guide->ResetMaskAlpha();
-    AtFrameEnd([] {
-        if (MapNew::View::ChapterInfoView* page = ChapterPage())
-            Highlight(page->GetMapTypeButton(EMapSubType::Hard));
-    });
+    AtFrameEnd([this] { OpenedSelectChapterViewCoroutine(); });
     return true;
+}
+
+void StepEliteCopy::FinishStep() {
+    PlayStoryThen(STORY_END, [this] { EndGuide(); });
+}
+
+void StepEliteCopy::OpenedSelectChapterViewCoroutine() {
+    if (MapNew::View::ChapterInfoView* page = ChapterPage())
+        Highlight(page->GetMapTypeButton(EMapSubType::Hard));
 }
 
 bool StepEliteCopy::SwitchedMode(Note*) {
@@ -83,27 +89,32 @@ bool StepEliteCopy::SwitchedMode(Note*) {
     if (!maps || maps->DefaultMapType() != EMapSubType::Hard)
         return true;
     Clear();
-    AtFrameEnd([] {
-        if (MapNew::View::ChapterInfoView* page = ChapterPage())
-            Highlight(page->GetNewestMap(EMapSubType::Hard), STAGE_ARROW);
-    });
+    AtFrameEnd([this] { RefreshedEliteChaptersCoroutine(); });
     return true;
+}
+
+void StepEliteCopy::RefreshedEliteChaptersCoroutine() {
+    if (MapNew::View::ChapterInfoView* page = ChapterPage())
+        Highlight(page->GetNewestMap(EMapSubType::Hard), STAGE_ARROW);
 }
 
 bool StepEliteCopy::OpenedChapterInfoDetailView(Note* note) {
     if (!IsOpen(note))
         return true;
     Clear();
-    AtFrameEnd([] {
-        using Detail = MapNew::View::ChapterInfoDetailView;
-        Detail* detail = OpenedView<Detail>(Detail::m_strPrefabPath);
-        if (!detail)
-            return;
-        detail->TutorialHideIndicator();
-        Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
-        Highlight(label ? label->parent() : nullptr);
-    });
+    StartCoroutine(Later(0, [this] { OpenedChapterInfoDetailViewCoroutine(); }),
+                   "OpenedChapterInfoDetailViewCoroutine");
     return true;
+}
+
+void StepEliteCopy::OpenedChapterInfoDetailViewCoroutine() {
+    using Detail = MapNew::View::ChapterInfoDetailView;
+    Detail* detail = OpenedView<Detail>(Detail::m_strPrefabPath);
+    if (!detail)
+        return;
+    detail->TutorialHideIndicator();
+    Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
+    Highlight(label ? label->parent() : nullptr);
 }
 
 }  // namespace Zel::NewHand::Controller

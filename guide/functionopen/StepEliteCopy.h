@@ -28,6 +28,14 @@ protected:
     uint32_t Function() const override { return FUNCTION; }
     void RegisterStep() override;
     void OnDestroy() override;
+
+private:
+    // Each runs a frame after its note: the closing story, the hard tab, the newest hard stage, the fight
+    // button.
+    void FinishStep();
+    void OpenedSelectChapterViewCoroutine();
+    void RefreshedEliteChaptersCoroutine();
+    void OpenedChapterInfoDetailViewCoroutine();
 };
 
 }  // namespace Zel::NewHand::Controller

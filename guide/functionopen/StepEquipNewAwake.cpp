@@ -266,7 +266,7 @@ bool StepEvolveWeapon::OpenSelectBattleType(Note* note) {
     if (!IsOpen(note))
         return true;
     Open();
-    PointAtHubCardLater(13);
+    OpenSelectBattleTypeViewCoroutine(13);
     return true;
 }
 

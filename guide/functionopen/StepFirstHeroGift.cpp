@@ -1,6 +1,7 @@
 #include "guide/functionopen/StepFirstHeroGift.h"
 
 #include "engine/SceneObject.h"
+#include "game/FunctionType.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
 #include "items/itembag/ItemBagView.h"
@@ -52,13 +53,19 @@ void StepFirstHeroGift::PlayStory1Complete() {
 bool StepFirstHeroGift::OpenItemBagView(Note* note) {
     Clear();
     if (IsOpenNote(note))
-        StartCoroutine(Later(0, [] {
-            if (Item::View::ItemBagView* bag = Bag())
-                Highlight(bag->m_multiNormalSelect.get());
-        }));
+        AtFrameEnd([this] { OpenItemBagViewCoroutine(); });
     else if (IsCloseNote(note))
-        StartCoroutine(Later(0, [] { Highlight(MainWidget("btnCopy")); }));
+        AtFrameEnd([this] { CloseItemBagViewCoroutine(); });
     return true;
+}
+
+void StepFirstHeroGift::OpenItemBagViewCoroutine() {
+    if (Item::View::ItemBagView* bag = Bag())
+        Highlight(bag->m_multiNormalSelect.get());
+}
+
+void StepFirstHeroGift::CloseItemBagViewCoroutine() {
+    Highlight(MainWidget("btnCopy"));
 }
 
 bool StepFirstHeroGift::OpenedGetAwardView(Note* note) {
@@ -70,14 +77,15 @@ bool StepFirstHeroGift::OpenedGetAwardView(Note* note) {
     } else if (IsCloseNote(note)) {
         Clear();
         Mask(true);
-        StartCoroutine(Later(0,
-                             [this] {
-                                 CloseGuideView();
-                                 PlayStoryThen(700000064, &StepFirstHeroGift::PlayStory2Complete);
-                             }),
+        StartCoroutine(Later(0, [this] { CloseChapterInfoViewCoroutine(); }),
                        "CloseChapterInfoViewCoroutine");
     }
     return true;
+}
+
+void StepFirstHeroGift::CloseChapterInfoViewCoroutine() {
+    CloseGuideView();
+    PlayStoryThen(700000064, &StepFirstHeroGift::PlayStory2Complete);
 }
 
 void StepFirstHeroGift::GetAwardViewAutoClose() {
@@ -97,7 +105,7 @@ bool StepFirstHeroGift::OpenSelectBattleType(Note* note) {
     if (!IsOpenNote(note))
         return true;
     Open();
-    StartCoroutine(Later(0, [] { Highlight(CampaignCard(), Engine::Vector2{0, -150}); }));
+    OpenSelectBattleTypeViewCoroutine(static_cast<uint32_t>(Game::FunctionType::NormalCopymap));
     return true;
 }
 

@@ -23,6 +23,10 @@ public:
     void PlayStory1Complete();
     void PlayStory2Complete();
     void GetAwardViewAutoClose();
+    // Run at the end of the frame of their notes.
+    void OpenItemBagViewCoroutine();
+    void CloseItemBagViewCoroutine();
+    void CloseChapterInfoViewCoroutine();
 
 protected:
     void Start() override;

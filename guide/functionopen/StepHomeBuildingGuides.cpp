@@ -30,7 +30,7 @@ void StepOfficialRank::OpenedMainUIView(MainUI::MainUIView*) {
 
 bool StepOfficialRank::OpenedHomeNewSubFuncViewHandler(Note* note) {
     if (IsOpen(note))
-        PointAtSubFuncLater(FUNCTION);
+        OpenedHomeNewSubFuncViewCoroutine(FUNCTION);
     return true;
 }
 
@@ -84,7 +84,7 @@ void StepGuild::OpenedMainUIView(MainUI::MainUIView*) {
 
 bool StepGuild::OpenedHomeNewSubFuncViewHandler(Note* note) {
     if (IsOpen(note))
-        PointAtSubFuncLater(FUNCTION);
+        OpenedHomeNewSubFuncViewCoroutine(FUNCTION);
     return true;
 }
 

@@ -29,7 +29,7 @@ bool WarGuide::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Open();
-    PointAtHubCardLater(Function());
+    OpenSelectBattleTypeViewCoroutine(Function());
     return true;
 }
 
@@ -49,8 +49,12 @@ bool WarGuide::OpenModeView(Note* note) {
 
 bool WarGuide::OpenShopView(Note*) {
     OpenInvisible();
-    AtFrameEnd([this] { EndGuide(); });
+    AtFrameEnd([this] { OpenShopViewCoroutine(); });
     return true;
+}
+
+void WarGuide::OpenShopViewCoroutine() {
+    EndGuide();
 }
 
 }  // namespace Zel::NewHand::Controller

@@ -29,6 +29,10 @@ protected:
     uint32_t Function() const override { return Terms().function; }
     void RegisterStep() override;
     void OnDestroy() override;
+
+private:
+    // A frame after any notice of the shop.
+    void OpenShopViewCoroutine();
 };
 
 class StepServerWar final : public WarGuide {

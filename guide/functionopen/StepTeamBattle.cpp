@@ -23,7 +23,7 @@ void StepTeamBattle::OpenedMainUIView(MainUI::MainUIView* view) {
 bool StepTeamBattle::OpenSelectBattleTypeView(Note* note) {
     Clear();
     if (IsOpen(note))
-        PointAtHubCardLater(Function());
+        OpenSelectBattleTypeViewCoroutine(Function());
     return true;
 }
 
@@ -31,14 +31,16 @@ bool StepTeamBattle::OpenTeamBattleNotificationView(Note* note) {
     if (!IsOpen(note))
         return true;
     Clear();
-    AtFrameEnd([this] {
-        Mask(false);
-        PlayStoryThen(STORY_RAID, [] {
-            Mask(true);
-            Highlight(UI::TransformUtil::FindChildAccurately(ViewObject(MAIN_VIEW), CREATE_BUTTON));
-        });
-    });
+    AtFrameEnd([this] { OpenTeamBattleViewCoroutine(); });
     return true;
+}
+
+void StepTeamBattle::OpenTeamBattleViewCoroutine() {
+    Mask(false);
+    PlayStoryThen(STORY_RAID, [] {
+        Mask(true);
+        Highlight(UI::TransformUtil::FindChildAccurately(ViewObject(MAIN_VIEW), CREATE_BUTTON));
+    });
 }
 
 bool StepTeamBattle::OpenCreateTeamBattleNotificationView(Note* note) {

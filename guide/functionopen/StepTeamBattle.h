@@ -26,6 +26,10 @@ protected:
     uint32_t Function() const override { return FUNCTION; }
     void RegisterStep() override;
     void OnDestroy() override;
+
+private:
+    // A frame after the raid lobby's "open": its story, then its create button.
+    void OpenTeamBattleViewCoroutine();
 };
 
 }  // namespace Zel::NewHand::Controller

@@ -53,7 +53,7 @@ void StepTreasure::OpenedMainUIView(MainUI::MainUIView*) {
 
 bool StepTreasure::OpenedHomeNewSubFuncViewHandler(Note* note) {
     if (IsOpen(note))
-        PointAtSubFuncLater(FUNCTION);
+        OpenedHomeNewSubFuncViewCoroutine(FUNCTION);
     return true;
 }
 

@@ -55,7 +55,7 @@ bool StepUncharted::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Open();
-    PointAtHubCardLater(FUNCTION);
+    OpenSelectBattleTypeViewCoroutine(FUNCTION);
     return true;
 }
 

@@ -271,7 +271,7 @@ struct LoadingWorld : BattleWorld {
             if (auto* lv = dynamic_cast<Zel::UI::LoadingView*>(view))
                 seen.push_back(lv->CurrNum());
             else if (auto* sw = dynamic_cast<Zel::UI::ServerWarLoadingView*>(view))
-                seen.push_back(sw->CurrNum());
+                seen.push_back(sw->CurrentNum());
         }
         res->preLoadResComplete.Remove(&done);
         EXPECT_TRUE(done);
@@ -354,7 +354,7 @@ TEST(BattleResMgrLoading, TheServerWarsShowTheirOwnLoadingViewWithBothSides) {
         EXPECT_EQ(war->Enemy().server, "S7");
         EXPECT_EQ(war->Enemy().fightingCapacity, 3400u);
         EXPECT_EQ(war->Enemy().photoId, 102u);
-        EXPECT_EQ(war->CurrNum(), war->TotalNum());
+        EXPECT_EQ(war->CurrentNum(), war->TotalNum());
         EXPECT_GT(war->TotalNum(), 0);
     }
 }

@@ -27,8 +27,8 @@ TEST(CenterCityLocalRun, TheHubsCardLeadsToTheMapWhoseHeldCityIsAttackedInBattle
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card9\n"
         "until 30 " +
         map + "sv/gd/page1/CityTemplates2/masterObj/lbName\nscreen\n";
-    script += "press " + map + "sv/gd/page1/CityTemplates2\nuntil 10 " + detail + "detect\nscreen\n";
-    script += "press " + detail + "hold/btn\n";
+    script += "press " + map + "sv/gd/page1/CityTemplates2\nuntil 10 " + detail + "detectBtn\nscreen\n";
+    script += "press " + detail + "holdObj/btn\n";
     script += "until 60 ui/battle/battle_view\nuntil 240 /Main/ui/battle/battle_result_view\nwait 3\nviews\n";
     // Past the result the map opens again inside the battle scene; closing it leads home.
     script += "press /Main/ui/battle/battle_result_view/bg\nuntil 30 " + map + "btnClose\nstate\n";
@@ -39,11 +39,11 @@ TEST(CenterCityLocalRun, TheHubsCardLeadsToTheMapWhoseHeldCityIsAttackedInBattle
     TestSupport::ExpectInOrder(
         out,
         {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card9",
-         "shown \"" + map + "sv/gd/page1/CityTemplates2/masterObj/lbName\"", "shown \"" + detail + "detect\"",
-         "pressed " + detail + "hold/btn", "shown \"ui/battle/battle_view\"",
-         "shown \"/Main/ui/battle/battle_result_view\"", "opened ui/center_city/center_city_view",
-         "scene battle", "closed ui/center_city/center_city_view", "shown \"/Main/ui/mainui/main_ui_view\"",
-         "scene home_new"});
+         "shown \"" + map + "sv/gd/page1/CityTemplates2/masterObj/lbName\"",
+         "shown \"" + detail + "detectBtn\"", "pressed " + detail + "holdObj/btn",
+         "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
+         "opened ui/center_city/center_city_view", "scene battle", "closed ui/center_city/center_city_view",
+         "shown \"/Main/ui/mainui/main_ui_view\"", "scene home_new"});
     // The map's slot named the holder; the detail screen the holder and the city.
     const size_t dump = out.find("> screen");
     ASSERT_NE(dump, std::string::npos) << out;

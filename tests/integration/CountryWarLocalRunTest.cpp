@@ -43,8 +43,8 @@ TEST(CountryWarLocalRun, AChosenCountryLeadsToTheScoreStageWhoseOpponentIsBeaten
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card12\n"
         "until 30 " +
         main + "jifenWar/enableObj/labelTime\nviews\n";
-    script += "press " + main + "jifenWar\nuntil 30 " + choice + "Shu/bg\nscreen\n";
-    script += "press " + choice + "Shu/bg\nuntil 30 " + select + "\npress " + select + "\n";
+    script += "press " + main + "jifenWar\nuntil 30 " + choice + "Shu/bgShu\nscreen\n";
+    script += "press " + choice + "Shu/bgShu\nuntil 30 " + select + "\npress " + select + "\n";
     script += "until 30 " + jifen + "opponentGO/slot0/msgGO/nameLabel Cao\nscreen\n";
     script += "press " + jifen + "opponentGO/slot0\n";
     script += "until 60 ui/server_war/server_war_loading_view\nscreen\n";
@@ -61,15 +61,17 @@ TEST(CountryWarLocalRun, AChosenCountryLeadsToTheScoreStageWhoseOpponentIsBeaten
         out,
         {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card12",
          "shown \"" + main + "jifenWar/enableObj/labelTime\"", "pressed " + main + "jifenWar",
-         "shown \"" + choice + "Shu/bg\"", "pressed " + select,
+         "shown \"" + choice + "Shu/bgShu\"", "pressed " + select,
          "shown \"" + jifen + "opponentGO/slot0/msgGO/nameLabel Cao\"",
          "pressed " + jifen + "opponentGO/slot0", "shown \"ui/server_war/server_war_loading_view\"",
          "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
          "shown \"" + jifen + "bottomDescLabel\"", "pressed " + jifen + "btnShop", "shown \"" + good + "\""});
     // The loading view named both sides.
-    EXPECT_NE(out.find("server_war_loading_view/core/left/name  UILabel  text=\"Ann\""), std::string::npos)
+    EXPECT_NE(out.find("server_war_loading_view/core/left/leftName  UILabel  text=\"Ann\""),
+              std::string::npos)
         << out;
-    EXPECT_NE(out.find("server_war_loading_view/core/right/name  UILabel  text=\"Cao\""), std::string::npos)
+    EXPECT_NE(out.find("server_war_loading_view/core/right/rightName  UILabel  text=\"Cao\""),
+              std::string::npos)
         << out;
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(

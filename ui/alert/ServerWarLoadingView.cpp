@@ -22,7 +22,7 @@ void ServerWarLoadingView::InitFixedObjects() {
     m_current = 0;
     m_progress = 0;
     ShowProgress();
-    for (const char* side : {"core/left/bg", "core/right/bg"})
+    for (const char* side : {"core/left/leftBg", "core/right/rightBg"})
         if (auto* t = bind.TryGet<Engine::UITexture>(side)) {
             GameBase::Language::Language::Load(SideBackground);
             t->mainTexture(SideBackground);
@@ -30,8 +30,12 @@ void ServerWarLoadingView::InitFixedObjects() {
     ShowSides();
 }
 
-void ServerWarLoadingView::SetSides(const Side& mine, const Side& enemy) {
-    m_sides = {mine, enemy};
+void ServerWarLoadingView::SetData(const std::string& myPlayerName, const std::string& myServerName,
+                                   uint64_t myPower, uint32_t myPhotoId, const std::string& enemyPlayerName,
+                                   const std::string& enemyServerName, uint64_t enemyPower,
+                                   uint32_t enemyPhotoId) {
+    m_sides = {Side{myPlayerName, myServerName, myPower, myPhotoId},
+               Side{enemyPlayerName, enemyServerName, enemyPower, enemyPhotoId}};
     ShowSides();
 }
 
@@ -39,17 +43,19 @@ void ServerWarLoadingView::ShowSides() {
     if (!gameObject())
         return;
     Engine::UIBinder bind(gameObject());
-    const char* roots[] = {"core/left", "core/right"};
+    // Each side's controls are named after it: "leftName" under "core/left", "rightName" under "core/right".
+    const char* sides[] = {"left", "right"};
     for (size_t i = 0; i < m_sides.size(); ++i) {
-        const std::string root = roots[i];
-        if (auto* l = bind.TryGet<Engine::UILabel>(root + "/name"))
+        const std::string side = sides[i];
+        const std::string root = "core/" + side + "/" + side;
+        if (auto* l = bind.TryGet<Engine::UILabel>(root + "Name"))
             l->text(m_sides[i].name);
-        if (auto* l = bind.TryGet<Engine::UILabel>(root + "/server"))
+        if (auto* l = bind.TryGet<Engine::UILabel>(root + "Server"))
             l->text(m_sides[i].server);
-        if (auto* l = bind.TryGet<Engine::UILabel>(root + "/power"))
+        if (auto* l = bind.TryGet<Engine::UILabel>(root + "Power"))
             l->text(std::to_string(m_sides[i].fightingCapacity));
         if (showPortrait && m_sides[i].photoId != 0)
-            for (const char* part : {"/avatarFg", "/avatarBg"})
+            for (const char* part : {"AvatarFg", "AvatarBg"})
                 if (Engine::SceneObject* o = gameObject()->Find(root + part))
                     showPortrait(o, m_sides[i].photoId);
     }
@@ -80,12 +86,12 @@ void ServerWarLoadingView::CurrentNum(int32_t value) {
         Progress(static_cast<float>(m_current) / static_cast<float>(m_total));
 }
 
-void ServerWarLoadingView::SetCurrNum(int32_t count) {
-    CurrentNum(m_current + count);
+void ServerWarLoadingView::SetCurrNum(int32_t currNum) {
+    CurrentNum(m_current + currNum);
 }
 
-void ServerWarLoadingView::SetTotalNum(int32_t count) {
-    m_total += count;
+void ServerWarLoadingView::SetTotalNum(int32_t totalNum) {
+    m_total += totalNum;
 }
 
 void ServerWarLoadingView::Clear() {

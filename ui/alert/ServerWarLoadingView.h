@@ -18,9 +18,10 @@ class UIProgressBar;
 namespace Zel::UI {
 
 // The loading view of the country war's battles ("ui/server_war/server_war_loading_view"): both sides'
-// server, name, power and half-body portrait over the preload's progress bar ("core/slider") and its
-// percentage ("core/progressLabel"). The progress never goes back: a lower value (after a Clear or a raised
-// total) leaves bar and label as they are; a step counted while the total is 0 moves nothing.
+// server, name, power and half-body portrait ("core/left/leftName" ... "core/right/rightAvatarFg") over the
+// preload's progress bar ("core/slider") and its percentage ("core/progressLabel"). The progress never goes
+// back: a lower value (after a Clear or a raised total) leaves bar and label as they are; a step counted
+// while the total is 0 moves nothing.
 class ServerWarLoadingView final : public BaseView, public Component::ILoadingView {
     ZEL_COMPONENT(ServerWarLoadingView)
 
@@ -40,20 +41,22 @@ public:
     ZEL_HOOK static thread_local std::function<bool(Engine::SceneObject* texture, uint32_t heroId)>
         showPortrait;
 
-    void SetSides(const Side& mine, const Side& enemy);
+    void SetData(const std::string& myPlayerName, const std::string& myServerName, uint64_t myPower,
+                 uint32_t myPhotoId, const std::string& enemyPlayerName, const std::string& enemyServerName,
+                 uint64_t enemyPower, uint32_t enemyPhotoId);
     const Side& Mine() const { return m_sides[0]; }
     const Side& Enemy() const { return m_sides[1]; }
 
     int32_t TotalNum() const override { return m_total; }
     void TotalNum(int32_t value) { m_total = value; }
-    int32_t CurrNum() const { return m_current; }
+    int32_t CurrentNum() const { return m_current; }
     // Stores the count and sets the progress to count / total.
     void CurrentNum(int32_t value);
     float Progress() const { return m_progress; }
     void Progress(float value);
     std::string ProgressText() const;
-    void SetCurrNum(int32_t count) override;
-    void SetTotalNum(int32_t count) override;
+    void SetCurrNum(int32_t currNum) override;
+    void SetTotalNum(int32_t totalNum) override;
     void Clear() override;
 
 protected:

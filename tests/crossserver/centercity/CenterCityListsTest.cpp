@@ -44,7 +44,7 @@ TEST(CenterCityBattleInfoView, RowsAndTheRecyclingLayoutFollowTheLogsLength) {
         auto* view = w.ui->Get<CenterCityBattleInfoView>(CenterCityBattleInfoView::PrefabPath);
         ASSERT_TRUE(view) << c.records;
         EXPECT_EQ(view->RowCount(), c.rows) << c.records;
-        Engine::SceneObject* rows = w.In(CenterCityBattleInfoView::PrefabPath, "core/list/rows");
+        Engine::SceneObject* rows = w.In(CenterCityBattleInfoView::PrefabPath, "core/svItems/wrapItems");
         auto* wrap = rows->GetComponent<Engine::UICustomWrapContent>();
         EXPECT_EQ(wrap != nullptr, c.wraps) << c.records;
         if (wrap) {
@@ -62,7 +62,7 @@ TEST(CenterCityBattleInfoView, AnEmptyLoserIsNamedAsAnEmptyCity) {
     CrossServerWorld w;
     Log(w, 1, true);
     w.Step();
-    Engine::SceneObject* rows = w.In(CenterCityBattleInfoView::PrefabPath, "core/list/rows");
+    Engine::SceneObject* rows = w.In(CenterCityBattleInfoView::PrefabPath, "core/svItems/wrapItems");
     ASSERT_TRUE(rows && !rows->children().empty());
     auto* row = rows->children()[0]->GetComponent<CenterCityBattleInfoTemplate>();
     ASSERT_TRUE(row);
@@ -100,7 +100,9 @@ TEST(CenterCityEnemyListView, SearchesWaitForTheirReplyAndTheScreenClosesOnce) {
     ASSERT_TRUE(view);
     view->ClickSearchBtn();
     EXPECT_EQ(w.Sent<P::Client2Lobby_EnemyPlayer_Req>().size(), 1u) << "an empty input sends nothing";
-    w.In(CenterCityEnemyListView::PrefabPath, "core/input")->GetComponent<Engine::UIInput>()->value("Bo");
+    w.In(CenterCityEnemyListView::PrefabPath, "core/inputSearch")
+        ->GetComponent<Engine::UIInput>()
+        ->value("Bo");
     view->ClickSearchBtn();
     view->ClickSearchBtn();
     EXPECT_EQ(w.Sent<P::Client2Lobby_EnemyPlayer_Req>().size(), 2u) << "one search at a time";

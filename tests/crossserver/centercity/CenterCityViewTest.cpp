@@ -101,18 +101,18 @@ TEST(CenterCityDetailView, AnEmptyCityIsTakenAndAHeldOneAttackedWithinTheLevelLi
     w.CityList({w.City(102, w.Master(77, 2, 5, CrossServerWorld::Noon - 1800, 3600))});
     CenterCityDetailView* view = Detail(w, 101);
     ASSERT_TRUE(view);
-    EXPECT_FALSE(view->Shows("core/master"));
-    EXPECT_FALSE(view->Shows("core/detect"));
-    EXPECT_TRUE(view->Shows("core/hold"));
-    EXPECT_EQ(view->Text("core/hold/cost"), "3");
-    EXPECT_EQ(view->Text("core/holdTime"), Zel::UI::TimeUtil::FormatTimeToHMS(0));
-    EXPECT_EQ(view->Sprite("core/chests/chest0/pic"), "icon_baoxiang_guan1");
+    EXPECT_FALSE(view->Shows("core/masterObj"));
+    EXPECT_FALSE(view->Shows("core/detectBtn"));
+    EXPECT_TRUE(view->Shows("core/holdObj"));
+    EXPECT_EQ(view->Text("core/holdObj/lbHoldCost"), "3");
+    EXPECT_EQ(view->Text("core/lbHoldTime"), Zel::UI::TimeUtil::FormatTimeToHMS(0));
+    EXPECT_EQ(view->Sprite("core/containerMiddleObj/chest0/pic"), "icon_baoxiang_guan1");
     view->ClickHoldBtn();
     ASSERT_EQ(w.Sent<P::Client2Lobby_HoldCity_Req>().size(), 1u);
 
     view->SetInfo(w.cities->CityInfoDic().at(102), 20);
     EXPECT_FLOAT_EQ(view->HarvestCount(), 120.f);
-    EXPECT_TRUE(view->Shows("core/detect"));
+    EXPECT_TRUE(view->Shows("core/detectBtn"));
     view->ClickHoldBtn();
     ASSERT_EQ(w.Sent<P::Client2Lobby_AttackCity_Req>().size(), 1u);
     EXPECT_TRUE(w.cities->IsAttackSameGuildMember) << "a guild mate's city may be attacked";
@@ -142,20 +142,20 @@ TEST(CenterCityDetailView, MyCityOffersEachExtensionInTurnThenOnlyTheGiveUp) {
         w.City(101, w.Master(CrossServerWorld::Me, 1, 0, CrossServerWorld::Noon - 3600, 3600)));
     CenterCityDetailView* view = Detail(w, 101);
     ASSERT_TRUE(view);
-    EXPECT_TRUE(view->Shows("core/holded/extend"));
-    EXPECT_EQ(view->Sprite("core/chests/chest0/pic"), "icon_baoxiang_kai1")
+    EXPECT_TRUE(view->Shows("core/holdedObj/extendObj"));
+    EXPECT_EQ(view->Sprite("core/containerMiddleObj/chest0/pic"), "icon_baoxiang_kai1")
         << "opens exactly at its threshold";
-    EXPECT_EQ(view->Sprite("core/chests/chest1/pic"), "icon_baoxiang_guan2");
+    EXPECT_EQ(view->Sprite("core/containerMiddleObj/chest1/pic"), "icon_baoxiang_guan2");
     view->ClickExtendBtn();
     P::Lobby2Client_AddHoldTime_Ret extended;
     extended.set_ret(0);
     extended.set_total_time(5400);
     w.Deliver(P::LOBBY2CLIENT_ADD_HOLD_TIME_RET, extended);
-    EXPECT_TRUE(view->Shows("core/holded/extend"));
+    EXPECT_TRUE(view->Shows("core/holdedObj/extendObj"));
     view->ClickExtendBtn();
     extended.set_total_time(7200);
     w.Deliver(P::LOBBY2CLIENT_ADD_HOLD_TIME_RET, extended);
-    EXPECT_FALSE(view->Shows("core/holded/extend"));
+    EXPECT_FALSE(view->Shows("core/holdedObj/extendObj"));
     view->ClickExtendBtn();
     auto asks = w.Sent<P::Client2Lobby_AddHoldTime_Req>();
     ASSERT_EQ(asks.size(), 2u);
@@ -199,57 +199,62 @@ TEST(CenterCityDetailView, AHeldCityShowsTheAttacksLeftTheChestTipsAndTheDetectP
     CenterCityDetailView* view = Detail(w, 101);
     ASSERT_TRUE(view);
     const std::pair<const char*, uint32_t> words[] = {
-        {"core/master/title", 19380014},        {"core/harvest/title", 19380015},
-        {"core/reward/title", 19380016},        {"core/reward/rewardTitle", 19380017},
-        {"core/holdTimeTitle", 19380018},       {"core/hold/btn/label", 19380019},
-        {"core/holded/giveUp/label", 19380021}, {"core/holded/extend/costTitle", 10140040},
+        {"core/masterObj/lbHolder", 19380014},
+        {"core/harvest/lbHarvest", 19380015},
+        {"core/reward/lbReward", 19380016},
+        {"core/reward/lbRewardTitle", 19380017},
+        {"core/lbHoldTimeTitle", 19380018},
+        {"core/holdObj/btn/lbHold", 19380019},
+        {"core/holdedObj/giveUpBtn/lbGiveUpHold", 19380021},
+        {"core/holdedObj/extendObj/lbCost", 10140040},
     };
     for (const auto& [part, word] : words) EXPECT_EQ(view->Text(part), w.Word(word)) << part;
     const Zel::Game::GameResData yield(Zel::Game::EGameResType::RES, 155, 10);
     const Zel::Game::GameResData gold(Zel::Game::EGameResType::RES, 103, 3);
-    EXPECT_EQ(view->Sprite("core/harvest/icon"), Zel::UI::GameResUtil::GetGameResIcon(yield));
-    EXPECT_EQ(view->Sprite("core/reward/icon"), Zel::UI::GameResUtil::GetGameResIcon(yield));
-    EXPECT_EQ(view->Sprite("core/hold/costIcon"), Zel::UI::GameResUtil::GetGameResIcon(gold));
+    EXPECT_EQ(view->Sprite("core/harvest/spHarvest"), Zel::UI::GameResUtil::GetGameResIcon(yield));
+    EXPECT_EQ(view->Sprite("core/reward/spReward"), Zel::UI::GameResUtil::GetGameResIcon(yield));
+    EXPECT_EQ(view->Sprite("core/holdObj/spHoldCost"), Zel::UI::GameResUtil::GetGameResIcon(gold));
 
     // 0 bought + 5 a day - 2 used.
-    ASSERT_TRUE(view->Shows("core/remainTimes"));
-    EXPECT_EQ(view->Text("core/remainTimes"),
+    ASSERT_TRUE(view->Shows("core/lbRemainDetectTimes"));
+    EXPECT_EQ(view->Text("core/lbRemainDetectTimes"),
               w.Word(CenterCityDetailView::WordAttacksLeft) +
                   Language::GetLanguageById(CenterCityDetailView::WordAttacksOfDay, 3, 5u));
-    EXPECT_FALSE(view->Shows("core/chests"));
+    EXPECT_FALSE(view->Shows("core/containerMiddleObj"));
     P::LOBBY2CLIENT_BuyPriceTimes_Ret bought;
     bought.set_ret(0);
     bought.set_type(static_cast<P::eRefershType>(Zel::Game::ERefershType::AttackCity));
     bought.set_value(2);
     w.Deliver(P::LOBBY2CLIENT_BUYPRICETIMES_RET, bought);
-    EXPECT_EQ(view->Text("core/remainTimes"),
+    EXPECT_EQ(view->Text("core/lbRemainDetectTimes"),
               w.Word(CenterCityDetailView::WordAttacksLeft) +
                   Language::GetLanguageById(CenterCityDetailView::WordAttacksOfDay, 5, 5u));
 
     // Chest 1 (20 gold) while pressed.
     view->ClickPress(1);
-    ASSERT_TRUE(view->Shows("core/chests/boxTips"));
-    EXPECT_EQ(view->Text("core/chests/boxTips/count"), "20");
+    ASSERT_TRUE(view->Shows("core/containerMiddleObj/BoxTips"));
+    EXPECT_EQ(view->Text("core/containerMiddleObj/BoxTips/boxGetLabel"), "20");
     EXPECT_EQ(
-        view->Sprite("core/chests/boxTips/icon"),
+        view->Sprite("core/containerMiddleObj/BoxTips/boxSprite"),
         Zel::UI::GameResUtil::GetGameResIcon(Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 20)));
-    EXPECT_FLOAT_EQ(view->gameObject()->Find("core/chests/boxTips")->localPosition().x, 330.f);
+    EXPECT_FLOAT_EQ(view->gameObject()->Find("core/containerMiddleObj/BoxTips")->localPosition().x, 330.f);
     view->ClickRelease();
-    EXPECT_FALSE(view->Shows("core/chests/boxTips"));
+    EXPECT_FALSE(view->Shows("core/containerMiddleObj/BoxTips"));
     view->ClickPress(7);  // no such chest
-    EXPECT_FALSE(view->Shows("core/chests/boxTips"));
+    EXPECT_FALSE(view->Shows("core/containerMiddleObj/BoxTips"));
 
     P::CenterCity detected = w.City(101, w.Master(77, 2, 5, CrossServerWorld::Noon - 1800, 3600));
     w.cities->ShowDetectCityHandler.Invoke(detected);
-    ASSERT_TRUE(view->Shows("core/detectInfo"));
-    EXPECT_EQ(view->Text("core/detectInfo/title"), w.Word(19380039));
-    EXPECT_EQ(view->Text("core/detectInfo/nowTitle"), w.Word(19380041));
-    EXPECT_EQ(view->Text("core/detectInfo/canGetTitle"), w.Word(19380042));
-    EXPECT_EQ(view->Text("core/detectInfo/btnOk/label"), w.Word(10010001));
-    EXPECT_EQ(view->Sprite("core/detectInfo/rewardIcon2"), view->Sprite("core/detectInfo/rewardIcon"));
-    EXPECT_EQ(view->Sprite("core/detectInfo/rewardIcon"), Zel::UI::GameResUtil::GetGameResIcon(yield));
+    ASSERT_TRUE(view->Shows("core/DetectInfoObj"));
+    EXPECT_EQ(view->Text("core/DetectInfoObj/lbDetectTitle"), w.Word(19380039));
+    EXPECT_EQ(view->Text("core/DetectInfoObj/lbDetectNowRewardTitle"), w.Word(19380041));
+    EXPECT_EQ(view->Text("core/DetectInfoObj/lbDetectCanGetTitle"), w.Word(19380042));
+    EXPECT_EQ(view->Text("core/DetectInfoObj/btnOk/lbDetectOkBtn"), w.Word(10010001));
+    EXPECT_EQ(view->Sprite("core/DetectInfoObj/spDetectReward2"),
+              view->Sprite("core/DetectInfoObj/spDetectReward"));
+    EXPECT_EQ(view->Sprite("core/DetectInfoObj/spDetectReward"), Zel::UI::GameResUtil::GetGameResIcon(yield));
     view->ClickCloseDetectView();
-    EXPECT_FALSE(view->Shows("core/detectInfo"));
+    EXPECT_FALSE(view->Shows("core/DetectInfoObj"));
 
     view->ClickClose();
     EXPECT_TRUE(w.ui->IsOpen(CenterCityDetailView::m_strPrefabPath)) << "the closing animation runs first";
@@ -558,7 +563,7 @@ TEST(CenterCityEnemyRows, ACityGivesItsStarsAndAJumpToItsPageAndNoCityNeither) {
     w.Deliver(P::LOBBY2CLIENT_ENEMY_PLAYER_RET, all);
     w.Step();
     const std::string path = CenterCityEnemyListView::PrefabPath;
-    Engine::SceneObject* rows = w.In(path, "core/all/rows");
+    Engine::SceneObject* rows = w.In(path, "core/svItemsAll/wrapItemsAll");
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->children().size(), 3u);
     auto part = [&](size_t row, const std::string& name) { return rows->children()[row]->Find(name); };

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
 #include "ui/alert/ServerWarLoadingView.h"
 #include "ui/util/TimeUtil.h"
@@ -133,8 +134,8 @@ TEST(SelectCountryView, ACardAsksNamingItsCountryAndTheConfirmSendsTheChoice) {
     W w;
     auto* view = w.ui->Open<SelectCountryView>(SelectCountryView::PREFAB_PATH);
     w.Step();
-    EXPECT_EQ(Text(view->gameObject(), "core/Shu/label"), w.Word(14810022));
-    EXPECT_EQ(Text(view->gameObject(), "core/Wu/labelT"), w.Word(100100513));
+    EXPECT_EQ(Text(view->gameObject(), "core/Shu/labelShu"), w.Word(14810022));
+    EXPECT_EQ(Text(view->gameObject(), "core/Wu/labelWuT"), w.Word(100100513));
     view->ClickCountry(ECountry::Shu);
     EXPECT_EQ(w.ConfirmText(), Language::GetLanguageById(14810026, w.Word(100100502)));
     view->SelectCountryConfirm();
@@ -186,12 +187,12 @@ TEST(JifenView, OutsideTheRunningStageTheTopOfEachCountryShows) {
     w.OpenJifen();
     EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));
     EXPECT_FALSE(Shown(w.view->gameObject(), "core/opponentGO"));
-    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Shu/label"), "s2\np22");
-    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Wu/label"), w.Word(14810143));
+    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Shu/labelShu"), "s2\np22");
+    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Wu/labelWu"), w.Word(14810143));
     // Each top player's own flag; none without a nationality or without a top player.
-    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Shu/nationalSprite"), 1);
-    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wei/nationalSprite"), 0);
-    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wu/nationalSprite"), 0);
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Shu/nationalSpriteShu"), 1);
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wei/nationalSpriteWei"), 0);
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wu/nationalSpriteWu"), 0);
     // An opponent list while not running changes nothing.
     w.war->JifenOpponentList({W::Player(9)});
     EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));
@@ -204,7 +205,7 @@ TEST(JifenView, TheCountsAndTheBottomLine) {
     w.game->SetRefreshCount(Zel::Game::ERefershType::JifenChallengeTimes, 8);
     w.OpenJifen();
     Engine::SceneObject* v = w.view->gameObject();
-    EXPECT_EQ(Text(v, "core/btnRefresh/label"), Language::GetLanguageById(14810056, int64_t{1}));
+    EXPECT_EQ(Text(v, "core/btnRefresh/btnLabelRefresh"), Language::GetLanguageById(14810056, int64_t{1}));
     EXPECT_FALSE(Shown(v, "core/refreshCostGO"));
     EXPECT_EQ(Text(v, "core/challengeGroup/challengeCountLabel"),
               Language::GetLanguageById(14810054, int64_t{-3}));
@@ -222,7 +223,7 @@ TEST(JifenView, TheCountsAndTheBottomLine) {
     EXPECT_TRUE(fits()) << bg->width() << "x" << bg->height();
     EXPECT_GT(bg->width(), shortWidth);
     w.game->SetRefreshCount(Zel::Game::ERefershType::JifenFreeRefreshTimes, 2);
-    EXPECT_EQ(Text(v, "core/btnRefresh/label"), w.Word(14810057));
+    EXPECT_EQ(Text(v, "core/btnRefresh/btnLabelRefresh"), w.Word(14810057));
     EXPECT_TRUE(Shown(v, "core/refreshCostGO"));
     EXPECT_EQ(Text(v, "core/bottomDescLabel"), Language::GetLanguageById(14810055, 0u, 0u, w.Word(14810062)));
     w.war->JifenRank(3);
@@ -278,7 +279,7 @@ TEST(ServerWarLoadingView, TheProgressRisesOnlyAndAZeroTotalMovesNothing) {
     view->SetCurrNum(1);
     EXPECT_NEAR(view->Progress(), 0.075f, 1e-6);
     EXPECT_EQ(view->TotalNum(), 80);
-    EXPECT_EQ(view->CurrNum(), 4);
+    EXPECT_EQ(view->CurrentNum(), 4);
     view->Clear();
     EXPECT_NEAR(view->Progress(), 0.075f, 1e-6);
     view->Progress(0.2f);
@@ -288,6 +289,24 @@ TEST(ServerWarLoadingView, TheProgressRisesOnlyAndAZeroTotalMovesNothing) {
     EXPECT_EQ(Text(v, "core/progressLabel"), "100%");
     auto* bar = v->Find("core/slider")->GetComponent<Engine::UIProgressBar>();
     EXPECT_EQ(bar->value(), 1.0f);
+}
+
+TEST(ServerWarLoadingView, EachSideShowsItsServerNameAndPowerOverTheDottedBackground) {
+    W w;
+    auto* view = w.ui->Open<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PATH,
+                                                           Zel::UI::EUILayer::Loading);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* v = view->gameObject();
+    view->SetData("Ann", "S1", 1200, 101, "Cao", "S7", 3400, 102);
+    const std::pair<const char*, const char*> labels[] = {
+        {"core/left/leftName", "Ann"},   {"core/left/leftServer", "S1"},   {"core/left/leftPower", "1200"},
+        {"core/right/rightName", "Cao"}, {"core/right/rightServer", "S7"}, {"core/right/rightPower", "3400"},
+    };
+    for (const auto& [part, text] : labels) EXPECT_EQ(Text(v, part), text) << part;
+    for (const char* bg : {"core/left/leftBg", "core/right/rightBg"})
+        EXPECT_EQ(v->Find(bg)->GetComponent<Engine::UITexture>()->mainTexture(),
+                  Zel::UI::ServerWarLoadingView::SideBackground)
+            << bg;
 }
 
 }  // namespace

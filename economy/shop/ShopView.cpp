@@ -100,10 +100,13 @@ void ShopView::Awake() {
     for (auto* t : {leftTemplateTabs.get(), templateTabs.get(), UnchartedShopTemplateTabs.get()})
         Show(t, false);
     Text(markBtnLabel, Language::GetLanguageById(10100819));
-    if (auto* bg = b.TryGet<Engine::UITexture>("core/bgTex"))
-        bg->mainTexture(std::string("texture/") + TEXTURE_BG_1);
-    if (auto* bg = b.TryGet<Engine::UITexture>("core/bgHero"))
-        bg->mainTexture(std::string("texture/") + TEXTURE_BG_2);
+    // The backgrounds come through the language loader: an edition may ship its own.
+    for (const auto& [path, name] :
+         {std::pair{"core/bgTex", TEXTURE_BG_1}, std::pair{"core/bgHero", TEXTURE_BG_2}})
+        if (auto* bg = b.TryGet<Engine::UITexture>(path)) {
+            const std::string texture = std::string("texture/") + name;
+            bg->mainTexture(Language::Load(texture) ? texture : std::string());
+        }
     if (goods)
         goods->onBuy = [this](const Model::GoodsInfo& g) { ClickShopBuyGoodsHandler(g); };
     RegisterMessage("ClickShopRefreshHandler",

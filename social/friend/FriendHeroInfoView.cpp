@@ -29,8 +29,11 @@ using GameBase::Language::Language;
 using Hero::Model::HeroInfo;
 
 void FriendHeroInfoView::Awake() {
-    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture(std::string("texture/") + TEXTURE_BG_1);
+    // Through the language loader: an edition may ship its own background.
+    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg")) {
+        const std::string texture = std::string("texture/") + TEXTURE_BG_1;
+        bg->mainTexture(Language::Load(texture) ? texture : std::string());
+    }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (Engine::SceneObject* node = gameObject()->Find("core/effectNode"))
             ui->AddEffect(node, "ui_wujiangbeijing", gameObject(), true);

@@ -29,6 +29,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/LanguageTexture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -101,12 +102,10 @@ void ShopView::Awake() {
         Show(t, false);
     Text(markBtnLabel, Language::GetLanguageById(10100819));
     // The backgrounds come through the language loader: an edition may ship its own.
-    for (const auto& [path, name] :
-         {std::pair{"core/bgTex", TEXTURE_BG_1}, std::pair{"core/bgHero", TEXTURE_BG_2}})
-        if (auto* bg = b.TryGet<Engine::UITexture>(path)) {
-            const std::string texture = std::string("texture/") + name;
-            bg->mainTexture(Language::Load(texture) ? texture : std::string());
-        }
+    UI::ShowLanguageTexture(b.TryGet<Engine::UITexture>("core/bgTex"),
+                            std::string("texture/") + TEXTURE_BG_1);
+    UI::ShowLanguageTexture(b.TryGet<Engine::UITexture>("core/bgHero"),
+                            std::string("texture/") + TEXTURE_BG_2);
     if (goods)
         goods->onBuy = [this](const Model::GoodsInfo& g) { ClickShopBuyGoodsHandler(g); };
     RegisterMessage("ClickShopRefreshHandler",

@@ -114,7 +114,7 @@ void FindResView::SetInfo() {
     if (grid && templateRow) {
         UI::TransformUtil::ClearChildren(grid.get(), true);
         if (p)
-            for (const DiaoChanRewardProxy::RetrieveStateInfo& entry : p->retrieveStates) {
+            for (const DiaoChanRewardProxy::RetrieveStateInfo& entry : p->RetrieveStateList()) {
                 Engine::SceneObject* row = Engine::SceneObject::Instantiate(templateRow.get(), grid.get());
                 row->SetActive(true);
                 if (auto* t = row->GetComponent<FindResTemplate>())
@@ -125,7 +125,7 @@ void FindResView::SetInfo() {
         if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("scrollView"))
             scroll->ResetPosition();
     }
-    isAllGet = p && std::any_of(p->retrieveStates.begin(), p->retrieveStates.end(),
+    isAllGet = p && std::any_of(p->RetrieveStateList().begin(), p->RetrieveStateList().end(),
                                 [](const auto& s) { return s.state == 0; });
     Shade(onKeyFreeGet.get(), freeBtnSprite.get(), isAllGet);
     Shade(onKeyDiamondGet.get(), diamondBtnSptrite.get(), isAllGet);
@@ -144,7 +144,7 @@ std::optional<uint32_t> FindResView::OneKeyDiamondCost() {
     if (!p || !row)
         return std::nullopt;
     uint64_t cost = 0;
-    for (const DiaoChanRewardProxy::RetrieveStateInfo& entry : p->retrieveStates) {
+    for (const DiaoChanRewardProxy::RetrieveStateInfo& entry : p->RetrieveStateList()) {
         if (entry.state != 0)
             continue;
         const uint32_t* price = row->DiamondCost(static_cast<EFindResType>(entry.retrieveActivity));
@@ -199,7 +199,7 @@ void FindResTemplate::SetInfo(EFindResType type) {
     FillRewardIcons(gameObject()->Find("resRoot"), row->GetRewardList(FindrewardData::DiamondGroup, type),
                     50);
     if (const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance())
-        for (const auto& entry : p->retrieveStates)
+        for (const auto& entry : p->RetrieveStateList())
             if (entry.retrieveActivity == index)
                 _currState = entry.state;
     const bool open = _currState == 0;

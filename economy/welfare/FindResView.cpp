@@ -163,10 +163,12 @@ void FindResView::OneKeyDiamondFindHandler() {
         GameBase::MDebug::LogWarning("one-key diamond retrieval without a price for the player's level");
         return;
     }
-    ConfirmDiamonds(*cost, [] {
-        if (auto* c = Requests())
-            c->DoGetAllRetrieveReward(1);
-    });
+    ConfirmDiamonds(*cost, &FindResView::SeedGetDiamondMessage);
+}
+
+void FindResView::SeedGetDiamondMessage() {
+    if (auto* c = Requests())
+        c->DoGetAllRetrieveReward(1);
 }
 
 void FindResView::GetFindRes(const std::vector<Game::GameResData>& rewards) {
@@ -179,33 +181,47 @@ void FindResView::GetFindRes(const std::vector<Game::GameResData>& rewards) {
 // --- one row
 
 void FindResTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickFreeFindHandler", [this](const Engine::MessageArg&) { ClickFreeFindHandler(); });
     RegisterMessage("ClickDiamondHandler", [this](const Engine::MessageArg&) { ClickDiamondHandler(); });
 }
 
-void FindResTemplate::SetInfo(EFindResType type) {
-    eFindResType = type;
+// A row may be filled under a hidden tab, before it wakes: it finds its parts on first use.
+void FindResTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("freeFind/Label"), Language::GetLanguageById(WordFree));
-    SetText(parts.TryGet<Engine::UILabel>("diamondFind/Label"), Language::GetLanguageById(WordDiamond));
-    SetText(parts.TryGet<Engine::UILabel>("findResTitle"), Language::GetLanguageById(WordTitle));
+    moduleTitle = parts.TryGet<Engine::UILabel>("moduleTitle");
+    findResTitle = parts.TryGet<Engine::UILabel>("findResTitle");
+    freeFind = parts.TryGet<Engine::UILabel>("freeFind/Label");
+    diamondFind = parts.TryGet<Engine::UILabel>("diamondFind/Label");
+    freeSprite = parts.TryGet<Engine::UISprite>("freeFind");
+    diamondSprite = parts.TryGet<Engine::UISprite>("diamondFind");
+    resRoot = gameObject()->Find("resRoot");
+}
+
+void FindResTemplate::SetInfo(EFindResType type) {
+    Bind();
+    eFindResType = type;
+    SetText(freeFind.get(), Language::GetLanguageById(WordFree));
+    SetText(diamondFind.get(), Language::GetLanguageById(WordDiamond));
+    SetText(findResTitle.get(), Language::GetLanguageById(WordTitle));
     auto row = LevelRow();
     if (!row)
         return;
     const auto index = static_cast<uint32_t>(type);
-    SetText(
-        parts.TryGet<Engine::UILabel>("moduleTitle"),
-        index >= 1 && index <= 6 ? Language::GetLanguageById(WordFirstModule + index - 1) : std::string());
-    FillRewardIcons(gameObject()->Find("resRoot"), row->GetRewardList(FindrewardData::DiamondGroup, type),
-                    50);
+    SetText(moduleTitle.get(), index >= 1 && index <= 6
+                                   ? Language::GetLanguageById(WordFirstModule + index - 1)
+                                   : std::string());
+    FillRewardIcons(resRoot.get(), row->GetRewardList(FindrewardData::DiamondGroup, type), 50);
     if (const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance())
         for (const auto& entry : p->RetrieveStateList())
             if (entry.retrieveActivity == index)
                 _currState = entry.state;
     const bool open = _currState == 0;
-    Shade(parts.TryGet<Engine::UILabel>("freeFind/Label"), parts.TryGet<Engine::UISprite>("freeFind"), open);
-    Shade(parts.TryGet<Engine::UILabel>("diamondFind/Label"), parts.TryGet<Engine::UISprite>("diamondFind"),
-          open);
+    Shade(freeFind.get(), freeSprite.get(), open);
+    Shade(diamondFind.get(), diamondSprite.get(), open);
 }
 
 void FindResTemplate::ClickFreeFindHandler() {

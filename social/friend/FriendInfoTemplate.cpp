@@ -42,7 +42,12 @@ void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool on) {
 }
 }  // namespace
 
-void FriendInfoTemplate::Awake() {
+// A row may be filled before it wakes (a farm list fills its rows before showing them): it finds its parts on
+// first use.
+void FriendInfoTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     m_photoSprite = parts.TryGet<Engine::UISprite>("photo");
     m_nameLabel = parts.TryGet<Engine::UILabel>("name");
@@ -73,6 +78,10 @@ void FriendInfoTemplate::Awake() {
     SetLabel(m_disargeeLabel, Language::GetLanguageById(WordRefuse));
     SetLabel(m_removeLabel, Language::GetLanguageById(WordRemove));
     SetLabel(m_addLabel, Language::GetLanguageById(WordAdd));
+}
+
+void FriendInfoTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickPhoto", [this](const Engine::MessageArg&) { ClickPhoto(); });
     RegisterMessage("ClickCollect", [this](const Engine::MessageArg&) { ClickCollect(); });
     RegisterMessage("ClickGive", [this](const Engine::MessageArg&) { ClickGive(); });
@@ -147,6 +156,7 @@ void FriendInfoTemplate::FillCommon(const Protocol::ClientFriendInfo& info) {
 void FriendInfoTemplate::SetFriendInfo(const Protocol::ClientFriendInfo* info, EFriendType type) {
     if (!info || !needRefresh)
         return;
+    Bind();
     m_clientInfo = std::make_shared<const Protocol::ClientFriendInfo>(*info);
     m_type = type;
     FillCommon(*info);
@@ -198,6 +208,7 @@ void FriendInfoTemplate::SetFriendInfo(const Protocol::ClientFriendInfo* info, E
 void FriendInfoTemplate::SetPlantFriendsInfo(const Protocol::ClientFriendInfo* info) {
     if (!info)
         return;
+    Bind();
     m_clientInfo = std::make_shared<const Protocol::ClientFriendInfo>(*info);
     thisCharID = static_cast<uint32_t>(info->charid());
     SetLabel(m_goFriendLabel, Language::GetLanguageById(WordVisitFarm));

@@ -62,6 +62,7 @@ protected:
 private:
     // The six friend buttons with their labels, in a fixed order.
     enum Button : size_t { Collect, Give, Accept, Refuse, Remove, Add, ButtonCount };
+    void Bind();
     void ShowButton(size_t button, bool shown);
     void ShowOnly(std::initializer_list<Button> shown);
     void FillCommon(const Protocol::ClientFriendInfo& info);
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<const Protocol::ClientFriendInfo> m_clientInfo;
     Game::EFriendType m_type = Game::EFriendType::Null;
     bool m_hooked = false;
+    bool m_bound = false;
 };
 
 }  // namespace Zel::Friend::View

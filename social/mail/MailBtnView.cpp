@@ -22,6 +22,14 @@ std::string MailBtnView::TimeText(uint32_t createTime) {
 }
 
 void MailBtnView::Awake() {
+    Bind();
+}
+
+// A row may be filled under a hidden list, before it wakes: it finds its parts on first use.
+void MailBtnView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     m_lbMailTitle = parts.TryGet<Engine::UILabel>("title");
     m_lbMailFrom = parts.TryGet<Engine::UILabel>("from");
@@ -37,6 +45,7 @@ void MailBtnView::SetTempletValue(std::shared_ptr<Model::MailInfo> mail) {
     info = std::move(mail);
     if (!info)
         return;
+    Bind();
     if (lbOperBtn)
         lbOperBtn->text(Language::GetLanguageById(WordOper));
     UpdateStat();
@@ -76,6 +85,7 @@ void MailBtnView::SetTempletValue(std::shared_ptr<Model::MailInfo> mail) {
 void MailBtnView::UpdateStat() {
     if (!info)
         return;
+    Bind();
     if (operBtn)
         operBtn->SetActive(info->isRead);
     if (lbStat) {
@@ -86,6 +96,7 @@ void MailBtnView::UpdateStat() {
 }
 
 void MailBtnView::SetUnReadFlag(bool isRead) {
+    Bind();
     if (m_spNewMail)
         m_spNewMail->SetActive(!isRead);
 }

@@ -40,6 +40,9 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+
+    bool m_bound = false;
     Engine::Ref<Engine::UILabel> m_lbMailTitle, m_lbMailFrom, m_lbMailTime, lbOperBtn, lbStat;
     Engine::Ref<Engine::SceneObject> m_spNewMail, operBtn, iconRoot;
     Engine::Ref<UI::GameResBigView> bigView;

@@ -99,9 +99,20 @@ void ActivityChooseItem::SetData(const Model::ClientData& row, uint32_t type, bo
         }
     }
     ActivityPages::FillRewards(grid.get(), row.sources, 80);
-    uint32_t got = row.rewardGot;
-    if (In(type, {26, 31}))
+    SetBaseLabelStat();
+}
+
+void ActivityChooseItem::SetBaseLabelStat() {
+    if (m_clientData.empty())
+        return;
+    const Model::ClientData& row = m_clientData.front();
+    uint32_t got = 0;
+    if (In(m_type, {1, 17, 18, 32, 41, 42, 45, 59, 60, 62, 63}))
+        got = row.rewardGot;
+    else if (In(m_type, {26, 31}))
         got = row.rewardGot == row.getTime ? 1 : 0;
+    else
+        return;  // the button of any other kind stays as it is
     SetBtnLabelStat([this] { return CheckCondition(); }, got, false, 137000025, 137000028, 137000026);
 }
 

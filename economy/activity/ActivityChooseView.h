@@ -32,6 +32,8 @@ public:
 
     void SetData(const Model::ClientData& row, uint32_t type, bool hasRecharged);
     bool CheckCondition() const;
+    // The claim button by the row's kind and claimed state.
+    void SetBaseLabelStat();
     void ClickButton();
     void SendAwardInfo(int32_t index, int32_t count);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
@@ -100,22 +101,22 @@ void ActivityFundView::Start() {
     if (tabs[chosen])
         tabs[chosen]->Set(true, false);
     currentTabSelectedIndex = static_cast<int32_t>(chosen);
-    m_currentType = static_cast<ActivityFundType>(chosen);
+    currentType_ = static_cast<ActivityFundType>(chosen);
     if (m_data)
-        BuildList(m_currentType, true);
+        BuildList(currentType_, true);
 }
 
 void ActivityFundView::ClickTabToggleHandler(Engine::UIToggle* toggle) {
     if (!toggle || !toggle->value())
         return;
-    if (!m_firstSound)
+    if (hasChosenDefaultTab)
         UI::SoundMgr::PlayUI(gameObject(), UI::EUISoundType::On);
-    m_firstSound = false;
+    hasChosenDefaultTab = true;
     for (size_t k = 0; k < tabs.size(); ++k)
         if (tabs[k].get() == toggle && static_cast<int32_t>(k) != currentTabSelectedIndex) {
             currentTabSelectedIndex = static_cast<int32_t>(k);
-            m_currentType = static_cast<ActivityFundType>(k);
-            BuildList(m_currentType, true);
+            currentType_ = static_cast<ActivityFundType>(k);
+            BuildList(currentType_, true);
         }
 }
 
@@ -125,7 +126,7 @@ void ActivityFundView::SetData(Model::ConstClientActivityPtr data, bool isResetP
         return;
     Show(btnBuy, data->value() == 0);
     Show(lbBought, data->value() != 0);
-    BuildList(m_currentType, isResetPosition);
+    BuildList(currentType_, isResetPosition);
     // The buyer count digit by digit, the last digit first; "0" past its digits.
     const uint32_t n = Model::At(data->everydonevalues(), 0);
     const std::string text = std::to_string(n);
@@ -152,8 +153,13 @@ void ActivityFundView::BuildList(ActivityFundType type, bool isResetPosition) {
     if (!m_data || !m_grid || !m_template)
         return;
     const bool everyOne = type == ActivityFundType::EveryOne;
-    m_hasTempType = true;
-    m_tempType = type;
+    if (tempType != type)
+        m_listPosition.reset();
+    tempType = type;
+    auto* panel = m_scrollView ? m_scrollView->gameObject()->GetComponent<Engine::UIPanel>() : nullptr;
+    if (m_listPosition && m_scrollView)
+        m_listPosition = {m_scrollView->gameObject()->localPosition(),
+                          panel ? panel->clipOffset() : Engine::Vector2{}};
     Show(fundPart, !everyOne);
     Show(lbEveryOne, everyOne);
     Show(lbReward, everyOne);
@@ -183,8 +189,19 @@ void ActivityFundView::BuildList(ActivityFundType type, bool isResetPosition) {
     }
     m_template->SetActive(false);
     m_grid->Reposition();
-    if (isResetPosition && m_scrollView)
+    if (!m_scrollView)
+        return;
+    if (isResetPosition) {
         m_scrollView->ResetPosition();
+        // A refresh of the same tab puts the list back where the player left it.
+        if (m_listPosition) {
+            m_scrollView->gameObject()->localPosition(m_listPosition->first);
+            if (panel)
+                panel->clipOffset(m_listPosition->second);
+        }
+    }
+    m_listPosition = {m_scrollView->gameObject()->localPosition(),
+                      panel ? panel->clipOffset() : Engine::Vector2{}};
 }
 
 std::vector<ActivityFundTemplate*> ActivityFundView::Rows() const {

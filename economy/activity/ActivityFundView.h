@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "economy/activity/ActivityBaseView.h"
 #include "economy/activity/ActivityProxy.h"
+#include "engine/Vector.h"
 
 namespace Engine {
 class SceneObject;
@@ -41,7 +44,7 @@ public:
     void ClickTabToggleHandler(Engine::UIToggle* toggle);
     void ClickBuy();
     void ClickCharge();
-    Model::ActivityFundType currentType() const { return m_currentType; }
+    Model::ActivityFundType currentType() const { return currentType_; }
     // The rows shown, in order.
     std::vector<ActivityFundTemplate*> Rows() const;
 
@@ -52,11 +55,14 @@ protected:
 private:
     void BuildList(Model::ActivityFundType type, bool isResetPosition);
 
-    Model::ActivityFundType m_currentType = Model::ActivityFundType::OpenServer;
-    bool m_hasTempType = false;
-    Model::ActivityFundType m_tempType = Model::ActivityFundType::OpenServer;
+    Model::ActivityFundType currentType_ = Model::ActivityFundType::OpenServer;
+    // The type of the list last built; none before the first.
+    std::optional<Model::ActivityFundType> tempType;
     int32_t currentTabSelectedIndex = -1;
-    bool m_firstSound = true;
+    bool hasChosenDefaultTab = false;
+    // Where the player left the list (scroll view position and clip offset), kept across refreshes of one
+    // tab; none until a list was built, and again after a tab change.
+    std::optional<std::pair<Engine::Vector3, Engine::Vector2>> m_listPosition;
 };
 
 }  // namespace Zel::Activity::View

@@ -23,6 +23,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/LanguageTexture.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::Activity::View {
@@ -93,9 +94,7 @@ void ActivityPages::ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId) 
 void ActivityPages::ShowTexture(Engine::UITexture* texture, const std::string& path) {
     if (!texture)
         return;
-    const auto picture = GameBase::Language::Language::Load(path);
-    const auto size = picture ? Engine::UITexture::PictureSize(picture->bytes) : std::nullopt;
-    texture->mainTexture(picture ? path : std::string(), size ? size->first : 0, size ? size->second : 0);
+    UI::ShowLanguageTexture(texture, path);
 }
 
 void ActivityPages::ShowWords(Engine::SceneObject* root, std::initializer_list<Word> words) {

@@ -56,20 +56,31 @@ public:
     static thread_local ActivityProxy* instance;
     static ActivityProxy* Instance() { return instance; }
 
-    // --- callbacks of the views
-    VOID_VOID_delegate refreshCurrentViewHandle;
-    VOID_VOID_delegate refreshNotActivityHandle;
-    VOID_VOID_delegate showActivityReminderHandle;
-    VOID_VOID_delegate refreshCardStatusDelegate;
-    VOID_VOID_delegate refreshFirstPayHideHandler;
-    Engine::Event<uint32_t, uint32_t, const std::vector<Protocol::ClientSource>&, uint32_t, uint32_t>
-        RefreshTurnTableInfoHandler;
-    Engine::Event<uint32_t, const std::vector<Protocol::PlayerTurntableData>&, uint32_t>
-        RefreshTurnTableRankListHandler;
-    Engine::Event<uint32_t, const std::vector<Protocol::CenterRankInfo>&, uint32_t>
-        RefreshGoldDiamondRankListHandler;
-    VOID_VOID_delegate showRecruitEffectHandler;
-    VOID_VOID_delegate updatePasswordState;
+    // --- callbacks of the views, typed by the handler each one calls
+    using RefreshCurrentView = VOID_VOID_delegate;
+    using RefreshNotActivityView = VOID_VOID_delegate;
+    using ShowActivityReminderDeletate = VOID_VOID_delegate;
+    using RefreshCardStatusDelegate = VOID_VOID_delegate;
+    using RefreshFirstPayHide = VOID_VOID_delegate;
+    using RefreshTurnTableInfo =
+        Engine::Event<uint32_t, uint32_t, const std::vector<Protocol::ClientSource>&, uint32_t, uint32_t>;
+    using RefreshTurnTableRankList =
+        Engine::Event<uint32_t, const std::vector<Protocol::PlayerTurntableData>&, uint32_t>;
+    using RefreshGoldDiamondRankList =
+        Engine::Event<uint32_t, const std::vector<Protocol::CenterRankInfo>&, uint32_t>;
+    using ShowRecruitEffectHandler = VOID_VOID_delegate;
+    using UpdatePasswordState = VOID_VOID_delegate;
+
+    RefreshCurrentView refreshCurrentViewHandle;
+    RefreshNotActivityView refreshNotActivityHandle;
+    ShowActivityReminderDeletate showActivityReminderHandle;
+    RefreshCardStatusDelegate refreshCardStatusDelegate;
+    RefreshFirstPayHide refreshFirstPayHideHandler;
+    RefreshTurnTableInfo RefreshTurnTableInfoHandler;
+    RefreshTurnTableRankList RefreshTurnTableRankListHandler;
+    RefreshGoldDiamondRankList RefreshGoldDiamondRankListHandler;
+    ShowRecruitEffectHandler showRecruitEffectHandler;
+    UpdatePasswordState updatePasswordState;
 
     // Seams to the models of later pieces, installed by them; without them the model does without.
     ZEL_HOOK static thread_local std::function<void()> setStrongInfo;  // paid packs

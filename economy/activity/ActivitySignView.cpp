@@ -35,17 +35,39 @@ void ActivitySignView::Awake() {
     RegisterMessage("ClickCharge", [this](const Engine::MessageArg&) { ClickCharge(); });
 }
 
+ActivitySignView::Slot ActivitySignView::SlotOf(Kind kind) {
+    switch (kind) {
+        case Kind::ActivitySuper:
+            return {m_data2, m_listRich};
+        case Kind::ActivityShare:
+            return {m_data3, m_listShare};
+        default:
+            return {m_data1, m_listNormal};
+    }
+}
+
+const ActivitySignView::Rows& ActivitySignView::RowsObjectsOf(Kind kind) const {
+    return kind == Kind::ActivitySuper   ? m_listRich
+           : kind == Kind::ActivityShare ? m_listShare
+                                         : m_listNormal;
+}
+
+void ActivitySignView::DestroyRows(Rows& rows) {
+    for (const auto& row : rows)
+        if (row)
+            Engine::SceneObject::Destroy(row.get());
+    rows.clear();
+}
+
 void ActivitySignView::InitData() {
     m_listCA.clear();
     for (const auto& toggle : m_toggleBtnList)
         if (toggle)
             Engine::SceneObject::Destroy(toggle->gameObject());
     m_toggleBtnList.clear();
-    for (Slot& slot : m_slots) {
-        for (const auto& row : slot.rows)
-            if (row)
-                Engine::SceneObject::Destroy(row.get());
-        slot.rows.clear();
+    for (Kind kind : Kinds) {
+        Slot slot = SlotOf(kind);
+        DestroyRows(slot.rows);
         slot.data = nullptr;
     }
 }
@@ -63,11 +85,8 @@ void ActivitySignView::SetShareData(Model::ConstClientActivityPtr data) {
 }
 
 void ActivitySignView::SetSlot(Kind kind, Model::ConstClientActivityPtr data, uint32_t tabWord) {
-    Slot& slot = SlotOf(kind);
-    for (const auto& row : slot.rows)
-        if (row)
-            Engine::SceneObject::Destroy(row.get());
-    slot.rows.clear();
+    Slot slot = SlotOf(kind);
+    DestroyRows(slot.rows);
     slot.data = std::move(data);
     if (!slot.data || !m_tabTemplate || !m_tabBar)
         return;
@@ -97,8 +116,8 @@ void ActivitySignView::RefreshView(bool isResetPosition) {
         m_index >= 0 && static_cast<size_t>(m_index) < m_listCA.size()
             ? m_listCA[static_cast<size_t>(m_index)]
             : nullptr;
-    for (Kind kind : {Kind::ActivityNormal, Kind::ActivitySuper, Kind::ActivityShare}) {
-        const Slot& slot = SlotOf(kind);
+    for (Kind kind : Kinds) {
+        const Slot slot = SlotOf(kind);
         if (!slot.data)
             continue;
         if (slot.data == selected)
@@ -116,13 +135,10 @@ void ActivitySignView::RefreshView(bool isResetPosition) {
 }
 
 void ActivitySignView::BuildRows(Kind kind) {
-    Slot& slot = SlotOf(kind);
+    Slot slot = SlotOf(kind);
     if (!slot.data || !m_template || !m_grid)
         return;
-    for (const auto& row : slot.rows)
-        if (row)
-            Engine::SceneObject::Destroy(row.get());
-    slot.rows.clear();
+    DestroyRows(slot.rows);
     std::vector<Model::ClientData> first, open, claimed;
     for (int i = 0; i < slot.data->values_size(); ++i) {
         Model::ClientData row(*slot.data, i);
@@ -167,10 +183,12 @@ void ActivitySignView::ClickToggle(Engine::UIToggle* toggle) {
 }
 
 void ActivitySignView::ShowRowsOf(const Model::ConstClientActivityPtr& selected) {
-    for (const Slot& slot : m_slots)
+    for (Kind kind : Kinds) {
+        const Slot slot = SlotOf(kind);
         for (const auto& row : slot.rows)
             if (row)
                 row->SetActive(slot.data && slot.data == selected);
+    }
 }
 
 void ActivitySignView::ShowSign(int32_t index) {
@@ -190,7 +208,7 @@ void ActivitySignView::ShowSign(int32_t index) {
 
 std::vector<ActivitySignTemplate*> ActivitySignView::RowsOf(Kind kind) const {
     std::vector<ActivitySignTemplate*> rows;
-    for (const auto& row : SlotOf(kind).rows)
+    for (const auto& row : RowsObjectsOf(kind))
         if (row)
             if (auto* t = row->GetComponent<ActivitySignTemplate>())
                 rows.push_back(t);

@@ -50,17 +50,23 @@ protected:
     void Awake() override;
 
 private:
+    using Rows = std::vector<Engine::Ref<Engine::SceneObject>>;
+    // One activity of the page and the rows made for it.
     struct Slot {
-        Model::ConstClientActivityPtr data;
-        std::vector<Engine::Ref<Engine::SceneObject>> rows;
+        Model::ConstClientActivityPtr& data;
+        Rows& rows;
     };
-    Slot& SlotOf(Kind kind) { return m_slots[static_cast<size_t>(kind) - 1]; }
-    const Slot& SlotOf(Kind kind) const { return m_slots[static_cast<size_t>(kind) - 1]; }
+    static constexpr Kind Kinds[] = {Kind::ActivityNormal, Kind::ActivitySuper, Kind::ActivityShare};
+    Slot SlotOf(Kind kind);
+    const Rows& RowsObjectsOf(Kind kind) const;
     void SetSlot(Kind kind, Model::ConstClientActivityPtr data, uint32_t tabWord);
     void BuildRows(Kind kind);
     void ShowRowsOf(const Model::ConstClientActivityPtr& selected);
+    static void DestroyRows(Rows& rows);
 
-    Slot m_slots[3];
+    // The normal, super and share activities, each possibly absent, and their rows.
+    Model::ConstClientActivityPtr m_data1, m_data2, m_data3;
+    Rows m_listNormal, m_listRich, m_listShare;
     std::vector<Model::ConstClientActivityPtr> m_listCA;
     std::vector<Engine::Ref<Engine::UIToggle>> m_toggleBtnList;
     int32_t m_index = 0;

@@ -15,10 +15,12 @@ struct PseudoTab {
     uint32_t word;
     const char* icon;
 };
+// The tab names, as constants so that the word check sees them.
+constexpr uint32_t WordEveryDaySign = 10020044, WordOnline = 10020045, WordBindKestrow = 19382004;
 constexpr PseudoTab PseudoTabs[] = {
-    {EPseudoActivityType::EveryDaySign, 3, 10020044, "huodong_icon_qiandao"},
-    {EPseudoActivityType::Online, 119, 10020045, "huodong_icon_qiandao"},
-    {EPseudoActivityType::BindKestrow, 211, 19382004, "huodong_icon_lipingma"},
+    {EPseudoActivityType::EveryDaySign, 3, WordEveryDaySign, "huodong_icon_qiandao"},
+    {EPseudoActivityType::Online, 119, WordOnline, "huodong_icon_qiandao"},
+    {EPseudoActivityType::BindKestrow, 211, WordBindKestrow, "huodong_icon_lipingma"},
 };
 
 bool IsSign(uint32_t type) {

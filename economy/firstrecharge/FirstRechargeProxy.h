@@ -69,7 +69,8 @@ public:
     uint32_t FirstLogin() const { return firstLogin; }
     void FirstLogin(uint32_t value) { firstLogin = value; }
 
-    Engine::Event<> updateFirstRechargeIcon;
+    using UpdateFirstRechargeIcon = Engine::Event<>;
+    UpdateFirstRechargeIcon updateFirstRechargeIcon;
 
     // Opens the new first-recharge activity view one frame later, after the other first-recharge screens.
     void StartOpenNewFirst();

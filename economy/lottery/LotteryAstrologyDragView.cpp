@@ -46,7 +46,7 @@ void LotteryAstrologyDragView::Awake() {
         };
     }
     if (LotteryProxy* p = LotteryProxy::Instance()) {
-        p->moveAstology.Add(this, &LotteryAstrologyDragView::MoveAstrologyHandler);
+        p->MoveAstology.Add(this, &LotteryAstrologyDragView::MoveAstrologyHandler);
         m_hooked = true;
     }
     SetAngle(0);
@@ -57,7 +57,7 @@ void LotteryAstrologyDragView::Start() {}
 void LotteryAstrologyDragView::OnDestroy() {
     if (m_hooked)
         if (LotteryProxy* p = LotteryProxy::Instance())
-            p->moveAstology.Remove(this, &LotteryAstrologyDragView::MoveAstrologyHandler);
+            p->MoveAstology.Remove(this, &LotteryAstrologyDragView::MoveAstrologyHandler);
     m_hooked = false;
 }
 

@@ -221,6 +221,10 @@ void LotteryAstrologyView::OnSecond() {
     const LotteryProxy* p = LotteryProxy::Instance();
     if (labelTimer && p && p->StarInfo())
         labelTimer->text(UI::TimeUtil::FormatTimeToHMS(p->StarInfo()->AstrologyCountryNextSeconds()));
+    CanCheckHeroModel();
+}
+
+void LotteryAstrologyView::CanCheckHeroModel() {
     if (checkHeroDelay >= checkHeroDelayMax) {
         checkHeroDelay = 0;
         curModelIndex = curModelIndex == 0 ? 1 : 0;

@@ -64,6 +64,8 @@ public:
     void SetExp();
     void CreateItemList();
     void OnSecond();
+    // The two elite portraits take turns: about five seconds each, faded out before the switch.
+    void CanCheckHeroModel();
 
 protected:
     void RegisterDelegates() override;

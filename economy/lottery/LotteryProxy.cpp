@@ -516,10 +516,10 @@ bool LotteryProxy::SetTargetIndex(uint32_t heroID) {
         if (!heroDataList[i] || heroDataList[i]->id != heroID)
             continue;
         // Without a wheel to turn, nothing would ever finish the draw.
-        if (moveAstology.Count() == 0)
+        if (MoveAstology.Count() == 0)
             return false;
         if (LotteryProxy* single = Instance())
-            single->moveAstology.Invoke(static_cast<int32_t>(i) - 4);
+            single->MoveAstology.Invoke(static_cast<int32_t>(i) - 4);
         return true;
     }
     return false;

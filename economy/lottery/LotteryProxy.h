@@ -83,7 +83,7 @@ public:
     Engine::Event<> astrologySuccessHandler;
     Engine::Event<> openRewardHandler;
     Engine::Event<> refreshLuckerUserListHandler;
-    Engine::Event<int32_t> moveAstology;
+    Engine::Event<int32_t> MoveAstology;
 
     // The source of the astrology ten-draw's pick; the engine's source when null.
     Engine::RandomSource* randomSource = nullptr;
@@ -149,7 +149,7 @@ public:
     HeroRow GetHeroNameByIndex(int32_t index) const;
     void AddRight();
     void AddLeft();
-    // Raises moveAstology with the hero's offset from the middle slot; false when the hero is not on the
+    // Raises MoveAstology with the hero's offset from the middle slot; false when the hero is not on the
     // ring.
     bool SetTargetIndex(uint32_t heroID);
     std::vector<HeroRow> heroDataList;
@@ -172,7 +172,7 @@ public:
         instantiateObjectHandler.Invoke(list);
     }
     void OnRecruitPreviewClose() { recruitPreviewCloseHandler.Invoke(); }
-    void MoveAstrologyHandler(int32_t num) { moveAstology.Invoke(num); }
+    void MoveAstrologyHandler(int32_t num) { MoveAstology.Invoke(num); }
 
 protected:
     void Awake() override;

@@ -62,8 +62,18 @@ void LotteryView::RegisterDelegates() {
         p->updateLotteryHandler.Add(this, &LotteryView::UpdateLotteryHandler);
         p->openRewardHandler.Add(this, &LotteryView::OpenRewardHandler);
         p->refreshLuckerUserListHandler.Add(this, &LotteryView::RefreshLuckerUserListHandler);
-        p->initedHotLotteryHandler.Add(this, &LotteryView::InitHotLottery);
     }
+    RegisterLotteryChange();
+}
+
+void LotteryView::RegisterLotteryChange() {
+    if (LotteryProxy* p = LotteryProxy::Instance())
+        p->initedHotLotteryHandler.Add(this, &LotteryView::InitHotLottery);
+}
+
+void LotteryView::UnRegisterLotteryChange() {
+    if (LotteryProxy* p = LotteryProxy::Instance())
+        p->initedHotLotteryHandler.Remove(this, &LotteryView::InitHotLottery);
 }
 
 void LotteryView::UnregisterDelegates() {
@@ -74,8 +84,8 @@ void LotteryView::UnregisterDelegates() {
         p->updateLotteryHandler.Remove(this, &LotteryView::UpdateLotteryHandler);
         p->openRewardHandler.Remove(this, &LotteryView::OpenRewardHandler);
         p->refreshLuckerUserListHandler.Remove(this, &LotteryView::RefreshLuckerUserListHandler);
-        p->initedHotLotteryHandler.Remove(this, &LotteryView::InitHotLottery);
     }
+    UnRegisterLotteryChange();
 }
 
 void LotteryView::InitFixedObjects() {

@@ -107,6 +107,9 @@ public:
 protected:
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
+    // The hot boxes' list, followed apart from the other model changes.
+    void RegisterLotteryChange();
+    void UnRegisterLotteryChange();
     void InitFixedObjects() override;
     void OnStartProc() override;
     void OnDestroy() override;

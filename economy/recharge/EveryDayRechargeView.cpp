@@ -47,9 +47,16 @@ void EveryDayRechargeView::InitFixedObjects() {
         effectList.emplace_back(effect);
         if (effect)
             effect->SetActive(false);
-        if (slot)
-            if (auto* tween = slot->GetComponent<Engine::UITweener>())
-                tween->enabled(false);
+        auto* tween = slot ? slot->GetComponent<Engine::TweenScale>() : nullptr;
+        tsList.emplace_back(tween);
+        if (tween) {
+            tween->style = Engine::UITweener::Style::Once;
+            tween->animationCurve = curve;
+            tween->duration = duration;
+            tween->from = from;
+            tween->to = to;
+            tween->enabled(false);
+        }
     }
     RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });
     RegisterMessage("UpdateScale", [this](const Engine::MessageArg&) { UpdateScale(); });
@@ -104,16 +111,15 @@ void EveryDayRechargeView::SetData(const Protocol::ClientActivity& activity) {
 }
 
 void EveryDayRechargeView::UpdateScale() {
-    if (slots.empty())
+    if (tsList.empty())
         return;
-    if (index >= slots.size())
+    if (index >= tsList.size())
         index = 0;
-    if (Engine::SceneObject* slot = slots[index].get())
-        if (auto* tween = slot->GetComponent<Engine::UITweener>()) {
-            tween->enabled(true);
-            tween->ResetToBeginning();
-            tween->PlayForward();
-        }
+    if (Engine::TweenScale* tween = tsList[index].get()) {
+        tween->enabled(true);
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
     ++index;
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Vector.h"
+#include "engine/motion/AnimationCurve.h"
 #include "ui/BaseView.h"
 
 namespace Engine {
@@ -40,6 +42,10 @@ public:
     uint32_t Id() const { return m_id; }
     uint32_t Value() const { return m_value; }
     uint32_t RewardGot() const { return m_rewardGot; }
+    // The slots' highlight: each slot's scale tween plays once with these.
+    Engine::AnimationCurve curve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float duration = 0.8f;
+    Engine::Vector3 from{1, 1, 1}, to{1.2f, 1.2f, 1};
 
 protected:
     void InitFixedObjects() override;
@@ -47,6 +53,8 @@ protected:
 
 private:
     std::vector<Engine::Ref<Engine::SceneObject>> slots;
+    // One scale tween per slot (a slot without one has none).
+    std::vector<Engine::Ref<Engine::TweenScale>> tsList;
     std::vector<Engine::Ref<Engine::SceneObject>> effectList;
     size_t index = 0;
     uint32_t m_id = 0;

@@ -29,6 +29,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/LanguageTexture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -100,10 +101,11 @@ void ShopView::Awake() {
     for (auto* t : {leftTemplateTabs.get(), templateTabs.get(), UnchartedShopTemplateTabs.get()})
         Show(t, false);
     Text(markBtnLabel, Language::GetLanguageById(10100819));
-    if (auto* bg = b.TryGet<Engine::UITexture>("core/bgTex"))
-        bg->mainTexture(std::string("texture/") + TEXTURE_BG_1);
-    if (auto* bg = b.TryGet<Engine::UITexture>("core/bgHero"))
-        bg->mainTexture(std::string("texture/") + TEXTURE_BG_2);
+    // The backgrounds come through the language loader: an edition may ship its own.
+    UI::ShowLanguageTexture(b.TryGet<Engine::UITexture>("core/bgTex"),
+                            std::string("texture/") + TEXTURE_BG_1);
+    UI::ShowLanguageTexture(b.TryGet<Engine::UITexture>("core/bgHero"),
+                            std::string("texture/") + TEXTURE_BG_2);
     if (goods)
         goods->onBuy = [this](const Model::GoodsInfo& g) { ClickShopBuyGoodsHandler(g); };
     RegisterMessage("ClickShopRefreshHandler",

@@ -77,8 +77,8 @@ void DiaoChanRewardController::Start() {
     m_routes.Register(this, Routes(), "DiaoChanRewardController");
     // Each of the panel's functions opens the panel.
     if (Game::GameProxy* proxy = Game::GameProxy::Instance())
-        for (uint32_t function : View::DiaoChanRewardView::TAB_FUNCTYPE)
-            proxy->RegisterFunctionWindow(static_cast<Game::FunctionType>(function), [](uint64_t) {
+        for (Game::FunctionType function : View::DiaoChanRewardView::TAB_FUNCTYPE)
+            proxy->RegisterFunctionWindow(function, [](uint64_t) {
                 if (UI::UIMgr* ui = UI::UIMgr::Instance())
                     ui->Open(View::DiaoChanRewardView::PrefabPath);
             });
@@ -91,8 +91,8 @@ void DiaoChanRewardController::Start() {
 void DiaoChanRewardController::OnDestroy() {
     m_routes.Remove();
     if (Game::GameProxy* proxy = Game::GameProxy::Instance())
-        for (uint32_t function : View::DiaoChanRewardView::TAB_FUNCTYPE)
-            proxy->RemoveFunctionWindow(static_cast<Game::FunctionType>(function));
+        for (Game::FunctionType function : View::DiaoChanRewardView::TAB_FUNCTYPE)
+            proxy->RemoveFunctionWindow(function);
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance())
             game->prizeInfoModelsHandler.Remove(this, &DiaoChanRewardController::OnPrizeInfo);

@@ -45,14 +45,14 @@ int DayOfMonth() {
 }  // namespace
 
 void DiaoChanRewardProxy::GetOfflineExp(uint32_t state, const Sources& sources) {
-    offlineExpState = state;
+    offlineExpGetState = state;
     DiaoChanRewardUtil::NotifyChanged();
     getOfflineExpHandler.Invoke(UI::GameResUtil::ParseGameResDataList(&sources), state);
 }
 
 void DiaoChanRewardProxy::GetRetrieveReward(const std::vector<RetrieveStateInfo>& states,
                                             const Sources& sources) {
-    for (RetrieveStateInfo& stored : retrieveStates)
+    for (RetrieveStateInfo& stored : _retrieveStateList)
         for (const RetrieveStateInfo& entry : states)
             if (entry.retrieveActivity == stored.retrieveActivity) {
                 stored.state = entry.state;
@@ -63,8 +63,8 @@ void DiaoChanRewardProxy::GetRetrieveReward(const std::vector<RetrieveStateInfo>
 }
 
 void DiaoChanRewardProxy::GetSevenGifts(uint32_t dayID, const Sources& sources) {
-    if (std::find(sevenDayGotList.begin(), sevenDayGotList.end(), dayID) == sevenDayGotList.end())
-        sevenDayGotList.push_back(dayID);
+    if (std::find(_gotRewardDayList.begin(), _gotRewardDayList.end(), dayID) == _gotRewardDayList.end())
+        _gotRewardDayList.push_back(dayID);
     DiaoChanRewardUtil::NotifyChanged();
     getSevenRewardHandler.Invoke(UI::GameResUtil::ParseGameResDataList(&sources));
 }
@@ -72,45 +72,45 @@ void DiaoChanRewardProxy::GetSevenGifts(uint32_t dayID, const Sources& sources) 
 void DiaoChanRewardProxy::InitOfflineExpState(uint32_t acctime, const std::vector<uint32_t>& exp,
                                               uint32_t state) {
     offlineTime = acctime;
-    offlineExp = exp;
-    offlineExpState = state;
+    _expList = exp;
+    offlineExpGetState = state;
     DiaoChanRewardUtil::NotifyChanged();
 }
 
 void DiaoChanRewardProxy::InitSevenDay(uint32_t today, const std::vector<uint32_t>& gotList) {
-    sevenDayToday = std::min(today, kSevenDays);
-    sevenDayGotList = gotList;
+    _currDay = std::min(today, kSevenDays);
+    _gotRewardDayList = gotList;
     DiaoChanRewardUtil::NotifyChanged();
 }
 
 void DiaoChanRewardProxy::ResFindStateNtf(const std::vector<RetrieveStateInfo>& states) {
-    retrieveStates = states;
+    _retrieveStateList = states;
     DiaoChanRewardUtil::NotifyChanged();
 }
 
 void DiaoChanRewardProxy::SetOnlineInfo(uint32_t onlineTime, const std::vector<uint32_t>& rewardIDList,
                                         uint32_t yesterdayCoin) {
     SetOnlineTime(onlineTime);
-    onlineRewardIDList = rewardIDList;
-    totalCoin = yesterdayCoin;
+    _getRewardIDList = rewardIDList;
+    _totalCoin = yesterdayCoin;
 }
 
 void DiaoChanRewardProxy::SetOnlineTime(uint32_t) {
     Game::GameProxy* game = Player();
-    onlineTimestamp = game ? game->ServerTimeTicksSEC() : 0;
+    _timestamp = game ? game->ServerTimeTicksSEC() : 0;
 }
 
 int64_t DiaoChanRewardProxy::GetOnlineTime() const {
     Game::GameProxy* game = Player();
-    return (game ? game->ServerTimeTicksSEC() : 0) - onlineTimestamp;
+    return (game ? game->ServerTimeTicksSEC() : 0) - _timestamp;
 }
 
 uint32_t DiaoChanRewardProxy::CurrDay() const {
-    return std::min(sevenDayToday, kSevenDays);
+    return std::min(_currDay, kSevenDays);
 }
 
 bool DiaoChanRewardProxy::IsSevenDayGot(uint32_t day) const {
-    return std::find(sevenDayGotList.begin(), sevenDayGotList.end(), day) != sevenDayGotList.end();
+    return std::find(_gotRewardDayList.begin(), _gotRewardDayList.end(), day) != _gotRewardDayList.end();
 }
 
 bool DiaoChanRewardProxy::IsSignRewardGot(uint32_t signCnt) const {

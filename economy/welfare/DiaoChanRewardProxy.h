@@ -60,23 +60,35 @@ public:
     // The price of the next make-up sign; 0 when none is possible.
     uint32_t GetPrivilegedSignCost() const;
 
-    uint32_t offlineTime = 0;
-    std::vector<uint32_t> offlineExp;
-    uint32_t offlineExpState = 0;
-    std::vector<RetrieveStateInfo> retrieveStates;
-    uint32_t sevenDayToday = 0;
-    std::vector<uint32_t> sevenDayGotList;
-    int64_t onlineTimestamp = 0;
-    std::vector<uint32_t> onlineRewardIDList;
-    uint32_t totalCoin = 0;
+    // The offline experience amounts offered, as last reported.
+    const std::vector<uint32_t>& ExpList() const { return _expList; }
+    // One entry per retrievable activity.
+    const std::vector<RetrieveStateInfo>& RetrieveStateList() const { return _retrieveStateList; }
+    // The seven-day gift days already claimed.
+    const std::vector<uint32_t>& GotRewardDayList() const { return _gotRewardDayList; }
 
-    Engine::Event<const Rewards&, uint32_t> getOfflineExpHandler;
-    Engine::Event<const Rewards&> getFindResHandler;
-    Engine::Event<const Rewards&> getSevenRewardHandler;
+    using GetOfflineExpHandler = Engine::Event<const Rewards&, uint32_t>;
+    using GetFindResHandler = Engine::Event<const Rewards&>;
+    using GetSevenRewardHandler = Engine::Event<const Rewards&>;
+
+    GetOfflineExpHandler getOfflineExpHandler;
+    GetFindResHandler getFindResHandler;
+    GetSevenRewardHandler getSevenRewardHandler;
+    uint32_t offlineTime = 0;
+    uint32_t offlineExpGetState = 0;  // 0: not yet claimed
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::vector<uint32_t> _expList;
+    std::vector<RetrieveStateInfo> _retrieveStateList;
+    int64_t _timestamp = 0;  // server second at which the online time was last set
+    std::vector<uint32_t> _getRewardIDList;
+    uint32_t _totalCoin = 0;  // yesterday's online coins
+    uint32_t _currDay = 0;
+    std::vector<uint32_t> _gotRewardDayList;
 };
 
 }  // namespace Zel::Welfare::Model

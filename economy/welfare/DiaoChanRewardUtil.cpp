@@ -26,13 +26,13 @@ constexpr Check kChecks[] = {
 
 bool DiaoChanRewardUtil::CheckOfflineExp() {
     const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
-    return p && p->offlineExpState == 0 &&
-           std::any_of(p->offlineExp.begin(), p->offlineExp.end(), [](uint32_t exp) { return exp != 0; });
+    return p && p->offlineExpGetState == 0 &&
+           std::any_of(p->ExpList().begin(), p->ExpList().end(), [](uint32_t exp) { return exp != 0; });
 }
 
 bool DiaoChanRewardUtil::CheckFindRes() {
     const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
-    return p && std::any_of(p->retrieveStates.begin(), p->retrieveStates.end(),
+    return p && std::any_of(p->RetrieveStateList().begin(), p->RetrieveStateList().end(),
                             [](const DiaoChanRewardProxy::RetrieveStateInfo& s) { return s.state == 0; });
 }
 

@@ -16,6 +16,7 @@
 #include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "ui/UIMgr.h"
+#include "ui/util/LanguageTexture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 
@@ -62,6 +63,7 @@ void DiaoChanRewardView::InitFixedObjects() {
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");
     title = parts.TryGet<Engine::UILabel>("core/title");
+    heroPhoto = parts.TryGet<Engine::UITexture>("core/heroPhoto");
     toggleGrid = gameObject()->Find("core/toggleGrid");
     for (size_t i = 0; i < TabCount; ++i) {
         const std::string tab = "core/toggleGrid/tab" + std::to_string(i);
@@ -78,8 +80,8 @@ void DiaoChanRewardView::InitFixedObjects() {
 
 void DiaoChanRewardView::OnStartProc() {
     SetText(title, Language::GetLanguageById(WordTitle));
-    if (auto* photo = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/heroPhoto"))
-        photo->mainTexture(std::string("texture/") + TEXTURE_BG);
+    // Through the language loader: an edition may ship its own background.
+    UI::ShowLanguageTexture(heroPhoto.get(), std::string("texture/") + TEXTURE_BG);
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
     // The monthly sign-in tab is a layout of its own, built into the last content.
@@ -108,8 +110,7 @@ void DiaoChanRewardView::SetToggle() {
         SetText(toggleLableList[i], Language::GetLanguageById(TAB_LANG_ID[i]));
         toggle->group = group;
         toggle->onChange.Add(this, &DiaoChanRewardView::ClickToggleHandler);
-        const bool open =
-            game && game->FunctionIsOpen(static_cast<Game::FunctionType>(TAB_FUNCTYPE[i]), false);
+        const bool open = game && game->FunctionIsOpen(TAB_FUNCTYPE[i], false);
         toggle->gameObject()->SetActive(open);
     }
     // Switching the shown tabs on in order leaves the last of them selected in the radio group; the toggles

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/FunctionType.h"
 #include "game/GameResData.h"
 #include "ui/BaseView.h"
 
 namespace Engine {
 class UILabel;
+class UITexture;
 class UIToggle;
 class SceneObject;
 }  // namespace Engine
@@ -26,7 +28,10 @@ public:
     static constexpr const char* TEXTURE_BG = "bg_diaochansongli";
     static constexpr uint32_t WordTitle = 139700001;
     static constexpr size_t TabCount = 5;
-    static constexpr std::array<uint32_t, TabCount> TAB_FUNCTYPE = {169, 170, 168, 165, 172};
+    static constexpr std::array<Game::FunctionType, TabCount> TAB_FUNCTYPE = {
+        Game::FunctionType::OffLineExp, Game::FunctionType::FindResDiaoChan,
+        Game::FunctionType::OnLineDiaoChanReward, Game::FunctionType::SevenDayDiaoChan,
+        Game::FunctionType::DiaoChanSignIn};
     static constexpr std::array<uint32_t, TabCount> TAB_LANG_ID = {139700014, 139700015, 139700016, 139700017,
                                                                    10020044};
 
@@ -55,6 +60,7 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> contentList;
     Engine::Ref<Engine::SceneObject> toggleGrid;
     Engine::Ref<Engine::UILabel> title;
+    Engine::Ref<Engine::UITexture> heroPhoto;
     Engine::Ref<Engine::SceneObject> offlineReminder, findResReminder, sevenDayReminder, newSignInReminder;
     bool m_hooked = false;
 };

@@ -114,7 +114,7 @@ void FindResView::SetInfo() {
     if (grid && templateRow) {
         UI::TransformUtil::ClearChildren(grid.get(), true);
         if (p)
-            for (const DiaoChanRewardProxy::RetrieveStateInfo& entry : p->retrieveStates) {
+            for (const DiaoChanRewardProxy::RetrieveStateInfo& entry : p->RetrieveStateList()) {
                 Engine::SceneObject* row = Engine::SceneObject::Instantiate(templateRow.get(), grid.get());
                 row->SetActive(true);
                 if (auto* t = row->GetComponent<FindResTemplate>())
@@ -125,7 +125,7 @@ void FindResView::SetInfo() {
         if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("scrollView"))
             scroll->ResetPosition();
     }
-    isAllGet = p && std::any_of(p->retrieveStates.begin(), p->retrieveStates.end(),
+    isAllGet = p && std::any_of(p->RetrieveStateList().begin(), p->RetrieveStateList().end(),
                                 [](const auto& s) { return s.state == 0; });
     Shade(onKeyFreeGet.get(), freeBtnSprite.get(), isAllGet);
     Shade(onKeyDiamondGet.get(), diamondBtnSptrite.get(), isAllGet);
@@ -144,7 +144,7 @@ std::optional<uint32_t> FindResView::OneKeyDiamondCost() {
     if (!p || !row)
         return std::nullopt;
     uint64_t cost = 0;
-    for (const DiaoChanRewardProxy::RetrieveStateInfo& entry : p->retrieveStates) {
+    for (const DiaoChanRewardProxy::RetrieveStateInfo& entry : p->RetrieveStateList()) {
         if (entry.state != 0)
             continue;
         const uint32_t* price = row->DiamondCost(static_cast<EFindResType>(entry.retrieveActivity));
@@ -163,10 +163,12 @@ void FindResView::OneKeyDiamondFindHandler() {
         GameBase::MDebug::LogWarning("one-key diamond retrieval without a price for the player's level");
         return;
     }
-    ConfirmDiamonds(*cost, [] {
-        if (auto* c = Requests())
-            c->DoGetAllRetrieveReward(1);
-    });
+    ConfirmDiamonds(*cost, &FindResView::SeedGetDiamondMessage);
+}
+
+void FindResView::SeedGetDiamondMessage() {
+    if (auto* c = Requests())
+        c->DoGetAllRetrieveReward(1);
 }
 
 void FindResView::GetFindRes(const std::vector<Game::GameResData>& rewards) {
@@ -179,33 +181,47 @@ void FindResView::GetFindRes(const std::vector<Game::GameResData>& rewards) {
 // --- one row
 
 void FindResTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickFreeFindHandler", [this](const Engine::MessageArg&) { ClickFreeFindHandler(); });
     RegisterMessage("ClickDiamondHandler", [this](const Engine::MessageArg&) { ClickDiamondHandler(); });
 }
 
-void FindResTemplate::SetInfo(EFindResType type) {
-    eFindResType = type;
+// A row may be filled under a hidden tab, before it wakes: it finds its parts on first use.
+void FindResTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("freeFind/Label"), Language::GetLanguageById(WordFree));
-    SetText(parts.TryGet<Engine::UILabel>("diamondFind/Label"), Language::GetLanguageById(WordDiamond));
-    SetText(parts.TryGet<Engine::UILabel>("findResTitle"), Language::GetLanguageById(WordTitle));
+    moduleTitle = parts.TryGet<Engine::UILabel>("moduleTitle");
+    findResTitle = parts.TryGet<Engine::UILabel>("findResTitle");
+    freeFind = parts.TryGet<Engine::UILabel>("freeFind/Label");
+    diamondFind = parts.TryGet<Engine::UILabel>("diamondFind/Label");
+    freeSprite = parts.TryGet<Engine::UISprite>("freeFind");
+    diamondSprite = parts.TryGet<Engine::UISprite>("diamondFind");
+    resRoot = gameObject()->Find("resRoot");
+}
+
+void FindResTemplate::SetInfo(EFindResType type) {
+    Bind();
+    eFindResType = type;
+    SetText(freeFind.get(), Language::GetLanguageById(WordFree));
+    SetText(diamondFind.get(), Language::GetLanguageById(WordDiamond));
+    SetText(findResTitle.get(), Language::GetLanguageById(WordTitle));
     auto row = LevelRow();
     if (!row)
         return;
     const auto index = static_cast<uint32_t>(type);
-    SetText(
-        parts.TryGet<Engine::UILabel>("moduleTitle"),
-        index >= 1 && index <= 6 ? Language::GetLanguageById(WordFirstModule + index - 1) : std::string());
-    FillRewardIcons(gameObject()->Find("resRoot"), row->GetRewardList(FindrewardData::DiamondGroup, type),
-                    50);
+    SetText(moduleTitle.get(), index >= 1 && index <= 6
+                                   ? Language::GetLanguageById(WordFirstModule + index - 1)
+                                   : std::string());
+    FillRewardIcons(resRoot.get(), row->GetRewardList(FindrewardData::DiamondGroup, type), 50);
     if (const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance())
-        for (const auto& entry : p->retrieveStates)
+        for (const auto& entry : p->RetrieveStateList())
             if (entry.retrieveActivity == index)
                 _currState = entry.state;
     const bool open = _currState == 0;
-    Shade(parts.TryGet<Engine::UILabel>("freeFind/Label"), parts.TryGet<Engine::UISprite>("freeFind"), open);
-    Shade(parts.TryGet<Engine::UILabel>("diamondFind/Label"), parts.TryGet<Engine::UISprite>("diamondFind"),
-          open);
+    Shade(freeFind.get(), freeSprite.get(), open);
+    Shade(diamondFind.get(), diamondSprite.get(), open);
 }
 
 void FindResTemplate::ClickFreeFindHandler() {

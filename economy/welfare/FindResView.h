@@ -33,6 +33,8 @@ public:
     void SetInfo();
     void OneKeyFreeFindHandler();
     void OneKeyDiamondFindHandler();
+    // The confirmed one-key diamond retrieval.
+    static void SeedGetDiamondMessage();
     // Something is left to retrieve.
     bool IsAllGet() const { return isAllGet; }
     // The diamond price of retrieving every activity left; none when the level's row or a price is missing.
@@ -76,6 +78,12 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+
+    bool m_bound = false;
+    Engine::Ref<Engine::UILabel> moduleTitle, findResTitle, freeFind, diamondFind;
+    Engine::Ref<Engine::UISprite> freeSprite, diamondSprite;
+    Engine::Ref<Engine::SceneObject> resRoot;
     Model::EFindResType eFindResType = Model::EFindResType::None;
     uint32_t _currState = 0;
 };

@@ -85,7 +85,7 @@ void StepFriend::PointAtFirstAddButton() {
         return;
     }
     auto* entry = row->GetComponent<Friend::View::FriendInfoTemplate>();
-    if (Engine::SceneObject* add = entry ? entry->m_addBtn() : nullptr)
+    if (Engine::SceneObject* add = entry ? entry->AddBtn() : nullptr)
         Highlight(add);
 }
 

@@ -86,17 +86,27 @@ public:
         refreshFriendStateHandle.Invoke(record, type);
     }
 
-    Engine::Event<int32_t, int32_t> setFriendCountHandler;
+    // The delegate types, by the handler each one calls.
+    using SetFriendCountHendler = Engine::Event<int32_t, int32_t>;
+    using SetAddFriendToGridHendler = Engine::Event<const Record*, Game::EFriendType>;
+    using SetRemoveFriendFromGridHendler = Engine::Event<uint64_t, Game::EFriendType>;
+    using SetFriendInfoViewOperationFriendHandle = Engine::Event<bool, uint64_t>;
+    using SetFriendInfoViewOperationBlackHandle = Engine::Event<bool, uint64_t>;
+    using SetRecommandFriendViewRemove = Engine::Event<uint64_t>;
+    using OpenFriendDetailDelegate = Engine::Event<bool, bool, bool>;
+    using RefreshFriendStateHandle = Engine::Event<const Record&, Game::EFriendType>;
+
+    SetFriendCountHendler setFriendCountHandler;
     Engine::Event<uint32_t> setLeftCountHandler;
-    Engine::Event<const Record*, Game::EFriendType> setAddFriendToGridHendler;
-    Engine::Event<uint64_t, Game::EFriendType> setRemoveFriendFromGridHandler;
-    Engine::Event<bool, uint64_t> setFriendInfoViewOperationFriendHandler;
-    Engine::Event<bool, uint64_t> setFriendInfoViewOperationBlackHandler;
+    SetAddFriendToGridHendler setAddFriendToGridHendler;
+    SetRemoveFriendFromGridHendler setRemoveFriendFromGridHandler;
+    SetFriendInfoViewOperationFriendHandle setFriendInfoViewOperationFriendHandler;
+    SetFriendInfoViewOperationBlackHandle setFriendInfoViewOperationBlackHandler;
     Engine::Event<> refreshFriendEnergyStatHandler;
-    Engine::Event<uint64_t> setRecommandFriendViewRemoveHandler;
-    Engine::Event<bool, bool, bool> openFriendDetailDelegate;
+    SetRecommandFriendViewRemove setRecommandFriendViewRemoveHandler;
+    OpenFriendDetailDelegate openFriendDetailDelegate;
     Engine::Event<> setShowSocialReminderHandler;
-    Engine::Event<const Record&, Game::EFriendType> refreshFriendStateHandle;
+    RefreshFriendStateHandle refreshFriendStateHandle;
     Engine::Event<> DailyRefreshHandler;
 
     Game::EFriendLookType m_type = Game::EFriendLookType::Null;

@@ -20,6 +20,7 @@
 #include "ui/UIMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
+#include "ui/util/LanguageTexture.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -29,8 +30,9 @@ using GameBase::Language::Language;
 using Hero::Model::HeroInfo;
 
 void FriendHeroInfoView::Awake() {
-    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture(std::string("texture/") + TEXTURE_BG_1);
+    // Through the language loader: an edition may ship its own background.
+    UI::ShowLanguageTexture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"),
+                            std::string("texture/") + TEXTURE_BG_1);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (Engine::SceneObject* node = gameObject()->Find("core/effectNode"))
             ui->AddEffect(node, "ui_wujiangbeijing", gameObject(), true);

@@ -1,5 +1,8 @@
 #include "social/friend/FriendInfoTemplate.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -28,21 +31,57 @@ Controller::FriendController* Controller() {
     return Controller::FriendController::Instance();
 }
 
-// Every button of the row with its label below it.
-constexpr const char* kButtons[] = {"btnCollect", "btnGive", "btnAccept", "btnRefuse", "btnRemove", "btnAdd"};
+void SetLabel(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+
+void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool on) {
+    if (object)
+        object->SetActive(on);
+}
 }  // namespace
 
+// A row may be filled before it wakes (a farm list fills its rows before showing them): it finds its parts on
+// first use.
+void FriendInfoTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder parts(gameObject());
+    m_photoSprite = parts.TryGet<Engine::UISprite>("photo");
+    m_nameLabel = parts.TryGet<Engine::UILabel>("name");
+    m_lvLabel = parts.TryGet<Engine::UILabel>("level");
+    m_vipSprite = gameObject()->Find("vip");
+    m_powerLabel = parts.TryGet<Engine::UILabel>("power");
+    m_guildLabel = parts.TryGet<Engine::UILabel>("guild");
+    m_onlineLabel = parts.TryGet<Engine::UILabel>("online");
+    nationalSprite = gameObject()->Find("nationalSprite");
+    m_getSuperEnergyBtn = gameObject()->Find("btnCollect");
+    m_getSuperEnergyLabel = parts.TryGet<Engine::UILabel>("btnCollect/Label");
+    m_giveSuperEnergyBtn = gameObject()->Find("btnGive");
+    m_giveSuperEnergyLabel = parts.TryGet<Engine::UILabel>("btnGive/Label");
+    m_argeeBtn = gameObject()->Find("btnAccept");
+    m_argeeLabel = parts.TryGet<Engine::UILabel>("btnAccept/Label");
+    m_disargeeBtn = gameObject()->Find("btnRefuse");
+    m_disargeeLabel = parts.TryGet<Engine::UILabel>("btnRefuse/Label");
+    m_removeBtn = gameObject()->Find("btnRemove");
+    m_removeLabel = parts.TryGet<Engine::UILabel>("btnRemove/Label");
+    m_addBtn = gameObject()->Find("btnAdd");
+    m_addLabel = parts.TryGet<Engine::UILabel>("btnAdd/Label");
+    m_goFriendPlantBtn = gameObject()->Find("btnFarm");
+    m_goFriendLabel = parts.TryGet<Engine::UILabel>("btnFarm/Label");
+    m_Reminder = gameObject()->Find("reminder");
+    SetLabel(m_getSuperEnergyLabel, Language::GetLanguageById(WordCollect));
+    SetLabel(m_giveSuperEnergyLabel, Language::GetLanguageById(WordGive));
+    SetLabel(m_argeeLabel, Language::GetLanguageById(WordAccept));
+    SetLabel(m_disargeeLabel, Language::GetLanguageById(WordRefuse));
+    SetLabel(m_removeLabel, Language::GetLanguageById(WordRemove));
+    SetLabel(m_addLabel, Language::GetLanguageById(WordAdd));
+}
+
 void FriendInfoTemplate::Awake() {
-    auto caption = [this](const char* path, uint32_t word) {
-        if (Engine::UILabel* l = Label(path))
-            l->text(Language::GetLanguageById(word));
-    };
-    caption("btnCollect/Label", WordCollect);
-    caption("btnGive/Label", WordGive);
-    caption("btnAccept/Label", WordAccept);
-    caption("btnRefuse/Label", WordRefuse);
-    caption("btnRemove/Label", WordRemove);
-    caption("btnAdd/Label", WordAdd);
+    Bind();
     RegisterMessage("ClickPhoto", [this](const Engine::MessageArg&) { ClickPhoto(); });
     RegisterMessage("ClickCollect", [this](const Engine::MessageArg&) { ClickCollect(); });
     RegisterMessage("ClickGive", [this](const Engine::MessageArg&) { ClickGive(); });
@@ -66,13 +105,17 @@ void FriendInfoTemplate::OnDestroy() {
             c->refreshFriendStateHandle.Remove(this, &FriendInfoTemplate::OnFriendState);
 }
 
-Engine::UILabel* FriendInfoTemplate::Label(const char* path) const {
-    return Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path);
+void FriendInfoTemplate::ShowButton(size_t button, bool shown) {
+    // Each label sits on its button, so the button's object carries both.
+    const Engine::Ref<Engine::SceneObject>* buttons[] = {
+        &m_getSuperEnergyBtn, &m_giveSuperEnergyBtn, &m_argeeBtn, &m_disargeeBtn, &m_removeBtn, &m_addBtn};
+    if (button < std::size(buttons))
+        SetShown(*buttons[button], shown);
 }
 
-void FriendInfoTemplate::Show(const char* button, bool shown) {
-    if (Engine::SceneObject* o = gameObject()->Find(button))
-        o->SetActive(shown);
+void FriendInfoTemplate::ShowOnly(std::initializer_list<Button> shown) {
+    for (size_t b = 0; b < ButtonCount; ++b)
+        ShowButton(b, std::find(shown.begin(), shown.end(), b) != shown.end());
 }
 
 void FriendInfoTemplate::OnFriendState(const Protocol::ClientFriendInfo& info, EFriendType type) {
@@ -98,73 +141,64 @@ std::string FriendInfoTemplate::OnlineText(uint32_t loginTime, int64_t now) {
 }
 
 void FriendInfoTemplate::FillCommon(const Protocol::ClientFriendInfo& info) {
-    if (Engine::UILabel* l = Label("name"))
-        l->text(info.charname());
-    if (Engine::UILabel* l = Label("level"))
-        l->text(std::to_string(info.charlevel()));
-    Show("vip", info.viplevel() != 0);
-    if (Engine::UILabel* l = Label("power"))
-        l->text(Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(info.effect64())));
-    if (info.photo() != 0)
-        UI::UIUtil::SetHeroPhoto(Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("photo"),
-                                 info.photo());
+    SetLabel(m_nameLabel, info.charname());
+    SetLabel(m_lvLabel, std::to_string(info.charlevel()));
+    SetShown(m_vipSprite, info.viplevel() != 0);
+    SetLabel(m_powerLabel, Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(info.effect64())));
+    if (info.photo() != 0 && m_photoSprite)
+        UI::UIUtil::SetHeroPhoto(m_photoSprite.get(), info.photo());
     // The friend's own flag, not the player's.
-    if (auto* flag =
-            Engine::UIBinder(gameObject()).TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("nationalSprite"))
+    if (auto* flag = nationalSprite ? nationalSprite->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>()
+                                    : nullptr)
         flag->setInfo(info.nationalid(), false);
 }
 
 void FriendInfoTemplate::SetFriendInfo(const Protocol::ClientFriendInfo* info, EFriendType type) {
     if (!info || !needRefresh)
         return;
+    Bind();
     m_clientInfo = std::make_shared<const Protocol::ClientFriendInfo>(*info);
     m_type = type;
     FillCommon(*info);
-    if (Engine::UILabel* l = Label("guild"))
-        l->text(Language::GetLanguageById(WordGuild, info->guildname().empty()
-                                                         ? Language::GetLanguageById(WordNoGuild)
-                                                         : info->guildname()));
+    SetLabel(m_guildLabel, Language::GetLanguageById(WordGuild, info->guildname().empty()
+                                                                    ? Language::GetLanguageById(WordNoGuild)
+                                                                    : info->guildname()));
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    if (Engine::UILabel* l = Label("online"))
-        l->text(OnlineText(info->logintime(), game ? game->ServerTimeTicksSEC() : 0));
-    const auto only = [this](std::initializer_list<const char*> shown) {
-        for (const char* b : kButtons) {
-            bool on = false;
-            for (const char* s : shown) on = on || std::string_view(s) == b;
-            Show(b, on);
-        }
-    };
+    SetLabel(m_onlineLabel, OnlineText(info->logintime(), game ? game->ServerTimeTicksSEC() : 0));
     switch (type) {
         case EFriendType::Friend: {
-            only({"btnCollect", "btnGive"});
-            if (Engine::UILabel* l = Label("btnGive/Label"))
-                l->text(Language::GetLanguageById(info->bsend() ? WordGiven : WordGive));
-            Engine::UIBinder parts(gameObject());
-            if (auto* b = parts.TryGet<Engine::UIButton>("btnGive"))
-                b->isEnabled(!info->bsend());
-            if (auto* c = parts.TryGet<Engine::UIBoxCollider>("btnGive"))
-                c->isTrigger = !info->bsend();
+            ShowOnly({Collect, Give});
+            SetLabel(m_giveSuperEnergyLabel, Language::GetLanguageById(info->bsend() ? WordGiven : WordGive));
+            if (m_giveSuperEnergyBtn) {
+                if (auto* b = m_giveSuperEnergyBtn->GetComponent<Engine::UIButton>())
+                    b->isEnabled(!info->bsend());
+                if (auto* c = m_giveSuperEnergyBtn->GetComponent<Engine::UIBoxCollider>())
+                    c->isTrigger = !info->bsend();
+            }
             if (info->receive() == 0) {
-                Show("btnCollect", false);
+                ShowButton(Collect, false);
             } else if (info->receive() == 1 || info->receive() == 2) {
-                if (Engine::UILabel* l = Label("btnCollect/Label"))
-                    l->text(Language::GetLanguageById(info->receive() == 1 ? WordCollect : WordCollected));
-                if (auto* b = parts.TryGet<Engine::UIButton>("btnCollect"))
+                SetLabel(m_getSuperEnergyLabel,
+                         Language::GetLanguageById(info->receive() == 1 ? WordCollect : WordCollected));
+                if (auto* b =
+                        m_getSuperEnergyBtn ? m_getSuperEnergyBtn->GetComponent<Engine::UIButton>() : nullptr)
                     b->isEnabled(info->receive() == 1);
             }
             break;
         }
         case EFriendType::BlackFriend:
-            only({"btnRemove"});
+            ShowOnly({Remove});
             // Hidden for good: a later fill of another type does not bring them back.
-            Show("guild", false);
-            Show("online", false);
+            if (m_guildLabel)
+                m_guildLabel->gameObject()->SetActive(false);
+            if (m_onlineLabel)
+                m_onlineLabel->gameObject()->SetActive(false);
             break;
         case EFriendType::ApplyFriend:
-            only({"btnAccept", "btnRefuse"});
+            ShowOnly({Accept, Refuse});
             break;
         case EFriendType::RecommandFriend:
-            only({"btnAdd"});
+            ShowOnly({Add});
             break;
         default:
             break;
@@ -174,16 +208,18 @@ void FriendInfoTemplate::SetFriendInfo(const Protocol::ClientFriendInfo* info, E
 void FriendInfoTemplate::SetPlantFriendsInfo(const Protocol::ClientFriendInfo* info) {
     if (!info)
         return;
+    Bind();
     m_clientInfo = std::make_shared<const Protocol::ClientFriendInfo>(*info);
     thisCharID = static_cast<uint32_t>(info->charid());
-    if (Engine::UILabel* l = Label("btnFarm/Label"))
-        l->text(Language::GetLanguageById(WordVisitFarm));
-    Show("btnFarm", true);
-    Show("reminder", false);  // the farm's list sets it for the wells that can take water
+    SetLabel(m_goFriendLabel, Language::GetLanguageById(WordVisitFarm));
+    SetShown(m_goFriendPlantBtn, true);
+    SetShown(m_Reminder, false);  // the farm's list sets it for the wells that can take water
     FillCommon(*info);
-    Show("guild", false);
-    Show("online", false);
-    for (const char* b : kButtons) Show(b, false);
+    if (m_guildLabel)
+        m_guildLabel->gameObject()->SetActive(false);
+    if (m_onlineLabel)
+        m_onlineLabel->gameObject()->SetActive(false);
+    ShowOnly({});
 }
 
 void FriendInfoTemplate::SetGuildMemberInfo(const Protocol::ClientGuildMember* member) {
@@ -232,10 +268,6 @@ void FriendInfoTemplate::ClickRefuse() {
 void FriendInfoTemplate::ClickRemove() {
     if (auto* c = Controller())
         c->RequestOperationBlackList(CharId(), 2);
-}
-
-Engine::SceneObject* FriendInfoTemplate::m_addBtn() const {
-    return gameObject()->Find("btnAdd");
 }
 
 void FriendInfoTemplate::ClickAdd() {

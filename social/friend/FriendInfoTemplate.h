@@ -52,7 +52,7 @@ public:
     void ClickRemove();
     void ClickAdd();
     // The add-friend button of the row.
-    Engine::SceneObject* m_addBtn() const;
+    Engine::SceneObject* AddBtn() const { return m_addBtn.get(); }
 
 protected:
     void Awake() override;
@@ -60,15 +60,27 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Show(const char* button, bool shown);
+    // The six friend buttons with their labels, in a fixed order.
+    enum Button : size_t { Collect, Give, Accept, Refuse, Remove, Add, ButtonCount };
+    void Bind();
+    void ShowButton(size_t button, bool shown);
+    void ShowOnly(std::initializer_list<Button> shown);
     void FillCommon(const Protocol::ClientFriendInfo& info);
     void OnFriendState(const Protocol::ClientFriendInfo& info, Game::EFriendType type);
-    Engine::UILabel* Label(const char* path) const;
     uint64_t CharId() const { return m_clientInfo ? m_clientInfo->charid() : 0; }
+
+    Engine::Ref<Engine::UISprite> m_photoSprite;
+    Engine::Ref<Engine::UILabel> m_nameLabel, m_lvLabel, m_powerLabel, m_guildLabel, m_onlineLabel;
+    Engine::Ref<Engine::SceneObject> m_vipSprite, nationalSprite;
+    Engine::Ref<Engine::SceneObject> m_getSuperEnergyBtn, m_giveSuperEnergyBtn, m_argeeBtn, m_disargeeBtn,
+        m_removeBtn, m_addBtn, m_goFriendPlantBtn, m_Reminder;
+    Engine::Ref<Engine::UILabel> m_getSuperEnergyLabel, m_giveSuperEnergyLabel, m_argeeLabel, m_disargeeLabel,
+        m_removeLabel, m_addLabel, m_goFriendLabel;
 
     std::shared_ptr<const Protocol::ClientFriendInfo> m_clientInfo;
     Game::EFriendType m_type = Game::EFriendType::Null;
     bool m_hooked = false;
+    bool m_bound = false;
 };
 
 }  // namespace Zel::Friend::View

@@ -62,27 +62,66 @@ bool FriendSearch::Send(const std::string& text) {
     return true;
 }
 
+namespace {
+void SetLabel(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+
+void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool on) {
+    if (object)
+        object->SetActive(on);
+}
+
+constexpr const char* kTabs[] = {"core/tabFriend", "core/tabBlack", "core/tabApply", "core/tabAdd"};
+}  // namespace
+
 void FriendView::Awake() {
-    m_template = gameObject()->Find("core/template");
-    m_grid = gameObject()->Find("core/scrollView/grid");
+    Engine::UIBinder parts(gameObject());
+    core = gameObject()->Find("core");
+    m_Template = gameObject()->Find("core/template");
     m_rootObject = gameObject()->Find("core/rootObject");
+    m_findFriendObject = gameObject()->Find("core/search");
+    m_recommandDrag = gameObject()->Find("core/recommandDrag");
+    tipsZone1 = gameObject()->Find("core/tips1");
+    tipsZone2 = gameObject()->Find("core/tips2");
+    tips1Label = parts.TryGet<Engine::UILabel>("core/tips1/Label");
+    m_friendLabel = parts.TryGet<Engine::UILabel>("core/tabFriend/Label");
+    m_blackFriendLabel = parts.TryGet<Engine::UILabel>("core/tabBlack/Label");
+    m_applyFriendLabel = parts.TryGet<Engine::UILabel>("core/tabApply/Label");
+    m_addFriendLabel = parts.TryGet<Engine::UILabel>("core/tabAdd/Label");
+    m_oneKeyGetLabel = parts.TryGet<Engine::UILabel>("core/btnOneKey/Label");
+    m_leftGetLabel = parts.TryGet<Engine::UILabel>("core/leftGet");
+    m_friendCountLabel = parts.TryGet<Engine::UILabel>("core/friendCount");
+    m_idLabel = parts.TryGet<Engine::UILabel>("core/myId");
+    m_titleLabel = parts.TryGet<Engine::UILabel>("core/search/title");
+    m_confimLabel = parts.TryGet<Engine::UILabel>("core/search/btnConfirm/Label");
+    m_recommandLabel = parts.TryGet<Engine::UILabel>("core/search/btnRecommand/Label");
+    m_inputLabel = parts.TryGet<Engine::UILabel>("core/search/input/Label");
+    m_scrollView2 = parts.TryGet<Engine::UIScrollView>("core/scrollView");
+    m_grid2 = parts.TryGet<Engine::UIGrid>("core/scrollView/grid");
+    npcTexture = parts.TryGet<Engine::UITexture>("core/npcTexture");
+    for (const char* tab : kTabs) {
+        m_clickSpr.emplace_back(gameObject()->Find(std::string(tab) + "/selected"));
+        m_listReminders.emplace_back(gameObject()->Find(std::string(tab) + "/reminder"));
+    }
     // The guide beside the list is hero 101's body picture.
-    if (auto* npc = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/npcTexture"))
+    if (npcTexture)
         if (auto row = Hero::Model::HeroData::GetHeroData(101);
             row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
-            npc->material("texture_hero/" + row->halfBody + "/b0_m");
-    Text("core/tabFriend/Label", Language::GetLanguageById(WordTabFriends));
-    Text("core/tabBlack/Label", Language::GetLanguageById(WordTabBlack));
-    Text("core/tabApply/Label", Language::GetLanguageById(WordTabApply));
-    Text("core/tabAdd/Label", Language::GetLanguageById(WordTabAdd));
-    Text("core/btnOneKey/Label", Language::GetLanguageById(WordOneKey));
+            npcTexture->material("texture_hero/" + row->halfBody + "/b0_m");
+    SetLabel(m_friendLabel, Language::GetLanguageById(WordTabFriends));
+    SetLabel(m_blackFriendLabel, Language::GetLanguageById(WordTabBlack));
+    SetLabel(m_applyFriendLabel, Language::GetLanguageById(WordTabApply));
+    SetLabel(m_addFriendLabel, Language::GetLanguageById(WordTabAdd));
+    SetLabel(m_oneKeyGetLabel, Language::GetLanguageById(WordOneKey));
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint64_t me = game && game->playerInfo() ? game->playerInfo()->charId : 0;
-    Text("core/myId", Language::GetLanguageById(WordMyId, me));
-    Text("core/search/title", Language::GetLanguageById(WordTitle));
-    Text("core/search/btnConfirm/Label", Language::GetLanguageById(WordConfirm));
-    Text("core/search/btnRecommand/Label", Language::GetLanguageById(WordRecommand));
-    Text("core/search/input/Label", Language::GetLanguageById(WordInput));
+    SetLabel(m_idLabel, Language::GetLanguageById(WordMyId, me));
+    SetLabel(m_titleLabel, Language::GetLanguageById(WordTitle));
+    SetLabel(m_confimLabel, Language::GetLanguageById(WordConfirm));
+    SetLabel(m_recommandLabel, Language::GetLanguageById(WordRecommand));
+    SetLabel(m_inputLabel, Language::GetLanguageById(WordInput));
     RegisterMessage("FriendTabClick", [this](const Engine::MessageArg&) { SetTabIndex(0); });
     RegisterMessage("BlackFriendTabClick", [this](const Engine::MessageArg&) { SetTabIndex(1); });
     RegisterMessage("AppalyFriendTabClick", [this](const Engine::MessageArg&) { SetTabIndex(2); });
@@ -117,9 +156,8 @@ void FriendView::Start() {
         c->setShowSocialReminderHandler.Add(this, &FriendView::ShowReminder);
         m_hooked = true;
     }
-    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::NormalView);
-    if (m_template)
-        m_template->SetActive(false);
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    SetShown(m_Template, false);
     m_rows.clear();
     const FriendProxy* proxy = FriendProxy::Instance();
     SetFriendCountHendler(proxy ? proxy->GetFriendListCount(EFriendType::Friend) : 0,
@@ -145,32 +183,22 @@ void FriendView::OnDestroy() {
     m_rows.clear();
 }
 
-void FriendView::Text(const char* path, const std::string& text) {
-    if (auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path))
-        l->text(text);
-}
-
-void FriendView::Active(const std::string& path, bool on) {
-    if (Engine::SceneObject* o = gameObject()->Find(path))
-        o->SetActive(on);
-}
-
 void FriendView::SetFriendCountHendler(int32_t current, int32_t max) {
-    Text("core/friendCount",
-         Language::GetLanguageById(WordCount, std::to_string(current) + "/" + std::to_string(max)));
+    SetLabel(m_friendCountLabel,
+             Language::GetLanguageById(WordCount, std::to_string(current) + "/" + std::to_string(max)));
 }
 
 void FriendView::SetLeftCountHendler(uint32_t count) {
     const int64_t left = static_cast<int64_t>(Game::GameData::GetGameData().recvJinliLimit) - count;
-    Text("core/leftGet", Language::GetLanguageById(WordLeft, left < 1 ? 0 : left));
+    SetLabel(m_leftGetLabel, Language::GetLanguageById(WordLeft, left < 1 ? 0 : left));
 }
 
 void FriendView::ShowReminder() {
     const FriendProxy* p = FriendProxy::Instance();
-    Active("core/tabFriend/reminder", p && (p->HasReminerGive() || p->HasReminerRecv()));
-    Active("core/tabBlack/reminder", false);
-    Active("core/tabApply/reminder", p && p->HasReminerApply());
-    Active("core/tabAdd/reminder", false);
+    const bool shown[] = {p && (p->HasReminerGive() || p->HasReminerRecv()), false, p && p->HasReminerApply(),
+                          false};
+    for (size_t i = 0; i < m_listReminders.size() && i < std::size(shown); ++i)
+        SetShown(m_listReminders[i], shown[i]);
 }
 
 Engine::SceneObject* FriendView::RowOf(uint64_t charId) const {
@@ -181,9 +209,9 @@ Engine::SceneObject* FriendView::RowOf(uint64_t charId) const {
 }
 
 Engine::SceneObject* FriendView::CreateItem(const Protocol::ClientFriendInfo& info, EFriendType type) {
-    if (!m_template || !m_grid)
+    if (!m_Template || !m_grid2)
         return nullptr;
-    Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_template.get(), m_grid.get());
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_Template.get(), m_grid2->gameObject());
     row->SetActive(true);
     row->localPosition({0, 0, 0});
     row->localScale({1, 1, 1});
@@ -195,29 +223,26 @@ Engine::SceneObject* FriendView::CreateItem(const Protocol::ClientFriendInfo& in
 }
 
 void FriendView::Relayout() {
-    if (m_grid)
-        if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
-            grid->Reposition();
-    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/scrollView"))
-        scroll->ResetPosition();
+    if (m_grid2)
+        m_grid2->Reposition();
+    if (m_scrollView2)
+        m_scrollView2->ResetPosition();
 }
 
 Engine::SceneObject* FriendView::m_button(size_t index) const {
-    static constexpr const char* kTabs[] = {"core/tabFriend", "core/tabBlack", "core/tabApply",
-                                            "core/tabAdd"};
     return index < std::size(kTabs) ? gameObject()->Find(kTabs[index]) : nullptr;
 }
 
 void FriendView::SetTabIndex(int32_t index) {
     m_tabIndex = index;
-    Active("core/leftGet", index == 0);
+    if (m_leftGetLabel)
+        m_leftGetLabel->gameObject()->SetActive(index == 0);
     if (index < 0 || index >= ALL_TAB_LEN)
         return;
-    Active("core/search", index == 3);
-    const char* tabs[] = {"core/tabFriend/selected", "core/tabBlack/selected", "core/tabApply/selected",
-                          "core/tabAdd/selected"};
-    for (const char* t : tabs) Active(t, false);
-    Active(tabs[index], true);
+    SetShown(m_findFriendObject, index == 3);
+    for (const auto& spr : m_clickSpr) SetShown(spr, false);
+    if (static_cast<size_t>(index) < m_clickSpr.size())
+        SetShown(m_clickSpr[static_cast<size_t>(index)], true);
     for (auto& [id, row] : m_rows)
         if (row) {
             if (m_rootObject)
@@ -237,10 +262,13 @@ void FriendView::SetTabIndex(int32_t index) {
                 CreateItem(entry, type);
             }
     Relayout();
-    Active("core/tips1", index != 3);
-    Active("core/tips2", index == 3);
+    if (m_scrollView2)
+        m_scrollView2->gameObject()->SetActive(true);
+    SetShown(m_recommandDrag, true);
+    SetShown(tipsZone1, index != 3);
+    SetShown(tipsZone2, index == 3);
     if (index != 3)
-        Text("core/tips1/Label", Language::GetLanguageById(WordTips + static_cast<uint32_t>(index)));
+        SetLabel(tips1Label, Language::GetLanguageById(WordTips + static_cast<uint32_t>(index)));
 }
 
 void FriendView::SetAddFriendToGridHendler(const Protocol::ClientFriendInfo*, EFriendType) {
@@ -307,7 +335,7 @@ void FriendView::DailyRefresh() {
     if (m_tabIndex != 0)
         return;
     m_rows.clear();
-    UI::TransformUtil::ClearChildren(m_grid.get(), true);
+    UI::TransformUtil::ClearChildren(m_grid2 ? m_grid2->gameObject() : nullptr, true);
     if (auto* c = FriendController::Instance())
         c->RequestFriendList();
 }
@@ -317,8 +345,7 @@ void FriendView::ClickConfim() {
 }
 
 void FriendView::CloseClick() {
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
-                                 UI::UIUtil::EViewAniType::NormalView);
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
 }
 
 void FriendView::RealClose() {
@@ -327,17 +354,18 @@ void FriendView::RealClose() {
 }
 
 void FriendAddView::Awake() {
+    Engine::UIBinder parts(gameObject());
+    core = gameObject()->Find("core");
+    m_titleLabel = parts.TryGet<Engine::UILabel>("core/title");
+    m_confimLabel = parts.TryGet<Engine::UILabel>("core/btnConfirm/Label");
     RegisterMessage("ClickConfim", [this](const Engine::MessageArg&) { ClickConfim(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
 }
 
 void FriendAddView::Start() {
-    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::NormalView);
-    Engine::UIBinder parts(gameObject());
-    if (auto* l = parts.TryGet<Engine::UILabel>("core/title"))
-        l->text(Language::GetLanguageById(FriendView::WordTitle));
-    if (auto* l = parts.TryGet<Engine::UILabel>("core/btnConfirm/Label"))
-        l->text(Language::GetLanguageById(FriendView::WordConfirm));
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    SetLabel(m_titleLabel, Language::GetLanguageById(FriendView::WordTitle));
+    SetLabel(m_confimLabel, Language::GetLanguageById(FriendView::WordConfirm));
 }
 
 void FriendAddView::ClickConfim() {

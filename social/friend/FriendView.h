@@ -14,6 +14,9 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UIGrid;
+class UIScrollView;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Friend::View {
@@ -69,12 +72,19 @@ private:
     Engine::SceneObject* RowOf(uint64_t charId) const;
     void RemoveRow(uint64_t charId);
     void Relayout();
-    void Text(const char* path, const std::string& text);
-    void Active(const std::string& path, bool on);
 
     int32_t m_tabIndex = 0;
     std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>> m_rows;
-    Engine::Ref<Engine::SceneObject> m_template, m_grid, m_rootObject;
+    Engine::Ref<Engine::SceneObject> core, m_Template, m_rootObject, m_findFriendObject, m_recommandDrag,
+        tipsZone1, tipsZone2;
+    Engine::Ref<Engine::UILabel> m_friendLabel, m_blackFriendLabel, m_applyFriendLabel, m_addFriendLabel,
+        m_oneKeyGetLabel, m_leftGetLabel, m_friendCountLabel, m_idLabel, m_titleLabel, m_confimLabel,
+        m_inputLabel, m_recommandLabel, tips1Label;
+    // One per tab, in tab order.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_clickSpr, m_listReminders;
+    Engine::Ref<Engine::UIScrollView> m_scrollView2;
+    Engine::Ref<Engine::UIGrid> m_grid2;
+    Engine::Ref<Engine::UITexture> npcTexture;
     bool m_hooked = false;
 };
 
@@ -90,6 +100,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::UILabel> m_titleLabel, m_confimLabel;
 };
 
 }  // namespace Zel::Friend::View

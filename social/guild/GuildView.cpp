@@ -15,6 +15,7 @@
 #include "social/guild/GuildTech.h"
 #include "social/guild/GuildViewUtil.h"
 #include "social/guild/GuildWar.h"
+#include "ui/util/LanguageTexture.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::View {
@@ -106,10 +107,8 @@ void GuildView::InitFixedObjects() {
         U::Sprite(U::Get<Engine::UISprite>(self, ButtonPath(i) + "/spIcon"), "guild_buttons",
                   kButtons[i].icon);
     }
-    if (auto* bg = U::Get<Engine::UITexture>(self, "m_textureBg")) {
-        const std::string path = std::string("texture/") + BACKGROUND;
-        bg->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
-    }
+    UI::ShowLanguageTexture(U::Get<Engine::UITexture>(self, "m_textureBg"),
+                            std::string("texture/") + BACKGROUND);
     CheckButtonStat();
 }
 

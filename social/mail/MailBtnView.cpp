@@ -21,17 +21,36 @@ std::string MailBtnView::TimeText(uint32_t createTime) {
            std::to_string(t.tm_mday) + " " + std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min);
 }
 
+void MailBtnView::Awake() {
+    Bind();
+}
+
+// A row may be filled under a hidden list, before it wakes: it finds its parts on first use.
+void MailBtnView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder parts(gameObject());
+    m_lbMailTitle = parts.TryGet<Engine::UILabel>("title");
+    m_lbMailFrom = parts.TryGet<Engine::UILabel>("from");
+    m_lbMailTime = parts.TryGet<Engine::UILabel>("time");
+    m_spNewMail = gameObject()->Find("newMail");
+    operBtn = gameObject()->Find("operBtn");
+    lbOperBtn = parts.TryGet<Engine::UILabel>("operBtn/Label");
+    lbStat = parts.TryGet<Engine::UILabel>("stat");
+    iconRoot = gameObject()->Find("iconRoot");
+}
+
 void MailBtnView::SetTempletValue(std::shared_ptr<Model::MailInfo> mail) {
     info = std::move(mail);
     if (!info)
         return;
-    Engine::UIBinder parts(gameObject());
-    if (auto* l = parts.TryGet<Engine::UILabel>("operBtn/Label"))
-        l->text(Language::GetLanguageById(WordOper));
+    Bind();
+    if (lbOperBtn)
+        lbOperBtn->text(Language::GetLanguageById(WordOper));
     UpdateStat();
-    Engine::SceneObject* iconRoot = gameObject()->Find("iconRoot");
     if (!bigView && iconRoot)
-        bigView = UI::GameResUtil::GetBaseResBigView(iconRoot, true);
+        bigView = UI::GameResUtil::GetBaseResBigView(iconRoot.get(), true);
     if (UI::GameResBigView* icon = bigView.get()) {
         if (info->HasAttachments()) {
             icon->GameResData(info->gameResDataList.front());
@@ -53,12 +72,12 @@ void MailBtnView::SetTempletValue(std::shared_ptr<Model::MailInfo> mail) {
             }
         }
     }
-    if (auto* l = parts.TryGet<Engine::UILabel>("title"))
-        l->text(info->title);
-    if (auto* l = parts.TryGet<Engine::UILabel>("from"))
-        l->text(info->from);
-    if (auto* l = parts.TryGet<Engine::UILabel>("time"))
-        l->text(TimeText(info->createTime));
+    if (m_lbMailTitle)
+        m_lbMailTitle->text(info->title);
+    if (m_lbMailFrom)
+        m_lbMailFrom->text(info->from);
+    if (m_lbMailTime)
+        m_lbMailTime->text(TimeText(info->createTime));
     mailGUID = info->mailId;
     SetUnReadFlag(info->isRead);
 }
@@ -66,18 +85,20 @@ void MailBtnView::SetTempletValue(std::shared_ptr<Model::MailInfo> mail) {
 void MailBtnView::UpdateStat() {
     if (!info)
         return;
-    if (Engine::SceneObject* oper = gameObject()->Find("operBtn"))
-        oper->SetActive(info->isRead);
-    if (Engine::SceneObject* stat = gameObject()->Find("stat")) {
-        stat->SetActive(!info->isRead);
-        if (auto* l = stat->GetComponent<Engine::UILabel>())
-            l->text(Language::GetLanguageById(info->HasAttachments() ? WordHasAttachment : WordNoAttachment));
+    Bind();
+    if (operBtn)
+        operBtn->SetActive(info->isRead);
+    if (lbStat) {
+        lbStat->gameObject()->SetActive(!info->isRead);
+        lbStat->text(
+            Language::GetLanguageById(info->HasAttachments() ? WordHasAttachment : WordNoAttachment));
     }
 }
 
 void MailBtnView::SetUnReadFlag(bool isRead) {
-    if (Engine::SceneObject* mark = gameObject()->Find("newMail"))
-        mark->SetActive(!isRead);
+    Bind();
+    if (m_spNewMail)
+        m_spNewMail->SetActive(!isRead);
 }
 
 }  // namespace Zel::Mail::View

@@ -6,6 +6,10 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+namespace Engine {
+class UILabel;
+}  // namespace Engine
+
 namespace Zel::UI {
 class GameResBigView;
 }
@@ -32,7 +36,15 @@ public:
     // year-month-day hour:minute of a server time, plain numbers.
     static std::string TimeText(uint32_t createTime);
 
+protected:
+    void Awake() override;
+
 private:
+    void Bind();
+
+    bool m_bound = false;
+    Engine::Ref<Engine::UILabel> m_lbMailTitle, m_lbMailFrom, m_lbMailTime, lbOperBtn, lbStat;
+    Engine::Ref<Engine::SceneObject> m_spNewMail, operBtn, iconRoot;
     Engine::Ref<UI::GameResBigView> bigView;
 };
 

@@ -23,10 +23,15 @@ public:
     static thread_local MailProxy* instance;
     static MailProxy* Instance() { return instance; }
 
-    Engine::Event<int32_t> unReadMailChangeHandler;
-    Engine::Event<const Mail&> Event_NewMailHandler;
-    Engine::Event<const std::vector<Game::GameResData>&, uint64_t> Event_ReadMailHandler;
-    Engine::Event<uint64_t> Event_RemoveMailHandler;
+    using UnReadMailChangeHandler = Engine::Event<int32_t>;
+    using NewMailHandler = Engine::Event<const Mail&>;
+    using ReadMailHandler = Engine::Event<const std::vector<Game::GameResData>&, uint64_t>;
+    using RemoveMailHandler = Engine::Event<uint64_t>;
+
+    UnReadMailChangeHandler unReadMailChangeHandler;
+    NewMailHandler Event_NewMailHandler;
+    ReadMailHandler Event_ReadMailHandler;
+    RemoveMailHandler Event_RemoveMailHandler;
 
     Mail GetMailInfo(uint64_t mailId) const;
     // Every held mail, sorted for the list.

@@ -12,17 +12,23 @@
 
 namespace Zel::Mail::View {
 
-void MailRewardItemView::SetTempletValue(const Game::GameResData& res) {
+void MailRewardItemView::Awake() {
     Engine::UIBinder parts(gameObject());
-    if (auto* icon = parts.TryGet<Engine::UISprite>("icon")) {
-        icon->atlas(Engine::UIAtlas::Load(UI::GameResUtil::GetGameResAtlas(res)));
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
+    m_spItemIcon = parts.TryGet<Engine::UISprite>("icon");
+    m_lbItemCount = parts.TryGet<Engine::UILabel>("count");
+    m_spIsChip = parts.TryGet<Engine::UISprite>("isChip");
+}
+
+void MailRewardItemView::SetTempletValue(const Game::GameResData& res) {
+    if (m_spItemIcon) {
+        m_spItemIcon->atlas(Engine::UIAtlas::Load(UI::GameResUtil::GetGameResAtlas(res)));
+        m_spItemIcon->spriteName(UI::GameResUtil::GetGameResIcon(res));
     }
-    if (auto* l = parts.TryGet<Engine::UILabel>("count"))
-        l->text(std::to_string(res.count));
+    if (m_lbItemCount)
+        m_lbItemCount->text(std::to_string(res.count));
     if (res.eGameResType != Game::EGameResType::ITEM)
         return;
-    auto* chip = parts.TryGet<Engine::UISprite>("isChip");
+    Engine::UISprite* chip = m_spIsChip.get();
     if (!chip)
         return;
     const auto row = Item::Model::ItemData::GetItemData(res.subId);
@@ -38,14 +44,19 @@ void MailRewardItemView::SetTempletValue(const Game::GameResData& res) {
     }
 }
 
-void MailRewardMoneyView::SetTempletValue(const std::string& sprite, uint32_t count) {
+void MailRewardMoneyView::Awake() {
     Engine::UIBinder parts(gameObject());
-    if (auto* icon = parts.TryGet<Engine::UISprite>("icon")) {
-        icon->atlas(Engine::UIAtlas::Load("item_6"));
-        icon->spriteName(sprite);
+    m_spMoneyIcon = parts.TryGet<Engine::UISprite>("icon");
+    m_lbMoneyCount = parts.TryGet<Engine::UILabel>("count");
+}
+
+void MailRewardMoneyView::SetTempletValue(const std::string& sprite, uint32_t count) {
+    if (m_spMoneyIcon) {
+        m_spMoneyIcon->atlas(Engine::UIAtlas::Load("item_6"));
+        m_spMoneyIcon->spriteName(sprite);
     }
-    if (auto* l = parts.TryGet<Engine::UILabel>("count"))
-        l->text("x" + std::to_string(count));
+    if (m_lbMoneyCount)
+        m_lbMoneyCount->text("x" + std::to_string(count));
 }
 
 }  // namespace Zel::Mail::View

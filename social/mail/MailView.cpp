@@ -44,6 +44,18 @@ MailBtnView* TappedRow() {
 }  // namespace
 
 void MailView::Awake() {
+    Engine::UIBinder parts(gameObject());
+    m_goCore = gameObject()->Find("core");
+    m_spMailListWin = gameObject()->Find("core/listWin");
+    m_T_MailBtn = gameObject()->Find("core/listWin/template");
+    GMObj = gameObject()->Find("core/listWin/btnGM");
+    gmLb = parts.TryGet<Engine::UILabel>("core/listWin/btnGM/Label");
+    m_lbReadAll = parts.TryGet<Engine::UILabel>("core/listWin/btnReadAll/Label");
+    m_lbListTitle = parts.TryGet<Engine::UILabel>("core/listWin/title");
+    m_noMailTipsLabel = parts.TryGet<Engine::UILabel>("core/listWin/noMail");
+    m_svMailList = parts.TryGet<Engine::UIScrollView>("core/listWin/scrollView");
+    m_gdMail = parts.TryGet<Engine::UIGrid>("core/listWin/scrollView/grid");
+    mailContent = parts.TryGet<MailContentView>("core/mailContent");
     RegisterMessage("ClickMail", [this](const Engine::MessageArg&) { ClickMail(TappedRow()); });
     RegisterMessage("ClickOKMailInfo", [this](const Engine::MessageArg&) {
         if (MailContentView* c = Content())
@@ -60,7 +72,7 @@ void MailView::Awake() {
 }
 
 void MailView::Start() {
-    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::NormalView);
+    UI::UIUtil::PlayOpenViewAni(m_goCore.get(), UI::UIUtil::EViewAniType::NormalView);
     m_dictMailBtn.clear();
     InitMailListWin();
     ShowContent(false);
@@ -83,65 +95,56 @@ void MailView::OnDestroy() {
 }
 
 MailContentView* MailView::Content() const {
-    Engine::SceneObject* o = gameObject()->Find("core/mailContent");
-    return o ? o->GetComponent<MailContentView>() : nullptr;
+    return mailContent.get();
 }
 
 void MailView::ShowContent(bool shown) {
-    if (Engine::SceneObject* o = gameObject()->Find("core/mailContent"))
-        o->SetActive(shown);
+    if (mailContent)
+        mailContent->gameObject()->SetActive(shown);
 }
 
 void MailView::ChangeViewWin(bool mailOpen) {
-    Engine::SceneObject* list = gameObject()->Find("core/listWin");
-    if (list && list->activeSelf() == mailOpen)
-        list->SetActive(!mailOpen);
+    if (m_spMailListWin && m_spMailListWin->activeSelf() == mailOpen)
+        m_spMailListWin->SetActive(!mailOpen);
 }
 
 void MailView::InitMailListWin() {
-    Engine::UIBinder parts(gameObject());
     Game::GameProxy* game = Game::GameProxy::Instance();
     const bool gm = game && game->FunctionIsOpen(Game::FunctionType::ContactGM, false);
-    if (Engine::SceneObject* o = gameObject()->Find("core/listWin/btnGM"))
-        o->SetActive(gm);
-    if (gm)
-        if (auto* l = parts.TryGet<Engine::UILabel>("core/listWin/btnGM/Label"))
-            l->text(Language::GetLanguageById(WordContact));
-    if (auto* l = parts.TryGet<Engine::UILabel>("core/listWin/btnReadAll/Label"))
-        l->text(Language::GetLanguageById(WordReadAll));
-    if (auto* l = parts.TryGet<Engine::UILabel>("core/listWin/title"))
-        l->text(Language::GetLanguageById(WordTitle));
-    Engine::SceneObject* grid = gameObject()->Find("core/listWin/scrollView/grid");
-    UI::TransformUtil::ClearChildren(grid, true);
+    if (GMObj)
+        GMObj->SetActive(gm);
+    if (gm && gmLb)
+        gmLb->text(Language::GetLanguageById(WordContact));
+    if (m_lbReadAll)
+        m_lbReadAll->text(Language::GetLanguageById(WordReadAll));
+    if (m_lbListTitle)
+        m_lbListTitle->text(Language::GetLanguageById(WordTitle));
+    UI::TransformUtil::ClearChildren(m_gdMail ? m_gdMail->gameObject() : nullptr, true);
     m_dictMailBtn.clear();
-    if (auto* scroll = parts.TryGet<Engine::UIScrollView>("core/listWin/scrollView"))
-        scroll->ResetPosition();
+    if (m_svMailList)
+        m_svMailList->ResetPosition();
     const MailProxy* proxy = MailProxy::Instance();
     const std::vector<MailProxy::Mail> mails =
         proxy ? proxy->GetMailInfoList() : std::vector<MailProxy::Mail>();
-    Engine::SceneObject* tpl = gameObject()->Find("core/listWin/template");
-    if (tpl)
-        tpl->SetActive(true);
-    if (Engine::SceneObject* tips = gameObject()->Find("core/listWin/noMail")) {
-        tips->SetActive(mails.empty());
-        if (auto* l = tips->GetComponent<Engine::UILabel>())
-            l->text(Language::GetLanguageById(WordEmpty));
+    if (m_T_MailBtn)
+        m_T_MailBtn->SetActive(true);
+    if (m_noMailTipsLabel) {
+        m_noMailTipsLabel->gameObject()->SetActive(mails.empty());
+        m_noMailTipsLabel->text(Language::GetLanguageById(WordEmpty));
     }
     for (const auto& mail : mails) CloneMailBtn(mail);
-    if (auto* g = grid ? grid->GetComponent<Engine::UIGrid>() : nullptr)
-        g->Reposition();
-    if (tpl)
-        tpl->SetActive(false);
+    if (m_gdMail)
+        m_gdMail->Reposition();
+    if (m_T_MailBtn)
+        m_T_MailBtn->SetActive(false);
 }
 
 void MailView::CloneMailBtn(const std::shared_ptr<MailInfo>& mail) {
-    Engine::SceneObject* tpl = gameObject()->Find("core/listWin/template");
-    Engine::SceneObject* grid = gameObject()->Find("core/listWin/scrollView/grid");
-    if (!mail || !tpl || !grid) {
+    if (!mail || !m_T_MailBtn || !m_gdMail) {
         MDebug::LogError("Clone mail btn failed: null mail info.");
         return;
     }
-    Engine::SceneObject* row = Engine::SceneObject::Instantiate(tpl, grid);
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_T_MailBtn.get(), m_gdMail->gameObject());
     row->name("mail" + std::to_string(m_dictMailBtn.size()));
     auto* view = row->GetComponent<MailBtnView>();
     if (!view)
@@ -200,7 +203,7 @@ void MailView::ClickContactGM() {
 }
 
 void MailView::ClickCloseMailList() {
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+    UI::UIUtil::PlayCloseViewAni(m_goCore.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::NormalView);
 }
 
@@ -220,10 +223,8 @@ void MailView::Proc_ReadMail(const std::vector<Game::GameResData>& rewards, uint
         return;
     if (auto* award = GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(rewards);
-    Engine::SceneObject* panel = gameObject()->Find("core/mailContent");
-    if (panel && panel->activeSelf())
-        if (MailContentView* c = Content())
-            c->UpdateButtonStat();
+    if (mailContent && mailContent->gameObject()->activeSelf())
+        mailContent->UpdateButtonStat();
 }
 
 void MailView::Proc_RemoveMail(uint64_t) {

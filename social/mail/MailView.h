@@ -9,6 +9,12 @@
 #include "engine/Object.h"
 #include "game/GameResData.h"
 
+namespace Engine {
+class UILabel;
+class UIGrid;
+class UIScrollView;
+}  // namespace Engine
+
 namespace Zel::Mail::Model {
 class MailInfo;
 }
@@ -56,6 +62,11 @@ private:
     void ShowContent(bool shown);
 
     std::map<uint64_t, Engine::Ref<MailBtnView>> m_dictMailBtn;
+    Engine::Ref<MailContentView> mailContent;
+    Engine::Ref<Engine::SceneObject> m_goCore, m_spMailListWin, m_T_MailBtn, GMObj;
+    Engine::Ref<Engine::UILabel> m_lbListTitle, m_noMailTipsLabel, m_lbReadAll, gmLb;
+    Engine::Ref<Engine::UIScrollView> m_svMailList;
+    Engine::Ref<Engine::UIGrid> m_gdMail;
     bool m_hooked = false;
 };
 

@@ -10,8 +10,10 @@
 #include "economy/activity/ActivitySaleTemplate.h"
 #include "economy/activity/ActivityTargetTimesTemplate.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "items/model/ItemData.h"
 #include "items/model/ItemInfo.h"
@@ -234,6 +236,30 @@ TEST(ActivityFundPageTest, BuyThenClaimsAsTheFundAdvances) {
     EXPECT_EQ(page->digits[0]->text(), "2");
     EXPECT_EQ(page->digits[1]->text(), "1");
     EXPECT_EQ(page->digits[2]->text(), "0");
+}
+
+// A refresh of the shown tab keeps the list where the player left it; another tab starts at the top.
+TEST(ActivityFundPageTest, ARefreshKeepsTheListWhereThePlayerLeftItAndATabChangeStartsAtTheTop) {
+    ActivityWorld w;
+    w.List({Fund(1, {0, 0, 0})});
+    auto* page = OpenPage<ActivityFundView>(w, "ui/activity/fund_view", 9);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_scrollView);
+    Engine::SceneObject* list = page->m_scrollView->gameObject();
+    auto* panel = list->GetComponent<Engine::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    const Engine::Vector3 top = list->localPosition();
+    page->m_scrollView->MoveRelative({0, 150, 0});
+    const Engine::Vector3 left = list->localPosition();
+    const Engine::Vector2 clip = panel->clipOffset();
+    ASSERT_NE(left.y, top.y);
+    page->SetData(w.proxy->GetClientActivityById(9), true);
+    EXPECT_EQ(list->localPosition().y, left.y);
+    EXPECT_EQ(panel->clipOffset().y, clip.y);
+    ASSERT_EQ(page->tabs.size(), 2u);
+    page->tabs[1]->Set(true);
+    page->tabs[0]->Set(true);
+    EXPECT_EQ(list->localPosition().y, top.y);
 }
 
 // Two exchanges of gold for potions: five of the first, three taken of a limit of two of the second.

@@ -99,7 +99,7 @@ TEST_F(Wheel, TheRingTurnsFourStepsRightForTheLastHero) {
     Open();
     const uint32_t last = world.lottery->GetHeroNameByIndex(8)->id;
     std::vector<int32_t> moves;
-    world.lottery->moveAstology.Add(&moves, [&](int32_t n) { moves.push_back(n); });
+    world.lottery->MoveAstology.Add(&moves, [&](int32_t n) { moves.push_back(n); });
     EXPECT_TRUE(world.lottery->SetTargetIndex(last));
     EXPECT_EQ(moves, (std::vector<int32_t>{4}));
     EXPECT_FLOAT_EQ(wheel->needMoveAngle, -40);

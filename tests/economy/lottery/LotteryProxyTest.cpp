@@ -223,7 +223,7 @@ TEST(LotteryProxy, TheTargetTurnsByItsOffsetFromTheMiddleSlot) {
     LotteryWorld world;
     world.lottery->SetHeroList(1);
     std::vector<int32_t> moves;
-    world.lottery->moveAstology.Add(&moves, [&](int32_t n) { moves.push_back(n); });
+    world.lottery->MoveAstology.Add(&moves, [&](int32_t n) { moves.push_back(n); });
     EXPECT_TRUE(world.lottery->SetTargetIndex(205));
     EXPECT_TRUE(world.lottery->SetTargetIndex(201));
     EXPECT_TRUE(world.lottery->SetTargetIndex(209));
@@ -262,7 +262,7 @@ TEST(LotteryProxy, AnAstrologyOneDrawTurnsToItsHeroAndStaysPendingUntilShown) {
     LotteryWorld world;
     world.lottery->SetHeroList(1);
     std::vector<int32_t> moves;
-    world.lottery->moveAstology.Add(&moves, [&](int32_t n) { moves.push_back(n); });
+    world.lottery->MoveAstology.Add(&moves, [&](int32_t n) { moves.push_back(n); });
     world.lotteryController->TypeEx(eLotteryTypeEx::BOX_TYPE_AstrologyFree);
     world.lottery->OpecBox(LotteryWorld::DrawReply(7, {{{2, 5001, 2}}, {{2, 31000201, 3}}}));
     EXPECT_EQ(moves, (std::vector<int32_t>{-4}));
@@ -292,7 +292,7 @@ TEST(LotteryProxy, AnAstrologyTenDrawWithNoTargetOnTheRingStillShowsItsRewards) 
         Engine::RandomSource random(3);
         world.lottery->randomSource = &random;
         std::vector<int32_t> moves;
-        world.lottery->moveAstology.Add(&moves, [&](int32_t n) { moves.push_back(n); });
+        world.lottery->MoveAstology.Add(&moves, [&](int32_t n) { moves.push_back(n); });
         Zel::UI::Alert::ShowMaskView();
         world.Step();
         world.lotteryController->TypeEx(eLotteryTypeEx::BOX_TYPE_AstrologyTen);

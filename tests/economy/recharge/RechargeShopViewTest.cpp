@@ -7,6 +7,7 @@
 #include "economy/recharge/RechargeVipDetailView.h"
 #include "economy/recharge/VipBlock.h"
 #include "engine/device/BridgeHost.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -497,6 +498,32 @@ TEST(EveryDayRechargeView, OnlyTheFirstFourRewardsShow) {
                      ->children()
                      .size();
     EXPECT_EQ(shown, 4u);
+}
+
+// The slots light up one after another: the first when the pop-up starts, each with the view's own tween.
+TEST(EveryDayRechargeView, TheSlotsScaleOneAfterAnotherWithTheViewsTween) {
+    DailyWorld world;
+    world.Open(Daily(60, {0}, 4));
+    ASSERT_TRUE(world.view);
+    auto tween = [&](int i) {
+        return world.In(EveryDayRechargeView::PrefabPath, "core/slots/slot" + std::to_string(i))
+            ->GetComponent<Engine::TweenScale>();
+    };
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(tween(i), nullptr) << i;
+        EXPECT_EQ(tween(i)->duration, world.view->duration) << i;
+        EXPECT_EQ(tween(i)->to.x, world.view->to.x) << i;
+        EXPECT_EQ(tween(i)->style, Engine::UITweener::Style::Once) << i;
+    }
+    EXPECT_TRUE(tween(0)->enabled());
+    EXPECT_FALSE(tween(1)->enabled());
+    for (int i = 1; i < 4; ++i) world.view->UpdateScale();
+    EXPECT_TRUE(tween(3)->enabled());
+    // Past the last slot the highlight starts again at the first.
+    world.Step(1.0, 2);
+    EXPECT_FALSE(tween(0)->enabled());
+    world.view->UpdateScale();
+    EXPECT_TRUE(tween(0)->enabled());
 }
 
 // The pop-up shows its background and hero 22's portrait, and the recharge effect under its effect root

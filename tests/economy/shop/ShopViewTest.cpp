@@ -9,6 +9,7 @@
 #include "economy/shop/ShopView.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "modes/ghost/GhostInfoView.h"
 #include "modes/ghost/RegisterGhostViews.h"
@@ -135,6 +136,20 @@ TEST(ShopViewGhost, AGhostItemsIconOpensItsInfoWindowAndAnyOtherItemsShowsItsTip
     auto* info = w.ui->Get<Zel::Ghost::View::GhostInfoView>(Zel::Ghost::View::GhostInfoView::PrefabPath);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->itemID, GhostItem);
+}
+
+// The backgrounds come through the language loader: a shipped picture is shown, a missing one leaves its
+// texture empty.
+TEST(ShopViewPictures, TheBackgroundsShowOnlyThePicturesTheContentShips) {
+    ShopWorld w;
+    w.memory->Put("texture/shop_bg_1", "png", ".png");
+    auto* view = w.ui->Open<ShopView>(kShop);
+    ASSERT_TRUE(view);
+    auto* bg = w.In(kShop, "core/bgTex")->GetComponent<Engine::UITexture>();
+    auto* hero = w.In(kShop, "core/bgHero")->GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(bg && hero);
+    EXPECT_EQ(bg->mainTexture(), "texture/shop_bg_1");
+    EXPECT_EQ(hero->mainTexture(), "");
 }
 
 TEST_F(ShopViewTest, ClosingPutsTheDefaultTabBack) {

@@ -54,7 +54,7 @@ TEST(DiaoChanRewardController, ARefusedReplyShowsTheWordAndChangesNothing) {
     gift.set_id(3);
     world.Deliver(P::LOBBY2CLIENT_SEVENGIFTS_RET, gift);
     EXPECT_TRUE(world.sign->NewSignInInfoList.empty());
-    EXPECT_TRUE(world.welfare->sevenDayGotList.empty());
+    EXPECT_TRUE(world.welfare->GotRewardDayList().empty());
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(world.FlyTexts().size(), 2u);
 }
@@ -74,8 +74,8 @@ TEST(DiaoChanRewardController, ASevenDayGiftIsCountedOnce) {
     AddSource(gift.mutable_sources(), 104, 20);
     world.Deliver(P::LOBBY2CLIENT_SEVENGIFTS_RET, gift);
     world.Deliver(P::LOBBY2CLIENT_SEVENGIFTS_RET, gift);
-    EXPECT_EQ(world.welfare->sevenDayGotList, (std::vector<uint32_t>{1, 2}));
-    EXPECT_EQ(world.welfare->sevenDayToday, 3u);
+    EXPECT_EQ(world.welfare->GotRewardDayList(), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(world.welfare->CurrDay(), 3u);
     EXPECT_EQ(shown, 2);
 }
 
@@ -95,9 +95,9 @@ TEST(DiaoChanRewardController, RetrieveRepliesUpdateOnlyTheStoredKinds) {
     world.Deliver(P::LOBBY2CLIENT_GETRETRIEVEREWARD_RET, one);
     one.mutable_state()->set_retrieveactivity(6);  // not stored: ignored
     world.Deliver(P::LOBBY2CLIENT_GETRETRIEVEREWARD_RET, one);
-    ASSERT_EQ(world.welfare->retrieveStates.size(), 2u);
-    EXPECT_EQ(world.welfare->retrieveStates[0].state, 0u);
-    EXPECT_EQ(world.welfare->retrieveStates[1].state, 1u);
+    ASSERT_EQ(world.welfare->RetrieveStateList().size(), 2u);
+    EXPECT_EQ(world.welfare->RetrieveStateList()[0].state, 0u);
+    EXPECT_EQ(world.welfare->RetrieveStateList()[1].state, 1u);
 }
 
 TEST(DiaoChanRewardController, TheOnlineRewardReplysRewardsAreShown) {

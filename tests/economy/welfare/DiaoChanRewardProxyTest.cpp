@@ -81,7 +81,7 @@ TEST(DiaoChanRewardProxy, ASevenDayNoticePastTheLastDayStoresTheLastDay) {
     notice.set_today(9);
     world.Deliver(P::LOBBY2CLIENT_SEVENGIFTS_NTF, notice);
     EXPECT_EQ(world.welfare->CurrDay(), 7u);
-    EXPECT_EQ(world.welfare->sevenDayToday, 7u);
+    EXPECT_EQ(world.welfare->CurrDay(), 7u);
 }
 
 TEST(DiaoChanRewardProxy, ARetrievalReplyMergesTheFirstMatchAndAlwaysRaisesItsRewards) {
@@ -99,12 +99,12 @@ TEST(DiaoChanRewardProxy, ARetrievalReplyMergesTheFirstMatchAndAlwaysRaisesItsRe
     s->set_sourcenum(10);
     // An activity the stored list lacks changes nothing.
     world.welfare->GetRetrieveReward({{6, 1}}, sources);
-    EXPECT_EQ(world.welfare->retrieveStates[0].state, 0u);
-    EXPECT_EQ(world.welfare->retrieveStates[1].state, 0u);
+    EXPECT_EQ(world.welfare->RetrieveStateList()[0].state, 0u);
+    EXPECT_EQ(world.welfare->RetrieveStateList()[1].state, 0u);
     // Of two entries for one activity the first decides.
     world.welfare->GetRetrieveReward({{4, 1}, {4, 0}}, sources);
-    EXPECT_EQ(world.welfare->retrieveStates.size(), 2u);
-    EXPECT_EQ(world.welfare->retrieveStates[1].state, 1u);
+    EXPECT_EQ(world.welfare->RetrieveStateList().size(), 2u);
+    EXPECT_EQ(world.welfare->RetrieveStateList()[1].state, 1u);
     EXPECT_EQ(raised, 2);
     world.welfare->getFindResHandler.Remove(&raised);
 }

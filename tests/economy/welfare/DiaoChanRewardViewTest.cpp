@@ -7,6 +7,7 @@
 #include "economy/welfare/FindResView.h"
 #include "economy/welfare/NewSignView.h"
 #include "economy/welfare/SevenDayView.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
@@ -90,6 +91,21 @@ TEST(DiaoChanRewardView, EveryOpenTabShowsAndTheLastOneEndsSelectedWithTheRedDot
     EXPECT_EQ(world.window->CurrentSelectedIndex(), 3);
     EXPECT_TRUE(world.In(DiaoChanRewardView::PrefabPath, "core/content3")->activeSelf());
     EXPECT_FALSE(world.In(DiaoChanRewardView::PrefabPath, "core/content4")->activeSelf());
+}
+
+// The panel's picture comes through the language loader: shown when the content ships it, empty otherwise.
+TEST(DiaoChanRewardView, ThePanelsPictureIsTheShippedBackground) {
+    for (const bool shipped : {true, false}) {
+        WelfareWorld world;
+        if (shipped)
+            world.memory->Put("texture/bg_diaochansongli", "png", ".png");
+        world.Open();
+        ASSERT_TRUE(world.window);
+        auto* photo =
+            world.In(DiaoChanRewardView::PrefabPath, "core/heroPhoto")->GetComponent<Engine::UITexture>();
+        ASSERT_NE(photo, nullptr);
+        EXPECT_EQ(photo->mainTexture(), shipped ? "texture/bg_diaochansongli" : "") << shipped;
+    }
 }
 
 TEST(FindResView, OneKeyDiamondRetrievalConfirmsThePriceOfWhatIsLeft) {

@@ -75,7 +75,7 @@ TEST(FriendGuide, TheAddTabLeadsToTheFirstRecommendedPlayerOrEndsWithoutOne) {
         ASSERT_EQ(view->Rows().size(), 2u);
         auto* first = view->Rows()[0].second->GetComponent<FriendInfoTemplate>();
         ASSERT_NE(first, nullptr);
-        EXPECT_EQ(w.Highlighted(), first->m_addBtn());
+        EXPECT_EQ(w.Highlighted(), first->AddBtn());
         // The second player's own button also ends it.
         view->Rows()[1].second->GetComponent<FriendInfoTemplate>()->ClickAdd();
         w.Step();

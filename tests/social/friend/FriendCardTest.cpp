@@ -6,6 +6,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/GameData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -22,6 +23,7 @@
 #include "tests/social/friend/FriendWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Restore.h"
+#include "tests/support/TestProviders.h"
 
 namespace {
 
@@ -95,6 +97,22 @@ TEST(FriendCards, TheDetailedCardShowsTheFormationsFiguresAndOpensOneHero) {
     EXPECT_EQ(Figures(w.In(FriendHeroInfoView::PrefabPath, "core/modelContainer")), 1u);
     // The detailed card stays under it.
     EXPECT_NE(w.ui->Get(FriendDetailInfoView::m_strPrefabPath), nullptr);
+}
+
+// The hero card's background comes through the language loader, over the background effect.
+TEST(FriendCards, AnotherPlayersHeroShowsItsShippedBackgroundOverItsEffect) {
+    FriendWorld w;
+    auto memory = std::make_shared<ZelTest::MemoryProvider>();
+    Engine::Resources::Get().AddProvider(memory);
+    memory->Put("texture/wujiang_bg", "png", ".png");
+    w.ui->Open<FriendHeroInfoView>(FriendHeroInfoView::PrefabPath);
+    w.Step();
+    auto* bg = w.In(FriendHeroInfoView::PrefabPath, "core/bg")->GetComponent<Engine::UITexture>();
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->mainTexture(), "texture/wujiang_bg");
+    EXPECT_FALSE(w.In(FriendHeroInfoView::PrefabPath, "core/effectNode")->children().empty());
+    w.ui->Close(FriendHeroInfoView::PrefabPath);
+    Engine::Resources::Get().RemoveProvider(memory.get());
 }
 
 // Another player's hero wears its pieces in the equipment panel's slots, one per part; a piece of a part

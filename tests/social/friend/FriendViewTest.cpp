@@ -272,3 +272,23 @@ TEST(FriendInfoTemplate, ARowShowsTheFriendsOwnFlagNotThePlayers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row filled before it wakes (the farm's list fills its copies before it shows them) still shows the
+// player.
+TEST(FriendRow, ARowFilledBeforeItWakesShowsThePlayer) {
+    FriendWorld w;
+    Engine::SceneObject* row = Engine::SceneObject::Create("row", w.root);
+    row->SetActive(false);
+    Engine::SceneObject::Create("name", row)->AddComponent<Engine::UILabel>();
+    Engine::SceneObject::Create("btnAdd", row);
+    auto* t = row->AddComponent<Zel::Friend::View::FriendInfoTemplate>();
+    const auto bea = FriendWorld::Player(1, "Bea");
+    t->SetPlantFriendsInfo(&bea);
+    EXPECT_EQ(row->Find("name")->GetComponent<Engine::UILabel>()->text(), "Bea");
+    EXPECT_FALSE(row->Find("btnAdd")->activeSelf());
+    Engine::SceneObject::DestroyImmediate(row);
+}
+
+}  // namespace

@@ -155,6 +155,8 @@ public:
     void DailyRefresh();
     void RefreshMainReminderStat();
     void RefreshGuildLevelExp();
+    // The war's reminder flag changed: its followers and the guild's dot on the main screen are told.
+    void RefreshGuildWarStat();
     // Raises a delegate only when a handler is set.
     template <class D, class... A>
     static void CallRefreshDelegate(const D& d, A&&... args) {

@@ -112,7 +112,7 @@ TEST(FirstRechargeProxy, TheCurrentStepGivesItsAmountsSkillsAndCampRewards) {
     ASSERT_TRUE(proxy);
     EXPECT_FALSE(proxy->GetChargeStalls());
     int icons = 0;
-    proxy->updateFirstRechargeIcon.Add(&icons, [&] { ++icons; });
+    proxy->UpdateFirstRechargeIcon.Add(&icons, [&] { ++icons; });
     P::LOBBY2CLIENTContinueChargeNtf msg;
     P::ClientContinueCharge* step = msg.add_conf();
     step->set_index(1);

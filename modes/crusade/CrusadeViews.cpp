@@ -392,12 +392,7 @@ void CrusadeView::InitFixedObjects() {
 
 void CrusadeView::OnStartProc() {
     Bind();
-    if (Engine::UITexture* bg = mainBg.get()) {
-        if (Language::Load(Background))
-            bg->mainTexture(Background);
-        else
-            GameBase::MDebug::LogWarning(std::string("CrusadeView: no texture ") + Background);
-    }
+    UI::UIUtil::SetLanguageTexture(mainBg.get(), Background);
     Init();
     UpdateResetTimes();
     const auto shop = static_cast<uint32_t>(Game::FunctionType::CrusadeShop);

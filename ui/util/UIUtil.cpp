@@ -10,6 +10,7 @@
 #include "engine/motion/TweenValue.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -173,6 +174,17 @@ std::string UIUtil::ParseResCount(uint64_t count, uint64_t limit, uint64_t unit)
     if (count < limit || unit == 0)
         return std::to_string(count);
     return Language::GetLanguageById(WordTenThousands, count / unit);
+}
+
+bool UIUtil::SetLanguageTexture(Engine::UITexture* texture, const std::string& path) {
+    if (!texture)
+        return false;
+    if (!GameBase::Language::Language::Load(path)) {
+        GameBase::MDebug::LogWarning("no texture " + path);
+        return false;
+    }
+    texture->mainTexture(path);
+    return true;
 }
 
 void UIUtil::SetText(Engine::SceneObject* node, std::string_view text) {

@@ -23,8 +23,8 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
-#include "ui/util/LanguageTexture.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Activity::View {
 
@@ -94,7 +94,7 @@ void ActivityPages::ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId) 
 void ActivityPages::ShowTexture(Engine::UITexture* texture, const std::string& path) {
     if (!texture)
         return;
-    UI::ShowLanguageTexture(texture, path);
+    UI::UIUtil::SetLanguageTexture(texture, path);
 }
 
 void ActivityPages::ShowWords(Engine::SceneObject* root, std::initializer_list<Word> words) {

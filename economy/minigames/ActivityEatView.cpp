@@ -21,6 +21,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Activity::View {
 
@@ -99,8 +100,7 @@ void ActivityEatView::Awake() {
 
 void ActivityEatView::Start() {
     m_is_waiting_msg = false;
-    if (texture_bg)
-        texture_bg->mainTexture(std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(texture_bg.get(), std::string("texture/") + TEXTURE_BG);
     ActivityPages::ShowHeroFigure(texture_character.get(), HostHeroId);
     if (m_labelFood)
         m_labelFood->text(Language::GetLanguageById(WordFood));

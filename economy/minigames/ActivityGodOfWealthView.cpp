@@ -71,8 +71,7 @@ void ActivityGodOfWealthView::Start() {
         godEffect->SetActive(false);
     if (boxEffect)
         boxEffect->SetActive(CanGetReward);
-    if (texture_bg)
-        texture_bg->mainTexture(std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(texture_bg.get(), std::string("texture/") + TEXTURE_BG);
     if (m_labelWelcomeGod)
         m_labelWelcomeGod->text(Language::GetLanguageById(WordWelcome));
 }

@@ -172,8 +172,7 @@ void ActivityTurnTableRankListView::Awake() {
 }
 
 void ActivityTurnTableRankListView::Start() {
-    if (texture_bg)
-        texture_bg->mainTexture(std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(texture_bg.get(), std::string("texture/") + TEXTURE_BG);
 }
 
 void ActivityTurnTableRankListView::OnDestroy() {

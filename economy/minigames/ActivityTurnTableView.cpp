@@ -26,6 +26,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Activity::View {
 
@@ -97,8 +98,7 @@ void ActivityTurnTableView::Awake() {
 }
 
 void ActivityTurnTableView::Start() {
-    if (texture_bg)
-        texture_bg->mainTexture(std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(texture_bg.get(), std::string("texture/") + TEXTURE_BG);
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (ui && effectNode)
         ui->AddEffect(effectNode.get(), DecorationEffect,

@@ -88,12 +88,7 @@ void SevenDayRankingView::Start() {
     for (int32_t i = 0; i < TabCount; ++i)
         Text(lbTabs[static_cast<size_t>(i)],
              Language::GetLanguageById(WordTabBase + static_cast<uint32_t>(i)));
-    SevenDayRankingProxy* proxy = SevenDayRankingProxy::Instance();
-    int32_t index = proxy ? proxy->CurrentDay() : 0;
-    if (index < 0 || index >= TabCount)
-        index = 0;
-    mCurrentTabIndex = mPrevTabIndex = index;
-    ClickToggle(index);
+    LocateDefaultTab();
     if (SevenDayRankingController* c = SevenDayRankingController::Instance())
         c->SendGetMergeServerCompareInfoRequest();
 }
@@ -104,6 +99,18 @@ void SevenDayRankingView::OnDestroy() {
             c->refreshDayInfoDelegate.Remove(this, &SevenDayRankingView::RefreshAllInfo);
             c->refreshRewardsDelegate.Remove(this, &SevenDayRankingView::RefreshDayInfo);
         }
+}
+
+void SevenDayRankingView::LocateDefaultTab() {
+    SevenDayRankingProxy* proxy = SevenDayRankingProxy::Instance();
+    int32_t index = proxy ? proxy->CurrentDay() : 0;
+    if (index < 0 || index >= TabCount)
+        index = 0;
+    mCurrentTabIndex = mPrevTabIndex = index;
+    // The day's tab shows as chosen.
+    if (Engine::UIToggle* toggle = tabs[static_cast<size_t>(index)].get())
+        toggle->value(true);
+    ClickToggle(index);
 }
 
 void SevenDayRankingView::ClickToggle(int32_t index) {
@@ -169,6 +176,10 @@ void SevenDayRankingView::RefreshRewards() {
     for (size_t i = 0; i < rankings.size(); ++i)
         if (rankings[i])
             rankings[i]->RefreshAtDayAndRewardIndex(day, static_cast<int32_t>(i));
+    RefreshTabReminders();
+}
+
+void SevenDayRankingView::RefreshTabReminders() {
     SevenDayRankingProxy* proxy = SevenDayRankingProxy::Instance();
     for (int32_t i = 0; i < TabCount; ++i)
         if (auto* dot = tabReminders[static_cast<size_t>(i)].get())

@@ -42,8 +42,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The tab of the ranking's current day, chosen when the window opens.
+    void LocateDefaultTab();
     void RefreshInfo();
     void RefreshRewards();
+    // A day's tab shows its dot while that day has rewards to take.
+    void RefreshTabReminders();
 
     Engine::Ref<Engine::UILabel> lbTitle, lbRanking1Name, lbTypeName, lbEventTimeRange, lbEventEndTime,
         lbEventDescription, lbRanking1Word, lbEventTimeRangeWord, lbMyRankingWord;

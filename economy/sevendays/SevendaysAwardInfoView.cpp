@@ -94,8 +94,8 @@ std::optional<std::string> SevendaysAwardInfoView::GoalText(const Model::Sevenda
                                          std::to_string(map.chapterID));
         return chapter;
     };
-    switch (type) {
-        case 1:
+    switch (static_cast<ESevenDayType>(type)) {
+        case ESevenDayType::NormalMap:
             if (auto map = stage()) {
                 auto chapter = chapterOf(*map);
                 if (!chapter)
@@ -105,7 +105,7 @@ std::optional<std::string> SevendaysAwardInfoView::GoalText(const Model::Sevenda
                 args = {std::string(), std::string()};
             }
             break;
-        case 31:
+        case ESevenDayType::HeroMap:
             if (auto map = stage()) {
                 auto chapter = chapterOf(*map);
                 if (!chapter)
@@ -115,47 +115,51 @@ std::optional<std::string> SevendaysAwardInfoView::GoalText(const Model::Sevenda
                 args = {std::string()};
             }
             break;
-        case 34:
-        case 35: {
+        case ESevenDayType::NormalAllStar:
+        case ESevenDayType::HeroAllStar: {
             auto map = stage();
             args = {map ? Word(map->nameWordsID) : std::string()};
             break;
         }
-        case 19:
-        case 20:
-        case 66:
-        case 67:
+        case ESevenDayType::Equip:
+        case ESevenDayType::EquipQuality:
+        case ESevenDayType::Treasure:
+        case ESevenDayType::TreasureQuality:
             args = {UI::GameUtil::GetColorNameByQuality(static_cast<uint32_t>(num))};
             progress = status == 0 ? "0/1" : "1/1";
             break;
-        case 21:
-        case 149:
-        case 151:
+        case ESevenDayType::ArenaRank:
+        case ESevenDayType::HasFashionEquip:
+        case ESevenDayType::SecretHoleRankX:
             progress = status == 0 ? "0/1" : "1/1";
             break;
-        case 99:
-        case 100:
-        case 102:
+        case ESevenDayType::EquipStrengthen:
+        case ESevenDayType::TreasureStrengthen:
+        case ESevenDayType::TreasureRefineLevelAndNum:
             args = {num, row.achieveId};
             progress = std::to_string(step) + "/" + std::to_string(num);
             break;
-        case 105:
-        case 106:
-        case 109:
-        case 148:
+        case ESevenDayType::EquipQualityNum:
+        case ESevenDayType::TreasureQualityNum:
+        case ESevenDayType::TreasureCombin:
+        case ESevenDayType::FmXHeroYStar:
             args = {num, UI::GameUtil::GetColorNameByQuality(row.achieveId)};
             break;
-        case 135:
-        case 152: {
+        case ESevenDayType::ShopNumberPurchased:
+        case ESevenDayType::XChapterYCount: {
             // The goal names the feature it is reached in.
             auto function = Game::FunctionData::GetFunctionData(row.functionId);
             args = {function ? Word(function->functionNameWordsId) : std::string(), num};
             break;
         }
-        case 150:
+        case ESevenDayType::XShopCostYMoney:
             args = {UI::GameResUtil::GetBaseResName(static_cast<Game::EBaseResType>(row.achieveId)), num};
             break;
+        case ESevenDayType::TreasureRefineLevel:
+        case ESevenDayType::TreasureNum:
+        case ESevenDayType::ResetSecretHole:
         default:
+            // The goal's count alone, with the plain progress.
             break;
     }
     // The goal's own text is formatted once; the progress is appended after it, so braces in a filled-in

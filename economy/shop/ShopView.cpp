@@ -29,7 +29,6 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
-#include "ui/util/LanguageTexture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -102,9 +101,9 @@ void ShopView::Awake() {
         Show(t, false);
     Text(markBtnLabel, Language::GetLanguageById(10100819));
     // The backgrounds come through the language loader: an edition may ship its own.
-    UI::ShowLanguageTexture(b.TryGet<Engine::UITexture>("core/bgTex"),
+    UI::UIUtil::SetLanguageTexture(b.TryGet<Engine::UITexture>("core/bgTex"),
                             std::string("texture/") + TEXTURE_BG_1);
-    UI::ShowLanguageTexture(b.TryGet<Engine::UITexture>("core/bgHero"),
+    UI::UIUtil::SetLanguageTexture(b.TryGet<Engine::UITexture>("core/bgHero"),
                             std::string("texture/") + TEXTURE_BG_2);
     if (goods)
         goods->onBuy = [this](const Model::GoodsInfo& g) { ClickShopBuyGoodsHandler(g); };

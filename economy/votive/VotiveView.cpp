@@ -120,7 +120,7 @@ void VotiveHistoryTempView::SetRecord(const Protocol::VotiveRecord& record) {
 
 void VotiveResultView::Awake() {
     RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
-    RegisterMessage("ClickAgain", [this](const Engine::MessageArg&) { ClickAgain(); });
+    RegisterMessage("againBtn", [this](const Engine::MessageArg&) { againBtn(); });
     RegisterMessage("ClickWrite", [this](const Engine::MessageArg&) { ClickWrite(); });
     if (VotiveController* c = Controller()) {
         c->refreshVotiveCardsViewDelegate.Add(this, &VotiveResultView::Hide);
@@ -191,7 +191,7 @@ void VotiveResultView::ClickConfirm() {
     Hide();
 }
 
-void VotiveResultView::ClickAgain() {
+void VotiveResultView::againBtn() {
     if (VotiveController* c = Controller())
         c->BuyVotive();
 }
@@ -208,7 +208,7 @@ void VotiveView::Awake() {
         RegisterMessage("PressChest" + std::to_string(k),
                         [this, k](const Engine::MessageArg&) { PressChest(k); });
     RegisterMessage("ReleaseChest", [this](const Engine::MessageArg&) { ReleaseChest(); });
-    RegisterMessage("ClickVotive", [this](const Engine::MessageArg&) { ClickVotive(); });
+    RegisterMessage("VotiveBtn", [this](const Engine::MessageArg&) { VotiveBtn(); });
     UI::BaseView::Awake();
 }
 
@@ -413,7 +413,7 @@ void VotiveView::SetLevel() {
     Text(b.TryGet<Engine::UILabel>("core/level/rates"), rates);
 }
 
-void VotiveView::ClickVotive() {
+void VotiveView::VotiveBtn() {
     if (VotiveController* c = Controller())
         c->BuyVotive();
 }

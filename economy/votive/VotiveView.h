@@ -62,7 +62,7 @@ public:
     void setResultData(bool isBest);
     bool IsBest() const { return m_isBest; }
     void ClickConfirm();
-    void ClickAgain();
+    void againBtn();
     void ClickWrite();
     void Hide();
 
@@ -91,7 +91,7 @@ public:
 
     void SetData(bool afterWish);
     void SetCards();
-    void ClickVotive();
+    void VotiveBtn();
     void PressChest(uint32_t id);
     void ReleaseChest();
     // The ascending rates of level 1, kept by the last fill.

@@ -16,9 +16,9 @@
 #include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "ui/UIMgr.h"
-#include "ui/util/LanguageTexture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Welfare::View {
 
@@ -81,7 +81,7 @@ void DiaoChanRewardView::InitFixedObjects() {
 void DiaoChanRewardView::OnStartProc() {
     SetText(title, Language::GetLanguageById(WordTitle));
     // Through the language loader: an edition may ship its own background.
-    UI::ShowLanguageTexture(heroPhoto.get(), std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(heroPhoto.get(), std::string("texture/") + TEXTURE_BG);
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
     // The monthly sign-in tab is a layout of its own, built into the last content.

@@ -148,14 +148,12 @@ void TaskView::Start() {
         proxy->removeTaskHandler.Add(this, &TaskView::OnRemoveTask);
         proxy->setCountHandler.Add(this, &TaskView::OnSetCount);
         proxy->upDataTaskHandler.Add(this, &TaskView::OnUpDataTask);
-        proxy->openFinishMainTaskTagHandler.Add(this, [this] { SetTag(spriteMainTaskTag, true); });
-        proxy->closeFinishMainTaskTagHandler.Add(this, [this] { SetTag(spriteMainTaskTag, false); });
-        proxy->openFinishEverydayTaskTagHandler.Add(this, [this] { SetTag(spriteEverydayTaskTag, true); });
-        proxy->closeFinishEverydayTaskTagHandler.Add(this, [this] { SetTag(spriteEverydayTaskTag, false); });
-        proxy->openFinishAchievementTaskTagHandler.Add(this,
-                                                       [this] { SetTag(spriteAchivementTaskTag, true); });
-        proxy->closeFinishAchievementTaskTagHandler.Add(this,
-                                                        [this] { SetTag(spriteAchivementTaskTag, false); });
+        proxy->openFinishMainTaskTagHandler.Add(this, &TaskView::OpenMainTaskTag);
+        proxy->closeFinishMainTaskTagHandler.Add(this, &TaskView::CloseMainTaskTag);
+        proxy->openFinishEverydayTaskTagHandler.Add(this, &TaskView::OpenEverydayTaskTag);
+        proxy->closeFinishEverydayTaskTagHandler.Add(this, &TaskView::CloseEverydayTaskTag);
+        proxy->openFinishAchievementTaskTagHandler.Add(this, &TaskView::OpenAchievementTaskTag);
+        proxy->closeFinishAchievementTaskTagHandler.Add(this, &TaskView::CloseAchievementTaskTag);
         proxy->DailyRefreshHandler.Add(this, [this] { InstantiateObject(); });
     }
     if (Game::GameProxy* game = Game()) {
@@ -211,6 +209,25 @@ void TaskView::OnDestroy() {
         game->setTaskScoreHandler.RemoveAll(this);
         game->setTaskScoreRewardHandler.RemoveAll(this);
     }
+}
+
+void TaskView::OpenMainTaskTag() {
+    SetTag(spriteMainTaskTag, true);
+}
+void TaskView::CloseMainTaskTag() {
+    SetTag(spriteMainTaskTag, false);
+}
+void TaskView::OpenEverydayTaskTag() {
+    SetTag(spriteEverydayTaskTag, true);
+}
+void TaskView::CloseEverydayTaskTag() {
+    SetTag(spriteEverydayTaskTag, false);
+}
+void TaskView::OpenAchievementTaskTag() {
+    SetTag(spriteAchivementTaskTag, true);
+}
+void TaskView::CloseAchievementTaskTag() {
+    SetTag(spriteAchivementTaskTag, false);
 }
 
 void TaskView::SetTag(const Engine::Ref<Engine::UISprite>& tag, bool on) {

@@ -96,6 +96,13 @@ private:
     void OnRemoveTask(uint32_t id);
     void OnSetCount(uint32_t id, uint64_t, uint64_t);
     void OnUpDataTask(uint32_t, const std::shared_ptr<Model::TaskInfo>&);
+    // A tab's mark of a finished task to claim, on and off.
+    void OpenMainTaskTag();
+    void CloseMainTaskTag();
+    void OpenEverydayTaskTag();
+    void CloseEverydayTaskTag();
+    void OpenAchievementTaskTag();
+    void CloseAchievementTaskTag();
     void SetTag(const Engine::Ref<Engine::UISprite>& tag, bool on);
     Engine::UIGrid* CurrentGrid() const;
 

@@ -40,11 +40,11 @@ void EquipController::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
-void EquipController::DoUpgradeEquip(uint64_t heroTemplateId, uint32_t index, uint32_t opType) {
+void EquipController::DoUpgradeEquip(uint64_t heroTemplateId, uint32_t index, EquipMessageType opType) {
     P::CLIENT2LOBBY_EquipForce_Req req;
     req.set_templateid(static_cast<uint32_t>(heroTemplateId));
     req.set_equipindex(index);
-    req.set_optype(opType);
+    req.set_optype(static_cast<uint32_t>(opType));
     Game::GameController::SendProtocol(req);
 }
 

@@ -12,6 +12,11 @@ class INotification;
 namespace Zel::Hero::Controller {
 
 // Sends the older equipment's strengthen request and applies its answer to the older equipment model.
+// The operation kinds of an equipment upgrade request.
+enum class EquipMessageType : uint32_t {
+    Strengthen = 1,
+};
+
 class EquipController final : public Engine::Component {
     ZEL_COMPONENT(EquipController)
 
@@ -19,7 +24,7 @@ public:
     static thread_local EquipController* instance;
 
     // The hero's config id travels as 32 bits; `opType` is the server's operation kind.
-    void DoUpgradeEquip(uint64_t heroTemplateId, uint32_t index, uint32_t opType);
+    void DoUpgradeEquip(uint64_t heroTemplateId, uint32_t index, EquipMessageType opType);
 
     bool LOBBY2CLIENT_EQUIP_FORCE_RET_Handler(Observers::INotification* n);
 

@@ -424,16 +424,19 @@ void EquipNewRefineView::SetInfo() {
     FillProperties(refineLabelList, WordAttribute, &add, &percent, row ? &row->refineAddValue : nullptr,
                    row ? &row->refineAddPercent : nullptr);
     for (const auto& l : refineNextLabelList) Text(l, "");
-    if (hasNext && row) {
-        const Game::PropertyData nextAdd =
-            Game::PropertyData::CalProperty(row->refineBaseValue, row->refineAddValue, level + 1);
-        const Game::PropertyData nextPercent =
-            Game::PropertyData::CalProperty(row->refineBasePercent, row->refineAddPercent, level + 1);
-        FillProperties(refineNextLabelList, WordAttribute, &nextAdd, &nextPercent, &row->refineAddValue,
-                       &row->refineAddPercent);
-    }
+    if (hasNext && row)
+        SetNextLevelProperty(*row, level);
     SetNeedRes();
     Text(btnRefine, Language::GetLanguageById(WordButton));
+}
+
+void EquipNewRefineView::SetNextLevelProperty(const Hero::Model::EquipNewData& row, uint32_t level) {
+    const Game::PropertyData nextAdd =
+        Game::PropertyData::CalProperty(row.refineBaseValue, row.refineAddValue, level + 1);
+    const Game::PropertyData nextPercent =
+        Game::PropertyData::CalProperty(row.refineBasePercent, row.refineAddPercent, level + 1);
+    FillProperties(refineNextLabelList, WordAttribute, &nextAdd, &nextPercent, &row.refineAddValue,
+                   &row.refineAddPercent);
 }
 
 // New treasure pieces may be what a cost asks for.

@@ -8,6 +8,10 @@
 #include "game/GameResData.h"
 #include "heroscreens/equipview/AbstractEquipNewView.h"
 
+namespace Zel::Hero::Model {
+class EquipNewData;
+}
+
 namespace Engine {
 class UIProgressBar;
 class UISprite;
@@ -85,6 +89,8 @@ public:
     void OpenUI(Piece piece, HeroPtr wearer) override;
     void SetNeedRes() override;
     void SetInfo();
+    // The attributes of the level above, listed beside the current ones.
+    void SetNextLevelProperty(const Hero::Model::EquipNewData& row, uint32_t level);
     // Whether the piece refines by cost (and so with the button).
     bool CostWay() const;
     void RefineHandler();

@@ -113,9 +113,9 @@ void EquipNewSystemStrengView::Awake() {
         OneKeyTimes = 1;
         Engine::PlayerPrefs::SetInt(PREF_ONE_KEY_TIMES, 1);
     }
-    for (const auto& t : toggleList)
-        if (Engine::UIToggle* toggle = t.get())
-            toggle->onChange.Add(this, &EquipNewSystemStrengView::ClickToggle);
+    for (size_t i = 0; i < toggleList.size() && i < TabCount; ++i)
+        if (Engine::UIToggle* toggle = toggleList[i].get())
+            toggle->onChange.Add(this, HandlerOf(static_cast<Kind>(i + 1)));
     RegisterMessage("ClickOneKeyStrengthHandler",
                     [this](const Engine::MessageArg&) { ClickOneKeyStrengthHandler(); });
     RegisterMessage("ClickOpenTimes", [this](const Engine::MessageArg&) { ClickOpenTimes(); });
@@ -230,19 +230,50 @@ void EquipNewSystemStrengView::SelectTab(int32_t tab) {
     if (!toggle)
         return;
     if (toggle->value() && toggle->started())
-        ClickToggle(toggle);
+        (this->*HandlerOf(static_cast<Kind>(tab + 1)))(toggle);
     else
         toggle->Set(true);
 }
 
-void EquipNewSystemStrengView::ClickToggle(Engine::UIToggle* toggle) {
-    if (!toggle || !toggle->value())
-        return;
-    int32_t index = -1;
-    for (int32_t i = 0; i < static_cast<int32_t>(toggleList.size()) && i < TabCount; ++i)
-        if (toggleList[i].get() == toggle)
-            index = i;
-    if (index < 0)
+EquipNewSystemStrengView::TabHandler EquipNewSystemStrengView::HandlerOf(Kind kind) {
+    switch (kind) {
+        case Kind::EquipRefine:
+            return &EquipNewSystemStrengView::ClickToggleEquipRefineHandler;
+        case Kind::TreasureStreng:
+            return &EquipNewSystemStrengView::ClickToggleTreasureStrengHandler;
+        case Kind::TreasureRefine:
+            return &EquipNewSystemStrengView::ClickToggleTreasureRefineHandler;
+        case Kind::EquipQuality:
+            return &EquipNewSystemStrengView::ClickToggleEquipQualityHandler;
+        case Kind::TreasureQuality:
+            return &EquipNewSystemStrengView::ClickToggleTreasureQualityHandler;
+        default:
+            return &EquipNewSystemStrengView::ClickToggleEquipStrengHandler;
+    }
+}
+
+void EquipNewSystemStrengView::ClickToggleEquipStrengHandler(Engine::UIToggle* toggle) {
+    ClickToggle(toggle, Kind::EquipStreng);
+}
+void EquipNewSystemStrengView::ClickToggleEquipRefineHandler(Engine::UIToggle* toggle) {
+    ClickToggle(toggle, Kind::EquipRefine);
+}
+void EquipNewSystemStrengView::ClickToggleTreasureStrengHandler(Engine::UIToggle* toggle) {
+    ClickToggle(toggle, Kind::TreasureStreng);
+}
+void EquipNewSystemStrengView::ClickToggleTreasureRefineHandler(Engine::UIToggle* toggle) {
+    ClickToggle(toggle, Kind::TreasureRefine);
+}
+void EquipNewSystemStrengView::ClickToggleEquipQualityHandler(Engine::UIToggle* toggle) {
+    ClickToggle(toggle, Kind::EquipQuality);
+}
+void EquipNewSystemStrengView::ClickToggleTreasureQualityHandler(Engine::UIToggle* toggle) {
+    ClickToggle(toggle, Kind::TreasureQuality);
+}
+
+void EquipNewSystemStrengView::ClickToggle(Engine::UIToggle* toggle, Kind kind) {
+    const int32_t index = static_cast<int32_t>(kind) - 1;
+    if (!toggle || !toggle->value() || index < 0 || index >= TabCount)
         return;
     const Tab& tab = kTabs[index];
     if (!tab.streng && !FunctionOpen(FunctionType::EquipRefine, true)) {
@@ -253,7 +284,7 @@ void EquipNewSystemStrengView::ClickToggle(Engine::UIToggle* toggle) {
         return;
     }
     currToggle = toggle;
-    goalType = static_cast<Kind>(index + 1);
+    goalType = kind;
     isStreng = tab.streng;
     currData = _hero ? _hero->GetMasterData(static_cast<uint32_t>(goalType)) : nullptr;
     GetTargetNewGoalData(currData, goalType);
@@ -470,7 +501,7 @@ void EquipNewSystemStrengView::SelectEquip(uint64_t heroGuid,
 void EquipNewSystemStrengView::UpdateEquipMaster() {
     if (Engine::UIToggle* toggle = currToggle.get()) {
         toggle->Set(true, false);
-        ClickToggle(toggle);
+        (this->*HandlerOf(goalType))(toggle);
     }
 }
 

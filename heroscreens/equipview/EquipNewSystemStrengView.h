@@ -95,7 +95,16 @@ protected:
 private:
     void Bind();
     void InitToggles();
-    void ClickToggle(Engine::UIToggle* toggle);
+    // One handler per tab, in the order of the tabs' goal kinds 1 to 6.
+    void ClickToggleEquipStrengHandler(Engine::UIToggle* toggle);
+    void ClickToggleEquipRefineHandler(Engine::UIToggle* toggle);
+    void ClickToggleTreasureStrengHandler(Engine::UIToggle* toggle);
+    void ClickToggleTreasureRefineHandler(Engine::UIToggle* toggle);
+    void ClickToggleEquipQualityHandler(Engine::UIToggle* toggle);
+    void ClickToggleTreasureQualityHandler(Engine::UIToggle* toggle);
+    using TabHandler = void (EquipNewSystemStrengView::*)(Engine::UIToggle*);
+    static TabHandler HandlerOf(Kind kind);
+    void ClickToggle(Engine::UIToggle* toggle, Kind kind);
     void ReadPieces();
     void EquipStrengLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, uint32_t count,
                                  uint32_t crits);

@@ -277,7 +277,8 @@ void EquipStrengthenView::ClickStrengthenHandler() {
         return;
     }
     if (Hero::Controller::EquipController* controller = Hero::Controller::EquipController::instance)
-        controller->DoUpgradeEquip(_hero->TemplateId(), _index, STRENGTHEN);
+        controller->DoUpgradeEquip(_hero->TemplateId(), _index,
+                                   Hero::Controller::EquipMessageType::Strengthen);
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(NEW_HAND_CLICK);
 }

@@ -39,7 +39,6 @@ public:
     static constexpr uint32_t WordShort = 10410070;
     static constexpr uint32_t WordProperty = 10410035;
     static constexpr uint32_t WordHeroTooLow = 10100509;
-    static constexpr uint32_t STRENGTHEN = 1;  // EquipMessageType Strengthen
     static constexpr float CELL_SCALE = 75;
 
     using Item = std::shared_ptr<const Hero::Model::EquipInfo>;

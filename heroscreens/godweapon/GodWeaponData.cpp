@@ -18,9 +18,17 @@ Game::ConfigTable<GodWeaponData, uint32_t>& Table() {
 }
 
 struct Indexes {
-    tsl::ordered_map<uint32_t, GodWeaponData::Rows> detail;                  // _dicDataDetail
-    tsl::ordered_map<uint8_t, std::shared_ptr<std::vector<uint32_t>>> keys;  // _dicKeys
+    tsl::ordered_map<uint32_t, GodWeaponData::Rows> _dicDataDetail;              // weapon id to its rows
+    tsl::ordered_map<uint8_t, std::shared_ptr<std::vector<uint32_t>>> _dicKeys;  // site to weapon ids
 };
+
+bool CustomSortByLevel(const GodWeaponData::Row& a, const GodWeaponData::Row& b) {
+    return a->level < b->level;
+}
+
+bool CustomSortByWeaponId(uint32_t a, uint32_t b) {
+    return a < b;
+}
 
 std::optional<Indexes>& Index() {
     static thread_local std::optional<Indexes> index;
@@ -66,17 +74,16 @@ void GodWeaponData::GenGodWeaponDataDic() {
     Game::ConfigCacheRegistry::Register(&Index(), std::string(PATH) + " indexes", [] { Index().reset(); });
     Indexes built;
     for (const auto& [key, row] : Table().All()) {
-        built.detail[row->weaponID].push_back(row);
-        auto& ids = built.keys[row->site];
+        built._dicDataDetail[row->weaponID].push_back(row);
+        auto& ids = built._dicKeys[row->site];
         if (!ids)
             ids = std::make_shared<std::vector<uint32_t>>();
         if (std::find(ids->begin(), ids->end(), row->weaponID) == ids->end())
             ids->push_back(row->weaponID);
     }
-    for (auto it = built.detail.begin(); it != built.detail.end(); ++it)
-        std::stable_sort(it.value().begin(), it.value().end(),
-                         [](const Row& a, const Row& b) { return a->level < b->level; });
-    for (auto& [site, ids] : built.keys) std::sort(ids->begin(), ids->end());
+    for (auto it = built._dicDataDetail.begin(); it != built._dicDataDetail.end(); ++it)
+        std::stable_sort(it.value().begin(), it.value().end(), CustomSortByLevel);
+    for (auto& [site, ids] : built._dicKeys) std::sort(ids->begin(), ids->end(), CustomSortByWeaponId);
     Index() = std::move(built);
 }
 
@@ -86,26 +93,26 @@ void GodWeaponData::Clear() {
 }
 
 const tsl::ordered_map<uint32_t, GodWeaponData::Rows>& GodWeaponData::GetAllWeapons() {
-    return Built().detail;
+    return Built()._dicDataDetail;
 }
 
 std::shared_ptr<const std::vector<uint32_t>> GodWeaponData::GetWeaponIDsBySite(uint8_t site) {
     const Indexes& index = Built();
     if (site == 0) {
         auto all = std::make_shared<std::vector<uint32_t>>();
-        for (const auto& [s, ids] : index.keys) all->insert(all->end(), ids->begin(), ids->end());
+        for (const auto& [s, ids] : index._dicKeys) all->insert(all->end(), ids->begin(), ids->end());
         return all;
     }
-    auto it = index.keys.find(site);
-    if (it == index.keys.end())
+    auto it = index._dicKeys.find(site);
+    if (it == index._dicKeys.end())
         return nullptr;
     return it->second;
 }
 
 GodWeaponData::Row GodWeaponData::GetWeaponDataByIdAndLevel(uint32_t weaponId, uint32_t level) {
     const Indexes& index = Built();
-    auto it = index.detail.find(weaponId);
-    if (it == index.detail.end() || it->second.empty())
+    auto it = index._dicDataDetail.find(weaponId);
+    if (it == index._dicDataDetail.end() || it->second.empty())
         return nullptr;
     const Rows& rows = it->second;
     const size_t at = level == 0 ? 0 : level - 1;
@@ -114,8 +121,8 @@ GodWeaponData::Row GodWeaponData::GetWeaponDataByIdAndLevel(uint32_t weaponId, u
 
 GodWeaponData::Row GodWeaponData::GetWeaponDataByIdAndMaxLevel(uint32_t weaponId) {
     const Indexes& index = Built();
-    auto it = index.detail.find(weaponId);
-    if (it == index.detail.end() || it->second.empty())
+    auto it = index._dicDataDetail.find(weaponId);
+    if (it == index._dicDataDetail.end() || it->second.empty())
         return nullptr;
     return it->second.back();
 }

@@ -45,7 +45,8 @@ public:
     // Function 107 open and some locked row's requirements met.
     static bool CheckAllHeroCanAwake();
 
-    Engine::Event<uint32_t> setAwakeHeroHandler;
+    using SetAwakeHeroHandler = Engine::Event<uint32_t>;
+    SetAwakeHeroHandler setAwakeHeroHandler;
 
     // Shows an obtained hero in the hero-obtained view; the reward feature installs it (without it the hero
     // goes to the reward pop-up like any other reward).

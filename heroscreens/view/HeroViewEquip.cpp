@@ -200,7 +200,7 @@ void HeroEquipInfoView::ClickStrengthenHandler() {
         return;
     }
     lockbtn = true;
-    equips->DoUpgradeEquip(_hero->TemplateId(), _index, Strengthen);
+    equips->DoUpgradeEquip(_hero->TemplateId(), _index, Hero::Controller::EquipMessageType::Strengthen);
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(STRENGTHEN_CLICK);
 }

@@ -35,7 +35,6 @@ public:
     static constexpr uint32_t WordOwnedShort = 10100538;  // owned, needed
     static constexpr uint32_t WordOwned = 10100537;       // owned, needed
     static constexpr uint32_t WordNeedLevel = 10100588;   // hero level
-    static constexpr uint32_t Strengthen = 1;             // the request's operation kind
     static constexpr float ResIconSize = 30;
 
     void OpenUI(std::shared_ptr<Model::HeroInfo> hero, uint32_t index, uint32_t level,

@@ -91,8 +91,7 @@ W* WidgetAt(Engine::SceneObject* root, const std::string& path) {
     Engine::SceneObject* o = root ? root->Find(path) : nullptr;
     return o ? o->GetComponent<W>() : nullptr;
 }
-// The card's three labels, and the looks of a cleared card.
-constexpr const char* kCardLabels[] = {"levelIndex", "levelName", "fightValue"};
+// The looks of a cleared card.
 const Engine::Color kDarkText{0.45f, 0.45f, 0.45f, 1};
 const Engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 CrusadeView* OpenCrusadeView() {
@@ -104,13 +103,34 @@ CrusadeView* OpenCrusadeView() {
 
 // --- a level card
 
+void CrusadeLevelView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* o = gameObject();
+    levelIndex = LabelAt(o, "levelIndex");
+    levelName = LabelAt(o, "levelName");
+    fightValue = LabelAt(o, "fightValue");
+    levelBox = WidgetAt<Engine::UISprite>(o, "box");
+    levelBoxFrame = WidgetAt<Engine::UISprite>(o, "boxFrame");
+    rolePhoto = WidgetAt<Engine::UITexture>(o, "photo");
+    rolePhotoGray = WidgetAt<Engine::UITexture>(o, "photoGray");
+    passSprite = o->Find("pass");
+    masking = o->Find("masking");
+    effect = o->Find("effect");
+    resetEffect = o->Find("resetEffect");
+}
+
 void CrusadeLevelView::Awake() {
-    Show(gameObject(), "masking", false);
+    Bind();
+    if (Engine::SceneObject* mask = masking.get())
+        mask->SetActive(false);
     SetText(gameObject(), "pass", W(WordCleared));
     RegisterMessage("Click", [this](const Engine::MessageArg&) { Click(); });
 }
 
 void CrusadeLevelView::SetInfo(int32_t i) {
+    Bind();
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
     info = proxy ? proxy->GetCrusadeInfoAt(i) : nullptr;
     if (!info) {
@@ -119,34 +139,56 @@ void CrusadeLevelView::SetInfo(int32_t i) {
         return;
     }
     gameObject()->SetActive(true);
-    crusadeIndex = info->Index;
-    SetText(gameObject(), "levelIndex", Language::GetLanguageById(WordLevel, crusadeIndex));
-    SetText(gameObject(), "levelName", info->PlayerName);
-    SetText(gameObject(), "fightValue",
-            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(info->FightValue)));
     if (!isInit) {
         isInit = true;
-        for (size_t k = 0; k < std::size(kCardLabels); ++k)
-            if (Engine::UILabel* l = LabelAt(gameObject(), kCardLabels[k]))
-                labelColors[k] = l->color();
+        if (Engine::UILabel* l = levelIndex.get())
+            levelIndexColor = l->color();
+        if (Engine::UILabel* l = levelName.get())
+            levelNameColor = l->color();
+        if (Engine::UILabel* l = fightValue.get())
+            fightValueColor = l->color();
     }
-    if (auto* photo = WidgetAt<Engine::UITexture>(gameObject(), "photo"))
-        if (auto row = Hero::Model::HeroData::GetHeroData(PortraitHeroes[crusadeIndex % 3]);
-            row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
-            photo->material("texture_hero/" + row->halfBody + "/b0_m");
+    crusadeIndex = info->Index;
+    // Both portraits, the coloured one and the grey one, show the level's hero.
+    if (auto row = Hero::Model::HeroData::GetHeroData(PortraitHeroes[crusadeIndex % 3]);
+        row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get())) {
+        const std::string material = "texture_hero/" + row->halfBody + "/b0_m";
+        for (Engine::UITexture* photo : {rolePhoto.get(), rolePhotoGray.get()})
+            if (photo)
+                photo->material(material);
+    }
+    if (Engine::UILabel* l = levelIndex.get())
+        l->text(Language::GetLanguageById(WordLevel, crusadeIndex));
+    if (Engine::UILabel* l = levelName.get())
+        l->text(info->PlayerName);
+    if (Engine::UILabel* l = fightValue.get())
+        l->text(Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(info->FightValue)));
     UpdateState();
 }
 
 void CrusadeLevelView::Tint(bool grey) {
-    for (size_t k = 0; k < std::size(kCardLabels); ++k)
-        if (Engine::UILabel* l = LabelAt(gameObject(), kCardLabels[k]))
-            l->color(grey ? kDarkText : labelColors[k]);
+    const std::pair<Engine::UILabel*, Engine::Color> labels[] = {{levelIndex.get(), levelIndexColor},
+                                                                 {levelName.get(), levelNameColor},
+                                                                 {fightValue.get(), fightValueColor}};
+    for (const auto& [label, kept] : labels)
+        if (label)
+            label->color(grey ? kDarkText : kept);
     const Engine::Color tint = grey ? kGrey : Engine::Color::white();
     if (auto* frame = gameObject()->GetComponent<Engine::UISprite>())
         frame->color(tint);
-    if (auto* photo = WidgetAt<Engine::UITexture>(gameObject(), "photo"))
+    // A cleared level shows its grey portrait; the others their coloured one.
+    if (Engine::UITexture* photo = rolePhoto.get()) {
         photo->color(tint);
-    if (auto* box = WidgetAt<Engine::UISprite>(gameObject(), "box")) {
+        if (rolePhotoGray)
+            photo->gameObject()->SetActive(!grey);
+    }
+    if (Engine::UITexture* photo = rolePhotoGray.get()) {
+        photo->color(tint);
+        photo->gameObject()->SetActive(grey);
+    }
+    if (Engine::UISprite* frame = levelBoxFrame.get())
+        frame->color(tint);
+    if (Engine::UISprite* box = levelBox.get()) {
         box->color(tint);
         box->spriteName(m_chestSprite);
         box->MakePixelPerfect();
@@ -155,8 +197,10 @@ void CrusadeLevelView::Tint(bool grey) {
 
 void CrusadeLevelView::PlayResetEffect() {
     ++m_resetEffects;
-    Show(gameObject(), "resetEffect", false);
-    Show(gameObject(), "resetEffect", true);
+    if (Engine::SceneObject* o = resetEffect.get()) {
+        o->SetActive(false);
+        o->SetActive(true);
+    }
 }
 
 void CrusadeLevelView::UpdateState() {
@@ -164,14 +208,15 @@ void CrusadeLevelView::UpdateState() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
         CrusadeView* screen = OpenCrusadeView();
         Engine::SceneObject* screenRoot = screen ? screen->gameObject() : nullptr;
-        ui->AddEffect(gameObject()->Find("effect"), ChestEffect, screenRoot, false);
-        ui->AddEffect(gameObject()->Find("resetEffect"), ResetEffect, screenRoot, false);
+        ui->AddEffect(effect.get(), ChestEffect, screenRoot, false);
+        ui->AddEffect(resetEffect.get(), ResetEffect, screenRoot, false);
     }
-    aniBox = WidgetAt<Engine::Animator>(gameObject(), "box");
+    aniBox = levelBox ? levelBox->gameObject()->GetComponent<Engine::Animator>() : nullptr;
     if (Engine::Animator* shake = aniBox.get())
         shake->enabled(false);
-    Show(gameObject(), "effect", false);
-    Show(gameObject(), "resetEffect", false);
+    for (Engine::SceneObject* o : {effect.get(), resetEffect.get()})
+        if (o)
+            o->SetActive(false);
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
     const uint32_t current = proxy ? proxy->CurrLevelIndex() : 1;
     if (crusadeIndex < current) {
@@ -182,7 +227,8 @@ void CrusadeLevelView::UpdateState() {
         m_chestSprite = "icon_baoxiang_guan3";
     }
     Tint(m_state == State::Cleared);
-    Show(gameObject(), "pass", m_state == State::Cleared);
+    if (Engine::SceneObject* pass = passSprite.get())
+        pass->SetActive(m_state == State::Cleared);
     if (m_state == State::Current && proxy && proxy->IsPlayEffect)
         PlayChest();
 }
@@ -196,7 +242,8 @@ void CrusadeLevelView::PlayChest() {
     if (m_chestPlaying)
         return;
     m_chestPlaying = true;
-    Show(gameObject(), "masking", true);
+    if (Engine::SceneObject* mask = masking.get())
+        mask->SetActive(true);
     StartCoroutine(Chest(), "Chest");
 }
 
@@ -205,16 +252,18 @@ Engine::Task CrusadeLevelView::Chest() {
     if (Engine::Animator* shake = aniBox.get())
         shake->enabled(true);
     co_await Engine::WaitSeconds(0.3);
-    Show(gameObject(), "effect", false);
-    Show(gameObject(), "effect", true);
+    if (Engine::SceneObject* o = effect.get()) {
+        o->SetActive(false);
+        o->SetActive(true);
+    }
     co_await Engine::WaitSeconds(0.15);
-    if (Engine::SceneObject* box = gameObject()->Find("box"))
-        box->localRotation(Engine::Quaternion::identity());
+    if (Engine::UISprite* box = levelBox.get())
+        box->gameObject()->localRotation(Engine::Quaternion::identity());
     if (Engine::Animator* shake = aniBox.get())
         shake->enabled(false);
     co_await Engine::WaitSeconds(0.15);
     m_chestSprite = "icon_baoxiang_kai3";
-    if (auto* box = WidgetAt<Engine::UISprite>(gameObject(), "box")) {
+    if (Engine::UISprite* box = levelBox.get()) {
         box->spriteName(m_chestSprite);
         box->MakePixelPerfect();
     }
@@ -240,7 +289,8 @@ Engine::Task CrusadeLevelView::Chest() {
     co_await Engine::WaitSeconds(1.0);
     m_chestPlaying = false;
     if (!CrusadeController::AutoCrusadeFight()) {
-        Show(gameObject(), "masking", false);
+        if (Engine::SceneObject* mask = masking.get())
+            mask->SetActive(false);
         if (CrusadeProxy* p = CrusadeProxy::Instance())
             p->UpdateEffect();
     } else if (!GetAward::Controller::GetAwardController::Instance()) {
@@ -311,23 +361,38 @@ void CrusadeView::UnregisterDelegates() {
     UI::ReminderFeed::Get().changed.Remove(this, &CrusadeView::OnFeedChanged);
 }
 
-void CrusadeView::InitFixedObjects() {
+void CrusadeView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::SceneObject* o = gameObject();
-    SetText(o, "core/title", W(WordTitle));
-    SetText(o, "core/Btn_Shop/label", W(WordShop));
-    SetText(o, "core/btnReset/label", W(WordReset));
-    SetText(o, "core/btnSweep/label", W(WordSweep));
-    SetText(o, "core/btnRanking/label", W(WordRanking));
-    SetText(o, "core/btnAutoFight/label", W(WordAutoFight));
+    title = LabelAt(o, "core/title");
+    shopBtn = LabelAt(o, "core/Btn_Shop/label");
+    resetBtn = LabelAt(o, "core/btnReset/label");
+    clearLabel = LabelAt(o, "core/btnSweep/label");
+    rankBtn = LabelAt(o, "core/btnRanking/label");
+    autoFightLabel = LabelAt(o, "core/btnAutoFight/label");
+    currProgress = LabelAt(o, "core/currProgress");
+    todayCount = LabelAt(o, "core/todayCount");
+    mainBg = WidgetAt<Engine::UITexture>(o, "core/bg");
+    clearBtn = o->Find("core/btnSweep");
+    shopReminder = o->Find("core/Btn_Shop/red");
+    goLevelsNode = o->Find("core/levels");
+}
+
+void CrusadeView::InitFixedObjects() {
+    Bind();
+    const std::pair<Engine::UILabel*, uint32_t> texts[] = {
+        {title.get(), WordTitle},      {shopBtn.get(), WordShop},    {resetBtn.get(), WordReset},
+        {clearLabel.get(), WordSweep}, {rankBtn.get(), WordRanking}, {autoFightLabel.get(), WordAutoFight}};
+    for (const auto& [label, word] : texts)
+        if (label)
+            label->text(W(word));
 }
 
 void CrusadeView::OnStartProc() {
-    if (auto* bg = WidgetAt<Engine::UITexture>(gameObject(), "core/bg")) {
-        if (Language::Load(Background))
-            bg->mainTexture(Background);
-        else
-            GameBase::MDebug::LogWarning(std::string("CrusadeView: no texture ") + Background);
-    }
+    Bind();
+    UI::UIUtil::SetLanguageTexture(mainBg.get(), Background);
     Init();
     UpdateResetTimes();
     const auto shop = static_cast<uint32_t>(Game::FunctionType::CrusadeShop);
@@ -344,26 +409,31 @@ void CrusadeView::OnDestroy() {
 }
 
 void CrusadeView::Init() {
+    Bind();
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
     const uint32_t total = CrusadeProxy::TotalCount();
     const uint32_t current = proxy ? proxy->CurrLevelIndex() : 1;
-    SetText(gameObject(), "core/currProgress",
-            Language::GetLanguageById(WordProgress, std::min(current, total), total));
+    if (Engine::UILabel* progress = currProgress.get())
+        progress->text(Language::GetLanguageById(WordProgress, std::min(current, total), total));
     SetResetCountHandler();
     if (CrusadeController* c = CrusadeController::Instance())
         c->DoGetRobotList();
-    if (Engine::SceneObject* reset = gameObject()->Find("core/btnReset"))
+    // The reset button is the one the reset label sits on.
+    if (Engine::SceneObject* reset = resetBtn ? resetBtn->gameObject()->parent() : nullptr)
         UI::UIUtil::ChangeButtonColor(current > 1, reset);
 }
 
 void CrusadeView::SetResetCountHandler() {
+    Bind();
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
-    SetText(gameObject(), "core/todayCount",
-            Language::GetLanguageById(WordResetsLeft, proxy ? proxy->TodayResetCount : 0));
+    if (Engine::UILabel* count = todayCount.get())
+        count->text(Language::GetLanguageById(WordResetsLeft, proxy ? proxy->TodayResetCount : 0));
 }
 
 void CrusadeView::UpdateResetTimes() {
-    Show(gameObject(), "core/btnSweep", RefreshCount(Game::ERefershType::CrusadeResetTimes) != 0);
+    Bind();
+    if (Engine::SceneObject* sweep = clearBtn.get())
+        sweep->SetActive(RefreshCount(Game::ERefershType::CrusadeResetTimes) != 0);
 }
 
 void CrusadeView::OnFeedChanged(const std::string& name) {
@@ -373,22 +443,27 @@ void CrusadeView::OnFeedChanged(const std::string& name) {
 }
 
 void CrusadeView::RefreshShopReminder(uint32_t funcType, bool show) {
+    Bind();
     if (funcType == static_cast<uint32_t>(Game::FunctionType::CrusadeShop))
-        Show(gameObject(), "core/Btn_Shop/red", show);
+        if (Engine::SceneObject* dot = shopReminder.get())
+            dot->SetActive(show);
 }
 
 void CrusadeView::RefreshStages() {
+    Bind();
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
     if (proxy && !proxy->GetCrusadeInfoList().empty()) {
         mConfirmToRestart = false;
         for (size_t i = 0; i < CardCount; ++i)
             if (CrusadeLevelView* card = Card(i))
                 card->SetInfo(static_cast<int32_t>(i));
-        Show(gameObject(), "core/levels", true);
+        if (Engine::SceneObject* cards = goLevelsNode.get())
+            cards->SetActive(true);
         return;
     }
     mConfirmToRestart = true;
-    Show(gameObject(), "core/levels", false);
+    if (Engine::SceneObject* cards = goLevelsNode.get())
+        cards->SetActive(false);
     ClickResetHandler();
 }
 

@@ -19,6 +19,8 @@ namespace Engine {
 class Animator;
 class SceneObject;
 class UILabel;
+class UISprite;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Crusade::View {
@@ -56,6 +58,7 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
     Engine::Task Chest();
     void Tint(bool grey);
     uint32_t crusadeIndex = 0;
@@ -64,8 +67,14 @@ private:
     std::string m_chestSprite;
     bool m_chestPlaying = false;
     int m_resetEffects = 0;
-    bool isInit = false;
-    std::array<Engine::Color, 3> labelColors{};
+    bool isInit = false, m_bound = false;
+    Engine::Ref<Engine::UILabel> levelIndex, levelName, fightValue;
+    Engine::Ref<Engine::UISprite> levelBox, levelBoxFrame;
+    Engine::Ref<Engine::SceneObject> passSprite, masking, effect, resetEffect;
+    Engine::Ref<Engine::UITexture> rolePhoto, rolePhotoGray;
+    // The three labels' colours as the layout first shows them: a cleared card greys them, the others get
+    // them back.
+    Engine::Color levelIndexColor, levelNameColor, fightValueColor;
     Engine::Ref<Engine::Animator> aniBox;
 };
 
@@ -118,10 +127,16 @@ private:
     void UpdateResetTimes();
     void OnFeedChanged(const std::string& name);
     void HideMask() { m_mask = false; }
+    void Bind();
     bool mConfirmToRestart = false;
     uint32_t needCount = 0;
     bool m_hooked = false;
     bool m_mask = false;
+    bool m_bound = false;
+    Engine::Ref<Engine::UILabel> title, shopBtn, resetBtn, clearLabel, rankBtn, autoFightLabel, currProgress,
+        todayCount;
+    Engine::Ref<Engine::UITexture> mainBg;
+    Engine::Ref<Engine::SceneObject> clearBtn, shopReminder, goLevelsNode;
 };
 
 // One hero seat of the defence screen: the common hero card under "heroIcon", named in its star colour.

@@ -13,11 +13,11 @@ namespace Zel::OfficialRank::Model {
 namespace {
 
 struct Caches {
-    std::map<uint8_t, OfficialRankData::RowList> dataDicDetail;
-    std::map<uint8_t, std::string> degreeIconName;
-    std::map<uint8_t, uint32_t> degreeNameLangID;
-    uint8_t totalDegreeNum = 0;
-    Game::PropertyData totalBonusPropAdd, totalBonusPropPercent;
+    std::map<uint8_t, OfficialRankData::RowList> _dataDicDetail;
+    std::map<uint8_t, std::string> _degreeIconName;
+    std::map<uint8_t, uint32_t> _degreeNameLangID;
+    uint8_t _totalDegreeNum = 0;
+    Game::PropertyData _totalBonusPropAdd, _totalBonusPropPercent;
 };
 
 Game::ConfigTable<OfficialRankData, uint32_t>& Table() {
@@ -33,17 +33,17 @@ Caches& Built() {
         return caches;
     caches = Caches{};
     for (const auto& [id, row] : Table().All()) {
-        auto [it, fresh] = caches.dataDicDetail.try_emplace(row->degreeId);
+        auto [it, fresh] = caches._dataDicDetail.try_emplace(row->degreeId);
         if (fresh) {
-            ++caches.totalDegreeNum;
-            caches.degreeIconName[row->degreeId] = row->iconName;
-            caches.degreeNameLangID[row->degreeId] = row->rankNameLangID;
+            ++caches._totalDegreeNum;
+            caches._degreeIconName[row->degreeId] = row->iconName;
+            caches._degreeNameLangID[row->degreeId] = row->rankNameLangID;
         }
         it->second.push_back(row);
-        caches.totalBonusPropAdd += row->pdBaseValue;
-        caches.totalBonusPropPercent += row->pdBasePercent;
+        caches._totalBonusPropAdd += row->pdBaseValue;
+        caches._totalBonusPropPercent += row->pdBasePercent;
     }
-    for (auto& [degree, rows] : caches.dataDicDetail)
+    for (auto& [degree, rows] : caches._dataDicDetail)
         Engine::SafeSort(rows, [](const OfficialRankData::Row& a, const OfficialRankData::Row& b) {
             return a->rankIndex < b->rankIndex;
         });
@@ -88,32 +88,32 @@ OfficialRankData::Row OfficialRankData::GetOfficialRankData(uint32_t id) {
 
 const OfficialRankData::RowList* OfficialRankData::GetOfficialRankDataByDegreeIndex(uint8_t degree) {
     const Caches& c = Built();
-    auto it = c.dataDicDetail.find(degree);
-    return it == c.dataDicDetail.end() ? nullptr : &it->second;
+    auto it = c._dataDicDetail.find(degree);
+    return it == c._dataDicDetail.end() ? nullptr : &it->second;
 }
 
 uint8_t OfficialRankData::GetTotalDegreeNum() {
-    return Built().totalDegreeNum;
+    return Built()._totalDegreeNum;
 }
 
 const Game::PropertyData& OfficialRankData::TotalPropAdd() {
-    return Built().totalBonusPropAdd;
+    return Built()._totalBonusPropAdd;
 }
 
 const Game::PropertyData& OfficialRankData::TotalPropPercent() {
-    return Built().totalBonusPropPercent;
+    return Built()._totalBonusPropPercent;
 }
 
 std::string OfficialRankData::GetDegreeIconNameByIndex(uint8_t degree) {
     const Caches& c = Built();
-    auto it = c.degreeIconName.find(degree);
-    return it == c.degreeIconName.end() ? std::string() : it->second;
+    auto it = c._degreeIconName.find(degree);
+    return it == c._degreeIconName.end() ? std::string() : it->second;
 }
 
 uint32_t OfficialRankData::GetDegreeNameIDByIndex(uint8_t degree) {
     const Caches& c = Built();
-    auto it = c.degreeNameLangID.find(degree);
-    return it == c.degreeNameLangID.end() ? 0 : it->second;
+    auto it = c._degreeNameLangID.find(degree);
+    return it == c._degreeNameLangID.end() ? 0 : it->second;
 }
 
 void OfficialRankData::Clear() {

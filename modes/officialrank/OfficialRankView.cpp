@@ -342,6 +342,10 @@ Engine::Task OfficialRankView::FitClip() {
     m_clipWidth = clip.z;
 }
 
+bool OfficialRankView::CentredOnDegree() const {
+    return _centerOnChild.get() != nullptr;
+}
+
 void OfficialRankView::CentreOn(Engine::SceneObject* button) {
     if (!gdDegrees || !button)
         return;
@@ -351,16 +355,15 @@ void OfficialRankView::CentreOn(Engine::SceneObject* button) {
         centre->enabled(true);
     else
         centre = grid->AddComponent<Engine::UICenterOnChild>();
-    Engine::Ref<Engine::UICenterOnChild> held(centre);
-    centre->onFinished.Add(this, [this, held] {
+    _centerOnChild = centre;
+    centre->onFinished.Add(this, [this] {
         GameBase::MDebug::LogWarning("OnChildCentered");
-        if (Engine::UICenterOnChild* c = held.get()) {
+        if (Engine::UICenterOnChild* c = _centerOnChild.get()) {
             c->onFinished.Remove(this);
             c->enabled(false);
         }
     });
     centre->CenterOn(button);
-    m_centred = true;
 }
 
 void OfficialRankView::ShowDegree(uint8_t degree, const OfficialRankData::RowList* rows) {

@@ -14,6 +14,7 @@
 namespace Engine {
 class SceneObject;
 class UIButton;
+class UICenterOnChild;
 class UIGrid;
 class UILabel;
 class UIProgressBar;
@@ -166,7 +167,7 @@ public:
     Engine::SceneObject* CurrentRankEffectParent() const;
     // The clip width the degree panel took from its frame at the end of the opening frame.
     float DegreeClipWidth() const { return m_clipWidth; }
-    bool CentredOnDegree() const { return m_centred; }
+    bool CentredOnDegree() const;
 
 protected:
     void Awake() override;
@@ -191,7 +192,8 @@ private:
     std::shared_ptr<Hero::Model::HeroInfo> _newHeroInfo;
     uint8_t m_shownDegree = 0;
     float m_clipWidth = 0;
-    bool m_centred = false;
+    // The degree grid's centring behaviour, kept once taken or added.
+    Engine::Ref<Engine::UICenterOnChild> _centerOnChild;
     bool m_hooked = false;
 };
 

@@ -31,10 +31,16 @@ public:
 
     using RankLists = std::vector<Protocol::ClientRankList>;
 
-    Engine::Event<std::shared_ptr<const Protocol::ClientArenaOpponent>> showFileHeroDelegate;
-    Engine::Event<std::shared_ptr<const Hero::Model::HeroInfo>> showHeroDelegate;
-    Engine::Event<std::shared_ptr<const Hero::Model::EquipNewData>> showWeaponDelegate;
-    Engine::Event<uint32_t, uint32_t, const std::vector<Protocol::ClientHeroRank>&> showHeroRankHandler;
+    using ShowFiveHeroDelegate = Engine::Event<std::shared_ptr<const Protocol::ClientArenaOpponent>>;
+    using ShowHeroDelegate = Engine::Event<std::shared_ptr<const Hero::Model::HeroInfo>>;
+    using ShowWeaponDelegate = Engine::Event<std::shared_ptr<const Hero::Model::EquipNewData>>;
+    using ShowHeroRankHandler =
+        Engine::Event<uint32_t, uint32_t, const std::vector<Protocol::ClientHeroRank>&>;
+
+    ShowFiveHeroDelegate showFileHeroDelegate;
+    ShowHeroDelegate showHeroDelegate;
+    ShowWeaponDelegate showWeaponDelegate;
+    ShowHeroRankHandler showHeroRankHandler;
 
     // The stored lists of the kind, or null.
     const RankLists* GetClientRankList(int32_t type) const;

@@ -339,9 +339,11 @@ void RankView::InitFixedObjects() {
     for (int k = 0; k < kTabs; ++k) {
         const std::string tab = "core/tabs/tab" + std::to_string(k + 1);
         m_listToggleBtn[k] = Part<Engine::UIToggle>(self, tab);
+        m_listSpriteChip[k] = Part<Engine::UISprite>(self, tab + "/chip");
         if (Engine::UIToggle* toggle = m_listToggleBtn[k].get())
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggle(t); });
     }
+    m_listTransform = {self->Find("core/sv/top"), self->Find("core/sv/grid")};
     for (int k = 0; k < 3; ++k) {
         m_listLabelValue[k] = Part<Engine::UILabel>(self, "core/summary/value" + std::to_string(k + 1));
         m_listSpriteValue[k] = Part<Engine::UISprite>(self, "core/summary/icon" + std::to_string(k + 1));
@@ -357,7 +359,8 @@ void RankView::OnStartProc() {
         if (Engine::UIToggle* toggle = m_listToggleBtn[k].get())
             toggle->group = group;
         SetText(self, tab + "/label", Language::GetLanguageById(WordTabFirst + static_cast<uint32_t>(k)));
-        Show(self, tab + "/chip", false);
+        if (Engine::UISprite* chip = m_listSpriteChip[k].get())
+            chip->gameObject()->SetActive(false);
     }
     Game::GameProxy* game = Game::GameProxy::Instance();
     Show(self, "core/tabs/tab8", game && game->FunctionIsOpen(Game::FunctionType::CrusadeRanking, false));
@@ -400,7 +403,7 @@ void RankView::ShowKind(int32_t type) {
 }
 
 Engine::SceneObject* RankView::Rows() const {
-    return gameObject()->Find("core/sv/grid");
+    return m_listTransform[1].get();
 }
 
 size_t RankView::RowCount() const {
@@ -418,8 +421,7 @@ void RankView::CreateItems(const std::vector<P::ClientRankList>& list, int32_t t
         return;
     Engine::SceneObject* self = gameObject();
     m_shownType = type;
-    UI::TransformUtil::ClearChildren(self->Find("core/sv/top"), true);
-    UI::TransformUtil::ClearChildren(Rows(), true);
+    for (const auto& parent : m_listTransform) UI::TransformUtil::ClearChildren(parent.get(), true);
     for (auto& icon : m_listSpriteValue)
         if (icon)
             icon->gameObject()->SetActive(true);

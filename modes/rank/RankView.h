@@ -117,6 +117,9 @@ private:
     Engine::SceneObject* Rows() const;
 
     std::array<Engine::Ref<Engine::UIToggle>, kTabs> m_listToggleBtn;
+    std::array<Engine::Ref<Engine::UISprite>, kTabs> m_listSpriteChip;
+    // The two content parents: the rows go under the second.
+    std::array<Engine::Ref<Engine::SceneObject>, 2> m_listTransform;
     std::array<Engine::Ref<Engine::UILabel>, 3> m_listLabelValue;
     std::array<Engine::Ref<Engine::UISprite>, 3> m_listSpriteValue;
     bool _hasChosenDefaultTab = false;

@@ -306,7 +306,13 @@ void SearchDragonGetGoldView::InitFixedObjects() {
     SetText(self, "core/btnShop/label", Language::GetLanguageById(14900004));
     SetText(self, "core/btnNext/label", Language::GetLanguageById(14900005));
     SetText(self, "core/btnReward/label", Language::GetLanguageById(14900020));
-    SetText(self, "core/boss/label", Language::GetLanguageById(14900003));
+    nextBtnGo = self->Find("core/btnNext");
+    topSliderBarGo = self->Find("core/topSliderBar");
+    taskGo = self->Find("core/task");
+    bossGo = self->Find("core/boss");
+    bossLable = Part<Engine::UILabel>(self, "core/boss/label");
+    if (Engine::UILabel* label = bossLable.get())
+        label->text(Language::GetLanguageById(14900003));
     RegisterMessage("NextHandler", [this](const Engine::MessageArg&) { NextHandler(); });
     RegisterMessage("ClickBossHandler", [this](const Engine::MessageArg&) { ClickBossHandler(); });
     RegisterMessage("ClickRewardHandler", [this](const Engine::MessageArg&) { ClickRewardHandler(); });
@@ -451,8 +457,9 @@ void SearchDragonGetGoldView::ShowPanels(Panel panel) {
     Show(self, "core/gear", panel == Panel::Gear);
     Show(self, "core/bossPanel", panel == Panel::Boss);
     const bool step = panel != Panel::Main;
-    for (const char* part : {"core/btnNext", "core/topSliderBar", "core/task", "core/boss"})
-        Show(self, part, step);
+    for (Engine::SceneObject* part : {nextBtnGo.get(), topSliderBarGo.get(), taskGo.get(), bossGo.get()})
+        if (part && part->activeSelf() != step)
+            part->SetActive(step);
 }
 
 void SearchDragonGetGoldView::OpenMain() {

@@ -19,6 +19,10 @@
 #include "ui/BaseView.h"
 #include "ui/component/GameResBigView.h"
 
+namespace Engine {
+class UILabel;
+}
+
 namespace Zel::SearchDragonGetGold::View {
 
 class SearchDragonGetGoldView;
@@ -195,6 +199,9 @@ private:
     float m_progress = 0;
     int m_triggers = 0;  // the background animator's "playTrigger" count
     Panel m_panel = Panel::None;
+    // The step's own objects, shown with every panel but the chapter list; the boss button's label.
+    Engine::Ref<Engine::SceneObject> nextBtnGo, topSliderBarGo, taskGo, bossGo;
+    Engine::Ref<Engine::UILabel> bossLable;
 };
 
 }  // namespace Zel::SearchDragonGetGold::View

@@ -20,7 +20,6 @@
 #include "ui/UIMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
-#include "ui/util/LanguageTexture.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -31,7 +30,7 @@ using Hero::Model::HeroInfo;
 
 void FriendHeroInfoView::Awake() {
     // Through the language loader: an edition may ship its own background.
-    UI::ShowLanguageTexture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"),
+    UI::UIUtil::SetLanguageTexture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"),
                             std::string("texture/") + TEXTURE_BG_1);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (Engine::SceneObject* node = gameObject()->Find("core/effectNode"))

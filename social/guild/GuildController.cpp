@@ -306,6 +306,11 @@ void GuildController::RefreshGuildLevelExp() {
     CallRefreshDelegate(refreshGuildLvExpHandler);
 }
 
+void GuildController::RefreshGuildWarStat() {
+    CallRefreshDelegate(refreshGuildWarReminderHandler);
+    NotifyMainReminder();
+}
+
 void GuildController::NotifyMainReminder() {
     CallRefreshDelegate(refreshMainReminderHandler);
     UI::ReminderFeed::Get().Changed(UI::Reminder::GuildProxy::ShowMainReminder);

@@ -124,6 +124,9 @@ public:
     // --- the raid's own state (the raid feature keeps it current)
     bool mNewRaidUnlock = false;
     int32_t mCurrentFightingRaidId = 0;
+    // A new chapter became the target during a raid battle: the raid list plays its unlock once.
+    bool ShowNewRaidUnlockEffect() const { return mNewRaidUnlock; }
+    void ShownNewRaidUnlockEffect() { mNewRaidUnlock = false; }
 
     // --- core requests
     void SendRetrieveGuildListRequest(uint32_t page);
@@ -155,6 +158,8 @@ public:
     void DailyRefresh();
     void RefreshMainReminderStat();
     void RefreshGuildLevelExp();
+    // The war's reminder flag changed: its followers and the guild's dot on the main screen are told.
+    void RefreshGuildWarStat();
     // Raises a delegate only when a handler is set.
     template <class D, class... A>
     static void CallRefreshDelegate(const D& d, A&&... args) {

@@ -289,11 +289,8 @@ void GuildProxy::RefreshWarStat(bool isWarInProgress, uint32_t warRemainSeconds)
     if (warRemainSeconds == 0)
         return;
     _canStartGuildBattle = isWarInProgress;
-    if (Controller::GuildController* c = Controller::GuildController::Instance()) {
-        Controller::GuildController::CallRefreshDelegate(c->refreshGuildWarReminderHandler);
-        // The war's share of the guild's dot on the main screen.
-        c->NotifyMainReminder();
-    }
+    if (Controller::GuildController* c = Controller::GuildController::Instance())
+        c->RefreshGuildWarStat();
 }
 
 uint32_t GuildProxy::GetRemainWarTimes() const {

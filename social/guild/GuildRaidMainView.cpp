@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Task.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UIPanel.h"
@@ -91,7 +92,7 @@ void GuildRaidMainView::RefreshRaidList() {
     if (!content || !card || !raid)
         return;
     GuildController* c = GuildController::Instance();
-    const bool unlock = c && c->mNewRaidUnlock;
+    const bool unlock = c && c->ShowNewRaidUnlockEffect();
     const uint32_t limit = VisibleLimit();
     const uint32_t count = Model::GuildRaidData::GetGuildRaidCount();
     Engine::SceneObject* centre = nullptr;
@@ -116,11 +117,42 @@ void GuildRaidMainView::RefreshRaidList() {
         if (k >= 6 && entry && entry->mInfo && entry->mInfo->mIsCurrentGuildBattleTarget)
             centre = copy;
     }
-    if (auto* sv = U::Get<Engine::UIScrollView>(self, "core/sv")) {
+    if (auto* sv = U::Get<Engine::UIScrollView>(self, "core/sv"))
         sv->ResetPosition();
-        if (centre)
-            sv->MoveRelative({-centre->localPosition().x, 0, 0});
+    if (!centre)
+        return;
+    // The list's centring component, taken when there is one; it is switched on for this card and off again
+    // when the card has arrived.
+    auto* centring = content->GetComponent<Engine::UICenterOnChild>();
+    if (!centring)
+        centring = content->AddComponent<Engine::UICenterOnChild>();
+    if (mChild.get() != centring) {
+        mChild = centring;
+        centring->onFinished.Add(this, &GuildRaidMainView::CenterChild);
     }
+    centring->enabled(true);
+    if (centring->started()) {
+        centring->CenterOn(centre);
+        return;
+    }
+    // A centring just added first settles on the nearest card when it starts; the target's comes after.
+    StopCoroutine("CentreOnTarget");
+    StartCoroutine(CentreOnTarget(Engine::Ref<Engine::SceneObject>(centre)), "CentreOnTarget");
+}
+
+Engine::Task GuildRaidMainView::CentreOnTarget(Engine::Ref<Engine::SceneObject> card) {
+    co_await Engine::NextFrame();
+    Engine::UICenterOnChild* centring = mChild.get();
+    if (centring && card && !card->destroying())
+        centring->CenterOn(card.get());
+}
+
+void GuildRaidMainView::CenterChild() {
+    if (Engine::UICenterOnChild* centring = mChild.get()) {
+        centring->onFinished.Remove(this, &GuildRaidMainView::CenterChild);
+        centring->enabled(false);
+    }
+    mChild = nullptr;
 }
 
 void GuildRaidMainView::ClickRaid(uint32_t chapterId) {

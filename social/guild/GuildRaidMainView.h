@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/Object.h"
+#include "engine/Task.h"
+#include "engine/ui/UICenterOnChild.h"
 #include "ui/BaseView.h"
 
 namespace Zel::Guild::View {
@@ -20,6 +23,8 @@ public:
     void DoneRefreshSize();
 
     bool _hasUpdatedSize = false;
+    // The list's centring on the current target's card, kept while it runs.
+    Engine::UICenterOnChild* CentringTarget() const { return mChild.get(); }
 
 protected:
     void Awake() override;
@@ -30,6 +35,10 @@ protected:
 
 private:
     void OnRefreshMapInfo();
+    // The centring has brought the card to the middle: it stops.
+    void CenterChild();
+    Engine::Task CentreOnTarget(Engine::Ref<Engine::SceneObject> card);
+    Engine::Ref<Engine::UICenterOnChild> mChild;
 };
 
 }  // namespace Zel::Guild::View

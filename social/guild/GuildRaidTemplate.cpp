@@ -94,7 +94,7 @@ void GuildRaidTemplate::Refresh() {
 
 void GuildRaidTemplate::ResetUnlockMark() {
     if (Controller::GuildController* c = Controller::GuildController::Instance())
-        c->mNewRaidUnlock = false;
+        c->ShownNewRaidUnlockEffect();
 }
 
 }  // namespace Zel::Guild::View

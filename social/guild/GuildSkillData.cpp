@@ -22,15 +22,19 @@ std::optional<std::map<uint32_t, GuildSkillData::Rows>>& Groups() {
     return groups;
 }
 
-const std::map<uint32_t, GuildSkillData::Rows>& Grouped() {
+bool CustomSortByTechLevel(const std::shared_ptr<const GuildSkillData>& a,
+                           const std::shared_ptr<const GuildSkillData>& b) {
+    return a->level < b->level;
+}
+
+// Reads the table and groups its rows by skill, once.
+const std::map<uint32_t, GuildSkillData::Rows>& GetGuildSkillDataDic() {
     auto& groups = Groups();
     if (!groups || !Table().Loaded()) {
         Game::ConfigCacheRegistry::Register(&groups, "config/guildskill groups", [] { Groups().reset(); });
         groups.emplace();
         for (const auto& [key, row] : Table().All()) (*groups)[row->skillid].push_back(row);
-        for (auto& [skill, rows] : *groups)
-            std::stable_sort(rows.begin(), rows.end(),
-                             [](const auto& a, const auto& b) { return a->level < b->level; });
+        for (auto& [skill, rows] : *groups) std::stable_sort(rows.begin(), rows.end(), CustomSortByTechLevel);
     }
     return *groups;
 }
@@ -63,7 +67,7 @@ const Game::CSVBindings<GuildSkillData>& GuildSkillData::Bindings() {
 }
 
 const GuildSkillData::Rows& GuildSkillData::RowsOf(uint32_t skillId) {
-    const auto& groups = Grouped();
+    const auto& groups = GetGuildSkillDataDic();
     auto it = groups.find(skillId);
     return it == groups.end() ? NoRows() : it->second;
 }
@@ -90,7 +94,7 @@ uint32_t GuildSkillData::GetMaxLevelForSkill(uint32_t skillId) {
 }
 
 uint32_t GuildSkillData::GetTotalTechNum() {
-    return static_cast<uint32_t>(Grouped().size());
+    return static_cast<uint32_t>(GetGuildSkillDataDic().size());
 }
 
 void GuildSkillData::Clear() {

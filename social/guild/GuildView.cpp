@@ -15,7 +15,6 @@
 #include "social/guild/GuildTech.h"
 #include "social/guild/GuildViewUtil.h"
 #include "social/guild/GuildWar.h"
-#include "ui/util/LanguageTexture.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::View {
@@ -107,7 +106,7 @@ void GuildView::InitFixedObjects() {
         U::Sprite(U::Get<Engine::UISprite>(self, ButtonPath(i) + "/spIcon"), "guild_buttons",
                   kButtons[i].icon);
     }
-    UI::ShowLanguageTexture(U::Get<Engine::UITexture>(self, "m_textureBg"),
+    UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "m_textureBg"),
                             std::string("texture/") + BACKGROUND);
     CheckButtonStat();
 }

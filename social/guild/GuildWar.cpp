@@ -144,9 +144,14 @@ bool GuildWar::LOBBY2CLIENT_GUILDWARENDPLAYERMSG_NTF_Handler(Observers::INotific
     GuildProxy* proxy = GuildProxy::Instance();
     if (!msg || !proxy || !msg->has_msg())
         return true;
-    proxy->WarLog().RefreshWarEndMessages(msg->msg());
-    Raise(&GuildController::refreshWarMsgHandler);
+    RefreshWarEndPlayerMessage(msg->msg());
     return true;
+}
+
+void GuildWar::RefreshWarEndPlayerMessage(const P::ClientGuildWarEndMsg& msg) {
+    if (GuildProxy* proxy = GuildProxy::Instance())
+        proxy->WarLog().RefreshWarEndMessages(msg);
+    Raise(&GuildController::refreshWarMsgHandler);
 }
 
 bool GuildWar::LOBBY2CLIENT_GUILDWARENDMSG_NTF_Handler(Observers::INotification* n) {
@@ -154,10 +159,15 @@ bool GuildWar::LOBBY2CLIENT_GUILDWARENDMSG_NTF_Handler(Observers::INotification*
     GuildProxy* proxy = GuildProxy::Instance();
     if (!msg || !proxy)
         return true;
-    proxy->WarLog().RefreshWarEndMessages(msg->msg());
-    Raise(&GuildController::refreshWarMsgHandler);
+    RefreshWarEndMessage(msg->msg());
     Raise(&GuildController::endGuildWarHandler);
     return true;
+}
+
+void GuildWar::RefreshWarEndMessage(const google::protobuf::RepeatedPtrField<P::ClientGuildWarEndMsg>& list) {
+    if (GuildProxy* proxy = GuildProxy::Instance())
+        proxy->WarLog().RefreshWarEndMessages(list);
+    Raise(&GuildController::refreshWarMsgHandler);
 }
 
 // --- war information

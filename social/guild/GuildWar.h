@@ -55,6 +55,9 @@ public:
     void RefreshWarInfo(const Protocol::ClientGuildInfo* opponentGuildInfo, bool isInProgress,
                         uint32_t remainSeconds);
     void RefreshMyGuildWarExp(uint32_t totalWarExp);
+    // The war's end lines: one member's result, or the guild's results (then the war is over).
+    void RefreshWarEndPlayerMessage(const Protocol::ClientGuildWarEndMsg& msg);
+    void RefreshWarEndMessage(const google::protobuf::RepeatedPtrField<Protocol::ClientGuildWarEndMsg>& list);
     // Both sides drawn: the battle against the drawn member's team; otherwise the attack is asked again.
     void StartGuildWarBattle();
 

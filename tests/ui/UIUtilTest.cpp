@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "engine/effects/Renderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/log/MDebug.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestProviders.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/BaseView.h"
 #include "ui/component/CommonCoinUI.h"
@@ -362,6 +367,29 @@ TEST(RandomPicks, DistinctValuesInTheRangeOrNothing) {
     EXPECT_TRUE(MathUtil::Random(5, 5, 1).empty());
     EXPECT_TRUE(MathUtil::Random(0, 3, 4).empty());
     EXPECT_TRUE(MathUtil::Random(0, 3, 0).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A picture goes through the language-aware loader: a present one is shown, a missing one is logged and
+// leaves what the texture showed.
+TEST_F(Utilities, ALanguageTextureIsShownWhenItExistsAndAMissingOneIsLoggedAndLeftEmpty) {
+    auto pictures = std::make_shared<ZelTest::MemoryProvider>();
+    pictures->Put("texture/test_bg", "picture", ".png");
+    Engine::Resources::Get().AddProvider(pictures);
+    Engine::SceneObject* node = Engine::SceneObject::Create("picture");
+    auto* texture = node->AddComponent<Engine::UITexture>();
+    EXPECT_FALSE(UIUtil::SetLanguageTexture(nullptr, "texture/test_bg"));
+    EXPECT_TRUE(UIUtil::SetLanguageTexture(texture, "texture/test_bg"));
+    EXPECT_EQ(texture->mainTexture(), "texture/test_bg");
+    ZelTest::LogCapture logs;
+    EXPECT_FALSE(UIUtil::SetLanguageTexture(texture, "texture/absent_bg"));
+    EXPECT_EQ(texture->mainTexture(), "");
+    EXPECT_TRUE(logs.Contains("no texture texture/absent_bg"));
+    Engine::Resources::Get().RemoveProvider(pictures.get());
+    Engine::SceneObject::Destroy(node);
 }
 
 }  // namespace

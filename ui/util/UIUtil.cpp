@@ -10,6 +10,7 @@
 #include "engine/motion/TweenValue.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -173,6 +174,18 @@ std::string UIUtil::ParseResCount(uint64_t count, uint64_t limit, uint64_t unit)
     if (count < limit || unit == 0)
         return std::to_string(count);
     return Language::GetLanguageById(WordTenThousands, count / unit);
+}
+
+bool UIUtil::SetLanguageTexture(Engine::UITexture* texture, const std::string& path) {
+    if (!texture)
+        return false;
+    // A picture the content lacks leaves the texture empty, as the loader hands back nothing for it.
+    const auto picture = GameBase::Language::Language::Load(path);
+    const auto size = picture ? Engine::UITexture::PictureSize(picture->bytes) : std::nullopt;
+    texture->mainTexture(picture ? path : std::string(), size ? size->first : 0, size ? size->second : 0);
+    if (!picture)
+        GameBase::MDebug::LogWarning("no texture " + path);
+    return picture != nullptr;
 }
 
 void UIUtil::SetText(Engine::SceneObject* node, std::string_view text) {

@@ -24,6 +24,7 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UISprite;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Protocol {
@@ -105,6 +106,10 @@ public:
     // The same text on every label under the node, inactive ones included; nothing for an empty text or a
     // missing node.
     static void SetText(Engine::SceneObject* node, std::string_view text);
+    // A picture through the language-aware loader (the language's copy, else the plain one): the texture
+    // takes the path and the picture's size; a picture the content lacks is logged and leaves the texture
+    // empty. True when the content ships it.
+    static bool SetLanguageTexture(Engine::UITexture* texture, const std::string& path);
     // Normal colours on the button's sprites when `enable`, grey otherwise.
     static void ChangeButtonColor(bool enable, Engine::SceneObject* button);
     // `notEnough` when owned < needed, else `enough`.

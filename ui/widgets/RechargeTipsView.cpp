@@ -41,12 +41,7 @@ void RechargeTipsView::Awake() {
 
 void RechargeTipsView::Start() {
     const std::string texture = std::string("texture/") + CRY_GIRL;
-    if (cryGirl) {
-        if (Language::Load(texture))
-            cryGirl->mainTexture(texture);
-        else
-            MDebug::LogWarning("RechargeTipsView: no texture " + texture);
-    }
+    UI::UIUtil::SetLanguageTexture(cryGirl.get(), texture);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     if (cofirmLabel)
         cofirmLabel->text(Language::GetLanguageById(WordConfirm));

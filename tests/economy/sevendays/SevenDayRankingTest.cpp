@@ -2,10 +2,12 @@
 // dot and the replies.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "economy/sevendays/SevenDayRankingView.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
 #include "game/ConfigCacheRegistry.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
 #include "tests/support/TestProviders.h"
@@ -179,6 +181,13 @@ TEST(SevenDayRankingView, ADayWithoutAContestKeepsTheTabBeforeItAndNeverLoops) {
     ASSERT_NE(view, nullptr);
     late.world.Step(0.0, 2);
     EXPECT_EQ(view->CurrentTabIndex(), 2);
+    // The day's tab is the one shown as chosen.
+    for (int tab = 0; tab < SevenDayRankingView::TabCount; ++tab)
+        EXPECT_EQ(late.world.In(SevenDayRankingView::PATH, "core/tabs/tab" + std::to_string(tab))
+                      ->GetComponent<Engine::UIToggle>()
+                      ->value(),
+                  tab == 2)
+            << tab;
 }
 
 // The window shows the body picture of the selected day's hero (the row's "showhero").

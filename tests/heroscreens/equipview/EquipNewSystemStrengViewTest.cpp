@@ -336,3 +336,30 @@ TEST(EquipNewSystemStrengView, AThresholdOfZeroFillsTheBarInsteadOfDividingByIt)
 }
 
 }  // namespace
+
+TEST(EquipNewSystemStrengView, EachTabsToggleDrawsItsOwnKind) {
+    SetWorld world;
+    EquipNewSystemStrengView* view = world.Open(world.Wearing(0, 0, 0, 0));
+    ASSERT_TRUE(view);
+    using K = Zel::Hero::Model::EEquipNewGoalType;
+    struct Case {
+        size_t tab;
+        K kind;
+        uint32_t tip;
+        bool equipment;
+    };
+    // The refine tabs are closed in this world; the other four are pressed one after another, and back.
+    const Case cases[] = {{2, K::TreasureStreng, 10410036, false},
+                          {4, K::EquipQuality, 10410105, true},
+                          {5, K::TreasureQuality, 10410106, false},
+                          {0, K::EquipStreng, 10410029, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        view->toggleList[c.tab]->Set(true);
+        world.Step();
+        EXPECT_EQ(view->goalType, c.kind);
+        EXPECT_EQ(view->currToggle.get(), view->toggleList[c.tab].get());
+        EXPECT_EQ(world.Core("tip"), world.Word(c.tip));
+        EXPECT_EQ(view->equipTemplateList[2]->gameObject()->activeSelf(), c.equipment);
+    }
+}

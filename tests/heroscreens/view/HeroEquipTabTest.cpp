@@ -342,7 +342,7 @@ TEST_F(OldTab, AStrengthenSendsOnceUntilTheRowIsRebuiltByTheAnswer) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->templateid(), 101u);
     EXPECT_EQ(sent[0]->equipindex(), 0u);
-    EXPECT_EQ(sent[0]->optype(), HeroEquipInfoView::Strengthen);
+    EXPECT_EQ(sent[0]->optype(), static_cast<uint32_t>(Zel::Hero::Controller::EquipMessageType::Strengthen));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(row->Locked());
 

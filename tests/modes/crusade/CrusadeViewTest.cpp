@@ -74,6 +74,17 @@ TEST(CrusadeView, ThePageShowsItsLevelsAgainstTheCurrentOne) {
         auto* box = card->Find("box")->GetComponent<Engine::UISprite>();
         EXPECT_EQ(box->spriteName(), k == 0 ? "icon_baoxiang_kai3" : "icon_baoxiang_guan3") << k;
         EXPECT_EQ(box->color() == Engine::Color::white(), k != 0) << k;
+        // The cleared card shows its grey portrait and greys the chest's frame and its three labels; the
+        // others show the coloured portrait and keep the labels' own colours.
+        EXPECT_EQ(card->Find("photoGray")->activeSelf(), k == 0) << k;
+        EXPECT_EQ(card->Find("photo")->activeSelf(), k != 0) << k;
+        EXPECT_EQ(card->Find("boxFrame")->GetComponent<Engine::UISprite>()->color() == Engine::Color::white(),
+                  k != 0)
+            << k;
+        for (const char* label : {"levelIndex", "levelName", "fightValue"})
+            EXPECT_EQ(card->Find(label)->GetComponent<Engine::UILabel>()->color() == Engine::Color::white(),
+                      k != 0)
+                << k << " " << label;
         for (auto [node, effect] : {std::pair{"effect", CrusadeLevelView::ChestEffect},
                                     std::pair{"resetEffect", CrusadeLevelView::ResetEffect}}) {
             EXPECT_TRUE(card->Find(std::string(node) + "/" + effect)) << k << " " << node;

@@ -1,7 +1,10 @@
+#include "engine/Resources.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "game/ConfigCacheRegistry.h"
 #include "modes/rank/RankController.h"
 #include "modes/rank/RankProxy.h"
 #include "protocol/proto/packet_def.pb.h"
@@ -17,6 +20,7 @@
 #include "social/guild/GuildRaidRewardPreviewView.h"
 #include "social/guild/GuildRaidTemplate.h"
 #include "tests/social/guild/GuildRaidWorld.h"
+#include "tests/support/TestProviders.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
 
@@ -70,6 +74,41 @@ TEST(GuildRaidScreens, TheListPlacesTheCardsOnTheZigZagAndMarksTheTarget) {
     world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(2, false, 9, {}));
     EXPECT_EQ(GuildRaidMainView::VisibleLimit(), 3u);
     EXPECT_EQ(content->childCount(), 3) << "rebuilt, not added to";
+}
+
+// From the sixth chapter on the target's card lies off screen: the list centres on it and stops centring
+// once it has arrived.
+TEST(GuildRaidScreens, TheListCentresOnATargetFromTheSixthChapterOnAndThenStops) {
+    GuildRaidWorld world;
+    std::string table =
+        "ChapterID,NameUIWordsID,BoxWordsID,LittleChapterBg,ChallengeReward,MapID,CounterPercent,GuildLv,"
+        "GuildReward,ChapterReward1,ChapterReward2,ChapterReward3,ChapterReward4,KillGuildAward,FightRate\n";
+    for (int id = 1; id <= 7; ++id)
+        table +=
+            std::to_string(id) +
+            ",14460103,14460203,guild_raid_bg3,0,809;809;809;809,0;0;0;0,1,1:104:90,0,0,0,0,1:109:50,0\n";
+    auto chapters = std::make_shared<ZelTest::MemoryProvider>();
+    chapters->Put("config/guildcopy", table);
+    Engine::Resources::Get().AddProvider(chapters);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.JoinGuild(3, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(6, false, 7, {{7, {{false, {}}}}}));
+    world.Copy()->OpenGuildStage();
+    world.Step(2);
+    auto* view = world.ui->Get<GuildRaidMainView>(GuildRaidMainView::PATH);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* content = view->gameObject()->Find("core/sv/content");
+    ASSERT_EQ(content->childCount(), 7);
+    Engine::UICenterOnChild* centring = view->CentringTarget();
+    ASSERT_NE(centring, nullptr) << "the seventh chapter is the target";
+    EXPECT_EQ(centring->centeredObject(), content->Find("raid_7"));
+    EXPECT_TRUE(centring->enabled());
+    world.Step(120);
+    EXPECT_EQ(view->CentringTarget(), nullptr) << "the centring ends when the card has arrived";
+    EXPECT_FALSE(content->GetComponent<Engine::UICenterOnChild>()->enabled());
+    Engine::Resources::Get().RemoveProvider(chapters.get());
+    Zel::Game::ConfigCacheRegistry::ClearAll();
 }
 
 TEST(GuildRaidScreens, AnOpenedChestRefusesAndAClosedOneIsClaimed) {

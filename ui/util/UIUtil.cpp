@@ -185,7 +185,7 @@ bool UIUtil::SetLanguageTexture(Engine::UITexture* texture, const std::string& p
     texture->mainTexture(picture ? path : std::string(), size ? size->first : 0, size ? size->second : 0);
     if (!picture)
         GameBase::MDebug::LogWarning("no texture " + path);
-    return picture != nullptr;
+    return picture.has_value();
 }
 
 void UIUtil::SetText(Engine::SceneObject* node, std::string_view text) {

@@ -711,6 +711,8 @@ void GameController::LoadHome(std::function<void()> action) {
 }
 
 Engine::Task GameController::LoadHomeScene(std::function<void()> action) {
+    if (cacheHomeSoldierInstances)
+        cacheHomeSoldierInstances(cacheHomeSoldierInstanceList);
     auto load = Engine::SceneManager::LoadSceneAsync(HOME_SCENE);
     if (!load)
         co_return;

@@ -10,7 +10,10 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
 #include "engine/Task.h"
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "game/EMapSubType.h"
 #include "game/FunctionType.h"
@@ -84,9 +87,15 @@ public:
     // preloads the battle's resources and then loads the battle scene; enterBattleHandler fires once it is
     // up.
     void BattleStartInfo(std::shared_ptr<Battle::Model::BattleStartInfo> info);
-    // Unless the home scene is up: closes the battle views, loads the home scene, fires enterHomeHandler and
-    // then runs the action.
+    // Unless the home scene is up: closes the battle views, builds the home's walking figures, loads the home
+    // scene, fires enterHomeHandler and then runs the action.
     void LoadHome(std::function<void()> action = {});
+    // The home's walking figures, inactive and kept over the scene change: entry 0 the own player, then the
+    // nearby players. The home town takes them when it starts and empties the list.
+    std::vector<Engine::Ref<Engine::SceneObject>> cacheHomeSoldierInstanceList;
+    // Builds those figures into the list; installed by the home.
+    ZEL_HOOK static inline thread_local std::function<void(std::vector<Engine::Ref<Engine::SceneObject>>&)>
+        cacheHomeSoldierInstances;
     // Unloads what is no longer used; unforced at most once every 120 s. Returns whether it ran.
     bool ReleaseMemory(bool force);
 

@@ -15,6 +15,7 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/NotifyCallback.h"
 #include "framework/log/MDebug.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -107,8 +108,28 @@ void HomeProxy::Start() {
     if (!Engine::SceneObject::FindAbsolute(STATIC_ROOT))
         throw std::runtime_error("HomeProxy staticBatchRoot must not be null!!");
     m_started = true;
-    PlaceMainPlayer();
+    // The figures the game core built before the scene loaded; a scene built without that load makes its own.
+    Game::GameController* controller = Game::GameController::Instance();
+    std::vector<Engine::Ref<Engine::SceneObject>> own;
+    std::vector<Engine::Ref<Engine::SceneObject>>& figures =
+        controller ? controller->cacheHomeSoldierInstanceList : own;
+    if (figures.empty())
+        CacheHomeSoldierInstanceList(figures);
+    auto walker = [&figures](size_t i) {
+        Engine::SceneObject* o = i < figures.size() ? figures[i].get() : nullptr;
+        return o ? o->GetComponent<HomeSoldierInstance>() : nullptr;
+    };
+    PlaceMainPlayer(walker(0));
     PlaceNpcs();
+    for (size_t i = 1; i < figures.size(); ++i)
+        if (HomeSoldierInstance* figure = walker(i))
+            PlaceOtherPlayer(*figure);
+    // A figure whose character already walks here is not placed twice.
+    for (const auto& ref : figures)
+        if (Engine::SceneObject* o = ref.get(); o && o->persistent())
+            Engine::SceneObject::Destroy(o);
+    figures.clear();
+    // A reply that came while the scene loaded.
     PlaceOtherPlayers();
     if (game) {
         game->setPlayerNameHendler.Add(this, &HomeProxy::OnPlayerName);
@@ -230,17 +251,35 @@ HomeSoldierInstance* HomeProxy::MakePlayer(const HomePlayerInfo& info, bool own)
     return figure;
 }
 
-void HomeProxy::PlaceMainPlayer() {
+void HomeProxy::CacheHomeSoldierInstanceList(std::vector<Engine::Ref<Engine::SceneObject>>& list) {
+    for (const auto& ref : list)
+        if (Engine::SceneObject* o = ref.get())
+            Engine::SceneObject::Destroy(o);
+    list.clear();
     std::optional<HomePlayerInfo> own = HomePlayers::OwnPlayer();
     if (!own) {
         MDebug::LogError("HomeProxy: no player state; the town has no main player");
         return;
     }
+    auto keep = [&list](HomeSoldierInstance* figure) {
+        Engine::SceneObject* o = figure->gameObject();
+        o->SetActive(false);
+        Engine::SceneObject::DontDestroyOnLoad(o);
+        list.emplace_back(o);
+    };
+    keep(MakePlayer(*own, true));
+    if (HomePlayers* players = HomePlayers::Instance())
+        for (const HomePlayerInfo& info : players->Nearby()) keep(MakePlayer(info, false));
+}
+
+void HomeProxy::PlaceMainPlayer(HomeSoldierInstance* figure) {
+    if (!figure)
+        return;
     Engine::SceneObject* parent = playerRoot.get() ? playerRoot->parent() : gameObject();
-    HomeSoldierInstance* figure = MakePlayer(*own, true);
     figure->gameObject()->SetParent(parent, false);
     figure->gameObject()->localPosition(GetMainPlayerPos());
     figure->gameObject()->localRotation(GetMainPlayerRot());
+    figure->gameObject()->SetActive(true);
     _mainPlayer = figure;
     figure->EnableNavMeshAgent(true);
 }
@@ -264,19 +303,23 @@ void HomeProxy::PlaceNpcs() {
     }
 }
 
+void HomeProxy::PlaceOtherPlayer(HomeSoldierInstance& figure) {
+    if (!figure.homePlayerInfo || !playerRoot.get() || _playerDic.count(figure.homePlayerInfo->guid))
+        return;
+    figure.gameObject()->SetParent(playerRoot.get(), false);
+    SetPlayerRawPosAI(figure);
+    _playerDic[figure.homePlayerInfo->guid] = &figure;
+    figure.gameObject()->SetActive(true);
+    figure.EnableNavMeshAgent(true);
+}
+
 void HomeProxy::PlaceOtherPlayers() {
     HomePlayers* players = HomePlayers::Instance();
     if (!players || !playerRoot.get() || !m_started)
         return;
-    for (const HomePlayerInfo& info : players->Nearby()) {
-        if (_playerDic.count(info.guid))
-            continue;
-        HomeSoldierInstance* figure = MakePlayer(info, false);
-        figure->gameObject()->SetParent(playerRoot.get(), false);
-        SetPlayerRawPosAI(*figure);
-        _playerDic[info.guid] = figure;
-        figure->EnableNavMeshAgent(true);
-    }
+    for (const HomePlayerInfo& info : players->Nearby())
+        if (!_playerDic.count(info.guid))
+            PlaceOtherPlayer(*MakePlayer(info, false));
 }
 
 void HomeProxy::SetPlayerRawPosAI(HomeSoldierInstance& figure) {

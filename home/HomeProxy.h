@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -69,7 +70,11 @@ public:
     // until stopped.
     Engine::Task PlayerRandomTalk();
 
-    // Places the players of the list who have no figure yet (the nearby-players reply may come later).
+    // Fills the game core's list before the home scene loads: the own player's figure, then one per nearby
+    // player, each inactive and kept over the scene change. Figures an earlier fill left are destroyed first.
+    static void CacheHomeSoldierInstanceList(std::vector<Engine::Ref<Engine::SceneObject>>& list);
+
+    // Places the nearby players of a later reply who have no figure yet.
     void PlaceOtherPlayers();
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
@@ -84,8 +89,9 @@ protected:
 private:
     // A walking figure of a player: the own one or another's, with its head view on the world layer.
     static HomeSoldierInstance* MakePlayer(const HomePlayerInfo& info, bool own);
-    void PlaceMainPlayer();
+    void PlaceMainPlayer(HomeSoldierInstance* figure);
     void PlaceNpcs();
+    void PlaceOtherPlayer(HomeSoldierInstance& figure);
     void SetPlayerRawPosAI(HomeSoldierInstance& figure);
     bool OnViewOpenClose(Observers::INotification* n);
     void OnPlayerName(const std::string& oldName, const std::string& newName);

@@ -105,6 +105,7 @@ void InstallHomeActions() {
 
 void InstallHomeHooks() {
     InstallHomeActions();
+    Game::GameController::cacheHomeSoldierInstances = Model::HomeProxy::CacheHomeSoldierInstanceList;
     // A figure outside the battle and the UI faces the town's camera.
     Battle::Soldier::SoldierInstance::sceneCamera = []() -> Engine::SceneObject* {
         Controller::HomeCameraController* home = Controller::HomeCameraController::Instance();

@@ -9,9 +9,10 @@ namespace Zel::Home::Model {
 namespace {
 using Game::CSVCells;
 
+// Loaded on first use.
 Game::ConfigTable<NpcData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<NpcData, uint32_t> table(NpcData::PATH, NpcData::KEY);
-    return table;
+    static thread_local Game::ConfigTable<NpcData, uint32_t> _npcDataDic(NpcData::PATH, NpcData::KEY);
+    return _npcDataDic;
 }
 
 template <class T>

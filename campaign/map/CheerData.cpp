@@ -12,9 +12,10 @@ namespace Zel::Map::Model {
 using GameBase::MDebug;
 
 namespace {
+// Loaded on first use, kept until Clear.
 Game::ConfigTable<CheerData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<CheerData, uint32_t> table(CheerData::PATH, CheerData::KEY);
-    return table;
+    static thread_local Game::ConfigTable<CheerData, uint32_t> _dataDic(CheerData::PATH, CheerData::KEY);
+    return _dataDic;
 }
 }  // namespace
 

@@ -14,18 +14,24 @@ class MapProxy final : public Engine::Component {
 
 public:
     using ChangeFormation = Engine::Event<const std::vector<uint32_t>&>;
+    using ChangeSupportFormation = Engine::Event<const std::vector<uint32_t>&>;
+    using BuyActivityMapTimesSuccessHandler = Engine::Event<>;
+    using GetChapterRewardSuccessHandler = Engine::Event<uint32_t, uint32_t>;
+    using ChallengeResHandler = Engine::Event<uint32_t>;
+    using ActivityNotify = Engine::Event<uint32_t, uint32_t>;
+    using ResetMapEvaluationTimesHandler = Engine::Event<uint32_t>;
 
     static thread_local MapProxy* instance;
 
     ChangeFormation Event_ChangeFormationHandler;
-    ChangeFormation Event_ChangeSupportFormationHandler;
-    Engine::Event<> Event_BuyActivityMapTimesSuccessHandler;
+    ChangeSupportFormation Event_ChangeSupportFormationHandler;
+    BuyActivityMapTimesSuccessHandler Event_BuyActivityMapTimesSuccessHandler;
     // Declared for their listeners; nothing raises them.
     Engine::Event<> DailyRefreshHandler;
-    Engine::Event<uint32_t, uint32_t> Event_GetChapterRewardSuccessHandler;
-    Engine::Event<uint32_t> Event_ChallengeResHandler;
-    Engine::Event<uint32_t, uint32_t> Event_ActivityNotifyHandler;
-    Engine::Event<uint32_t> Event_ResetMapEvaluationHandler;
+    GetChapterRewardSuccessHandler Event_GetChapterRewardSuccessHandler;
+    ChallengeResHandler Event_ChallengeResHandler;
+    ActivityNotify Event_ActivityNotifyHandler;
+    ResetMapEvaluationTimesHandler Event_ResetMapEvaluationHandler;
 
     void ChangeFormationSuccess(const std::vector<uint32_t>& listSortieHeroID);
     void ChangeSupportFormationSuccess(const std::vector<uint32_t>& listSupportHeroID);

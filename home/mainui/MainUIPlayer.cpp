@@ -284,7 +284,7 @@ static std::map<uint32_t, uint32_t> SuitsWithout(const Hero::Model::HeroInfo& we
     return suits;
 }
 
-void MainUIView::OnHeroProperty(uint64_t heroId) {
+void MainUIView::SetHeroPropertyDataHandler(uint64_t heroId) {
     if (InFormation(heroId))
         SetPlayerPower();
 }

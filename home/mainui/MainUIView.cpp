@@ -205,7 +205,7 @@ void MainUIView::RegisterDelegates() {
         heroes->setStrengthenLevelHandler.Add(this, &MainUIView::OnHeroLevel);
         heroes->addHeroHandler.Add(this, &MainUIView::OnHeroAdded);
         heroes->removeHeroHandler.Add(this, &MainUIView::OnHeroRemoved);
-        heroes->setHeroPropertyHandler.Add(this, &MainUIView::OnHeroProperty);
+        heroes->setHeroPropertyHandler.Add(this, &MainUIView::SetHeroPropertyDataHandler);
     }
     if (auto* equips = Hero::Model::EquipNewProxy::instance) {
         equips->setEquipFitOutHandler.Add(this, &MainUIView::FitOutEquipHandler);
@@ -251,7 +251,7 @@ void MainUIView::UnregisterDelegates() {
         heroes->setStrengthenLevelHandler.Remove(this, &MainUIView::OnHeroLevel);
         heroes->addHeroHandler.Remove(this, &MainUIView::OnHeroAdded);
         heroes->removeHeroHandler.Remove(this, &MainUIView::OnHeroRemoved);
-        heroes->setHeroPropertyHandler.Remove(this, &MainUIView::OnHeroProperty);
+        heroes->setHeroPropertyHandler.Remove(this, &MainUIView::SetHeroPropertyDataHandler);
     }
     if (auto* equips = Hero::Model::EquipNewProxy::instance) {
         equips->setEquipFitOutHandler.Remove(this, &MainUIView::FitOutEquipHandler);

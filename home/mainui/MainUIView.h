@@ -206,7 +206,7 @@ private:
     void OnHeroRemoved(uint64_t guid);
     void OnFormation(const std::vector<uint32_t>& list);
     void OnRefreshCount(Game::ERefershType type, uint32_t value);
-    void OnHeroProperty(uint64_t heroId);
+    void SetHeroPropertyDataHandler(uint64_t heroId);
     // The equipment events: each refreshes the equipment tip and the hero dot.
     void FitOutEquipHandler(uint64_t heroId, std::shared_ptr<Hero::Model::EquipNewInfo> equip);
     void UnEquipHandler(uint64_t heroId, std::shared_ptr<Hero::Model::EquipNewInfo> equip);

@@ -29,6 +29,7 @@
 #include "features/MainScreenLinks.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
+#include "game/GameController.h"
 #include "game/SendSeam.h"
 #include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
@@ -393,8 +394,11 @@ TEST(MainScreenLinks, TheShopButtonOpensTheShopWithNoFunctionChosen) {
         decltype(UIUtil::walkToNpc) walk = UIUtil::walkToNpc;
         decltype(UIMgr::homeVisibility) visibility = UIMgr::homeVisibility;
         decltype(SoldierInstance::sceneCamera) camera = SoldierInstance::sceneCamera;
+        decltype(Zel::Game::GameController::cacheHomeSoldierInstances) figures =
+            Zel::Game::GameController::cacheHomeSoldierInstances;
         TownHooks() { Zel::Home::InstallHomeHooks(); }
         ~TownHooks() {
+            Zel::Game::GameController::cacheHomeSoldierInstances = figures;
             UIUtil::walkToNpc = walk;
             UIMgr::homeVisibility = visibility;
             SoldierInstance::sceneCamera = camera;

@@ -7,6 +7,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/NotifyCallback.h"
+#include "game/GameController.h"
 #include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
 #include "home/HomeSoldierInstance.h"
@@ -37,6 +38,7 @@ struct TownWithHooks : ::testing::Test {
         Zel::UI::UIMgr::homeVisibility = nullptr;
         UIUtil::walkToNpc = nullptr;
         Zel::Battle::Soldier::SoldierInstance::sceneCamera = nullptr;
+        Zel::Game::GameController::cacheHomeSoldierInstances = nullptr;
         HomeProxy::HideHomeAll(false);
     }
     bool OnMove(Observers::INotification* n) {

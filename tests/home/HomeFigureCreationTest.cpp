@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UICamera.h"
+#include "game/GameController.h"
 #include "home/HomeCameraController.h"
 #include "home/HomePlayerInfo.h"
 #include "home/HomeScenes.h"
@@ -137,6 +138,7 @@ TEST(HomeFigureCreationTest, TheHomeHooksPointTownFiguresAtTheHomeCamera) {
             Zel::Battle::Soldier::SoldierInstance::sceneCamera = nullptr;
             Zel::UI::UIMgr::homeVisibility = nullptr;
             Zel::UI::UIUtil::walkToNpc = nullptr;
+            Zel::Game::GameController::cacheHomeSoldierInstances = nullptr;
         }
     } uninstall;
     Engine::SceneObject* homeCam = Engine::SceneObject::Create("HomeCamera");

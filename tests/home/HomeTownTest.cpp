@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/SceneManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UITouch.h"
 #include "framework/net/CommandName.h"
+#include "game/GameController.h"
 #include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
@@ -94,6 +96,66 @@ TEST(HomeTownPlace, TwoCharactersKeepTheirOwnPlacesButShareTheVersion) {
     EXPECT_EQ(HomeProxy::Instance()->MainPlayer()->gameObject()->localPosition(),
               (Engine::Vector3{0, 0, -8}));
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("1001HOME_MAIN_PLAYER_POS_X"), 7.0f);
+}
+
+// The game core builds the town's figures before the home scene loads, inactive and kept over the scene
+// change: the own one first, then the nearby players. The town walks those very figures and empties the list;
+// a character twice in the list walks once, and the spare figure goes.
+TEST(HomeTownPlayers, TheTownWalksTheFiguresTheGameCoreBuiltBeforeTheScene) {
+    using Zel::Game::GameController;
+    HomeWorld world(1001);
+    PlayerPrefs::DeleteAll();
+    TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
+    TestSupport::Restore keepVisibility(Zel::UI::UIMgr::homeVisibility);
+    TestSupport::Restore keepCamera(Zel::Battle::Soldier::SoldierInstance::sceneCamera);
+    TestSupport::Restore keepFigures(GameController::cacheHomeSoldierInstances);
+    Zel::Home::InstallHomeHooks();
+    Engine::SceneManager::Register(1, GameController::HOME_SCENE, [] { Zel::Home::BuildHomeTownScene(); });
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET),
+                 Nearby({2001, 2002}));
+    GameController* controller = GameController::Instance();
+    ASSERT_NE(controller, nullptr);
+    controller->LoadHome();
+    auto& list = controller->cacheHomeSoldierInstanceList;
+    ASSERT_EQ(list.size(), 3u) << "built before the scene loads";
+    std::vector<uint64_t> ids;
+    std::vector<Engine::Ref<Engine::SceneObject>> built(list.begin(), list.end());
+    for (const auto& ref : list) {
+        ASSERT_TRUE(ref.get());
+        EXPECT_FALSE(ref->activeSelf());
+        EXPECT_TRUE(ref->persistent());
+        ids.push_back(ref->GetComponent<HomeSoldierInstance>()->homePlayerInfo->guid);
+    }
+    EXPECT_EQ(ids, (std::vector<uint64_t>{1001, 2001, 2002}));
+    // A second character 2001, as a list with a repeat would hold.
+    Zel::Home::Model::HomePlayerInfo again;
+    again.guid = 2001;
+    again.photoId = 1;
+    HomeSoldierInstance* spare =
+        HomeSoldierInstance::CreateSoldierInstance(again, "home_player", "home", true);
+    spare->gameObject()->SetActive(false);
+    Engine::SceneObject::DontDestroyOnLoad(spare->gameObject());
+    Engine::Ref<Engine::SceneObject> spareRef(spare->gameObject());
+    list.emplace_back(spare->gameObject());
+    for (int i = 0; i < 5 && !HomeProxy::Instance(); ++i) world.Step();
+    world.Step(2);
+    HomeProxy* town = HomeProxy::Instance();
+    ASSERT_NE(town, nullptr);
+    EXPECT_TRUE(controller->cacheHomeSoldierInstanceList.empty());
+    ASSERT_NE(town->MainPlayer(), nullptr);
+    EXPECT_EQ(town->MainPlayer()->gameObject(), built[0].get());
+    EXPECT_TRUE(town->MainPlayer()->gameObject()->activeInHierarchy());
+    ASSERT_EQ(town->PlayerDic().size(), 2u);
+    EXPECT_EQ(town->GetPlayer(2001)->gameObject(), built[1].get());
+    EXPECT_EQ(town->GetPlayer(2002)->gameObject(), built[2].get());
+    for (uint64_t id : {2001u, 2002u}) {
+        Engine::SceneObject* o = town->GetPlayer(id)->gameObject();
+        EXPECT_TRUE(o->activeInHierarchy()) << id;
+        EXPECT_FALSE(o->persistent()) << id << " belongs to the town now";
+    }
+    EXPECT_FALSE(spareRef.get()) << "the repeat's figure is destroyed";
+    // The own figure stands at the birth place, the others walk from the town's start points.
+    EXPECT_FLOAT_EQ(town->MainPlayer()->gameObject()->localPosition().z, -8.0f);
 }
 
 TEST(HomeTownPlayers, TheNearbyReplyPlacesEachCharacterOnceAndTheyWalk) {
@@ -299,6 +361,7 @@ TEST(HomeTownCamera, AWalkAFeatureStartedOpensItWithItsValues) {
     TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
     TestSupport::Restore keepVisibility(Zel::UI::UIMgr::homeVisibility);
     TestSupport::Restore keepCamera(Zel::Battle::Soldier::SoldierInstance::sceneCamera);
+    TestSupport::Restore keepFigures(Zel::Game::GameController::cacheHomeSoldierInstances);
     Zel::Home::InstallHomeHooks();
     StartTown(world);
     // The default windows of the guild's NPC 7 and the shop's NPC 1.

@@ -124,9 +124,10 @@ UI::GameResBigView* ChoosePatrolHeroView::IconAt(size_t index) const {
 // --- the mode choice
 
 void ChoosePatrolModeView::InitFixedObjects() {
+    // The layout's three mode buttons, in mode order.
+    const char* const clicks[] = {"ClickMode1", "ClickMode2", "ClickMode3"};
     for (int i = 0; i < 3; ++i)
-        RegisterMessage("ClickMode" + std::to_string(i + 1),
-                        [this, i](const Engine::MessageArg&) { MarkAtPos(i); });
+        RegisterMessage(clicks[i], [this, i](const Engine::MessageArg&) { MarkAtPos(i); });
     Engine::UIBinder p(gameObject());
     SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
     SetText(p.TryGet<Engine::UILabel>("core/btnClose/label"), Language::GetLanguageById(WordClose));

@@ -107,8 +107,9 @@ void WorldBossLeaderboardProxy::Refresh(const Protocol::RebelArmyInfo& info) {
 }
 
 void WorldBossLeaderboardProxy::DailyRefreshExpoits(uint32_t value) {
-    // The reset's value is today's exploits; written into the rank as well it would show an exploit count as
-    // a place. The rank follows the next rank reply.
+    // A new day starts unranked with no exploits (the reset's value, 0 in practice): yesterday's place must
+    // not stay on screen until the next rank reply.
+    myExploitRanking = value;
     myExploitValue = value;
 }
 

@@ -40,7 +40,7 @@ public:
     // Fires updateMainUIReminderHandler only when the flag changes.
     void SetWorldBossReminder(bool flag);
 
-    // The daily resets: kind 10 sets my exploits (the rank stays), kind 11 my harm rank.
+    // The daily resets: kind 10 sets my exploits and exploit rank, kind 11 my harm rank.
     void DailyRefreshExploits(uint32_t value);
     void DailyRefreshHarm(uint32_t value);
 

@@ -328,6 +328,28 @@ TEST(TeamBattle, TwentyWaitingBoxesDropNoMoreAndPayTheBoxedPartPlainly) {
     EXPECT_EQ(w.raid->GetRewardDic().at({Zel::Game::EGameResType::ITEM, 500}).count, 3u);
 }
 
+TEST(TeamBattle, EveryBoxedEntryLeavesThePlainRewardsOnce) {
+    RaidWorld w;
+    P::LOBBY2CLIENTRaidTeamNtf notice;
+    *notice.mutable_team() = Army(3002, 500, 10, 4);
+    *notice.add_sources() = Source(2, 500, 3);
+    *notice.add_sources() = Source(2, 600, 1);
+    *notice.add_sources() = Source(1, 103, 100);
+    *notice.add_boxes() = Source(2, 500, 3);
+    *notice.add_boxes() = Source(2, 600, 1);
+    w.controller->KeepBattleRestart(notice);
+    w.controller->SetTeamBattleReward();
+    ASSERT_TRUE(w.raid->ShowBox());
+    // Only the unboxed gold is paid now; both boxed items wait for the box.
+    ASSERT_EQ(w.raid->GetRewardDic().size(), 1u);
+    EXPECT_EQ(w.raid->GetRewardDic().begin()->second.subId, 103u);
+    ASSERT_TRUE(w.raid->GetShowBoxRewardList());
+    EXPECT_EQ(w.raid->GetShowBoxRewardList()->size(), 2u);
+    w.raid->ShowBoxReward();
+    EXPECT_EQ(w.raid->GetRewardDic().at({Zel::Game::EGameResType::ITEM, 500}).count, 3u);
+    EXPECT_EQ(w.raid->GetRewardDic().at({Zel::Game::EGameResType::ITEM, 600}).count, 1u);
+}
+
 TEST(TeamBattle, ABossClockReadsFullWhileHiddenAndEmptyWhenRunOut) {
     RaidWorld w;
     P::ClientRaidTeamArmy army = Army(3001, 100, 10, 0);

@@ -287,7 +287,8 @@ TEST(TerritoryController, TheModeViewNamesEachModeAndMarksTheChosenOne) {
     Engine::SceneObject* mark = w.In(path, "core/mode0/mark");  // the opening mode holds the mark
     ASSERT_TRUE(mark);
     ASSERT_EQ(info->GetVipLevel(1), 0u) << "the fixture's second mode needs no VIP level";
-    modes->MarkAtPos(1);
+    // The second mode's button (its layout binds ClickMode2) marks mode 1.
+    EXPECT_TRUE(w.Tap(path, "core/mode1"));
     EXPECT_EQ(modes->PatrolModeIndex(), 1);
     EXPECT_EQ(mark->parent(), w.In(path, "core/mode1"));
     EXPECT_FLOAT_EQ(mark->localPosition().x, 0);

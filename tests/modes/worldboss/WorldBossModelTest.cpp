@@ -130,7 +130,7 @@ TEST(WorldBossProxy, TheRedDotNeedsTheOpeningLevelAndTheFlagFiresOnlyOnAChange) 
     EXPECT_TRUE(Zel::UI::ReminderFeed::Get().Test(Zel::UI::Reminder::WorldBossProxy::MainUIReminder));
 }
 
-TEST(WorldBossProxy, TheDailyResetsSetTheDaysExploitsAndTheHarmRank) {
+TEST(WorldBossProxy, TheDailyResetsSetTheDaysExploitsAndBothRanks) {
     WorldBossWorld w;
     w.board->myExploitRanking = 3;
     w.board->myExploitValue = 900;
@@ -147,7 +147,7 @@ TEST(WorldBossProxy, TheDailyResetsSetTheDaysExploitsAndTheHarmRank) {
     w.boss->DailyRefreshHandler.Add(&refreshed, [&] { ++refreshed; });
     w.Deliver(P::LOBBY2CLIENT_NEWDAYUPDATE_NTF, day);
     EXPECT_EQ(w.board->myExploitValue, 0u);
-    EXPECT_EQ(w.board->myExploitRanking, 3u) << "the exploit reset writes no rank";
+    EXPECT_EQ(w.board->myExploitRanking, 0u) << "yesterday's place is gone";
     EXPECT_EQ(w.board->myHarmRanking, 0u);
     EXPECT_EQ(w.board->myHarmValue, 70000u) << "the harm value stays";
     EXPECT_EQ(refreshed, 1);

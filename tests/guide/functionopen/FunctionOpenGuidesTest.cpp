@@ -582,7 +582,13 @@ TEST(SlotFourChain, APeriodGoneLeavesItsStoryEndWithoutEffect) {
     GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
     world.newhand->RegisterParallelStepEvent(kSlot4);
     auto* period = world.Add<Steps::TWStepHeroLineupAndSlot4_4>();
-    world.Note("ui/hero/hero_arrange_view", "close");
+    ASSERT_NE(world.View(), nullptr);
+    ASSERT_TRUE(world.View()->maskObj->activeSelf());
+    // The arrange screen's close hides the mask at once; the story comes at the end of the frame.
+    world.hub->SendNotification("ui/hero/hero_arrange_view", {}, std::string("close"));
+    EXPECT_FALSE(world.View()->maskObj->activeSelf());
+    EXPECT_EQ(world.StoryOnScreen(), 0u);
+    world.Step();
     world.Step();
     ASSERT_EQ(world.StoryOnScreen(), 1u);
     Engine::SceneObject::Destroy(period);

@@ -113,6 +113,8 @@ void ServerTeamFighterSubNode::Awake() {
             mainController->PlayDuelEffect();
     });
     RegisterMessage("AnimFighterDueledCallBack", [this](const Engine::MessageArg&) {
+        if (mainController)
+            mainController->FighterDueled();
         Stat(0);
         if (tsDamage) {
             tsDamage->ResetToBeginning();
@@ -155,11 +157,23 @@ void ServerTeamFighterSubNode::Bind() {
     texHero = gameObject()->Find("hero");
 }
 
-void ServerTeamFighterSubNode::Stat(int value) {
+void ServerTeamFighterSubNode::SetSide(bool mine) {
+    Bind();
+    isMyTeam = mine;
     if (!anim)
         anim = gameObject()->GetComponent<Engine::Animator>();
     if (anim)
-        anim->SetInteger("stat", value);
+        anim->SetBool("is_my_side", mine);
+}
+
+void ServerTeamFighterSubNode::Stat(int value) {
+    if (!anim)
+        anim = gameObject()->GetComponent<Engine::Animator>();
+    if (!anim)
+        return;
+    // An animator switched on again starts from its defaults: the side goes with every clip.
+    anim->SetBool("is_my_side", isMyTeam);
+    anim->SetInteger("stat", value);
 }
 
 const std::string& ServerTeamFighterSubNode::Name() const {
@@ -275,8 +289,8 @@ void ServerTeamBattleView::Bind() {
     oppFighterNode = p.TryGet<ServerTeamFighterSubNode>("core/oppFighter");
     for (bool mine : {true, false})
         if (ServerTeamFighterSubNode* f = FighterNode(mine)) {
-            f->isMyTeam = mine;
             f->mainController = this;
+            f->SetSide(mine);
         }
     labelBattleStart = p.TryGet<Engine::UILabel>("core/start");
     lbTween4 = p.TryGet<Engine::UILabel>("core/roundResult");
@@ -416,11 +430,14 @@ void ServerTeamBattleView::PlayDuelEffect() {
     UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIServerTeamBattle, gameObject());
 }
 
+void ServerTeamBattleView::FighterDueled() {
+    Stat(0);
+}
+
 void ServerTeamBattleView::HpBarDecreased() {
     if (++_bothHpBarDecreased < 2)
         return;
     _bothHpBarDecreased = 0;
-    Stat(0);
     for (bool side : {true, false}) {
         ServerTeamFighterSubNode* f = FighterNode(side);
         if (f && f->Dead()) {

@@ -70,6 +70,8 @@ public:
     float HpBar() const;
     const Model::ServerTeamMemberBattleInfo* Fighter() const { return _fighterInfo; }
     const std::string& Name() const;
+    // Both fighters share one animation: its "is_my_side" turns it to this fighter's side.
+    void SetSide(bool mine);
 
 protected:
     void Awake() override;
@@ -110,6 +112,7 @@ public:
     // Reports of the fighters.
     void FighterEntered();
     void PlayDuelEffect();
+    void FighterDueled();
     void HpBarDecreased();
     void FighterDone();
     // Runs `action` after that many seconds of the frame clock.

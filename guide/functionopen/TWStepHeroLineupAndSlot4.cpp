@@ -686,11 +686,12 @@ bool TWStepHeroLineupAndSlot4_4::OpenedHeroListView(Note* note) {
 bool TWStepHeroLineupAndSlot4_4::OpenedHeroArrangeView(Note* note) {
     Clear();
     if (IsCloseNote(note))
-        StartCoroutine(Later(0, [this] {
+        StartCoroutine([](TWStepHeroLineupAndSlot4_4* self) -> Engine::Task {
             Clear();
             Mask(false);
-            PlayStoryThen(700000009, &TWStepHeroLineupAndSlot4_4::StoryDone);
-        }));
+            co_await Engine::EndOfFrame();
+            self->PlayStoryThen(700000009, &TWStepHeroLineupAndSlot4_4::StoryDone);
+        }(this));
     return true;
 }
 

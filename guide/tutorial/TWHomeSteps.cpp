@@ -12,6 +12,7 @@
 #include "economy/lottery/LotteryRewardView.h"
 #include "economy/lottery/LotteryView.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -407,7 +408,11 @@ Engine::Task TW00700::OpenedTaskViewCoroutine() {
     Engine::UIGrid* grid = window && !window->grid.empty() ? window->grid.front().get() : nullptr;
     if (!grid || grid->gameObject()->childCount() == 0)
         co_return;
-    Point(grid->gameObject()->GetChild(0));
+    Engine::SceneObject* row = grid->gameObject()->GetChild(0);
+    // The list must not scroll away from the row the prompt points at.
+    if (auto* drag = row->GetComponent<Engine::UIDragScrollView>())
+        drag->enabled(false);
+    Point(row);
     Talk(ROW_TALK, Engine::Vector3{-200, 20, 0});
 }
 

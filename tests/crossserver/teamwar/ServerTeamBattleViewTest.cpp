@@ -110,6 +110,41 @@ TEST(ServerTeamBattleView, TheDamageNumberPopsFromTheTweensStartScale) {
     EXPECT_FLOAT_EQ(shown.back(), rest) << "and rests at its end";
 }
 
+// Both fighters play one animation turned to their own side, on every clip; the view's clash ends with the
+// duel (its "stat" back to 0 when the damage shows), not a second later with the bars.
+TEST(ServerTeamBattleView, EachFighterPlaysOnItsOwnSideAndTheClashEndsWithTheDuel) {
+    CrossServerWorld w;
+    ServerTeamBattleView* view = Replay(w, {{0, 0, 300, 1000, false, true}, {0, 1, 300, 300, false, false}});
+    ASSERT_TRUE(view);
+    Engine::Animator* clash = view->gameObject()->GetComponent<Engine::Animator>();
+    ASSERT_TRUE(clash);
+    Engine::SceneObject* damage = view->FighterNode(true)->gameObject()->Find("damage");
+    ASSERT_TRUE(damage);
+    int sideChecks = 0, duelEnds = 0;
+    bool wasShown = false;
+    for (int frame = 0; frame < 30 * 60 && Open(w); ++frame) {
+        w.Step(1.0 / 30);
+        if (!Open(w))
+            break;
+        for (bool mine : {true, false}) {
+            auto* fighter = view->FighterNode(mine)->gameObject();
+            auto* anim = fighter->activeInHierarchy() ? fighter->GetComponent<Engine::Animator>() : nullptr;
+            if (anim && anim->GetInteger("stat") != 0) {
+                EXPECT_EQ(anim->GetBool("is_my_side"), mine) << "frame " << frame;
+                ++sideChecks;
+            }
+        }
+        const bool shown = damage->activeInHierarchy();
+        if (shown && !wasShown) {
+            EXPECT_EQ(clash->GetInteger("stat"), 0) << "the duel's end, round " << view->CurrentRound();
+            ++duelEnds;
+        }
+        wasShown = shown;
+    }
+    EXPECT_GT(sideChecks, 0);
+    EXPECT_EQ(duelEnds, 2);
+}
+
 TEST(ServerTeamBattleView, DamageBeyondTheHitPointsLeavesZeroAndMarksTheFallenCards) {
     CrossServerWorld w;
     ServerTeamBattleView* view = Replay(w, {{0, 0, 5000, 1500, true, true}, {1, 1, 0, 0, false, false}});

@@ -270,6 +270,30 @@ TEST(SlotFourChain, TheBagPeriodPointsAtTheBoughtSoulsCell) {
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), kSlot4);
 }
 
+// A combine screen closed without a combine takes its confirm button's copy with it, in the bag period as in
+// the first: a copy left over the bag would run the closed screen's confirm.
+TEST(SlotFourChain, TheCombineScreensCloseTakesItsHighlightAlong) {
+    for (bool bagPeriod : {true, false}) {
+        SCOPED_TRACE(bagPeriod ? "bag period" : "first period");
+        GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+        world.Items({{SlotFourPeriod::HERO_ORDER, 1}, {SlotFourPeriod::SOUL_ID, 10}});
+        world.Task(false);
+        world.newhand->RegisterParallelStepEvent(kSlot4);
+        if (bagPeriod)
+            world.Add<Steps::TWStepHeroLineupAndSlot4_3>();
+        else
+            world.Add<Steps::TWStepHeroLineupAndSlot4>();
+        world.newhand->OpenNewHandView();
+        world.Step();
+        Engine::SceneObject* confirm = Engine::SceneObject::Create("confirm", world.root);
+        ASSERT_NE(world.newhand->ExceptGameObject(confirm), nullptr);
+        ASSERT_EQ(world.View()->_exceptGameObjectList.size(), 1u);
+        world.Note(SlotFourPeriod::COMBINE_VIEW, "close");
+        EXPECT_TRUE(world.View()->_exceptGameObjectList.empty());
+        EXPECT_FALSE(world.Running().empty()) << "the guide waits on";
+    }
+}
+
 // The skip label ends the chain in whichever period runs, not only in its first: no period is left running
 // unseen, the name the bag's cells read is empty, no screen's closing brings a period (and its mask) back,
 // and the trigger is gone for the run.
@@ -558,7 +582,13 @@ TEST(SlotFourChain, APeriodGoneLeavesItsStoryEndWithoutEffect) {
     GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
     world.newhand->RegisterParallelStepEvent(kSlot4);
     auto* period = world.Add<Steps::TWStepHeroLineupAndSlot4_4>();
-    world.Note("ui/hero/hero_arrange_view", "close");
+    ASSERT_NE(world.View(), nullptr);
+    ASSERT_TRUE(world.View()->maskObj->activeSelf());
+    // The arrange screen's close hides the mask at once; the story comes at the end of the frame.
+    world.hub->SendNotification("ui/hero/hero_arrange_view", {}, std::string("close"));
+    EXPECT_FALSE(world.View()->maskObj->activeSelf());
+    EXPECT_EQ(world.StoryOnScreen(), 0u);
+    world.Step();
     world.Step();
     ASSERT_EQ(world.StoryOnScreen(), 1u);
     Engine::SceneObject::Destroy(period);

@@ -2,7 +2,10 @@
 // interval, tabs gated by function, and the score chests.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIScrollView.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskView.h"
 #include "protocol/proto/guild.pb.h"
@@ -36,6 +39,30 @@ size_t Rows(TaskWorld& w, const std::string& grid) {
         if (!child->destroying() && child->GetComponent<Zel::Task::View::TaskTemplate>())
             ++n;
     return n;
+}
+
+// Every row, of either kind, drags the list it sits in.
+TEST(TaskView, EachRowDragsItsList) {
+    TaskWorld w(kSixMain);
+    w.Login({{1, 0, false}, {6, 0, false}});
+    TaskView* view = Open(w, Zel::Game::FunctionType::Task);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    auto* list = w.In(kView, "core/scrollView")->GetComponent<Engine::UIScrollView>();
+    ASSERT_NE(list, nullptr);
+    size_t rows = 0;
+    for (const char* g : {"grid0", "grid1"})
+        for (const auto& child : w.In(kView, std::string("core/scrollView/") + g)->children()) {
+            if (child->destroying() || !child->GetComponent<Zel::Task::View::TaskTemplate>())
+                continue;
+            ++rows;
+            auto* drag = child->GetComponent<Engine::UIDragScrollView>();
+            ASSERT_NE(drag, nullptr) << child->name();
+            EXPECT_TRUE(drag->enabled());
+            EXPECT_EQ(drag->target(), list);
+            EXPECT_NE(child->GetComponent<Engine::UIBoxCollider>(), nullptr) << "a drag needs a touch";
+        }
+    EXPECT_GE(rows, 1u);
 }
 
 TEST(TaskView, FourRowsComeAtOnceAndTheRestOneAFrame) {

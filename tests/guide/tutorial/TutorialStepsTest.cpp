@@ -8,9 +8,13 @@
 #include "battle/EBattleEndType.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIGrid.h"
 #include "framework/hub/Notification.h"
 #include "game/EBaseResType.h"
 #include "game/PlayerInfo.h"
+#include "guide/task/RegisterTaskComponents.h"
+#include "guide/task/TaskView.h"
 #include "guide/tutorial/TWHomeSteps.h"
 #include "guide/tutorial/TWOpeningSteps.h"
 #include "guide/tutorial/TWStageSteps.h"
@@ -390,6 +394,37 @@ TEST(TutorialSteps, TheTaskStepEndsWithTheRewardsClose) {
     EXPECT_EQ(world.LeavePoints(), (std::vector<int64_t>{80400103, 80400104}));
     EXPECT_TRUE(world.NewProgress().empty()) << "700 reports nothing at its end";
     EXPECT_EQ(world.proxy->CurrentStep(), 800u);
+}
+
+// The task view's first row: at the end of the frame the step lights it with its prompt, and the row no
+// longer drags the list, which would carry it away from the prompt.
+TEST(TutorialSteps, TheTaskStepPointsAtTheFirstRowAndStopsItScrollingTheList) {
+    VariantWorld world;
+    Zel::Task::RegisterTaskComponents();
+    using Zel::Task::View::TaskView;
+    auto* window = world.ui->Open<TaskView>(TaskView::PATH);
+    ASSERT_NE(window, nullptr);
+    world.Step();
+    ASSERT_FALSE(window->grid.empty());
+    ASSERT_TRUE(window->grid.front());
+    Engine::SceneObject* grid = window->grid.front()->gameObject();
+    ASSERT_EQ(grid->childCount(), 0u) << "no task in this world: the fixture row below is the first";
+    Engine::SceneObject* row = Engine::SceneObject::Create("610100010", grid);
+    Engine::SceneObject* second = Engine::SceneObject::Create("610100020", grid);
+    for (Engine::SceneObject* r : {row, second}) r->AddComponent<Engine::UIDragScrollView>();
+    auto* step = world.Begin<Steps::TW00700>(700);
+    world.newhand->OpenNewHandView();
+    world.Step();
+    auto open = Note(TaskView::PATH, "open");
+    step->OpenedTaskView(&open);
+    EXPECT_TRUE(row->GetComponent<Engine::UIDragScrollView>()->enabled()) << "not before the frame's end";
+    world.Step();
+    EXPECT_FALSE(row->GetComponent<Engine::UIDragScrollView>()->enabled());
+    EXPECT_TRUE(second->GetComponent<Engine::UIDragScrollView>()->enabled());
+    ASSERT_NE(world.View(), nullptr);
+    ASSERT_EQ(world.View()->_exceptGameObjectList.size(), 1u);
+    EXPECT_EQ(world.View()->_exceptGameObjectList.front().get(), row);
+    EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{80400102});
 }
 
 // The home camera moving to a view: each step takes only its own target's path (the mask turns invisible,

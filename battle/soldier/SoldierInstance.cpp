@@ -651,6 +651,14 @@ void SoldierInstance::DodgeReceiverEff() {
         head->FlyDodgeReceiver();
 }
 
+namespace {
+// On real time: in the red screen's slow motion it still lasts one second; turned round for an enemy.
+void PlayDeathEffect(Model::BattleProxy* battle, bool mirror, Engine::Vector3 at) {
+    Skill::BattleEff::Play(Game::GameData::GetGameData().soldierDeadEff, battle->effectRoot.get(), 1.0f,
+                           mirror, true, 1.0f, at);
+}
+}  // namespace
+
 void SoldierInstance::Die() {
     if (Model::BattleProxy* b = Battle())
         b->KillSoldier(this);
@@ -659,10 +667,12 @@ void SoldierInstance::Die() {
     TryStopStrongSkill();
     Engine::SceneObject::Destroy(gameObject(), 1.0f, true);
     StartCoroutine(FadeOut(), "FadeOut");
-    // The death effect is played by the battle, which outlives this body (the body is gone after 1 s of
+    // The death effect is due from the battle, which outlives this body (the body is gone after 1 s of
     // real time, while the effect is due after 0.98 s of game time: in slow motion that is later).
     if (Model::BattleProxy* b = Battle()) {
-        b->PlayEffectLater("eff/" + Game::GameData::GetGameData().soldierDeadEff, Position(), 0.98f, 1.0f);
+        const bool mirror = _battleSoldierInfo && _battleSoldierInfo->isEnemy;
+        const Engine::Vector3 at = Position();
+        b->Invoke("PlayDeadEff", 0.98f, [b, mirror, at] { PlayDeathEffect(b, mirror, at); });
         if (b->Random().Next(0, 100) < Game::GameData::GetGameData().randomSndDeath)
             PlaySound(gameObject(), _battleSoldierInfo->soundDeath);
     }
@@ -693,10 +703,8 @@ void SoldierInstance::ChangeAnger(float addedAnger, bool showFly, bool kill) {
 }
 
 void SoldierInstance::PlayDeadEff() {
-    // On real time: in the red screen's slow motion it still lasts one second.
     if (Model::BattleProxy* b = Battle())
-        Skill::BattleEff::Play(Game::GameData::GetGameData().soldierDeadEff, b->effectRoot.get(), 1.0f,
-                               _battleSoldierInfo && _battleSoldierInfo->isEnemy, true, 1.0f, Position());
+        PlayDeathEffect(b, _battleSoldierInfo && _battleSoldierInfo->isEnemy, Position());
 }
 
 void SoldierInstance::PlayBornEff() {

@@ -6,6 +6,7 @@
 #include "battle/buff/SoldierBuffs.h"
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/soldier/ai/Find.h"
+#include "engine/anim/Animator.h"
 
 namespace SkillTest {
 namespace {
@@ -255,6 +256,35 @@ TEST(BuffAiTest, AttackAndMoveFailUnderTheirRestrictions) {
         node->Context(me);
         EXPECT_EQ(node->Update(1.0f / 30), c.want) << c.buff;
     }
+}
+
+TEST(BuffAiTest, ARootedFighterStopsRunningAndStands) {
+    SkillWorld w;
+    // A model whose animator knows the two clips the walk switches between.
+    Engine::Resources::Get().RegisterTemplate("test/runner", [](Engine::SceneObject* parent) {
+        Engine::SceneObject* o = Engine::SceneObject::Create("runner", parent);
+        o->AddComponent<Engine::Animator>()->runtimeAnimatorController(Engine::AnimatorController::Parse(
+            R"({"default": "idle_attack", "states": [{"name": "idle_attack", "length": 1, "loop": true},
+                                                    {"name": "run", "length": 1, "loop": true}]})",
+            "runner"));
+        return o;
+    });
+    auto* me = w.Add("me", false, Attributes(1000));
+    w.Add("foe", true, Attributes(1000), 0, {}, 30);  // far beyond reach
+    me->ChangeModel("test/runner");
+    auto* animator = me->SoldierModel()->GetComponentInChildren<Engine::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    me->PlayNextSkill();
+    Zel::Battle::Soldier::AI::MoveToTarget node;
+    node.Context(me);
+    using GameBase::BT::ENodeStatus;
+    auto clip = [&] { return animator->GetCurrentAnimatorStateInfo(0).name; };
+    ASSERT_EQ(node.Update(1.0f / 30), ENodeStatus::Running);
+    EXPECT_EQ(clip(), "run");
+    me->AddBuff(3061, 1);  // restrictMove
+    EXPECT_EQ(node.Update(1.0f / 30), ENodeStatus::Failure);
+    EXPECT_EQ(clip(), "idle_attack") << "a rooted fighter does not run on the spot";
+    EXPECT_EQ(me->moveTarget.get(), nullptr);
 }
 
 // Soldiers of my side built from monster rows, whose attributes follow their bonuses (heroes with fixed

@@ -435,5 +435,37 @@ TEST(SoldierEffects, TheDeathEffectIsMirroredForEnemiesAndLastsASecondOfRealTime
     gd.soldierDeadEff = kept;
 }
 
+// A fighter that dies shows the same effect 0.98 s of game time later, turned round for an enemy, after its
+// body is gone.
+TEST(SoldierEffects, ADyingFightersDeathEffectComesAfterItsDelayTurnedForAnEnemy) {
+    SkillWorld w;
+    auto& gd = Zel::Game::GameData::GetGameData();
+    const std::string kept = gd.soldierDeadEff;
+    gd.soldierDeadEff = "dead_smoke";
+    w.Add("me", false, Attributes(1000), 0, {}, -3);
+    auto* foe = w.Add("foe", true, Attributes(1000), 0, {}, 3);
+    w.Add("guard", true, Attributes(1000), 0, {}, 5);  // the wave goes on
+    Engine::SceneObject* root = w.battle->effectRoot.get();
+    ASSERT_NE(root, nullptr);
+    const float x = foe->Position().x;
+    auto smoke = [&]() -> Engine::SceneObject* {
+        for (int i = 0; i < root->childCount(); ++i)
+            if (root->GetChild(i)->activeSelf() &&
+                root->GetChild(i)->name().find("dead_smoke") != std::string::npos)
+                return root->GetChild(i);
+        return nullptr;
+    };
+    foe->ChangeHp(-5000, false, false);
+    ASSERT_TRUE(foe->Dead());
+    for (int i = 0; i < 28; ++i) w.runtime.Step(1.0 / 30);  // 0.93 s
+    EXPECT_EQ(smoke(), nullptr);
+    for (int i = 0; i < 3; ++i) w.runtime.Step(1.0 / 30);  // 1.03 s
+    Engine::SceneObject* shown = smoke();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(shown->localRotation().eulerAngles().y, 180, 0.01);
+    EXPECT_FLOAT_EQ(shown->localPosition().x, x);
+    gd.soldierDeadEff = kept;
+}
+
 }  // namespace
 }  // namespace SkillTest

@@ -151,6 +151,9 @@ BtStatus MoveToTarget::OnUpdate(float deltaTime) {
                 return BtStatus::Success;
             }
             if (self->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::restrictMove) != 0) {
+                // A rooted fighter stands instead of running on the spot.
+                _isRunning = false;
+                self->PlayAni(AniName::IDLE_ATTACK);
                 self->moveTarget = nullptr;
                 self->TryStopStrongSkill();
                 return BtStatus::Failure;

@@ -124,6 +124,9 @@ void HeroAwakeResView::Init(const Game::GameResData& item, EHeroAwakeSlotType sl
         }
     ItemsChanged();
     FreshIcon(resRoot.get(), item, 100);
+    Game::PropertyData add, percent;
+    if (HeroScreenLinks::AwakeItemProperties({item.subId}, add, percent))
+        SetText(property.get(), UI::UIUtil::GetPropertyDataDescribe(&add, &percent));
     switch (slotType) {
         case EHeroAwakeSlotType::HaveItem:
             Show(getWayBtn.get(), false);

@@ -34,6 +34,7 @@
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -196,6 +197,12 @@ TEST_F(PopUps, TheItemAndMarkedItemsPopUpsNameTheItemAndCloseThroughTheirCloseAn
     const GameResData shown{EGameResType::ITEM, kWake1, 1};
     EXPECT_EQ(item->itemMarkName->text(), Zel::UI::GameResUtil::GetGameResName(shown));
     EXPECT_EQ(item->itemMarkName->color(), Zel::UI::GameResUtil::GetGameResColor(shown));
+    // The item's attributes at level 0 (the table gives it 100 of type 4).
+    Zel::Game::PropertyData add, percent;
+    add.SetProperty(Zel::Game::EPropertyType::HpMax, 100);
+    ASSERT_TRUE(item->property);
+    EXPECT_EQ(item->property->text(), Zel::UI::UIUtil::GetPropertyDataDescribe(&add, &percent));
+    EXPECT_FALSE(item->property->text().empty());
 
     HeroScreenLinks::markedItems = [] { return std::vector<uint32_t>{kWake1}; };
     auto* list = w.world.ui->Open<HeroAwakeSelectItemView>(HeroAwakeSelectItemView::PrefabPath);

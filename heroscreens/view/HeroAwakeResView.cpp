@@ -7,6 +7,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -54,8 +55,10 @@ UI::GameResBigView* FreshIcon(Engine::SceneObject* parent, const Game::GameResDa
 void HeroAwakeResView::Awake() {
     Engine::SceneObject* root = gameObject();
     Engine::UIBinder b(root);
+    core = root->Find("core");
     title = b.TryGet<Engine::UILabel>("core/title");
     itemName = b.TryGet<Engine::UILabel>("core/itemName");
+    itemMarkName = b.TryGet<Engine::UILabel>("core/markBtn/itemMarkName");
     itemDesc = b.TryGet<Engine::UILabel>("core/itemDesc");
     ownCount = b.TryGet<Engine::UILabel>("core/ownCount");
     propertyTitle = b.TryGet<Engine::UILabel>("core/propertyTitle");
@@ -87,6 +90,7 @@ void HeroAwakeResView::Awake() {
     message("ClickCompoundHandler", &HeroAwakeResView::ClickCompoundHandler);
     message("ClickMarkShopItem", &HeroAwakeResView::ClickMarkShopItem);
     message("CloseHandler", &HeroAwakeResView::CloseHandler);
+    message("RealClose", &HeroAwakeResView::RealClose);
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setHeroAwakeListHandler.Add(this, &HeroAwakeResView::AwakeListChanged);
     HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
@@ -113,12 +117,16 @@ void HeroAwakeResView::Init(const Game::GameResData& item, EHeroAwakeSlotType sl
     if (!recipe)
         return;
     SetText(itemDesc.get(), UI::GameResUtil::GetGameResDescWordsId(item));
-    if (Engine::UILabel* l = itemName.get()) {
-        l->text(UI::GameResUtil::GetGameResName(item));
-        l->color(UI::GameResUtil::GetGameResColor(item));
-    }
+    for (Engine::UILabel* l : {itemName.get(), itemMarkName.get()})
+        if (l) {
+            l->text(UI::GameResUtil::GetGameResName(item));
+            l->color(UI::GameResUtil::GetGameResColor(item));
+        }
     ItemsChanged();
     FreshIcon(resRoot.get(), item, 100);
+    Game::PropertyData add, percent;
+    if (HeroScreenLinks::AwakeItemProperties({item.subId}, add, percent))
+        SetText(property.get(), UI::UIUtil::GetPropertyDataDescribe(&add, &percent));
     switch (slotType) {
         case EHeroAwakeSlotType::HaveItem:
             Show(getWayBtn.get(), false);
@@ -173,6 +181,11 @@ void HeroAwakeResView::ClickMarkShopItem() {
 }
 
 void HeroAwakeResView::CloseHandler() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void HeroAwakeResView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);
 }
@@ -196,7 +209,9 @@ void HeroAwakeResView::MarksChanged(const std::vector<uint32_t>&) {
 void HeroAwakeSelectItemView::Awake() {
     Engine::SceneObject* root = gameObject();
     Engine::UIBinder b(root);
+    core = root->Find("core");
     title = b.TryGet<Engine::UILabel>("core/title");
+    scrollView = b.TryGet<Engine::UIScrollView>("core/scrollView");
     countLabel = b.TryGet<Engine::UILabel>("core/countLabel");
     btnLabel = b.TryGet<Engine::UILabel>("core/closeBtn/btnLabel");
     grid = b.TryGet<Engine::UIGrid>("core/scrollView/grid");
@@ -205,6 +220,7 @@ void HeroAwakeSelectItemView::Awake() {
     SetText(title.get(), Language::GetLanguageById(10100819));
     SetText(btnLabel.get(), Language::GetLanguageById(10100821));
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     if (HeroScreenLinks::marksChanged)
         if ((m_marks = HeroScreenLinks::marksChanged()))
             m_marks->Add(this, &HeroAwakeSelectItemView::MarksChanged);
@@ -229,7 +245,11 @@ void HeroAwakeSelectItemView::Init() {
         Engine::UIBinder rb(row);
         if (auto l = rb.TryGet<Engine::UILabel>("delete/label"))
             l->text(Language::GetLanguageById(10100820));
-        UI::GameResBigView* icon = FreshIcon(row->Find("resRoot"), res, 100);
+        if (UI::GameResBigView* icon = FreshIcon(row->Find("resRoot"), res, 100)) {
+            icon->isShowTip = true;
+            icon->isEnabledCollider = true;
+            icon->GameResData(res);
+        }
         if (auto l = rb.TryGet<Engine::UILabel>("itemCount"))
             l->text(Language::GetLanguageById(10100822,
                                               UI::GameResUtil::GetGameResCount({EGameResType::ITEM, id, 1})));
@@ -237,7 +257,6 @@ void HeroAwakeSelectItemView::Init() {
             l->text(UI::GameResUtil::GetGameResName(res));
             l->color(UI::GameResUtil::GetGameResColor(res));
         }
-        (void)icon;
         if (Engine::SceneObject* del = row->Find("delete"))
             Engine::UIEventListener::Get(del)->onClick.Add(
                 this, [this, res](Engine::SceneObject*) { DeleteSelectItem(res); });
@@ -248,6 +267,8 @@ void HeroAwakeSelectItemView::Init() {
                                       Language::GetLanguageById(10100823, marks.size(),
                                                                 Game::GameData::GetGameData().wakeShopMax)));
     g->Reposition();
+    if (Engine::UIScrollView* view = scrollView.get())
+        view->ResetPosition();
 }
 
 void HeroAwakeSelectItemView::DeleteSelectItem(const Game::GameResData& res) {
@@ -255,6 +276,11 @@ void HeroAwakeSelectItemView::DeleteSelectItem(const Game::GameResData& res) {
 }
 
 void HeroAwakeSelectItemView::CloseHandler() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void HeroAwakeSelectItemView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);
 }

@@ -13,6 +13,7 @@ namespace Engine {
 class SceneObject;
 class UIGrid;
 class UILabel;
+class UIScrollView;
 }  // namespace Engine
 
 namespace Zel::Hero::View {
@@ -33,9 +34,11 @@ public:
     void ClickCompoundHandler();
     void ClickMarkShopItem();
     void CloseHandler();
+    void RealClose();
 
-    Engine::Ref<Engine::UILabel> title, itemName, itemDesc, ownCount, propertyTitle, property, markDesc,
-        getWayBtnLabel, compoundBtnLabel, confimBtnLabel, outFitBtnLabel;
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::UILabel> title, itemName, itemMarkName, itemDesc, ownCount, propertyTitle, property,
+        markDesc, getWayBtnLabel, compoundBtnLabel, confimBtnLabel, outFitBtnLabel;
     Engine::Ref<Engine::SceneObject> resRoot, getWayBtn, compoundBtn, confimBtn, outFitBtn, markSprite;
     Engine::Ref<Engine::UIGrid> btnsGrid;
     uint32_t equipHeroID = 0;
@@ -66,10 +69,13 @@ public:
     void Init();
     void DeleteSelectItem(const Game::GameResData& res);
     void CloseHandler();
+    void RealClose();
     size_t RowCount() const { return m_rows.size(); }
 
+    Engine::Ref<Engine::SceneObject> core;
     Engine::Ref<Engine::UILabel> title, countLabel, btnLabel;
     Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::SceneObject> rowTemplate;
 
 protected:

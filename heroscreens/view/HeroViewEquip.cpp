@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/hub/Facade.h"
+#include "framework/lang/Format.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
@@ -47,12 +48,24 @@ uint32_t BaseRes(uint32_t type) {
     return game ? game->GetBaseRes(static_cast<Game::EBaseResType>(type)) : 0;
 }
 
-// Each attribute of the row in turn: the last one stays on the labels.
+// Each attribute of the row in turn: the last one stays on the labels. A row whose attributes are all zero
+// still names its first written entry, flat ones before percent ones, with the value as written.
 void ShowAttributes(const Model::EquipData& row, const Engine::Ref<Engine::UILabel>& title,
                     const Engine::Ref<Engine::UILabel>& value) {
     std::vector<std::string> names, values;
     UI::UIUtil::GetPropertyValue(&row.propertyAddArr, &row.propertyPrecentArr, nullptr, nullptr, names,
                                  values, true, 100000, true);
+    if (names.empty() || values.empty()) {
+        const auto& list = row.propertyAddList.empty() ? row.propertyPrecentList : row.propertyAddList;
+        if (list.empty())
+            return;
+        if (Engine::UILabel* l = title.get()) {
+            l->gameObject()->SetActive(true);
+            l->text(UI::UIUtil::GetPropertyNameByType(list.front().first));
+        }
+        SetText(value, FormatArg(list.front().second).Write(""));
+        return;
+    }
     for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
         if (title)
             SetText(title, names[i]);

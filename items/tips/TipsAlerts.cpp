@@ -58,6 +58,7 @@ void RewardAlertView::SetData(uint32_t title, uint32_t desc, uint32_t confirm,
                 continue;
             icon->gameObject()->localPosition({0, 0, 0});
             icon->gameObject()->localScale({1, 1, 1});
+            icon->equipNewRes.isSwitch = true;
             icon->isShowCount = true;
             icon->isShowTip = true;
             icon->isEnabledCollider = true;

@@ -218,6 +218,7 @@ TEST_P(RewardAlert, RowsOfFourSizeTheList) {
             ++icons;
             EXPECT_TRUE(icon->isShowTip);
             EXPECT_TRUE(icon->isShowCount);
+            EXPECT_TRUE(icon->equipNewRes.isSwitch);
         }
     EXPECT_EQ(icons, r.rewards);
 }

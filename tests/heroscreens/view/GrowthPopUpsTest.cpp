@@ -3,6 +3,7 @@
 // panels and the deification success pop-up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,8 @@
 #include "heroscreens/view/WingsActivateView.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -183,6 +186,49 @@ TEST_F(PopUps, TheItemPopUpOpensTheCombineWhichMakesOneAndRedrawsFromTheBag) {
     EXPECT_EQ(sent[0].itemid(), kWake2);
     EXPECT_EQ(sent[0].itemnum(), 1u);
     EXPECT_EQ(sent[0].operate(), 1u);
+}
+
+TEST_F(PopUps, TheItemAndMarkedItemsPopUpsNameTheItemAndCloseThroughTheirCloseAnimation) {
+    Own(1000, {{kWake1, 1}});
+    auto* item = w.world.ui->Open<HeroAwakeResView>(HeroAwakeResView::PrefabPath);
+    ASSERT_NE(item, nullptr);
+    item->Init({EGameResType::ITEM, kWake1, 1}, EHeroAwakeSlotType::HaveItem, 101);
+    ASSERT_TRUE(item->itemMarkName);
+    const GameResData shown{EGameResType::ITEM, kWake1, 1};
+    EXPECT_EQ(item->itemMarkName->text(), Zel::UI::GameResUtil::GetGameResName(shown));
+    EXPECT_EQ(item->itemMarkName->color(), Zel::UI::GameResUtil::GetGameResColor(shown));
+    // The item's attributes at level 0 (the table gives it 100 of type 4).
+    Zel::Game::PropertyData add, percent;
+    add.SetProperty(Zel::Game::EPropertyType::HpMax, 100);
+    ASSERT_TRUE(item->property);
+    EXPECT_EQ(item->property->text(), Zel::UI::UIUtil::GetPropertyDataDescribe(&add, &percent));
+    EXPECT_FALSE(item->property->text().empty());
+
+    HeroScreenLinks::markedItems = [] { return std::vector<uint32_t>{kWake1}; };
+    auto* list = w.world.ui->Open<HeroAwakeSelectItemView>(HeroAwakeSelectItemView::PrefabPath);
+    ASSERT_NE(list, nullptr);
+    w.world.Step(2);
+    ASSERT_EQ(list->RowCount(), 1u);
+    auto* icon = list->grid->gameObject()
+                     ->children()[0]
+                     ->Find("resRoot")
+                     ->GetComponentInChildren<Zel::UI::GameResBigView>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isShowTip);
+
+    // Each stays open while its close plays, then is gone.
+    struct Case {
+        const char* path;
+        std::function<void()> close;
+    };
+    for (const Case& c : {Case{HeroAwakeResView::PrefabPath, [item] { item->CloseHandler(); }},
+                          Case{HeroAwakeSelectItemView::PrefabPath, [list] { list->CloseHandler(); }}}) {
+        SCOPED_TRACE(c.path);
+        c.close();
+        w.world.Step();
+        EXPECT_NE(w.world.ui->Get(c.path), nullptr);
+        ASSERT_TRUE(w.StepUntil([&] { return w.world.ui->Get(c.path) == nullptr; }));
+    }
 }
 
 TEST_F(PopUps, TheAwakeningPreviewListsTheLevelsLeftAndItsItemsOpenTheItemPopUp) {

@@ -27,6 +27,7 @@
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
 #include "tests/support/Restore.h"
 #include "ui/alert/FlyWord.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -41,13 +42,16 @@ using Zel::Hero::View::HeroViewEquip;
 using Zel::Hero::View::HeroViewNewEquip;
 namespace P = Zel::Protocol;
 
-// The older chain 1 -> 2 -> 3 (last): step 1 costs gold and two of item 5001, step 2 gold only.
+// The older chain 1 -> 2 -> 3 (last): step 1 costs gold and two of item 5001, step 2 gold only. Rows 4 and 5
+// write only zero attributes (4 flat and percent ones, 5 percent ones alone) and lead to 2.
 const char* kEquip =
     "EquipID,NameUIWordsID,Quality,NeedHeroLv,EquipIcon,CollectiveDrawings,UpEquipID,TalentproVal,"
     "TalentproPer,UpCost,AllUpCost\n"
     "1,14821001,1,10,e1,equip,2,4:100,0,1:103:500;2:5001:2,\n"
     "2,14821002,2,20,e2,equip,3,4:200,0,1:103:900,\n"
-    "3,14821003,3,30,e3,equip,0,4:400,0,,\n";
+    "3,14821003,3,30,e3,equip,0,4:400,0,,\n"
+    "4,14821004,1,10,e4,equip,2,5:0;4:0,7:0,1:103:500,\n"
+    "5,14821005,1,10,e5,equip,2,0,7:0,1:103:500,\n";
 
 struct EquipTabWorld : EquipWorld {
     TestSupport::Restore<decltype(EquipNewView::openSelectList)> keepSelectList{EquipNewView::openSelectList};
@@ -358,6 +362,28 @@ TEST_F(OldTab, AStrengthenSendsOnceUntilTheRowIsRebuiltByTheAnswer) {
     ASSERT_NE(Row(0), nullptr);
     EXPECT_EQ(Row(0)->Info().templateId, 3u);
     EXPECT_FALSE(Row(0)->Locked());
+}
+
+TEST_F(OldTab, ARowWithOnlyZeroAttributesNamesItsFirstWrittenEntry) {
+    Make(25, {4, 5, 1});
+    ASSERT_EQ(tab->equipList.size(), 3u);
+    struct Case {
+        size_t row;
+        Zel::Game::EPropertyType type;
+    };
+    // Flat entries come before percent ones; the next row (2, as for row 1) reads as usual.
+    for (const Case& c :
+         {Case{0, Zel::Game::EPropertyType::PhyAtk}, Case{1, Zel::Game::EPropertyType::PhyDef}}) {
+        SCOPED_TRACE(c.row);
+        HeroEquipInfoView* row = Row(c.row);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->m_lavelPropertyTitle);
+        EXPECT_TRUE(row->m_lavelPropertyTitle->gameObject()->activeSelf());
+        EXPECT_EQ(Label(row->m_lavelPropertyTitle), Zel::UI::UIUtil::GetPropertyNameByType(c.type));
+        EXPECT_EQ(Label(row->m_lavelPropertyCurrValue), "0");
+        EXPECT_EQ(Label(row->m_lavelPropertyNextValue), Label(Row(2)->m_lavelPropertyNextValue));
+    }
+    EXPECT_NE(Label(Row(2)->m_lavelPropertyCurrValue), "0");
 }
 
 TEST_F(OldTab, AHeroBelowTheRowsLevelIsToldTheLevel) {

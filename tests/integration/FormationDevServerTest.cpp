@@ -106,9 +106,15 @@ TEST(FormationDevFeature, JudgesChangesByTheAccountsHeroes) {
         uint32_t word;
     };
     const std::vector<Case> cases = {
-        {{101, 0, 102}, {0, 103}, 0},    {{0, 0, 0}, {101}, F::WordEmptySortie},
-        {{}, {}, F::WordEmptySortie},    {{101, 999}, {}, F::WordNotOwned},
-        {{101}, {101}, F::WordRepeated}, {{101, 102, 0, 0, 0, 0, 103}, {}, F::WordRepeated},
+        {{101, 0, 102}, {0, 103}, 0},
+        {{0, 0, 0}, {101}, F::WordEmptySortie},
+        {{}, {}, F::WordEmptySortie},
+        {{101, 999}, {}, F::WordNotOwned},
+        {{101}, {101}, F::WordRepeated},
+        {{101, 102, 0, 0, 0, 0, 103}, {}, F::WordRepeated},
+        // The hero list sends the support list padded to twelve places.
+        {{101, 102, 0, 0, 0, 0}, {103, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {{101}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, F::WordRepeated},
     };
     for (const Case& c : cases)
         EXPECT_EQ(F::Judge(account, c.sortie, c.support), c.word)

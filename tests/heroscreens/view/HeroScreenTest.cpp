@@ -221,6 +221,40 @@ TEST(HeroList, TheSortieGroupHoldsEveryOpenSeatAndAnEmptyOneAsksForAHero) {
     }
 }
 
+// A copy of a place raised outside the screen (as the guide raises it above its mask) answers a tap as the
+// place itself: the screen selects its own icon and asks the hero list for that place.
+TEST(HeroList, ACopyOfAPlaceOutsideTheScreenTapsTheScreensOwnPlace) {
+    HeroScreenWorld w;
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101});
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* place = view->GetSpecificPosition(1);
+    ASSERT_NE(place, nullptr);
+    Engine::SceneObject* elsewhere = Engine::SceneObject::Create("elsewhere");
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(place, elsewhere);
+    w.world.Step();
+    int32_t askedPlace = -1;
+    TestSupport::Restore keepHeroList(HeroScreenLinks::openHeroList);
+    HeroScreenLinks::openHeroList = [&](const std::vector<HeroScreenLinks::Hero>&, uint32_t, int32_t index,
+                                        HeroScreenLinks::Hero,
+                                        HeroScreenLinks::Chosen) { askedPlace = index; };
+    copy->SendMessage("Click");
+    EXPECT_EQ(askedPlace, 1);
+    EXPECT_TRUE(place->GetComponent<HeroArrangeAvatarView>()->SelectFrameShown());
+    EXPECT_FALSE(copy->GetComponent<HeroArrangeAvatarView>()->SelectFrameShown());
+    EXPECT_EQ(view->mPrevSelectedSlot.get(), place->GetComponent<HeroArrangeAvatarView>());
+    // With the screen closed a copy's tap does nothing.
+    askedPlace = -1;
+    w.world.ui->Close(HeroArrangeView::PrefabPath, true);
+    w.world.Step(2);
+    copy->SendMessage("Click");
+    EXPECT_EQ(askedPlace, -1);
+    Engine::SceneObject::Destroy(elsewhere);
+    w.world.Step();
+}
+
 TEST(HeroList, ChangingAFormationHeroSendsTheFormationChange) {
     HeroScreenWorld w;
     Zel::Features::LinkHeroScreens();

@@ -95,6 +95,7 @@ bool FormationFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
         Kept& kept = m_kept[account.accountId];
         kept.sortie = sortie;
         kept.support = support;
+        account.character.sortie = sortie;
         for (uint32_t id : sortie) ret.add_formation(id);
         for (uint32_t id : support) ret.add_assistformation(id);
         if (event)

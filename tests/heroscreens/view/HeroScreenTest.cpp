@@ -344,6 +344,10 @@ TEST(DetailScreen, NoArrowsForOneSeatedHeroOrAHeroOutsideTheFormation) {
 struct StrengthenFixture : ::testing::Test {
     HeroScreenWorld w;
     HeroViewStrengthen* Open(uint32_t gold, uint32_t heroLevel) {
+        // Steps of their own, as the fixture's server has them: the first wants hero level 10.
+        w.world.overrides->Put("config/advanced",
+                               "AdvancedID,HeroLv,Cost\n1001,10,1:103:500\n1002,15,1:103:1000\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
         w.Own(gold, {}, {{101, heroLevel, 5}, {102, 10, 4}}, {101, 102});
         w.world.game->OpenFunctionWindow(FunctionType::Break, 101);
         w.world.Step(3);

@@ -59,6 +59,18 @@ struct DevServerData {
             for (size_t k = 0; k < index; ++k) before += heroes[k].bench ? 0 : 1;
             return before < 5;
         }
+        // The sortie as the player last changed it; unset: the starting formation.
+        std::optional<std::vector<uint32_t>> sortie;
+        // The sortie the server holds now: the last change, else the starting formation.
+        std::vector<uint32_t> Formation() const {
+            if (sortie)
+                return *sortie;
+            std::vector<uint32_t> ids;
+            for (size_t k = 0; k < heroes.size(); ++k)
+                if (InStartingFormation(k))
+                    ids.push_back(heroes[k].templateId);
+            return ids;
+        }
         uint32_t gold = 0;
         uint32_t diamonds = 0;  // one balance every feature pays from and credits
         uint32_t stamina = 0;

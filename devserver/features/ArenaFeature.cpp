@@ -110,10 +110,8 @@ std::string ArenaFeature::ArenaInfo(const DevAccount& account, Arena& a) const {
     ret.set_ret(0);
     ret.set_rank(a.rank);
     ret.set_bestrank(a.best);
-    const auto& heroes = account.character.heroes;
-    for (size_t k = 0; k < heroes.size(); ++k)
-        if (account.character.InStartingFormation(k))
-            ret.add_formation(heroes[k].templateId);
+    // The arena fights with the player's own sortie, which its answer hands back to the client.
+    for (uint32_t id : account.character.Formation()) ret.add_formation(id);
     for (const Opponent& o : a.opponents) {
         P::ClientArenaOpponent* op = ret.add_opponentlist();
         op->set_rank(o.rank);

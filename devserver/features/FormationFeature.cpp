@@ -17,6 +17,8 @@ namespace {
 constexpr uint32_t ChangeFormationReq = 100005;
 constexpr uint32_t ChangeFormationRet = 200005;
 constexpr size_t MaxSeats = 6;
+// The hero list's changes send the support list padded to twelve places, its seats first.
+constexpr size_t MaxSupportPlaces = 12;
 
 std::string Frame(const google::protobuf::Message& msg) {
     std::string body;
@@ -49,7 +51,11 @@ void FormationFeature::Configure(const nlohmann::json& file) {
 
 uint32_t FormationFeature::Judge(const DevAccount& account, const std::vector<uint32_t>& sortie,
                                  const std::vector<uint32_t>& support) {
-    if (sortie.size() > MaxSeats || support.size() > MaxSeats)
+    const auto heroes = [](const std::vector<uint32_t>& list) {
+        return static_cast<size_t>(
+            std::count_if(list.begin(), list.end(), [](uint32_t id) { return id != 0; }));
+    };
+    if (sortie.size() > MaxSeats || support.size() > MaxSupportPlaces || heroes(support) > MaxSeats)
         return WordRepeated;
     if (std::none_of(sortie.begin(), sortie.end(), [](uint32_t id) { return id != 0; }))
         return WordEmptySortie;
@@ -89,6 +95,7 @@ bool FormationFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
         Kept& kept = m_kept[account.accountId];
         kept.sortie = sortie;
         kept.support = support;
+        account.character.sortie = sortie;
         for (uint32_t id : sortie) ret.add_formation(id);
         for (uint32_t id : support) ret.add_assistformation(id);
         if (event)

@@ -128,16 +128,29 @@ void ArrangeView::SetPower() {
     _currentSupportPower = support;
 }
 
+bool ArrangeView::IsSeatOpen(size_t seat, uint32_t level) {
+    if (seat >= static_cast<size_t>(SeatCount))
+        return false;
+    auto row = Game::FunctionData::GetFunctionData(SeatFunctions[seat]);
+    return row && level >= row->playerLevel;
+}
+
+int32_t ArrangeView::OpenSeatCount(uint32_t level) {
+    int32_t open = 0;
+    for (size_t i = 0; i < static_cast<size_t>(SeatCount); ++i)
+        if (IsSeatOpen(i, level))
+            ++open;
+    return open;
+}
+
 void ArrangeView::ResetSlotLimitTips() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
     for (size_t i = 0; i < heroItemViewList.size() && i < static_cast<size_t>(SeatCount); ++i) {
         Seat& seat = heroItemViewList[i];
         auto row = Game::FunctionData::GetFunctionData(SeatFunctions[i]);
-        const uint32_t needed = row ? row->playerLevel : 0;
-        SetText(seat.tipLabel.get(), Language::GetLanguageById(WordSeatLevel, needed));
-        // A seat without its opening row stays shut rather than opening by default.
-        seat.isOpen = row && level >= needed;
+        SetText(seat.tipLabel.get(), Language::GetLanguageById(WordSeatLevel, row ? row->playerLevel : 0));
+        seat.isOpen = IsSeatOpen(i, level);
         if (seat.lock)
             seat.lock->SetActive(!seat.isOpen);
         if (seat.tipLabel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,6 +35,11 @@ public:
     static constexpr int SeatCount = 6;
     // The functions whose opening levels open the seats, in seat order.
     static constexpr uint32_t SeatFunctions[SeatCount] = {15, 16, 17, 18, 19, 74};
+    // Whether seat `seat` of the sortie is open at `level`; a seat without its opening row stays shut
+    // rather than opening by default.
+    static bool IsSeatOpen(size_t seat, uint32_t level);
+    // How many sortie seats are open at `level`.
+    static int32_t OpenSeatCount(uint32_t level);
     static constexpr uint32_t WordSupportPower = 10100409;
     static constexpr uint32_t WordPlayerPower = 10100410;
     static constexpr uint32_t WordSeatLevel = 13380208;

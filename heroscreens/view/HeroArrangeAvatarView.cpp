@@ -13,6 +13,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "heroscreens/view/HeroArrangeView.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
@@ -24,25 +25,36 @@ using GameBase::Language::Language;
 void HeroArrangeAvatarView::Awake() {
     Bind();
     // The icon's tap selects it on the screen above; its add mark asks for a hero for the place.
-    auto screen = [this]() -> HeroArrangeView* {
-        for (Engine::SceneObject* o = gameObject(); o; o = o->parent())
-            if (auto* v = o->GetComponent<HeroArrangeView>())
-                return v;
-        return nullptr;
-    };
-    RegisterMessage("Click", [this, screen](const Engine::MessageArg&) {
-        if (HeroArrangeView* v = screen())
-            v->SelectSlot(this, true);
+    RegisterMessage("Click", [this](const Engine::MessageArg&) {
+        HeroArrangeAvatarView* icon = this;
+        if (HeroArrangeView* v = Screen(icon))
+            v->SelectSlot(icon, true);
     });
-    RegisterMessage("ClickAdd", [this, screen](const Engine::MessageArg&) {
-        if (HeroArrangeView* v = screen())
-            v->ClickAddSlot(this);
+    RegisterMessage("ClickAdd", [this](const Engine::MessageArg&) {
+        HeroArrangeAvatarView* icon = this;
+        if (HeroArrangeView* v = Screen(icon))
+            v->ClickAddSlot(icon);
     });
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setLevelHandler.Add(this, &HeroArrangeAvatarView::SetLevelHandler);
     if (Model::EquipNewProxy* equips = Model::EquipNewProxy::instance)
         equips->setEquipStrengLevelHandler.Add(this, &HeroArrangeAvatarView::EquipStrengLevelHandler);
     m_hooked = true;
+}
+
+HeroArrangeView* HeroArrangeAvatarView::Screen(HeroArrangeAvatarView*& icon) {
+    for (Engine::SceneObject* o = gameObject(); o; o = o->parent())
+        if (auto* v = o->GetComponent<HeroArrangeView>())
+            return v;
+    // A copy the guide raises above its mask sits outside the screen: its tap is the tap of the screen's
+    // own icon at the same place.
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    HeroArrangeView* v = ui ? ui->Get<HeroArrangeView>(HeroArrangeView::PrefabPath) : nullptr;
+    HeroArrangeAvatarView* own = v ? v->GetHeroViewAtIndex(heroIndex) : nullptr;
+    if (!own)
+        return nullptr;
+    icon = own;
+    return v;
 }
 
 void HeroArrangeAvatarView::OnDestroy() {

@@ -23,6 +23,8 @@ class HeroInfo;
 
 namespace Zel::Hero::View {
 
+class HeroArrangeView;
+
 // One hero icon of the hero screen's list: the hero's big icon in its group's look, its level and red dot.
 // Parts: "root" (where the icon is built), "selectFrame", "mainHeroTag", "lbSupportTest", "objSortie",
 // "addGomeobject", "lockDesc", "bgSprite", "borderSprite".
@@ -59,6 +61,8 @@ protected:
 
 private:
     void Bind();
+    // The screen a tap on this icon acts on, and in `icon` the icon it acts for.
+    HeroArrangeView* Screen(HeroArrangeAvatarView*& icon);
     void SetLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                          std::shared_ptr<const Model::HeroInfo> old);
     void EquipStrengLevelHandler(uint64_t, uint32_t, uint32_t, uint32_t, uint32_t);

@@ -43,6 +43,7 @@
 #include "heroscreens/equipview/EquipNewSystemStrengView.h"
 #include "heroscreens/equipview/EquipNewTemplateView.h"
 #include "heroscreens/view/AbstractHeroView.h"
+#include "heroscreens/view/ArrangeView.h"
 #include "heroscreens/view/HeroArrangeAvatarView.h"
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroFigure.h"
@@ -693,17 +694,22 @@ void HeroArrangeView::SetFormation(bool relocateFirst) {
     if (!heroes || !game)
         return;
     changeToHeroView = nullptr;
+    // A group's heroes, then `emptyPlaces` places without a hero (whose add mark asks for one).
     auto group = [&](const std::vector<uint32_t>& ids, EArrangeHeroType type, bool sortGroup,
-                     bool selectFirst) {
+                     bool selectFirst, size_t emptyPlaces) {
         std::vector<std::shared_ptr<Model::HeroInfo>> list = heroes->GetHeroesList(ids);
         if (sortGroup)
             SortHeroes(list, mainHeroID);
-        for (size_t i = 0; i < list.size(); ++i) {
+        const size_t places = list.size() + emptyPlaces;
+        for (size_t i = 0; i < places; ++i) {
             const uint32_t at = static_cast<uint32_t>(_index) + static_cast<uint32_t>(i);
             HeroArrangeAvatarView* icon = AddIcon(at, type);
             if (!icon)
                 continue;
-            icon->HeroInfo(list[i]);
+            const std::shared_ptr<Model::HeroInfo> hero = i < list.size() ? list[i] : nullptr;
+            icon->HeroInfo(hero);
+            if (!hero)
+                icon->RefreshLock();
             icon->gameObject()->SetActive(true);
             const bool seat =
                 type != EArrangeHeroType::Null && static_cast<int32_t>(i) == heroes->formation_index;
@@ -712,15 +718,20 @@ void HeroArrangeView::SetFormation(bool relocateFirst) {
             else
                 icon->ShowSelectFrame(false);
             icon->ShowSelectFrame(icon->Index() == selectIndex);
-            if (changeToHeroID != 0 && list[i]->guid == changeToHeroID)
+            if (hero && changeToHeroID != 0 && hero->guid == changeToHeroID)
                 changeToHeroView = icon;
         }
-        _index += static_cast<int32_t>(list.size());
+        _index += static_cast<int32_t>(places);
     };
     _index = 0;
-    group(NonZero(game->GetFormation()), EArrangeHeroType::Sortie, true, relocateFirst);
-    group(NonZero(game->GetSupportFormation()), EArrangeHeroType::Support, false, false);
-    group(game->GetBackupFormation(), EArrangeHeroType::Null, true, false);
+    // The sortie group holds the formation's open seats: its heroes first, then the seats still empty.
+    const std::vector<uint32_t> sortie = NonZero(game->GetFormation());
+    const size_t openSeats =
+        static_cast<size_t>(ArrangeView::OpenSeatCount(game->GetBaseRes(Game::EBaseResType::Level)));
+    group(sortie, EArrangeHeroType::Sortie, true, relocateFirst,
+          openSeats > sortie.size() ? openSeats - sortie.size() : 0);
+    group(NonZero(game->GetSupportFormation()), EArrangeHeroType::Support, false, false, 0);
+    group(game->GetBackupFormation(), EArrangeHeroType::Null, true, false, 0);
     // Heroes not owned yet keep their place in the hero table, so their positions may leave gaps.
     std::vector<uint32_t> keys;
     for (const auto& [id, row] : Model::HeroData::GetHeroDataDic()) keys.push_back(id);

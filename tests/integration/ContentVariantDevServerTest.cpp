@@ -271,20 +271,21 @@ TEST(ContentVariantRecruit, AVariantPoolOfNoKnownNameIsRefused) {
 }
 
 // The variant's main hero, trained to level 5 by its guide, strengthens by the variant's own first step; the
-// other users' first step still wants level 10.
+// other users' first step wants level 1 (the main tutorial strengthens an untrained main hero), so a level-3
+// hero strengthens for them and not for the variant's users.
 TEST(ContentVariantHero, TheVariantsUsersStrengthenByTheVariantsOwnSteps) {
     std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
     const nlohmann::json data = nlohmann::json::parse(in);
     const auto served = Zel::DevServer::DevServerData::FromJson(data);
     Zel::DevServer::HeroFeature heroes;
     heroes.Configure(data);
-    auto strengthen = [&](uint32_t id, const char* uid) {
+    auto strengthen = [&](uint32_t id, const char* uid, uint32_t heroLevel) {
         Zel::DevServer::DevAccount account;
         account.accountId = id;
         account.uid = uid;
         account.tutorialVariant = served.IsTutorialVariantUser(uid);
         account.character.gold = 5000;
-        account.character.heroes.push_back({101, 5, 5});
+        account.character.heroes.push_back({101, heroLevel, 5});
         Zel::Protocol::CLIENT2LOBBY_HeroForce_Req req;
         req.set_templateid(101);
         const Zel::DevServer::FrameServer::Frame frame{Zel::Protocol::CLIENT2LOBBY_HERO_FORCE_REQ,
@@ -292,8 +293,9 @@ TEST(ContentVariantHero, TheVariantsUsersStrengthenByTheVariantsOwnSteps) {
         EXPECT_TRUE(heroes.OnRequest(account, frame, [](std::string) {}));
         return std::make_pair(heroes.StrengthenOf(account, 101), account.character.gold);
     };
-    EXPECT_EQ(strengthen(1, "new2"), std::make_pair(1u, 4500u));
-    EXPECT_EQ(strengthen(2, "new1"), std::make_pair(0u, 5000u));
+    EXPECT_EQ(strengthen(1, "new2", 5), std::make_pair(1u, 4500u));
+    EXPECT_EQ(strengthen(2, "new2", 3), std::make_pair(0u, 5000u));
+    EXPECT_EQ(strengthen(3, "new1", 3), std::make_pair(1u, 4500u));
 }
 
 }  // namespace

@@ -17,7 +17,11 @@
 #include "devserver/DevServer.h"
 #include "devserver/features/FormationFeature.h"
 #include "engine/ui/UILabel.h"
+#include "framework/hub/MessageOf.h"
+#include "framework/hub/NotifyCallback.h"
+#include "framework/net/CommandName.h"
 #include "protocol/Codec.h"
+#include "protocol/proto/arena.pb.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
@@ -106,9 +110,15 @@ TEST(FormationDevFeature, JudgesChangesByTheAccountsHeroes) {
         uint32_t word;
     };
     const std::vector<Case> cases = {
-        {{101, 0, 102}, {0, 103}, 0},    {{0, 0, 0}, {101}, F::WordEmptySortie},
-        {{}, {}, F::WordEmptySortie},    {{101, 999}, {}, F::WordNotOwned},
-        {{101}, {101}, F::WordRepeated}, {{101, 102, 0, 0, 0, 0, 103}, {}, F::WordRepeated},
+        {{101, 0, 102}, {0, 103}, 0},
+        {{0, 0, 0}, {101}, F::WordEmptySortie},
+        {{}, {}, F::WordEmptySortie},
+        {{101, 999}, {}, F::WordNotOwned},
+        {{101}, {101}, F::WordRepeated},
+        {{101, 102, 0, 0, 0, 0, 103}, {}, F::WordRepeated},
+        // The hero list sends the support list padded to twelve places.
+        {{101, 102, 0, 0, 0, 0}, {103, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {{101}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, F::WordRepeated},
     };
     for (const Case& c : cases)
         EXPECT_EQ(F::Judge(account, c.sortie, c.support), c.word)
@@ -136,6 +146,30 @@ TEST_F(FormationAgainstDevServer, ADraggedHeroIsSentWithItsEmptySeatsAndTheReply
     world.Tap(Part("core/btnClose"));
     ASSERT_TRUE(world.StepUntil([&] { return Changes().size() == 3; }));
     EXPECT_EQ(Ids(Changes()[2].formation()), (List{101, 102, 0, 104, 105, 103}));
+}
+
+// The server holds the changed formation: the arena's answer, which the client takes as its formation,
+// carries the change and not the formation the account started with.
+TEST_F(FormationAgainstDevServer, TheArenasAnswerCarriesTheChangedFormation) {
+    Start();
+    world.Tap(Seat(2)->Find("btnRemove"));
+    ASSERT_TRUE(world.StepUntil([&] { return *world.game->GetFormation() == List{101, 102, 0, 104, 105}; }));
+    List answered;
+    bool got = false;
+    const Observers::NotifyCallback capture(&got, [&](Observers::INotification* n) {
+        if (auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetArenaInfo_Ret>(n)) {
+            answered = Ids(msg->formation());
+            got = true;
+        }
+        return true;
+    });
+    const std::string name = Zel::Net::CommandName(P::LOBBY2CLIENT_GET_ARENAINFO_RET);
+    world.hub->RegisterObserver(name, capture);
+    world.net->SendProtocol(P::CLIENT2LOBBY_GetArenaInfo_Req{});
+    const bool arrived = world.StepUntil([&] { return got; });
+    world.hub->RemoveObserver(name, capture);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(answered, (List{101, 102, 0, 104, 105}));
 }
 
 TEST_F(FormationAgainstDevServer, ARefusedChangeShowsItsWordAndThePlayersFormationStays) {

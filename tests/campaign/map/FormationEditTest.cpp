@@ -17,7 +17,7 @@ using Zel::Map::Model::CheerData;
 using List = std::vector<uint32_t>;
 namespace P = Zel::Protocol;
 
-// The content pack opens sortie seats at levels 1, 1, 5, 10, 15, 20 and support seats at 20, 25, 30, 35,
+// The content pack opens sortie seats at levels 1, 1, 3, 10, 15, 20 and support seats at 20, 25, 30, 35,
 // 40, 45.
 struct EditCase {
     const char* name;
@@ -96,7 +96,8 @@ TEST(FormationEdit, SortieListEditsFollowTheSeatRules) {
 }
 
 TEST(FormationEdit, UnlockedSeatsCountFromSeatZero) {
-    const std::vector<std::pair<uint32_t, int32_t>> cases = {{0, 1}, {1, 2}, {5, 3}, {19, 5}, {20, 6}};
+    const std::vector<std::pair<uint32_t, int32_t>> cases = {{0, 1}, {1, 2},  {2, 2}, {3, 3},
+                                                             {5, 3}, {19, 5}, {20, 6}};
     for (auto [level, count] : cases) {
         FormationWorld world;
         world.Player(level, {});

@@ -116,8 +116,8 @@ TEST_F(FormationGains, ASortieButtonRefusesAFullListOrLockedSeats) {
         List formation;
         std::string error;
     };
-    // Level 1 opens the first two seats; the next opens at 5.
-    for (const Case& c : {Case{1, {101, 102}, "More seats open at level 5"},
+    // Level 1 opens the first two seats; the next opens at 3.
+    for (const Case& c : {Case{1, {101, 102}, "More seats open at level 3"},
                           Case{80, {101, 102, 103, 104, 105, 106}, "The sortie is full"}}) {
         SCOPED_TRACE(c.error);
         world.Player(c.level, {{101, 30}, {102, 20}, {103, 10}, {104, 10}, {105, 10}, {106, 10}, {107, 1}},

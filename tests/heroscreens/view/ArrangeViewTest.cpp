@@ -66,11 +66,11 @@ struct Panel : ::testing::Test {
 };
 
 TEST_F(Panel, ASeatOpensExactlyAtItsFunctionsLevel) {
-    // The demo content opens the seats at levels 1, 1, 5, 10, 15 and 20.
+    // The demo content opens the seats at levels 1, 1, 3, 10, 15 and 20.
     const struct {
         uint32_t level;
         std::string open;
-    } cases[] = {{4, "11----"}, {5, "111---"}, {10, "1111--"}, {20, "111111"}};
+    } cases[] = {{2, "11----"}, {3, "111---"}, {9, "111---"}, {10, "1111--"}, {20, "111111"}};
     for (const auto& c : cases) {
         world.Player(c.level, {{101, 10}}, {101});
         ArrangeView* view = Make();

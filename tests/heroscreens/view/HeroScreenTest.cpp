@@ -2,12 +2,16 @@
 // formation change from it, reopening, and the strengthen tab against the dev server's answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
+#include "game/EBaseResType.h"
 #include "game/FunctionType.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
@@ -120,7 +124,8 @@ TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
     HeroScreenWorld w;
     w.world.overrides->Put("config/hero", GroupsTable::kHeroes);
     Zel::Game::ConfigCacheRegistry::ClearAll();
-    // Sortie 102 and 101 (the main hero sorts first), support 105, 103 only owned, 104 not owned.
+    // Sortie 102 and 101 (the main hero sorts first) and, at level 12, two more open seats still empty;
+    // support 105, 103 only owned, 104 not owned.
     w.Own(5000, {}, {{101, 12, 3}, {102, 30, 5}, {103, 20, 4}, {105, 8, 3}}, {102, 0, 101}, {105});
     auto* view = HeroArrangeView::Open(0, 105);
     w.world.Step(3);
@@ -131,8 +136,9 @@ TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
                          icon->Index());
     const std::vector<std::tuple<uint32_t, EArrangeHeroType, int32_t>> want = {
         {101, EArrangeHeroType::Sortie, 0},     {102, EArrangeHeroType::Sortie, 1},
-        {105, EArrangeHeroType::Support, 2},    {103, EArrangeHeroType::Null, 3},
-        {104, EArrangeHeroType::NoHave, 4 + 3},  // 104 is the fourth key of the table
+        {0, EArrangeHeroType::Sortie, 2},       {0, EArrangeHeroType::Sortie, 3},
+        {105, EArrangeHeroType::Support, 4},    {103, EArrangeHeroType::Null, 5},
+        {104, EArrangeHeroType::NoHave, 6 + 3},  // 104 is the fourth key of the table
     };
     EXPECT_EQ(got, want);
     ASSERT_NE(view->CurrentHeroInfo(), nullptr);
@@ -148,10 +154,107 @@ TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
     HeroScreenLinks::openAccessWay = [&](const Zel::Game::GameResData& res, const std::string& title) {
         ways.emplace_back(res, title);
     };
-    view->SelectSlot(view->GetHeroViewAtIndex(7), true);
+    view->SelectSlot(view->GetHeroViewAtIndex(9), true);
     ASSERT_EQ(ways.size(), 1u);
     EXPECT_EQ(ways[0].first.subId, 31010104u);
     EXPECT_EQ(view->CurrentHeroInfo()->guid, 105u);
+}
+
+// The sortie group holds the formation's open seats, the empty ones after the heroes: the guide points at a
+// place by its position, and a tap on an empty place asks the hero list for a hero for exactly that place.
+TEST(HeroList, TheSortieGroupHoldsEveryOpenSeatAndAnEmptyOneAsksForAHero) {
+    struct Case {
+        const char* name;
+        uint32_t level;
+        std::vector<uint32_t> sortie;
+        std::vector<uint32_t> want;  // hero of each sortie place, 0 for an empty one
+    };
+    // Seats open at levels 1, 1, 3, 10, 15 and 20 (config/function rows 15-19 and 74).
+    const std::vector<Case> cases = {
+        {"a new player's second seat", 1, {101}, {101, 0}},
+        {"the third seat at level 3", 3, {101, 102}, {101, 102, 0}},
+        {"four seats at level 12", 12, {102, 101}, {101, 102, 0, 0}},
+        {"every open seat taken", 1, {101, 102}, {101, 102}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroScreenWorld w;
+        w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {105, 8, 3}}, c.sortie);
+        w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, c.level);
+        auto* view = HeroArrangeView::Open(0, 0);
+        w.world.Step(3);
+        ASSERT_NE(view, nullptr);
+        std::vector<uint32_t> places;
+        for (HeroArrangeAvatarView* icon : view->Icons())
+            if (icon->sortieHeroType == EArrangeHeroType::Sortie)
+                places.push_back(icon->HeroInfo() ? icon->HeroInfo()->TemplateId() : 0);
+        EXPECT_EQ(places, c.want);
+        const auto empty = std::find(c.want.begin(), c.want.end(), 0u);
+        if (empty == c.want.end()) {
+            // Past the seats the positions hold the heroes outside the formation, and no place is free.
+            EXPECT_EQ(view->GetFirstAvailablePosition(), nullptr);
+            continue;
+        }
+        const int32_t at = static_cast<int32_t>(empty - c.want.begin());
+        Engine::SceneObject* place = view->GetSpecificPosition(at);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place, view->GetFirstAvailablePosition());
+        auto* icon = place->GetComponent<HeroArrangeAvatarView>();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->addGomeobject.get(), nullptr);
+        EXPECT_TRUE(icon->addGomeobject->activeSelf());
+        int32_t askedPlace = -1;
+        uint32_t askedType = 0;
+        bool askedWithHero = true;
+        TestSupport::Restore keepHeroList(HeroScreenLinks::openHeroList);
+        HeroScreenLinks::openHeroList = [&](const std::vector<HeroScreenLinks::Hero>&, uint32_t type,
+                                            int32_t index, HeroScreenLinks::Hero inPlace,
+                                            HeroScreenLinks::Chosen) {
+            askedType = type;
+            askedPlace = index;
+            askedWithHero = inPlace != nullptr;
+        };
+        view->SelectSlot(icon, true);
+        EXPECT_EQ(askedPlace, at);
+        EXPECT_EQ(askedType, static_cast<uint32_t>(EArrangeHeroType::Sortie));
+        EXPECT_FALSE(askedWithHero);
+        EXPECT_EQ(view->CurrentHeroInfo(), nullptr);
+        EXPECT_TRUE(icon->SelectFrameShown());
+    }
+}
+
+// A copy of a place raised outside the screen (as the guide raises it above its mask) answers a tap as the
+// place itself: the screen selects its own icon and asks the hero list for that place.
+TEST(HeroList, ACopyOfAPlaceOutsideTheScreenTapsTheScreensOwnPlace) {
+    HeroScreenWorld w;
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101});
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* place = view->GetSpecificPosition(1);
+    ASSERT_NE(place, nullptr);
+    Engine::SceneObject* elsewhere = Engine::SceneObject::Create("elsewhere");
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(place, elsewhere);
+    w.world.Step();
+    int32_t askedPlace = -1;
+    TestSupport::Restore keepHeroList(HeroScreenLinks::openHeroList);
+    HeroScreenLinks::openHeroList = [&](const std::vector<HeroScreenLinks::Hero>&, uint32_t, int32_t index,
+                                        HeroScreenLinks::Hero,
+                                        HeroScreenLinks::Chosen) { askedPlace = index; };
+    copy->SendMessage("Click");
+    EXPECT_EQ(askedPlace, 1);
+    EXPECT_TRUE(place->GetComponent<HeroArrangeAvatarView>()->SelectFrameShown());
+    EXPECT_FALSE(copy->GetComponent<HeroArrangeAvatarView>()->SelectFrameShown());
+    EXPECT_EQ(view->mPrevSelectedSlot.get(), place->GetComponent<HeroArrangeAvatarView>());
+    // With the screen closed a copy's tap does nothing.
+    askedPlace = -1;
+    w.world.ui->Close(HeroArrangeView::PrefabPath, true);
+    w.world.Step(2);
+    copy->SendMessage("Click");
+    EXPECT_EQ(askedPlace, -1);
+    Engine::SceneObject::Destroy(elsewhere);
+    w.world.Step();
 }
 
 TEST(HeroList, ChangingAFormationHeroSendsTheFormationChange) {
@@ -243,6 +346,10 @@ TEST(DetailScreen, NoArrowsForOneSeatedHeroOrAHeroOutsideTheFormation) {
 struct StrengthenFixture : ::testing::Test {
     HeroScreenWorld w;
     HeroViewStrengthen* Open(uint32_t gold, uint32_t heroLevel) {
+        // Steps of their own, as the fixture's server has them: the first wants hero level 10.
+        w.world.overrides->Put("config/advanced",
+                               "AdvancedID,HeroLv,Cost\n1001,10,1:103:500\n1002,15,1:103:1000\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
         w.Own(gold, {}, {{101, heroLevel, 5}, {102, 10, 4}}, {101, 102});
         w.world.game->OpenFunctionWindow(FunctionType::Break, 101);
         w.world.Step(3);

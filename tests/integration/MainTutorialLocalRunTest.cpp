@@ -1,0 +1,161 @@
+// A new account plays the main tutorial as a tester would at the console: every step pressed where the guide
+// points, from the first battle on.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/LocalClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::AppDir;
+using TestSupport::ClientRun;
+using TestSupport::ExpectInOrder;
+using TestSupport::RunLocalClient;
+
+constexpr const char* kOverlay = "/Main/ui/newhand/newhand_view/core/";
+constexpr const char* kStory = "/Main/ui/story/story_view";
+
+// The console script of the whole tutorial, built from the few gestures it repeats.
+class TutorialScript {
+public:
+    // A tap on the guide's copy of a control, once it shows.
+    TutorialScript& Press(const std::string& copy, int seconds = 15) {
+        m_s += "until " + std::to_string(seconds) + " " + std::string(kOverlay) + copy +
+               "\nwait 0.5\npress " + kOverlay + copy + "\n";
+        return *this;
+    }
+    // A story line read, once it shows.
+    TutorialScript& Read(const std::string& text, int seconds = 30) {
+        m_s += "until " + std::to_string(seconds) + " " + kStory + "/core/labelContent " + text +
+               "\nwait 0.5\npress " + kStory + "/screen\n";
+        return *this;
+    }
+    TutorialScript& Raw(const std::string& lines) {
+        m_s += lines + "\n";
+        return *this;
+    }
+    // The campaign button, the hub's campaign card, the newest stage and its fight button.
+    TutorialScript& ToTheNewestStage() {
+        return Press("btnCopy(Clone)", 30)
+            .Press("card0(Clone)")
+            .Press("templateStage(Clone)(Clone)")
+            .Press("m_FightBtn(Clone)");
+    }
+    // The battle's result, then the level-up it brings; the chapter page it returns to plays its unlock.
+    TutorialScript& ResultAndLevelUp() {
+        return Raw(
+            "until 180 /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
+            "press /Main/ui/battle/battle_result_view/bg\n"
+            "until 20 /Main/ui/levelup/levelup_view/mask\nwait 1\npress /Main/ui/levelup/levelup_view/mask\n"
+            "wait 3");
+    }
+    const std::string& Text() const { return m_s; }
+
+private:
+    std::string m_s;
+};
+
+std::string WholeTutorial() {
+    const std::string o = kOverlay, story = kStory;
+    auto line = [&story](int seconds, const std::string& text) {
+        return "until " + std::to_string(seconds) + " " + story + "/core/labelContent " + text + "\npress " +
+               story + "/screen";
+    };
+    TutorialScript s;
+    // 100-300: the scripted first battle, its stories and the combination lesson, then the character.
+    s.Raw("until 90 " + o + "item_1(Clone)")
+        .Raw(line(150, "gathering his fury"))
+        .Raw(line(10, "Hold the line"))
+        .Raw(line(60, "too strong"))
+        .Raw(line(10, "strike together"))
+        .Raw("until 10 " + o + "item_5(Clone)\nuntil 10 " + o + "lineListComboSkillCan(Clone)\ndrag " + o +
+             "item_0(Clone) 900 0")
+        .Read("March with me!", 150)
+        .Read("first stage!");
+    // 400: the first stage and its full-anger prompt.
+    s.ToTheNewestStage()
+        .Raw("until 120 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)")
+        .ResultAndLevelUp();
+    // 600: the chapter's first chest, the page's close.
+    s.Press("templateChest(Clone)(Clone)")
+        .Raw("until 10 ui/get_award/get_award_view")
+        .Press("btnClose(Clone)");
+    // 700: hero 9 into the second seat.
+    s.Read("awaits your orders")
+        .Read("Put him in")
+        .Press("btnHero(Clone)")
+        .Press("hero1(Clone)")
+        .Press("template(Clone)(Clone)/btnArrange")
+        .Read("last breath")
+        .Press("closeBtn(Clone)")
+        .Raw("state");
+    // 800: the second stage (automatic release plays the prompted ultimates).
+    s.ToTheNewestStage().ResultAndLevelUp().Raw("press /Main/ui/map_new/chapter_info_view/core/btnClose");
+    // 900: a first draw gives hero 6; its figure, the story, the two close buttons.
+    s.Press("btnLottery(Clone)", 30)
+        .Press("objNormal(Clone)/btnOne")
+        .Raw(
+            "until 30 /Main/ui/lottery/lottery_reward_view/goShowModel/goModelCloseBtn\nwait 1\n"
+            "press /Main/ui/lottery/lottery_reward_view/goShowModel/goModelCloseBtn")
+        .Read("can join the formation")
+        .Read("take a seat too")
+        .Press("closeBtn(Clone)")
+        .Press("closeBtn(Clone)");
+    // 1100: hero 6 into the third seat.
+    s.Press("btnHero(Clone)", 30)
+        .Press("hero2(Clone)")
+        .Press("template(Clone)(Clone)/btnArrange")
+        .Read("break metal")
+        .Press("closeBtn(Clone)")
+        .Raw("state");
+    // 1300: the third stage's combination lesson: a drag from hero 9 over hero 6 into the field.
+    s.ToTheNewestStage()
+        .Raw("until 120 " + o + "lineListComboSkillCan(Clone)\nwait 0.5\ndrag " + o + "item_1(Clone) 900 0")
+        .ResultAndLevelUp()
+        .Raw("press /Main/ui/map_new/chapter_info_view/core/btnClose");
+    // 1400: hero 9 trained to level 3 with four scrolls.
+    s.Read("only with t").Read("raise his level").Press("btnHero(Clone)").Press("hero1(Clone)");
+    s.Press("trainBtn(Clone)").Press("tab2(Clone)");
+    for (int i = 0; i < 4; ++i)
+        s.Raw("until 15 " + o + "iconRoot(Clone)\nwait 1\npress " + o + "iconRoot(Clone)\nwait 1");
+    s.Read("stronger now").Press("closeBtn(Clone)").Press("closeBtn(Clone)").Raw("state");
+    // 1500: the campaign button again, for the fourth stage.
+    s.Raw("until 30 " + o + "btnCopy(Clone)\nstate");
+    return s.Text();
+}
+
+// A new account plays the main tutorial against the local dev server from the first battle through the
+// training of hero 9: each step's highlight is pressed and its stories read, hero 9 and hero 6 take the
+// second and third seats of the hero screen, and the server stores every step as it passes.
+TEST(MainTutorialLocalRun, ANewAccountPlaysTheTutorialThroughTheTrainingStep) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path data = fs::temp_directory_path() / ("zel-maintutorial-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    ClientRun run = RunLocalClient(data, WholeTutorial(), "--user newall --name Neomi",
+                                   TestSupport::ShippedDevServerData(), 30, 600);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string o = kOverlay;
+    ExpectInOrder(
+        run.out,
+        {"pressed " + o + "hero1(Clone)", "opened ui/hero/hero_list_view",
+         "formation: 103 (Zhao Yun) 9 (Guan Ping) 0 0 0 0", "opened ui/lottery/lottery_reward_view",
+         "pressed /Main/ui/lottery/lottery_reward_view/goShowModel/goModelCloseBtn",
+         "pressed " + o + "hero2(Clone)", "formation: 103 (Zhao Yun) 9 (Guan Ping) 6",
+         "guide progress: step 1300", "opened ui/battle/comboskilleff1", "pressed " + o + "iconRoot(Clone)",
+         "Guan Ping reached level 3", "guide progress: step 1500", "shown \"" + o + "btnCopy(Clone)\""});
+    const std::string server = TestSupport::DevServerLog(data);
+    ExpectInOrder(
+        server, {"guide: progress 700 of newall", "formation: 103,9,0,0,0,0", "guide: progress 800 of newall",
+                 "guide: progress 900 of newall", "recruit: draw 4 gave 1", "guide: progress 1100 of newall",
+                 "formation: 103,9,6,0,0,0", "guide: progress 1300 of newall", "campaign: stage 1010103 won",
+                 "guide: progress 1400 of newall", "guide: progress 1500 of newall"});
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+}  // namespace

@@ -73,13 +73,17 @@ void RecruitPreviewView::Awake() {
     grid = b.TryGet<Engine::UIGrid>("core/scrollView/grid");
     scrollView = b.TryGet<Engine::UIScrollView>("core/scrollView");
     labelOwnHeroCount = b.TryGet<Engine::UILabel>("core/labelOwnHeroCount");
+    Engine::Ref<Engine::UILabel>* captions[] = {&labelWei,      &labelShu, &labelWu,
+                                                &labelQunXiong, &labelAll, &labelWeiLai};
+    static_assert(std::size(captions) == std::size(ToggleCountries));
     for (size_t i = 0; i < std::size(ToggleCountries); ++i) {
         auto* toggle = b.TryGet<Engine::UIToggle>("core/countries/tab" + std::to_string(i));
         countryToggleList.emplace_back(toggle);
         if (!toggle)
             continue;
         toggle->onChange.Add(this, &RecruitPreviewView::ClickCountryToggle);
-        if (auto* label = toggle->gameObject()->GetComponentInChildren<Engine::UILabel>())
+        *captions[i] = toggle->gameObject()->GetComponentInChildren<Engine::UILabel>();
+        if (Engine::UILabel* label = captions[i]->get())
             label->text(UI::GameUtil::GetCountryName(ToggleCountries[i]));
     }
     if (heroButtonViewPrefab)

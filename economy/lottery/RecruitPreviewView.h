@@ -58,6 +58,8 @@ public:
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> labelOwnHeroCount;
     std::vector<Engine::Ref<Engine::UIToggle>> countryToggleList;
+    // The toggles' captions, in toggle order.
+    Engine::Ref<Engine::UILabel> labelWei, labelShu, labelWu, labelQunXiong, labelAll, labelWeiLai;
     std::vector<Engine::Ref<HeroButtonView>> _heroButtonViewList;
 
 protected:

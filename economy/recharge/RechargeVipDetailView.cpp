@@ -37,6 +37,7 @@ void RechargeVipDetailView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     if (Engine::SceneObject* t = gameObject()->Find("core/privilege"))
         t->SetActive(false);
+    m_talbe = Engine::UIBinder(gameObject()).TryGet<Engine::UITable>("core/scrollView/root");
     RegisterMessage("ClickLastLevelHandler", [this](const Engine::MessageArg&) { ClickLastLevelHandler(); });
     RegisterMessage("ClickNextLevelHandler", [this](const Engine::MessageArg&) { ClickNextLevelHandler(); });
 }
@@ -84,7 +85,7 @@ void RechargeVipDetailView::SetInfo() {
         vipInfoList.emplace_back(o);
         if (auto* text = o->GetComponent<VIPPrivilegeView>())
             text->SetInfo(_vipInfoData->vipdes, _vipLevel);
-        if (auto* table = root->GetComponent<Engine::UITable>())
+        if (Engine::UITable* table = m_talbe.get())
             table->Reposition();
     }
     if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/scrollView"))
@@ -104,16 +105,11 @@ void RechargeVipDetailView::ClickNextLevelHandler() {
 
 // --- gift ring
 
-const std::map<size_t, int32_t>& VIPGiftView::BeginPoints() {
-    static const std::map<size_t, int32_t> points = {{3, 330}, {4, 405}, {5, 18}, {6, 0}};
-    return points;
-}
-
 int32_t VIPGiftView::Angle(size_t i, size_t n) {
     if (n == 0)
         return 0;
-    auto it = BeginPoints().find(n);
-    const int32_t start = it == BeginPoints().end() ? 0 : it->second;
+    auto it = _beginPointDic.find(n);
+    const int32_t start = it == _beginPointDic.end() ? 0 : it->second;
     return start + static_cast<int32_t>(i) * (360 / static_cast<int32_t>(n));
 }
 

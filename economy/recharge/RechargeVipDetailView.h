@@ -7,6 +7,7 @@
 
 #include "economy/recharge/VipInfoData.h"
 #include "engine/Object.h"
+#include "engine/ui/UITable.h"
 #include "game/GameResData.h"
 #include "ui/BaseView.h"
 
@@ -48,6 +49,8 @@ private:
     uint32_t _vipLevel = 0;
     std::shared_ptr<const Model::VipInfoData> _vipInfoData;
     std::vector<Engine::Ref<Engine::SceneObject>> vipInfoList;
+    // The privileges table inside the scroll view.
+    Engine::Ref<Engine::UITable> m_talbe;
 };
 
 // The ring of a level's gifts, placed on a circle from a start angle that depends on their number.
@@ -57,7 +60,8 @@ class VIPGiftView final : public Engine::Component {
 public:
     static constexpr uint32_t WordTitle = 10610004;
     static constexpr float Radius = 140;
-    static const std::map<size_t, int32_t>& BeginPoints();
+    // Gift count -> start angle in degrees.
+    static inline const std::map<size_t, int32_t> _beginPointDic = {{3, 330}, {4, 405}, {5, 18}, {6, 0}};
     // The angle in degrees of gift i of n.
     static int32_t Angle(size_t i, size_t n);
 
@@ -89,9 +93,13 @@ public:
     void SetInfo(uint32_t desID, uint32_t vipLevel);
 };
 
-// The same text panel under another name.
+// The same text panel under other names, for layouts that use them.
 class VIPCopyView final : public VIPPrivilegeView {
     ZEL_COMPONENT(VIPCopyView)
+};
+
+class VIPPrivilgeView final : public VIPPrivilegeView {
+    ZEL_COMPONENT(VIPPrivilgeView)
 };
 
 }  // namespace Zel::Recharge::View

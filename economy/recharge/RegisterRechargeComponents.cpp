@@ -29,6 +29,7 @@ void RegisterRechargeComponents() {
     ComponentRegistry::Register<View::GiftTemplateView>();
     ComponentRegistry::Register<View::VIPPrivilegeView>();
     ComponentRegistry::Register<View::VIPCopyView>();
+    ComponentRegistry::Register<View::VIPPrivilgeView>();
     ComponentRegistry::Register<View::EveryDayRechargeView>();
 }
 

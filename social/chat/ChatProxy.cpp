@@ -125,8 +125,8 @@ void ChatProxy::Start() {
         // The worker only sees the counters, never this component.
         std::shared_ptr<Cooldowns> counters = m_cooldowns;
         _timerClock->Start(TimerInterval, [counters] {
-            TickDown(counters->text);
-            TickDown(counters->voice);
+            TickDown(counters->_uiRecoverTime);
+            TickDown(counters->_uiVoiceRecoverTime);
         });
     }
     if (auto* notices = Login::NoticeController::Instance()) {
@@ -214,19 +214,19 @@ void ChatProxy::SendChatInfo() {
 }
 
 uint32_t ChatProxy::UiRecoverTime() const {
-    return m_cooldowns->text.load();
+    return m_cooldowns->_uiRecoverTime.load();
 }
 
 void ChatProxy::UiRecoverTime(uint32_t seconds) {
-    m_cooldowns->text.store(seconds);
+    m_cooldowns->_uiRecoverTime.store(seconds);
 }
 
 uint32_t ChatProxy::UiVoiceRecoverTime() const {
-    return m_cooldowns->voice.load();
+    return m_cooldowns->_uiVoiceRecoverTime.load();
 }
 
 void ChatProxy::UiVoiceRecoverTime(uint32_t seconds) {
-    m_cooldowns->voice.store(seconds);
+    m_cooldowns->_uiVoiceRecoverTime.store(seconds);
 }
 
 void ChatProxy::TickDown(std::atomic<uint32_t>& counter) {
@@ -236,8 +236,8 @@ void ChatProxy::TickDown(std::atomic<uint32_t>& counter) {
 }
 
 void ChatProxy::OnRestoreTime() {
-    TickDown(m_cooldowns->text);
-    TickDown(m_cooldowns->voice);
+    TickDown(m_cooldowns->_uiRecoverTime);
+    TickDown(m_cooldowns->_uiVoiceRecoverTime);
 }
 
 void ChatProxy::SetPrivateChat(const ChatLine& line) {

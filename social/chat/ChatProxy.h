@@ -139,8 +139,8 @@ protected:
 
 private:
     struct Cooldowns {
-        std::atomic<uint32_t> text{0};
-        std::atomic<uint32_t> voice{0};
+        std::atomic<uint32_t> _uiRecoverTime{0};
+        std::atomic<uint32_t> _uiVoiceRecoverTime{0};
     };
     static void TickDown(std::atomic<uint32_t>& counter);
     std::string RenderTag(Game::EChatSubType subType, const std::vector<std::string>& parts,
@@ -150,7 +150,7 @@ private:
     void StartVoice();
     void StopVoice();
     void OnUploaded(const std::shared_ptr<ChatObj>& obj);
-    void OnDownloaded(const std::string& fileName, const std::shared_ptr<ChatObj>& obj);
+    void LoaderCompleteAction(const std::string& fileName, const std::shared_ptr<ChatObj>& obj);
     void PlayCached(const std::string& fileName, int32_t seconds);
 
     std::vector<ChatLine> _chatInfoList;

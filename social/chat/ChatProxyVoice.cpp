@@ -27,14 +27,14 @@ constexpr const char* PlaybackEnd = "VoicePlaybackEnd";
 
 void ChatProxy::StartVoice() {
     if (ChatMgr* mgr = ChatMgr::Instance()) {
-        mgr->loaderCompleteAction.Add(this, &ChatProxy::OnDownloaded);
+        mgr->loaderCompleteAction.Add(this, &ChatProxy::LoaderCompleteAction);
         mgr->uploaderCompleteAction.Add(this, &ChatProxy::OnUploaded);
     }
 }
 
 void ChatProxy::StopVoice() {
     if (ChatMgr* mgr = ChatMgr::Instance()) {
-        mgr->loaderCompleteAction.Remove(this, &ChatProxy::OnDownloaded);
+        mgr->loaderCompleteAction.Remove(this, &ChatProxy::LoaderCompleteAction);
         mgr->uploaderCompleteAction.Remove(this, &ChatProxy::OnUploaded);
     }
 }
@@ -121,7 +121,7 @@ void ChatProxy::LoadAndPlay(const std::string& fileName, int32_t seconds) {
         std::make_shared<ChatObj>(fileName, std::nullopt, ChatMgr::VoiceTryLoadNum, 0, seconds, ""));
 }
 
-void ChatProxy::OnDownloaded(const std::string& fileName, const std::shared_ptr<ChatObj>& obj) {
+void ChatProxy::LoaderCompleteAction(const std::string& fileName, const std::shared_ptr<ChatObj>& obj) {
     PlayCached(fileName, obj ? obj->_time : 0);
 }
 

@@ -78,31 +78,46 @@ void GuildRitualView::UnregisterDelegates() {
 
 void GuildRitualView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbTitle"), 14401004);
-    U::Word(U::Get<Engine::UILabel>(self, "core/btnSevenDay/lbReceive"), 14409304);
+    titleLabel = U::Get<Engine::UILabel>(self, "core/lbTitle");
+    guildProgress = U::Get<Engine::UIProgressBar>(self, "core/progress");
+    guildProgressLabel = U::Get<Engine::UILabel>(self, "core/lbProgress");
+    chestTemplate = self->Find("core/chestTemplate");
+    hasRitualMark = self->Find("core/hasRitualMark");
+    alreadyRitualedLabel = U::Get<Engine::UILabel>(self, "core/lbDone");
+    sevenDayRewardWordLabel = U::Get<Engine::UILabel>(self, "core/lbSevenDayWord");
+    sevenDayProgressLabel = U::Get<Engine::UILabel>(self, "core/lbSevenDayProgress");
+    getSevenDayReward = U::Get<Engine::UIButton>(self, "core/btnSevenDay");
+    lbGotSevenDayRewardHint = U::Get<Engine::UILabel>(self, "core/lbGotSevenDay");
+    lbReceiveBtn = U::Get<Engine::UILabel>(self, "core/btnSevenDay/lbReceive");
+    for (size_t i = 0; i < OPTIONS; ++i) {
+        ritualOptions[i] = self->Find(Option(i));
+        optionsLabel[i] = U::Get<Engine::UILabel>(self, Option(i) + "/lbGain");
+        costNode[i] = self->Find(Option(i) + "/cost");
+    }
+
+    U::Word(titleLabel.get(), 14401004);
+    U::Word(lbReceiveBtn.get(), 14409304);
     const auto& options = Game::GameData::GetGameData().GuildRitualDataList;
     for (size_t i = 0; i < OPTIONS; ++i) {
         const Game::GuildRitualData r = i < options.size() ? options[i] : Game::GuildRitualData();
-        U::Word(U::Get<Engine::UILabel>(self, Option(i) + "/lbGain"), 14401200, r.contribution, r.guildExp,
-                r.ritualProgress);
-        U::Sprite(U::Get<Engine::UISprite>(self, Option(i)), "guild_buttons",
+        U::Word(optionsLabel[i].get(), 14401200, r.contribution, r.guildExp, r.ritualProgress);
+        Engine::SceneObject* option = ritualOptions[i].get();
+        U::Sprite(option ? option->GetComponent<Engine::UISprite>() : nullptr, "guild_buttons",
                   "juntuan_jisi_" + std::to_string(i + 1));
         Game::GameResData one(static_cast<Game::EGameResType>(r.resType), r.costType, 1);
-        U::Sprite(U::Get<Engine::UISprite>(self, Option(i) + "/cost/spIcon"),
+        Engine::SceneObject* cost = costNode[i].get();
+        U::Sprite(cost ? cost->GetComponentInChildren<Engine::UISprite>(true) : nullptr,
                   UI::GameResUtil::GetGameResAtlas(one), UI::GameResUtil::GetGameResIcon(one));
-        U::Text(U::Get<Engine::UILabel>(self, Option(i) + "/cost/lbCost"), std::to_string(r.cost));
+        U::Text(cost ? cost->GetComponentInChildren<Engine::UILabel>(true) : nullptr, std::to_string(r.cost));
     }
-    _hasRitualMark = self->Find("core/hasRitualMark");
-    _alreadyRitualedLabel = self->Find("core/lbDone");
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbDone"), 14401204);
-    U::Show(self->Find("core/lbDone"), false);
+    U::Word(alreadyRitualedLabel.get(), 14401204);
+    U::Show(alreadyRitualedLabel ? alreadyRitualedLabel->gameObject() : nullptr, false);
     const auto& seven = Game::GameData::GetGameData().guildSevenDayReward;
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbSevenDayWord"), 14401202,
-            seven.empty() ? 0 : seven.front().count);
+    U::Word(sevenDayRewardWordLabel.get(), 14401202, seven.empty() ? 0 : seven.front().count);
     // Chests for the guild's level as the screen opens; a level change while it is open keeps them.
     _lstChests.clear();
-    Engine::SceneObject* bar = self->Find("core/progress");
-    Engine::SceneObject* chest = self->Find("core/chestTemplate");
+    Engine::SceneObject* bar = guildProgress ? guildProgress->gameObject() : nullptr;
+    Engine::SceneObject* chest = chestTemplate.get();
     GuildProxy* proxy = GuildProxy::Instance();
     const auto& guild = proxy ? proxy->MyGuildInfo() : nullptr;
     auto box = Model::GuildRitualBoxData::GetData(guild ? guild->level : 0);
@@ -134,9 +149,9 @@ void GuildRitualView::RefreshGuildRitualProgress() {
     GuildProxy* proxy = GuildProxy::Instance();
     const auto& guild = proxy ? proxy->MyGuildInfo() : nullptr;
     const uint32_t progress = guild ? guild->todayRitualProgress : 0;
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbProgress"), 14401201, progress);
+    U::Word(guildProgressLabel.get(), 14401201, progress);
     auto box = Model::GuildRitualBoxData::GetData(guild ? guild->level : 0);
-    if (auto* bar = U::Get<Engine::UIProgressBar>(gameObject(), "core/progress"))
+    if (Engine::UIProgressBar* bar = guildProgress.get())
         bar->value(box && box->maxscore > 0 ? static_cast<float>(progress) / static_cast<float>(box->maxscore)
                                             : 0.0f);
 }
@@ -146,22 +161,22 @@ void GuildRitualView::RefreshMyRitualProgress() {
     const auto& m = proxy ? proxy->MyRitualInfo() : nullptr;
     if (!m)
         return;
-    Engine::SceneObject* self = gameObject();
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbSevenDayProgress"), 14401203, m->myRitualDays, 7);
-    auto* got = U::Get<Engine::UILabel>(self, "core/lbGotSevenDay");
+    U::Word(sevenDayProgressLabel.get(), 14401203, m->myRitualDays, 7);
+    Engine::UILabel* got = lbGotSevenDayRewardHint.get();
     U::Text(got, "");
+    Engine::SceneObject* claim = getSevenDayReward ? getSevenDayReward->gameObject() : nullptr;
     if (m->myRitualDays < 7 || m->hasReceivedSevenDayReward) {
-        U::Show(self->Find("core/btnSevenDay"), false);
+        U::Show(claim, false);
         if (m->hasReceivedSevenDayReward)
             U::Word(got, 14401207);
     } else {
-        U::Show(self->Find("core/btnSevenDay"), true);
+        U::Show(claim, true);
     }
-    Engine::SceneObject* mark = _hasRitualMark.get();
-    Engine::SceneObject* done = _alreadyRitualedLabel.get();
+    Engine::SceneObject* mark = hasRitualMark.get();
+    Engine::SceneObject* done = alreadyRitualedLabel ? alreadyRitualedLabel->gameObject() : nullptr;
     if (m->ritualIndex >= 1 && m->ritualIndex <= OPTIONS) {
         const size_t j = m->ritualIndex - 1;
-        Engine::SceneObject* option = self->Find(Option(j));
+        Engine::SceneObject* option = ritualOptions[j].get();
         for (Engine::SceneObject* o : {mark, done})
             if (o && option) {
                 const Engine::Vector3 at = o->localPosition();
@@ -169,9 +184,9 @@ void GuildRitualView::RefreshMyRitualProgress() {
                 o->localPosition(at);
                 o->SetActive(true);
             }
-        for (size_t i = 0; i < OPTIONS; ++i) U::Show(self->Find(Option(i) + "/cost"), i != j);
+        for (size_t i = 0; i < OPTIONS; ++i) U::Show(costNode[i].get(), i != j);
     } else {
-        for (size_t i = 0; i < OPTIONS; ++i) U::Show(self->Find(Option(i) + "/cost"), true);
+        for (size_t i = 0; i < OPTIONS; ++i) U::Show(costNode[i].get(), true);
         U::Show(mark, false);
         U::Show(done, false);
     }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "ui/BaseView.h"
 
 namespace Zel::Guild::View {
@@ -38,9 +42,21 @@ protected:
 private:
     void OnLeave();
     std::vector<Engine::Ref<GuildRitualChestTemplate>> _lstChests;
-    // The mark and the done text move onto the held offering, so they are kept, not looked up by path.
-    Engine::Ref<Engine::SceneObject> _hasRitualMark;
-    Engine::Ref<Engine::SceneObject> _alreadyRitualedLabel;
+    // Found once: the mark and the done text move onto the held offering, so a path would lose them.
+    Engine::Ref<Engine::UILabel> titleLabel;
+    Engine::Ref<Engine::UIProgressBar> guildProgress;
+    Engine::Ref<Engine::UILabel> guildProgressLabel;
+    Engine::Ref<Engine::SceneObject> chestTemplate;
+    std::array<Engine::Ref<Engine::UILabel>, OPTIONS> optionsLabel;
+    std::array<Engine::Ref<Engine::SceneObject>, OPTIONS> costNode;
+    std::array<Engine::Ref<Engine::SceneObject>, OPTIONS> ritualOptions;
+    Engine::Ref<Engine::SceneObject> hasRitualMark;
+    Engine::Ref<Engine::UILabel> alreadyRitualedLabel;
+    Engine::Ref<Engine::UILabel> sevenDayRewardWordLabel;
+    Engine::Ref<Engine::UILabel> sevenDayProgressLabel;
+    Engine::Ref<Engine::UIButton> getSevenDayReward;
+    Engine::Ref<Engine::UILabel> lbGotSevenDayRewardHint;
+    Engine::Ref<Engine::UILabel> lbReceiveBtn;
 };
 
 }  // namespace Zel::Guild::View

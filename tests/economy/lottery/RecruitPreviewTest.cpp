@@ -31,6 +31,7 @@
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/GameUtil.h"
 
 namespace LotteryTest {
 namespace {
@@ -104,6 +105,19 @@ struct PreviewTest : ::testing::Test {
         w.Step();
     }
 };
+
+TEST_F(PreviewTest, TheSixCountryCaptionsNameTheirCountriesInToggleOrder) {
+    RecruitPreviewView* v = Open();
+    ASSERT_TRUE(v);
+    const std::pair<Engine::Ref<Engine::UILabel>*, uint32_t> captions[] = {
+        {&v->labelWei, 1}, {&v->labelShu, 2},      {&v->labelAll, 0},
+        {&v->labelWu, 3},  {&v->labelQunXiong, 4}, {&v->labelWeiLai, 5}};
+    for (const auto& [label, country] : captions) {
+        ASSERT_TRUE(label->get()) << country;
+        EXPECT_EQ((*label)->text(), Zel::UI::GameUtil::GetCountryName(country)) << country;
+    }
+    EXPECT_NE(v->labelAll->text(), v->labelWei->text());
+}
 
 TEST_F(PreviewTest, ListsHeroesByCountryAndCountsTheOwnedAmongTheShown) {
     ASSERT_TRUE(Zel::Hero::Model::HeroProxy::instance);

@@ -379,6 +379,24 @@ TEST(VIPGiftView, GiftsSitOnTheRingFromTheirStartAngle) {
             EXPECT_EQ(VIPGiftView::Angle(i, c.n), c.angles[i]) << c.n << "/" << i;
 }
 
+TEST(VIPPrivilegeView, EveryNameOfThePanelShowsTheLevelsTitleAndItsPrivileges) {
+    ShopViewWorld world;
+    const auto row = Zel::Recharge::Model::VipInfoData::GetVipInfoData(2);
+    ASSERT_TRUE(row && row->vipdes != 0);
+    for (const char* name : {"VIPPrivilegeView", "VIPCopyView", "VIPPrivilgeView"}) {
+        Engine::SceneObject* panel = Engine::SceneObject::Create(name, world.root);
+        auto* title = Engine::SceneObject::Create("title", panel)->AddComponent<Engine::UILabel>();
+        auto* content = Engine::SceneObject::Create("content", panel)->AddComponent<Engine::UILabel>();
+        auto* text = dynamic_cast<Zel::Recharge::View::VIPPrivilegeView*>(panel->AddComponent(name));
+        ASSERT_TRUE(text) << name << " is a layout component of the privileges panel";
+        text->SetInfo(row->vipdes, 2);
+        EXPECT_EQ(title->text(), GameBase::Language::Language::GetLanguageById(
+                                     Zel::Recharge::View::VIPPrivilegeView::WordTitle, 2u))
+            << name;
+        EXPECT_EQ(content->text(), GameBase::Language::Language::GetLanguageById(row->vipdes)) << name;
+    }
+}
+
 TEST(RechargeVipDetailView, PagesRunFromZeroToTheHighestLevelWithTheGendersGift) {
     ShopViewWorld world;
     world.game->SetBaseRes(EBaseResType::PlayerGender, 2);

@@ -2,6 +2,7 @@
 
 #include "framework/lang/Format.h"
 #include "game/EBaseResType.h"
+#include "game/GameData.h"
 #include "social/guild/GuildRitual.h"
 #include "social/guild/GuildRitualBoxData.h"
 #include "social/guild/GuildRitualChestTemplate.h"
@@ -10,6 +11,7 @@
 #include "social/guild/GuildRitualView.h"
 #include "tests/social/guild/GuildWindowWorld.h"
 #include "ui/alert/SelectView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace GuildTest {
 namespace {
@@ -155,6 +157,35 @@ TEST(GuildRitualScreen, AnOfferingIsPaidOnceADay) {
     w.Step();
     EXPECT_TRUE(w.Shown(kView, "core/option1/cost")) << "a new day shows every cost again";
     EXPECT_FALSE(w.Shown(kView, "core/option1/lbDone"));
+}
+
+TEST(GuildRitualScreen, EachOfferingShowsItsGainsItsPictureAndItsOwnCost) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 1);
+    w.Ritual(0, 0, 1, 0, 0, 1);
+    w.Open(kView);
+    ASSERT_TRUE(w.ui->Get<GuildRitualView>(kView));
+    const auto& options = Zel::Game::GameData::GetGameData().GuildRitualDataList;
+    ASSERT_EQ(options.size(), GuildRitualView::OPTIONS);
+    ASSERT_NE(options[0].cost, options[1].cost) << "the fixture tells the offerings apart by their costs";
+    EXPECT_EQ(w.Label(kView, "core/lbTitle"), w.Word(14401004));
+    EXPECT_EQ(w.Label(kView, "core/btnSevenDay/lbReceive"), w.Word(14409304));
+    for (size_t i = 0; i < options.size(); ++i) {
+        const auto& r = options[i];
+        const std::string option = "core/option" + std::to_string(i + 1);
+        EXPECT_EQ(w.Label(kView, option + "/lbGain"),
+                  GameBase::Language::Language::GetLanguageById(14401200, r.contribution, r.guildExp,
+                                                                r.ritualProgress))
+            << i;
+        EXPECT_EQ(w.Label(kView, option + "/cost/lbCost"), std::to_string(r.cost)) << i;
+        auto* picture = w.In(kView, option)->GetComponent<Engine::UISprite>();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->spriteName(), "juntuan_jisi_" + std::to_string(i + 1));
+        auto* icon = w.In(kView, option + "/cost/spIcon")->GetComponent<Engine::UISprite>();
+        ASSERT_TRUE(icon);
+        const Zel::Game::GameResData one(static_cast<Zel::Game::EGameResType>(r.resType), r.costType, 1);
+        EXPECT_EQ(icon->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(one)) << i;
+    }
 }
 
 TEST(GuildRitualModel, ALuckyRitualWrapsItsGainInTheRateWord) {

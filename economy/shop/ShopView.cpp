@@ -102,9 +102,9 @@ void ShopView::Awake() {
     Text(markBtnLabel, Language::GetLanguageById(10100819));
     // The backgrounds come through the language loader: an edition may ship its own.
     UI::UIUtil::SetLanguageTexture(b.TryGet<Engine::UITexture>("core/bgTex"),
-                            std::string("texture/") + TEXTURE_BG_1);
+                                   std::string("texture/") + TEXTURE_BG_1);
     UI::UIUtil::SetLanguageTexture(b.TryGet<Engine::UITexture>("core/bgHero"),
-                            std::string("texture/") + TEXTURE_BG_2);
+                                   std::string("texture/") + TEXTURE_BG_2);
     if (goods)
         goods->onBuy = [this](const Model::GoodsInfo& g) { ClickShopBuyGoodsHandler(g); };
     RegisterMessage("ClickShopRefreshHandler",

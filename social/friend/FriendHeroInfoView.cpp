@@ -31,7 +31,7 @@ using Hero::Model::HeroInfo;
 void FriendHeroInfoView::Awake() {
     // Through the language loader: an edition may ship its own background.
     UI::UIUtil::SetLanguageTexture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"),
-                            std::string("texture/") + TEXTURE_BG_1);
+                                   std::string("texture/") + TEXTURE_BG_1);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (Engine::SceneObject* node = gameObject()->Find("core/effectNode"))
             ui->AddEffect(node, "ui_wujiangbeijing", gameObject(), true);

@@ -107,7 +107,7 @@ void GuildView::InitFixedObjects() {
                   kButtons[i].icon);
     }
     UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "m_textureBg"),
-                            std::string("texture/") + BACKGROUND);
+                                   std::string("texture/") + BACKGROUND);
     CheckButtonStat();
 }
 

@@ -124,8 +124,10 @@ std::string WholeTutorial() {
     for (int i = 0; i < 4; ++i)
         s.Raw("until 15 " + o + "iconRoot(Clone)\nwait 1\npress " + o + "iconRoot(Clone)\nwait 1");
     s.Read("stronger now").Press("closeBtn(Clone)").Press("closeBtn(Clone)").Raw("state");
-    // 1500: the campaign button again, for the fourth stage.
+    // 1500: the campaign button again, the hub's card, the fourth stage lit on the chapter page.
     s.Raw("until 30 " + o + "btnCopy(Clone)\nstate");
+    s.Press("btnCopy(Clone)", 30).Press("card0(Clone)").Press("templateStage(Clone)(Clone)");
+    s.Raw("until 15 " + o + "m_FightBtn(Clone)");
     return s.Text();
 }
 
@@ -147,7 +149,9 @@ TEST(MainTutorialLocalRun, ANewAccountPlaysTheTutorialThroughTheTrainingStep) {
          "pressed /Main/ui/lottery/lottery_reward_view/goShowModel/goModelCloseBtn",
          "pressed " + o + "hero2(Clone)", "formation: 103 (Zhao Yun) 9 (Guan Ping) 6",
          "guide progress: step 1300", "opened ui/battle/comboskilleff1", "pressed " + o + "iconRoot(Clone)",
-         "Guan Ping reached level 3", "guide progress: step 1500", "shown \"" + o + "btnCopy(Clone)\""});
+         "Guan Ping reached level 3", "guide progress: step 1500", "shown \"" + o + "btnCopy(Clone)\"",
+         "pressed " + o + "templateStage(Clone)(Clone)", "opened ui/map_new/chapter_info_detail_view",
+         "shown \"" + o + "m_FightBtn(Clone)\""});
     const std::string server = TestSupport::DevServerLog(data);
     ExpectInOrder(
         server, {"guide: progress 700 of newall", "formation: 103,9,0,0,0,0", "guide: progress 800 of newall",

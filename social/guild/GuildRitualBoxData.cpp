@@ -1,8 +1,11 @@
 #include "social/guild/GuildRitualBoxData.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "game/CSVCells.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::Guild::Model {
@@ -14,6 +17,12 @@ Game::ConfigTable<GuildRitualBoxData, uint32_t>& Table() {
     static thread_local Game::ConfigTable<GuildRitualBoxData, uint32_t> table(GuildRitualBoxData::PATH,
                                                                               GuildRitualBoxData::KEY);
     return table;
+}
+
+// The highest level of the table, found once per reading of the table.
+std::optional<uint32_t>& _maxConfigLevel() {
+    static thread_local std::optional<uint32_t> level;
+    return level;
 }
 }  // namespace
 
@@ -44,9 +53,16 @@ const Game::CSVBindings<GuildRitualBoxData>& GuildRitualBoxData::Bindings() {
 }
 
 uint32_t GuildRitualBoxData::MaxConfigLevel() {
-    uint32_t highest = 0;
-    for (const auto& [level, row] : Table().All()) highest = std::max(highest, level);
-    return highest;
+    std::optional<uint32_t>& cached = _maxConfigLevel();
+    if (!cached) {
+        // A content reload clears the table; the level is found again with it.
+        Game::ConfigCacheRegistry::Register(&cached, std::string(PATH) + " highest level",
+                                            [] { _maxConfigLevel().reset(); });
+        uint32_t highest = 0;
+        for (const auto& [level, row] : Table().All()) highest = std::max(highest, level);
+        cached = highest;
+    }
+    return *cached;
 }
 
 std::shared_ptr<const GuildRitualBoxData> GuildRitualBoxData::GetData(uint32_t guildLevel) {
@@ -67,6 +83,7 @@ std::shared_ptr<const GuildRitualBoxData> GuildRitualBoxData::GetData(uint32_t g
 
 void GuildRitualBoxData::Clear() {
     Table().Clear();
+    _maxConfigLevel().reset();
 }
 
 }  // namespace Zel::Guild::Model

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/lang/Format.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/EBaseResType.h"
 #include "game/GameData.h"
 #include "social/guild/GuildRitual.h"
@@ -55,6 +56,15 @@ TEST(GuildRitualBoxDataTest, LevelsOutsideTheTableTakeTheNearestRowAndBadPiecesR
     EXPECT_EQ(first->rewards[3].front().count, 4u);
     EXPECT_EQ(GuildRitualBoxData::GetData(9)->guildLevel, 2u);
     EXPECT_EQ(GuildRitualBoxData::MaxConfigLevel(), 2u);
+
+    // Reloaded content brings a higher level: the kept highest level is found again.
+    w.tables->Put("config/guildritualbox",
+                  "Guildlevel,maxscore,score,GuildRitualreward\n"
+                  "1,100,10:20:40:100,1:103:1|1:103:2|1:103:3|1:103:4\n"
+                  "3,300,30:60:90:300,1:103:5|1:103:6|1:103:7|1:103:8\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    EXPECT_EQ(GuildRitualBoxData::MaxConfigLevel(), 3u);
+    EXPECT_EQ(GuildRitualBoxData::GetData(9)->guildLevel, 3u);
 }
 
 TEST(GuildRitualChestTest, ChestsSitAtTheirScoreAlongTheBar) {

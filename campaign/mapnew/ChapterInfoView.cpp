@@ -4,6 +4,7 @@
 
 #include "battle/BattleProxy.h"
 #include "battle/BattleScreenLinks.h"
+#include "battle/MapData.h"
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterChestPreviewView.h"
 #include "campaign/mapnew/ChapterChestSubNode.h"
@@ -11,6 +12,7 @@
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapNewUtil.h"
 #include "campaign/mapnew/MapProxy.h"
+#include "campaign/mapnew/MapStageNode.h"
 #include "campaign/mapnew/MapTemplate.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBinder.h"
@@ -291,8 +293,30 @@ void ChapterInfoView::DoneRefreshSize() {
     RefreshChapters(true);
     RefreshFuncButtons();
     MapProxy* proxy = MapProxy::Instance();
-    if (proxy && proxy->UnlockedEffStageId() == 0 && proxy->UnlockedEffChapterId() == 0)
+    if (!proxy)
+        return;
+    const uint32_t stage = proxy->UnlockedEffStageId();
+    if (stage != 0 && proxy->UnlockedEffChapterId() == 0 && PageLacksStage(stage)) {
+        // Only the stage's own node plays its unlock effect and ends the wait; a chapter layout without a
+        // place for it would hold the guide behind its mask for good.
+        GameBase::MDebug::LogError("chapter page: stage " + std::to_string(stage) +
+                                   " has no place on its chapter's page; its unlock effect is skipped");
+        proxy->ResetUnlockingEffId();
+        return;
+    }
+    if (stage == 0 && proxy->UnlockedEffChapterId() == 0)
         Post(NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP);
+}
+
+bool ChapterInfoView::PageLacksStage(uint32_t stage) const {
+    MapTemplate* page = CurrentPage();
+    const auto row = Model::MapData::GetMapData(stage);
+    if (!page || !page->ChapterInfo() || !row || page->ChapterInfo()->ChapterId() != row->chapterID)
+        return false;
+    for (const auto& node : page->Maps())
+        if (node && node->Info() && node->Info()->MapId() == stage)
+            return false;
+    return true;
 }
 
 void ChapterInfoView::refreshDefaultChapter() {

@@ -85,6 +85,8 @@ public:
     // Refresh entries.
     void RefreshSize();
     void DoneRefreshSize();
+    // True when the shown page is the stage's chapter and has no node for it.
+    bool PageLacksStage(uint32_t stage) const;
     void refreshDefaultChapter();
     void Proc_ChallengeRes(uint32_t mapId);
     void RefreshChapterMapChestAtIndex(uint32_t index);

@@ -12,8 +12,10 @@
 #include "campaign/mapnew/MapChestNode.h"
 #include "campaign/mapnew/MapStageNode.h"
 #include "campaign/mapnew/MapTemplate.h"
+#include "engine/Resources.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UISprite.h"
+#include "framework/hub/NotifyCallback.h"
 #include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "game/FunctionType.h"
@@ -21,8 +23,10 @@
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Restore.h"
 #include "tests/support/SourcePaths.h"
+#include "tests/support/TestProviders.h"
 #include "ui/BaseView.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
@@ -362,6 +366,47 @@ TEST(ChapterInfoViewTest, AClosedInMapChestShowsItsRewardsInstead) {
     EXPECT_TRUE(w.ui->IsOpening(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath));
     EXPECT_EQ(w.Text(w.FindInView(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath, "core/titleLabel")),
               "Stage chest");
+}
+
+// A stage whose unlock effect waits but which its chapter's page has no place for: only its own node could
+// end the wait, so without the skip the guide would wait behind its mask for good.
+TEST(ChapterInfoViewTest, AWaitingStageThePageHasNoPlaceForIsSkippedAndTheGuideToldTheChapterIsReady) {
+    MapWorld w(0);
+    auto twoPlaces = std::make_shared<ZelTest::MemoryProvider>();
+    twoPlaces->Put("config/stage_data/1",
+                   R"({"routePoints":[[0,0,0]],"stagePoints":[[-300,0,0],[0,0,0]],"chestPoints":[],)"
+                   R"("specialStagePoints":[]})",
+                   ".json");
+    Engine::Resources::Get().AddProvider(twoPlaces);
+    w.Progress({{101, 3}});
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting);
+        // Winning 101 again unlocks nothing; winning 102 leaves 103's unlock effect waiting.
+        Zel::Protocol::LOBBY2CLIENT_ChallengeResult result;
+        result.set_instanceid(waiting ? 102 : 101);
+        result.set_iswin(true);
+        auto* e = result.mutable_evaluation();
+        e->set_instanceid(waiting ? 102 : 101);
+        e->set_evaluation(3);
+        e->set_challengetimes(1);
+        w.maps->UpdateMapInfo(result, true);
+        ASSERT_EQ(w.maps->UnlockedEffStageId(), waiting ? 103u : 0u);
+        UITest::Seen ready;
+        w.hub->RegisterObserver(ChapterInfoView::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP,
+                                Observers::NotifyCallback(&ready, &UITest::Seen::On));
+        ZelTest::LogCapture logs;
+        ChapterInfoView* view = w.Open(1);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->CurrentPage()->Maps().size(), 2u);
+        EXPECT_EQ(w.maps->UnlockedEffStageId(), 0u);
+        EXPECT_EQ(logs.Contains("stage 103 has no place on its chapter's page"), waiting);
+        EXPECT_FALSE(ready.events.empty());
+        w.hub->RemoveObserver(ChapterInfoView::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP,
+                              Observers::NotifyCallback(&ready, &UITest::Seen::On));
+        w.ui->Close(VIEW);
+        w.Step();
+    }
+    Engine::Resources::Get().RemoveProvider(twoPlaces.get());
 }
 
 TEST(ChapterInfoViewTest, ATrackSwitchRebuildsThePagesOnlyWhenTheTrackChanges) {

@@ -189,11 +189,18 @@ TEST(SecondStageStep, TheFirstTwoOwnUltimatesSendTheirLeavePoints) {
     auto* enemy = world.battle.battle->EnemySoldierList().front();
     auto* hero = world.battle.battle->MySoldierList().front();
     world.battle.sent.clear();
+    ZelTest::LogCapture log;
     step->PlayDaZhaoAction(enemy);
     step->PlayDaZhaoAction(hero);
     step->PlayDaZhaoAction(hero);
     step->PlayDaZhaoAction(hero);
     EXPECT_EQ(LeavePoints(world), (std::vector<std::string>{"leavePoint: 80300104", "leavePoint: 80300105"}));
+    std::vector<std::string> traces;
+    for (const std::string& line : log.Lines())
+        if (line.size() == 3 && line[0] == '8')
+            traces.push_back(line);
+    EXPECT_EQ(traces, (std::vector<std::string>{"825", "826", "825", "827", "828", "825", "827", "829", "825",
+                                                "827", "830"}));
     // Two full-anger highlights at most.
     for (int i = 0; i < 3; ++i) {
         hero->BattleSoldierInfo()->Anger(100);

@@ -52,6 +52,11 @@ const char* StepBase::MainScreenPath() {
     return UI::UIMgr::MAIN_UI_VIEW;
 }
 
+void StepBase::Trace(const char* code) {
+    if (code)
+        GameBase::MDebug::Log(code);
+}
+
 bool StepBase::CallWithMainScreenOpen(const std::function<void(Observers::INotification*)>& handler) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (!ui || !ui->IsOpening(UI::UIMgr::MAIN_UI_VIEW))

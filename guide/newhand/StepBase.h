@@ -59,13 +59,20 @@ protected:
     // point. The step goes on.
     void EndGuidedBattle(uint32_t leavePoint);
     // The main screen's handler runs at once with an "open" note when the screen is open; otherwise it
-    // waits for the screen.
+    // waits for the screen. The trace codes, when given, tell a log which way the step went.
     template <class T>
-    void WhenMainScreenOpens(bool (T::*handler)(Observers::INotification*)) {
-        if (!CallWithMainScreenOpen(
-                [this, handler](Observers::INotification* note) { (static_cast<T*>(this)->*handler)(note); }))
+    void WhenMainScreenOpens(bool (T::*handler)(Observers::INotification*), const char* openTrace = nullptr,
+                             const char* waitTrace = nullptr) {
+        if (!CallWithMainScreenOpen([this, handler, openTrace](Observers::INotification* note) {
+                Trace(openTrace);
+                (static_cast<T*>(this)->*handler)(note);
+            })) {
+            Trace(waitTrace);
             Observe(MainScreenPath(), handler);
+        }
     }
+    // Writes a step's trace code; none writes nothing.
+    static void Trace(const char* code);
     // Plays a story; its end calls the step back unless the step went first.
     template <class T>
     void PlayStoryThen(uint32_t storyId, void (T::*then)()) {

@@ -186,8 +186,21 @@ void Step00400::EnterHomeHandler() {
 
 void Step00400::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
     MDebug::Log("419");
-    if (!OwnFighterAtFullAnger(soldier) || _angerFullNum > 1)
+    // Each refusal has its own trace code so a log shows which condition held the prompt back.
+    if (!OwnFighter(soldier)) {
+        MDebug::Log("420");
         return;
+    }
+    MDebug::Log("421");
+    if (!OwnFighterAtFullAnger(soldier)) {
+        MDebug::Log("422");
+        return;
+    }
+    MDebug::Log("423");
+    if (_angerFullNum > 1) {
+        MDebug::Log("424");
+        return;
+    }
     MDebug::Log("425");
     NewHandController* guide = Guide();
     if (!guide)
@@ -201,8 +214,10 @@ void Step00400::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* sold
 
 void Step00400::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
     MDebug::Log("426");
-    if (!OwnFighter(soldier))
+    if (!OwnFighter(soldier)) {
+        MDebug::Log("427");
         return;
+    }
     MDebug::Log("428");
     if (NewHandController* guide = Guide()) {
         guide->OpenNewHandView();

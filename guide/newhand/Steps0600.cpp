@@ -272,8 +272,18 @@ void Step00800::EnterBattleHandler() {
 
 void Step00800::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
     MDebug::Log("820");
-    if (!OwnFighterAtFullAnger(soldier) || _angerFullNum > 1)
+    if (!OwnFighter(soldier)) {
+        MDebug::Log("821");
         return;
+    }
+    if (!OwnFighterAtFullAnger(soldier)) {
+        MDebug::Log("822");
+        return;
+    }
+    if (_angerFullNum > 1) {
+        MDebug::Log("823");
+        return;
+    }
     MDebug::Log("824");
     NewHandController* guide = Guide();
     if (!guide)
@@ -288,8 +298,10 @@ void Step00800::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* sold
 
 void Step00800::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
     MDebug::Log("825");
-    if (!OwnFighter(soldier))
+    if (!OwnFighter(soldier)) {
+        MDebug::Log("826");
         return;
+    }
     MDebug::Log("827");
     NewHandController* guide = Guide();
     if (!guide)
@@ -298,10 +310,15 @@ void Step00800::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
     guide->ClearExceptGameObject();
     guide->GuiderTalk(0);
     const int32_t taken = _daZhaoIndex++;
-    if (taken == 0)
+    if (taken == 0) {
+        MDebug::Log("828");
         guide->SyncLeavePoint(80300104);
-    else if (taken == 1)
+    } else if (taken == 1) {
+        MDebug::Log("829");
         guide->SyncLeavePoint(80300105);
+    } else {
+        MDebug::Log("830");
+    }
 }
 
 void Step00800::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {

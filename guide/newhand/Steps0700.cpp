@@ -19,7 +19,7 @@ void Step00700::Start() {
     MDebug::Log("702");
     Observe(Hero::View::HeroArrangeView::PrefabPath, &Step00700::OpenedHeroArrangeView);
     Observe(HERO_LIST_VIEW, &Step00700::OpenedHeroListView);
-    WhenMainScreenOpens(&Step00700::OpenedMainUIView);
+    WhenMainScreenOpens(&Step00700::OpenedMainUIView, "703", "704");
 }
 
 bool Step00700::OpenedMainUIView(Observers::INotification* note) {

@@ -37,7 +37,7 @@ void Step00900::Start() {
         return;
     }
     MDebug::Log("902");
-    WhenMainScreenOpens(&Step00900::OpenedMainUIView);
+    WhenMainScreenOpens(&Step00900::OpenedMainUIView, "903", "904");
     Observe(Lottery::View::LotteryView::PrefabPath, &Step00900::OpenedLotteryView);
     Observe(Lottery::View::LotteryChooseView::PrefabPath, &Step00900::OpenedLotteryChooseView);
     Observe(Lottery::View::LotteryRewardView::PrefabPath, &Step00900::OpenedLotteryRewardView);
@@ -160,7 +160,7 @@ void Step01100::Start() {
         return;
     }
     MDebug::Log("1102");
-    WhenMainScreenOpens(&Step01100::OpenedMainUIView);
+    WhenMainScreenOpens(&Step01100::OpenedMainUIView, "1103", "1104");
     Observe(Hero::View::HeroArrangeView::PrefabPath, &Step01100::OpenedHeroArrangeView);
     Observe(HERO_LIST_VIEW, &Step01100::OpenedHeroListView);
 }

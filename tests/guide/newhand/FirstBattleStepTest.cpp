@@ -21,6 +21,7 @@
 #include "protocol/proto/social.pb.h"
 #include "startup/CreateView.h"
 #include "tests/battle/BattleViewWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -188,11 +189,18 @@ TEST(SecondStageStep, TheFirstTwoOwnUltimatesSendTheirLeavePoints) {
     auto* enemy = world.battle.battle->EnemySoldierList().front();
     auto* hero = world.battle.battle->MySoldierList().front();
     world.battle.sent.clear();
+    ZelTest::LogCapture log;
     step->PlayDaZhaoAction(enemy);
     step->PlayDaZhaoAction(hero);
     step->PlayDaZhaoAction(hero);
     step->PlayDaZhaoAction(hero);
     EXPECT_EQ(LeavePoints(world), (std::vector<std::string>{"leavePoint: 80300104", "leavePoint: 80300105"}));
+    std::vector<std::string> traces;
+    for (const std::string& line : log.Lines())
+        if (line.size() == 3 && line[0] == '8')
+            traces.push_back(line);
+    EXPECT_EQ(traces, (std::vector<std::string>{"825", "826", "825", "827", "828", "825", "827", "829", "825",
+                                                "827", "830"}));
     // Two full-anger highlights at most.
     for (int i = 0; i < 3; ++i) {
         hero->BattleSoldierInfo()->Anger(100);
@@ -212,6 +220,56 @@ TEST(FirstStageStep, TheCameraMovingToAnotherViewChangesNothing) {
     world.Overlay()->SetMaskAlpha(0.5f);
     EXPECT_TRUE(step->OpenViewStartMove(&page));
     EXPECT_FLOAT_EQ(world.Overlay()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
+}
+
+// The first stage's anger and ultimate handlers trace which condition held them back, one code per refusal.
+TEST(FirstStageStep, AngerAndUltimateTracesNameTheConditionThatHeld) {
+    FirstBattleWorld world;
+    auto* step = world.guide->AddComponent<Step00400>();
+    auto* enemy = world.battle.battle->EnemySoldierList().front();
+    auto* hero = world.battle.battle->MySoldierList().front();
+    const auto codes = [](const ZelTest::LogCapture& log) {
+        std::vector<std::string> out;
+        for (const std::string& line : log.Lines())
+            if (line.size() >= 3 && line.compare(line.size() - 3, 2, "42") == 0)
+                out.push_back(line.substr(line.size() - 3));
+        return out;
+    };
+    struct Case {
+        const char* what;
+        bool enemySide;
+        float anger;
+        std::vector<std::string> traces;
+    };
+    const float full = static_cast<float>(Zel::Game::GameData::GetGameData().angerMax);
+    const Case cases[] = {
+        {"an enemy", true, full, {"420"}},
+        {"below full anger", false, full - 1, {"421", "422"}},
+        {"first full anger", false, full, {"421", "423", "425"}},
+        {"second full anger", false, full, {"421", "423", "425"}},
+        {"third full anger", false, full, {"421", "423", "424"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZelTest::LogCapture log;
+        auto* soldier = c.enemySide ? enemy : hero;
+        soldier->BattleSoldierInfo()->Anger(c.anger);
+        step->ChangeSoldierAngerHandler(soldier, 0, c.anger);
+        EXPECT_EQ(codes(log), c.traces);
+    }
+    EXPECT_EQ(step->_angerFullNum, 2);
+
+    world.battle.sent.clear();
+    {
+        ZelTest::LogCapture log;
+        step->PlayDaZhaoAction(enemy);
+        EXPECT_EQ(codes(log), (std::vector<std::string>{"426", "427"}));
+        EXPECT_TRUE(LeavePoints(world).empty());
+    }
+    ZelTest::LogCapture log;
+    step->PlayDaZhaoAction(hero);
+    EXPECT_EQ(codes(log), (std::vector<std::string>{"426", "428"}));
+    EXPECT_EQ(LeavePoints(world), (std::vector<std::string>{"leavePoint: 80100105"}));
 }
 
 // The combination prompt waits for the second and third heroes of the HUD both at full anger; an enemy's

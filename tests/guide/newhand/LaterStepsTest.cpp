@@ -22,10 +22,13 @@
 #include "hero/model/HeroProxy.h"
 #include "heroscreens/view/HeroListView.h"
 #include "heroscreens/view/RegisterHeroViews.h"
+#include "home/mainui/MainUIView.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/guide/newhand/NewHandWorld.h"
+#include "tests/support/LogCapture.h"
+#include "ui/EUILayer.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -156,6 +159,39 @@ TEST(RecruitmentStep, TheCameraMovingToAnotherViewChangesNothing) {
                                     std::make_shared<std::string>("ui/lottery/lottery_view"));
     EXPECT_TRUE(step->OpenViewStartMove(&lottery));
     EXPECT_FLOAT_EQ(world.View()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
+}
+
+// The seat and recruitment steps trace whether they found the main screen open or wait for it.
+TEST(LaterSteps, TheMainScreenTraceTellsWhetherTheStepWaited) {
+    struct Case {
+        uint32_t index;
+        std::vector<uint32_t> owned;
+        bool mainOpen;
+        const char* expected;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {700, {9}, true, "703", "704"}, {700, {9}, false, "704", "703"},   {900, {}, true, "903", "904"},
+        {900, {}, false, "904", "903"}, {1100, {6}, true, "1103", "1104"}, {1100, {6}, false, "1104", "1103"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << (c.mainOpen ? " open" : " closed"));
+        StepsWorld world(c.owned, {1});
+        if (c.mainOpen)
+            world.ui->Open<Zel::MainUI::MainUIView>(Zel::MainUI::MainUIView::PrefabPath,
+                                                    Zel::UI::EUILayer::MainUI);
+        ZelTest::LogCapture log;
+        if (c.index == 700)
+            world.Begin<Steps::Step00700>(c.index);
+        else if (c.index == 900)
+            world.Begin<Steps::Step00900>(c.index);
+        else
+            world.Begin<Steps::Step01100>(c.index);
+        world.Step();
+        const auto lines = log.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.expected), lines.end());
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), c.absent), lines.end());
+    }
 }
 
 // Step 1100 stores 1300 only once the picker was used and its story played; closing the formation screen

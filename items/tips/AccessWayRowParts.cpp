@@ -18,10 +18,11 @@ uint32_t FunctionIdOf(uint32_t kind) {
     return kind == Model::AccessWayData::Diff ? static_cast<uint32_t>(FunctionType::NormalCopymap) : kind;
 }
 
-bool IsStageKind(uint32_t kind) {
-    switch (static_cast<FunctionType>(kind)) {
-        case FunctionType::NormalCopymap:
-        case FunctionType::Elite:
+namespace {
+
+// The daily copy and its six kinds of stage.
+bool IsDailyCopymapKind(FunctionType kind) {
+    switch (kind) {
         case FunctionType::DailyCopymap:
         case FunctionType::DailyCopymapGold:
         case FunctionType::DailyCopymapExp:
@@ -29,12 +30,24 @@ bool IsStageKind(uint32_t kind) {
         case FunctionType::DailyCopymapMGMaterial:
         case FunctionType::DailyCopymapTalentUpStarStone:
         case FunctionType::DailyCopymapBreakStone:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool IsStageKind(uint32_t kind) {
+    switch (static_cast<FunctionType>(kind)) {
+        case FunctionType::NormalCopymap:
+        case FunctionType::Elite:
         case FunctionType::GodChallenge:
         case FunctionType::Epic:
         case FunctionType::Legend:
             return true;
         default:
-            return false;
+            return IsDailyCopymapKind(static_cast<FunctionType>(kind));
     }
 }
 
@@ -51,19 +64,13 @@ uint32_t FixedContentWord(uint32_t kind, uint32_t value) {
         return WordDiff;
     if (value != 0)
         return 0;
+    if (IsDailyCopymapKind(static_cast<FunctionType>(kind)))
+        return WordDaily;
     switch (static_cast<FunctionType>(kind)) {
         case FunctionType::NormalCopymap:
             return WordNormalCopymap;
         case FunctionType::Elite:
             return WordElite;
-        case FunctionType::DailyCopymap:
-        case FunctionType::DailyCopymapGold:
-        case FunctionType::DailyCopymapExp:
-        case FunctionType::DailyCopymapRefineStone:
-        case FunctionType::DailyCopymapMGMaterial:
-        case FunctionType::DailyCopymapTalentUpStarStone:
-        case FunctionType::DailyCopymapBreakStone:
-            return WordDaily;
         case FunctionType::GodChallenge:
             return WordGodChallenge;
         case FunctionType::Epic:

@@ -39,7 +39,7 @@ public:
     void Push(std::shared_ptr<Job> job) {
         {
             std::lock_guard lock(m_shared->waitLock);
-            m_shared->waitQueue.push_back(std::move(job));
+            m_shared->_waitQueue.push_back(std::move(job));
         }
         Signal();
         Start();
@@ -51,7 +51,7 @@ public:
         JoinRetired(false);
         m_worker.running = std::make_shared<std::atomic<bool>>(true);
         m_worker.exited = std::make_shared<std::atomic<bool>>(false);
-        m_worker.thread = std::thread(Run, m_shared, m_worker.running, m_worker.exited);
+        m_worker._processThread = std::thread(Run, m_shared, m_worker.running, m_worker.exited);
     }
 
     void Stop() {
@@ -71,32 +71,32 @@ private:
         Work work;
         std::function<void()> afterBatch;
         std::mutex waitLock;
-        std::deque<std::shared_ptr<Job>> waitQueue;
+        std::deque<std::shared_ptr<Job>> _waitQueue;
         // A manual-reset event: set by a producer, reset by the worker that takes the queue.
-        std::mutex eventLock;
-        std::condition_variable event;
+        std::mutex _waitSendLock;
+        std::condition_variable _waitSend;
         bool signalled = true;
     };
     struct Worker {
-        std::thread thread;
+        std::thread _processThread;
         std::shared_ptr<std::atomic<bool>> running;
         std::shared_ptr<std::atomic<bool>> exited;
     };
 
     void Signal() {
         {
-            std::lock_guard lock(m_shared->eventLock);
+            std::lock_guard lock(m_shared->_waitSendLock);
             m_shared->signalled = true;
         }
-        m_shared->event.notify_all();
+        m_shared->_waitSend.notify_all();
     }
 
     void JoinRetired(bool all) {
         std::erase_if(m_retired, [all](Worker& w) {
             if (!all && !w.exited->load())
                 return false;
-            if (w.thread.joinable())
-                w.thread.join();
+            if (w._processThread.joinable())
+                w._processThread.join();
             return true;
         });
     }
@@ -108,14 +108,14 @@ private:
             {
                 // A stopped worker must not sleep on: the new worker may have taken the signal that woke
                 // both.
-                std::unique_lock lock(shared->eventLock);
-                shared->event.wait(lock, [&] { return shared->signalled || !running->load(); });
+                std::unique_lock lock(shared->_waitSendLock);
+                shared->_waitSend.wait(lock, [&] { return shared->signalled || !running->load(); });
                 shared->signalled = false;
             }
             std::deque<std::shared_ptr<Job>> batch;
             {
                 std::lock_guard lock(shared->waitLock);
-                batch.swap(shared->waitQueue);
+                batch.swap(shared->_waitQueue);
             }
             for (auto& job : batch) shared->work(job);
             if (!batch.empty() && shared->afterBatch)

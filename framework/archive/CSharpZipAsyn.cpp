@@ -6,8 +6,8 @@
 namespace GameBase::Util {
 
 CSharpZipAsyn& CSharpZipAsyn::instance() {
-    thread_local CSharpZipAsyn one;
-    return one;
+    thread_local CSharpZipAsyn m_instance;
+    return m_instance;
 }
 
 void CSharpZipAsyn::UnzipFileAsync(std::shared_ptr<AsyncUnzipFile> file) {

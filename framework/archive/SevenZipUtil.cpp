@@ -194,17 +194,17 @@ void SevenZipUtil::Queue(std::shared_ptr<SevenZipFile> job) {
 }
 
 void SevenZipUtil::ProcessStart() {
-    if (m_isProcessing)
+    if (_isProcessing)
         return;
-    m_isProcessing = true;
+    _isProcessing = true;
     m_worker.Start();
     m_dispatch = StartCoroutine(Dispatch(), "Dispatch");
 }
 
 void SevenZipUtil::ProcessEnd() {
-    if (!m_isProcessing)
+    if (!_isProcessing)
         return;
-    m_isProcessing = false;
+    _isProcessing = false;
     m_worker.Stop();  // it codes what it holds and then leaves
     if (m_dispatch)
         StopCoroutine(m_dispatch);
@@ -241,13 +241,13 @@ void SevenZipUtil::Code(std::shared_ptr<SevenZipFile>& job, Completed& completed
 }
 
 Engine::Task SevenZipUtil::Dispatch() {
-    while (m_isProcessing) {
+    while (_isProcessing) {
         std::shared_ptr<SevenZipFile> job;
         {
-            std::lock_guard lock(m_completed->lock);
-            if (!m_completed->queue.empty()) {
-                job = std::move(m_completed->queue.front());
-                m_completed->queue.pop_front();
+            std::lock_guard lock(_completeQueue->lock);
+            if (!_completeQueue->queue.empty()) {
+                job = std::move(_completeQueue->queue.front());
+                _completeQueue->queue.pop_front();
             }
         }
         if (job && job->complateAction) {

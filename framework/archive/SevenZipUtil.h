@@ -46,7 +46,7 @@ public:
     void CompressAsync(std::shared_ptr<SevenZipFile> job);
     void ProcessStart();
     void ProcessEnd();
-    bool isProcessing() const { return m_isProcessing; }
+    bool isProcessing() const { return _isProcessing; }
 
 protected:
     void Awake() override;
@@ -62,11 +62,12 @@ private:
     void Queue(std::shared_ptr<SevenZipFile> job);
     Engine::Task Dispatch();
 
-    std::shared_ptr<Completed> m_completed = std::make_shared<Completed>();
+    std::shared_ptr<Completed> _completeQueue = std::make_shared<Completed>();
     Util::BatchWorker<SevenZipFile> m_worker{
-        [completed = m_completed](std::shared_ptr<SevenZipFile>& job) { Code(job, *completed); }, AfterBatch};
+        [completed = _completeQueue](std::shared_ptr<SevenZipFile>& job) { Code(job, *completed); },
+        AfterBatch};
     static void AfterBatch();
-    bool m_isProcessing = false;
+    bool _isProcessing = false;
     Engine::TaskHandle m_dispatch;
 };
 

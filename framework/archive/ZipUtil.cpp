@@ -10,10 +10,10 @@ namespace {
 
 // One shared output buffer, made at first use; the voice messages use these helpers from the main thread.
 std::string& Buffer() {
-    thread_local std::unique_ptr<std::string> buffer;
-    if (!buffer)
-        buffer = std::make_unique<std::string>(ZipUtil::BUFFER_SIZE, '\0');
-    return *buffer;
+    thread_local std::unique_ptr<std::string> _buffer;
+    if (!_buffer)
+        _buffer = std::make_unique<std::string>(ZipUtil::BUFFER_SIZE, '\0');
+    return *_buffer;
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ int64_t MWebRequest::LocalTicks() {
 }
 
 void MWebRequest::Request(const std::string& url, bool addVer) {
-    if (!m_url.empty() || m_request)
+    if (!_url.empty() || m_request)
         throw std::logic_error("MWebRequest can not be Request once!");
     if (url.empty())
         throw std::logic_error("MWebRequest url can not be null or empty!");
-    m_url = url;
+    _url = url;
     m_requestedUrl = url;
     // An address that already has a query gets the version as one more parameter.
     if (addVer)

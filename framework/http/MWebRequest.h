@@ -22,14 +22,14 @@ public:
     // Throws std::logic_error for a second request on this object or an empty address.
     void Request(const std::string& url, bool addVer);
 
-    const std::string& url() const { return m_url; }
+    const std::string& url() const { return _url; }
     // The address as requested, with the version parameter.
     const std::string& requestedUrl() const { return m_requestedUrl; }
     // Local time in 100-ns ticks since 1 January of year 1, as the version parameter carries it.
     static int64_t LocalTicks();
 
 private:
-    std::string m_url;
+    std::string _url;
     std::string m_requestedUrl;
     std::shared_ptr<Http::HttpRequest> m_request;
 };

@@ -11,8 +11,15 @@
 namespace Zel::Net {
 
 ProtocolItem::ProtocolItem(const google::protobuf::Message& message, const NetContext& net,
-                           const ProtocolTables* tables) {
-    if (net.isLoginServer.load())
+                           const ProtocolTables* tables)
+    : ProtocolItemBytes(ParseItem(message, net, tables)) {}
+
+ProtocolItem::ProtocolItem(const IProtocol& message, const NetContext& net, const ProtocolTables* tables)
+    : ProtocolItemBytes(ParseItem(message, net, tables)) {}
+
+std::string ProtocolItem::ParseItem(const google::protobuf::Message& message, const NetContext& net,
+                                    const ProtocolTables* tables) {
+    if (net._isLoginServer.load())
         throw std::runtime_error("login mode: " + message.GetTypeName() + " has no login byte layout");
     static const ProtocolTables empty;
     ProtocolId = (tables ? *tables : empty).GetIdByMessage(message);
@@ -27,12 +34,14 @@ ProtocolItem::ProtocolItem(const google::protobuf::Message& message, const NetCo
     writer.WriteInt32(static_cast<int32_t>(body.size()) + head);
     writer.WriteUInt32(ProtocolId);
     writer.WriteBytes(body);
-    ProtocolItemBytes = writer.ToArray();
+    std::string bytes = writer.ToArray();
     writer.Close();
+    return bytes;
 }
 
-ProtocolItem::ProtocolItem(const IProtocol& message, const NetContext& net, const ProtocolTables* tables) {
-    if (!net.isLoginServer.load())
+std::string ProtocolItem::ParseItem(const IProtocol& message, const NetContext& net,
+                                    const ProtocolTables* tables) {
+    if (!net._isLoginServer.load())
         throw std::runtime_error("game mode: a login message can't be sent to the game server");
     static const ProtocolTables empty;
     ProtocolId = (tables ? *tables : empty).GetLoginServerIdByType(message);
@@ -45,8 +54,9 @@ ProtocolItem::ProtocolItem(const IProtocol& message, const NetContext& net, cons
     writer.WriteUInt16(static_cast<uint16_t>(total));
     writer.WriteUInt16(static_cast<uint16_t>(ProtocolId));
     writer.WriteBytes(body);
-    ProtocolItemBytes = writer.ToArray();
+    std::string bytes = writer.ToArray();
     writer.Close();
+    return bytes;
 }
 
 std::string ProtocolItem::ToString() const {

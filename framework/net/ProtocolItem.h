@@ -32,6 +32,12 @@ public:
     // "ProtocolId:{0}, _protocol:[{1}]", {1} the message's text or "nullProtocol".
     std::string ToString() const;
 
+    // The frame of the message in the current mode, its id taken from the registry into ProtocolId; the
+    // constructors keep it as ProtocolItemBytes. Throws as they do.
+    std::string ParseItem(const google::protobuf::Message& message, const NetContext& net,
+                          const ProtocolTables* tables);
+    std::string ParseItem(const IProtocol& message, const NetContext& net, const ProtocolTables* tables);
+
     uint32_t ProtocolId = 0;
     // The message: a google::protobuf::Message or an IProtocol; empty for an unknown id (and for outgoing
     // items, whose message stays with its sender).

@@ -38,7 +38,7 @@ ProtocolProxy::~ProtocolProxy() = default;
 void ProtocolProxy::Awake() {
     Engine::ClaimSingleton(instance, this, " more than one ProtocolProxy");
     m_net->SetLoginMode(false);
-    m_net->eNetStatus.store(ENetStatus::WIFI);
+    m_net->_eNetStatus.store(ENetStatus::WIFI);
 }
 
 void ProtocolProxy::OnDestroy() {
@@ -47,7 +47,7 @@ void ProtocolProxy::OnDestroy() {
 }
 
 bool ProtocolProxy::IsLoginServer() const {
-    return m_net->isLoginServer.load();
+    return m_net->_isLoginServer.load();
 }
 
 void ProtocolProxy::IsLoginServer(bool value) {
@@ -56,17 +56,17 @@ void ProtocolProxy::IsLoginServer(bool value) {
 }
 
 ENetStatus ProtocolProxy::NetStatus() const {
-    return m_net->eNetStatus.load();
+    return m_net->_eNetStatus.load();
 }
 
 void ProtocolProxy::NetStatus(ENetStatus value) {
-    m_net->eNetStatus.store(value);
+    m_net->_eNetStatus.store(value);
     DisConnect(false);
     Reconnect();
 }
 
 bool ProtocolProxy::GameServerErr() const {
-    return m_net->gameServerErr.load();
+    return m_net->_gameServerErr.load();
 }
 
 bool ProtocolProxy::Connected() const {
@@ -95,7 +95,7 @@ void ProtocolProxy::Connect(const std::string& host, int32_t port) {
         m_bytesAtWait = 0;
         m_lost = false;
         // The flag belongs to the connection it was set for.
-        m_net->gameServerErr.store(false);
+        m_net->_gameServerErr.store(false);
         socket->ConnThread(host, port);
         RestartCoroutine(CheckConnectedHandler(), kCheckConnectedHandler);
     } catch (const std::exception& e) {
@@ -161,13 +161,14 @@ Engine::Task ProtocolProxy::CheckConnectedHandler() {
     for (;;) {
         if (Connected()) {
             _reConnCount = 0;
-            m_net->gameServerErr.store(false);
+            m_net->_gameServerErr.store(false);
             RestartCoroutine(CheckConnStatus(), kCheckConnStatus);
             connectedHandler.Invoke(true);
             co_return;
         }
         // A connection that was lost before it was seen up (its first frame was broken) is not waited for.
-        if (!m_net->gameServerErr.load() && Engine::Time::realtimeSinceStartup() - start <= CONNECT_TIMEOUT) {
+        if (!m_net->_gameServerErr.load() &&
+            Engine::Time::realtimeSinceStartup() - start <= CONNECT_TIMEOUT) {
             co_await Engine::NextFrame();
             continue;
         }
@@ -184,7 +185,7 @@ Engine::Task ProtocolProxy::CheckConnStatus() {
         // The state before the flag: the receive thread sets the flag first, so a connection seen down
         // here shows whether the server closed it.
         const bool connected = Connected();
-        if (m_net->gameServerErr.load())
+        if (m_net->_gameServerErr.load())
             break;
         if (!connected) {
             if (++_reConnCount > MAX_RECONNECT)

@@ -18,7 +18,7 @@ void RecvStream::Parse(const void* data, size_t size, const NetContext& net, con
     const ProtocolTables& registry = tables ? *tables : empty;
     _recvStream.append(static_cast<const char*>(data), size);
 
-    const bool login = net.isLoginServer.load();
+    const bool login = net._isLoginServer.load();
     const int64_t lengthSize = login ? ProtocolConf::LOGIN_PACK_LEN : net.PACKGE_LEN.load();
     const int64_t headSize = login ? ProtocolConf::LOGIN_HEAD_LEN : net.PROTOCOL_HEAD_LENGTH.load();
     const int64_t idSize = headSize - lengthSize;

@@ -160,27 +160,27 @@ struct SocketThread::Core {
     std::shared_ptr<NetContext> net;
     std::shared_ptr<const ProtocolTables> tables;
 
-    std::atomic<int> fd{-1};
+    std::atomic<int> _socket{-1};
     std::atomic<bool> up{false};  // the socket reports itself connected
     std::atomic<bool> destroyed{false};
 
     mutable std::recursive_mutex recvLock;
-    std::unique_ptr<std::deque<ProtocolItem>> recvQueue = std::make_unique<std::deque<ProtocolItem>>();
+    std::unique_ptr<std::deque<ProtocolItem>> _recvQueue = std::make_unique<std::deque<ProtocolItem>>();
     std::atomic<size_t> recvCount{0};
     std::atomic<uint64_t> bytesReceived{0};
     std::atomic<uint64_t> frameBytesArriving{0};
 
     mutable std::mutex sendLock;
-    std::deque<std::shared_ptr<const ProtocolItem>> sendQueue;
-    ManualResetEvent waitSend;
+    std::deque<std::shared_ptr<const ProtocolItem>> _sendQueue;
+    ManualResetEvent _waitSend;
 
     // Receive thread only.
     RecvStream recvStream;
-    std::vector<char> recvBuff = std::vector<char>(kRecvBuffSize);
+    std::vector<char> _recvBuff = std::vector<char>(kRecvBuffSize);
 
     bool Connected() const {
-        return fd.load() >= 0 && up.load() && !destroyed.load() &&
-               net->eNetStatus.load() != ENetStatus::NO_NET;
+        return _socket.load() >= 0 && up.load() && !destroyed.load() &&
+               net->_eNetStatus.load() != ENetStatus::NO_NET;
     }
 };
 
@@ -196,18 +196,18 @@ SocketThread::~SocketThread() {
         _recvThread.join();
     if (_sendThread.joinable())
         _sendThread.join();
-    int fd = m_core->fd.exchange(-1);
+    int fd = m_core->_socket.exchange(-1);
     if (fd >= 0)
         ::close(fd);
 }
 
 void SocketThread::ConnThread(const std::string& host, int32_t port) {
     MDebug::Log("ConnThread start");
-    if (m_core->destroyed.load() || m_core->fd.load() >= 0)
+    if (m_core->destroyed.load() || m_core->_socket.load() >= 0)
         throw std::logic_error("a connection object connects once");
     Address address = Resolve(host, port);
     int fd = ConnectBlocking(address, m_connectTimeout);
-    m_core->fd.store(fd);
+    m_core->_socket.store(fd);
     m_core->up.store(true);
     _recvThread = std::thread(&SocketThread::RecvThread, m_core);
     _sendThread = std::thread(&SocketThread::SendThread, m_core);
@@ -230,10 +230,10 @@ void SocketThread::Enqueue(ProtocolItem item) {
     auto shared = std::make_shared<const ProtocolItem>(std::move(item));
     {
         std::lock_guard<std::mutex> lock(m_core->sendLock);
-        m_core->sendQueue.push_back(std::move(shared));
+        m_core->_sendQueue.push_back(std::move(shared));
     }
     MDebug::Log("add protocol");
-    m_core->waitSend.Set();
+    m_core->_waitSend.Set();
 }
 
 void SocketThread::DispatchReceived() {
@@ -241,9 +241,9 @@ void SocketThread::DispatchReceived() {
     if (core.recvCount.load(std::memory_order_acquire) == 0)
         return;
     std::lock_guard<std::recursive_mutex> lock(core.recvLock);
-    while (core.recvQueue && !core.recvQueue->empty()) {
-        ProtocolItem item = std::move(core.recvQueue->front());
-        core.recvQueue->pop_front();
+    while (core._recvQueue && !core._recvQueue->empty()) {
+        ProtocolItem item = std::move(core._recvQueue->front());
+        core._recvQueue->pop_front();
         core.recvCount.fetch_sub(1, std::memory_order_relaxed);
         if (Observers::INotifier* hub = Observers::Facade::Notifier())
             hub->SendNotification(CommandName(item.ProtocolId), std::move(item.Protocol));
@@ -255,24 +255,24 @@ void SocketThread::Destroy(bool dispose) {
     core.destroyed.store(true);
     {
         std::lock_guard<std::recursive_mutex> lock(core.recvLock);
-        if (core.recvQueue) {
-            core.recvQueue->clear();
-            core.recvQueue.reset();
+        if (core._recvQueue) {
+            core._recvQueue->clear();
+            core._recvQueue.reset();
             core.recvCount.store(0);
         }
     }
     if (dispose) {
         std::lock_guard<std::mutex> lock(core.sendLock);
-        core.sendQueue.clear();
+        core._sendQueue.clear();
     }
     core.up.store(false);
     // Shutting down (again) is harmless and wakes a read or write that is still blocked; the descriptor
     // itself is closed only once both threads are gone, so it can't be reused under them.
-    int fd = core.fd.load();
+    int fd = core._socket.load();
     if (fd >= 0)
         ::shutdown(fd, SHUT_RDWR);
     // The send thread waits for its event; wake it so that it sees the end.
-    core.waitSend.Set();
+    core._waitSend.Set();
 }
 
 uint64_t SocketThread::BytesReceived() const {
@@ -289,7 +289,7 @@ size_t SocketThread::QueuedReceived() const {
 
 size_t SocketThread::QueuedToSend() const {
     std::lock_guard<std::mutex> lock(m_core->sendLock);
-    return m_core->sendQueue.size();
+    return m_core->_sendQueue.size();
 }
 
 void SocketThread::RecvThread(std::shared_ptr<Core> core) {
@@ -303,12 +303,12 @@ void SocketThread::RecvThread(std::shared_ptr<Core> core) {
             MDebug::LogError(std::string("receive thread ends, the connection is lost: ") + e.what());
             // The flag before the state: whoever sees the connection down must also see why.
             if (!core->destroyed.load())
-                core->net->gameServerErr.store(true);
+                core->net->_gameServerErr.store(true);
             core->up.store(false);
-            const int fd = core->fd.load();
+            const int fd = core->_socket.load();
             if (fd >= 0)
                 ::shutdown(fd, SHUT_RDWR);
-            core->waitSend.Set();
+            core->_waitSend.Set();
             break;
         }
     }
@@ -317,7 +317,7 @@ void SocketThread::RecvThread(std::shared_ptr<Core> core) {
 bool SocketThread::ParseProcotol(Core& core) {
     ssize_t count;
     do {
-        count = ::recv(core.fd.load(), core.recvBuff.data(), core.recvBuff.size(), 0);
+        count = ::recv(core._socket.load(), core._recvBuff.data(), core._recvBuff.size(), 0);
     } while (count < 0 && errno == EINTR);
     const int error = errno;
     if (count <= 0) {
@@ -326,7 +326,7 @@ bool SocketThread::ParseProcotol(Core& core) {
         // close by the server would pass for a drop and be reconnected.
         const bool ours = core.destroyed.load();
         if (!ours)
-            core.net->gameServerErr.store(true);
+            core.net->_gameServerErr.store(true);
         core.up.store(false);
         if (!ours)
             MDebug::LogWarning(count == 0 ? std::string("server closed the connection")
@@ -342,14 +342,14 @@ bool SocketThread::ParseProcotol(Core& core) {
         if (items.empty())
             return;
         std::lock_guard<std::recursive_mutex> lock(core.recvLock);
-        if (core.recvQueue) {  // a connection destroyed meanwhile drops them
-            for (ProtocolItem& item : items) core.recvQueue->push_back(std::move(item));
+        if (core._recvQueue) {  // a connection destroyed meanwhile drops them
+            for (ProtocolItem& item : items) core._recvQueue->push_back(std::move(item));
             core.recvCount.fetch_add(items.size(), std::memory_order_release);
         }
         items.clear();
     };
     try {
-        core.recvStream.Parse(core.recvBuff.data(), static_cast<size_t>(count), *core.net, core.tables.get(),
+        core.recvStream.Parse(core._recvBuff.data(), static_cast<size_t>(count), *core.net, core.tables.get(),
                               [&items](ProtocolItem&& item) { items.push_back(std::move(item)); });
     } catch (...) {
         flush();  // the frames before a faulty one are still handed on
@@ -363,29 +363,29 @@ bool SocketThread::ParseProcotol(Core& core) {
 
 void SocketThread::SendThread(std::shared_ptr<Core> core) {
     while (core->Connected()) {
-        core->waitSend.WaitOne();
-        core->waitSend.Reset();
+        core->_waitSend.WaitOne();
+        core->_waitSend.Reset();
         if (!core->Connected())
             break;
         std::shared_ptr<const ProtocolItem> head;
         {
             std::lock_guard<std::mutex> lock(core->sendLock);
-            MDebug::Log(" send thread before while" + std::to_string(core->sendQueue.size()));
+            MDebug::Log(" send thread before while" + std::to_string(core->_sendQueue.size()));
         }
         for (;;) {
             // The head stays queued while it is written, and the lock is not held across the write, so a
             // stalled peer never blocks SendProtocol on the main thread.
             {
                 std::lock_guard<std::mutex> lock(core->sendLock);
-                if (core->sendQueue.empty())
+                if (core->_sendQueue.empty())
                     break;
-                head = core->sendQueue.front();
+                head = core->_sendQueue.front();
             }
             const std::string& bytes = head->ProtocolItemBytes;
             size_t written = 0;
             while (written < bytes.size()) {
-                ssize_t n =
-                    ::send(core->fd.load(), bytes.data() + written, bytes.size() - written, MSG_NOSIGNAL);
+                ssize_t n = ::send(core->_socket.load(), bytes.data() + written, bytes.size() - written,
+                                   MSG_NOSIGNAL);
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n <= 0) {
@@ -397,8 +397,8 @@ void SocketThread::SendThread(std::shared_ptr<Core> core) {
                 written += static_cast<size_t>(n);
             }
             std::lock_guard<std::mutex> lock(core->sendLock);
-            if (!core->sendQueue.empty() && core->sendQueue.front() == head)
-                core->sendQueue.pop_front();
+            if (!core->_sendQueue.empty() && core->_sendQueue.front() == head)
+                core->_sendQueue.pop_front();
         }
     }
 }

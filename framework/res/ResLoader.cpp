@@ -101,7 +101,7 @@ void ResLoader::LookUpRemoteEntry() {
 
 void ResLoader::CurrentProgress(float value) {
     LookUpRemoteEntry();
-    bool unzipping = m_unzip && m_unzip->started.load();
+    bool unzipping = m_unzip && m_unzip->_isStartUnzip.load();
     if (!unzipping) {
         if (value != _currentProgress) {
             _currentProgress = value;
@@ -348,7 +348,7 @@ void ResLoader::StartUnzip() {
     auto job = std::make_shared<Util::AsyncUnzipFile>(
         std::move(_bytes), unpackFolder,
         [state, subPath](int32_t) {
-            state->started.store(true);
+            state->_isStartUnzip.store(true);
             LogFile::Log("UnzipStart, subPath=" + subPath);
         },
         [state, local, subPath, manifestPath, archiveEntry = _remoteAssetInfo, unpacked, unpackFolder,
@@ -388,7 +388,7 @@ void ResLoader::StartUnzip() {
                 local->Set(subPath, archiveEntry);
             if (local)
                 ResUtil::SaveManifestLater(manifestPath, local);
-            state->finished.store(true);
+            state->m_isUnzipFinish.store(true);
             LogFile::Log("UnzipComplete, subPath=" + subPath + ", manifestSize=" + std::to_string(size));
         },
         std::nullopt,
@@ -408,7 +408,7 @@ void ResLoader::StartUnzip() {
             std::shared_ptr<AssetInfo> entry = remote ? remote->Find(key) : nullptr;
             unpacked->push_back({name, key, entry});
             if (entry)
-                state->unzipFileNum.fetch_add(1);
+                state->_unzipFileNum.fetch_add(1);
         },
         nullptr,
         [state, unpackFolder] {
@@ -434,15 +434,15 @@ void ResLoader::Update() {
         StartCoroutine(Attempts(true), "Attempts");
         return;
     }
-    int32_t done = m_unzip->unzipFileNum.load();
-    if (m_unzip->started.load() && done > _formerUnzipFileNum) {
+    int32_t done = m_unzip->_unzipFileNum.load();
+    if (m_unzip->_isStartUnzip.load() && done > _formerUnzipFileNum) {
         _formerUnzipFileNum = done;
         if (_totalZippedFileNum != 0)
             CurrentProgress(static_cast<float>(done) / static_cast<float>(_totalZippedFileNum));
         if (m_cancelled)
             return;
     }
-    if (m_unzip->finished.load()) {
+    if (m_unzip->m_isUnzipFinish.load()) {
         LogFile::Log("ResLoder.Update, toFinish, subPath=" + (_resObj ? _resObj->SubPath() : std::string()) +
                      ", totalNum=" + std::to_string(_totalZippedFileNum) +
                      ", unzippedNum=" + std::to_string(done));

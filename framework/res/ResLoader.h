@@ -70,10 +70,10 @@ protected:
 private:
     // Progress of an archive being unpacked, shared with the unpacking worker.
     struct UnzipState {
-        std::atomic<bool> started{false};
-        std::atomic<bool> finished{false};
+        std::atomic<bool> _isStartUnzip{false};
+        std::atomic<bool> m_isUnzipFinish{false};
         std::atomic<bool> failed{false};
-        std::atomic<int32_t> unzipFileNum{0};
+        std::atomic<int32_t> _unzipFileNum{0};
     };
 
     bool BeginAttempt();

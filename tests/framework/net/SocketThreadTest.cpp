@@ -129,16 +129,16 @@ TEST_F(Socket, RequestQueuedBeforeTheSendThreadStartsGoesOutWithItsFirstPass) {
 
 TEST_F(Socket, NoNetMeansNotConnected) {
     Connect();
-    net->eNetStatus = Zel::Net::ENetStatus::NO_NET;
+    net->_eNetStatus = Zel::Net::ENetStatus::NO_NET;
     EXPECT_FALSE(socket->Connected());
-    net->eNetStatus = Zel::Net::ENetStatus::MOBILE;
+    net->_eNetStatus = Zel::Net::ENetStatus::MOBILE;
     EXPECT_TRUE(socket->Connected());
 }
 
 TEST_F(Socket, ServerCloseSetsTheServerClosedFlag) {
     Connect();
     server.CloseConnections();
-    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return net->gameServerErr.load(); }));
+    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return net->_gameServerErr.load(); }));
     EXPECT_FALSE(socket->Connected());
 }
 
@@ -146,7 +146,7 @@ TEST_F(Socket, OwnDestroyIsNotTakenForAServerClose) {
     Connect();
     socket->Destroy(true);
     socket.reset();  // joins both threads
-    EXPECT_FALSE(net->gameServerErr.load());
+    EXPECT_FALSE(net->_gameServerErr.load());
 }
 
 TEST_F(Socket, BadLengthEndsReadingWithALogLine) {
@@ -162,7 +162,7 @@ TEST_F(Socket, BadLengthEndsReadingWithALogLine) {
     // Nothing more can be framed on this stream: the connection is lost, as if the server had closed it, and
     // the server sees it closed.
     EXPECT_FALSE(socket->Connected());
-    EXPECT_TRUE(net->gameServerErr.load());
+    EXPECT_TRUE(net->_gameServerErr.load());
     EXPECT_TRUE(logs.Contains("the connection is lost"));
 }
 

@@ -38,6 +38,9 @@ struct FrameworkHooks {
                                                                std::string_view separators)>
         parseNumbers;
 
+    // The voice messages' remote address as the game server gave it; empty before it did.
+    ZEL_HOOK static inline std::function<std::string()> chatAddUrl;
+
     static void ReloadGame() { Call(reloadGame); }
     static void Confirm(const std::string& title, const std::string& content, Action action) {
         if (confirm)
@@ -53,6 +56,7 @@ struct FrameworkHooks {
     }
     static void MarkReconnect() { Call(markReconnect); }
     static bool ShowVip() { return !showVip || showVip(); }
+    static std::string ChatAddUrl() { return chatAddUrl ? chatAddUrl() : std::string(); }
 
 private:
     static void Call(const Action& action) {

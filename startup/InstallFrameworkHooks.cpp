@@ -51,6 +51,9 @@ void InstallFrameworkHooks() {
     FrameworkHooks::showVip = [] {
         return !Game::GameProxy::instance || Game::GameProxy::instance->ShowVip();
     };
+    FrameworkHooks::chatAddUrl = [] {
+        return Game::GameProxy::instance ? Game::GameProxy::instance->ChatAddUrl() : std::string();
+    };
     FrameworkHooks::parseNumbers = [](std::string_view text, std::string_view separators) {
         return Game::CSVUtil::GetArrayByString(text, separators);
     };

@@ -13,6 +13,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/archive/SevenZipUtil.h"
 #include "framework/log/MDebug.h"
 #include "framework/res/ResConf.h"
@@ -158,6 +159,10 @@ std::string ResUtil::GetRemoteManifestPath() {
 
 std::string ResUtil::GetLocalChatPath() {
     return rootPath() + "/chat/";
+}
+
+std::string ResUtil::GetRemoteChatPath() {
+    return FrameworkHooks::ChatAddUrl();
 }
 
 std::string ResUtil::GetDirectoryByPath(std::string_view path) {

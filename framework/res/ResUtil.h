@@ -41,6 +41,8 @@ public:
     static std::string GetLocalManifestPath();
     static std::string GetRemoteManifestPath();
     static std::string GetLocalChatPath();
+    // The voice messages' remote address, as the player state holds it from the game server.
+    static std::string GetRemoteChatPath();
     static std::string GetDirectoryByPath(std::string_view path);
     static std::vector<std::string> RecursiveGetFiles(const std::string& path);
 

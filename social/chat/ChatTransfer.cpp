@@ -5,21 +5,16 @@
 #include "engine/SceneObject.h"
 #include "framework/http/HttpRequest.h"
 #include "framework/log/MDebug.h"
-#include "game/GameProxy.h"
+#include "framework/res/ResUtil.h"
 
 namespace Zel::Chat {
 
 using GameBase::MDebug;
 using GameBase::Http::HttpRequest;
+using GameBase::ResMgr::ResUtil;
 
 namespace {
 constexpr const char* TaskName = "ChatTransfer";
-
-// The voice file server's base address, as the game server named it.
-std::string RemoteChatPath() {
-    const Game::GameProxy* game = Game::GameProxy::Instance();
-    return game ? game->ChatAddUrl() : std::string();
-}
 }  // namespace
 
 void ChatTransfer::Load() {
@@ -88,13 +83,13 @@ std::shared_ptr<HttpRequest> ChatUpLoader::MakeRequest() const {
     fields.push_back({"name", obj._fileName, "", ""});
     fields.push_back(
         {"userfile", obj._postData.value_or(std::string()), obj._fileName, "application/octet-stream"});
-    return HttpRequest::PostForm(RemoteChatPath() + "upload", std::move(fields), TimeoutMs);
+    return HttpRequest::PostForm(ResUtil::GetRemoteChatPath() + "upload", std::move(fields), TimeoutMs);
 }
 
 std::shared_ptr<HttpRequest> ChatLoader::MakeRequest() const {
     std::vector<HttpRequest::FormField> fields;
     fields.push_back({"userfile", Obj()->_fileName, "", ""});
-    return HttpRequest::PostForm(RemoteChatPath() + "download", std::move(fields), TimeoutMs);
+    return HttpRequest::PostForm(ResUtil::GetRemoteChatPath() + "download", std::move(fields), TimeoutMs);
 }
 
 }  // namespace Zel::Chat

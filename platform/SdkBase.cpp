@@ -90,6 +90,8 @@ const Observers::Route<SdkBase> kRoutes[] = {
      &SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
     {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KEEP_LOGIN_NTF),
      &SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BIND_REWARDS_STATUS_NTF),
+     &SdkBase::LOBBY2CLIENT_BIND_REWARDS_STATUS_NTF_Handler},
 };
 }  // namespace
 
@@ -371,6 +373,15 @@ bool SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler(Observers::INotification* n) {
     if (!msg)
         return false;
     CallSdkLoginDays(msg->days());
+    return true;
+}
+
+bool SdkBase::LOBBY2CLIENT_BIND_REWARDS_STATUS_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<Protocol::Lobby2Client_BindRewardsStatus_Ntf>(n);
+    if (!msg)
+        return false;
+    isGotEmailReward = msg->got_email_rewards();
+    isGotAccountReward = msg->got_kestrow_rewards();
     return true;
 }
 

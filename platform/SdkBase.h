@@ -106,6 +106,8 @@ public:
     // The game server's notices this bridge reports on.
     bool LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler(Observers::INotification* n);
+    // Whether the rewards for binding the e-mail and the platform account were already taken.
+    bool LOBBY2CLIENT_BIND_REWARDS_STATUS_NTF_Handler(Observers::INotification* n);
 
 protected:
     void Awake() override;

@@ -105,6 +105,26 @@ TEST_F(Sdk, LoginDataCompleteAndLoginDaysAreReported) {
     EXPECT_EQ(calls[1], (std::vector<std::string>{"Default", "LoginDays", R"({"days":9})"}));
 }
 
+TEST_F(Sdk, TheServersBindRewardStateSaysWhichRewardsWereTaken) {
+    auto* hub = Observers::Facade::Notifier();
+    struct Case {
+        bool email, account;
+    } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const Case& c : cases) {
+        auto ntf = std::make_shared<Zel::Protocol::Lobby2Client_BindRewardsStatus_Ntf>();
+        ntf->set_got_email_rewards(c.email);
+        ntf->set_got_kestrow_rewards(c.account);
+        hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BIND_REWARDS_STATUS_NTF),
+                              Observers::NotificationBody(ntf));
+        EXPECT_EQ(sdk.isGotEmailReward, c.email) << c.email << c.account;
+        EXPECT_EQ(sdk.isGotAccountReward, c.account) << c.email << c.account;
+    }
+    // A notice without its body changes nothing.
+    sdk.isGotEmailReward = true;
+    hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BIND_REWARDS_STATUS_NTF));
+    EXPECT_TRUE(sdk.isGotEmailReward);
+}
+
 TEST_F(Sdk, TheEditionMessageAppliesTheNumberAndTheLanguagesOfItsRow) {
     world.Edition(7);
     world.Step();

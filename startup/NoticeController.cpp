@@ -3,10 +3,14 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/RouteTable.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
+#include "game/GameResData.h"
 #include "startup/NoticeProxy.h"
 #include "startup/SettingView.h"
+#include "ui/Alert.h"
 
 namespace Zel::Login {
 
@@ -18,6 +22,8 @@ const Observers::Route<NoticeController> kRoutes[] = {
      &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
     {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF),
      &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNOTICEITEM_RET),
+     &NoticeController::LOBBY2CLIENT_GETNOTICEITEM_RET_Handler},
 };
 }  // namespace
 
@@ -58,6 +64,27 @@ bool NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler(Observers::INotific
         return false;
     if (SettingView::ChatNoticeOn())
         noticeTaskHandler.Invoke(*msg);
+    return true;
+}
+
+bool NoticeController::LOBBY2CLIENT_GETNOTICEITEM_RET_Handler(Observers::INotification* n) {
+    auto msg = n ? n->Body().As<Protocol::LOBBY2CLIENT_GetNoticeItem_Ret>() : nullptr;
+    if (!msg)
+        return false;
+    if (msg->ret() != 0) {
+        UI::Alert::FlyWordErr(GameBase::Language::Language::GetLanguageById(msg->ret()));
+        return true;
+    }
+    std::vector<Game::GameResData> rewards;
+    for (const Protocol::ClientSource& source : msg->sources()) rewards.emplace_back(source);
+    if (rewards.empty())
+        return true;
+    Game::GameController* game = Game::GameController::Instance();
+    if (!game || game->awardListHandler.Empty()) {
+        GameBase::MDebug::LogWarning("the gift of a notice came without a reward pop-up to show it");
+        return true;
+    }
+    game->awardListHandler.Invoke(rewards);
     return true;
 }
 

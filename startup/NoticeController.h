@@ -32,6 +32,8 @@ public:
 
     bool LOBBY2CLIENT_NOTICE_NTF_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler(Observers::INotification* n);
+    // The gift of a notice: its rewards go to the reward pop-up; a refusal flies its word.
+    bool LOBBY2CLIENT_GETNOTICEITEM_RET_Handler(Observers::INotification* n);
 
 protected:
     void Awake() override;

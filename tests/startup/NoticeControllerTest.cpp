@@ -3,8 +3,10 @@
 #include "framework/hub/Facade.h"
 #include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/GameResData.h"
 #include "startup/NoticeController.h"
 #include "startup/NoticeProxy.h"
 #include "startup/SettingView.h"
@@ -65,6 +67,43 @@ TEST_F(Notices, TaskNoticesReachTheChatOnlyWithTheSettingOn) {
         Observers::NotificationBody(msg));
     EXPECT_EQ(heard, 1);
     NoticeController::Instance()->noticeTaskHandler.Remove(this);
+}
+
+TEST_F(Notices, ANoticesGiftGoesToTheRewardPopUpAndARefusalFliesItsWord) {
+    auto* game = Zel::Game::GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    std::vector<std::vector<Zel::Game::GameResData>> shown;
+    game->awardListHandler.Add(this,
+                               [&](const std::vector<Zel::Game::GameResData>& r) { shown.push_back(r); });
+    auto publish = [](uint32_t ret, std::vector<std::pair<uint32_t, uint32_t>> items) {
+        auto msg = std::make_shared<Zel::Protocol::LOBBY2CLIENT_GetNoticeItem_Ret>();
+        msg->set_ret(ret);
+        for (auto [id, count] : items) {
+            Zel::Protocol::ClientSource* source = msg->add_sources();
+            source->set_sourcetype(Zel::Protocol::SourceType_Item);
+            source->set_sourceid(id);
+            source->set_sourcenum(count);
+        }
+        Observers::Facade::Notifier()->SendNotification(
+            Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNOTICEITEM_RET),
+            Observers::NotificationBody(msg));
+    };
+    publish(0, {{125000060, 3}, {125000061, 1}});
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].size(), 2u);
+    EXPECT_EQ(shown[0][0].subId, 125000060u);
+    EXPECT_EQ(shown[0][0].count, 3u);
+    EXPECT_EQ(shown[0][1].subId, 125000061u);
+    EXPECT_TRUE(world.FlyTexts().empty());
+    // Taken already: the word of the code flies and nothing is shown.
+    publish(10230003, {{125000060, 3}});
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{world.Word(10230003)}));
+    // Without a body nothing happens.
+    Observers::Facade::Notifier()->SendNotification(
+        Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNOTICEITEM_RET));
+    EXPECT_EQ(shown.size(), 1u);
+    game->awardListHandler.Remove(this);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "economy/recharge/RechargeShopController.h"
 
+#include "economy/recharge/ChargeRewardView.h"
 #include "economy/recharge/RechargeShopProxy.h"
 #include "economy/recharge/RechargeShopView.h"
 #include "framework/hub/INotification.h"
@@ -44,6 +45,7 @@ const std::vector<RechargeShopController::Route>& RechargeShopController::Routes
         {Net::CommandName(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET), &C::LOBBY2CLIENT_ShopBuyGoods_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_FIRSTCHARGECHOOSE_RET),
          &C::LOBBY2CLIENT_FirstChargeChoose_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_WATCH_AD_RET), &C::LOBBY2CLIENT_WatchAd_Ret_Handler},
     };
     return routes;
 }
@@ -173,6 +175,26 @@ bool RechargeShopController::LOBBY2CLIENT_FirstChargeChoose_Ret_Handler(Observer
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open(RECHARGE_SHOP_VIEW);
+    return true;
+}
+
+bool RechargeShopController::LOBBY2CLIENT_WatchAd_Ret_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::Lobby2Client_WatchAd_Ret>(n);
+    if (!msg)
+        return false;
+    if (msg->ret() != 0) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
+        return true;
+    }
+    std::vector<Game::GameResData> rewards;
+    for (const P::ClientSource& source : msg->sources()) rewards.emplace_back(source);
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* view = ui ? ui->Open<View::ChargeRewardView>(View::ChargeRewardView::PATH) : nullptr;
+    if (!view) {
+        MDebug::LogWarning("the advert's reward came but its pop-up did not open");
+        return true;
+    }
+    view->SetInfo(rewards, WordAdRewardTitle);
     return true;
 }
 

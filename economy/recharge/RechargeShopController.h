@@ -28,6 +28,9 @@ class RechargeShopController final : public Engine::Component {
 public:
     static constexpr const char* RECHARGE_SHOP_VIEW = "ui/recharge_shop/recharge_shop_view";
 
+    // The granted-rewards pop-up's title over an advert's reward.
+    static constexpr uint32_t WordAdRewardTitle = 10310002;
+
     static thread_local RechargeShopController* instance;
     static RechargeShopController* Instance() { return instance; }
 
@@ -38,6 +41,8 @@ public:
 
     bool LOBBY2CLIENT_ShopBuyGoods_Ret_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_FirstChargeChoose_Ret_Handler(Observers::INotification* n);
+    // The reward of a video advert watched to its end, shown in the granted-rewards pop-up.
+    bool LOBBY2CLIENT_WatchAd_Ret_Handler(Observers::INotification* n);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 // activity flag and the buy results.
 #include <gtest/gtest.h>
 
+#include "economy/recharge/ChargeRewardView.h"
 #include "engine/device/BridgeHost.h"
 #include "items/rewards/GetAwardView.h"
 #include "tests/economy/recharge/RechargeWorld.h"
@@ -306,6 +307,34 @@ TEST(RechargeShopController, TheCampChoiceIsSentOnlyOnceAndARefusalOpensNothing)
     world.Deliver(P::LOBBY2CLIENT_FIRSTCHARGECHOOSE_RET, refused);
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610026)}));
     EXPECT_FALSE(world.ui->IsOpen(RechargeShopController::RECHARGE_SHOP_VIEW));
+}
+
+TEST(RechargeShopController, AnAdvertWatchedToItsEndAsksForItsRewardAndShowsItInTheRewardPopUp) {
+    using Zel::Recharge::View::ChargeRewardView;
+    RechargeWorld world;
+    Zel::Game::GameController::Instance()->WatchVideoADComplete();
+    EXPECT_EQ(world.Sent<P::Client2Lobby_WatchAd_Req>().size(), 1u);
+
+    P::Lobby2Client_WatchAd_Ret refused;
+    refused.set_ret(10610026);
+    world.Deliver(P::LOBBY2CLIENT_WATCH_AD_RET, refused);
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610026)}));
+    EXPECT_FALSE(world.ui->IsOpen(ChargeRewardView::PATH));
+
+    P::Lobby2Client_WatchAd_Ret granted;
+    granted.set_ret(0);
+    for (uint32_t id : {103u, 104u}) {
+        P::ClientSource* source = granted.add_sources();
+        source->set_sourcetype(1);
+        source->set_sourceid(id);
+        source->set_sourcenum(50);
+    }
+    world.Deliver(P::LOBBY2CLIENT_WATCH_AD_RET, granted);
+    world.Step(1.0 / 30, 2);
+    ASSERT_TRUE(world.ui->IsOpen(ChargeRewardView::PATH));
+    EXPECT_EQ(world.Text(ChargeRewardView::PATH, "core/title"),
+              RechargeWorld::Word(RechargeShopController::WordAdRewardTitle));
+    EXPECT_EQ(world.In(ChargeRewardView::PATH, "core/grid")->children().size(), 2u);
 }
 
 TEST(RechargeShopController, LoginAndNewDayFillTheCounters) {

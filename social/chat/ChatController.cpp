@@ -20,6 +20,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "home/mainui/MainUIView.h"
+#include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/social.pb.h"
 #include "social/chat/ChatView.h"
@@ -45,6 +46,7 @@ const Observers::Route<ChatController> kRoutes[] = {
     {Net::CommandName(P::LOBBY2CLIENT_CHAT_RECORD_NTF),
      &ChatController::LOBBY2CLIENT_CHAT_RECORD_NTF_Handler},
     {Net::CommandName(P::LOBBY2CLIENT_CHAT_INFO_NTF), &ChatController::LOBBY2CLIENT_CHAT_INFO_NTF_Handler},
+    {Net::CommandName(P::LOBBY2CLIENT_GM_CMD), &ChatController::LOBBY2CLIENT_GM_CMD_Handler},
     {MainUI::MainUIView::PrefabPath, &ChatController::MainScreenOpened},
 };
 constexpr const char* StripName = "chatStrip";
@@ -129,6 +131,16 @@ void ChatController::C2SSendChat(uint32_t type, const std::string& text, uint64_
     else
         proxy->UiRecoverTime(data.chatSpaceTime);
     proxy->SendChatInfo();
+}
+
+bool ChatController::LOBBY2CLIENT_GM_CMD_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::Lobby2CLIENT_GmCmd>(n);
+    if (!msg)
+        return false;
+    MDebug::Log("gm command answered " + std::to_string(msg->ret()) + ": " + msg->cmdstr());
+    if (msg->ret() == 0 && msg->cmdstr() == ConsoleSuccess)
+        MDebug::enableLog = true;
+    return true;
 }
 
 bool ChatController::CheckSendChat(uint32_t type, const std::string& text, int32_t chatKind) {

@@ -25,6 +25,7 @@ public:
     static constexpr uint32_t WordNoGuild = 10161013;
     static constexpr uint32_t WordCooldown = 10161012;
     static constexpr size_t MaxTextUnits = 80;
+    static constexpr const char* ConsoleSuccess = "Cmd:console Success!";
 
     static thread_local ChatController* instance;
     static ChatController* Instance() { return instance; }
@@ -38,6 +39,8 @@ public:
 
     bool LOBBY2CLIENT_CHAT_RECORD_NTF_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_CHAT_INFO_NTF_Handler(Observers::INotification* n);
+    // The answer to a "gm " command: the server's console command switches the client's log on.
+    bool LOBBY2CLIENT_GM_CMD_Handler(Observers::INotification* n);
     // The main screen opened: its chat strip joins it.
     bool MainScreenOpened(Observers::INotification* n);
 

@@ -2,7 +2,9 @@
 // lines; opening a sender's card.
 #include <gtest/gtest.h>
 
+#include "framework/log/MDebug.h"
 #include "protocol/proto/arena.pb.h"
+#include "protocol/proto/login.pb.h"
 #include "tests/social/chat/ChatWorld.h"
 
 namespace {
@@ -123,6 +125,29 @@ TEST(ChatController, AnyGmTextIsAServerCommandWithoutChecksAndTheServerJudgesThe
         EXPECT_EQ(world.Sent<P::CLIENT2Lobby_GmCmd>().size(), 1u);
         EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ChatInfo>().empty());
     }
+}
+
+TEST(ChatController, OnlyTheServersConsoleSuccessSwitchesTheLogOn) {
+    ChatWorld world;
+    struct Case {
+        uint32_t ret;
+        std::string text;
+        bool on;
+    } cases[] = {
+        {0, ChatController::ConsoleSuccess, true},
+        {0, "Cmd:additem Success!", false},
+        {10040001, ChatController::ConsoleSuccess, false},
+        {0, "", false},
+    };
+    for (const Case& c : cases) {
+        GameBase::MDebug::enableLog = false;
+        P::Lobby2CLIENT_GmCmd answer;
+        answer.set_ret(c.ret);
+        answer.set_cmdstr(c.text);
+        world.Deliver(P::LOBBY2CLIENT_GM_CMD, answer);
+        EXPECT_EQ(GameBase::MDebug::enableLog.load(), c.on) << c.ret << " " << c.text;
+    }
+    GameBase::MDebug::enableLog = true;
 }
 
 TEST(ChatController, WithNoFreeMessageLeftASendLeavesTheCountAtZero) {

@@ -5,6 +5,7 @@
 #include "engine/ui/UITexture.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 constexpr float PrizePixels = 50;
@@ -29,8 +30,8 @@ void GoldEggTemplate::Look(bool whole) {
     m_whole = whole;
     if (auto* collider = gameObject()->GetComponent<Engine::UIBoxCollider>())
         collider->enabled(whole);
-    if (m_GoldenEggSprite)
-        m_GoldenEggSprite->mainTexture(whole ? WholeTexture : CrashTexture);
+    // Through the language-aware loader, like the window's other pictures.
+    Zel::UI::UIUtil::SetLanguageTexture(m_GoldenEggSprite.get(), whole ? WholeTexture : CrashTexture);
 }
 
 void GoldEggTemplate::setGoldenEggData(const Zel::Game::GameResData* res) {

@@ -12,12 +12,12 @@ namespace Zel::SevenDayRanking::Model {
 
 namespace {
 using Row = std::shared_ptr<const SevenDayRankingData>;
-Game::ConfigTable<SevenDayRankingData, uint32_t>& Table() {
+Game::ConfigTable<SevenDayRankingData, uint32_t>& mDic() {
     static thread_local Game::ConfigTable<SevenDayRankingData, uint32_t> table(SevenDayRankingData::PATH,
                                                                                SevenDayRankingData::KEY);
     return table;
 }
-std::optional<std::map<uint32_t, std::vector<Row>>>& ByTimes() {
+std::optional<std::map<uint32_t, std::vector<Row>>>& mDicByTimes() {
     static thread_local std::optional<std::map<uint32_t, std::vector<Row>>> byTimes;
     return byTimes;
 }
@@ -76,30 +76,30 @@ uint32_t SevenDayRankingData::RangeOf(int32_t tier) const {
 }
 
 void SevenDayRankingData::LoadData() {
-    if (ByTimes() && Table().Loaded())
+    if (mDicByTimes() && mDic().Loaded())
         return;
-    auto& byTimes = ByTimes();
+    auto& byTimes = mDicByTimes();
     byTimes.emplace();
     Game::ConfigCacheRegistry::Register(&byTimes, std::string(PATH) + " by merge count",
-                                        [] { ByTimes().reset(); });
-    for (const auto& [id, row] : Table().All()) (*byTimes)[row->serverMergeTimes].push_back(row);
+                                        [] { mDicByTimes().reset(); });
+    for (const auto& [id, row] : mDic().All()) (*byTimes)[row->serverMergeTimes].push_back(row);
 }
 
 std::shared_ptr<const SevenDayRankingData> SevenDayRankingData::GetDataById(uint32_t id) {
     LoadData();
-    return Table().Get(id);
+    return mDic().Get(id);
 }
 
 const std::vector<std::shared_ptr<const SevenDayRankingData>>* SevenDayRankingData::GetDatasByMergeTimes(
     uint32_t times) {
     LoadData();
-    auto it = ByTimes()->find(times);
-    return it == ByTimes()->end() ? nullptr : &it->second;
+    auto it = mDicByTimes()->find(times);
+    return it == mDicByTimes()->end() ? nullptr : &it->second;
 }
 
 void SevenDayRankingData::Clear() {
-    ByTimes().reset();
-    Table().Clear();
+    mDicByTimes().reset();
+    mDic().Clear();
 }
 
 }  // namespace Zel::SevenDayRanking::Model

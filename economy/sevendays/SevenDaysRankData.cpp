@@ -5,7 +5,7 @@
 namespace Zel::SevendaysAward::Model {
 
 namespace {
-Game::ConfigTable<SevenDaysRankData, uint32_t>& Table() {
+Game::ConfigTable<SevenDaysRankData, uint32_t>& _sevendaysRankDataDic() {
     static thread_local Game::ConfigTable<SevenDaysRankData, uint32_t> table(SevenDaysRankData::PATH,
                                                                              SevenDaysRankData::KEY);
     return table;
@@ -29,15 +29,15 @@ const Game::CSVBindings<SevenDaysRankData>& SevenDaysRankData::Bindings() {
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const SevenDaysRankData>>&
 SevenDaysRankData::GetSevendaysRankDataDic() {
-    return Table().All();
+    return _sevendaysRankDataDic().All();
 }
 
 std::shared_ptr<const SevenDaysRankData> SevenDaysRankData::GetSevendaysAwardData(uint32_t sevendaysID) {
-    return Table().Get(sevendaysID);
+    return _sevendaysRankDataDic().Get(sevendaysID);
 }
 
 void SevenDaysRankData::Clear() {
-    Table().Clear();
+    _sevendaysRankDataDic().Clear();
 }
 
 }  // namespace Zel::SevendaysAward::Model

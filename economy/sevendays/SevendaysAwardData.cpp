@@ -7,7 +7,7 @@
 namespace Zel::SevendaysAward::Model {
 
 namespace {
-Game::ConfigTable<SevendaysAwardData, uint32_t>& Table() {
+Game::ConfigTable<SevendaysAwardData, uint32_t>& _sevendaysAwardDataDic() {
     static thread_local Game::ConfigTable<SevendaysAwardData, uint32_t> table(SevendaysAwardData::PATH,
                                                                               SevendaysAwardData::KEY);
     return table;
@@ -61,16 +61,16 @@ bool SevendaysAwardData::VisibleToVip(uint32_t vipLevel) const {
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const SevendaysAwardData>>&
 SevendaysAwardData::GetSevendaysAwardDataDic() {
-    return Table().All();
+    return _sevendaysAwardDataDic().All();
 }
 
 std::shared_ptr<const SevendaysAwardData> SevendaysAwardData::GetSevendaysAwardData(uint32_t sevendaysID) {
-    return Table().Get(sevendaysID);
+    return _sevendaysAwardDataDic().Get(sevendaysID);
 }
 
 std::vector<std::shared_ptr<const SevendaysAwardData>> SevendaysAwardData::GetAllSevendaysAward() {
     std::vector<std::shared_ptr<const SevendaysAwardData>> out;
-    for (const auto& [id, row] : Table().All()) out.push_back(row);
+    for (const auto& [id, row] : _sevendaysAwardDataDic().All()) out.push_back(row);
     return out;
 }
 
@@ -79,14 +79,14 @@ std::vector<std::shared_ptr<const SevendaysAwardData>> SevendaysAwardData::GetSe
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t vip = game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
     std::vector<std::shared_ptr<const SevendaysAwardData>> out;
-    for (const auto& [id, row] : Table().All())
+    for (const auto& [id, row] : _sevendaysAwardDataDic().All())
         if (row->tabId == tabId && static_cast<int64_t>(row->SingleID) == typeId && row->VisibleToVip(vip))
             out.push_back(row);
     return out;
 }
 
 void SevendaysAwardData::Clear() {
-    Table().Clear();
+    _sevendaysAwardDataDic().Clear();
 }
 
 }  // namespace Zel::SevendaysAward::Model

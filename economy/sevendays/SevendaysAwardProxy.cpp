@@ -97,18 +97,18 @@ bool SevendaysAwardProxy::IsClosed(SevenDayType type) const {
 // --- goal states
 
 void SevendaysAwardProxy::InitSevendaysData() {
-    m_elements.emplace();
+    _sevendaysElementDic.emplace();
     for (const auto& [id, row] : SevendaysAwardData::GetSevendaysAwardDataDic())
-        m_elements->emplace(id, SevendaysElement{id, 0, 0});
+        _sevendaysElementDic->emplace(id, SevendaysElement{id, 0, 0});
 }
 
 void SevendaysAwardProxy::InitSevendaysData(
     const google::protobuf::RepeatedPtrField<Protocol::ClientSevenDayElement>& list) {
-    if (!m_elements)
+    if (!_sevendaysElementDic)
         InitSevendaysData();
     for (const Protocol::ClientSevenDayElement& e : list) {
-        auto it = m_elements->find(e.index());
-        if (it == m_elements->end())
+        auto it = _sevendaysElementDic->find(e.index());
+        if (it == _sevendaysElementDic->end())
             continue;
         it.value().status = e.status();
         it.value().step = e.step();
@@ -117,11 +117,11 @@ void SevendaysAwardProxy::InitSevendaysData(
 
 void SevendaysAwardProxy::SetSevendaysData(
     const google::protobuf::RepeatedPtrField<Protocol::ClientSevenDayElement>& list) {
-    if (!m_elements)
+    if (!_sevendaysElementDic)
         InitSevendaysData();
     for (const Protocol::ClientSevenDayElement& e : list) {
-        auto it = m_elements->find(e.index());
-        if (it == m_elements->end()) {
+        auto it = _sevendaysElementDic->find(e.index());
+        if (it == _sevendaysElementDic->end()) {
             MDebug::Log("seven-day goal " + std::to_string(e.index()) + " names no row; skipped");
             continue;
         }
@@ -133,17 +133,17 @@ void SevendaysAwardProxy::SetSevendaysData(
 }
 
 SevendaysElement* SevendaysAwardProxy::GetSevendaysDataById(uint32_t id) {
-    if (!m_elements)
+    if (!_sevendaysElementDic)
         InitSevendaysData();
-    auto it = m_elements->find(id);
-    return it == m_elements->end() ? nullptr : &it.value();
+    auto it = _sevendaysElementDic->find(id);
+    return it == _sevendaysElementDic->end() ? nullptr : &it.value();
 }
 
 std::vector<SevendaysElement> SevendaysAwardProxy::GetAllSevendaysData() {
-    if (!m_elements)
+    if (!_sevendaysElementDic)
         InitSevendaysData();
     std::vector<SevendaysElement> out;
-    for (const auto& [id, e] : *m_elements) out.push_back(e);
+    for (const auto& [id, e] : *_sevendaysElementDic) out.push_back(e);
     return out;
 }
 
@@ -199,29 +199,29 @@ const HalfSaleElement* SevendaysAwardProxy::GetHalfSaleElementById(uint32_t achi
 
 void SevendaysAwardProxy::SetSevenDaysRankData(
     const google::protobuf::RepeatedPtrField<Protocol::ClientSevenDayRank>& rankList) {
-    m_rank.clear();
-    m_timeRemaining.clear();
+    _sevendaysRankElementDic.clear();
+    _timeRemainingDic.clear();
     for (const Protocol::ClientSevenDayRank& day : rankList) {
         std::vector<SevenDayRankElement> rows;
         for (const Protocol::ClientSevenDayRankEle& e : day.item())
             rows.push_back({e.rank(), e.charid(), e.name(), e.value(), e.photo(), e.level()});
         // A day sent twice keeps its last entry.
-        m_rank[day.day()] = std::move(rows);
-        m_timeRemaining[day.day()] = day.seconds();
-        m_getRankServerTime = Now();
+        _sevendaysRankElementDic[day.day()] = std::move(rows);
+        _timeRemainingDic[day.day()] = day.seconds();
+        _getRankServerTime = Now();
     }
     sevenDayRankUpdate.Invoke();
 }
 
 const std::vector<SevenDayRankElement>* SevendaysAwardProxy::GetSevenDayRankDataByDay(uint32_t day) const {
-    auto it = m_rank.find(day);
-    return it == m_rank.end() ? nullptr : &it->second;
+    auto it = _sevendaysRankElementDic.find(day);
+    return it == _sevendaysRankElementDic.end() ? nullptr : &it->second;
 }
 
 int64_t SevendaysAwardProxy::GetRankTimerByDay(uint32_t curDay) const {
-    auto it = m_timeRemaining.find(curDay);
-    const int64_t stored = it == m_timeRemaining.end() ? 0 : it->second;
-    return stored - (Now() - m_getRankServerTime);
+    auto it = _timeRemainingDic.find(curDay);
+    const int64_t stored = it == _timeRemainingDic.end() ? 0 : it->second;
+    return stored - (Now() - _getRankServerTime);
 }
 
 std::string SevendaysAwardProxy::GetRankTimerStrByDay(uint32_t curDay) const {
@@ -236,12 +236,12 @@ std::string SevendaysAwardProxy::GetRankTimerStrByDay(uint32_t curDay) const {
 // --- timing
 
 void SevendaysAwardProxy::OpenServerTime(int64_t time) {
-    m_systemTimeMark = Now();
-    m_systemTimeTicks = time;
+    _systemTimeMark = Now();
+    _systemTimeTicks = time;
     unactivedSevenday.fill(false);
     closeSevenday.fill(false);
     // The creation time is known now: a new login lists the personal windows afresh.
-    m_result.reset();
+    result.reset();
     openSevenDay = GetIndividualityList();
     m_timing = true;
     RestartCoroutine(StartSevenDayTimer(), "SevenDayTimer");
@@ -267,15 +267,15 @@ void SevendaysAwardProxy::DailyRefresh() {
 
 const std::vector<int32_t>& SevendaysAwardProxy::GetIndividualityList() {
     static const std::vector<int32_t> none;
-    if (m_result)
-        return *m_result;
+    if (result)
+        return *result;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (!game || !game->playerInfo())
         return none;  // not kept: the character's creation time is not known yet
-    m_timeList.clear();
-    m_dayList.clear();
-    m_idList.clear();
-    m_result.emplace();
+    timeList.clear();
+    dayList.clear();
+    idList.clear();
+    result.emplace();
     const Game::GameData& settings = Game::GameData::GetGameData();
     const int64_t age = Now() - Creation();
     int32_t position = 0;
@@ -286,13 +286,13 @@ const std::vector<int32_t>& SevendaysAwardProxy::GetIndividualityList() {
         if (range.size() < 2)
             continue;
         if (range[0] < age && age <= range[1]) {
-            m_result->push_back(key);
-            m_dayList.push_back(key);
-            m_timeList.push_back({range[0], range[1]});
-            m_idList.push_back(i);
+            result->push_back(key);
+            dayList.push_back(key);
+            timeList.push_back({range[0], range[1]});
+            idList.push_back(i);
         }
     }
-    return *m_result;
+    return *result;
 }
 
 int32_t SevendaysAwardProxy::GetTypeId(SevenDayType viewType) const {
@@ -300,21 +300,21 @@ int32_t SevendaysAwardProxy::GetTypeId(SevenDayType viewType) const {
         return 0;
     const size_t k = static_cast<size_t>(Kind(viewType));
     // A personal kind without an open window files no rows.
-    return k <= m_dayList.size() ? m_dayList[k - 1] : -1;
+    return k <= dayList.size() ? dayList[k - 1] : -1;
 }
 
 int32_t SevendaysAwardProxy::GetCurIndex(SevenDayType viewType) const {
     if (!View::IsIndividuality(viewType))
         return 0;
     const size_t k = static_cast<size_t>(Kind(viewType));
-    return k <= m_idList.size() ? m_idList[k - 1] + 1 : 0;
+    return k <= idList.size() ? idList[k - 1] + 1 : 0;
 }
 
 uint32_t SevendaysAwardProxy::GetLabelWordsIdByIndex(int32_t id) const {
-    if (id < 0 || static_cast<size_t>(id) >= m_idList.size())
+    if (id < 0 || static_cast<size_t>(id) >= idList.size())
         return 0;
     const auto& words = Game::GameData::GetGameData().SevenDayWordsByItem;
-    const size_t i = static_cast<size_t>(m_idList[static_cast<size_t>(id)]);
+    const size_t i = static_cast<size_t>(idList[static_cast<size_t>(id)]);
     return i < words.size() ? words[i] : 0;
 }
 
@@ -322,21 +322,21 @@ uint32_t SevendaysAwardProxy::GetPreviewWordsIdByIndex(SevenDayType viewType) co
     if (!View::IsIndividuality(viewType))
         return WordServerSaleBase;
     const size_t k = static_cast<size_t>(Kind(viewType));
-    if (k > m_idList.size())
+    if (k > idList.size())
         return 0;
     const auto& words = Game::GameData::GetGameData().SevenDaySaleWordsByItem;
-    const size_t i = static_cast<size_t>(m_idList[k - 1]);
+    const size_t i = static_cast<size_t>(idList[k - 1]);
     return i < words.size() ? words[i] : 0;
 }
 
 int64_t SevendaysAwardProxy::GetOpenServerTime(SevenDayType viewType) const {
     if (View::IsIndividuality(viewType)) {
         const size_t k = static_cast<size_t>(Kind(viewType));
-        if (k > m_timeList.size())
+        if (k > timeList.size())
             return 0;
-        return Now() - Creation() - m_timeList[k - 1].start;
+        return Now() - Creation() - timeList[k - 1].start;
     }
-    return m_systemTimeTicks + Now() - m_systemTimeMark;
+    return _systemTimeTicks + Now() - _systemTimeMark;
 }
 
 uint32_t SevendaysAwardProxy::GetCurrentDay(SevenDayType viewType) const {
@@ -355,8 +355,8 @@ uint32_t SevendaysAwardProxy::GetRewardTime(SevenDayType viewType) const {
         return settings.sevenDayActiveOpenTime;
     if (View::IsIndividuality(viewType)) {
         const size_t k = static_cast<size_t>(Kind(viewType));
-        if (k <= m_timeList.size())
-            return static_cast<uint32_t>(m_timeList[k - 1].end - m_timeList[k - 1].start);
+        if (k <= timeList.size())
+            return static_cast<uint32_t>(timeList[k - 1].end - timeList[k - 1].start);
     }
     return settings.sevenDayActiveTime;
 }
@@ -390,7 +390,7 @@ void SevendaysAwardProxy::UpdateStatus(SevenDayType viewType) {
 bool SevendaysAwardProxy::IsEndBySevendaysAwardData(SevenDayType viewType,
                                                     const SevendaysAwardData& awardData) const {
     if (viewType == SevenDayType::Server)
-        return m_systemTimeTicks + Now() - m_systemTimeMark >= static_cast<int64_t>(awardData.overTime);
+        return _systemTimeTicks + Now() - _systemTimeMark >= static_cast<int64_t>(awardData.overTime);
     if (View::IsIndividuality(viewType))
         return Now() >= Creation() + static_cast<int64_t>(awardData.overTime);
     return false;
@@ -398,7 +398,7 @@ bool SevendaysAwardProxy::IsEndBySevendaysAwardData(SevenDayType viewType,
 
 uint8_t SevendaysAwardProxy::GetTipsTagsByDayId(uint32_t dayId, SevenDayType viewType) {
     const int32_t typeId = GetTypeId(viewType);
-    uint8_t result = 0;
+    uint8_t bits = 0;
     const auto tabs = SevendaysTabsData::GetSevendaysDataByDay(dayId, typeId);
     for (size_t p = 0; p < tabs.size() && p < 8; ++p) {
         const auto rows = SevendaysAwardData::GetSevendaysAwardDataByTabId(tabs[p]->tabId, typeId);
@@ -419,20 +419,20 @@ uint8_t SevendaysAwardProxy::GetTipsTagsByDayId(uint32_t dayId, SevenDayType vie
                   (viewType != SevenDayType::Server || (sale && sale->number != r.num));
         }
         if (dot)
-            result |= static_cast<uint8_t>(1u << p);
+            bits |= static_cast<uint8_t>(1u << p);
     }
-    return result;
+    return bits;
 }
 
 uint8_t SevendaysAwardProxy::GetTipsDays(SevenDayType viewType) {
     if (!m_timing)
         return 0;  // before the login's timing every day reads as day 7
-    uint8_t result = 0;
+    uint8_t bits = 0;
     const uint32_t cur = GetCurrentDay(viewType);
     for (uint32_t d = 1; d <= cur; ++d)
         if (GetTipsTagsByDayId(d, viewType) != 0)
-            result |= static_cast<uint8_t>(1u << (d - 1));
-    return result;
+            bits |= static_cast<uint8_t>(1u << (d - 1));
+    return bits;
 }
 
 std::optional<std::vector<Game::GameResData>> SevendaysAwardProxy::GetChooseHero(SevenDayType viewType) {

@@ -103,7 +103,7 @@ public:
     uint8_t GetTipsDays(SevenDayType viewType);
     std::optional<std::vector<Game::GameResData>> GetChooseHero(SevenDayType viewType);
     // The number of open personal events.
-    size_t IndividualityCount() const { return m_result ? m_result->size() : 0; }
+    size_t IndividualityCount() const { return result ? result->size() : 0; }
 
     static constexpr uint32_t WordRankOver = 135000024;
     static constexpr uint32_t WordRankMoreThanDay = 135000026;
@@ -123,18 +123,18 @@ private:
         int32_t start = 0, end = 0;
     };
 
-    std::optional<tsl::ordered_map<uint32_t, SevendaysElement>> m_elements;
-    std::map<uint32_t, std::vector<SevenDayRankElement>> m_rank;
-    std::map<uint32_t, uint32_t> m_timeRemaining;
-    int64_t m_getRankServerTime = 0;
-    int64_t m_systemTimeMark = 0;
-    int64_t m_systemTimeTicks = 0;
+    std::optional<tsl::ordered_map<uint32_t, SevendaysElement>> _sevendaysElementDic;
+    std::map<uint32_t, std::vector<SevenDayRankElement>> _sevendaysRankElementDic;
+    std::map<uint32_t, uint32_t> _timeRemainingDic;
+    int64_t _getRankServerTime = 0;
+    int64_t _systemTimeMark = 0;
+    int64_t _systemTimeTicks = 0;
     bool m_timing = false;
     bool m_hasHalfSale = false;
-    std::vector<Window> m_timeList;
-    std::vector<int32_t> m_dayList;
-    std::vector<int32_t> m_idList;
-    std::optional<std::vector<int32_t>> m_result;
+    std::vector<Window> timeList;
+    std::vector<int32_t> dayList;
+    std::vector<int32_t> idList;
+    std::optional<std::vector<int32_t>> result;
 };
 
 }  // namespace Zel::SevendaysAward::Model

@@ -57,7 +57,7 @@ void Text(Engine::UILabel* l, std::string t) {
 void SevendaysAwardView::Awake() {
     Engine::UIBinder parts(gameObject());
     m_core = gameObject()->Find("core");
-    titleLabel = parts.TryGet<Engine::UILabel>("core/title");
+    titleMultiLabelTransform = gameObject()->Find("core/title");
     for (int32_t i = 0; i < DayCount; ++i) {
         const std::string path = "core/days/day" + std::to_string(i);
         m_dayListToggle.emplace_back(parts.TryGet<Engine::UIToggle>(path));
@@ -108,7 +108,8 @@ void SevendaysAwardView::Start() {
     const bool personal = IsIndividuality(viewType);
     Activity::View::ActivityPages::ShowTexture(bg.get(), BG_TEXTURE);
     Activity::View::ActivityPages::ShowTexture(bgTop.get(), BG_TOP_TEXTURE);
-    Text(titleLabel.get(), Language::GetLanguageById(personal ? WordTitleIndividuality : WordTitleServer));
+    UI::UIUtil::SetText(titleMultiLabelTransform.get(),
+                        Language::GetLanguageById(personal ? WordTitleIndividuality : WordTitleServer));
     if (viewType == SevenDayType::Server || personal) {
         const size_t kind = personal ? 1 : 0;
         Activity::View::ActivityPages::ShowHeroFigure(player.get(), NPC_BODYS[kind]);
@@ -252,20 +253,21 @@ void SevendaysAwardView::ShowDay(int32_t index) {
     Text(currDayNum.get(), Language::GetLanguageById(WordCurrentDay, day));
     _currentDaySelectedIndex = index;
     const auto tabs = Model::SevendaysTabsData::GetSevendaysDataByDay(day, proxy->GetTypeId(viewType));
-    for (size_t p = 0; p < tabs.size() && p < static_cast<size_t>(RankTab); ++p)
+    for (size_t p = 0; p < tabs.size() && p < m_tabLabels.size(); ++p)
         Text(m_tabLabels[p].get(), Language::GetLanguageById(tabs[p]->tabNameUIWord));
+    // A day with a ranking row shows the ranking tab, whatever the kind: a personal event hides it only
+    // when the window opens.
     auto rank = Model::SevenDaysRankData::GetSevendaysAwardData(day);
     if (auto* t = m_tabListToggle[RankTab].get()) {
-        const bool shown = rank != nullptr && !IsIndividuality(viewType);
         // A hidden toggle leaves its group: it must not stay on there.
-        if (!shown)
+        if (!rank)
             t->Set(false, false);
-        t->gameObject()->SetActive(shown);
+        t->gameObject()->SetActive(rank != nullptr);
         if (rank)
             Text(m_tabLabels[RankTab].get(), Language::GetLanguageById(rank->tabName));
     }
     UpdateTipsIcon();
-    if (_currentTabSelectedIndex == RankTab && (!rank || IsIndividuality(viewType)))
+    if (_currentTabSelectedIndex == RankTab && !rank)
         _currentTabSelectedIndex = 0;
     RestartCoroutine(ReselectTab(), "SevendaysAwardView.ReselectTab");
 }
@@ -340,7 +342,7 @@ void SevendaysAwardView::ShowTab(int32_t p) {
 void SevendaysAwardView::DestroyAwardItems() {
     if (m_grid)
         UI::TransformUtil::ClearChildren(m_grid.get(), true);
-    _rows.clear();
+    _sevendaysAwardInfoViewDic.clear();
 }
 
 void SevendaysAwardView::CreateAwardItems(uint32_t tabId) {
@@ -364,7 +366,7 @@ void SevendaysAwardView::CreateAwardItems(uint32_t tabId) {
         auto* row = o->GetComponent<SevendaysAwardInfoView>();
         if (!row)
             continue;
-        _rows[info.Data()->sevendaysAwardId] = Engine::Ref<SevendaysAwardInfoView>(row);
+        _sevendaysAwardInfoViewDic[info.Data()->sevendaysAwardId] = Engine::Ref<SevendaysAwardInfoView>(row);
         row->SetData(info.Data(), isOpen, proxy->IsEndBySevendaysAwardData(viewType, *info.Data()), viewType);
     }
     if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
@@ -388,8 +390,8 @@ void SevendaysAwardView::UpdateTipsIcon() {
 }
 
 void SevendaysAwardView::SevendaysDataUpdate(uint32_t id) {
-    auto it = _rows.find(id);
-    if (it != _rows.end() && it->second)
+    auto it = _sevendaysAwardInfoViewDic.find(id);
+    if (it != _sevendaysAwardInfoViewDic.end() && it->second)
         it->second->UpdateSevendaysAwardData();
     // The shown tab is selected again, as a tap would (with its sound).
     if (auto* t = m_tabListToggle[static_cast<size_t>(_currentTabSelectedIndex)].get(); t && t->value())

@@ -62,7 +62,9 @@ public:
     int32_t CurrentDaySelectedIndex() const { return _currentDaySelectedIndex; }
     int32_t CurrentTabSelectedIndex() const { return _currentTabSelectedIndex; }
     // The goal rows now listed, by goal id.
-    const std::map<uint32_t, Engine::Ref<SevendaysAwardInfoView>>& Rows() const { return _rows; }
+    const std::map<uint32_t, Engine::Ref<SevendaysAwardInfoView>>& Rows() const {
+        return _sevendaysAwardInfoViewDic;
+    }
 
 protected:
     void Awake() override;
@@ -88,12 +90,14 @@ private:
     Engine::Ref<SevendaysAwardHalfSaleView> m_halfSaleView;
     Engine::Ref<SevendaysAwardRankView> m_rankView;
     Engine::Ref<Engine::UILabel> unactivedTitleLabel, unactivedTimeLabel, closeTitleLabel, closeTimeLabel;
-    Engine::Ref<Engine::UILabel> currDayNum, titleLabel;
+    Engine::Ref<Engine::UILabel> currDayNum;
+    // The window title: every label under it shows the same text.
+    Engine::Ref<Engine::SceneObject> titleMultiLabelTransform;
     std::vector<Engine::Ref<Engine::UISprite>> m_daysSlectSprite, m_daysUnSelectSprite, dayStarSpriteList;
     std::vector<Engine::Ref<Engine::UILabel>> dayCount;
     Engine::Ref<Engine::UITexture> player, npcBackGround, bg, bgTop;
     Engine::Ref<Engine::UISprite> backGround;
-    std::map<uint32_t, Engine::Ref<SevendaysAwardInfoView>> _rows;
+    std::map<uint32_t, Engine::Ref<SevendaysAwardInfoView>> _sevendaysAwardInfoViewDic;
     int32_t _currentDaySelectedIndex = 0;
     int32_t _currentTabSelectedIndex = 0;
     int32_t _defaultDaySelectedIndex = -1;

@@ -6,7 +6,7 @@
 namespace Zel::SevendaysAward::Model {
 
 namespace {
-Game::ConfigTable<SevendaysPreviewData, uint32_t>& Table() {
+Game::ConfigTable<SevendaysPreviewData, uint32_t>& _sevendaysPreviewDataDic() {
     static thread_local Game::ConfigTable<SevendaysPreviewData, uint32_t> table(SevendaysPreviewData::PATH,
                                                                                 SevendaysPreviewData::KEY);
     return table;
@@ -25,24 +25,24 @@ const Game::CSVBindings<SevendaysPreviewData>& SevendaysPreviewData::Bindings() 
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const SevendaysPreviewData>>&
 SevendaysPreviewData::GetAllSevendaysPreviewData() {
-    return Table().All();
+    return _sevendaysPreviewDataDic().All();
 }
 
 std::shared_ptr<const SevendaysPreviewData> SevendaysPreviewData::GetSevendaysPreviewData(
     uint32_t sevendaysID, View::SevenDayType viewType) {
     const SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance();
     const int32_t index = proxy ? proxy->GetCurIndex(viewType) : 0;
-    return Table().Get(sevendaysID + 7u * static_cast<uint32_t>(index));
+    return _sevendaysPreviewDataDic().Get(sevendaysID + 7u * static_cast<uint32_t>(index));
 }
 
 std::vector<std::shared_ptr<const SevendaysPreviewData>> SevendaysPreviewData::GetAllSevendaysAward() {
     std::vector<std::shared_ptr<const SevendaysPreviewData>> out;
-    for (const auto& [key, row] : Table().All()) out.push_back(row);
+    for (const auto& [key, row] : _sevendaysPreviewDataDic().All()) out.push_back(row);
     return out;
 }
 
 void SevendaysPreviewData::Clear() {
-    Table().Clear();
+    _sevendaysPreviewDataDic().Clear();
 }
 
 }  // namespace Zel::SevendaysAward::Model

@@ -5,7 +5,7 @@
 namespace Zel::SevendaysAward::Model {
 
 namespace {
-Game::ConfigList<SevendaysTabsData>& Table() {
+Game::ConfigList<SevendaysTabsData>& _sevendaysTabsDataList() {
     static thread_local Game::ConfigList<SevendaysTabsData> table(SevendaysTabsData::PATH);
     return table;
 }
@@ -26,13 +26,13 @@ const Game::CSVBindings<SevendaysTabsData>& SevendaysTabsData::Bindings() {
 }
 
 const std::vector<std::shared_ptr<const SevendaysTabsData>>& SevendaysTabsData::GetSevendaysTabsData() {
-    return Table().All();
+    return _sevendaysTabsDataList().All();
 }
 
 std::shared_ptr<const SevendaysTabsData> SevendaysTabsData::GetSevendaysTabsData(uint32_t dayID,
                                                                                  uint32_t tabId,
                                                                                  int32_t typeId) {
-    for (const auto& row : Table().All())
+    for (const auto& row : _sevendaysTabsDataList().All())
         if (row->dayId == dayID && row->tabId == tabId && SameType(*row, typeId))
             return row;
     return nullptr;
@@ -40,7 +40,7 @@ std::shared_ptr<const SevendaysTabsData> SevendaysTabsData::GetSevendaysTabsData
 
 std::shared_ptr<const SevendaysTabsData> SevendaysTabsData::GetSevendaysTabsDataByTabId(uint32_t tabId,
                                                                                         int32_t typeId) {
-    for (const auto& row : Table().All())
+    for (const auto& row : _sevendaysTabsDataList().All())
         if (row->tabId == tabId && SameType(*row, typeId))
             return row;
     return nullptr;
@@ -49,14 +49,14 @@ std::shared_ptr<const SevendaysTabsData> SevendaysTabsData::GetSevendaysTabsData
 std::vector<std::shared_ptr<const SevendaysTabsData>> SevendaysTabsData::GetSevendaysDataByDay(
     uint32_t dayID, int32_t typeId) {
     std::vector<std::shared_ptr<const SevendaysTabsData>> out;
-    for (const auto& row : Table().All())
+    for (const auto& row : _sevendaysTabsDataList().All())
         if (row->dayId == dayID && SameType(*row, typeId))
             out.push_back(row);
     return out;
 }
 
 void SevendaysTabsData::Clear() {
-    Table().Clear();
+    _sevendaysTabsDataList().Clear();
 }
 
 }  // namespace Zel::SevendaysAward::Model

@@ -6,7 +6,7 @@
 namespace Zel::Aide::Model {
 
 namespace {
-Game::ConfigTable<AideData, uint32_t>& Table() {
+Game::ConfigTable<AideData, uint32_t>& _aideDataDic() {
     static thread_local Game::ConfigTable<AideData, uint32_t> table(AideData::PATH, AideData::KEY);
     return table;
 }
@@ -33,11 +33,11 @@ const Game::CSVBindings<AideData>& AideData::Bindings() {
 }
 
 const AideData::Map& AideData::GetEquipDataDic() {
-    return Table().All();
+    return _aideDataDic().All();
 }
 
 std::shared_ptr<const AideData> AideData::GetAideData(uint32_t order) {
-    return Table().Get(order);
+    return _aideDataDic().Get(order);
 }
 
 uint32_t AideData::GetDataCout() {
@@ -45,7 +45,7 @@ uint32_t AideData::GetDataCout() {
 }
 
 void AideData::Clear() {
-    Table().Clear();
+    _aideDataDic().Clear();
 }
 
 }  // namespace Zel::Aide::Model

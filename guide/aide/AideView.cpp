@@ -16,6 +16,7 @@
 #include "guide/aide/AideProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Aide::View {
 
@@ -41,12 +42,8 @@ void AideView::Show() {
     const std::string& body = Game::GameData::GetGameData().aideBody;
     if (m_npcTexture && Hero::Model::HeroUtil::LoadHeroBodyMat(std::string_view(body)))
         m_npcTexture->material("texture_hero/" + body + "/b0_m");
-    if (Language::Load(BackgroundTexture)) {
-        if (textureBgL)
-            textureBgL->mainTexture(BackgroundTexture);
-        if (textureBgR)
-            textureBgR->mainTexture(BackgroundTexture);
-    }
+    for (Engine::UITexture* half : {textureBgL.get(), textureBgR.get()})
+        UI::UIUtil::SetLanguageTexture(half, BackgroundTexture);
     if (AideProxy* proxy = AideProxy::Instance()) {
         m_aideData = proxy->NextAideData();
         if (!m_aideData) {

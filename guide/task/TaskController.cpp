@@ -350,9 +350,12 @@ bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotificat
                 return medal->LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(id);
             }
             default:
-                // A claim of a task this model never held: nothing to mark; the server's rewards arrive on
-                // their own notice.
+                // A claim the server confirmed for a task this model does not hold: its rewards are still
+                // shown and the everyday badge looked at again; there is no entry to mark.
                 MDebug::LogWarning(std::string(NotHeldLog) + std::to_string(id) + " (claim reply)");
+                ShowTaskAward(id);
+                if (proxy)
+                    proxy->GetIsFinishEveryDayTask();
                 return true;
         }
     }

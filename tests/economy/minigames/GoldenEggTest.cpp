@@ -2,6 +2,7 @@
 
 #include "economy/minigames/ActivityGoldenEggView.h"
 #include "economy/minigames/GoldEggTemplate.h"
+#include "engine/Resources.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UITexture.h"
 #include "tests/economy/minigames/FestiveGamesWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestProviders.h"
 #include "ui/component/GameResBigView.h"
 
 namespace FestiveGamesTest {
@@ -116,6 +118,29 @@ TEST(GoldenEggViewTest, PricesStayWithinTheirLists) {
         ASSERT_NE(page, nullptr) << c.name;
         EXPECT_EQ(page->m_lb_CostNum->text(), c.smash) << c.name;
         EXPECT_EQ(page->m_resetCostLabel->text(), c.reset) << c.name;
+    }
+}
+
+// The egg pictures come through the language-aware loader: the language's copy first, and a picture the
+// content lacks leaves the egg's texture empty instead of naming a file that is not there.
+TEST(GoldenEggViewTest, EggPicturesComeThroughTheLanguageLoader) {
+    for (bool withPictures : {true, false}) {
+        FestiveWorld w;
+        auto pictures = std::make_shared<ZelTest::MemoryProvider>();
+        if (withPictures) {
+            pictures->Put(std::string("i18n_default/") + GoldEggTemplate::WholeTexture, "png", ".png");
+            pictures->Put(std::string("i18n_default/") + GoldEggTemplate::CrashTexture, "png", ".png");
+        }
+        Engine::Resources::Get().AddProvider(pictures);
+        P::ClientActivity a = Eggs();
+        Smashed(a, {0, 3});
+        auto* page = w.Show<ActivityGoldenEggView>(a);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GoldenEggList[0]->m_GoldenEggSprite->mainTexture(),
+                  withPictures ? GoldEggTemplate::WholeTexture : "");
+        EXPECT_EQ(page->GoldenEggList[1]->m_GoldenEggSprite->mainTexture(),
+                  withPictures ? GoldEggTemplate::CrashTexture : "");
+        Engine::Resources::Get().RemoveProvider(pictures.get());
     }
 }
 

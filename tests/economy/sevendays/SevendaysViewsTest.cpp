@@ -152,6 +152,47 @@ TEST(SevendaysAwardView, FunctionWindowsSetTheirKindAndOpenOnItsCurrentDay) {
     }
 }
 
+// The ranking tab follows the day's ranking row for every kind: a personal event opens without it, and a day
+// with a row shows it again with the row's name; the title names the kind.
+TEST(SevendaysAwardView, TheRankingTabFollowsTheDaysRowForEveryKind) {
+    struct Case {
+        Zel::Game::FunctionType function;
+        uint32_t title;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Zel::Game::FunctionType::SevendaysGift, SevendaysAwardView::WordTitleServer},
+             {Zel::Game::FunctionType::SevendaysUnit, SevendaysAwardView::WordTitleIndividuality}}) {
+        SCOPED_TRACE(c.title);
+        SevendaysWorld world;
+        SevendaysWorld::Windows("7:0:604800");
+        world.Created(SevendaysWorld::ServerNow - 2 * 86400 - 10);  // the personal event's day 3
+        world.proxy->OpenServerTime(2 * 86400 + 5);                 // the server's day 3
+        world.game->OpenFunctionWindow(c.function, 1);
+        world.Step(0.0, 2);
+        auto* view = world.ui->Get<SevendaysAwardView>(Window);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->CurrentDaySelectedIndex(), 2);
+        EXPECT_EQ(world.In(Window, "core/title")->GetComponent<Engine::UILabel>()->text(),
+                  SevendaysWorld::Word(c.title));
+        Engine::SceneObject* rankTab = world.In(Window, "core/tabs/tab4");
+        EXPECT_FALSE(rankTab->activeSelf()) << "day 3 has no ranking row";
+        world.In(Window, "core/days/day0")->GetComponent<Engine::UIToggle>()->OnClick();
+        world.Step(0.0);
+        EXPECT_TRUE(rankTab->activeSelf()) << "day 1 has one";
+        EXPECT_EQ(world.In(Window, "core/tabs/tab4/Label")->GetComponent<Engine::UILabel>()->text(),
+                  SevendaysWorld::Word(135000301));
+        rankTab->GetComponent<Engine::UIToggle>()->OnClick();
+        world.Step(0.0);
+        EXPECT_EQ(view->CurrentTabSelectedIndex(), SevendaysAwardView::RankTab);
+        EXPECT_TRUE(world.In(Window, "core/rank")->activeSelf());
+        EXPECT_FALSE(world.In(Window, "core/scrollView")->activeSelf());
+        world.In(Window, "core/days/day2")->GetComponent<Engine::UIToggle>()->OnClick();
+        world.Step(0.0);
+        EXPECT_FALSE(rankTab->activeSelf());
+        EXPECT_EQ(view->CurrentTabSelectedIndex(), 0) << "the kept position has no tab on day 3";
+    }
+}
+
 // The server-wide event shows hero 22 on the first background, a personal event hero 23 on the fourth; both
 // show the window's backgrounds and the glow; days up to the current one are in the normal colour (buttons
 // and stars), later ones grey, and each day shows its number.

@@ -139,6 +139,21 @@ TEST(TaskController, AClaimRemovesMainTasksAndMarksOthersThenRefreshesTheShortcu
     EXPECT_TRUE(w.ui->IsOpening("ui/get_award/get_award_view"));
 }
 
+// A claim the server confirmed for a task of this model that is not held (claimed twice, or lost by a
+// replacement) still shows its rewards, and no entry appears for it.
+TEST(TaskController, AConfirmedClaimOfATaskNotHeldStillShowsItsRewards) {
+    TaskWorld w;
+    w.Login({});
+    int shortcut = 0;
+    w.tasks->refreshShortCutTaskHandler.Add(&w, [&] { ++shortcut; });
+    ZelTest::LogCapture logs;
+    w.ClaimReply(102);
+    EXPECT_TRUE(w.ui->IsOpening("ui/get_award/get_award_view"));
+    EXPECT_TRUE(w.HeldIds().empty());
+    EXPECT_EQ(shortcut, 0);
+    EXPECT_TRUE(logs.Contains("can not find taskInfo by taskId:102"));
+}
+
 TEST(TaskController, ARefusedClaimShowsOnlyItsWord) {
     TaskWorld w;
     w.Login({{102, 3, true}});

@@ -1,6 +1,9 @@
 // The title model and controller, and the title screen.
 #include <gtest/gtest.h>
 
+#include "engine/motion/TweenPosition.h"
+#include "engine/ui/UILabel.h"
+#include "game/ConfigCacheRegistry.h"
 #include "guide/title/PlayerTitleData.h"
 #include "guide/title/PlayerTitleTemplate.h"
 #include "guide/title/PlayerTitleView.h"
@@ -150,6 +153,41 @@ TEST(PlayerTitleView, ActivatingOnTheFirstTabRemovesTheRowAndRaisesTheCount) {
     EXPECT_EQ(view->Rows().size(), 2u);
     EXPECT_EQ(w.Text(PlayerTitleView::PATH, "core/lbObtainedCount"),
               GameBase::Language::Language::GetLanguageById(139200004, 1, 3));
+}
+
+// The bonus text moves back and forth by exactly its overflow when it is wider than the area, and stays put
+// otherwise.
+TEST(PlayerTitleView, AWideBonusTextMovesByItsOverflowAndANarrowOneStays) {
+    std::string many;
+    for (int type : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25})
+        many += (many.empty() ? "" : ";") + std::to_string(type) + ":100:0:0:0";
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        TaskWorld w;
+        w.memory->Put("config/title",
+                      std::string("TitleID,TitleName,TitleText,TitleLv,Type,Val,CollectiveDrawings,"
+                                  "IconRes,TitlePr\n1,13953001,0,2,2,5001,title,t1,") +
+                          (wide ? many : std::string("22:100:0:0:0")) + "\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        w.Login({}, {1});
+        w.game->OpenFunctionWindow(Zel::Game::FunctionType::PlayerTitle, 0);
+        w.Step();
+        w.Step();
+        ASSERT_NE(w.ui->Get<PlayerTitleView>(PlayerTitleView::PATH), nullptr);
+        Engine::SceneObject* props = w.In(PlayerTitleView::PATH, "core/lbProps");
+        const float width = props->GetComponent<Engine::UILabel>()->printedSize().x;
+        auto* tween = props->GetComponent<Engine::TweenPosition>();
+        ASSERT_EQ(width > PlayerTitleView::labelMaxWidth, wide) << width;
+        if (!wide) {
+            EXPECT_EQ(tween, nullptr);
+            continue;
+        }
+        ASSERT_NE(tween, nullptr);
+        EXPECT_FLOAT_EQ(tween->from.x - tween->to.x, width - PlayerTitleView::labelMaxWidth);
+        EXPECT_FLOAT_EQ(tween->from.y, tween->to.y);
+        EXPECT_EQ(tween->style, Engine::UITweener::Style::PingPong);
+        EXPECT_FLOAT_EQ(tween->duration, 5.0f);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace Zel::Hero::Model {
 
-uint64_t CompoundCounter::Count(uint32_t itemId) {
+uint64_t CompoundCounter::CheckCompoundNum(uint32_t itemId) {
     m_walking.clear();
     const std::optional<std::vector<Game::GameResData>> recipe = m_recipe ? m_recipe(itemId) : std::nullopt;
     if (!recipe)

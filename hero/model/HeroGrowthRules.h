@@ -27,7 +27,7 @@ public:
 
     CompoundCounter(Recipe recipe, Owned owned) : m_recipe(std::move(recipe)), m_owned(std::move(owned)) {}
 
-    uint64_t Count(uint32_t itemId);
+    uint64_t CheckCompoundNum(uint32_t itemId);
     // The cycles met during the walks so far (each item at most once).
     const std::set<uint32_t>& Cycles() const { return m_cycles; }
 

@@ -206,6 +206,41 @@ void HeroAwakeResView::MarksChanged(const std::vector<uint32_t>&) {
 
 // --- the marked items
 
+void HeroAwakeSelectItemTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder b(gameObject());
+    resRoot = gameObject()->Find("resRoot");
+    itemName = b.TryGet<Engine::UILabel>("itemName");
+    itemCount = b.TryGet<Engine::UILabel>("itemCount");
+    deleteLabel = b.TryGet<Engine::UILabel>("delete/label");
+}
+
+void HeroAwakeSelectItemTemplate::SetInfo(const Game::GameResData& entry) {
+    Bind();
+    res = entry;
+    SetText(deleteLabel.get(), Language::GetLanguageById(WordDelete));
+    if (!resView && resRoot) {
+        UI::TransformUtil::ClearChildren(resRoot.get(), true);
+        if ((resView = UI::GameResUtil::GetGameResBigView(resRoot.get()))) {
+            resView->isShowTip = true;
+            resView->isEnabledCollider = true;
+            resView->Scale(IconSize);
+        }
+    }
+    if (resView)
+        resView->GameResData(res);
+    SetText(itemCount.get(), Language::GetLanguageById(WordOwned, UI::GameResUtil::GetGameResCount(
+                                                                      {EGameResType::ITEM, res.subId, 1})));
+    if (itemName) {
+        // The name as the icon shows it, in its colour.
+        const Engine::UILabel* shown = resView ? resView->nameLabel.get() : nullptr;
+        itemName->text(shown ? shown->text() : UI::GameResUtil::GetGameResName(res));
+        itemName->color(shown ? shown->color() : UI::GameResUtil::GetGameResColor(res));
+    }
+}
+
 void HeroAwakeSelectItemView::Awake() {
     Engine::SceneObject* root = gameObject();
     Engine::UIBinder b(root);
@@ -242,21 +277,10 @@ void HeroAwakeSelectItemView::Init() {
         Engine::SceneObject* row = Engine::SceneObject::Instantiate(rowTemplate.get(), g->gameObject());
         row->SetActive(true);
         const Game::GameResData res{EGameResType::ITEM, id, 0};
-        Engine::UIBinder rb(row);
-        if (auto l = rb.TryGet<Engine::UILabel>("delete/label"))
-            l->text(Language::GetLanguageById(10100820));
-        if (UI::GameResBigView* icon = FreshIcon(row->Find("resRoot"), res, 100)) {
-            icon->isShowTip = true;
-            icon->isEnabledCollider = true;
-            icon->GameResData(res);
-        }
-        if (auto l = rb.TryGet<Engine::UILabel>("itemCount"))
-            l->text(Language::GetLanguageById(10100822,
-                                              UI::GameResUtil::GetGameResCount({EGameResType::ITEM, id, 1})));
-        if (auto l = rb.TryGet<Engine::UILabel>("itemName")) {
-            l->text(UI::GameResUtil::GetGameResName(res));
-            l->color(UI::GameResUtil::GetGameResColor(res));
-        }
+        auto* cell = row->GetComponent<HeroAwakeSelectItemTemplate>();
+        if (!cell)
+            cell = row->AddComponent<HeroAwakeSelectItemTemplate>();
+        cell->SetInfo(res);
         if (Engine::SceneObject* del = row->Find("delete"))
             Engine::UIEventListener::Get(del)->onClick.Add(
                 this, [this, res](Engine::SceneObject*) { DeleteSelectItem(res); });

@@ -15,6 +15,9 @@ class UIGrid;
 class UILabel;
 class UIScrollView;
 }  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Hero::View {
 
@@ -56,6 +59,30 @@ private:
 
     Engine::Event<const std::vector<uint32_t>&>* m_marks = nullptr;
     bool m_hooked = false;
+};
+
+// One row of the marked awakening items: the item's icon, name and owned count, and its delete button.
+class HeroAwakeSelectItemTemplate final : public Engine::Component {
+    ZEL_COMPONENT(HeroAwakeSelectItemTemplate)
+
+public:
+    static constexpr uint32_t WordDelete = 10100820;
+    static constexpr uint32_t WordOwned = 10100822;  // count
+    static constexpr float IconSize = 100;
+
+    void SetInfo(const Game::GameResData& entry);
+
+    Engine::Ref<Engine::SceneObject> resRoot;
+    Engine::Ref<Engine::UILabel> itemName, itemCount, deleteLabel;
+    Game::GameResData res;
+    Engine::Ref<UI::GameResBigView> resView;
+
+protected:
+    void Awake() override { Bind(); }
+
+private:
+    void Bind();
+    bool m_bound = false;
 };
 
 // The marked awakening items ("ui/hero/awake_select_item_view"): one row per item marked for the awakening

@@ -114,8 +114,8 @@ void AwakeResTemplate::SetInfo(const Game::GameResData& res, EHeroAwakeSlotType 
         if (Owned(res.subId) > 0)
             slotType = EHeroAwakeSlotType::CanOutFit;
         else
-            slotType =
-                counter.Count(res.subId) > 0 ? EHeroAwakeSlotType::CanCompound : EHeroAwakeSlotType::NoneItem;
+            slotType = counter.CheckCompoundNum(res.subId) > 0 ? EHeroAwakeSlotType::CanCompound
+                                                               : EHeroAwakeSlotType::NoneItem;
     }
     resData = res;
     ShowLabel(canCompound.get(), false);

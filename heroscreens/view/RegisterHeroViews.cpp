@@ -68,6 +68,7 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<FixAwakeResTemplate>();
     ComponentRegistry::Register<HeroAwakeResView>();
     ComponentRegistry::Register<HeroAwakeSelectItemView>();
+    ComponentRegistry::Register<HeroAwakeSelectItemTemplate>();
     ComponentRegistry::Register<HeroLifeView>();
     ComponentRegistry::Register<HeroStrengthenResView>();
     ComponentRegistry::Register<HeroViewStar>();

@@ -25,8 +25,8 @@ struct Usable {
     ComposeData::Table rows;
 };
 Usable& Cache() {
-    static thread_local Usable usable;
-    return usable;
+    static thread_local Usable _ComposeDataDic;
+    return _ComposeDataDic;
 }
 
 std::optional<Game::GameResData> First(std::string_view cell) {

@@ -1,7 +1,7 @@
 #include "items/itembag/EquipBtnView.h"
 
 #include "engine/SceneObject.h"
-#include "engine/ui/UILabel.h"
+#include "game/RecycleResData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -22,25 +22,22 @@ void EquipBtnView::SetInfo(std::shared_ptr<Hero::Model::EquipNewInfo> piece) {
         Engine::SceneObject* root = iconRoot ? iconRoot.get() : gameObject();
         if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(root, true)) {
             resBigView = icon;
-            icon->isShowName = true;
+            UI::ItemBtnView::SetUpCellIcon(*icon, true);
             icon->IsShowDetail = true;
-            icon->nameYOffset = UI::ItemBtnView::NAME_Y_OFFSET;
-            if (Engine::UILabel* name = icon->nameLabel.get()) {
-                name->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
-                name->width(UI::ItemBtnView::NAME_WIDTH);
-                name->height(UI::ItemBtnView::NAME_HEIGHT);
-            }
         }
     }
-    if (resBigView)
-        resBigView->GameResData({Game::EGameResType::EQUIP, equip->data->newEquipID, 1});
+    if (resBigView) {
+        // The icon stands for this very piece, not only its template.
+        Game::RecycleResData res(Game::EGameResType::EQUIP, equip->data->newEquipID, 1);
+        res.guid = equip->Guid();
+        resBigView->SetRecycleResData(res);
+    }
 }
 
 void EquipBtnView::SetSelected(bool selected) {
     m_selected = selected;
     if (resBigView)
-        if (Engine::SceneObject* frame = gameObject()->Find("selectFrame"))
-            frame->SetActive(selected);
+        resBigView->IsShowSelectFrame(selected);
 }
 
 }  // namespace Zel::Item::View

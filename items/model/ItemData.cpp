@@ -16,8 +16,8 @@ using GameBase::Language::Language;
 
 namespace {
 Game::ConfigTable<ItemData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<ItemData, uint32_t> table(ItemData::PATH, ItemData::KEY);
-    return table;
+    static thread_local Game::ConfigTable<ItemData, uint32_t> _itemDataDic(ItemData::PATH, ItemData::KEY);
+    return _itemDataDic;
 }
 
 // "PointComItemID" and "ReclaimSoul": a cell of exactly "0" is not parsed and leaves no list.

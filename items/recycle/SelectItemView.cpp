@@ -91,6 +91,7 @@ void SelectItemView::Open(const std::vector<Entry>& list, uint32_t limit, bool c
                 continue;
             Engine::SceneObject* o = Engine::SceneObject::Instantiate(templateObject.get(), parent);
             o->localPosition({0, 0, 0});
+            o->localRotation(Engine::Quaternion::identity());
             o->localScale({1, 1, 1});
             o->SetActive(true);
             auto* cell = o->GetComponent<SelectItemTempletView>();

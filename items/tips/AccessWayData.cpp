@@ -13,8 +13,8 @@ using GameBase::MDebug;
 
 namespace {
 std::optional<AccessWayData::Dic>& Cache() {
-    static thread_local std::optional<AccessWayData::Dic> dic;
-    return dic;
+    static thread_local std::optional<AccessWayData::Dic> _accessWayDataDic;
+    return _accessWayDataDic;
 }
 }  // namespace
 

@@ -116,8 +116,11 @@ void HeroTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::HeroInfo> 
     const auto row = Hero::Model::HeroData::GetHeroData(m_HeroInfo->TemplateId());
     if (!bigView && m_spIconRoot) {
         BindIcon(Game::GameResData(EGameResType::HERO, m_HeroInfo->TemplateId(), 0));
-        if (bigView)
+        if (bigView) {
             bigView->IsShowDetail = true;
+            bigView->heroRes.IsShowFormation = false;
+            bigView->heroRes.IsShowSupport = false;
+        }
     } else {
         BindIcon(Game::GameResData(EGameResType::HERO, m_HeroInfo->TemplateId(), 0));
     }
@@ -303,7 +306,12 @@ void ArenaTipsView::SetTemplateValue(std::shared_ptr<const Protocol::ClientArena
         widget->IsShowDetail = true;
         widget->Scale(HeroScale);
         widget->isShowName = true;
+        // The opponent's own hero: its star and level, never this player's formation marks.
+        widget->heroRes.IsShowFormation = false;
+        widget->heroRes.IsShowSupport = false;
         widget->GameResData(Game::GameResData(EGameResType::HERO, hero.templateid(), 1));
+        widget->heroRes.SetInfo(hero);
+        widget->RefreshHeroMarks();
         widget->SetEQuality(hero.evolutionlevel());
         if (widget->nameLabel)
             widget->nameLabel->color(UI::GameUtil::GetColorByHeroStar(hero.evolutionlevel()));

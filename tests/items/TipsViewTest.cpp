@@ -318,6 +318,13 @@ TEST_F(TipsFixture, AnArenaOpponentShowsItsPlayerAndHeroesInOrder) {
     EXPECT_EQ(heroes[1]->GameResData().count, 1u);
     EXPECT_EQ(heroes[1]->Scale(), 70.0f);
     EXPECT_EQ(heroes[1]->nameLabel->color(), Zel::UI::GameUtil::GetColorByHeroStar(5));
+    // Each icon carries the opponent's hero: its star level and level, not an owned hero's.
+    EXPECT_EQ(heroes[0]->heroRes.StarLevel(), 2u);
+    EXPECT_EQ(heroes[1]->heroRes.StarLevel(), 5u);
+    EXPECT_EQ(heroes[1]->heroRes.Level(), 30u);
+    ASSERT_TRUE(heroes[1]->starLabel);
+    EXPECT_EQ(heroes[1]->starLabel->text(), "5");
+    EXPECT_FALSE(heroes[1]->heroRes.FormationMarkShown());
     // The tip is placed by its anchor (at the centre: above it, on its right), not by the given position.
     EXPECT_NEAR(TopLeft(view).x, 0, 0.5);
     Close(view);

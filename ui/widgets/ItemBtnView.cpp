@@ -2,6 +2,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
@@ -15,19 +16,25 @@ GameResBigView* ItemBtnView::Icon(bool showName) {
     if (!icon)
         return nullptr;
     resBigView = icon;
-    icon->isShowName = showName;
+    SetUpCellIcon(*icon, showName);
     icon->isShowCount = true;
-    icon->nameYOffset = NAME_Y_OFFSET;
-    if (Engine::UILabel* name = icon->nameLabel.get()) {
+    return icon;
+}
+
+void ItemBtnView::SetUpCellIcon(GameResBigView& icon, bool showName) {
+    icon.isShowName = showName;
+    if (auto* body = icon.gameObject()->GetComponent<Engine::UIWidget>())
+        body->pivot(Engine::UIPivot::Center);
+    icon.nameYOffset = NAME_Y_OFFSET;
+    if (Engine::UILabel* name = icon.nameLabel.get()) {
         name->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
         name->width(NAME_WIDTH);
         name->height(NAME_HEIGHT);
     }
-    if (Engine::SceneObject* dot = icon->redPoint.get()) {
+    if (Engine::SceneObject* dot = icon.redPoint.get()) {
         Engine::Vector3 p = dot->localPosition();
         dot->localPosition({40, 40, p.z});
     }
-    return icon;
 }
 
 void ItemBtnView::SetTempletValue(const Game::GameResData& res, bool showName) {

@@ -49,6 +49,10 @@ public:
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
+    // The set-up every list cell gives its icon on the first fill: the name's box and place, the red point's
+    // corner.
+    static void SetUpCellIcon(GameResBigView& icon, bool showName);
+
 private:
     GameResBigView* Icon(bool showName);
     void ApplySelection();

@@ -72,7 +72,7 @@ TEST(CompoundCounterTest, CountsDownTheRecipeTree) {
         t.rows = {{1, {Gold(10), Item(2, 2), Item(3, 1)}}, {2, {Gold(5), Item(3, 4)}}, {3, {}}};
         t.owned = c.owned;
         CompoundCounter counter = t.Counter();
-        EXPECT_EQ(counter.Count(c.item), c.expected) << c.name;
+        EXPECT_EQ(counter.CheckCompoundNum(c.item), c.expected) << c.name;
     }
 }
 
@@ -83,9 +83,9 @@ TEST(CompoundCounterTest, ARecipeCycleEndsAndIsReported) {
     t.owned = {{1, 3}, {2, 1}};
     CompoundCounter counter = t.Counter();
     // Item 1 met again inside its own walk adds only its stock (3): three twos from it plus the one owned.
-    EXPECT_EQ(counter.Count(1), 4u);
+    EXPECT_EQ(counter.CheckCompoundNum(1), 4u);
     EXPECT_EQ(counter.Cycles(), (std::set<uint32_t>{1}));
-    EXPECT_EQ(counter.Count(1), 4u);  // the same answer again from the memo
+    EXPECT_EQ(counter.CheckCompoundNum(1), 4u);  // the same answer again from the memo
 }
 
 TEST(CompoundCounterTest, AWalkLooksEachItemUpOnce) {
@@ -99,7 +99,7 @@ TEST(CompoundCounterTest, AWalkLooksEachItemUpOnce) {
               {6, {}}};
     t.owned = {{6, 7}};
     CompoundCounter counter = t.Counter();
-    EXPECT_EQ(counter.Count(1), 7u);
+    EXPECT_EQ(counter.CheckCompoundNum(1), 7u);
     EXPECT_EQ(t.lookups, 6);
     EXPECT_TRUE(counter.Cycles().empty());
 }

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITouch.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameResData.h"
@@ -22,6 +25,7 @@
 #include "items/model/ItemData.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
+#include "ui/component/GameResBigView.h"
 
 namespace {
 
@@ -335,8 +339,28 @@ TEST_F(GrowthTabs, TheItemPopUpPutsOneItemInAndClosesAndTheMarkedListDeletesByRo
     ASSERT_NE(list, nullptr);
     w.world.Step(2);
     EXPECT_EQ(list->RowCount(), 2u);
-    list->DeleteSelectItem({Zel::Game::EGameResType::ITEM, kWake2, 0});
+    // Each row is its own template: the marked item, its icon's name, what is held of it, a delete button.
+    ASSERT_TRUE(list->grid);
+    std::vector<HeroAwakeSelectItemTemplate*> rows;
+    for (int i = 0; i < list->grid->gameObject()->childCount(); ++i)
+        if (auto* row = list->grid->gameObject()->GetChild(i)->GetComponent<HeroAwakeSelectItemTemplate>())
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    HeroAwakeSelectItemTemplate* second = rows[1];
+    EXPECT_EQ(second->res.subId, kWake2);
+    ASSERT_TRUE(second->resView && second->resView->nameLabel);
+    EXPECT_EQ(second->resView->GameResData().subId, kWake2);
+    EXPECT_FALSE(second->itemName->text().empty());
+    EXPECT_EQ(second->itemName->text(), second->resView->nameLabel->text());
+    EXPECT_EQ(second->itemName->color(), second->resView->nameLabel->color());
+    EXPECT_EQ(second->itemCount->text(), HeroScreenWorld::Word(HeroAwakeSelectItemTemplate::WordOwned, 0u));
+    EXPECT_EQ(second->deleteLabel->text(), HeroScreenWorld::Word(HeroAwakeSelectItemTemplate::WordDelete));
+    Engine::SceneObject* del = second->gameObject()->Find("delete");
+    ASSERT_NE(del, nullptr);
+    Engine::UIEventListener::Get(del)->onClick.Invoke(del);
     EXPECT_EQ(marks, (std::vector<std::pair<uint32_t, uint32_t>>{{kWake2, 2}}));
+    list->DeleteSelectItem({Zel::Game::EGameResType::ITEM, kWake1, 0});
+    EXPECT_EQ(marks, (std::vector<std::pair<uint32_t, uint32_t>>{{kWake2, 2}, {kWake1, 2}}));
 }
 
 }  // namespace

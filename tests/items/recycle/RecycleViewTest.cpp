@@ -1,13 +1,17 @@
 // The recycle screen: its tabs and parts, the selection list, the preview and the resolve.
 #include <gtest/gtest.h>
 
+#include "economy/lottery/RecruitPreviewView.h"
+#include "engine/device/AudioSink.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
+#include "hero/model/HeroData.h"
 #include "heroscreens/view/ClickModelEvent.h"
 #include "heroscreens/view/ModelBehavior.h"
 #include "items/itembag/ItemMultiUseView.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/recycle/RecycleGetRewardView.h"
+#include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "items/recycle/RecycleResViewRebirthView.h"
 #include "items/recycle/RecycleView.h"
 #include "items/recycle/SelectItemTempletView.h"
@@ -492,6 +496,53 @@ TEST_F(RecycleScreen, TheTokenTabsRedPointFollowsTheTokensWhileOpen) {
     world.Deliver(P::LOBBY2CLIENT_REDUCE_THINGS_NTF, used);
     world.Step();
     EXPECT_FALSE(world.In(View, "core/tabs/tab0/tip")->activeSelf());
+}
+
+// Clicks of the interface sound so far.
+size_t Clicks() {
+    size_t n = 0;
+    for (const auto& e : Engine::AudioSink::Get().record())
+        n += e.kind == Engine::AudioSink::Kind::UI && e.name == "sound/ui/on";
+    return n;
+}
+
+TEST_F(RecycleScreen, TheFirstTabIsChosenSilentlyAndEachLaterSwitchClicks) {
+    RecycleView* view = OpenBy(FunctionType::Recycle);
+    ASSERT_NE(view, nullptr);
+    const size_t opened = Clicks();
+    EXPECT_EQ(seen.tabs, std::vector<int32_t>{0});
+    ASSERT_EQ(view->toggleList.size(), 4u);
+    view->toggleList[2]->value(true);
+    world.Step();
+    EXPECT_EQ(Clicks(), opened + 1) << "a switch of the player's clicks";
+    EXPECT_TRUE(Shown(2));
+    EXPECT_FALSE(Shown(0));
+    view->toggleList[1]->value(true);
+    world.Step();
+    EXPECT_EQ(Clicks(), opened + 2);
+    EXPECT_EQ(seen.tabs, (std::vector<int32_t>{0, 2, 1}));
+}
+
+TEST_F(RecycleScreen, TheHeroPreviewShowsTheTeamHeroesStrongestFirstInTheRecruitPreview) {
+    ASSERT_TRUE(OpenBy(FunctionType::Recycle));
+    auto* part = world.In(View, "core/contents/part0")
+                     ->GetComponent<Zel::Recycle::View::RecycleResViewHeroAndRecruitToken>();
+    ASSERT_NE(part, nullptr);
+    part->ClickHeroPreviewHandler();
+    world.Step();
+    auto* preview = world.ui->Get<Zel::Lottery::View::RecruitPreviewView>(
+        Zel::Lottery::View::RecruitPreviewView::PrefabPath);
+    ASSERT_NE(preview, nullptr);
+    const auto& heroes = preview->HeroDataList();
+    size_t team = 0;
+    for (const auto& [id, row] : Zel::Hero::Model::HeroData::GetHeroDataDic())
+        team += row && row->isShowInTeam;
+    ASSERT_EQ(team, 4u) << "the fixture shows four of its five heroes in teams";
+    EXPECT_EQ(heroes.size(), team) << "every hero shown in teams, and only those";
+    for (const auto& h : heroes) EXPECT_TRUE(h->isShowInTeam) << h->id;
+    EXPECT_NE(heroes.front()->baseStar, heroes.back()->baseStar) << "the demo heroes differ in stars";
+    for (size_t i = 1; i < heroes.size(); ++i)
+        EXPECT_GE(heroes[i - 1]->baseStar, heroes[i]->baseStar) << "at " << i;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/EPropertyType.h"
@@ -206,6 +208,41 @@ TEST_F(Screens, TheWindowShowsTheRareCounterAndKeepsAnEmptyLuckyListHidden) {
     world.Deliver(P::LOBBY2CLIENT_GET_HIRE_HERO_LIST_RET, lucky);
     EXPECT_TRUE(world.In(kLottery, "core/lucker")->activeSelf());
     EXPECT_EQ(world.Text(kLottery, "core/lucker/svLuck/gdLuck"), LotteryWorld::Word(139001011));
+}
+
+// The lucky players scroll up on their own until the end of the list shows, then start again from the top.
+TEST_F(Screens, TheLuckyListScrollsUpToItsEndThenStartsAgainFromTheTop) {
+    Window();
+    P::LOBBY2CLIENT_GetHireHeroList_Ret lucky;
+    lucky.set_ret(0);
+    for (uint32_t i = 0; i < 12; ++i) {
+        P::HireHeroInfo* entry = lucky.add_hero_list();
+        entry->set_instanceid(i + 1);
+        entry->set_charname("Player" + std::to_string(i));
+        entry->set_server_name("S1");
+        entry->set_heroid(202);
+    }
+    world.Deliver(P::LOBBY2CLIENT_GET_HIRE_HERO_LIST_RET, lucky);
+    Engine::SceneObject* list = world.In(kLottery, "core/lucker/svLuck");
+    ASSERT_NE(list, nullptr);
+    auto* scroll = list->GetComponent<Engine::UIScrollView>();
+    const float travel = scroll->bounds().size().y - scroll->panel()->baseClipRegion().w;
+    ASSERT_GT(travel, 60) << "the fixture's list must be longer than the view";
+    const float top = list->localPosition().y;
+    // Two rounds: the second one measures the list as it is laid out by then.
+    std::vector<float> furthest{0};
+    for (int frame = 0; frame < 800 && furthest.size() < 3; ++frame) {
+        world.Step(0.05);
+        const float moved = list->localPosition().y - top;
+        if (moved > furthest.back())
+            furthest.back() = moved;
+        else if (furthest.back() > travel / 2 && std::abs(moved) < 1)
+            furthest.push_back(0);
+    }
+    ASSERT_EQ(furthest.size(), 3u) << "the list started again from the top twice";
+    // Within a row (30) of the end as measured before the scrolling began.
+    EXPECT_GE(furthest[1], travel - 30) << "the end of the list came into view";
+    EXPECT_LE(furthest[1], travel + 60) << "it stopped at most one step past the end";
 }
 
 TEST_F(Screens, FlippingPagesKeepsThreePagesWithTheCentreInside) {

@@ -72,11 +72,7 @@ void HeroIllustrationView::Awake() {
     accessWayView = b.TryGet<AccessWay::View::AccessWayViewInShow>("core/panels/panel1");
     chemistryPreviewView = b.TryGet<ChemistryPreviewView>("core/panels/panel2");
     lifeview = gameObject()->Find("core/panels/panel3");
-    if (textureDetailBg) {
-        const std::string path = std::string("texture/") + TEXTURE_DETAIL_BG;
-        Language::Load(path);
-        textureDetailBg->mainTexture(path);
-    }
+    UI::UIUtil::SetLanguageTexture(textureDetailBg.get(), std::string("texture/") + TEXTURE_DETAIL_BG);
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     RegisterMessage("ClickHeroRank", [this](const Engine::MessageArg&) { ClickHeroRank(); });

@@ -67,6 +67,7 @@ void LotteryAstrologyRewardView::InitFixedObjects() {
         // The choice is the toggle's: the icon takes no touch of its own.
         icon->isEnabledCollider = false;
         icon->isShowName = true;
+        icon->equipNewRes.isSwitch = true;
         icon->GameResData(Game::GameResData(Game::EGameResType::HERO, p->eliteHeroDataList[i]->id, 1));
     }
 }

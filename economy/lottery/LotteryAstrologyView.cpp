@@ -99,8 +99,8 @@ void LotteryAstrologyView::InitFixedObjects() {
     RegisterMessage("ClickCampHandler", [this](const Engine::MessageArg&) { ClickCampHandler(); });
     RegisterMessage("ClickBoxHandler", [this](const Engine::MessageArg&) { ClickBoxHandler(); });
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
-    U::SetTexture(textureBg.get(), std::string("texture/") + TEXTURE_BG);
-    U::SetTexture(textureBottom.get(), std::string("texture/") + TEXTURE_BOTTOM);
+    UI::UIUtil::SetLanguageTexture(textureBg.get(), std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(textureBottom.get(), std::string("texture/") + TEXTURE_BOTTOM);
     InitLabel();
     InvokeRepeating("OnSecond", 1, 1, [this] { OnSecond(); });
 }

@@ -43,7 +43,7 @@ void LotteryBtnView::Start() {
     if (labelDescT)
         UI::UIUtil::SetText(labelDescT.get(), Language::GetLanguageById(DescriptionWord()));
     if (*Background())
-        LotteryViewUtil::SetTexture(textureBg.get(), std::string("texture/") + Background());
+        UI::UIUtil::SetLanguageTexture(textureBg.get(), std::string("texture/") + Background());
     OnCreated();
     RefreshTime();
 }

@@ -71,8 +71,10 @@ public:
     static thread_local std::chrono::milliseconds TimerInterval;
 
     // --- delegates
-    Engine::Event<const std::vector<uint32_t>&> initedHotLotteryHandler;
-    Engine::Event<> recruitPreviewCloseHandler;
+    using InitedHotLotteryHandler = Engine::Event<const std::vector<uint32_t>&>;
+    using RecruitPreviewCloseHandler = Engine::Event<>;
+    InitedHotLotteryHandler initedHotLotteryHandler;
+    RecruitPreviewCloseHandler recruitPreviewCloseHandler;
     Engine::Event<> changeRecoverTimeHandler;
     Engine::Event<> changeEasyLotteryTimesHandler;
     Engine::Event<> changeDailyAstrologyTimesHandler;

@@ -10,6 +10,8 @@
 #include "economy/lottery/LotteryUtil.h"
 #include "economy/lottery/LotteryViewUtil.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/Tween.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -150,9 +152,9 @@ void LotteryRewardView::Type(eLotteryType value) {
     const int32_t t = static_cast<int32_t>(type);
     U::SetIconByType(spriteTenPrice.get(), t, true);
     if (type == eLotteryType::Easy)
-        U::SetTexture(BgTexture.get(), std::string("texture/") + TEXTURE_BG_2);
+        UI::UIUtil::SetLanguageTexture(BgTexture.get(), std::string("texture/") + TEXTURE_BG_2);
     else if (type == eLotteryType::Normal)
-        U::SetTexture(BgTexture.get(), std::string("texture/") + TEXTURE_BG_1);
+        UI::UIUtil::SetLanguageTexture(BgTexture.get(), std::string("texture/") + TEXTURE_BG_1);
     if (BgTexture && BgTexture2)
         BgTexture2->mainTexture(BgTexture->mainTexture());
 }
@@ -378,6 +380,11 @@ void LotteryRewardView::OnTransformLabelModel() {
 
 void LotteryRewardView::OnClickCloseHeroModelHandler() {
     StopCoroutine("ShowModelDes");
+    // A display closed while its captions still grow leaves them at rest for the next hero.
+    Engine::Tween::Remove<Engine::TweenPosition>(goModel.get());
+    Engine::Tween::Remove<Engine::TweenPosition>(goDes.get());
+    Engine::Tween::Remove<Engine::TweenScale>(goModelTrans.get());
+    Engine::Tween::Remove<Engine::TweenScale>(goModelCloseBtn.get());
     CloseModelInterface();
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(CLOSE_MODEL_NOTE);

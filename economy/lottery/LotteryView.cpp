@@ -161,7 +161,7 @@ void LotteryView::CreateBackground() {
     UI::TransformUtil::ClearChildren(backGroundGd->gameObject(), true);
     for (const std::string& name : TEXTURE_BG) {
         Engine::SceneObject* page = Engine::SceneObject::Instantiate(backGround.get());
-        U::SetTexture(page->GetComponent<Engine::UITexture>(), "texture/" + name);
+        UI::UIUtil::SetLanguageTexture(page->GetComponent<Engine::UITexture>(), "texture/" + name);
         page->SetParent(backGroundGd->gameObject(), false);
         page->SetActive(true);
         backGrounds.emplace_back(page);
@@ -392,8 +392,8 @@ void LotteryView::OnCenterOn() {
                             : 0;
         if (last) {
             last->localPosition({x - cell, 0, 0});
-            U::SetTexture(last->GetComponent<Engine::UITexture>(),
-                          textureOf(backGrounds[backGrounds.size() - 2]));
+            if (auto* t = last->GetComponent<Engine::UITexture>())
+                t->mainTexture(textureOf(backGrounds[backGrounds.size() - 2]));
         }
         backGrounds.pop_back();
         backGrounds.insert(backGrounds.begin(), last);
@@ -404,7 +404,8 @@ void LotteryView::OnCenterOn() {
         const float x = backGrounds[at] ? backGrounds[at]->localPosition().x : 0;
         if (first) {
             first->localPosition({x + cell, 0, 0});
-            U::SetTexture(first->GetComponent<Engine::UITexture>(), textureOf(backGrounds[1]));
+            if (auto* t = first->GetComponent<Engine::UITexture>())
+                t->mainTexture(textureOf(backGrounds[1]));
         }
         backGrounds.erase(backGrounds.begin());
         backGrounds.push_back(first);

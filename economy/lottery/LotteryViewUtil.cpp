@@ -5,7 +5,6 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
@@ -41,13 +40,6 @@ void LotteryViewUtil::SetIconByType(Engine::UISprite* sprite, int32_t type, bool
     const Model::LotteryProxy* proxy = Model::LotteryProxy::Instance();
     if (proxy)
         SetIcon(sprite, proxy->GetAtlasByType(type, isTen), proxy->GetSpriteNameByType(type, isTen));
-}
-
-void LotteryViewUtil::SetTexture(Engine::UITexture* texture, const std::string& path) {
-    if (!texture)
-        return;
-    Language::Load(path);
-    texture->mainTexture(path);
 }
 
 void LotteryViewUtil::SetButtonState(Engine::SceneObject* button, bool enabled, const Engine::Color& color) {

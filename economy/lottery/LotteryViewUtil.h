@@ -10,7 +10,6 @@ namespace Engine {
 class Component;
 class SceneObject;
 class UISprite;
-class UITexture;
 }  // namespace Engine
 
 namespace Zel::Lottery::View {
@@ -27,8 +26,6 @@ struct LotteryViewUtil {
     static void SetIcon(Engine::UISprite* sprite, const std::string& atlas, const std::string& icon);
     // The price icon of a draw family (eLotteryType) and button.
     static void SetIconByType(Engine::UISprite* sprite, int32_t type, bool isTen);
-    // A texture through the language-aware loader: the path is kept even when the asset is missing.
-    static void SetTexture(Engine::UITexture* texture, const std::string& path);
     // Switches a button's collider and tints its sprite.
     static void SetButtonState(Engine::SceneObject* button, bool enabled, const Engine::Color& color);
     // Word 10130004 with the seconds as hours:minutes:seconds.

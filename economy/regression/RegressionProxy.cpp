@@ -84,11 +84,11 @@ void RegressionProxy::GetTaskReward(const Protocol::ReturnTask& task, const Sour
     auto it = _taskDic.find(task.id());
     if (it == _taskDic.end()) {
         MDebug::LogError("task not exist");
-    } else {
-        it->second = task;
-        updateTaskHandler.Invoke(task);
-        Changed();
+        return;
     }
+    it->second = task;
+    updateTaskHandler.Invoke(task);
+    Changed();
     std::vector<Game::GameResData> rewards = UI::GameResUtil::ParseGameResDataList(&sources);
     if (rewards.empty())
         return;

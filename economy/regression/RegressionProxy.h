@@ -44,8 +44,8 @@ public:
     // task, so a second notice lists each task once. A task without a config row is logged and skipped.
     void Init(int64_t returnTime, const google::protobuf::RepeatedPtrField<Protocol::ReturnTask>& tasks,
               int64_t endTime, const std::vector<uint32_t>& openTabs, bool isReturn);
-    // A successful claim: a held task takes its new state; the rewards show in any case, since the server
-    // granted them.
+    // A successful claim of a held task: the task takes its new state and the rewards show. A claim of a
+    // task never announced is logged and changes nothing.
     void GetTaskReward(const Protocol::ReturnTask& task, const Sources& sources);
     // A task's progress: only held tasks change.
     void UpdateTaskInfo(const Protocol::ReturnTask& task);

@@ -70,10 +70,9 @@ void StrongActivityMainView::ReferenceUI() {
     if (!proxy)
         return;
     Activity::View::ActivityPages::ShowHeroFigure(texture_character.get(), HeroId);
-    if (texture_activity_bg)
-        texture_activity_bg->mainTexture(std::string("texture/") + TEXTURE_ACTIVITY_BG);
-    if (texture_bg)
-        texture_bg->mainTexture(std::string("texture/") + TEXTURE_BG);
+    Activity::View::ActivityPages::ShowTexture(texture_activity_bg.get(),
+                                               std::string("texture/") + TEXTURE_ACTIVITY_BG);
+    Activity::View::ActivityPages::ShowTexture(texture_bg.get(), std::string("texture/") + TEXTURE_BG);
     std::vector<Protocol::ClientSource> sources;
     for (const Game::GameResData& r : proxy->Rewards()) {
         Protocol::ClientSource s;

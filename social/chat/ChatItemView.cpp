@@ -188,7 +188,7 @@ void ChatItemView::AddText(const std::string& start) {
         label->effectColor = _effectColor;
         label->effectStyle = _effectStyle;
         label->supportEncoding(_bbCode);
-        label->color(_bbCode ? Engine::Color::white() : m_textColor);
+        label->color(_bbCode ? Engine::Color::white() : textColor);
         label->rawPivot(Engine::UIPivot::Left);
 
         Engine::UIText::Settings settings;
@@ -210,7 +210,7 @@ void ChatItemView::AddText(const std::string& start) {
                 first.find(close[i]) == std::string::npos)
                 carry += open[i];
 
-        const std::string prefix = _bbCode ? "[" + m_textColor.ToHex() + "]" : std::string();
+        const std::string prefix = _bbCode ? "[" + textColor.ToHex() + "]" : std::string();
         const std::string suffix = _bbCode ? "[-]" : std::string();
         label->text(prefix + infoColor + first + suffix);
         copy->localPosition({static_cast<float>(positionX), static_cast<float>(positionY), 0});

@@ -41,8 +41,8 @@ public:
     const std::string& text() const { return m_text; }
     void text(const std::string& value);
 
-    const Engine::Color& TextColor() const { return m_textColor; }
-    void TextColor(const Engine::Color& c) { m_textColor = c; }
+    const Engine::Color& TextColor() const { return textColor; }
+    void TextColor(const Engine::Color& c) { textColor = c; }
     const Engine::Color& EffectColor() const { return _effectColor; }
     void EffectColor(const Engine::Color& c) { _effectColor = c; }
     Engine::UILabel::Effect EffectStyle() const { return _effectStyle; }
@@ -80,7 +80,7 @@ private:
     std::vector<Engine::Ref<Engine::UISprite>> m_faces;
     std::string m_text;
     bool m_started = false;
-    Engine::Color m_textColor = Engine::Color::white();
+    Engine::Color textColor = Engine::Color::white();
     Engine::Color _effectColor{1, 1, 1, 0};
     Engine::UILabel::Effect _effectStyle = Engine::UILabel::Effect::None;
     bool _bbCode = true;

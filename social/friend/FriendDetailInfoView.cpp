@@ -50,13 +50,20 @@ std::vector<Engine::SceneObject*> Containers(Engine::SceneObject* view) {
 }  // namespace
 
 void FriendDetailInfoView::Awake() {
+    const Engine::UIBinder parts(gameObject());
+    m_comboTitle = parts.TryGet<Engine::UILabel>("core/comboTitle");
+    m_activatedFateTitle = parts.TryGet<Engine::UILabel>("core/fateTitle");
+    m_noCombo = parts.TryGet<Engine::UILabel>("core/noCombo");
+    m_powerEffect = parts.TryGet<Engine::UILabel>("core/power");
+    for (Engine::SceneObject* container : Containers(gameObject()))
+        m_modelContainerList.emplace_back(container);
     RegisterMessage("ClickClick", [this](const Engine::MessageArg&) { ClickClick(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void FriendDetailInfoView::Start() {
-    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture(std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"),
+                                   std::string("texture/") + TEXTURE_BG);
 }
 
 std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol::ClientHeroInfo& hero) {
@@ -112,9 +119,11 @@ void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserI
         if (auto* l = parts.TryGet<Engine::UILabel>(path))
             l->text(t);
     };
-    text("core/comboTitle", Language::GetLanguageById(WordCombo));
-    text("core/fateTitle", Language::GetLanguageById(WordFate));
-    text("core/noCombo", Language::GetLanguageById(WordNoCombo));
+    for (auto [label, word] :
+         {std::pair{m_comboTitle.get(), WordCombo}, std::pair{m_activatedFateTitle.get(), WordFate},
+          std::pair{m_noCombo.get(), WordNoCombo}})
+        if (label)
+            label->text(Language::GetLanguageById(word));
     text("core/id", Language::GetLanguageById(WordId, std::to_string(msg.dstcharid())));
     if (msg.photo() != 0)
         UI::UIUtil::SetHeroPhoto(parts.TryGet<Engine::UISprite>("core/photo"), msg.photo());
@@ -130,7 +139,8 @@ void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserI
         badge->SetActive(msg.viplevel() != 0 && game && game->ShowVip());
     FriendInfoView::SetVIPLevelSprite(msg.viplevel(), parts.TryGet<Engine::UISprite>("core/vip/decade"),
                                       parts.TryGet<Engine::UISprite>("core/vip/unit"));
-    text("core/power", Language::GetLanguageById(WordPower, msg.effect()));
+    if (m_powerEffect)
+        m_powerEffect->text(Language::GetLanguageById(WordPower, msg.effect()));
     if (ranking)
         StartCoroutine(ServerWarLoadHeroModel(), "ServerWarLoadHeroModel");
     else
@@ -139,7 +149,9 @@ void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserI
 
 FriendDetailInfoView::FigurePlaces FriendDetailInfoView::Places() {
     FigurePlaces places;
-    places.containers = Containers(gameObject());
+    for (const auto& container : m_modelContainerList)
+        if (container)
+            places.containers.push_back(container.get());
     if (formation.size() > places.containers.size())
         MDebug::LogWarning("friends: " + std::to_string(formation.size()) + " formation heroes, " +
                            std::to_string(places.containers.size()) + " places; the rest are not shown");

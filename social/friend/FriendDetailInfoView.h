@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Task.h"
 #include "protocol/proto/social.pb.h"
 
+namespace Engine {
+class UILabel;
+}
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
@@ -36,6 +40,10 @@ public:
     static constexpr const char* TEXTURE_BG = "main_bg_2";
     static constexpr uint32_t WordCombo = 10170018, WordFate = 13380009, WordNoCombo = 10170208,
                               WordId = 134000047, WordPower = 134000043, WordLevel = 10100528;
+
+    // The captions of the combo and fate areas, the power label and one place per formation position.
+    Engine::Ref<Engine::UILabel> m_comboTitle, m_activatedFateTitle, m_noCombo, m_powerEffect;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_modelContainerList;
 
     void CreateFormationHeros(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg);
     // A ranked player of another server (the cross-server diagram ranking's entries carry only the player's

@@ -32,15 +32,24 @@ uint64_t MyId() {
 }  // namespace
 
 void FriendInfoView::Awake() {
-    if (Engine::SceneObject* kick = gameObject()->Find("core/btnKick"))
-        kick->SetActive(false);
-    Text("core/btnKick/Label", Language::GetLanguageById(WordKick));
-    Text("core/btnFriend/Label", Language::GetLanguageById(WordFriend));
-    Text("core/btnChat/Label", Language::GetLanguageById(WordChat));
-    Text("core/btnBattle/Label", Language::GetLanguageById(WordDuel));
-    Text("core/btnBlack/Label", Language::GetLanguageById(WordBlack));
-    Text("core/btnMail/Label", Language::GetLanguageById(WordMail));
-    Text("core/btnLook/Label", Language::GetLanguageById(WordLook));
+    const Engine::UIBinder parts(gameObject());
+    m_removeFriendLabel = parts.TryGet<Engine::UILabel>("core/btnFriend/Label");
+    m_chatLabel = parts.TryGet<Engine::UILabel>("core/btnChat/Label");
+    m_battleLabel = parts.TryGet<Engine::UILabel>("core/btnBattle/Label");
+    m_blackLabel = parts.TryGet<Engine::UILabel>("core/btnBlack/Label");
+    m_sendMailLabel = parts.TryGet<Engine::UILabel>("core/btnMail/Label");
+    m_lookLabel = parts.TryGet<Engine::UILabel>("core/btnLook/Label");
+    lbKickBtn = parts.TryGet<Engine::UILabel>("core/btnKick/Label");
+    btnKickFromServerTeam = gameObject()->Find("core/btnKick");
+    if (btnKickFromServerTeam)
+        btnKickFromServerTeam->SetActive(false);
+    Caption(lbKickBtn, WordKick);
+    Caption(m_removeFriendLabel, WordFriend);
+    Caption(m_chatLabel, WordChat);
+    Caption(m_battleLabel, WordDuel);
+    Caption(m_blackLabel, WordBlack);
+    Caption(m_sendMailLabel, WordMail);
+    Caption(m_lookLabel, WordLook);
     RegisterMessage("ClickRemoveFriend", [this](const Engine::MessageArg&) { ClickRemoveFriend(); });
     RegisterMessage("ClickChat", [this](const Engine::MessageArg&) { ClickChat(); });
     RegisterMessage("ClickBattle", [this](const Engine::MessageArg&) { ClickBattle(); });
@@ -50,6 +59,11 @@ void FriendInfoView::Awake() {
     RegisterMessage("ClickKickFromServerTeam",
                     [this](const Engine::MessageArg&) { ClickKickFromServerTeam(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+}
+
+void FriendInfoView::Caption(const Engine::Ref<Engine::UILabel>& label, uint32_t word) {
+    if (label)
+        label->text(Language::GetLanguageById(word));
 }
 
 void FriendInfoView::Text(const char* path, const std::string& text) {
@@ -82,8 +96,8 @@ void FriendInfoView::Fill(uint64_t charId, const std::string& name, uint32_t lev
 void FriendInfoView::ProcessRelationship(bool isFriend, bool isBlack, bool) {
     m_isFriend = isFriend;
     m_isBlack = isBlack;
-    Text("core/btnFriend/Label", Language::GetLanguageById(isFriend ? WordRemoveFriend : WordAddFriend));
-    Text("core/btnBlack/Label", Language::GetLanguageById(isBlack ? WordUnblack : WordBlack));
+    Caption(m_removeFriendLabel, isFriend ? WordRemoveFriend : WordAddFriend);
+    Caption(m_blackLabel, isBlack ? WordUnblack : WordBlack);
 }
 
 void FriendInfoView::SetClientFriendInfo(const Protocol::ClientFriendInfo* info, bool isFriend, bool isBlack,
@@ -102,8 +116,8 @@ void FriendInfoView::SetServerTeamMemberInfo(const Protocol::ClientFriendInfo* i
         return;
     // Only the team's leader may remove a member, and never itself.
     const bool kick = serverTeamLeader && serverTeamLeader() && info->charid() != MyId();
-    if (Engine::SceneObject* button = gameObject()->Find("core/btnKick"))
-        button->SetActive(kick);
+    if (btnKickFromServerTeam)
+        btnKickFromServerTeam->SetActive(kick);
     SetClientFriendInfo(info, isFriend, isBlack, isApply);
 }
 

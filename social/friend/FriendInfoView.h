@@ -6,14 +6,16 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "framework/Hook.h"
 #include "home/HomePlayerInfo.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "social/chat/ChatProxy.h"
 
 namespace Engine {
+class UILabel;
 class UISprite;
-}
+}  // namespace Engine
 namespace Zel::Protocol {
 class LOBBY2CLIENTGetTargetUserInfoRet;
 }
@@ -51,6 +53,11 @@ public:
     void ClickKickFromServerTeam();
     void ClickClose();
 
+    // The captions of the six buttons and the kick button with its caption.
+    Engine::Ref<Engine::UILabel> m_removeFriendLabel, m_chatLabel, m_battleLabel, m_blackLabel,
+        m_sendMailLabel, m_lookLabel, lbKickBtn;
+    Engine::Ref<Engine::SceneObject> btnKickFromServerTeam;
+
     uint64_t CharId() const { return m_charId; }
     bool IsFriend() const { return m_isFriend; }
     bool IsBlack() const { return m_isBlack; }
@@ -71,6 +78,7 @@ private:
               const std::string& guild, uint32_t photo);
     void ProcessRelationship(bool isFriend, bool isBlack, bool isApply);
     void Text(const char* path, const std::string& text);
+    static void Caption(const Engine::Ref<Engine::UILabel>& label, uint32_t word);
 
     bool m_isFriend = false, m_isBlack = false;
     uint64_t m_charId = 0;

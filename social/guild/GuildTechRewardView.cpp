@@ -17,7 +17,7 @@ using Controller::GuildController;
 
 void GuildTechRewardView::RegisterDelegates() {
     if (GuildController* c = GuildController::Instance())
-        c->leftGuildHandler.Add(this, &GuildTechRewardView::OnLeave);
+        c->leftGuildHandler.Add(this, &GuildTechRewardView::LeftGuildProcess);
     RefreshRewards();
 }
 
@@ -31,7 +31,7 @@ void GuildTechRewardView::InitFixedObjects() {
     U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbNoRewardHint"), 14430021);
 }
 
-void GuildTechRewardView::OnLeave() {
+void GuildTechRewardView::LeftGuildProcess() {
     U::Close(PATH);
 }
 

@@ -42,7 +42,7 @@ void GuildTechView::RegisterDelegates() {
         _resHooked = true;
     }
     if (GuildController* c = GuildController::Instance()) {
-        c->leftGuildHandler.Add(this, &GuildTechView::OnLeave);
+        c->leftGuildHandler.Add(this, &GuildTechView::LeftGuildProcess);
         c->refreshGuildTechHandler.Add(this, &GuildTechView::RefreshTechLvExp);
         c->guildSkillUnlockedHandler.Add(this, &GuildTechView::RefreshUnlockedSkill);
         c->guildSkillLevelUpHandler.Add(this, &GuildTechView::RefreshSkillLevel);
@@ -87,14 +87,14 @@ void GuildTechView::InitFixedObjects() {
     InitSkills();
 }
 
-void GuildTechView::OnLeave() {
+void GuildTechView::LeftGuildProcess() {
     U::Close(PATH);
 }
 
 void GuildTechView::RefreshTechLvExp() {
     const auto* guild = Guild();
     if (!guild) {
-        OnLeave();
+        LeftGuildProcess();
         return;
     }
     const Model::GuildInfo& g = **guild;
@@ -142,7 +142,7 @@ void GuildTechView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_
 
 void GuildTechView::InitSkills() {
     if (!Guild()) {
-        OnLeave();
+        LeftGuildProcess();
         return;
     }
     Engine::SceneObject* self = gameObject();

@@ -31,7 +31,7 @@ protected:
     void InitFixedObjects() override;
 
 private:
-    void OnLeave();
+    void LeftGuildProcess();
     void CloneSkillIcon(uint8_t skillId, int32_t level);
     bool _resHooked = false;
 };

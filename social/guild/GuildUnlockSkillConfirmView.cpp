@@ -21,7 +21,7 @@ void GuildUnlockSkillConfirmView::Awake() {
 
 void GuildUnlockSkillConfirmView::RegisterDelegates() {
     if (GuildController* c = GuildController::Instance())
-        c->leftGuildHandler.Add(this, &GuildUnlockSkillConfirmView::OnLeave);
+        c->leftGuildHandler.Add(this, &GuildUnlockSkillConfirmView::LeftGuildProcess);
 }
 
 void GuildUnlockSkillConfirmView::UnregisterDelegates() {
@@ -34,7 +34,7 @@ void GuildUnlockSkillConfirmView::InitFixedObjects() {
     U::Sprite(U::Get<Engine::UISprite>(gameObject(), "core/spPriceIcon"), "main", "currency_banggong");
 }
 
-void GuildUnlockSkillConfirmView::OnLeave() {
+void GuildUnlockSkillConfirmView::LeftGuildProcess() {
     U::Close(PATH);
 }
 

@@ -29,7 +29,7 @@ protected:
     void InitFixedObjects() override;
 
 private:
-    void OnLeave();
+    void LeftGuildProcess();
     uint8_t _skillId = 0;
 };
 

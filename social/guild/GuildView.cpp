@@ -101,10 +101,13 @@ void GuildView::UnregisterDelegates() {
 
 void GuildView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
+    tab1btnLabel.clear();
+    tab1BtnSprite.clear();
     for (size_t i = 0; i < BUTTONS; ++i) {
-        U::Word(U::Get<Engine::UILabel>(self, ButtonPath(i) + "/lbName"), kButtons[i].word);
-        U::Sprite(U::Get<Engine::UISprite>(self, ButtonPath(i) + "/spIcon"), "guild_buttons",
-                  kButtons[i].icon);
+        tab1btnLabel.emplace_back(U::Get<Engine::UILabel>(self, ButtonPath(i) + "/lbName"));
+        tab1BtnSprite.emplace_back(U::Get<Engine::UISprite>(self, ButtonPath(i) + "/spIcon"));
+        U::Word(tab1btnLabel.back().get(), kButtons[i].word);
+        U::Sprite(tab1BtnSprite.back().get(), "guild_buttons", kButtons[i].icon);
     }
     UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "m_textureBg"),
                                    std::string("texture/") + BACKGROUND);

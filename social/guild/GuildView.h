@@ -2,10 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Event.h"
+#include "engine/Object.h"
 #include "framework/Hook.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UILabel;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Guild::View {
 
@@ -29,6 +36,9 @@ public:
 
     // Loads the home scene when the window goes (it was opened from a battle's result).
     bool whenExitLoadHome = false;
+    // The six buttons' captions and icons, in button order.
+    std::vector<Engine::Ref<Engine::UILabel>> tab1btnLabel;
+    std::vector<Engine::Ref<Engine::UISprite>> tab1BtnSprite;
 
     void ClickGuildInfo();
     void ClickGuildRitual();

@@ -16,7 +16,7 @@ using Controller::GuildController;
 
 void GuildWarOpponentMemberView::RegisterDelegates() {
     if (GuildController* c = GuildController::Instance()) {
-        c->leftGuildHandler.Add(this, &GuildWarOpponentMemberView::OnLeave);
+        c->leftGuildHandler.Add(this, &GuildWarOpponentMemberView::LeftGuildProcess);
         c->refreshOpponentMembersList.Add(this, &GuildWarOpponentMemberView::RefreshMemberList);
     }
 }
@@ -34,7 +34,7 @@ void GuildWarOpponentMemberView::InitFixedObjects() {
     U::Show(gameObject()->Find("core/templateMember"), false);
 }
 
-void GuildWarOpponentMemberView::OnLeave() {
+void GuildWarOpponentMemberView::LeftGuildProcess() {
     U::Close(PATH);
 }
 

@@ -24,7 +24,7 @@ protected:
     void InitFixedObjects() override;
 
 private:
-    void OnLeave();
+    void LeftGuildProcess();
 };
 
 }  // namespace Zel::Guild::View

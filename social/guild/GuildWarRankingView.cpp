@@ -15,7 +15,7 @@ using Controller::GuildController;
 
 void GuildWarRankingView::RegisterDelegates() {
     if (GuildController* c = GuildController::Instance())
-        c->leftGuildHandler.Add(this, &GuildWarRankingView::OnLeave);
+        c->leftGuildHandler.Add(this, &GuildWarRankingView::LeftGuildProcess);
 }
 
 void GuildWarRankingView::UnregisterDelegates() {
@@ -29,7 +29,7 @@ void GuildWarRankingView::InitFixedObjects() {
     U::Show(gameObject()->Find("core/templateRanking"), false);
 }
 
-void GuildWarRankingView::OnLeave() {
+void GuildWarRankingView::LeftGuildProcess() {
     ClickClose();
 }
 

@@ -22,7 +22,7 @@ protected:
     void InitFixedObjects() override;
 
 private:
-    void OnLeave();
+    void LeftGuildProcess();
 };
 
 }  // namespace Zel::Guild::View

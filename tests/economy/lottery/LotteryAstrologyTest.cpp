@@ -10,6 +10,7 @@
 #include "heroscreens/equipview/EffectDestory.h"
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/Alert.h"
+#include "ui/component/GameResBigView.h"
 
 namespace {
 
@@ -181,6 +182,14 @@ TEST_F(Wheel, TheEliteWindowRefusesWhileLuckIsShortAndAsksForTheChosenHeroWhenFu
     world.Step(0.5, 2);
     const std::string elite = "ui/lottery/lottery_astrology_reward_view";
     ASSERT_TRUE(world.ui->IsOpen(elite));
+    // Each elite hero's icon shows its name, takes no touch of its own and has its equipment part switched.
+    for (const char* head : {"core/heroes/hero0/head", "core/heroes/hero1/head"}) {
+        auto icons = world.In(elite, head)->GetComponentsInChildren<Zel::UI::GameResBigView>(true);
+        ASSERT_EQ(icons.size(), 1u) << head;
+        EXPECT_TRUE(icons[0]->isShowName) << head;
+        EXPECT_FALSE(icons[0]->isEnabledCollider) << head;
+        EXPECT_TRUE(icons[0]->equipNewRes.isSwitch) << head;
+    }
     ASSERT_TRUE(world.Tap(elite, "core/btnConfirm"));
     EXPECT_EQ(world.SentCount<P::CLIENT2LOBBY_GetAstrologyHero_Req>(), 0u);
     EXPECT_EQ(world.FlyTexts().back(), LotteryWorld::Word(139003004, 100));

@@ -9,16 +9,21 @@
 #include "economy/lottery/LotteryRewardView.h"
 #include "economy/lottery/LotteryTemplate.h"
 #include "economy/lottery/LotteryView.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/EPropertyType.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
 #include "heroscreens/view/SkillTemplateView.h"
 #include "protocol/proto/activity.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
+#include "tests/support/TestProviders.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 
@@ -128,6 +133,60 @@ TEST_F(Screens, AFreeOneDrawSendsAtOnceWithoutAConfirmation) {
     EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{4}));
 }
 
+// Each of the three draw kinds names itself, loads its own background and (the hero kind) captions its
+// counts.
+TEST_F(Screens, EachDrawKindShowsItsDescriptionAndItsOwnBackground) {
+    // The hero and copper backgrounds are shipped, the astrology one is not: its texture stays empty.
+    auto pictures = std::make_shared<ZelTest::MemoryProvider>();
+    pictures->Put("texture/zhaomu_hong_bg", "png", ".png");
+    pictures->Put("texture/zhaomu_cheng_bg", "png", ".png");
+    Engine::Resources::Get().AddProvider(pictures);
+    Window();
+    struct Case {
+        const char* button;
+        uint32_t description;
+        const char* background;
+    };
+    for (const Case& c : {Case{"core/btnHero", 139006001, "texture/zhaomu_hong_bg"},
+                          Case{"core/btnEquip", 139006002, "texture/zhaomu_cheng_bg"},
+                          Case{"core/btnAstrology", 139006003, ""}}) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(world.Text(kLottery, std::string(c.button) + "/labelDescT"),
+                  LotteryWorld::Word(c.description));
+        auto* bg =
+            world.In(kLottery, std::string(c.button) + "/textureBg")->GetComponent<Engine::UITexture>();
+        EXPECT_EQ(bg->mainTexture(), c.background);
+    }
+    EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelBuyNum"), LotteryWorld::Word(139001006));
+    EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelGiveNum"), LotteryWorld::Word(139001007));
+    EXPECT_EQ(world.Text(kLottery, "core/objNormal/btnOne/labelDescT"), LotteryWorld::Word(139001014, 1));
+    EXPECT_EQ(world.Text(kLottery, "core/objNormal/btnTen/labelDescT"), LotteryWorld::Word(139001014, 10));
+    Engine::Resources::Get().RemoveProvider(pictures.get());
+}
+
+// With neither diamonds nor hero tokens the confirmed ten draw shows the lack tip of its ordinary cost and
+// sends nothing.
+TEST_F(Screens, AConfirmedTenDrawThePlayerCannotPayShowsTheLackTipAndSendsNothing) {
+    Window();
+    LotteryNewNormalBtnView* ten = Button("btnTen");
+    ASSERT_NE(ten, nullptr);
+    ASSERT_TRUE(ten->ResData());
+    EXPECT_EQ(ten->ResData()->count, 2800u);
+    ASSERT_TRUE(world.Tap(kLottery, "core/objNormal/btnTen"));
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpen(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW));
+    world.Step(0.3);  // the dialog's opening animation
+    ASSERT_TRUE(world.Tap(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW, "core/btnConfirm"));
+    world.Step();
+    EXPECT_TRUE(world.SentDraws().empty());
+    EXPECT_TRUE(world.ui->IsOpen(kSelect));
+    // With the diamonds held the same confirmed draw goes out.
+    world.ui->Close(kSelect, true);
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 3000);
+    ten->OpenBox();
+    EXPECT_EQ(world.SentDraws().size(), 1u);
+}
+
 TEST_F(Screens, TheWindowShowsTheRareCounterAndKeepsAnEmptyLuckyListHidden) {
     world.Deliver(P::LOBBY2CLIENT_GRTOPENBOXINFO_RET, LotteryWorld::BoxInfo(0, 0, 0, 0));
     Window();
@@ -149,6 +208,41 @@ TEST_F(Screens, TheWindowShowsTheRareCounterAndKeepsAnEmptyLuckyListHidden) {
     world.Deliver(P::LOBBY2CLIENT_GET_HIRE_HERO_LIST_RET, lucky);
     EXPECT_TRUE(world.In(kLottery, "core/lucker")->activeSelf());
     EXPECT_EQ(world.Text(kLottery, "core/lucker/svLuck/gdLuck"), LotteryWorld::Word(139001011));
+}
+
+// The lucky players scroll up on their own until the end of the list shows, then start again from the top.
+TEST_F(Screens, TheLuckyListScrollsUpToItsEndThenStartsAgainFromTheTop) {
+    Window();
+    P::LOBBY2CLIENT_GetHireHeroList_Ret lucky;
+    lucky.set_ret(0);
+    for (uint32_t i = 0; i < 12; ++i) {
+        P::HireHeroInfo* entry = lucky.add_hero_list();
+        entry->set_instanceid(i + 1);
+        entry->set_charname("Player" + std::to_string(i));
+        entry->set_server_name("S1");
+        entry->set_heroid(202);
+    }
+    world.Deliver(P::LOBBY2CLIENT_GET_HIRE_HERO_LIST_RET, lucky);
+    Engine::SceneObject* list = world.In(kLottery, "core/lucker/svLuck");
+    ASSERT_NE(list, nullptr);
+    auto* scroll = list->GetComponent<Engine::UIScrollView>();
+    const float travel = scroll->bounds().size().y - scroll->panel()->baseClipRegion().w;
+    ASSERT_GT(travel, 60) << "the fixture's list must be longer than the view";
+    const float top = list->localPosition().y;
+    // Two rounds: the second one measures the list as it is laid out by then.
+    std::vector<float> furthest{0};
+    for (int frame = 0; frame < 800 && furthest.size() < 3; ++frame) {
+        world.Step(0.05);
+        const float moved = list->localPosition().y - top;
+        if (moved > furthest.back())
+            furthest.back() = moved;
+        else if (furthest.back() > travel / 2 && std::abs(moved) < 1)
+            furthest.push_back(0);
+    }
+    ASSERT_EQ(furthest.size(), 3u) << "the list started again from the top twice";
+    // Within a row (30) of the end as measured before the scrolling began.
+    EXPECT_GE(furthest[1], travel - 30) << "the end of the list came into view";
+    EXPECT_LE(furthest[1], travel + 60) << "it stopped at most one step past the end";
 }
 
 TEST_F(Screens, FlippingPagesKeepsThreePagesWithTheCentreInside) {
@@ -208,6 +302,25 @@ TEST_F(Screens, TheResultsRevealTheCardsPauseForARareHeroAndOfferToDrawAgain) {
     ASSERT_TRUE(world.Tap(kReward, "core/buttonPanel/btnOneTimes"));
     world.Step();
     EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{5}));
+}
+
+// Closed while its name caption still grows, the hero display takes the caption's tween along, so the
+// next hero's captions do not start from a stale grow.
+TEST_F(Screens, AHeroDisplayClosedWhileItsCaptionGrowsDropsTheGrow) {
+    Window();
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 1000);
+    Answer(5, {{{3, 205, 1}}});
+    auto* results = world.ui->GetView(kReward)->GetComponent<LotteryRewardView>();
+    for (int i = 0; i < 200 && results->ShownHero() == 0; ++i) world.Step(0.05);
+    ASSERT_EQ(results->ShownHero(), 205u);
+    world.Step(0.52);  // past the description's wait, inside the caption's 0.1 s grow
+    Engine::SceneObject* caption = world.In(kReward, "goShowModel/goModelTrans");
+    ASSERT_TRUE(caption->activeSelf());
+    ASSERT_FALSE(caption->GetComponents<Engine::TweenScale>().empty());
+    results->OnClickCloseHeroModelHandler();
+    world.Step();
+    EXPECT_TRUE(caption->GetComponents<Engine::TweenScale>().empty());
+    EXPECT_FALSE(world.In(kReward, "goShowModel")->activeSelf());
 }
 
 TEST_F(Screens, ASingleRewardIsPlacedByHandAndEightyOwnedSoulsShowTheirHero) {

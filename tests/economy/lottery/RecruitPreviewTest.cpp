@@ -11,6 +11,7 @@
 #include "economy/lottery/HeroButtonView.h"
 #include "economy/lottery/HeroIllustrationView.h"
 #include "economy/lottery/RecruitPreviewView.h"
+#include "engine/device/AudioSink.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
@@ -54,6 +55,7 @@ struct PreviewTest : ::testing::Test {
             "303,9103,9103,6,2,1,models/hero/guanyu/a,5001,,,0,,0\n"
             "304,9104,9104,6,2,0,models/hero/guanyu/a,5001,,,0,,0\n");
         tables->Put("texture_hero/gy/b0_m", "mat", ".mat");
+        tables->Put("texture/wujiang_xinxibg", "png", ".png");
         // The catalogue's two shortcuts, open from level 1.
         tables->Put("config/function",
                     "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow\n"
@@ -241,6 +243,32 @@ TEST_F(PreviewTest, TheIllustrationShowsItsPicturesAndItsRankButtonAsksForTheRan
     // A hero without a portrait leaves the picture empty.
     page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(302));
     EXPECT_EQ(page->heroTextureBG->material(), "");
+}
+
+// A base-star-5 hero shows four stars; the tab chosen as the page opens makes no click sound, a later tab
+// change does and shows only its own panel.
+TEST_F(PreviewTest, TheIllustrationShowsOneStarLessAndOnlyALaterTabChangeClicks) {
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(301));
+    w.Step();
+    std::vector<bool> shown;
+    for (const auto& star : page->goStars) shown.push_back(star->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, false, false}));
+    auto clicks = [] {
+        size_t n = 0;
+        for (const auto& e : Engine::AudioSink::Get().record())
+            if (e.kind == Engine::AudioSink::Kind::UI && e.name == "sound/ui/on")
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(clicks(), 0u);
+    EXPECT_TRUE(page->panelList[0]->activeSelf());
+    ASSERT_TRUE(w.Tap(HeroIllustrationView::PrefabPath, "core/tabs/tab1"));
+    w.Step();
+    EXPECT_EQ(clicks(), 1u);
+    EXPECT_FALSE(page->panelList[0]->activeSelf());
+    EXPECT_TRUE(page->panelList[1]->activeSelf());
 }
 
 // The rank shortcut opens the catalogue in rank mode: no counts on the icons, and a tap asks for that hero's

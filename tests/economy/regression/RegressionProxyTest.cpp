@@ -6,6 +6,7 @@
 #include "economy/regression/RegressionProxy.h"
 #include "items/rewards/GetAwardView.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/reminder/ReminderNames.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST(RegressionController, AClaimSendsTheChoiceAndItsReplyUpdatesTheTaskAndShows
     world.proxy->updateTaskHandler.Remove(&updated);
 }
 
-TEST(RegressionController, AClaimOfAnUnknownTaskStillShowsWhatTheServerGranted) {
+TEST(RegressionController, AClaimOfATaskNeverAnnouncedIsLoggedAndShowsNothing) {
     RegressionWorld world;
     int updates = 0;
     world.proxy->updateTaskHandler.Add(&updates, [&](const P::ReturnTask&) { ++updates; });
@@ -157,11 +158,13 @@ TEST(RegressionController, AClaimOfAnUnknownTaskStillShowsWhatTheServerGranted) 
     s->set_sourcetype(1);
     s->set_sourceid(104);
     s->set_sourcenum(10);
+    ZelTest::LogCapture logs;
     world.Deliver(P::LOBBY2CLIENT_GETRETURNTASKREWARD_RET, reply);
     world.Step();
+    EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, "task not exist"));
     EXPECT_EQ(updates, 0);
     EXPECT_EQ(world.proxy->GetTask(777), nullptr);
-    EXPECT_TRUE(world.ui->IsOpen(GetAwardView::PrefabPath));
+    EXPECT_FALSE(world.ui->IsOpen(GetAwardView::PrefabPath));
     world.proxy->updateTaskHandler.Remove(&updates);
 }
 

@@ -5,7 +5,10 @@
 #include "economy/strongactivity/StrongActivityProxy.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "game/ConfigCacheRegistry.h"
 #include "tests/economy/activity/ActivityWorld.h"
+#include "tests/support/TestProviders.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 
@@ -135,6 +138,34 @@ TEST(StrongActivityWindowTest, PricesButtonsAndTheSaleText) {
     EXPECT_TRUE(view->m_labelAlready->gameObject()->activeSelf());
     EXPECT_EQ(StrongActivityMainView::SalePercent(680, 0), "");  // no division by a zero price
     EXPECT_EQ(StrongActivityMainView::SalePercent(1000, 800), "25.00");
+}
+
+// The window's two backgrounds come through the language-aware loader: shown when the bundles hold them,
+// left empty (and logged) when they do not; the portrait is hero 27's body picture.
+TEST(StrongActivityWindowTest, TheBackgroundsAndThePortraitFollowTheBundles) {
+    for (const bool withPictures : {true, false}) {
+        SCOPED_TRACE(withPictures);
+        StrongWorld w;
+        auto assets = std::make_shared<ZelTest::MemoryProvider>();
+        assets->Put("config/hero", "HeroID,NameUIWordsID,HalfBody,ShowHalfBody\n27,9101,h27,1\n");
+        if (withPictures) {
+            assets->Put("texture_hero/h27/b0_m", "mat", ".mat");
+            assets->Put("texture/huodongbeijing", "png", ".png");
+            assets->Put("texture/huodong_bg_baowu", "png", ".png");
+        }
+        Engine::Resources::Get().AddProvider(assets);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        w.List({Pack(0, 0, 0)});
+        auto* view = w.ui->Open<StrongActivityMainView>(StrongActivityMainView::PrefabPath);
+        ASSERT_NE(view, nullptr);
+        w.Step();
+        EXPECT_EQ(view->texture_activity_bg->mainTexture(), withPictures ? "texture/huodongbeijing" : "");
+        EXPECT_EQ(view->texture_bg->mainTexture(), withPictures ? "texture/huodong_bg_baowu" : "");
+        EXPECT_EQ(view->texture_character->material(), withPictures ? "texture_hero/h27/b0_m" : "");
+        w.ui->Close(StrongActivityMainView::PrefabPath);
+        Engine::Resources::Get().RemoveProvider(assets.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    }
 }
 
 }  // namespace

@@ -115,6 +115,27 @@ TEST(FriendCards, AnotherPlayersHeroShowsItsShippedBackgroundOverItsEffect) {
     Engine::Resources::Get().RemoveProvider(memory.get());
 }
 
+// The detailed card's background comes through the language loader: shown when the bundles hold it, left
+// empty when they do not.
+TEST(FriendCards, TheDetailedCardsBackgroundFollowsTheBundles) {
+    for (const bool shipped : {true, false}) {
+        SCOPED_TRACE(shipped);
+        FriendWorld w;
+        auto memory = std::make_shared<ZelTest::MemoryProvider>();
+        if (shipped)
+            memory->Put("texture/main_bg_2", "png", ".png");
+        Engine::Resources::Get().AddProvider(memory);
+        w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
+        w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, Profile(2001, {101}));
+        w.Step();
+        auto* bg = w.In(FriendDetailInfoView::m_strPrefabPath, "core/bg")->GetComponent<Engine::UITexture>();
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->mainTexture(), shipped ? "texture/main_bg_2" : "");
+        w.ui->Close(FriendDetailInfoView::m_strPrefabPath);
+        Engine::Resources::Get().RemoveProvider(memory.get());
+    }
+}
+
 // Another player's hero wears its pieces in the equipment panel's slots, one per part; a piece of a part
 // without a slot is left out, and the player's own equipment changes leave the panel as it is.
 TEST(FriendCards, AnotherPlayersHeroShowsItsPiecesInTheEquipmentSlots) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/shop/ShopController.h"
+#include "engine/ui/UILabel.h"
 #include "game/EBaseResType.h"
 #include "game/GameData.h"
 #include "social/guild/GuildRitual.h"
@@ -44,6 +45,20 @@ TEST(GuildWindow, TheGuildEntryOpensTheWindowWithItsSixButtons) {
     w.Step();
     ASSERT_TRUE(w.ui->IsOpen(kHub));
     EXPECT_EQ(w.Label(kHub, "core/btnRitual/lbName"), w.Word(14401004));
+    // Every button in order has its icon of the guild buttons' atlas and its caption; a closed war (this
+    // guild's level is below the war's) says when it opens instead.
+    auto* hub = w.ui->Get<Zel::Guild::View::GuildView>(kHub);
+    ASSERT_NE(hub, nullptr);
+    const uint32_t words[] = {14401003, 14401004, 14401005, 14401001, 14401006, 14401007};
+    const char* icons[] = {"juntuan_xinxi",     "juntuan_jitan", "juntuan_shangdian",
+                           "juntuan_gongcheng", "juntuan_keji",  "juntuan_zhanzheng"};
+    ASSERT_EQ(hub->tab1btnLabel.size(), 6u);
+    ASSERT_EQ(hub->tab1BtnSprite.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        ASSERT_TRUE(hub->tab1btnLabel[i] && hub->tab1BtnSprite[i]) << i;
+        EXPECT_EQ(hub->tab1btnLabel[i]->text(), i == 5 ? WordWith(14439004, "3") : w.Word(words[i])) << i;
+        EXPECT_EQ(hub->tab1BtnSprite[i]->spriteName(), icons[i]) << i;
+    }
     ASSERT_TRUE(w.Tap(kHub, "core/btnRitual"));
     EXPECT_TRUE(w.ui->IsOpen(Zel::Guild::View::GuildRitualView::PATH));
     ASSERT_TRUE(w.Tap(kHub, "core/btnShop")) << "the shop press is only logged while there are no shops";

@@ -245,6 +245,18 @@ TEST(GhostDiagramView, StarsShowTheLevelAboveActivationAndAFullDiagramHasNoButto
               Language::GetLanguageById(
                   13921023, Zel::UI::UIUtil::GetPropertyNameByType(Zel::Game::EPropertyType::HpMax), "450"))
         << "the cumulative bonus of level 3";
+    // Each item icon shows its name at font size 16 (scaled with the icon).
+    Engine::SceneObject* items = fresh->gameObject()->Find("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_FALSE(items->children().empty());
+    for (const auto& child : items->children()) {
+        auto* icon = child->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_NE(icon, nullptr);
+        Engine::UILabel* name = icon->nameLabel.get();
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->gameObject()->activeSelf());
+        EXPECT_EQ(name->fontSize(), 16);
+    }
 }
 
 TEST(GhostDiagramView, AnUpgradeChecksTheItemsHeldNowAndTheLevelOfTheStepAndTakesOneTapInHalfASecond) {

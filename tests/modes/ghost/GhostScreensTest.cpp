@@ -413,6 +413,20 @@ TEST(GhostResolveView, TheNumberChoosesTheCoinsAndTheConfirmHandsItOver) {
     EXPECT_EQ(got, 5);
 }
 
+TEST(GhostResolveView, ALayoutWithoutANumberSelectorResolvesOnePiece) {
+    GhostWorld w;
+    w.Hold({{126100001, 7}});
+    auto* view = Open<GhostResolveView>(w, GhostResolveView::PrefabPath);
+    ASSERT_TRUE(view);
+    Engine::SceneObject::DestroyImmediate(view->gameObject()->Find("core/selectNum"));
+    int32_t got = 0;
+    view->SetData(*w.items->GetItemInfo(126100001), 13920605, [&got](int32_t n) { got = n; });
+    w.Step();
+    EXPECT_EQ(LabelText(view->gameObject(), "core/coin"), "3") << "one piece's yield";
+    view->ClickConfimHandler();
+    EXPECT_EQ(got, 1);
+}
+
 // A removal refills or drops rows and lays the list out again, but leaves it where the player scrolled it.
 TEST(GhostBagView, AResolveKeepsTheListWhereThePlayerScrolledIt) {
     GhostWorld w;

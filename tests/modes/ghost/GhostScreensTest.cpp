@@ -33,6 +33,7 @@
 #include "modes/ghost/GhostSelectView.h"
 #include "modes/ghost/GhostView.h"
 #include "modes/ghost/GhostZhentuData.h"
+#include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "social/friend/FriendDetailInfoView.h"
 #include "social/friend/RegisterFriendViews.h"
@@ -392,6 +393,31 @@ TEST(GhostBagView, CombinableItemsComeFirstThenQualityThenCount) {
     EXPECT_EQ(LabelText(bag->Rows()[2]->gameObject(), "count"), Language::GetLanguageById(13920603, 3));
     bag->ClickBatchResolve();
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CanResolveList_Req>().size(), 1u);
+}
+
+// A bag row's resolve opens the pop-up under the bag's title; its confirm sends the item compound request
+// with the chosen pieces and the resolve operation.
+TEST(GhostBagView, ARowsResolveSendsTheChosenPiecesAsAResolveCompound) {
+    GhostWorld w;
+    w.Hold({{126100002, 4}});
+    auto* bag = Open<GhostBagView>(w, GhostBagView::PrefabPath);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->Rows().size(), 1u);
+    bag->Rows()[0]->ClickResolve();
+    w.Step();
+    auto* resolve = w.ui->Get<GhostResolveView>(GhostResolveView::PrefabPath);
+    ASSERT_TRUE(resolve);
+    EXPECT_EQ(LabelText(resolve->gameObject(), "core/title"), Language::GetLanguageById(13920605));
+    auto* selector =
+        resolve->gameObject()->Find("core/selectNum")->GetComponent<Zel::Item::View::SelectNumView>();
+    ASSERT_TRUE(selector);
+    selector->ClickAddtionMultipeHandler(1);
+    resolve->ClickConfimHandler();
+    auto sent = w.Sent<P::CLIENT2LOBBY_SynWakeEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->itemid(), 126100002u);
+    EXPECT_EQ(sent[0]->itemnum(), 2u);
+    EXPECT_EQ(sent[0]->operate(), 2u);
 }
 
 TEST(GhostResolveView, TheNumberChoosesTheCoinsAndTheConfirmHandsItOver) {

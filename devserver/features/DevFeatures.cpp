@@ -57,6 +57,16 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<HeroGrowthFeature>());
     // Before the items: it takes the uses of hero orders and leaves every other use to them.
     features.push_back(std::make_unique<BagFeature>());
+    auto recruit = std::make_unique<RecruitFeature>();
+    auto ghost = std::make_unique<GhostFeature>();
+    // Before the recruitment: it hands the ghost draws to it and adds their adventure points to the answer.
+    ghost->recruit = [draws = recruit.get()](DevAccount& account, const FrameServer::Frame& frame,
+                                             const DevFeature::Reply& reply) {
+        return draws->OnRequest(account, frame, reply);
+    };
+    // Before the items: it resolves pieces of ghost items into ghost coins and leaves every other compound
+    // to them.
+    features.push_back(std::move(ghost));
     features.push_back(std::make_unique<ItemsFeature>());
     features.push_back(std::make_unique<GuildFeature>());
     features.push_back(std::make_unique<GuildRaidFeature>());
@@ -105,14 +115,6 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<EquipFeature>());
     features.push_back(std::make_unique<RecycleFeature>());
     features.push_back(std::make_unique<HeroFeature>());
-    auto recruit = std::make_unique<RecruitFeature>();
-    auto ghost = std::make_unique<GhostFeature>();
-    // Before the recruitment: it hands the ghost draws to it and adds their adventure points to the answer.
-    ghost->recruit = [draws = recruit.get()](DevAccount& account, const FrameServer::Frame& frame,
-                                             const DevFeature::Reply& reply) {
-        return draws->OnRequest(account, frame, reply);
-    };
-    features.push_back(std::move(ghost));
     features.push_back(std::move(recruit));
     features.push_back(std::make_unique<ShopFeature>());
     features.push_back(std::make_unique<TerritoryFeature>());

@@ -9,6 +9,7 @@
 #include "devserver/features/ItemsFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/ghost.pb.h"
+#include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
@@ -203,6 +204,7 @@ constexpr DevRoute<GhostFeature> GhostFeature::kRoutes[] = {
     {P::CLIENT2LOBBY_DIAGRAMACHIEVEACTIVATE_REQ, &GhostFeature::ActivateAchievement},
     {P::CLIENT2LOBBY_CANRESOLVELIST_REQ, &GhostFeature::Resolvable},
     {P::CLIENT2LOBBY_BATCHRESOLVE_REQ, &GhostFeature::Resolve},
+    {P::CLIENT2LOBBY_SYN_WAKEEQUIP_REQ, &GhostFeature::ResolvePieces},
     {P::CLIENT2LOBBY_OPEN_BOX_REQ, &GhostFeature::Draw},
     {P::CLIENT2LOBBY_GETGLOBALSERVERRANK_REQ, &GhostFeature::Ranking},
 };
@@ -459,6 +461,40 @@ bool GhostFeature::Resolve(DevAccount& account, const FrameServer::Frame& frame,
     src->set_sourcenum(coins);
     Say("ghost: resolved " + ids + " for " + std::to_string(coins) + " coins");
     reply(GameFrame(P::LOBBY2CLIENT_BATCHRESOLVE_RET, ret));
+    return true;
+}
+
+bool GhostFeature::ResolvePieces(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    constexpr uint32_t kResolveOperation = 2;
+    P::CLIENT2LOBBY_SynWakeEquip_Req req;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size()) || req.operate() != kResolveOperation)
+        return false;
+    auto price = m_resolve.find(req.itemid());
+    if (price == m_resolve.end())
+        return false;
+    const uint32_t pieces = req.itemnum();
+    const uint32_t held = HeldOf(account, req.itemid());
+    P::LOBBY2CLIENT_SynWakeEquip_Ret ret;
+    if (pieces == 0 || pieces > held) {
+        ret.set_ret(kItemMissing);
+        Say("ghost: resolving " + std::to_string(pieces) + " of " + std::to_string(req.itemid()) +
+            " refused, " + std::to_string(held) + " held");
+        reply(GameFrame(P::LOBBY2CLIENT_SYN_WAKEEQUIP_RET, ret));
+        return true;
+    }
+    const uint64_t coins = static_cast<uint64_t>(price->second) * pieces;
+    State& s = Of(account);
+    reply(TakeItems(account, {std::make_pair(req.itemid(), pieces)}));
+    s.coins = static_cast<uint32_t>(std::min<uint64_t>(s.coins + coins, 0xffffffffULL));
+    reply(Coins(s));
+    ret.set_ret(0);
+    P::ClientSource* src = ret.add_sources();
+    src->set_sourcetype(1);
+    src->set_sourceid(kGhostCoin);
+    src->set_sourcenum(static_cast<uint32_t>(std::min<uint64_t>(coins, 0xffffffffULL)));
+    Say("ghost: resolved " + std::to_string(req.itemid()) + "x" + std::to_string(pieces) + " for " +
+        std::to_string(coins) + " coins");
+    reply(GameFrame(P::LOBBY2CLIENT_SYN_WAKEEQUIP_RET, ret));
     return true;
 }
 

@@ -88,6 +88,9 @@ private:
     std::string ActiveItems(const State& s, const std::vector<uint32_t>& items) const;
     bool Upgrade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     bool Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    // The bag's resolve of some pieces of one ghost item (the item compound request, operation 2); any other
+    // compound is left to the items.
+    bool ResolvePieces(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     bool Draw(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     uint32_t FightsOf(const DevAccount& account) const;
     static void Them(const Ranked& r, uint64_t charId, Protocol::ClientBattlePlayer* p);

@@ -21,6 +21,8 @@ void GhostAchievementTemplate::Init(int index, int max, Model::GhostChengJiuData
     if (unActivatedColor == Engine::Color{1, 1, 1, 1})
         unActivatedColor = UI::UIUtil::GrayColor;
     _achievementData = std::move(data);
+    const int order = mPanel.get() ? mPanel.get()->depth() : 0;
+    _lrLeft.sortingOrder = _lrRight.sortingOrder = order;
     _indexCurr = index;
     maxIndex = max;
     if (Engine::UILabel* label = achievementValue.get())

@@ -27,9 +27,10 @@ class GhostAchievementTemplate final : public Engine::Component {
 
 public:
     struct Line {
-        Engine::Vector3 start, end;
+        Engine::Vector3 start, end;  // world positions
         Engine::Color color;
         float width = 0;
+        int sortingOrder = 0;  // the scrolling panel's depth: the lines draw with the nodes they join
     };
 
     std::vector<Engine::Ref<Engine::SceneObject>> nodeList;

@@ -38,9 +38,7 @@ void GhostBagItemView::SetTempletValue(std::shared_ptr<Item::Model::ItemInfo> it
         if (UI::GameResBigView* icon = resBigView.get()) {
             icon->isShowName = isShowName;
             icon->isShowCount = true;
-            if (Engine::SceneObject* red = icon->redPoint.get())
-                red->localPosition({40, 40, red->localPosition().z});
-            icon->SetNameLength(105);
+            Common::GhostIconName(icon, 105);
             icon->isShowTip = true;
             icon->nameYOffset = -74;
             icon->isShowNeed = true;

@@ -1,12 +1,11 @@
 #include "modes/ghost/GhostBagView.h"
 
-#include <stdexcept>
-
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISort.h"
+#include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "items/model/ItemInfo.h"
@@ -120,8 +119,10 @@ void GhostBagView::InitItemList() {
 }
 
 void GhostBagView::CloneItemBtn(Engine::SceneObject* prototype, const ItemStack& item) {
-    if (!prototype || !item)
-        throw std::runtime_error("Clone item btn failed: null item info.");
+    if (!prototype || !item) {
+        GameBase::MDebug::LogError("Clone item btn failed: null item info.");
+        return;
+    }
     Show(prototype, true);
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(prototype, gridItemList.get());
     copy->name("item" + std::to_string(item->GetItemId()));

@@ -52,7 +52,7 @@ void GhostResolveView::SetData(const Item::Model::ItemInfo& item, uint32_t title
             icon->isShowName = false;
             icon->isShowCount = false;
             icon->nameYOffset = -74;
-            icon->SetNameLength(105);
+            Common::GhostIconName(icon, 105);
             icon->isEnabledCollider = true;
             const bool ghost = item.data && item.data->itemType == Game::EItemType::Ghost;
             if (ghost)

@@ -14,6 +14,7 @@
 #include "devserver/features/RecruitFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/ghost.pb.h"
+#include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shop.pb.h"
@@ -260,6 +261,36 @@ TEST_F(GhostDevServer, ResolvingTakesTheWholeHeldCountOfTheListedItems) {
     ASSERT_EQ(resolved[0].sources_size(), 1);
     EXPECT_EQ(resolved[0].sources(0).sourcenum(), 15u);
     EXPECT_EQ(account.character.items.count(126100002), 0u);
+    EXPECT_EQ(account.character.items[126100001], 1u);
+}
+
+// The bag's resolve of one item: the item compound request with operation 2 takes the pieces asked for and
+// pays their coins; more pieces than held are refused; any other compound is left to the items.
+TEST_F(GhostDevServer, ResolvingSomePiecesOfOneItemPaysTheirCoinsAndLeavesOtherCompoundsAlone) {
+    account.character.items = {{126100002, 3}, {126100001, 1}};
+    auto compound = [](uint32_t item, uint32_t pieces, uint32_t operation) {
+        P::CLIENT2LOBBY_SynWakeEquip_Req req;
+        req.set_itemid(item);
+        req.set_itemnum(pieces);
+        req.set_operate(operation);
+        return req;
+    };
+    Ask(P::CLIENT2LOBBY_SYN_WAKEEQUIP_REQ, compound(126100002, 2, 2));
+    Ask(P::CLIENT2LOBBY_SYN_WAKEEQUIP_REQ, compound(126100002, 2, 2));  // one piece is left
+    auto rets = Got<P::LOBBY2CLIENT_SynWakeEquip_Ret>(P::LOBBY2CLIENT_SYN_WAKEEQUIP_RET);
+    ASSERT_EQ(rets.size(), 2u);
+    EXPECT_EQ(rets[0].ret(), 0u);
+    ASSERT_EQ(rets[0].sources_size(), 1);
+    EXPECT_EQ(rets[0].sources(0).sourceid(), 151u);
+    EXPECT_EQ(rets[0].sources(0).sourcenum(), 10u);
+    EXPECT_EQ(rets[1].ret(), GhostFeature::kItemMissing);
+    EXPECT_EQ(account.character.items[126100002], 1u);
+    const auto things = Got<P::LOBBY2CLIENT_ReduceThings>(P::LOBBY2CLIENT_REDUCE_THINGS_NTF);
+    ASSERT_EQ(things.size(), 1u);
+    EXPECT_EQ(things[0].items(0).totalnum(), 1u);
+    for (const auto& other : {compound(126100001, 1, 2), compound(126100002, 1, 1)})
+        EXPECT_FALSE(replies.AskFeature(*feature, account, P::CLIENT2LOBBY_SYN_WAKEEQUIP_REQ, other))
+            << other.itemid() << " operation " << other.operate();
     EXPECT_EQ(account.character.items[126100001], 1u);
 }
 

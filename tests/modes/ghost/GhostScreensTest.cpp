@@ -6,6 +6,8 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "hero/model/HeroInfo.h"
@@ -31,6 +33,7 @@
 #include "modes/ghost/GhostSelectView.h"
 #include "modes/ghost/GhostView.h"
 #include "modes/ghost/GhostZhentuData.h"
+#include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "social/friend/FriendDetailInfoView.h"
 #include "social/friend/RegisterFriendViews.h"
@@ -243,6 +246,18 @@ TEST(GhostDiagramView, StarsShowTheLevelAboveActivationAndAFullDiagramHasNoButto
               Language::GetLanguageById(
                   13921023, Zel::UI::UIUtil::GetPropertyNameByType(Zel::Game::EPropertyType::HpMax), "450"))
         << "the cumulative bonus of level 3";
+    // Each item icon shows its name at font size 16 (scaled with the icon).
+    Engine::SceneObject* items = fresh->gameObject()->Find("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_FALSE(items->children().empty());
+    for (const auto& child : items->children()) {
+        auto* icon = child->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_NE(icon, nullptr);
+        Engine::UILabel* name = icon->nameLabel.get();
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->gameObject()->activeSelf());
+        EXPECT_EQ(name->fontSize(), 16);
+    }
 }
 
 TEST(GhostDiagramView, AnUpgradeChecksTheItemsHeldNowAndTheLevelOfTheStepAndTakesOneTapInHalfASecond) {
@@ -301,6 +316,14 @@ TEST(GhostAchievementView, TheLineStartsAtTheFirstNotActivatedNodeWhoseButtonWai
     EXPECT_EQ(sent[0]->id(), 2u);
     EXPECT_TRUE(view->gatList[0].get()->IsActivate());
     EXPECT_FALSE(view->gatList[1].get()->IsActivate());
+    // The path lines draw in the order of the line's scrolling panel, as the open view set its depth.
+    auto* line = view->gameObject()->Find("core/line")->GetComponent<Engine::UIPanel>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->depth(), 0);
+    for (const auto& node : view->gatList) {
+        EXPECT_EQ(node.get()->_lrLeft.sortingOrder, line->depth());
+        EXPECT_EQ(node.get()->_lrRight.sortingOrder, line->depth());
+    }
 }
 
 // The line opens centred on its first node that is not activated (node 0, of threshold 0, counts as
@@ -372,6 +395,31 @@ TEST(GhostBagView, CombinableItemsComeFirstThenQualityThenCount) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CanResolveList_Req>().size(), 1u);
 }
 
+// A bag row's resolve opens the pop-up under the bag's title; its confirm sends the item compound request
+// with the chosen pieces and the resolve operation.
+TEST(GhostBagView, ARowsResolveSendsTheChosenPiecesAsAResolveCompound) {
+    GhostWorld w;
+    w.Hold({{126100002, 4}});
+    auto* bag = Open<GhostBagView>(w, GhostBagView::PrefabPath);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->Rows().size(), 1u);
+    bag->Rows()[0]->ClickResolve();
+    w.Step();
+    auto* resolve = w.ui->Get<GhostResolveView>(GhostResolveView::PrefabPath);
+    ASSERT_TRUE(resolve);
+    EXPECT_EQ(LabelText(resolve->gameObject(), "core/title"), Language::GetLanguageById(13920605));
+    auto* selector =
+        resolve->gameObject()->Find("core/selectNum")->GetComponent<Zel::Item::View::SelectNumView>();
+    ASSERT_TRUE(selector);
+    selector->ClickAddtionMultipeHandler(1);
+    resolve->ClickConfimHandler();
+    auto sent = w.Sent<P::CLIENT2LOBBY_SynWakeEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->itemid(), 126100002u);
+    EXPECT_EQ(sent[0]->itemnum(), 2u);
+    EXPECT_EQ(sent[0]->operate(), 2u);
+}
+
 TEST(GhostResolveView, TheNumberChoosesTheCoinsAndTheConfirmHandsItOver) {
     GhostWorld w;
     w.Hold({{126100001, 7}});
@@ -389,6 +437,95 @@ TEST(GhostResolveView, TheNumberChoosesTheCoinsAndTheConfirmHandsItOver) {
     EXPECT_EQ(LabelText(view->gameObject(), "core/coin"), "15");
     view->ClickConfimHandler();
     EXPECT_EQ(got, 5);
+}
+
+TEST(GhostResolveView, ALayoutWithoutANumberSelectorResolvesOnePiece) {
+    GhostWorld w;
+    w.Hold({{126100001, 7}});
+    auto* view = Open<GhostResolveView>(w, GhostResolveView::PrefabPath);
+    ASSERT_TRUE(view);
+    Engine::SceneObject::DestroyImmediate(view->gameObject()->Find("core/selectNum"));
+    int32_t got = 0;
+    view->SetData(*w.items->GetItemInfo(126100001), 13920605, [&got](int32_t n) { got = n; });
+    w.Step();
+    EXPECT_EQ(LabelText(view->gameObject(), "core/coin"), "3") << "one piece's yield";
+    view->ClickConfimHandler();
+    EXPECT_EQ(got, 1);
+}
+
+// A removal refills or drops rows and lays the list out again, but leaves it where the player scrolled it.
+TEST(GhostBagView, AResolveKeepsTheListWhereThePlayerScrolledIt) {
+    GhostWorld w;
+    w.Hold({{126100001, 2}, {126100002, 7}, {126100004, 2}, {126100005, 1}, {126100003, 1}});
+    auto* bag = Open<GhostBagView>(w, GhostBagView::PrefabPath);
+    ASSERT_TRUE(bag);
+    Engine::SceneObject* list = bag->gameObject()->Find("core/list");
+    ASSERT_NE(list, nullptr);
+    auto* scroll = list->GetComponent<Engine::UIScrollView>();
+    auto* panel = list->GetComponent<Engine::UIPanel>();
+    ASSERT_TRUE(scroll && panel);
+    const Engine::Vector2 top = panel->clipOffset();
+    scroll->MoveRelative({0, 60, 0});
+    const Engine::Vector3 scrolled = list->localPosition();
+    const Engine::Vector2 offset = panel->clipOffset();
+    ASSERT_NE(offset.y, top.y) << "the list moved";
+    P::LOBBY2CLIENT_ReduceThings reduce;
+    auto* gone = reduce.add_items();
+    gone->set_templateid(126100004);
+    gone->set_totalnum(0);
+    auto* fewer = reduce.add_items();
+    fewer->set_templateid(126100002);
+    fewer->set_totalnum(3);
+    w.items->RemoveItem(reduce.items());
+    w.Step();
+    EXPECT_EQ(bag->Rows().size(), 4u);
+    EXPECT_FLOAT_EQ(list->localPosition().y, scrolled.y);
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, offset.y);
+}
+
+TEST(GhostBagView, TheCoinBalanceFollowsGhostCoinsOnly) {
+    GhostWorld w;
+    w.game->SetBaseRes(EBaseResType::GhostCoin, 12);
+    auto* bag = Open<GhostBagView>(w, GhostBagView::PrefabPath);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(LabelText(bag->gameObject(), "core/ghostCoin"), "12");
+    w.game->SetBaseRes(EBaseResType::GhostCoin, 40);
+    EXPECT_EQ(LabelText(bag->gameObject(), "core/ghostCoin"), "40");
+    w.game->SetBaseRes(EBaseResType::Gold, 999);
+    EXPECT_EQ(LabelText(bag->gameObject(), "core/ghostCoin"), "40");
+}
+
+// The bag row's and the resolve pop-up's icons: the name is 105 wide and 40 high, grows in height with its
+// text and is centred under the icon; the red point sits at (40, 40).
+TEST(GhostBagView, TheBagAndResolveIconsNamesGrowInHeightUnderTheIcon) {
+    GhostWorld w;
+    w.Hold({{126100001, 7}});
+    auto* bag = Open<GhostBagView>(w, GhostBagView::PrefabPath);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->Rows().size(), 1u);
+    auto* resolve = Open<GhostResolveView>(w, GhostResolveView::PrefabPath);
+    ASSERT_TRUE(resolve);
+    resolve->SetData(*w.items->GetItemInfo(126100001), 13920605, {});
+    w.Step();
+    const struct {
+        const char* screen;
+        Engine::SceneObject* root;
+    } cases[] = {{"bag row", bag->Rows()[0]->gameObject()->Find("icon")},
+                 {"resolve", resolve->gameObject()->Find("core/icon")}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.root, nullptr) << c.screen;
+        ASSERT_EQ(c.root->children().size(), 1u) << c.screen;
+        auto* icon = c.root->children()[0]->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_NE(icon, nullptr) << c.screen;
+        Engine::UILabel* name = icon->nameLabel.get();
+        ASSERT_NE(name, nullptr) << c.screen;
+        EXPECT_EQ(name->overflowMethod(), Engine::UILabel::Overflow::ResizeHeight) << c.screen;
+        EXPECT_EQ(name->width(), 105) << c.screen;
+        EXPECT_EQ(name->pivot(), Engine::UIPivot::Center) << c.screen;
+        ASSERT_NE(icon->redPoint.get(), nullptr) << c.screen;
+        EXPECT_FLOAT_EQ(icon->redPoint->localPosition().x, 40.0f) << c.screen;
+        EXPECT_FLOAT_EQ(icon->redPoint->localPosition().y, 40.0f) << c.screen;
+    }
 }
 
 TEST(GhostSelectView, TheBatchStartsAllSelectedAndSendsTheItemIdsStillSelected) {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 
 using GameBase::MDebug;
@@ -117,7 +117,8 @@ std::shared_ptr<BattleMapData> BattleMapData::Parse(std::string_view json) {
 
 std::shared_ptr<BattleMapData> BattleMapData::Load(std::string_view file) {
     std::string path = std::string(BASE_PATH) + std::string(file);
-    std::optional<std::string> text = Engine::Resources::Get().LoadText(path);
+    // An edition may replace a battle map in its language folder.
+    std::optional<std::string> text = GameBase::Language::Language::LoadText(path);
     if (!text) {
         MDebug::LogError("battle map missing: " + path);
         return nullptr;

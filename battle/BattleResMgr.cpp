@@ -6,8 +6,8 @@
 #include "battle/buff/BuffData.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/team/TeamBattleView.h"
-#include "engine/Resources.h"
 #include "engine/anim/Primitive.h"
+#include "framework/lang/LanguageObjects.h"
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
@@ -202,10 +202,7 @@ void BattleResMgr::OpenLoadingView(const Model::BattleStartInfo& info) {
 }
 
 Engine::SceneObject* BattleResMgr::MakeObject(const std::string& path, Engine::SceneObject* parent) {
-    Engine::Resources& res = Engine::Resources::Get();
-    Engine::SceneObject* o = nullptr;
-    if (res.HasTemplate(path) || res.Exists(path))
-        o = res.Instantiate(path, parent);
+    Engine::SceneObject* o = GameBase::Language::InstantiateLanguageObject(path, parent);
     if (!o)
         o = Engine::Primitive::CreateCube(parent);
     return o;
@@ -217,7 +214,6 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
     for (auto it = _counts.begin(); it != _counts.end(); ++it)
         if (it->second > MAX_PRELOAD_PER_PATH)
             it.value() = MAX_PRELOAD_PER_PATH;
-    Engine::Resources& res = Engine::Resources::Get();
     // Copy: the loop yields, and a new preload may replace the map meanwhile (it restarts this task).
     std::vector<std::pair<std::string, int>> entries(_counts.begin(), _counts.end());
     int32_t total = static_cast<int32_t>(entries.size() + soldiers.size() + supports.size());
@@ -225,7 +221,7 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
     if (UI::Component::ILoadingView* view = LoadingView(); view && view->TotalNum() < total)
         view->SetTotalNum(total - view->TotalNum());
     for (const auto& [path, count] : entries) {
-        _assetDic.insert_or_assign(path, res.HasTemplate(path) || res.Exists(path));
+        _assetDic.insert_or_assign(path, !GameBase::Language::LocateLanguageObject(path).empty());
         Progress(1);
         co_await Engine::NextFrame();
         auto& list = _goListDic[path];

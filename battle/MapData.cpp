@@ -81,6 +81,20 @@ const char* SubTypeName(Game::EMapSubType type) {
     }
     return "?";
 }
+
+// The write-only text properties the columns are bound to, each filling what its cell describes.
+void tokenCost(MapData& r, std::string_view c) {
+    r.SetTokenCost(c);
+}
+void stroyDicString(MapData& r, std::string_view c) {
+    r.SetStories(c);
+}
+void monsterComboSkillDataString(MapData& r, std::string_view c) {
+    r.SetComboSkills(c);
+}
+void monsterPropsString(MapData& r, std::string_view c) {
+    r.SetMonsters(c);
+}
 }  // namespace
 
 const Game::CSVBindings<MapData>& MapData::Bindings() {
@@ -97,7 +111,7 @@ const Game::CSVBindings<MapData>& MapData::Bindings() {
         {"BgmResName", &R::bgmResName},
         {"EnterCount", &R::enterCount},
         {"QualificationTime", &R::qualificationTime},
-        {"TokenCost", [](R& r, std::string_view c) { r.SetTokenCost(c); }},
+        {"TokenCost", tokenCost},
         {"NodeIndex", &R::nodeIndex},
         {"EnterPlayerLv", &R::enterPlayerLv},
         {"NoticeWordsID", &R::noticeWordsID},
@@ -122,9 +136,9 @@ const Game::CSVBindings<MapData>& MapData::Bindings() {
         {"Fightwin", &R::Fightwin},
         {"Assisthero", &R::assistHeroID},
         {"Asset", &R::battleMapFile, std::string(DEFAULT_BATTLE_MAP)},
-        {"Story", [](R& r, std::string_view c) { r.SetStories(c); }},
-        {"Comboskill", [](R& r, std::string_view c) { r.SetComboSkills(c); }},
-        {"MonsterList", [](R& r, std::string_view c) { r.SetMonsters(c); }},
+        {"Story", stroyDicString},
+        {"Comboskill", monsterComboSkillDataString},
+        {"MonsterList", monsterPropsString},
     };
     return bindings;
 }

@@ -9,9 +9,9 @@
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Quaternion.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/anim/Primitive.h"
+#include "framework/lang/LanguageObjects.h"
 #include "game/GameData.h"
 
 namespace Zel::Battle::Bullet {
@@ -29,9 +29,7 @@ Engine::SceneObject* Bullet::TakeObject(const std::string& name) {
     if (BattleResMgr* res = BattleResMgr::instance; res && res->MUsing()) {
         o = res->GetResource(path);
     } else {
-        Engine::Resources& r = Engine::Resources::Get();
-        if (r.HasTemplate(path) || r.Exists(path))
-            o = r.Instantiate(path, nullptr);
+        o = GameBase::Language::InstantiateLanguageObject(path);
         if (!o)
             o = Engine::Primitive::CreateCube(nullptr);
         o->name(path);

@@ -933,8 +933,8 @@ float BattleFormula::CalWorldBossBasePhyAtk(uint32_t paramValue, const Protocol:
 std::pair<uint8_t, uint8_t> BattleFormula::CalStarNum(const SoldierList& mine, const SoldierList& enemies,
                                                       int32_t rawCount, int32_t stageIndex,
                                                       int32_t stageCount, Model::EBattleEndType endType,
-                                                      int32_t secondsLeft, float starValue1,
-                                                      float starValue2) {
+                                                      int32_t secondsLeft, int32_t starValue1,
+                                                      int32_t starValue2) {
     std::vector<LuaValue> a, b;
     for (auto* s : mine) a.push_back(LuaValue::Object(s));
     for (auto* s : enemies) b.push_back(LuaValue::Object(s));

@@ -73,7 +73,7 @@ public:
     static std::pair<uint8_t, uint8_t> CalStarNum(const SoldierList& mine, const SoldierList& enemies,
                                                   int32_t rawCount, int32_t stageIndex, int32_t stageCount,
                                                   Model::EBattleEndType endType, int32_t secondsLeft,
-                                                  float starValue1, float starValue2);
+                                                  int32_t starValue1, int32_t starValue2);
 };
 
 }  // namespace Zel::Battle

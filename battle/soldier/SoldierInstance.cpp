@@ -16,7 +16,6 @@
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Primitive.h"
@@ -28,6 +27,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UICamera.h"
 #include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "hero/model/HeroData.h"
@@ -583,7 +583,8 @@ void SoldierInstance::BuildTree() {
     _btRoot.reset();
     if (_btRootName.empty())
         return;
-    std::optional<std::string> text = Engine::Resources::Get().LoadText("config/ai/" + _btRootName);
+    // A tree an edition replaces sits in its language folder.
+    std::optional<std::string> text = GameBase::Language::Language::LoadText("config/ai/" + _btRootName);
     if (!text) {
         MDebug::LogError("soldier tree missing: config/ai/" + _btRootName);
         return;

@@ -22,6 +22,17 @@ std::optional<std::vector<T>> ListOrNone(std::string_view cell) {
     for (std::string_view piece : CSVCells::Split(cell, ";")) values.push_back(CSVCells::Parse<T>(piece));
     return values;
 }
+
+// The write-only text properties the columns are bound to, each filling the list its cell holds.
+void heroIdString(ActivityData& r, std::string_view c) {
+    r.heroIds = ListOrNone<uint32_t>(c);
+}
+void heroAdvLvString(ActivityData& r, std::string_view c) {
+    r.heroAdvLevels = ListOrNone<uint8_t>(c);
+}
+void openDayOfWeekString(ActivityData& r, std::string_view c) {
+    r.openDayOfWeekArr = Game::CSVCellReader<std::vector<uint32_t>>::Read(c);
+}
 }  // namespace
 
 const Game::CSVBindings<ActivityData>& ActivityData::Bindings() {
@@ -39,9 +50,9 @@ const Game::CSVBindings<ActivityData>& ActivityData::Bindings() {
         {"NotGodHeroAtt", &R::notGodHeroFinalDamageBonus},
         {"OpenWords", &R::openDayOfWeekDescWordId},
         {"MapList", [](R& r, std::string_view c) { r._getMapIDArr = ListOrNone<uint32_t>(c); }},
-        {"GodHero", [](R& r, std::string_view c) { r.heroIds = ListOrNone<uint32_t>(c); }},
-        {"GAdvancedLv", [](R& r, std::string_view c) { r.heroAdvLevels = ListOrNone<uint8_t>(c); }},
-        {"OpenDay", &R::openDayOfWeekArr},
+        {"GodHero", heroIdString},
+        {"GAdvancedLv", heroAdvLvString},
+        {"OpenDay", openDayOfWeekString},
     };
     return bindings;
 }

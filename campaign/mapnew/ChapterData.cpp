@@ -20,6 +20,71 @@ bool IsNone(std::string_view cell) {
     std::string_view t = CSVCells::Trim(cell);
     return t.empty() || t == "0";
 }
+
+// The write-only text properties the columns are bound to, each filling what its cell describes.
+void copperChest(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Normal, 0, c);
+}
+void silverChest(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Normal, 1, c);
+}
+void goldChest(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Normal, 2, c);
+}
+void copperChestPro(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Hard, 0, c);
+}
+void silverChestPro(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Hard, 1, c);
+}
+void goldChestPro(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Hard, 2, c);
+}
+void copperChestEpic(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Epic, 0, c);
+}
+void silverChestEpic(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Epic, 1, c);
+}
+void goldChestEpic(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Epic, 2, c);
+}
+void copperChestLegend(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Legend, 0, c);
+}
+void silverChestLegend(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Legend, 1, c);
+}
+void goldChestLegend(ChapterData& r, std::string_view c) {
+    r.SetChest(EMapSubType::Legend, 2, c);
+}
+void hardMapID(ChapterData& r, std::string_view c) {
+    r.SetMapIds(EMapSubType::Hard, c);
+}
+void epicMapID(ChapterData& r, std::string_view c) {
+    r.SetMapIds(EMapSubType::Epic, c);
+}
+void legendMapID(ChapterData& r, std::string_view c) {
+    r.SetMapIds(EMapSubType::Legend, c);
+}
+void pointsString(ChapterData& r, std::string_view c) {
+    r.SetPoints(c);
+}
+void normalMapChest(ChapterData& r, std::string_view c) {
+    r.SetMapChests(EMapSubType::Normal, c);
+}
+void eliteMapChest(ChapterData& r, std::string_view c) {
+    r.SetMapChests(EMapSubType::Hard, c);
+}
+void epicMapChest(ChapterData& r, std::string_view c) {
+    r.SetMapChests(EMapSubType::Epic, c);
+}
+void legendMapChest(ChapterData& r, std::string_view c) {
+    r.SetMapChests(EMapSubType::Legend, c);
+}
+void epicBossString(ChapterData& r, std::string_view c) {
+    r.SetEpicBosses(c);
+}
 }  // namespace
 
 const Game::CSVBindings<ChapterData>& ChapterData::Bindings() {
@@ -39,27 +104,27 @@ const Game::CSVBindings<ChapterData>& ChapterData::Bindings() {
         {"ChallengeButton", &R::challengeButtonId},
         {"Rewardmap", &R::specialMapId},
         {"MapID", [](R& r, std::string_view c) { r.SetMapIds(E::Normal, c); }},
-        {"HardMapID", [](R& r, std::string_view c) { r.SetMapIds(E::Hard, c); }},
-        {"EpicMapID", [](R& r, std::string_view c) { r.SetMapIds(E::Epic, c); }},
-        {"LegendMapID", [](R& r, std::string_view c) { r.SetMapIds(E::Legend, c); }},
-        {"CopperChest", [](R& r, std::string_view c) { r.SetChest(E::Normal, 0, c); }},
-        {"SilverChest", [](R& r, std::string_view c) { r.SetChest(E::Normal, 1, c); }},
-        {"GoldChest", [](R& r, std::string_view c) { r.SetChest(E::Normal, 2, c); }},
-        {"CopperChestPro", [](R& r, std::string_view c) { r.SetChest(E::Hard, 0, c); }},
-        {"SilverChestPro", [](R& r, std::string_view c) { r.SetChest(E::Hard, 1, c); }},
-        {"GoldChestPro", [](R& r, std::string_view c) { r.SetChest(E::Hard, 2, c); }},
-        {"CopperChestEpic", [](R& r, std::string_view c) { r.SetChest(E::Epic, 0, c); }},
-        {"SilverChestEpic", [](R& r, std::string_view c) { r.SetChest(E::Epic, 1, c); }},
-        {"GoldChestEpic", [](R& r, std::string_view c) { r.SetChest(E::Epic, 2, c); }},
-        {"CopperChestLegend", [](R& r, std::string_view c) { r.SetChest(E::Legend, 0, c); }},
-        {"SilverChestLegend", [](R& r, std::string_view c) { r.SetChest(E::Legend, 1, c); }},
-        {"GoldChestLegend", [](R& r, std::string_view c) { r.SetChest(E::Legend, 2, c); }},
-        {"RoadMapID", [](R& r, std::string_view c) { r.SetPoints(c); }},
-        {"NorMapBox", [](R& r, std::string_view c) { r.SetMapChests(E::Normal, c); }},
-        {"HardMapBox", [](R& r, std::string_view c) { r.SetMapChests(E::Hard, c); }},
-        {"EpicMapBox", [](R& r, std::string_view c) { r.SetMapChests(E::Epic, c); }, std::string()},
-        {"LegendMapBox", [](R& r, std::string_view c) { r.SetMapChests(E::Legend, c); }, std::string()},
-        {"ChapterBoss", [](R& r, std::string_view c) { r.SetEpicBosses(c); }},
+        {"HardMapID", hardMapID},
+        {"EpicMapID", epicMapID},
+        {"LegendMapID", legendMapID},
+        {"CopperChest", copperChest},
+        {"SilverChest", silverChest},
+        {"GoldChest", goldChest},
+        {"CopperChestPro", copperChestPro},
+        {"SilverChestPro", silverChestPro},
+        {"GoldChestPro", goldChestPro},
+        {"CopperChestEpic", copperChestEpic},
+        {"SilverChestEpic", silverChestEpic},
+        {"GoldChestEpic", goldChestEpic},
+        {"CopperChestLegend", copperChestLegend},
+        {"SilverChestLegend", silverChestLegend},
+        {"GoldChestLegend", goldChestLegend},
+        {"RoadMapID", pointsString},
+        {"NorMapBox", normalMapChest},
+        {"HardMapBox", eliteMapChest},
+        {"EpicMapBox", epicMapChest, std::string()},
+        {"LegendMapBox", legendMapChest, std::string()},
+        {"ChapterBoss", epicBossString},
     };
     return bindings;
 }

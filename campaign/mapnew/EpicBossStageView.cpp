@@ -80,7 +80,9 @@ void EpicBossStageView::SetData(int32_t index) {
         RefreshUI();
         return;
     }
-    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), banner->localPosition(), {0, 0, 0},
+    // The view grows out of the hint in the screen's plane.
+    const Engine::Vector3 hint = banner->localPosition();
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), {hint.x, hint.y, 0}, {0, 0, 0},
                                 animationSpeed, gameObject(), "RefreshUI");
 }
 

@@ -1,9 +1,9 @@
 #include "modes/plant/PlantUtil.h"
 
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/lang/Language.h"
+#include "framework/lang/LanguageObjects.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -130,13 +130,8 @@ std::string PlantUtil::GetSeedRestric(const Model::SeedData* data) {
 }
 
 Engine::SceneObject* PlantUtil::LoadTreeModel(const std::string& modelName) {
-    const Engine::Resources& resources = Engine::Resources::Get();
-    if (!modelName.empty())
-        for (const std::string& path :
-             {Language::GetI18nPath(modelName), Language::GetI18nPathDefault(modelName), modelName})
-            if (resources.HasTemplate(path) || resources.Exists(path))
-                if (Engine::SceneObject* model = resources.Instantiate(path))
-                    return model;
+    if (Engine::SceneObject* model = GameBase::Language::InstantiateLanguageObject(modelName))
+        return model;
     Engine::SceneObject* cube = Engine::SceneObject::Create(FALLBACK_MODEL);
     cube->AddComponent<Engine::BoxCollider>();
     return cube;

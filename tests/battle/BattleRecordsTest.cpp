@@ -1,6 +1,11 @@
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
 #include "BattleTestWorld.h"
 #include "engine/SceneObject.h"
 #include "framework/lua/LuaValue.h"
+#include "tests/support/TestProviders.h"
 
 using namespace BattleTest;
 using GameBase::Core::LuaValue;
@@ -86,6 +91,20 @@ TEST(BattleRecords, BattleMapsComeFromAssetsOrFromATree) {
     EXPECT_EQ(map->battleStageDataList.size(), 2u);
     EXPECT_EQ(map->battleStageDataList[0].monsterMTList.size(), 6u);
     EXPECT_FALSE(Zel::Battle::Model::BattleMapData::Load("missing"));
+    // A map an edition replaces is read from the language folder before the plain path.
+    {
+        std::ifstream in(std::string(ZEL_FIXTURES) + "/battle/config/battle_map_data/two_stages.json");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto json = nlohmann::json::parse(text);
+        json["battleStageDataList"].erase(1);
+        auto memory = std::make_shared<ZelTest::MemoryProvider>();
+        memory->Put("i18n_default/config/battle_map_data/two_stages", json.dump(), ".json");
+        Engine::Resources::Get().AddProvider(memory);
+        auto edition = Zel::Battle::Model::BattleMapData::Load("two_stages");
+        Engine::Resources::Get().RemoveProvider(memory.get());
+        ASSERT_TRUE(edition);
+        EXPECT_EQ(edition->battleStageDataList.size(), 1u);
+    }
     EXPECT_FALSE(Zel::Battle::Model::BattleMapData::Parse("{\"heroBornMTList\":[]}"));
     EXPECT_FALSE(Zel::Battle::Model::BattleMapData::Parse("not json"));
 

@@ -5,6 +5,7 @@
 
 #include "BattleTestWorld.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
 #include "home/homenew/HomeNewProxy.h"
@@ -140,6 +141,35 @@ TEST(BattleResMgr, PooledObjectsComeBackAndParkedOnesAreReused) {
     res->DestroyChildren(node);
     EXPECT_EQ(node->childCount(), 0);
     res->DestroyChildren(nullptr);
+}
+
+// Effects are found the way every asset is: the language's folder first, then the default one, then the plain
+// path; only an asset found nowhere becomes a cube.
+TEST(BattleResMgr, EffectsLoadFromTheLanguageFoldersAndOnlyAMissingOneIsACube) {
+    BattleWorld world;
+    Engine::UILayout::Install();  // the effects here are small layouts
+    auto memory = std::make_shared<ZelTest::MemoryProvider>();
+    memory->Put("i18n_default/eff/shadow",
+                "<layout><object name=\"shadow\"><object name=\"disc\"/></object></layout>", ".xml");
+    memory->Put("eff/spark", "<layout><object name=\"spark\"><object name=\"flash\"/></object></layout>",
+                ".xml");
+    Engine::Resources::Get().AddProvider(memory);
+    BattleResMgr* res = BattleResMgr::instance;
+    ASSERT_TRUE(PreloadTwoHeroes(world, res, BattleWorld::StartInfo(101, 1)));
+    size_t shadows = 0;
+    for (const auto& c : res->gameObject()->children())
+        if (c->name() == "eff/shadow") {
+            ++shadows;
+            EXPECT_NE(c->Find("disc"), nullptr) << "a preloaded shadow is the language folder's asset";
+        }
+    EXPECT_EQ(shadows, 12u);
+    Engine::SceneObject* spark = res->GetResource("eff/spark");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_NE(spark->Find("flash"), nullptr);
+    Engine::SceneObject* none = res->GetResource("eff/nowhere");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->childCount(), 0);
+    Engine::Resources::Get().RemoveProvider(memory.get());
 }
 
 TEST(BattleResMgr, AWaveBodyIsFoundInThePoolOnlyForItsOwnWave) {

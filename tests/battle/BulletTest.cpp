@@ -5,6 +5,8 @@
 #include "SkillTestWorld.h"
 #include "battle/buff/SoldierBuffs.h"
 #include "battle/bullet/Bullet.h"
+#include "engine/ui/UILayout.h"
+#include "tests/support/TestProviders.h"
 
 namespace SkillTest {
 namespace {
@@ -160,6 +162,30 @@ TEST(BulletTest, AGoneReceiverMakesAHitWithoutReceiver) {
     EXPECT_FALSE(skill->EffGOList().front()->activeSelf());
     EXPECT_TRUE(skill->ReceiverList().empty());
     EXPECT_FALSE(skill->IsFirstHit());
+}
+
+}  // namespace
+}  // namespace SkillTest
+
+namespace SkillTest {
+namespace {
+
+// A projectile is found the way every asset is: an edition's language folder before the plain path.
+TEST(BulletTest, AProjectileComesFromTheLanguageFolderFirst) {
+    SkillWorld w;
+    Engine::UILayout::Install();  // the projectile here is a small layout
+    auto memory = std::make_shared<ZelTest::MemoryProvider>();
+    memory->Put("i18n_default/eff/arrow",
+                "<layout><object name=\"arrow\"><object name=\"trail\"/></object></layout>", ".xml");
+    Engine::Resources::Get().AddProvider(memory);
+    auto* me = w.Add("me", false, Attributes(1000));
+    auto* foe = w.Add("foe", true, Attributes(1000), 0, {}, 5);
+    auto skill = w.Cast(2010, me, {foe});
+    skill->PlayReleaseEff();
+    auto objects = skill->EffGOList();
+    Engine::Resources::Get().RemoveProvider(memory.get());
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_NE(objects.front()->Find("trail"), nullptr);
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ TEST(FormulaTest, StarsTakeTheFirstTwoResults) {
         EXPECT_EQ(stars, c.stars) << c.result;
         EXPECT_EQ(lose, c.lose) << c.result;
     }
+    // The counts and the map's star values reach the script as integers, as its conditions compare them.
+    w.Lua(
+        "function CalStarNum(mine, enemies, raw, stage, stages, endType, left, v1, v2) "
+        "local ints = math.type(raw) == 'integer' and math.type(left) == 'integer' and "
+        "math.type(v1) == 'integer' and math.type(v2) == 'integer' "
+        "return ints and v1 // 10 or 0, ints and v2 or 0 end");
+    auto [stars, lose] =
+        BattleFormula::CalStarNum({}, {}, 3, 0, 1, Zel::Battle::Model::EBattleEndType::Normal, 10, 30, 2);
+    EXPECT_EQ(stars, 3);
+    EXPECT_EQ(lose, 2);
 }
 
 TEST(FormulaTest, DamageGetsTheLevelAndBothBuffTotals) {

@@ -1,6 +1,7 @@
 #include "BattleTestWorld.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
+#include "tests/support/TestProviders.h"
 
 using namespace BattleTest;
 using Zel::Game::EModelPos;
@@ -108,4 +109,20 @@ TEST(Soldier, ABodyWithoutATreeStillTakesHitsAndDiesOnce) {
     EXPECT_TRUE(s->Dead());
     EXPECT_EQ(kills, 1);
     EXPECT_TRUE(battle->MySoldierList().empty());
+}
+
+// A body's tree text is found the way every asset is: an edition's language folder first, then the default
+// folder, then the plain path.
+TEST(Soldier, ATreeTextIsReadFromTheLanguageFoldersFirst) {
+    BattleWorld world(false);
+    auto memory = std::make_shared<ZelTest::MemoryProvider>();
+    memory->Put("i18n_default/config/ai/edition_tree", "<root><sequence><find/><attack/></sequence></root>",
+                ".xml");
+    Engine::Resources::Get().AddProvider(memory);
+    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(
+        HeroRecord(Hero("h", {}, {1001}, Attributes(100, 1, 1)), 0), "edition_tree");
+    world.Step(1.0 / 30);
+    ASSERT_NE(s->Tree(), nullptr);
+    EXPECT_EQ(s->Tree()->Children().front()->TypeName(), "Sequence");
+    Engine::Resources::Get().RemoveProvider(memory.get());
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/EpicBossListView.h"
 #include "campaign/mapnew/EpicBossStageView.h"
 #include "campaign/mapnew/EpicBossTemplate.h"
@@ -77,6 +78,46 @@ TEST(EpicBossListViewTest, TheStageViewSplitsExpAndGoldFromTheOtherRewards) {
     // An index past the list leaves the view unfilled.
     stage->SetData(5);
     EXPECT_EQ(stage->mIndex, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Over the chapter screen's boss hint the stage view grows out of the hint in the screen's plane and fills
+// itself when it has grown; without the hint it fills at once.
+TEST(EpicBossListViewTest, TheStageViewGrowsOutOfTheHintAndFillsWhenGrown) {
+    BossWorld w({{1, 0}});
+    w.mapController->OpenChapter(Zel::Game::EMapSubType::Normal, 1, 0);
+    w.Step();
+    w.Step();
+    auto* chapter = Zel::MapNew::View::ChapterInfoView::Current();
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_NE(chapter->goEpicBossHint2.get(), nullptr);
+    chapter->goEpicBossHint2->SetActive(true);
+    chapter->goEpicBossHint2->localPosition({120, 80, 30});
+    w.ui->Open(EpicBossStageView::PrefabPath);
+    auto* stage = w.ui->Get<EpicBossStageView>(EpicBossStageView::PrefabPath);
+    ASSERT_NE(stage, nullptr);
+    Engine::SceneObject* core = w.FindInView(EpicBossStageView::PrefabPath, "core");
+    ASSERT_NE(core, nullptr);
+    stage->SetData(0);
+    w.Step(stage->animationSpeed / 4);
+    EXPECT_GT(core->localPosition().x, 0.0f);
+    EXPECT_LT(core->localPosition().x, 120.0f);
+    EXPECT_EQ(core->localPosition().z, 0.0f);
+    EXPECT_LT(core->localScale().x, 1.0f);
+    EXPECT_EQ(w.Text(w.FindInView(EpicBossStageView::PrefabPath, "core/lbEnergyCost")), "");
+    w.Step(stage->animationSpeed, 2);
+    EXPECT_EQ(core->localPosition().x, 0.0f);
+    EXPECT_EQ(w.Text(w.FindInView(EpicBossStageView::PrefabPath, "core/lbEnergyCost")), "Stamina 20");
+
+    chapter->goEpicBossHint2->SetActive(false);
+    w.ui->Close(EpicBossStageView::PrefabPath, true);
+    w.ui->Open(EpicBossStageView::PrefabPath);
+    stage = w.ui->Get<EpicBossStageView>(EpicBossStageView::PrefabPath);
+    stage->SetData(0);
+    EXPECT_EQ(w.Text(w.FindInView(EpicBossStageView::PrefabPath, "core/lbEnergyCost")), "Stamina 20");
 }
 
 }  // namespace

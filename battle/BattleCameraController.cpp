@@ -395,7 +395,7 @@ void BattleCameraController::Update() {
     pivot->localRotation(Engine::Quaternion::Euler(e.x, e.y, e.z));
 }
 
-void BattleCameraController::OnPinch(float distanceChange) {
+void BattleCameraController::OnPinch(float distanceChange, Engine::Vector2) {
     Engine::Camera* cam = battleCamera.get();
     if (!cam || _isZoomCamera || distanceChange == 0)
         return;

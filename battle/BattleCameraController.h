@@ -69,7 +69,7 @@ public:
     void OnTouchStart(Engine::Vector2 position);
     void OnTouchMove(Engine::Vector2 position, Engine::Vector2 delta);
     void OnTouchEnd(Engine::Vector2 position);
-    void OnPinch(float distanceChange);
+    void OnPinch(float distanceChange, Engine::Vector2 center);
     void OnTap(Engine::Vector2 position);
 
 protected:

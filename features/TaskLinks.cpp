@@ -8,6 +8,7 @@
 #include "guide/task/TaskUtil.h"
 #include "heroscreens/medal/MedalTaskItemView.h"
 #include "heroscreens/medal/MedalView.h"
+#include "home/mainui/HomeLinks.h"
 #include "modes/officialrank/OfficialRankProxy.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "ui/UIMgr.h"
@@ -38,6 +39,14 @@ void LinkTask() {
     Medal::View::MedalTaskItemView::taskDescription = [](uint32_t taskId) {
         auto row = Task::Model::TaskData::GetTaskData(taskId);
         return row ? Task::TaskUtil::GetTaskDescription(*row) : std::string();
+    };
+    MainUI::HomeLinks::getIsFinishTask = [] {
+        if (Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance())
+            tasks->GetIsFinishTask();
+    };
+    MainUI::HomeLinks::getIsFinishEveryDayTask = [] {
+        if (Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance())
+            tasks->GetIsFinishEveryDayTask();
     };
     PlayerInfoMsg::View::PlayerInfoView::officialRankName = [] {
         auto* rank = OfficialRank::Model::OfficialRankProxy::Instance();

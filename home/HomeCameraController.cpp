@@ -330,7 +330,9 @@ void HomeCameraController::OnTouchEnd(Engine::Vector2 screen) {
     pressStartTime = 0;
 }
 
-void HomeCameraController::OnPinch(float change) {
+void HomeCameraController::OnPinch(float change, Engine::Vector2 center) {
+    if (Engine::UITouch::Get().IsHitUI(center))
+        return;
     Engine::Camera* camera = Cam();
     if (!camera)
         return;

@@ -66,7 +66,7 @@ public:
     void OnTouchStart(Engine::Vector2 screen);
     void OnTouchMove(Engine::Vector2 screen, Engine::Vector2 delta);
     void OnTouchEnd(Engine::Vector2 screen);
-    void OnPinch(float change);
+    void OnPinch(float change, Engine::Vector2 center);
     // The follow step (run after the frame's updates).
     void Follow();
 

@@ -88,7 +88,7 @@ void ArrangeHeroMainView::Bind() {
 
 void ArrangeHeroMainView::SetInfo(Game::EChallengeType challengeType, const void*) {
     Bind();
-    m_challengeType = challengeType;
+    m_ChallengeType = challengeType;
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (ArrangeHeroController* c = ArrangeHeroController::instance)
         c->SetTempSortieHeroList(game ? game->GetFormation() : nullptr);

@@ -83,7 +83,7 @@ public:
     Engine::Ref<Engine::UIScrollView> m_svSelectHero;
 
     uint32_t CurrentPower() const { return _currentPower; }
-    Game::EChallengeType ChallengeType() const { return m_challengeType; }
+    Game::EChallengeType ChallengeType() const { return m_ChallengeType; }
     const tsl::ordered_map<uint64_t, Engine::Ref<ArrangeHeroBtnTemplate>>& Buttons() const {
         return _selectHeroButtonDictionary;
     }
@@ -99,7 +99,7 @@ private:
     void InitHeroBtnList();
     void CloneButton(std::shared_ptr<Hero::Model::HeroInfo> hero, bool owned);
 
-    Game::EChallengeType m_challengeType = Game::EChallengeType::maze;
+    Game::EChallengeType m_ChallengeType = Game::EChallengeType::maze;
     bool _hasChosenDefaultTab = false;
     bool m_bound = false;
     bool m_hooked = false;

@@ -100,7 +100,7 @@ void FormationPanel::Proc_ChangeFormationSuccess(const std::vector<uint32_t>&) {
     ArrangeHeroController* ctl = ArrangeHeroController::instance;
     if (!m_sortie || !ctl || !ctl->isSortie)
         return;
-    if (m_challengeType != Game::EChallengeType::Expedition)
+    if (m_ChallengeType != Game::EChallengeType::Expedition)
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             ctl->SetTempSortieHeroList(game->GetFormation());
     Confirmed();
@@ -158,7 +158,7 @@ void FormationPanel::CloseChangeFormationView() {
 void FormationPanel::SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType type) {
     BindSeats();
     _ahmv = mainView;
-    m_challengeType = type;
+    m_ChallengeType = type;
     Init();
 }
 
@@ -389,7 +389,7 @@ void FormationPanel::ClickHero(SelectHeroBtnView* button) {
         return;
     const std::shared_ptr<Hero::Model::HeroInfo> hero = button->HeroInfo();
     const uint32_t id = hero->TemplateId();
-    const bool limited = static_cast<uint32_t>(m_challengeType) <= 3;
+    const bool limited = static_cast<uint32_t>(m_ChallengeType) <= 3;
     if (m_sortie) {
         ArrangeHeroController* ctl = ArrangeHeroController::instance;
         if (!ctl)

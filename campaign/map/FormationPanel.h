@@ -83,7 +83,7 @@ public:
     ArrangeHeroItemView* Seat(int32_t index) const;
     bool IsInitComplete() const { return _isInitComplete; }
     uint32_t PendingHeroId() const { return _addHeroID; }
-    Game::EChallengeType ChallengeType() const { return m_challengeType; }
+    Game::EChallengeType ChallengeType() const { return m_ChallengeType; }
 
 protected:
     void Awake() override;
@@ -106,7 +106,7 @@ protected:
     Engine::SceneObject* PromptPoint() const;
 
     bool m_sortie;
-    Game::EChallengeType m_challengeType = Game::EChallengeType::Null;
+    Game::EChallengeType m_ChallengeType = Game::EChallengeType::Null;
     std::vector<Engine::Ref<ArrangeHeroItemView>> heroItemViewList;
     bool _isInitComplete = false;
     Engine::Ref<ArrangeHeroMainView> _ahmv;

@@ -127,7 +127,7 @@ void ClearMapView::Init() {
 void ClearMapView::showBaoziNum() {
     if (!baozi_num)
         return;
-    const uint64_t held = UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, BAOZI_ID, 1});
+    const uint64_t held = UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, baozi_id, 1});
     baozi_num->text(std::to_string(held));
 }
 
@@ -137,10 +137,10 @@ void ClearMapView::showBaozi() {
     if (auto surplus = Engine::UIBinder(baozi.get()).TryGet<Engine::UILabel>("Label_surplus"))
         surplus->text(Language::GetLanguageById(
             14700410, UI::GameResUtil::GetGameResColorName(
-                          {Game::EGameResType::ITEM, BAOZI_ID, 1},
-                          UI::GameResUtil::GetGameResColor({Game::EGameResType::ITEM, BAOZI_ID, 1}))));
+                          {Game::EGameResType::ITEM, baozi_id, 1},
+                          UI::GameResUtil::GetGameResColor({Game::EGameResType::ITEM, baozi_id, 1}))));
     if (auto icon = Engine::UIBinder(baozi.get()).TryGet<Engine::UISprite>("Sprite_energy")) {
-        const Game::GameResData bun{Game::EGameResType::ITEM, BAOZI_ID, 1};
+        const Game::GameResData bun{Game::EGameResType::ITEM, baozi_id, 1};
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(bun)))
                 icon->atlas(atlas);
@@ -385,7 +385,7 @@ void ClearMapView::CloseLevelUpView() {
 }
 
 void ClearMapView::autoEat(const Game::GameResData& cost) {
-    const uint64_t held = UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, BAOZI_ID, 1});
+    const uint64_t held = UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, baozi_id, 1});
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && held > 0 && cost.eGameResType == Game::EGameResType::RES) {
         // At most four buns at a time; the run goes on once their stamina arrives.
@@ -398,7 +398,7 @@ void ClearMapView::autoEat(const Game::GameResData& cost) {
         game->setBaseResHandler.Remove(this, &ClearMapView::UpdateEnergyHandler);
         _eating = false;
     }
-    UI::Alert::ConfirmWithClose("", Language::GetLanguageById(BAOZI_ID) + Language::GetLanguageById(17910029),
+    UI::Alert::ConfirmWithClose("", Language::GetLanguageById(baozi_id) + Language::GetLanguageById(17910029),
                                 nullptr, nullptr);
     showCloseBtn();
 }

@@ -34,7 +34,7 @@ public:
     static constexpr const char* PrefabPath = "ui/map_new/clear_map_view";
     static constexpr float CLEAR_INTERVAL = 0.05f;
     static constexpr size_t MAX_ROWS = 20;
-    static constexpr uint32_t BAOZI_ID = 121000060;
+    static constexpr uint32_t baozi_id = 121000060;
     static constexpr uint64_t MAX_BAOZI_AT_ONCE = 4;
 
     // Entries of the campaign controller.

@@ -249,12 +249,12 @@ void UITouch::Drag(Vector2 from, Vector2 to, int steps) {
     Release(to);
 }
 
-void UITouch::Pinch(Vector2, float fromDistance, float toDistance, int steps) {
+void UITouch::Pinch(Vector2 center, float fromDistance, float toDistance, int steps) {
     steps = std::max(steps, 1);
     float last = fromDistance;
     for (int i = 1; i <= steps; ++i) {
         float d = fromDistance + (toDistance - fromDistance) * (static_cast<float>(i) / steps);
-        onPinch.Invoke(d - last);
+        onPinch.Invoke(d - last, center);
         last = d;
     }
 }

@@ -78,7 +78,7 @@ public:
     Event<Vector2, Vector2> onTouchMove;  // position, delta
     Event<Vector2> onTouchEnd;
     Event<Vector2> onTap;
-    Event<float> onPinch;  // change of the distance between the fingers, in pixels
+    Event<float, Vector2> onPinch;  // change of the distance between the fingers in pixels, and their centre
 
 private:
     template <class F>

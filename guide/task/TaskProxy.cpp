@@ -26,8 +26,9 @@ void TaskProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "TaskProxy must be singleton");
     UI::ReminderFeed& feed = UI::ReminderFeed::Get();
     feed.Provide(R::TaskProxy::MainTaskHasFinish, [] { return instance && instance->MainTaskHasFinish(); });
+    // The main screen's every-day dot follows the tag, which a score chest to take lights as well.
     feed.Provide(R::TaskProxy::EveryDayTaskHasFinish,
-                 [] { return instance && instance->EveryDayTaskHasFinish(); });
+                 [] { return instance && instance->EveryDayTaskTagShown(); });
     feed.Provide(R::TaskProxy::AchievementTaskHasFinish,
                  [] { return instance && instance->AchievementTaskHasFinish(); });
 }
@@ -153,9 +154,13 @@ void TaskProxy::GetIsFinishMainTask() {
     UI::ReminderFeed::Get().Changed(R::TaskProxy::MainTaskHasFinish);
 }
 
+bool TaskProxy::EveryDayTaskTagShown() const {
+    return EveryDayTaskHasFinish() ||
+           (FunctionOpen(static_cast<uint32_t>(FunctionType::DailyTask)) && IsTaskRewardCanGet());
+}
+
 void TaskProxy::GetIsFinishEveryDayTask() {
-    const bool open = FunctionOpen(static_cast<uint32_t>(FunctionType::DailyTask));
-    if (EveryDayTaskHasFinish() || (open && IsTaskRewardCanGet()))
+    if (EveryDayTaskTagShown())
         openFinishEverydayTaskTagHandler.Invoke();
     else
         closeFinishEverydayTaskTagHandler.Invoke();

@@ -60,6 +60,9 @@ public:
 
     bool MainTaskHasFinish() const;
     bool EveryDayTaskHasFinish() const;
+    // The every-day tag: a finished every-day task, or, with the every-day function open, a score chest to
+    // take.
+    bool EveryDayTaskTagShown() const;
     bool AchievementTaskHasFinish() const;
     // At most one task: the first main task (kind 1) in the task order.
     std::vector<Entry> GetShortCutTasks();

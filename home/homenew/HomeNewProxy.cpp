@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/soldier/CacheProxy.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILayoutValue.h"
@@ -12,6 +13,7 @@
 #include "game/FunctionData.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "home/HomeNpcCache.h"
 #include "home/NpcData.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/mainui/HomeLinks.h"
@@ -111,8 +113,11 @@ void HomeNewProxy::InitNpcs() {
         return;
     }
     while (npcRoot->childCount() > 0) Engine::SceneObject::DestroyImmediate(npcRoot->GetChild(0));
+    // The buildings the model cache kept over a battle or the farm come back instead of new ones.
+    Helper::CacheProxy* cache = Helper::CacheProxy::instance;
     for (const auto& [id, row] : NpcData::GetNpcDataDic()) {
-        HomeNewNpcInstance* building = HomeNewNpcInstance::CreateNpcInstance(row);
+        HomeNewNpcInstance* building = cache ? Helper::HomeNpcCache::GetHomeNewNpc(*cache, id)
+                                             : HomeNewNpcInstance::CreateNpcInstance(row);
         if (!building)
             continue;
         building->gameObject()->SetParent(npcRoot.get(), false);

@@ -26,6 +26,9 @@ struct HomeLinks {
     std::function<std::string()> firstRechargeName;
     // Raised each time the main screen starts (features that fill their models from there join it).
     Engine::Event<> mainScreenStarted;
+    // Raised by the official rank once the player's rank changed: the main screen's power and rank dot
+    // follow.
+    Engine::Event<> officialRankUpdated;
 
     static HomeLinks& Get() {
         static thread_local HomeLinks links;
@@ -36,6 +39,9 @@ struct HomeLinks {
     ZEL_HOOK static inline thread_local std::function<void()> regressionLoaded;
     // Asks for the guild's member list when the player has a guild whose members were never fetched.
     ZEL_HOOK static inline thread_local std::function<void()> retrieveGuildMemberList;
+    // The task model's finish tags, checked again: of every task, and of the every-day tasks.
+    ZEL_HOOK static inline thread_local std::function<void()> getIsFinishTask;
+    ZEL_HOOK static inline thread_local std::function<void()> getIsFinishEveryDayTask;
     // Asks for the arena's state, without opening the arena.
     ZEL_HOOK static inline thread_local std::function<void()> requestArenaInfo;
     // Fill a window the main screen's buttons opened: the chat on its world channel, the shop with no shop

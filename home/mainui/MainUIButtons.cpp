@@ -741,10 +741,13 @@ Engine::Task MainUIView::TryShowFingerCoroutine() {
 // --- the returning-player event
 
 void MainUIView::ShowRegressionBtn() {
-    const bool running = Feed().Value(UI::Reminder::RegressionProxy::EndTime) != 0;
-    SetActive("regressionBtn", running);
+    SetActive("regressionBtn", Feed().Value(UI::Reminder::RegressionProxy::EndTime) != 0);
+    UpdateTaskHandler();
+}
+
+void MainUIView::UpdateTaskHandler() {
     // The dot follows the tasks only while the event runs.
-    if (running)
+    if (Feed().Value(UI::Reminder::RegressionProxy::EndTime) > 0)
         SetDot("regressionBtn", Feed().Test(UI::Reminder::RegressionProxy::TaskDic));
 }
 

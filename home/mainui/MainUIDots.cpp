@@ -92,10 +92,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
         ShowLotteryReminder();
     if (starts(R::GuildProxy::Owner))
         RefreshGuildReminder();
-    if (starts(R::OfficialRankController::Owner)) {
-        SetDot("btnOfficialRank", f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
-        Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
-    }
+    if (starts(R::OfficialRankController::Owner))
+        RefreshOfficialRankReminder();
     if (starts(R::ServerTeamWarController::Owner) || starts(R::TreasureProxy::Owner) ||
         starts(R::UnchartedProxy::Owner))
         ResetCopyReminder();
@@ -250,6 +248,25 @@ void MainUIView::ShowLotteryReminder() {
 
 void MainUIView::RefreshGuildReminder() {
     Home(54, Feed().Test(R::GuildProxy::ShowMainReminder));
+}
+
+void MainUIView::RefreshOfficialRankReminder() {
+    const bool show = Feed().Test(R::OfficialRankController::RefreshOfficialRankReminder);
+    SetDot("btnOfficialRank", show);
+    Home(82, show);
+}
+
+void MainUIView::UnlockDailyTaskReminder() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    auto daily = Game::FunctionData::GetFunctionData(Game::FunctionType::DailyTask);
+    if (game && daily && game->GetBaseRes(Game::EBaseResType::Level) >= daily->playerLevel &&
+        HomeLinks::getIsFinishEveryDayTask)
+        HomeLinks::getIsFinishEveryDayTask();
+}
+
+void MainUIView::UpdatedOfficialRankHandler() {
+    SetPlayerPower();
+    RefreshOfficialRankReminder();
 }
 
 void MainUIView::ResetNorCopyReminder() {

@@ -193,6 +193,7 @@ void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_
             break;
         case EBaseResType::Level:
             ShowHeroReminder();
+            UnlockDailyTaskReminder();
             SetLabel("levelLabel",
                      GameBase::Language::Language::GetLanguageById(10100420, std::to_string(newValue)));
             UpdateExpBar();
@@ -228,17 +229,25 @@ void MainUIView::SetPlayerNameHandler(const std::string&, const std::string&) {
     SetLabel("nameLabel", game && game->playerInfo() ? game->playerInfo()->ColorName() : std::string());
 }
 
-void MainUIView::OnHeroLevel(uint64_t, uint32_t, uint32_t, std::shared_ptr<const Hero::Model::HeroInfo>) {
+void MainUIView::SetLevelHandler(uint64_t, uint32_t, uint32_t, std::shared_ptr<const Hero::Model::HeroInfo>) {
     ShowHeroReminder();
     ShowHeroAwake();
 }
 
-void MainUIView::OnHeroStar(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Hero::Model::HeroInfo>) {
+void MainUIView::SetStrengthenLevelHandler(uint64_t, uint32_t, uint32_t,
+                                           std::shared_ptr<const Hero::Model::HeroInfo>) {
+    ShowHeroReminder();
+    ShowHeroAwake();
+    ShowActivityReminder();
+}
+
+void MainUIView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                     std::shared_ptr<const Hero::Model::HeroInfo>) {
     if (guid == UI::GameUtil::GetMainHeroId())
         SetPlayerNameHandler({}, {});
 }
 
-void MainUIView::OnHeroAdded(std::shared_ptr<Hero::Model::HeroInfo> added) {
+void MainUIView::AddHeroHandler(std::shared_ptr<Hero::Model::HeroInfo> added) {
     if (!added)
         return;
     InitEquipTip();
@@ -247,14 +256,14 @@ void MainUIView::OnHeroAdded(std::shared_ptr<Hero::Model::HeroInfo> added) {
     ShowActivityReminder();
 }
 
-void MainUIView::OnHeroRemoved(uint64_t) {
+void MainUIView::RemoveHeroHandler(uint64_t) {
     InitEquipTip();
     ShowHeroReminder();
     ShowHeroAwake();
     ShowActivityReminder();
 }
 
-void MainUIView::OnFormation(const std::vector<uint32_t>&) {
+void MainUIView::OnSetFormationListHandler(const std::vector<uint32_t>&) {
     InitEquipTip();
     ShowHeroReminder();
     SetPlayerPower();
@@ -356,7 +365,7 @@ void MainUIView::SetEquipChangeHandler(uint64_t, std::shared_ptr<const Hero::Mod
     ShowHeroReminder();
 }
 
-void MainUIView::OnRefreshCount(Game::ERefershType type, uint32_t) {
+void MainUIView::SetRefreshCountHandler(Game::ERefershType type, uint32_t) {
     if (static_cast<uint32_t>(type) == 75)
         RefreshVideoAD();
     if (static_cast<uint32_t>(type) == 24)

@@ -192,19 +192,19 @@ void MainUIView::RegisterDelegates() {
         game->setBaseResHandler.Add(this, &MainUIView::SetBaseResHandler);
         game->setPlayerNameHendler.Add(this, &MainUIView::SetPlayerNameHandler);
         game->setBaseResHandler.Add(this, &MainUIView::UpdateRechargeReminder);
-        game->setFormationListHandler.Add(this, &MainUIView::OnFormation);
-        game->setSupportFormationListHandler.Add(this, &MainUIView::OnFormation);
+        game->setFormationListHandler.Add(this, &MainUIView::OnSetFormationListHandler);
+        game->setSupportFormationListHandler.Add(this, &MainUIView::OnSetFormationListHandler);
         game->UpdatePlayerEffectAction.Add(this, &MainUIView::SetPlayerPower);
         game->refreshFunctionRewardHandler.Add(this, &MainUIView::RefreshFunctionOpenBtn);
-        game->setRefreshCountHandler.Add(this, &MainUIView::OnRefreshCount);
+        game->setRefreshCountHandler.Add(this, &MainUIView::SetRefreshCountHandler);
         game->DailyRefreshHandler.Add(this, &MainUIView::ShowSevenDayRankingReminder);
     }
     if (auto* heroes = Hero::Model::HeroProxy::instance) {
-        heroes->setLevelHandler.Add(this, &MainUIView::OnHeroLevel);
-        heroes->setStarLevelHandler.Add(this, &MainUIView::OnHeroStar);
-        heroes->setStrengthenLevelHandler.Add(this, &MainUIView::OnHeroLevel);
-        heroes->addHeroHandler.Add(this, &MainUIView::OnHeroAdded);
-        heroes->removeHeroHandler.Add(this, &MainUIView::OnHeroRemoved);
+        heroes->setLevelHandler.Add(this, &MainUIView::SetLevelHandler);
+        heroes->setStarLevelHandler.Add(this, &MainUIView::SetStarLevelHandler);
+        heroes->setStrengthenLevelHandler.Add(this, &MainUIView::SetStrengthenLevelHandler);
+        heroes->addHeroHandler.Add(this, &MainUIView::AddHeroHandler);
+        heroes->removeHeroHandler.Add(this, &MainUIView::RemoveHeroHandler);
         heroes->setHeroPropertyHandler.Add(this, &MainUIView::SetHeroPropertyDataHandler);
     }
     if (auto* equips = Hero::Model::EquipNewProxy::instance) {
@@ -217,6 +217,7 @@ void MainUIView::RegisterDelegates() {
     if (auto* older = Hero::Model::EquipProxy::instance)
         older->setStrengthen.Add(this, &MainUIView::SetEquipChangeHandler);
     Feed().changed.Add(this, &MainUIView::OnFeedChanged);
+    HomeLinks::Get().officialRankUpdated.Add(this, &MainUIView::UpdatedOfficialRankHandler);
     // The god lists' red dot needs their state: asked once the screen is up, without opening their screen.
     if (GameProxy* game = GameProxy::Instance())
         if (IGodRankTasks* tasks = IGodRankTasks::Get();
@@ -238,19 +239,19 @@ void MainUIView::UnregisterDelegates() {
         game->setBaseResHandler.Remove(this, &MainUIView::SetBaseResHandler);
         game->setPlayerNameHendler.Remove(this, &MainUIView::SetPlayerNameHandler);
         game->setBaseResHandler.Remove(this, &MainUIView::UpdateRechargeReminder);
-        game->setFormationListHandler.Remove(this, &MainUIView::OnFormation);
-        game->setSupportFormationListHandler.Remove(this, &MainUIView::OnFormation);
+        game->setFormationListHandler.Remove(this, &MainUIView::OnSetFormationListHandler);
+        game->setSupportFormationListHandler.Remove(this, &MainUIView::OnSetFormationListHandler);
         game->UpdatePlayerEffectAction.Remove(this, &MainUIView::SetPlayerPower);
         game->refreshFunctionRewardHandler.Remove(this, &MainUIView::RefreshFunctionOpenBtn);
-        game->setRefreshCountHandler.Remove(this, &MainUIView::OnRefreshCount);
+        game->setRefreshCountHandler.Remove(this, &MainUIView::SetRefreshCountHandler);
         game->DailyRefreshHandler.Remove(this, &MainUIView::ShowSevenDayRankingReminder);
     }
     if (auto* heroes = Hero::Model::HeroProxy::instance) {
-        heroes->setLevelHandler.Remove(this, &MainUIView::OnHeroLevel);
-        heroes->setStarLevelHandler.Remove(this, &MainUIView::OnHeroStar);
-        heroes->setStrengthenLevelHandler.Remove(this, &MainUIView::OnHeroLevel);
-        heroes->addHeroHandler.Remove(this, &MainUIView::OnHeroAdded);
-        heroes->removeHeroHandler.Remove(this, &MainUIView::OnHeroRemoved);
+        heroes->setLevelHandler.Remove(this, &MainUIView::SetLevelHandler);
+        heroes->setStarLevelHandler.Remove(this, &MainUIView::SetStarLevelHandler);
+        heroes->setStrengthenLevelHandler.Remove(this, &MainUIView::SetStrengthenLevelHandler);
+        heroes->addHeroHandler.Remove(this, &MainUIView::AddHeroHandler);
+        heroes->removeHeroHandler.Remove(this, &MainUIView::RemoveHeroHandler);
         heroes->setHeroPropertyHandler.Remove(this, &MainUIView::SetHeroPropertyDataHandler);
     }
     if (auto* equips = Hero::Model::EquipNewProxy::instance) {
@@ -263,6 +264,7 @@ void MainUIView::UnregisterDelegates() {
     if (auto* older = Hero::Model::EquipProxy::instance)
         older->setStrengthen.Remove(this, &MainUIView::SetEquipChangeHandler);
     Feed().changed.Remove(this, &MainUIView::OnFeedChanged);
+    HomeLinks::Get().officialRankUpdated.Remove(this, &MainUIView::UpdatedOfficialRankHandler);
     if (auto* platform = Platform::PlatformController::Instance())
         platform->videoStateHandler.Remove(this, &MainUIView::OnVideoState);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
@@ -284,17 +286,10 @@ void MainUIView::InitFixedObjects() {
     SetDot("btnChenJiuTask", Feed().Test(R::TaskProxy::AchievementTaskHasFinish));
     ShowSevenDayRankingReminder();
     SetActive("equipTip", false);
-    SetLabel("btnCopy", Language::GetLanguageById(10020012));
-    SetLabel("lbNormalCopyBtn", Language::GetLanguageById(10020065));
-    SetLabel("systemLabel", Language::GetLanguageById(10020020));
+    InitWords();
     ShowHeroAwake();
-    if (GameProxy* game = GameProxy::Instance()) {
-        SetActive("btnCustomerService", !game->GameNameInCS().empty());
-        if (HomeLinks::NoGuide() && !game->InGameNoticeUrl().empty()) {
-            UI::WebViewIngame::Open(game->InGameNoticeUrl());
-            game->InGameNoticeUrl("");
-        }
-    }
+    ShowCustomerService();
+    ShowInGameNotice();
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
             notifier->SendNotification(NOTIFICATION_USER_OPERATION);
@@ -303,6 +298,26 @@ void MainUIView::InitFixedObjects() {
         HomeLinks::retrieveGuildMemberList();
     // The panel is filled at once (and again on the first frame), so the screen never shows it empty.
     InitPlayerInfo();
+}
+
+void MainUIView::InitWords() {
+    SetLabel("btnCopy", Language::GetLanguageById(10020012));
+    SetLabel("lbNormalCopyBtn", Language::GetLanguageById(10020065));
+    SetLabel("systemLabel", Language::GetLanguageById(10020020));
+}
+
+void MainUIView::ShowCustomerService() {
+    GameProxy* game = GameProxy::Instance();
+    SetActive("btnCustomerService", game && !game->GameNameInCS().empty());
+}
+
+// The in-game notice opens once: its address is spent by the opening.
+void MainUIView::ShowInGameNotice() {
+    GameProxy* game = GameProxy::Instance();
+    if (game && HomeLinks::NoGuide() && !game->InGameNoticeUrl().empty()) {
+        UI::WebViewIngame::Open(game->InGameNoticeUrl());
+        game->InGameNoticeUrl("");
+    }
 }
 
 void MainUIView::InitEffects() {
@@ -337,6 +352,8 @@ void MainUIView::OnStartProc() {
     }
     RefreshSevenDayBtnHandler();
     InitPlayerInfo();
+    if (HomeLinks::getIsFinishTask)
+        HomeLinks::getIsFinishTask();
     RefreshAllDots();
     SetPlayerPower();
     ShowNewUserOpenUrl();
@@ -352,6 +369,7 @@ void MainUIView::OnStartProc() {
         std::clamp<int64_t>(Feed().Value(R::SevendaysAwardProxy::GetIndividualityList), 0, 4);
     for (int kind = 0; kind <= individuals; ++kind) CloseSevendayHandler(kind);
     UpdateRechargeReminder(EBaseResType::VipLevel, 0, 0);
+    UnlockDailyTaskReminder();
     InitEquipTip();
     if (GameProxy* game = GameProxy::Instance(); game && !game->ShowVip())
         SetActive("vipSprite", false);

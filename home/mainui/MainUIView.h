@@ -68,6 +68,9 @@ public:
     void ShowHeroAwake();
     // The effect anchors' effects; the recharge button's big one only while no guide runs.
     void InitEffects();
+    void InitWords();
+    void ShowCustomerService();
+    void ShowInGameNotice();
 
     // --- buttons and sub-menus
     // Runs a click handler by its name (as the layout's buttons do); false for an unknown name.
@@ -114,6 +117,7 @@ public:
     // --- the returning-player event
     // The entry button shows while the event runs.
     void ShowRegressionBtn();
+    void UpdateTaskHandler();
     void ClickOpenRegression();
 
     // --- red dots
@@ -198,14 +202,16 @@ private:
     void OpenFunction(uint32_t func, uint64_t value = 0);
     void OpenView(const std::string& path);
 
-    void OnHeroLevel(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
-                     std::shared_ptr<const Hero::Model::HeroInfo> old);
-    void OnHeroStar(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
-                    std::shared_ptr<const Hero::Model::HeroInfo> old);
-    void OnHeroAdded(std::shared_ptr<Hero::Model::HeroInfo> hero);
-    void OnHeroRemoved(uint64_t guid);
-    void OnFormation(const std::vector<uint32_t>& list);
-    void OnRefreshCount(Game::ERefershType type, uint32_t value);
+    void SetLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                         std::shared_ptr<const Hero::Model::HeroInfo> old);
+    void SetStarLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                             std::shared_ptr<const Hero::Model::HeroInfo> old);
+    void SetStrengthenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                                   std::shared_ptr<const Hero::Model::HeroInfo> old);
+    void AddHeroHandler(std::shared_ptr<Hero::Model::HeroInfo> hero);
+    void RemoveHeroHandler(uint64_t guid);
+    void OnSetFormationListHandler(const std::vector<uint32_t>& list);
+    void SetRefreshCountHandler(Game::ERefershType type, uint32_t value);
     void SetHeroPropertyDataHandler(uint64_t heroId);
     // The equipment events: each refreshes the equipment tip and the hero dot.
     void FitOutEquipHandler(uint64_t heroId, std::shared_ptr<Hero::Model::EquipNewInfo> equip);
@@ -243,6 +249,11 @@ private:
     void ResetMedalReminder();
     void ShowLotteryReminder();
     void RefreshGuildReminder();
+    void RefreshOfficialRankReminder();
+    // The every-day tasks' tag is checked once the player's level opens them.
+    void UnlockDailyTaskReminder();
+    // A new official rank changes the power before its dot.
+    void UpdatedOfficialRankHandler();
     void ResetNorCopyReminder();
     void RefreshBagNewTreasureReminder();
     void RefreshHasExploitRewardToReceiveReminderHandler();

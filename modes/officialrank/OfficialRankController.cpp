@@ -103,6 +103,7 @@ void OfficialRankController::SetOfficialRank(uint32_t rank) {
     if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)
         heroes->SetAllHeroPropertyData();
     delegateUpdatedOfficialRank.Invoke();
+    MainUI::HomeLinks::Get().officialRankUpdated.Invoke();
     Changed();
 }
 

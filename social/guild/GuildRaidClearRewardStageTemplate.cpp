@@ -3,6 +3,7 @@
 #include "battle/MapData.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
 #include "social/guild/GuildRaidInfo.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -42,9 +43,11 @@ void GuildRaidClearRewardStageTemplate::SetInfo(int32_t stageIndex,
     } else {
         if (boss) {
             boss->alpha(1);
-            if (map)
-                if (auto monster = Hero::Model::MonsterData::GetMonsterData(map->bossID))
-                    boss->mainTexture("texture_hero/" + monster->halfBody + "/b1");
+            auto monster = map ? Hero::Model::MonsterData::GetMonsterData(map->bossID) : nullptr;
+            // The boss's half-body material, for the player's language; none when the content lacks it.
+            boss->material(monster && Hero::Model::HeroUtil::LoadHeroBodyMat(monster.get())
+                               ? "texture_hero/" + monster->halfBody + "/b0_m"
+                               : std::string());
         }
         U::ClearChildren(anchor);
     }

@@ -103,6 +103,7 @@ void GuildRaidRewardPreviewView::SetInfo(const std::shared_ptr<Model::GuildRaidI
             if (auto* name = U::Get<Engine::UILabel>(view->gameObject(), "name")) {
                 name->text(Language::GetLanguageById(14410046, unopened, total));
                 name->color({0, 0, 0, 1});
+                name->effectStyle = Engine::UILabel::Effect::None;
             }
             view->gameObject()->SetActive(false);
             rewards[i].emplace_back(view);

@@ -182,7 +182,7 @@ TEST(BattleCamera, PinchStaysWithinTheFieldOfViewLimits) {
     world.Step(1.0 / 30);
     Engine::Camera* view = world.camera->battleCamera.get();
     view->fieldOfView = 60;
-    world.camera->OnPinch(-10);
+    world.camera->OnPinch(-10, {});
     EXPECT_FLOAT_EQ(view->fieldOfView, 60.8f);
     Engine::UITouch::Get().Pinch({640, 360}, 400, 100, 60);
     EXPECT_FLOAT_EQ(view->fieldOfView, 70);
@@ -190,7 +190,7 @@ TEST(BattleCamera, PinchStaysWithinTheFieldOfViewLimits) {
     EXPECT_FLOAT_EQ(view->fieldOfView, 40);
     world.camera->ZoomInCamera();
     EXPECT_TRUE(world.camera->IsZoomCamera());
-    world.camera->OnPinch(-10);
+    world.camera->OnPinch(-10, {});
     EXPECT_FLOAT_EQ(view->fieldOfView, 40);
     world.Step(1.0 / 30, 45);  // 0.5 s, a 0.3 s pause, 0.5 s back, all real time
     EXPECT_FALSE(world.camera->IsZoomCamera());

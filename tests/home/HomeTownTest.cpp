@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "battle/soldier/SoldierInstance.h"
@@ -12,6 +13,8 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UITouch.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
@@ -285,16 +288,32 @@ TEST(HomeTownCamera, MoveToNpcWalksUpToItUnlessTheNpcsAreHidden) {
     HomeProxy::HideHomeAll(false);
 }
 
-TEST(HomeTownCamera, PinchStopsAtTheFieldOfViewLimits) {
+TEST(HomeTownCamera, PinchStopsAtTheFieldOfViewLimitsAndFingersOverAWidgetZoomNothing) {
     HomeWorld world(1001);
     StartTown(world);
     Engine::Camera* camera = Engine::Camera::main();
     EXPECT_FLOAT_EQ(camera->fieldOfView, 45.0f);
     auto* control = Zel::Home::Controller::HomeCameraController::Instance();
-    for (int i = 0; i < 5; ++i) control->OnPinch(-10);
+    const Engine::Vector2 ground{640, 600};
+    ASSERT_FALSE(Engine::UITouch::Get().IsHitUI(ground));
+    for (int i = 0; i < 5; ++i) control->OnPinch(-10, ground);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 46.0f);
-    for (int i = 0; i < 5; ++i) control->OnPinch(10);
+    for (int i = 0; i < 5; ++i) control->OnPinch(10, ground);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 44.0f);
+    // Two fingers around one of the main screen's buttons: the gesture belongs to the screen.
+    std::optional<Engine::Vector2> overWidget;
+    for (Engine::UIBoxCollider* box : world.root->GetComponentsInChildren<Engine::UIBoxCollider>())
+        if (!overWidget && box->gameObject()->activeInHierarchy() && box->enabled()) {
+            const Engine::Vector3 p =
+                Engine::UICamera::Main()->WorldToScreenPoint(box->gameObject()->position());
+            if (Engine::UITouch::Get().IsHitUI({p.x, p.y}))
+                overWidget = Engine::Vector2{p.x, p.y};
+        }
+    ASSERT_TRUE(overWidget.has_value());
+    Engine::UITouch::Get().Pinch(*overWidget, 400, 100, 10);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 44.0f);
+    Engine::UITouch::Get().Pinch(ground, 400, 300, 1);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 44.8f);
 }
 
 // A tap on another player's figure opens his card with his record; a tap on one's own figure opens none.

@@ -203,7 +203,7 @@ TEST(ClearMapViewTest, OutOfStaminaTheAutoSweepEatsUpToFourBunsAndGoesOn) {
     for (const Case c : {Case{6, 4}, Case{2, 2}, Case{0, 0}}) {
         SCOPED_TRACE(c.buns);
         SweepWorld w(5);  // one sweep costs 6
-        w.Items({{ClearMapView::BAOZI_ID, c.buns}});
+        w.Items({{ClearMapView::baozi_id, c.buns}});
         Store& store = Store::getInstance();
         store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
         store.is_hide_baozi_reward = false;
@@ -219,13 +219,13 @@ TEST(ClearMapViewTest, OutOfStaminaTheAutoSweepEatsUpToFourBunsAndGoesOn) {
         }
         ASSERT_EQ(w.SentNames(), std::vector<std::string>{"CLIENT2LOBBY_SynItemReq"});
         const auto& use = static_cast<const Zel::Protocol::CLIENT2LOBBY_SynItemReq&>(*w.sent[0]);
-        EXPECT_EQ(use.itemid(), ClearMapView::BAOZI_ID);
+        EXPECT_EQ(use.itemid(), ClearMapView::baozi_id);
         EXPECT_EQ(use.composetype(), 2u);
         EXPECT_EQ(use.itemnum(), c.eaten);
         EXPECT_TRUE(store.is_hide_baozi_reward);
         EXPECT_EQ(w.FinishCaption(), "Stop");  // still running
         // The buns' stamina arrives: the run picks up the same stage.
-        w.Items({{ClearMapView::BAOZI_ID, c.buns - c.eaten}});
+        w.Items({{ClearMapView::baozi_id, c.buns - c.eaten}});
         w.game->SetBaseRes(EBaseResType::TiLi, 5 + 60 * c.eaten);
         w.Step(0.1, 3);
         EXPECT_EQ(w.Sweeps(), (std::vector<std::pair<uint32_t, uint32_t>>{{101, 5}}));

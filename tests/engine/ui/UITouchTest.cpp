@@ -300,12 +300,17 @@ TEST_F(TouchTest, GesturesReportTapsDragsAndPinches) {
     touch.onTouchMove.Add(
         &seen, [&seen](Vector2, Vector2 d) { seen.push_back("move " + std::to_string(int(d.x))); });
     float pinch = 0;
-    touch.onPinch.Add(&seen, [&pinch](float d) { pinch += d; });
+    Vector2 center;
+    touch.onPinch.Add(&seen, [&pinch, &center](float d, Vector2 c) {
+        pinch += d;
+        center = c;
+    });
     touch.Tap({100, 100});
     touch.Drag({100, 100}, {160, 100}, 2);
     touch.Pinch({640, 360}, 100, 40, 4);
     EXPECT_EQ(seen, (std::vector<std::string>{"tap 100", "move 30", "move 30"}));
     EXPECT_FLOAT_EQ(pinch, -60);
+    EXPECT_EQ(center, (Vector2{640, 360}));
     EXPECT_FALSE(touch.isPressed());
 }
 

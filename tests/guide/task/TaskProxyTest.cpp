@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/BridgeHost.h"
+#include "features/TaskLinks.h"
 #include "guide/task/TaskScoreData.h"
+#include "home/HomeScenes.h"
+#include "home/mainui/HomeLinks.h"
+#include "home/mainui/MainUIView.h"
 #include "tests/guide/task/TaskWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/reminder/ReminderNames.h"
 
 namespace {
@@ -202,6 +207,39 @@ TEST(TaskProxy, ADayChangeWithoutQuestsKeepsTheDailyTasksButClearsTheChests) {
         << "the old daily tasks leave, the new ones come";
     EXPECT_FALSE(w.tasks->GetTask(202)->isComplete);
     EXPECT_EQ(refreshed, 2);
+}
+
+TEST(TaskProxy, AScoreChestToTakeLightsTheMainScreensEveryDayDotOnceTheLevelOpensTheTasks) {
+    using Zel::MainUI::HomeLinks;
+    using Zel::MainUI::MainUIView;
+    TestSupport::Restore<decltype(HomeLinks::getIsFinishTask)> keepTaskCheck{HomeLinks::getIsFinishTask};
+    TestSupport::Restore<decltype(HomeLinks::getIsFinishEveryDayTask)> keepDailyCheck{
+        HomeLinks::getIsFinishEveryDayTask};
+    TaskWorld w;
+    Zel::Features::LinkTask();
+    Zel::Home::RegisterHomeComponents();
+    w.game->SetBaseRes(EBaseResType::Level, 5);  // the every-day tasks open at level 10
+    w.game->SetBaseRes(EBaseResType::TaskScore, 40);
+    w.Login({{101, 1, false}, {201, 1, false}});
+    auto open = [&w] {
+        auto* view = w.ui->Open<MainUIView>(MainUIView::PrefabPath, Zel::UI::EUILayer::MainUI);
+        w.Step();
+        return view;
+    };
+    MainUIView* view = open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Dot("btnDailyTask"));
+    // No every-day task is finished, but chest 2 (30 points) waits: the level that opens the tasks lights it.
+    w.game->SetBaseRes(EBaseResType::Level, 12);
+    EXPECT_TRUE(view->Dot("btnDailyTask"));
+    w.ui->Close(MainUIView::PrefabPath);
+    w.Step();
+    view = open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->Dot("btnDailyTask")) << "the dot is right from the screen's start";
+    w.game->SetBaseRes(EBaseResType::TaskScore, 20);
+    w.tasks->GetIsFinishEveryDayTask();
+    EXPECT_FALSE(view->Dot("btnDailyTask")) << "below every chest's score";
 }
 
 }  // namespace

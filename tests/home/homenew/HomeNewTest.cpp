@@ -1,6 +1,7 @@
 // The new home: buildings from the NPC table, their name plates and red points, taps and the sideways camera.
 #include <gtest/gtest.h>
 
+#include "battle/soldier/CacheProxy.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,7 +10,9 @@
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
 #include "home/HomeCameraController.h"
+#include "home/HomeNpcCache.h"
 #include "home/HomeProxy.h"
+#include "home/HomeScenes.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
@@ -50,6 +53,28 @@ TEST_F(HomeNew, PlacesEveryBuildingAndOpensTheMainScreen) {
     EXPECT_TRUE(Building(5)->gameObject()->CompareTag(HomeNewNpcInstance::TAG));
     // A row whose box has fewer than three numbers gets no click box (and is logged), not a crash.
     EXPECT_EQ(Building(9)->GetComponent<Engine::BoxCollider>(), nullptr);
+}
+
+TEST_F(HomeNew, BuildingsTheCacheKeptOverABattleArePlacedAgainNotMadeAnew) {
+    Start(12);
+    HomeNewNpcInstance* before = Building(5);
+    ASSERT_NE(before, nullptr);
+    Zel::Helper::CacheProxy* cache = Zel::Helper::CacheProxy::instance;
+    ASSERT_NE(cache, nullptr);
+    // As before a battle: the buildings are parked in the cache and the scene goes.
+    Zel::Helper::HomeNpcCache::DestroyNpcs(*cache);
+    for (Engine::SceneObject* o : Engine::SceneObject::Roots())
+        if (o->GetComponent<HomeNewProxy>() || o->GetComponent<Zel::Home::Model::HomeProxy>())
+            Engine::SceneObject::DestroyImmediate(o);
+    ASSERT_EQ(before->gameObject()->parent(), cache->Root());
+    Zel::Home::BuildHomeNewScene();
+    world->Step(2);
+    ASSERT_NE(HomeNewProxy::Instance(), nullptr);
+    EXPECT_EQ(Building(5), before);
+    EXPECT_EQ(before->gameObject()->parent(), HomeNewProxy::Instance()->npcRoot.get());
+    for (int i = 0; i < cache->Root()->childCount(); ++i)
+        EXPECT_EQ(cache->Root()->GetChild(i)->GetComponent<HomeNewNpcInstance>(), nullptr)
+            << "no building stays parked once the home is back";
 }
 
 TEST_F(HomeNew, ALockedBuildingHidesItsPlateUntilTheLevelOpensIt) {

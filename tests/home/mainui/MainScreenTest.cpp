@@ -217,6 +217,23 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
     }
 }
 
+TEST(MainScreenDots, AHerosLevelAndStrengtheningRecomputeTheirDots) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    auto* heroes = Zel::Hero::Model::HeroProxy::instance;
+    ASSERT_NE(heroes, nullptr);
+    // The activity reward appears without its own notice: only the handlers that recompute it show it.
+    Zel::UI::ReminderFeed::Get().Provide(R::ActivityProxy::CanActivityGetReward(1), [] { return 1; });
+    Engine::SceneObject* dot = view->Widget("activityReminder");
+    ASSERT_NE(dot, nullptr);
+    dot->SetActive(false);
+    heroes->setLevelHandler.Invoke(1, 1, 2, nullptr);
+    EXPECT_FALSE(dot->activeSelf()) << "a level rise leaves the activity dot alone";
+    heroes->setStrengthenLevelHandler.Invoke(1, 1, 2, nullptr);
+    EXPECT_TRUE(dot->activeSelf()) << "a strengthening recomputes the activity dot";
+}
+
 TEST(MainScreenDots, TheContestButtonShowsOnlyWhileTheContestHasRows) {
     HomeWorld world;
     world.Provide(R::SevenDayRankingProxy::NoConfig, 1);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/ClientBattlePlayerSources.h"
+#include "framework/lang/Language.h"
 #include "home/mainui/HomeLinks.h"
+#include "home/mainui/MainUIView.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
+#include "tests/home/HomeTestWorld.h"
 #include "tests/modes/officialrank/SideEventWorld.h"
 #include "tests/support/Restore.h"
 #include "ui/component/GameResUtil.h"
@@ -220,6 +223,36 @@ TEST(OfficialRank, ATableClearedOnEntryIsReadAgain) {
     Zel::Game::ConfigCacheRegistry::ClearAll();
     EXPECT_EQ(Zel::OfficialRank::Model::OfficialRankData::GetTotalDegreeNum(), 1);
     EXPECT_FALSE(Zel::OfficialRank::Model::OfficialRankData::GetOfficialRankData(2));
+}
+
+TEST(OfficialRank, ANewRankRefreshesTheMainScreensPowerAndItsRankDot) {
+    HomeTest::HomeWorld world(1001, 30);
+    auto tables = std::make_shared<ZelTest::MemoryProvider>();
+    tables->Put("config/position", kPositions);
+    Engine::Resources::Get().AddProvider(tables);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    Zel::OfficialRank::RegisterOfficialRankComponents();
+    Zel::OfficialRank::AddOfficialRankComponents(world.root);
+    world.Step();
+    world.game->SetPlayerEffect(1000);
+    Zel::MainUI::MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    auto powerText = [](uint64_t power) {
+        return GameBase::Language::Language::GetLanguageById(10020101, std::to_string(power));
+    };
+    EXPECT_EQ(view->LabelText("power"), powerText(1000));
+    // The rank's bonus is in the power the server holds; no power notice of its own comes with the rank.
+    world.game->playerInfo()->PlayerEffect = 1200;
+    EXPECT_EQ(view->LabelText("power"), powerText(1000));
+    OfficialRankController::Instance()->SetOfficialRank(1);
+    EXPECT_EQ(view->LabelText("power"), powerText(1200));
+    EXPECT_EQ(view->Dot("btnOfficialRank"), Dot());
+    // Once the screen is closed the rank changes nothing there.
+    world.ui->Close(Zel::MainUI::MainUIView::PrefabPath);
+    world.Step();
+    world.game->playerInfo()->PlayerEffect = 1500;
+    OfficialRankController::Instance()->SetOfficialRank(2);
+    EXPECT_EQ(OfficialRankProxy::Instance()->GetCurrentRankData()->id, 2u);
 }
 
 }  // namespace

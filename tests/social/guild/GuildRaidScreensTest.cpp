@@ -140,6 +140,31 @@ TEST(GuildRaidScreens, AnOpenedChestRefusesAndAClosedOneIsClaimed) {
     EXPECT_FALSE(world.ui->IsOpening(GuildRaidClearRewardView::PATH));
 }
 
+TEST(GuildRaidScreens, AStageTabWithoutTheOwnRewardShowsItsBossesHalfBodyMaterial) {
+    GuildRaidWorld world;
+    auto assets = std::make_shared<ZelTest::MemoryProvider>();
+    assets->Put(
+        "config/monster",
+        "MonsterID,NameUIWordsID,MonsterLv,MonsterMod,WeaponMod,UseHeroModel,Country,Gender,HeroType,ex,"
+        "OutLine,MoSize,FootHalo,IconAtlas,Icon,HalfBody,SkillID,SkillLevel,StartSkill,NormalSkill,"
+        "SpecialSkill,NormalAtk,DaZhao,AtkInterval,IsBoss,Property\n"
+        "7101,0,12,,,0,3,1,2,,0,1,0,,,raid_boss,,,,2001,,2001,0,1,1,4:1000;5:60\n");
+    assets->Put("texture_hero/raid_boss/b0_m", "mat", ".mat");
+    Engine::Resources::Get().AddProvider(assets);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.JoinGuild(3, 4);
+    world.Copy()->TryOpenRaidStageClearView(world.raid->TryGetRaidInfo(1));
+    auto* view = world.ui->Get<GuildRaidClearRewardView>(GuildRaidClearRewardView::PATH);
+    ASSERT_NE(view, nullptr);
+    world.Deliver(P::LOBBY2CLIENT_GETGUILDMAPREWARDLIST_RET, ChestList({77, 0}));
+    Engine::SceneObject* boss = view->gameObject()->Find("core/tabs/tab1/texBoss");
+    ASSERT_NE(boss, nullptr);
+    auto* picture = boss->GetComponent<Engine::UITexture>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->material(), "texture_hero/raid_boss/b0_m");
+    EXPECT_FLOAT_EQ(picture->alpha(), 1.0f);
+}
+
 TEST(GuildRaidScreens, ThePreviewCountsTheUnopenedChestsWithinTheirNumber) {
     struct Case {
         std::vector<uint64_t> openers;

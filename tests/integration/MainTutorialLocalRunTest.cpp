@@ -229,7 +229,7 @@ TEST(MainTutorialLocalRun, AnAccountAtTheFourthStagePlaysTheTutorialToItsEnd) {
     const fs::path serverData = data.string() + ".json";
     std::ofstream(serverData) << server.dump();
     ClientRun run = RunLocalClient(data / "run", TutorialFromTheFourthStage(), "--user at1500",
-                                   serverData.string(), 30, 600);
+                                   serverData.string(), 30, 360);
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
     ExpectInOrder(run.out, {"guide progress: step 1500 (Step01500)",

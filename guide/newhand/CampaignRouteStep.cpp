@@ -115,11 +115,17 @@ void CampaignRouteStep::PointToCampaignButton(uint32_t talk) {
                    "PointToCampaign");
 }
 
+void CampaignRouteStep::StopHearingBattleEntry() {
+    if (!m_enterHooked)
+        return;
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->enterBattleHandler.Remove(this, &CampaignRouteStep::EnterBattleHandler);
+    m_enterHooked = false;
+}
+
 void CampaignRouteStep::OnDestroy() {
     StopObserving();
-    if (m_enterHooked)
-        if (Game::GameController* game = Game::GameController::Instance())
-            game->enterBattleHandler.Remove(this, &CampaignRouteStep::EnterBattleHandler);
+    StopHearingBattleEntry();
     if (m_endHooked)
         if (Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance)
             battle->battleEndHandler.Remove(this, &CampaignRouteStep::BattleEndHandler);

@@ -40,6 +40,8 @@ protected:
     void ObserveHub();
     // The main screen's campaign button, one frame after the overlay opened, with a talk unless 0.
     void PointToCampaignButton(uint32_t talk);
+    // No longer hears the battles begin (a step that ends at the first one).
+    void StopHearingBattleEntry();
     void OnDestroy() override;
 
 private:

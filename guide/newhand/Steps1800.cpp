@@ -110,6 +110,7 @@ bool Step02000::OpenedChapterInfoView(Observers::INotification* note) {
 void Step02000::EnterBattleHandler() {
     if (NewHandController* guide = Guide())
         guide->SyncLeavePoint(81200103);
+    StopHearingBattleEntry();
     EndTheGuide();
 }
 

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -47,12 +49,19 @@ public:
             .Press("m_FightBtn(Clone)");
     }
     // The battle's result, then the level-up it brings; the chapter page it returns to plays its unlock.
-    TutorialScript& ResultAndLevelUp() {
+    TutorialScript& ResultAndLevelUp(int seconds = 180) {
         return Raw(
-            "until 180 /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
+            "until " + std::to_string(seconds) +
+            " /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
             "press /Main/ui/battle/battle_result_view/bg\n"
             "until 20 /Main/ui/levelup/levelup_view/mask\nwait 1\npress /Main/ui/levelup/levelup_view/mask\n"
             "wait 3");
+    }
+    // The result only: a battle that brings no level-up returns to the chapter page at once.
+    TutorialScript& Result(int seconds = 180) {
+        return Raw("until " + std::to_string(seconds) +
+                   " /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
+                   "press /Main/ui/battle/battle_result_view/bg\nwait 3");
     }
     const std::string& Text() const { return m_s; }
 
@@ -160,6 +169,103 @@ TEST(MainTutorialLocalRun, ANewAccountPlaysTheTutorialThroughTheTrainingStep) {
                  "guide: progress 1400 of newall", "guide: progress 1500 of newall"});
     std::error_code ec;
     fs::remove_all(data, ec);
+}
+
+// The rest of the tutorial, from step 1500's campaign button on: the fourth stage, the chapter's first chest,
+// the main hero's strengthening, the fifth stage and chapter 2's first stage, whose battle ends the guide.
+std::string TutorialFromTheFourthStage() {
+    TutorialScript s;
+    // 1500: the fourth stage's battle runs unguided; its level-up ends the step.
+    s.Raw("until 60 " + std::string(kOverlay) + "btnCopy(Clone)\nstate");
+    s.ToTheNewestStage().ResultAndLevelUp(300);
+    // 1600: the chapter's first chest, its reward, the page's close.
+    s.Read("hides a chest").Press("chest0(Clone)").Read("fine haul").Press("btnClose(Clone)");
+    // 1700: the formation screen, the hero's detail, the strengthen tab and its button, back out of both.
+    s.Press("btnHero(Clone)", 30)
+        .Press("trainBtn(Clone)")
+        .Press("tab3(Clone)")
+        .Press("btnStrengthen(Clone)")
+        .Raw(
+            "until 15 /Main/ui/hero/strengthen_success_view/mask\nwait 1\n"
+            "press /Main/ui/hero/strengthen_success_view/mask")
+        .Read("fights far better")
+        .Press("closeBtn(Clone)")
+        .Press("closeBtn(Clone)")
+        .Raw("state");
+    // 1800: the story on the main screen, the fifth stage; its battle's end begins step 2000.
+    s.Read("More rebels", 30).ToTheNewestStage().Result(300);
+    // 2000: the chapter page turns to chapter 2; entering its first stage's battle ends the guide.
+    s.Press("templateStage(Clone)(Clone)", 30).Press("m_FightBtn(Clone)");
+    s.Raw("until 60 /Main/ui/battle/battle_view\nwait 2\nstate");
+    return s.Text();
+}
+
+// An account that the server holds at step 1500 (a restart there begins the step again), as a new account is
+// when it leaves the training of hero 9: the first three stages won, hero 9 at level 3 and hero 6 in the
+// third seat, the strengthening stones untouched. Its first seat holds its own main hero (the hero of its
+// gender, which step 1700 strengthens). It plays the tutorial to its end: the server's progress passes 1600,
+// 1700, 1800 and 2000 and ends on the finished marker.
+TEST(MainTutorialLocalRun, AnAccountAtTheFourthStagePlaysTheTutorialToItsEnd) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path data = fs::temp_directory_path() / ("zel-maintutorial1500-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    nlohmann::json server = nlohmann::json::parse(std::ifstream(TestSupport::ShippedDevServerData()));
+    nlohmann::json account = server["newCharacter"];
+    account["id"] = 1990;
+    account["name"] = "Neomi";
+    account["gender"] = 1;
+    account["level"] = 4;
+    account["exp"] = 0;
+    account["gold"] = 2000;
+    account["stamina"] = 80;
+    account["heroes"] = nlohmann::json::array({{{"templateId", 101}, {"level", 2}, {"star", 5}},
+                                               {{"templateId", 9}, {"level", 3}, {"star", 4}},
+                                               {{"templateId", 6}, {"level", 1}, {"star", 4}}});
+    account["items"] = nlohmann::json::array({{125000060, 45}, {120000001, 16}, {5001, 3}});
+    server["accounts"]["at1500"] = account;
+    server["guide"]["accounts"]["at1500"] = 1500;
+    server["campaign"]["accounts"]["at1500"] = {{"stars", {{"1010101", 3}, {"1010102", 3}, {"1010103", 3}}}};
+    const fs::path serverData = data.string() + ".json";
+    std::ofstream(serverData) << server.dump();
+    ClientRun run = RunLocalClient(data / "run", TutorialFromTheFourthStage(), "--user at1500",
+                                   serverData.string(), 30, 360);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string o = kOverlay;
+    ExpectInOrder(run.out, {"guide progress: step 1500 (Step01500)",
+                            "pressed " + o + "m_FightBtn(Clone)",
+                            "opened ui/levelup/levelup_view",
+                            "labelContent hides a chest\"",
+                            "pressed " + o + "chest0(Clone)",
+                            "opened ui/get_award/get_award_view",
+                            "labelContent fine haul\"",
+                            "pressed " + o + "btnClose(Clone)",
+                            "opened ui/hero/hero_arrange_view",
+                            "opened ui/hero/hero_detail_view",
+                            "pressed " + o + "tab3(Clone)",
+                            "pressed " + o + "btnStrengthen(Clone)",
+                            "fly word \"Neomi strengthened",
+                            "closed ui/hero/strengthen_success_view",
+                            "labelContent fights far better\"",
+                            "closed ui/hero/hero_arrange_view",
+                            "formation: 101 (Neomi +1) 9 (Guan Ping) 6 (Zhou Cang)",
+                            "guide progress: step 1800 (Step01800)",
+                            "labelContent More rebels\"",
+                            "pressed " + o + "m_FightBtn(Clone)",
+                            "closed ui/battle/battle_result_view",
+                            "pressed " + o + "m_FightBtn(Clone)",
+                            "scene battle_scene",
+                            "guide progress: finished"});
+    const std::string log = TestSupport::DevServerLog(data / "run");
+    ExpectInOrder(log, {"campaign: stage 1010104 won", "campaign: level 4 -> 5",
+                        "guide: progress 1600 of at1500", "guide: leave point 80900101 of at1500",
+                        "guide: progress 1700 of at1500", "guide: leave point 81000104 of at1500",
+                        "guide: progress 1800 of at1500", "campaign: stage 1010105 won",
+                        "guide: progress 2000 of at1500", "campaign: challenge of stage 1010201 accepted",
+                        "guide: leave point 81200103 of at1500", "guide: progress 2147483647 of at1500"});
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    fs::remove(serverData, ec);
 }
 
 }  // namespace

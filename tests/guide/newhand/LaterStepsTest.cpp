@@ -12,6 +12,7 @@
 #include "framework/hub/Notification.h"
 #include "game/EBaseResType.h"
 #include "game/EGender.h"
+#include "game/GameController.h"
 #include "guide/newhand/Steps0600.h"
 #include "guide/newhand/Steps0700.h"
 #include "guide/newhand/Steps0900.h"
@@ -310,6 +311,34 @@ TEST(LastSteps, TheFifthBattleHandsOverAndTheNextBattleEndsTheGuide) {
     EXPECT_FALSE(world.HasComponent("Step02000"));
     world.Step();
     EXPECT_EQ(world.View(), nullptr);
+}
+
+// Entering a battle during step 2000 ends the guide once: the step no longer hears battle entries, so a
+// second entry in the same frame sends no second leave point or progress.
+TEST(LastSteps, TheBattleThatEndsTheGuideIsHeardOnce) {
+    StepsWorld world;
+    Zel::Game::GameController* game = Zel::Game::GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    auto* maps = world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
+    google::protobuf::RepeatedPtrField<Zel::Protocol::ClientInstanceEvaluation> records;
+    for (uint32_t stage : {1010101u, 1010102u, 1010103u}) {
+        Zel::Protocol::ClientInstanceEvaluation* e = records.Add();
+        e->set_instanceid(stage);
+        e->set_evaluation(3);
+    }
+    maps->InitAllMapInfo(records, true);
+    auto* last = world.Begin<Steps::Step02000>(2000);
+    world.Step();
+    ASSERT_TRUE(world.HasComponent("Step02000"));
+    ASSERT_TRUE(game->enterBattleHandler.Contains<Steps::CampaignRouteStep>(
+        last, &Steps::CampaignRouteStep::EnterBattleHandler));
+    game->enterBattleHandler.Invoke();
+    EXPECT_FALSE(game->enterBattleHandler.Contains<Steps::CampaignRouteStep>(
+        last, &Steps::CampaignRouteStep::EnterBattleHandler));
+    game->enterBattleHandler.Invoke();
+    EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{81200103});
+    EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{kDone});
+    EXPECT_EQ(world.proxy->CurrentStep(), NewHandProxy::FINISHED);
 }
 
 // Step 2000 turns a chapter page that opens on the first chapter to the second, under the invisible mask, and

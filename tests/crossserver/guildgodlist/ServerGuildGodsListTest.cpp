@@ -270,6 +270,49 @@ TEST(ServerGuildGodList, RankingsShowPlayersWithTheGuildScoreLineOrGuildsWithMed
     EXPECT_EQ(rows[1]->Find("flag")->GetComponent<Engine::UISprite>()->spriteName(), "flag_serverguild_3");
 }
 
+// The running ranking's reward view closes at the first negative second before its rewards open (the server's
+// twin waits longer); a joiner recent only before the previous competition is unranked in that one's view
+// alone.
+TEST(ServerGuildGodList, TheRunningRewardViewClosesAtItsFirstNegativeSecondAndTheLastOneCountsItsOwnJoiners) {
+    GuildListWorld w(2);
+    w.Joined(1, -10);
+    w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
+    ASSERT_TRUE(w.compare->ThisCompare);
+    w.compare->IsRecentlyJoined = false;
+    w.compare->IsRecentlyJoinedForLast = true;
+    Zel::ServerGuildGodList::Model::ServerRewardGodRankInfo ranking;
+    ranking.MyRank = 3;
+    for (bool last : {false, true}) {
+        auto* reward = w.ui->Open<ServerGuildGodsListRewardView>(ServerGuildGodsListRewardView::PATH);
+        ASSERT_TRUE(reward) << last;
+        reward->SetInfo(w.compare->ThisCompare, ranking, last);
+        EXPECT_EQ(reward->inRank, !last) << last;
+        EXPECT_EQ(Label(reward->LabelMyrank.get()),
+                  GameBase::Language::Language::GetLanguageById(14810136, last ? w.Word(13340008) : "3"))
+            << last;
+        EXPECT_EQ(reward->labelRewardBegin->activeSelf(), !last) << last;
+        EXPECT_EQ(reward->labelRewardEnd->activeSelf(), last) << last;
+        w.ui->Close(ServerGuildGodsListRewardView::PATH);
+        w.Step(1.0, 3);
+    }
+    // Compare 1's rewards open on day 4: open + 3 days.
+    const int64_t opens = w.open + 3 * Day;
+    auto* reward = w.ui->Open<ServerGuildGodsListRewardView>(ServerGuildGodsListRewardView::PATH);
+    ASSERT_TRUE(reward);
+    reward->SetInfo(w.compare->ThisCompare, ranking, false);
+    // The server clock runs with the frames: each tick is driven right after the clock is set.
+    w.game->SetServerTime(static_cast<uint32_t>(opens));
+    reward->RefreshRemainTime();
+    w.Step();
+    ASSERT_TRUE(w.ui->IsOpening(ServerGuildGodsListRewardView::PATH)) << "no second is negative yet";
+    EXPECT_EQ(Label(reward->labelRewardBegin.get()),
+              GameBase::Language::Language::GetLanguageById(19384053, Zel::GodList::View::Parts::Span(0)));
+    w.game->SetServerTime(static_cast<uint32_t>(opens + 1));
+    reward->RefreshRemainTime();
+    w.Step(1.0, 5);
+    EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListRewardView::PATH));
+}
+
 TEST(ServerGuildGodList, BeingRemovedFromTheGuildClosesItsGodListScreens) {
     GuildListWorld w(2);
     w.Joined(1, -10);

@@ -313,6 +313,38 @@ TEST(ServerGuildGodList, TheRunningRewardViewClosesAtItsFirstNegativeSecondAndTh
     EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListRewardView::PATH));
 }
 
+// When the day's task competition ends while a previous ranking is held, the screen asks for that ranking
+// only to refresh the red points, closes, and its reply does not open the screen again.
+TEST(ServerGuildGodList, TheEndOfTheDaysCompetitionClosesTheScreenForGood) {
+    GuildListWorld w(21);  // compare 2's rewards: the first day of loop 1
+    w.Joined(1, -10);
+    w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
+    ASSERT_TRUE(w.compare->LastCompare);
+    P::Lobby2Client_GetLastCGGodRank_Ret ranking;
+    ranking.set_ret(0);
+    ranking.set_my_rank(2);
+    w.Deliver(P::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET, ranking);
+    w.Step();
+    auto* view = w.ui->Get<ServerGuildGodsListView>(ServerGuildGodsListView::PATH);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(w.compare->FirstCompare);
+    w.ClearSent();
+    const int64_t ends = w.open + (int64_t{w.compare->FirstCompare->timeEnd} + w.compare->LoopTime()) * Day;
+    // One tick at -2 s: the previous window, long over by then, would otherwise be dropped first.
+    w.game->SetServerTime(static_cast<uint32_t>(ends + 2));
+    view->RefreshRemainTime();
+    const auto asked = w.Sent<P::Client2Lobby_GetLastCGGodRank_Req>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->compare_id(), w.compare->LastCompare->compareId);
+    EXPECT_TRUE(w.compare->IsOnlyForCheckReminder);
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListView::PATH));
+    w.Deliver(P::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET, ranking);
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListView::PATH));
+    EXPECT_FALSE(w.compare->IsOnlyForCheckReminder);
+}
+
 TEST(ServerGuildGodList, BeingRemovedFromTheGuildClosesItsGodListScreens) {
     GuildListWorld w(2);
     w.Joined(1, -10);

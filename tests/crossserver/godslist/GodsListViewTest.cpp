@@ -206,4 +206,34 @@ TEST(GodsListView, TheRunningRankingsRewardViewShowsTheUnrankedAndTheRankedApart
     }
 }
 
+// The running ranking's reward view counts down both to its rewards' opening and to their end, and closes
+// once the rewards are open (below -1 s); the previous ranking's countdown fills the claim title only for the
+// ranked.
+TEST(GodsListView, TheRunningRewardViewCountsToBothEndsAndClosesOnceItsRewardsOpen) {
+    ScreenWorld w;
+    w.Open({{7, 5}});
+    ASSERT_TRUE(w.proxy->ThisCompare);
+    auto* reward = w.ui->Open<GodsListRewardView>(GodsListRewardView::PATH);
+    ASSERT_TRUE(reward);
+    reward->SetInfo(w.proxy->ThisCompare, {GodsListWorld::Ranking(30, 4)}, false);
+    const int64_t open = w.game->playerInfo()->openServerTime;
+    const int64_t opens =
+        open + (int64_t{w.proxy->ThisCompare->rwdTimeBegin} + w.proxy->LoopTime() - 1) * Day;
+    const int64_t ends = open + (int64_t{w.proxy->ThisCompare->rwdTimeEnd} + w.proxy->LoopTime()) * Day;
+    namespace Parts = Zel::GodList::View::Parts;
+    // The server clock runs with the frames: each tick is driven right after the clock is set.
+    w.game->SetServerTime(static_cast<uint32_t>(opens + 1));
+    reward->RefreshRemainTime();
+    EXPECT_EQ(Label(reward->labelRewardBegin.get()),
+              GameBase::Language::Language::GetLanguageById(19100912, Parts::Span(-1)));
+    EXPECT_EQ(Label(reward->labelRewardEnd.get()),
+              GameBase::Language::Language::GetLanguageById(19100018, Parts::Span(ends - opens - 1)));
+    w.Step();
+    EXPECT_TRUE(w.ui->IsOpening(GodsListRewardView::PATH)) << "-1 s";
+    w.game->SetServerTime(static_cast<uint32_t>(opens + 2));
+    reward->RefreshRemainTime();
+    w.Step(1.0, 5);
+    EXPECT_FALSE(w.ui->IsOpening(GodsListRewardView::PATH)) << "-2 s";
+}
+
 }  // namespace

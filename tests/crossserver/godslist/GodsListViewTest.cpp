@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "tests/crossserver/godslist/GodsListWorld.h"
 
 namespace {
@@ -234,6 +235,27 @@ TEST(GodsListView, TheRunningRewardViewCountsToBothEndsAndClosesOnceItsRewardsOp
     reward->RefreshRemainTime();
     w.Step(1.0, 5);
     EXPECT_FALSE(w.ui->IsOpening(GodsListRewardView::PATH)) << "-2 s";
+}
+
+// The two backgrounds are read through the language loader and take their pictures' own size; a picture the
+// content lacks still names its texture.
+TEST(GodsListView, TheBackgroundsComeThroughTheLanguageLoaderWithTheirPicturesSize) {
+    ScreenWorld w;
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    png += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (uint32_t n : {640u, 360u})
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((n >> shift) & 0xff);
+    w.memory->Put("texture/bg_compare", png + std::string("\x08\x06\0\0\0", 5), ".png");
+    GodsListView* view = w.Open({{7, 5}});
+    ASSERT_TRUE(view);
+    auto* bg = view->background->GetComponent<Engine::UITexture>();
+    auto* hero = view->bgHero->GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(bg && hero);
+    EXPECT_EQ(bg->mainTexture(), "texture/bg_compare");
+    EXPECT_EQ(bg->textureWidth(), 640);
+    EXPECT_EQ(bg->textureHeight(), 360);
+    EXPECT_EQ(hero->mainTexture(), "texture/bg_firstcharge");
+    EXPECT_EQ(hero->textureWidth(), 0) << "no picture shipped";
 }
 
 }  // namespace

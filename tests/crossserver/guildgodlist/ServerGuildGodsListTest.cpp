@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "tests/crossserver/CrossServerWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -343,6 +344,49 @@ TEST(ServerGuildGodList, TheEndOfTheDaysCompetitionClosesTheScreenForGood) {
     w.Step();
     EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListView::PATH));
     EXPECT_FALSE(w.compare->IsOnlyForCheckReminder);
+}
+
+// The state's rank_got marks the previous ranking's reward received only while there is a previous ranking.
+TEST(ServerGuildGodList, RankGotCountsOnlyWithAPreviousRanking) {
+    struct Case {
+        int64_t day;
+        bool rankGot, got;
+    };
+    // Day 2 holds no previous ranking; day 21 holds compare 2's.
+    for (const Case& c : {Case{2, true, false}, Case{21, false, false}, Case{21, true, true}}) {
+        GuildListWorld w(c.day);
+        w.Joined(1, -10);
+        w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5, 0, c.rankGot));
+        EXPECT_EQ(static_cast<bool>(w.compare->LastCompare), c.day == 21) << c.day << c.rankGot;
+        EXPECT_EQ(w.compare->isGotLastRankReward, c.got) << c.day << c.rankGot;
+    }
+}
+
+// Each god-list quantity 2-12 has its cross-server ranking at +7; any other has none.
+TEST(ServerGuildGodList, EachQuantityMapsToItsCrossServerRanking) {
+    using Zel::ServerGuildGodList::Model::ServerCompareProxy;
+    const std::pair<uint32_t, int32_t> cases[] = {{0, P::ECenterRankType_None},
+                                                  {1, P::ECenterRankType_None},
+                                                  {2, P::ECenterRankType_CGGodDiamonCost},
+                                                  {7, P::ECenterRankType_CGGodStarGot},
+                                                  {11, P::ECenterRankType_CGScore},
+                                                  {12, P::ECenterRankType_CGPlayerScore},
+                                                  {13, P::ECenterRankType_None}};
+    for (auto [quantity, ranking] : cases)
+        EXPECT_EQ(ServerCompareProxy::ChangeGodRankType(quantity), ranking) << quantity;
+}
+
+// A player missing from the member list keeps the flag as it was, and the log says why.
+TEST(ServerGuildGodList, APlayerMissingFromTheMembersKeepsTheJoinFlag) {
+    GuildListWorld w(2);
+    w.InGuild(1, {CrossServerWorld::GuildMember(CrossServerWorld::Me + 1, 1, 30, 1000, 0, 0)});
+    w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
+    ASSERT_TRUE(w.compare->ThisCompare);
+    w.compare->IsRecentlyJoined = true;
+    ZelTest::LogCapture logs;
+    w.compare->CheckIsRecentlyJoined();
+    EXPECT_TRUE(w.compare->IsRecentlyJoined);
+    EXPECT_TRUE(logs.Contains("char is not in memberInfoList"));
 }
 
 TEST(ServerGuildGodList, BeingRemovedFromTheGuildClosesItsGodListScreens) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
@@ -104,6 +105,16 @@ void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled) {
 void Texture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {
     if (auto* t = part ? part->GetComponent<Engine::UITexture>() : nullptr)
         t->mainTexture("texture/" + name);
+}
+
+void LanguageTexture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {
+    auto* t = part ? part->GetComponent<Engine::UITexture>() : nullptr;
+    if (!t)
+        return;
+    const std::string path = "texture/" + name;
+    const auto picture = GameBase::Language::Language::Load(path);
+    const auto size = picture ? Engine::UITexture::PictureSize(picture->bytes) : std::nullopt;
+    t->mainTexture(path, size ? size->first : 0, size ? size->second : 0);
 }
 
 void Sprite(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {

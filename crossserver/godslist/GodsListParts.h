@@ -33,6 +33,9 @@ void Tint(const Engine::Ref<Engine::SceneObject>& part, bool gray);
 // The button of the part reacts (or not).
 void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled);
 void Texture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name);
+// A picture read through the language loader (this language's copy first) with its own pixel size; the name
+// is set whether or not the content ships the file.
+void LanguageTexture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name);
 void Sprite(const Engine::Ref<Engine::SceneObject>& part, const std::string& name);
 // The countdown text of a span of seconds ("mm:ss" or "hh:mm:ss"; negative spans as they come).
 std::string Span(int64_t seconds);

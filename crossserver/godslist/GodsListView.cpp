@@ -48,8 +48,8 @@ void GodsListView::Start() {
         p->RefreshGodRankRewardHandle.Add(this, &GodsListView::RefreshRankReminder);
         p->CreateGodsListRewardViewHandle.Add(this, &GodsListView::CreateGodsListRewardView);
     }
-    Parts::Texture(background, TEXTURE_BG_1);
-    Parts::Texture(bgHero, TEXTURE_BG_Hero);
+    Parts::LanguageTexture(background, TEXTURE_BG_1);
+    Parts::LanguageTexture(bgHero, TEXTURE_BG_Hero);
     Parts::Text(LabelLookRanking, Word(14810028));
     Parts::Text(LabelOpenFunctionWindow, Word(10020047));
     Parts::Text(labelActivityTitle, Word(19100917));

@@ -360,4 +360,22 @@ TEST(ServerGuildAuctionModel, BidRules) {
     EXPECT_EQ(w.Sent<P::Client2Lobby_Bid_Req>().size(), 1u);
 }
 
+// The calendar is reckoned once per day number: a second opening the same day keeps the rows, the next day's
+// takes them again (day 4: P's guild and world auctions, Q runs; day 5: P's world auction alone).
+TEST(ServerGuildAuctionModel, TheCalendarIsReckonedOncePerDay) {
+    AuctionWorld w;
+    w.auction->InitAuctionChooseInfo();
+    ASSERT_EQ(w.auction->nowDay, 4);
+    ASSERT_TRUE(w.auction->guildAuctionData);
+    w.auction->guildAuctionData = nullptr;  // a row the same day's reckoning would set again
+    w.auction->InitAuctionChooseInfo();
+    EXPECT_FALSE(w.auction->guildAuctionData) << "the same day is not reckoned again";
+    w.game->SetServerTime(CrossServerWorld::Noon + static_cast<uint32_t>(Day));
+    w.auction->InitAuctionChooseInfo();
+    EXPECT_EQ(w.auction->nowDay, 5);
+    EXPECT_FALSE(w.auction->guildAuctionData) << "P's reward day is over";
+    ASSERT_TRUE(w.auction->worldAuctionData);
+    EXPECT_EQ(w.auction->worldAuctionData->compareId, 1u);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // rules, abandoning, closing back to all lots or out of the auction, the time running out, and the history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "crossserver/auction/ServerGuildAuctiomGoodsTemplate.h"
 #include "crossserver/auction/ServerGuildAuctionChangeView.h"
 #include "crossserver/auction/ServerGuildAuctionRecordTemplate.h"
@@ -416,6 +418,21 @@ TEST(ServerGuildAuctionView, TheHistoryPagesThroughTheServersPages) {
     EXPECT_FALSE(history->btnLeft->gameObject()->activeSelf());
     EXPECT_FALSE(history->btnRight->gameObject()->activeSelf());
     EXPECT_FALSE(history->pageLable->gameObject()->activeSelf());
+}
+
+// A goods reply while the auction screen is open fills that same screen again with the new lists.
+TEST(ServerGuildAuctionView, AGoodsReplyWhileTheScreenIsOpenRefillsIt) {
+    AuctionWorld w;
+    V* house = w.Enter(AuctionType::WorldAuction, {Lot(1, 0, 0, 0)});
+    ASSERT_TRUE(house);
+    w.Settle();
+    EXPECT_EQ(w.RowIds(), std::vector<uint32_t>{1});
+    EXPECT_EQ(w.Enter(AuctionType::WorldAuction, {Lot(2, 0, 0, 0), Lot(3, 0, 0, 0)}), house)
+        << "the open screen, not a second one";
+    w.Settle();
+    auto ids = w.RowIds();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<uint32_t>{2, 3}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // main screen's dot, the claims, and the local estimates of experience and stars between two reports.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "campaign/mapnew/ChapterStars.h"
 #include "crossserver/godslist/GodsLiatRankToggleTempleteView.h"
 #include "crossserver/godslist/GodsListRankView.h"
@@ -228,6 +230,44 @@ TEST(CompareController, GodListRankingsGoToTheRankingScreenOrToThePendingRewardV
     EXPECT_TRUE(w.ui->IsOpening(GodsListRewardView::PATH));
     EXPECT_FALSE(w.ui->IsOpening(GodsListRankView::PATH));
     EXPECT_FALSE(w.proxy->notOpen);
+}
+
+// A tap on the chosen tab asks nothing; a tap on another tab moves the choice and always asks the server
+// again, and its reply refills the rows under the tabs already built.
+TEST(CompareController, OnlyATapOnAnotherRankingTabAsksForItsRanking) {
+    GodsListWorld w;
+    w.OnDay(5);
+    w.proxy->IsFirstTimeGetGodRank = false;
+    w.Deliver(P::LOBBY2CLIENT_GOD_RANK_RET, GodsListWorld::State({{8, 150}}));
+    w.proxy->ERankTypes = {P::ERankType_God_ExpGet, P::ERankType_God_StarGot};
+    w.proxy->TagStrings = {19100961, 19100960};
+    P::LOBBY2CLIENT_GetRankData_Ret ranking;
+    ranking.set_ret(0);
+    *ranking.mutable_info() = GodsListWorld::Ranking(P::ERankType_God_ExpGet, 2, {"Bo", "Ann", "Cy"});
+    w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, ranking);
+    auto* view = w.ui->Get<GodsListRankView>(GodsListRankView::PATH);
+    ASSERT_TRUE(view);
+    auto tabs = view->Tabs();
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_TRUE(tabs[0]->isChoose);
+    EXPECT_FALSE(tabs[1]->isChoose);
+    w.ClearSent();
+    view->ClickToggle(tabs[0]);
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetRankData_Req>().empty()) << "the chosen tab";
+    for (auto [tapped, other, type] :
+         {std::tuple{1, 0, P::ERankType_God_StarGot}, {0, 1, P::ERankType_God_ExpGet}}) {
+        w.ClearSent();
+        view->ClickToggle(tabs[tapped]);
+        const auto asked = w.Sent<P::CLIENT2LOBBY_GetRankData_Req>();
+        ASSERT_EQ(asked.size(), 1u) << tapped;
+        EXPECT_EQ(asked[0]->type(), type) << tapped;
+        EXPECT_TRUE(tabs[tapped]->isChoose) << tapped;
+        EXPECT_FALSE(tabs[other]->isChoose) << tapped;
+    }
+    *ranking.mutable_info() = GodsListWorld::Ranking(P::ERankType_God_StarGot, 0, {"Di"});
+    w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, ranking);
+    EXPECT_EQ(view->Tabs().size(), 2u) << "the tabs are built once";
+    EXPECT_EQ(view->Rows().size(), 1u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "tests/crossserver/godslist/GodsListWorld.h"
 
 namespace {
@@ -204,6 +205,57 @@ TEST(GodsListView, TheRunningRankingsRewardViewShowsTheUnrankedAndTheRankedApart
         EXPECT_FALSE(Reacts(reward->btnGetReward.get())) << c.name << ": the ranking still runs";
         EXPECT_EQ(reward->inRank, c.myrank != 0) << c.name;
     }
+}
+
+// The running ranking's reward view counts down both to its rewards' opening and to their end, and closes
+// once the rewards are open (below -1 s); the previous ranking's countdown fills the claim title only for the
+// ranked.
+TEST(GodsListView, TheRunningRewardViewCountsToBothEndsAndClosesOnceItsRewardsOpen) {
+    ScreenWorld w;
+    w.Open({{7, 5}});
+    ASSERT_TRUE(w.proxy->ThisCompare);
+    auto* reward = w.ui->Open<GodsListRewardView>(GodsListRewardView::PATH);
+    ASSERT_TRUE(reward);
+    reward->SetInfo(w.proxy->ThisCompare, {GodsListWorld::Ranking(30, 4)}, false);
+    const int64_t open = w.game->playerInfo()->openServerTime;
+    const int64_t opens =
+        open + (int64_t{w.proxy->ThisCompare->rwdTimeBegin} + w.proxy->LoopTime() - 1) * Day;
+    const int64_t ends = open + (int64_t{w.proxy->ThisCompare->rwdTimeEnd} + w.proxy->LoopTime()) * Day;
+    namespace Parts = Zel::GodList::View::Parts;
+    // The server clock runs with the frames: each tick is driven right after the clock is set.
+    w.game->SetServerTime(static_cast<uint32_t>(opens + 1));
+    reward->RefreshRemainTime();
+    EXPECT_EQ(Label(reward->labelRewardBegin.get()),
+              GameBase::Language::Language::GetLanguageById(19100912, Parts::Span(-1)));
+    EXPECT_EQ(Label(reward->labelRewardEnd.get()),
+              GameBase::Language::Language::GetLanguageById(19100018, Parts::Span(ends - opens - 1)));
+    w.Step();
+    EXPECT_TRUE(w.ui->IsOpening(GodsListRewardView::PATH)) << "-1 s";
+    w.game->SetServerTime(static_cast<uint32_t>(opens + 2));
+    reward->RefreshRemainTime();
+    w.Step(1.0, 5);
+    EXPECT_FALSE(w.ui->IsOpening(GodsListRewardView::PATH)) << "-2 s";
+}
+
+// The two backgrounds are read through the language loader and take their pictures' own size; a picture the
+// content lacks still names its texture.
+TEST(GodsListView, TheBackgroundsComeThroughTheLanguageLoaderWithTheirPicturesSize) {
+    ScreenWorld w;
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    png += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (uint32_t n : {640u, 360u})
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((n >> shift) & 0xff);
+    w.memory->Put("texture/bg_compare", png + std::string("\x08\x06\0\0\0", 5), ".png");
+    GodsListView* view = w.Open({{7, 5}});
+    ASSERT_TRUE(view);
+    auto* bg = view->background->GetComponent<Engine::UITexture>();
+    auto* hero = view->bgHero->GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(bg && hero);
+    EXPECT_EQ(bg->mainTexture(), "texture/bg_compare");
+    EXPECT_EQ(bg->textureWidth(), 640);
+    EXPECT_EQ(bg->textureHeight(), 360);
+    EXPECT_EQ(hero->mainTexture(), "texture/bg_firstcharge");
+    EXPECT_EQ(hero->textureWidth(), 0) << "no picture shipped";
 }
 
 }  // namespace

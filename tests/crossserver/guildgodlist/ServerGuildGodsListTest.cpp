@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "tests/crossserver/CrossServerWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -268,6 +269,124 @@ TEST(ServerGuildGodList, RankingsShowPlayersWithTheGuildScoreLineOrGuildsWithMed
     EXPECT_FALSE(rows[1]->Find("medal")->activeSelf());
     EXPECT_EQ(Label(rows[1]->Find("rank")), GameBase::Language::Language::GetLanguageById(14200050, 4u));
     EXPECT_EQ(rows[1]->Find("flag")->GetComponent<Engine::UISprite>()->spriteName(), "flag_serverguild_3");
+}
+
+// The running ranking's reward view closes at the first negative second before its rewards open (the server's
+// twin waits longer); a joiner recent only before the previous competition is unranked in that one's view
+// alone.
+TEST(ServerGuildGodList, TheRunningRewardViewClosesAtItsFirstNegativeSecondAndTheLastOneCountsItsOwnJoiners) {
+    GuildListWorld w(2);
+    w.Joined(1, -10);
+    w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
+    ASSERT_TRUE(w.compare->ThisCompare);
+    w.compare->IsRecentlyJoined = false;
+    w.compare->IsRecentlyJoinedForLast = true;
+    Zel::ServerGuildGodList::Model::ServerRewardGodRankInfo ranking;
+    ranking.MyRank = 3;
+    for (bool last : {false, true}) {
+        auto* reward = w.ui->Open<ServerGuildGodsListRewardView>(ServerGuildGodsListRewardView::PATH);
+        ASSERT_TRUE(reward) << last;
+        reward->SetInfo(w.compare->ThisCompare, ranking, last);
+        EXPECT_EQ(reward->inRank, !last) << last;
+        EXPECT_EQ(Label(reward->LabelMyrank.get()),
+                  GameBase::Language::Language::GetLanguageById(14810136, last ? w.Word(13340008) : "3"))
+            << last;
+        EXPECT_EQ(reward->labelRewardBegin->activeSelf(), !last) << last;
+        EXPECT_EQ(reward->labelRewardEnd->activeSelf(), last) << last;
+        w.ui->Close(ServerGuildGodsListRewardView::PATH);
+        w.Step(1.0, 3);
+    }
+    // Compare 1's rewards open on day 4: open + 3 days.
+    const int64_t opens = w.open + 3 * Day;
+    auto* reward = w.ui->Open<ServerGuildGodsListRewardView>(ServerGuildGodsListRewardView::PATH);
+    ASSERT_TRUE(reward);
+    reward->SetInfo(w.compare->ThisCompare, ranking, false);
+    // The server clock runs with the frames: each tick is driven right after the clock is set.
+    w.game->SetServerTime(static_cast<uint32_t>(opens));
+    reward->RefreshRemainTime();
+    w.Step();
+    ASSERT_TRUE(w.ui->IsOpening(ServerGuildGodsListRewardView::PATH)) << "no second is negative yet";
+    EXPECT_EQ(Label(reward->labelRewardBegin.get()),
+              GameBase::Language::Language::GetLanguageById(19384053, Zel::GodList::View::Parts::Span(0)));
+    w.game->SetServerTime(static_cast<uint32_t>(opens + 1));
+    reward->RefreshRemainTime();
+    w.Step(1.0, 5);
+    EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListRewardView::PATH));
+}
+
+// When the day's task competition ends while a previous ranking is held, the screen asks for that ranking
+// only to refresh the red points, closes, and its reply does not open the screen again.
+TEST(ServerGuildGodList, TheEndOfTheDaysCompetitionClosesTheScreenForGood) {
+    GuildListWorld w(21);  // compare 2's rewards: the first day of loop 1
+    w.Joined(1, -10);
+    w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
+    ASSERT_TRUE(w.compare->LastCompare);
+    P::Lobby2Client_GetLastCGGodRank_Ret ranking;
+    ranking.set_ret(0);
+    ranking.set_my_rank(2);
+    w.Deliver(P::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET, ranking);
+    w.Step();
+    auto* view = w.ui->Get<ServerGuildGodsListView>(ServerGuildGodsListView::PATH);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(w.compare->FirstCompare);
+    w.ClearSent();
+    const int64_t ends = w.open + (int64_t{w.compare->FirstCompare->timeEnd} + w.compare->LoopTime()) * Day;
+    // One tick at -2 s: the previous window, long over by then, would otherwise be dropped first.
+    w.game->SetServerTime(static_cast<uint32_t>(ends + 2));
+    view->RefreshRemainTime();
+    const auto asked = w.Sent<P::Client2Lobby_GetLastCGGodRank_Req>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->compare_id(), w.compare->LastCompare->compareId);
+    EXPECT_TRUE(w.compare->IsOnlyForCheckReminder);
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListView::PATH));
+    w.Deliver(P::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET, ranking);
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListView::PATH));
+    EXPECT_FALSE(w.compare->IsOnlyForCheckReminder);
+}
+
+// The state's rank_got marks the previous ranking's reward received only while there is a previous ranking.
+TEST(ServerGuildGodList, RankGotCountsOnlyWithAPreviousRanking) {
+    struct Case {
+        int64_t day;
+        bool rankGot, got;
+    };
+    // Day 2 holds no previous ranking; day 21 holds compare 2's.
+    for (const Case& c : {Case{2, true, false}, Case{21, false, false}, Case{21, true, true}}) {
+        GuildListWorld w(c.day);
+        w.Joined(1, -10);
+        w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5, 0, c.rankGot));
+        EXPECT_EQ(static_cast<bool>(w.compare->LastCompare), c.day == 21) << c.day << c.rankGot;
+        EXPECT_EQ(w.compare->isGotLastRankReward, c.got) << c.day << c.rankGot;
+    }
+}
+
+// Each god-list quantity 2-12 has its cross-server ranking at +7; any other has none.
+TEST(ServerGuildGodList, EachQuantityMapsToItsCrossServerRanking) {
+    using Zel::ServerGuildGodList::Model::ServerCompareProxy;
+    const std::pair<uint32_t, int32_t> cases[] = {{0, P::ECenterRankType_None},
+                                                  {1, P::ECenterRankType_None},
+                                                  {2, P::ECenterRankType_CGGodDiamonCost},
+                                                  {7, P::ECenterRankType_CGGodStarGot},
+                                                  {11, P::ECenterRankType_CGScore},
+                                                  {12, P::ECenterRankType_CGPlayerScore},
+                                                  {13, P::ECenterRankType_None}};
+    for (auto [quantity, ranking] : cases)
+        EXPECT_EQ(ServerCompareProxy::ChangeGodRankType(quantity), ranking) << quantity;
+}
+
+// A player missing from the member list keeps the flag as it was, and the log says why.
+TEST(ServerGuildGodList, APlayerMissingFromTheMembersKeepsTheJoinFlag) {
+    GuildListWorld w(2);
+    w.InGuild(1, {CrossServerWorld::GuildMember(CrossServerWorld::Me + 1, 1, 30, 1000, 0, 0)});
+    w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
+    ASSERT_TRUE(w.compare->ThisCompare);
+    w.compare->IsRecentlyJoined = true;
+    ZelTest::LogCapture logs;
+    w.compare->CheckIsRecentlyJoined();
+    EXPECT_TRUE(w.compare->IsRecentlyJoined);
+    EXPECT_TRUE(logs.Contains("char is not in memberInfoList"));
 }
 
 TEST(ServerGuildGodList, BeingRemovedFromTheGuildClosesItsGodListScreens) {

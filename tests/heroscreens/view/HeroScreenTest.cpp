@@ -144,6 +144,10 @@ TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
     EXPECT_EQ(got, want);
     ASSERT_NE(view->CurrentHeroInfo(), nullptr);
     EXPECT_EQ(view->CurrentHeroInfo()->guid, 105u);
+    // The list scrolls to the opener's hero, its place over the number of icons, and forgets the request.
+    EXPECT_FLOAT_EQ(view->_pos, 4.0f / 7.0f);
+    EXPECT_EQ(view->changeToHeroID, 0u);
+    EXPECT_EQ(view->changeToHeroView.get(), nullptr);
     int frames = 0;
     for (HeroArrangeAvatarView* icon : view->Icons()) frames += icon->SelectFrameShown() ? 1 : 0;
     EXPECT_EQ(frames, 1);

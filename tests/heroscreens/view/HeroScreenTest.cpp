@@ -8,10 +8,13 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
 #include "game/EBaseResType.h"
+#include "game/EQuality.h"
 #include "game/FunctionType.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
@@ -28,7 +31,9 @@
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
 #include "ui/alert/TodayAlertView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -226,6 +231,33 @@ TEST(HeroList, TheSortieGroupHoldsEveryOpenSeatAndAnEmptyOneAsksForAHero) {
         EXPECT_EQ(view->CurrentHeroInfo(), nullptr);
         EXPECT_TRUE(icon->SelectFrameShown());
     }
+}
+
+// Every part an icon fills is in the shipped template; an empty place shows the plain white-quality border.
+TEST(HeroList, TheShippedIconTemplateCarriesEveryPartTheIconFills) {
+    HeroScreenWorld w;
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101});
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    HeroArrangeAvatarView* empty = view->GetHeroViewAtIndex(1);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(empty->HeroInfo(), nullptr);
+    EXPECT_NE(empty->root.get(), nullptr);
+    EXPECT_NE(empty->selectFrame.get(), nullptr);
+    EXPECT_NE(empty->objSortie.get(), nullptr);
+    EXPECT_NE(empty->addGomeobject.get(), nullptr);
+    EXPECT_NE(empty->mainHeroTag.get(), nullptr);
+    EXPECT_NE(empty->lbSupportTest.get(), nullptr);
+    ASSERT_NE(empty->lockDesc.get(), nullptr);
+    ASSERT_NE(empty->bgSprite.get(), nullptr);
+    ASSERT_NE(empty->borderSprite.get(), nullptr);
+    EXPECT_EQ(empty->lockDesc->text(), "");
+    EXPECT_EQ(empty->borderSprite->spriteName(),
+              Zel::UI::GameResUtil::GetFrameByQuality(static_cast<uint32_t>(Zel::Game::EQuality::White)));
+    EXPECT_EQ(empty->borderSprite->color(), Zel::UI::UIUtil::NormalColor);
+    EXPECT_EQ(empty->bgSprite->color(), Zel::UI::UIUtil::NormalColor);
 }
 
 // A copy of a place raised outside the screen (as the guide raises it above its mask) answers a tap as the

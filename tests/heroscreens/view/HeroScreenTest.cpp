@@ -248,6 +248,7 @@ TEST(HeroList, TheShippedIconTemplateCarriesEveryPartTheIconFills) {
     EXPECT_NE(empty->selectFrame.get(), nullptr);
     EXPECT_NE(empty->objSortie.get(), nullptr);
     EXPECT_NE(empty->addGomeobject.get(), nullptr);
+    EXPECT_NE(empty->add.get(), nullptr);
     EXPECT_NE(empty->mainHeroTag.get(), nullptr);
     EXPECT_NE(empty->lbSupportTest.get(), nullptr);
     ASSERT_NE(empty->lockDesc.get(), nullptr);

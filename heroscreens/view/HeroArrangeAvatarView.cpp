@@ -77,6 +77,7 @@ void HeroArrangeAvatarView::Bind() {
     selectFrame = o->Find("selectFrame");
     objSortie = o->Find("objSortie");
     addGomeobject = o->Find("addGomeobject");
+    add = addGomeobject ? addGomeobject->GetComponent<Engine::UISprite>() : nullptr;
     mainHeroTag = b.TryGet<Engine::UILabel>("mainHeroTag");
     lbSupportTest = b.TryGet<Engine::UILabel>("lbSupportTest");
     lockDesc = b.TryGet<Engine::UILabel>("lockDesc");

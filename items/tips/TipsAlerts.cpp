@@ -57,6 +57,7 @@ void RewardAlertView::SetData(uint32_t title, uint32_t desc, uint32_t confirm,
             if (!icon)
                 continue;
             icon->gameObject()->localPosition({0, 0, 0});
+            icon->gameObject()->localRotation(Engine::Quaternion::identity());
             icon->gameObject()->localScale({1, 1, 1});
             icon->equipNewRes.isSwitch = true;
             icon->isShowCount = true;

@@ -207,18 +207,28 @@ TEST_P(RewardAlert, RowsOfFourSizeTheList) {
     const RewardRows& r = GetParam();
     auto* view = world.ui->Open<RewardAlertView>(RewardAlertView::m_prefabPath);
     ASSERT_NE(view, nullptr);
-    std::vector<GameResData> rewards(r.rewards, GameResData(EGameResType::RES, 103, 10));
-    view->SetData(1, 2, 3, rewards, {});
+    // Each reward its own, so an icon bound to the wrong one or in the wrong order shows.
+    std::vector<GameResData> rewards;
+    for (size_t i = 0; i < r.rewards; ++i)
+        rewards.emplace_back(EGameResType::RES, 103, static_cast<uint32_t>(10 + i));
+    view->SetData(139005001, 139005002, 139005003, rewards, {});
     world.Step();
     EXPECT_FLOAT_EQ(view->clipHeight(), r.height);
     EXPECT_FLOAT_EQ(view->headGrid->gameObject()->localPosition().y, r.raise);
+    EXPECT_EQ(view->labelTitle->text(), TipsWorld::Word(139005001));
+    EXPECT_EQ(view->labelDesc->text(), TipsWorld::Word(139005002));
+    EXPECT_EQ(view->labelConfirm->text(), TipsWorld::Word(139005003));
     size_t icons = 0;
     for (const auto& child : view->headGrid->gameObject()->children())
         if (auto* icon = child->GetComponent<Zel::UI::GameResBigView>(); icon && !child->destroying()) {
-            ++icons;
+            ASSERT_LT(icons, rewards.size());
+            EXPECT_EQ(icon->GameResData(), rewards[icons]);
             EXPECT_TRUE(icon->isShowTip);
             EXPECT_TRUE(icon->isShowCount);
+            EXPECT_TRUE(icon->isEnabledCollider);
             EXPECT_TRUE(icon->equipNewRes.isSwitch);
+            EXPECT_FLOAT_EQ(child->localScale().x, 1);
+            ++icons;
         }
     EXPECT_EQ(icons, r.rewards);
 }

@@ -8,10 +8,13 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
 #include "game/EBaseResType.h"
+#include "game/EQuality.h"
 #include "game/FunctionType.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
@@ -27,7 +30,10 @@
 #include "protocol/proto/battle.pb.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
+#include "ui/alert/TodayAlertView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -143,6 +149,10 @@ TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
     EXPECT_EQ(got, want);
     ASSERT_NE(view->CurrentHeroInfo(), nullptr);
     EXPECT_EQ(view->CurrentHeroInfo()->guid, 105u);
+    // The list scrolls to the opener's hero, its place over the number of icons, and forgets the request.
+    EXPECT_FLOAT_EQ(view->_pos, 4.0f / 7.0f);
+    EXPECT_EQ(view->changeToHeroID, 0u);
+    EXPECT_EQ(view->changeToHeroView.get(), nullptr);
     int frames = 0;
     for (HeroArrangeAvatarView* icon : view->Icons()) frames += icon->SelectFrameShown() ? 1 : 0;
     EXPECT_EQ(frames, 1);
@@ -223,6 +233,34 @@ TEST(HeroList, TheSortieGroupHoldsEveryOpenSeatAndAnEmptyOneAsksForAHero) {
     }
 }
 
+// Every part an icon fills is in the shipped template; an empty place shows the plain white-quality border.
+TEST(HeroList, TheShippedIconTemplateCarriesEveryPartTheIconFills) {
+    HeroScreenWorld w;
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101});
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    HeroArrangeAvatarView* empty = view->GetHeroViewAtIndex(1);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(empty->HeroInfo(), nullptr);
+    EXPECT_NE(empty->root.get(), nullptr);
+    EXPECT_NE(empty->selectFrame.get(), nullptr);
+    EXPECT_NE(empty->objSortie.get(), nullptr);
+    EXPECT_NE(empty->addGomeobject.get(), nullptr);
+    EXPECT_NE(empty->add.get(), nullptr);
+    EXPECT_NE(empty->mainHeroTag.get(), nullptr);
+    EXPECT_NE(empty->lbSupportTest.get(), nullptr);
+    ASSERT_NE(empty->lockDesc.get(), nullptr);
+    ASSERT_NE(empty->bgSprite.get(), nullptr);
+    ASSERT_NE(empty->borderSprite.get(), nullptr);
+    EXPECT_EQ(empty->lockDesc->text(), "");
+    EXPECT_EQ(empty->borderSprite->spriteName(),
+              Zel::UI::GameResUtil::GetFrameByQuality(static_cast<uint32_t>(Zel::Game::EQuality::White)));
+    EXPECT_EQ(empty->borderSprite->color(), Zel::UI::UIUtil::NormalColor);
+    EXPECT_EQ(empty->bgSprite->color(), Zel::UI::UIUtil::NormalColor);
+}
+
 // A copy of a place raised outside the screen (as the guide raises it above its mask) answers a tap as the
 // place itself: the screen selects its own icon and asks the hero list for that place.
 TEST(HeroList, ACopyOfAPlaceOutsideTheScreenTapsTheScreensOwnPlace) {
@@ -289,6 +327,71 @@ TEST(HeroList, ChangingAFormationHeroSendsTheFormationChange) {
     w.world.Step();
     const auto texts = w.FlyTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), HeroScreenWorld::Word(10100421)), texts.end());
+}
+
+// Putting in a hero of the same cost type as the one shown asks first, unless the player said not to be
+// asked again today; a hero of another cost type goes in at once.
+TEST(HeroList, ASameCostChangeAsksFirstAndTheTickStopsTheQuestionForToday) {
+    struct Case {
+        const char* name;
+        bool suppressed;
+        uint32_t putIn;  // 105 costs as the shown 102 (type 1), 103 does not (type 2)
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"same cost type asks", false, 105, true},
+        {"another cost type goes in at once", false, 103, false},
+        {"not asked again today", true, 105, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroScreenWorld w;
+        Zel::Features::LinkHeroScreens();
+        w.world.overrides->Put("config/hero", GroupsTable::kHeroes);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        w.Own(5000, {}, {{101, 12, 3}, {102, 30, 5}, {103, 20, 4}, {105, 8, 3}}, {101, 102});
+        ASSERT_FALSE(Zel::UI::GameUtil::GetTodayAlert(HeroArrangeView::TODAY_KEY));
+        if (c.suppressed)
+            Zel::UI::GameUtil::SetTodayNeverAlert(HeroArrangeView::TODAY_KEY);
+        TestSupport::Restore keepHeroList(HeroScreenLinks::openHeroList);
+        HeroScreenLinks::openHeroList = [&](const std::vector<HeroScreenLinks::Hero>& candidates, uint32_t,
+                                            int32_t, HeroScreenLinks::Hero, HeroScreenLinks::Chosen chosen) {
+            for (const auto& hero : candidates)
+                if (hero->TemplateId() == c.putIn)
+                    chosen({101, c.putIn}, {}, hero);
+        };
+        auto* view = HeroArrangeView::Open(0, 102);
+        w.world.Step(3);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->CurrentHeroInfo()->TemplateId(), 102u);
+        view->ClickChangeHero();
+        w.world.Step(2);
+        auto sent = [&] {
+            return w.Requests<P::CLIENT2LOBBY_ChangeFormation_Req>(P::CLIENT2LOBBY_CHANGEFO_RMATION_REQ);
+        };
+        auto* alert = w.world.ui->Get<Zel::UI::TodayAlertView>(Zel::UI::TodayAlertView::PATH);
+        if (!c.asks) {
+            EXPECT_EQ(alert, nullptr);
+            ASSERT_TRUE(w.StepUntil([&] { return !sent().empty(); }));
+            EXPECT_EQ(sent()[0].formation(1), c.putIn);
+            continue;
+        }
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->Content(), "");
+        EXPECT_EQ(alert->Content2(), HeroScreenWorld::Word(10100441));
+        EXPECT_EQ(view->newChangeHero, nullptr);
+        // The player ticks "not today" and confirms: the change goes out and the question stops for today.
+        auto* tick = alert->gameObject()->Find("core/tips");
+        ASSERT_NE(tick, nullptr);
+        ASSERT_TRUE(tick->activeInHierarchy());
+        tick->GetComponent<Engine::UIToggle>()->value(true);
+        alert->Confirm();
+        ASSERT_TRUE(w.StepUntil([&] { return !sent().empty(); }));
+        EXPECT_EQ(sent()[0].formation(1), c.putIn);
+        ASSERT_NE(view->newChangeHero, nullptr);
+        EXPECT_EQ(view->newChangeHero->TemplateId(), c.putIn);
+        EXPECT_TRUE(Zel::UI::GameUtil::GetTodayAlert(HeroArrangeView::TODAY_KEY));
+    }
 }
 
 TEST(HeroList, AReopenedScreenSelectsInItsOwnListOnly) {

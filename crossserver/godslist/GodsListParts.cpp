@@ -8,7 +8,6 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "framework/lang/Language.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
@@ -109,12 +108,10 @@ void Texture(const Engine::Ref<Engine::SceneObject>& part, const std::string& na
 
 void LanguageTexture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {
     auto* t = part ? part->GetComponent<Engine::UITexture>() : nullptr;
-    if (!t)
-        return;
     const std::string path = "texture/" + name;
-    const auto picture = GameBase::Language::Language::Load(path);
-    const auto size = picture ? Engine::UITexture::PictureSize(picture->bytes) : std::nullopt;
-    t->mainTexture(path, size ? size->first : 0, size ? size->second : 0);
+    // These screens name their pictures even where the content lacks them, as their sibling screens do.
+    if (!UI::UIUtil::SetLanguageTexture(t, path) && t)
+        t->mainTexture(path);
 }
 
 void Sprite(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {

@@ -342,7 +342,7 @@ void ClearMapView::Proc_ChallengeRes(uint32_t mapId) {
             Engine::Ref<ClearMapView> self(this);
             if (Controller::MapController::ShowFoundWorldBoss([self] {
                     if (self)
-                        self->m_pause = false;
+                        self->CloseWorldBossNotificationView();
                 }))
                 m_pause = true;
         }
@@ -373,6 +373,11 @@ void ClearMapView::Proc_PlayerLvUp(EBaseResType type, uint32_t, uint32_t) {
     if (!shown)
         m_pause = false;
     RefreshExpBar();
+}
+
+void ClearMapView::CloseWorldBossNotificationView() {
+    m_pause = false;
+    StartNextClear();
 }
 
 void ClearMapView::CloseLevelUpView() {

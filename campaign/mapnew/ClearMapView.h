@@ -56,6 +56,7 @@ public:
     void Proc_ChallengeRes(uint32_t mapId);
     void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void CloseLevelUpView();
+    void CloseWorldBossNotificationView();
     void UpdateEnergyHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
 
     std::shared_ptr<Model::MapInfo> m_MapInfo;

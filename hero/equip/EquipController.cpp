@@ -54,6 +54,12 @@ bool EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler(Observers::INotificat
         return false;
     if (UI::Alert::FlyRetErr(msg->ret(), true))
         return true;
+    // Only a strengthen answer carries the slot's new item; the client asks for nothing else.
+    if (msg->optype() != static_cast<uint32_t>(EquipMessageType::Strengthen)) {
+        MDebug::LogWarning("equipment answer of operation " + std::to_string(msg->optype()) + " for hero " +
+                           std::to_string(msg->templateid()) + " is no strengthen; its item is not taken");
+        return true;
+    }
     if (!msg->has_newequipinfo()) {
         MDebug::LogWarning("equipment strengthen answer for hero " + std::to_string(msg->templateid()) +
                            " carries no item; ignored");

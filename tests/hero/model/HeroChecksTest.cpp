@@ -358,6 +358,42 @@ TEST_F(HeroChecksTest, OlderEquipmentStrengthenAnswerReplacesTheSlot) {
     proxy->setStrengthen.Remove(&raised);
 }
 
+// The answer echoes the operation; only a strengthen (1) hands the slot its new item.
+TEST_F(HeroChecksTest, OlderEquipmentAnswerOfAnotherOperationLeavesTheSlot) {
+    world.root->AddComponent<EquipProxy>();
+    world.root->AddComponent<Zel::Hero::Controller::EquipController>();
+    world.runtime.Step(0.0);
+    EquipProxy* proxy = EquipProxy::instance;
+    ASSERT_NE(proxy, nullptr);
+    P::ClientHeroInfo r = HeroRecord(101, 8);
+    r.add_equip()->set_templateid(501);
+    auto hero = Own(r);
+    int raised = 0;
+    proxy->setStrengthen.Add(&raised, [&](uint64_t, EquipProxy::Item, EquipProxy::Item) { ++raised; });
+    struct Case {
+        uint32_t opType;
+        uint32_t expectTemplate;
+        int expectRaised;
+    };
+    const Case cases[] = {{0, 501, 0}, {2, 501, 0}, {3, 501, 0}, {1, 502, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opType);
+        P::LOBBY2CLIENT_EquipForce_Ret msg;
+        msg.set_ret(0);
+        msg.set_templateid(101);
+        msg.set_equipindex(0);
+        msg.set_optype(c.opType);
+        msg.mutable_newequipinfo()->set_templateid(502);
+        GameTest::LogCapture log;
+        world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_FORCE_RET), msg);
+        ASSERT_EQ(hero->equip.size(), 1u);
+        EXPECT_EQ(hero->equip[0].templateId, c.expectTemplate);
+        EXPECT_EQ(raised, c.expectRaised);
+        EXPECT_EQ(log.Contains("is no strengthen"), c.opType != 1);
+    }
+    proxy->setStrengthen.Remove(&raised);
+}
+
 // --- other records
 
 TEST_F(HeroChecksTest, RaidMemberPortraitTakesTheFirstRaidHerosGrowth) {

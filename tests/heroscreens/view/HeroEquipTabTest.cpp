@@ -355,6 +355,7 @@ TEST_F(OldTab, AStrengthenSendsOnceUntilTheRowIsRebuiltByTheAnswer) {
     ret.set_ret(0);
     ret.set_templateid(101);
     ret.set_equipindex(0);
+    ret.set_optype(sent[0]->optype());  // the answer echoes the operation
     ret.mutable_newequipinfo()->set_templateid(3);
     ret.mutable_newequipinfo()->set_star(0);
     w.Deliver(P::LOBBY2CLIENT_EQUIP_FORCE_RET, ret);

@@ -730,7 +730,7 @@ void HeroArrangeView::SetFormation(bool relocateFirst) {
         static_cast<size_t>(ArrangeView::OpenSeatCount(game->GetBaseRes(Game::EBaseResType::Level)));
     group(sortie, EArrangeHeroType::Sortie, true, relocateFirst,
           openSeats > sortie.size() ? openSeats - sortie.size() : 0);
-    group(NonZero(game->GetSupportFormation()), EArrangeHeroType::Support, false, false, 0);
+    group(NonZero(game->GetSupportFormation()), EArrangeHeroType::Support, true, false, 0);
     group(game->GetBackupFormation(), EArrangeHeroType::Null, true, false, 0);
     // Heroes not owned yet keep their place in the hero table, so their positions may leave gaps.
     std::vector<uint32_t> keys;

@@ -126,6 +126,22 @@ struct GroupsTable {
         "105,9105,3,3,models/hero/sunquan/a,4:500,,1,1,10\n";
 };
 
+// The support group follows the hero order too, not the order the support seats were filled in.
+TEST(HeroList, TheSupportGroupIsInTheHeroOrder) {
+    HeroScreenWorld w;
+    w.world.overrides->Put("config/hero", GroupsTable::kHeroes);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    w.Own(5000, {}, {{101, 12, 3}, {102, 30, 5}, {103, 20, 4}, {105, 8, 3}}, {101, 102}, {105, 103});
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    std::vector<uint32_t> support;
+    for (HeroArrangeAvatarView* icon : view->Icons())
+        if (icon->sortieHeroType == EArrangeHeroType::Support && icon->HeroInfo())
+            support.push_back(icon->HeroInfo()->TemplateId());
+    EXPECT_EQ(support, (std::vector<uint32_t>{103, 105}));
+}
+
 TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
     HeroScreenWorld w;
     w.world.overrides->Put("config/hero", GroupsTable::kHeroes);

@@ -141,6 +141,7 @@ void RechargeShopView::RegisterDelegates() {
 }
 
 void RechargeShopView::UnregisterDelegates() {
+    StopWatchingPointer();
     if (m_hookedShop)
         if (RechargeShopProxy* shop = RechargeShopProxy::Instance()) {
             shop->updateRechargeShopHandler.Remove(this, &RechargeShopView::UpdateRechargeShopHandler);
@@ -574,8 +575,37 @@ void RechargeShopView::Update() {
     for (GoodTemplateView* card : goodList)
         if (card->GoodsInfo() && card->GoodsInfo()->ShopId() == m_targetShopId) {
             ShowFinger(card->gameObject());
+            // Bring the card into view: the list moves by the card's place in the grid, kept within its
+            // bounds.
+            if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv")) {
+                const Engine::Vector3 at = card->gameObject()->localPosition();
+                scroll->MoveRelative({-at.x, -at.y, 0});
+                scroll->RestrictWithinBounds(true);
+            }
             break;
         }
+    if (!m_watchingPointer)
+        if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+            hub->RegisterObserver(positionNewHand,
+                                  Observers::NotifyCallback(this, &RechargeShopView::ClosePointerOnNotice));
+            m_watchingPointer = true;
+        }
+}
+
+bool RechargeShopView::ClosePointerOnNotice(Observers::INotification*) {
+    StopWatchingPointer();
+    return true;
+}
+
+void RechargeShopView::StopWatchingPointer() {
+    if (!m_watchingPointer)
+        return;
+    m_watchingPointer = false;
+    if (closeGuideView)
+        closeGuideView();
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        hub->RemoveObserver(positionNewHand,
+                            Observers::NotifyCallback(this, &RechargeShopView::ClosePointerOnNotice));
 }
 
 void RechargeShopView::CloseHandler() {

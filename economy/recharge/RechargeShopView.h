@@ -14,6 +14,10 @@
 #include "game/EBaseResType.h"
 #include "ui/BaseView.h"
 
+namespace Observers {
+class INotification;
+}
+
 namespace Engine {
 class UILabel;
 class UISprite;
@@ -116,6 +120,9 @@ private:
     void UpdateRechargeTimes();
     void UpdateZuanShiJuanCount();
     void LoadPictures();
+    // The guide pointer of SetTargetGoods goes with the next positionNewHand notice, or with the window.
+    bool ClosePointerOnNotice(Observers::INotification*);
+    void StopWatchingPointer();
 
     int32_t _defaultTabSelectedIndex = 0;
     int32_t _currentTabSelectedIndex = -1;
@@ -136,6 +143,7 @@ private:
     bool m_hookedGame = false;
     bool m_hookedSdk = false;
     bool m_hookedScroll = false;
+    bool m_watchingPointer = false;
 };
 
 // One good card of the recharge window: name, icon, price (money text for money goods), the bonus row and

@@ -39,6 +39,8 @@ void MicroPhoneInput::StartRecord() {
     // A second start before the stop, or one while a voice line plays, keeps the setting from before.
     BgEnable = m_bgHold.Take();
     StopCoroutine(CounterTask);
+    // Recording and playback share one source: a voice line still playing ends here.
+    Engine::AudioSink::Get().Stop(gameObject());
     if (!HasMicrophone())
         return;
     m_mute = true;
@@ -63,8 +65,10 @@ Engine::Task MicroPhoneInput::CountSeconds() {
 
 void MicroPhoneInput::StopRecord() {
     m_bgHold.Release();
-    if (HasMicrophone() && Engine::Microphone::Get().IsRecording(""))
+    if (HasMicrophone() && Engine::Microphone::Get().IsRecording("")) {
         Engine::Microphone::Get().End("");
+        Engine::AudioSink::Get().Stop(gameObject());
+    }
 }
 
 std::optional<std::string> MicroPhoneInput::GetClipData() {

@@ -51,4 +51,34 @@ TEST(RechargeGuidePointer, ADragOfTheGoodsClosesThePointerOutsideAFunctionOpenGu
     EXPECT_FALSE(w.ui->Get(NewHandView::PrefabPath));
 }
 
+// The pointer at a good goes with the window's next positionNewHand notice: a buy click here, a tab change in
+// the second round; a later notice finds nothing left to close.
+TEST(RechargeGuidePointer, ThePointerAtAGoodGoesWithTheNextBuyClickOrTabChange) {
+    GuidedRechargeWorld w;
+    Zel::NewHand::Model::NewHandProxy::instance->FinishNewHand();
+    w.Configure({RechargeWorld::Conf(10, RechargeShopType::Item, 20, "0"),
+                 RechargeWorld::Conf(11, RechargeShopType::Item, 20, "0")});
+    auto point = [&] {
+        w.game->OpenFunctionWindow(Zel::Game::FunctionType::RechargeItem, 11);
+        for (int i = 0; i < 3; ++i) w.Step();
+    };
+    point();
+    auto* view = w.ui->Get<RechargeShopView>(RechargeShopView::PrefabPath);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GoodList().size(), 2u);
+    ASSERT_EQ(view->FingerTarget(), view->GoodList()[1]->gameObject());
+    ASSERT_TRUE(w.ui->Get(NewHandView::PrefabPath)) << "the pointer shows";
+    view->ClickBuyBtnHandler(view->GoodList()[1]);
+    w.Step();
+    EXPECT_FALSE(w.ui->Get(NewHandView::PrefabPath)) << "a buy click takes the pointer away";
+
+    w.Step(1.5);
+    point();
+    ASSERT_TRUE(w.ui->Get(NewHandView::PrefabPath));
+    w.game->OpenFunctionWindow(Zel::Game::FunctionType::Vip, 0);
+    w.Step();
+    EXPECT_EQ(view->CurrentTabSelectedIndex(), 0);
+    EXPECT_FALSE(w.ui->Get(NewHandView::PrefabPath)) << "a tab change takes the pointer away";
+}
+
 }  // namespace

@@ -109,6 +109,17 @@ TEST(MicroPhoneInput, ARecordingShorterThanASecondIsTooShort) {
     EXPECT_EQ(v.FlyTexts(), (std::vector<std::string>{v.Word(MicroPhoneInput::WordTooShort)}));
 }
 
+TEST(MicroPhoneInput, StartingARecordingEndsTheVoiceLineStillPlaying) {
+    Voice v;
+    MicroPhoneInput* mic = MicroPhoneInput::getInstance();
+    mic->PlayClipData(std::vector<int16_t>(5025 * 3, 1000));
+    v.Step(0.5);
+    ASSERT_TRUE(Engine::AudioSink::Get().IsPlaying(mic->gameObject()));
+    mic->StartRecord();
+    EXPECT_FALSE(Engine::AudioSink::Get().IsPlaying(mic->gameObject()));
+    mic->StopRecord();
+}
+
 TEST(Voice, RecordingWaitsForTheCooldownAndTheOnlineTime) {
     Voice v;
     v.chat->UiVoiceRecoverTime(4);

@@ -4,12 +4,14 @@
 
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "campaign/map/FateDetailView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/GameData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/equipview/EquipNewTemplateView.h"
 #include "heroscreens/view/HeroViewNewEquip.h"
@@ -176,6 +178,68 @@ TEST(FriendCards, AnotherPlayersHeroShowsItsPiecesInTheEquipmentSlots) {
     ownEquipment->setEquipFitOutHandler.Invoke(0, nullptr);
     w.Step();
     EXPECT_EQ(worn(), (std::vector<uint32_t>{3201, 0, 3203, 0, 0, 0}));
+}
+
+// The fate labels: active fates first in the active style, at most seven collected, then the inactive ones
+// met before the walk stopped; labels beyond both are blank. Without the player's heroes a hero fate is
+// inactive, the weapon fate 703 is active while hero 101 wears piece 3001.
+TEST(FriendCards, AnotherPlayersHeroListsActiveFatesFirstAndStopsAtSeven) {
+    FriendWorld w;
+    const std::string oath = w.Word(10100911), tigers = w.Word(10100912), blade = w.Word(10100913);
+    const std::string activeBlade = "[00ff00]" + blade + "[-]";
+    auto hero = [](bool wearsBlade, std::vector<uint32_t> fates) {
+        auto h = std::make_shared<Zel::Hero::Model::HeroInfo>(101u);
+        if (wearsBlade) {
+            auto piece = std::make_shared<Zel::Hero::Model::EquipNewInfo>(3001u);
+            piece->guid = 1;
+            piece->isEquippedOnHeroId = 101;
+            h->equipNewList.push_back(piece);
+        }
+        auto data = std::make_shared<Zel::Hero::Model::HeroData>(*h->data);
+        data->fateIDArr = std::move(fates);
+        h->data = data;
+        return h;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<Zel::Hero::Model::HeroInfo> hero;
+        std::vector<std::string> labels;
+    };
+    const std::vector<uint32_t> eightBlades(8, 703);
+    std::vector<uint32_t> walk = {701};
+    walk.insert(walk.end(), eightBlades.begin(), eightBlades.end());
+    walk.push_back(702);
+    const std::vector<Case> cases = {
+        {"the eighth active and all after it are not collected",
+         hero(true, walk),
+         {activeBlade, activeBlade, activeBlade, activeBlade, activeBlade, activeBlade, activeBlade, oath, "",
+          ""}},
+        {"active ones move before the inactive met earlier",
+         hero(true, {701, 703, 702}),
+         {activeBlade, oath, tigers, "", "", "", "", "", "", ""}},
+        {"no active fate: plain text in config order",
+         hero(false, {703, 702, 701}),
+         {blade, tigers, oath, "", "", "", "", "", "", ""}},
+        {"no fates: every label empty", hero(true, {}), std::vector<std::string>(10)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FriendHeroInfoView::FateTexts(*c.hero, 10), c.labels) << c.name;
+
+    // The view writes its six labels; the fate button previews that hero, the close button closes through the
+    // full-screen animation and leaves nothing behind.
+    auto* view = w.ui->Open<FriendHeroInfoView>(FriendHeroInfoView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    view->SetInfo(cases[1].hero, nullptr);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Text(w, FriendHeroInfoView::PrefabPath, ("core/fates/fate" + std::to_string(i)).c_str()),
+                  cases[1].labels[static_cast<size_t>(i)])
+            << i;
+    view->ClickFateDetail();
+    EXPECT_NE(w.ui->Get(Zel::Map::View::FateDetailView::PrefabPath), nullptr);
+    w.ui->Close(Zel::Map::View::FateDetailView::PrefabPath);
+    view->CloseHandler();
+    EXPECT_NE(w.ui->Get(FriendHeroInfoView::PrefabPath), nullptr) << "still playing its close animation";
+    for (int i = 0; i < 40 && w.ui->Get(FriendHeroInfoView::PrefabPath); ++i) w.Step(0.05);
+    EXPECT_EQ(w.ui->Get(FriendHeroInfoView::PrefabPath), nullptr);
 }
 
 // Both cards draw the VIP level with two digit sprites; 20 to 29 keep their tens digit.

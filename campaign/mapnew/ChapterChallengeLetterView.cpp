@@ -57,13 +57,10 @@ void ChapterChallengeLetterView::SetData(std::shared_ptr<Model::ChapterInfo> cha
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), from, {0, 0, 0}, animationSpeed,
                                 gameObject(), "OnAnimated");
     _info = std::move(chapter);
-    // Set by name even where this edition ships no such picture.
-    if (textureBgL)
-        textureBgL->mainTexture("texture/tiaozhanshu_juanzhou");
-    if (textureBgR)
-        textureBgR->mainTexture("texture/tiaozhanshu_juanzhou");
-    if (textureContent)
-        textureContent->mainTexture("texture/tiaozhanshu_zhizhang");
+    // An edition may draw its own scroll, so the pictures come through the language folders.
+    UI::UIUtil::SetLanguageTexture(textureBgL.get(), "texture/tiaozhanshu_juanzhou");
+    UI::UIUtil::SetLanguageTexture(textureBgR.get(), "texture/tiaozhanshu_juanzhou");
+    UI::UIUtil::SetLanguageTexture(textureContent.get(), "texture/tiaozhanshu_zhizhang");
     if (!_info || !_info->data)
         return;
     if (lbTitle)

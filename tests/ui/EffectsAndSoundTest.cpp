@@ -107,6 +107,38 @@ TEST_F(Effects, PlayEffHangsTheEffectAndEndsItAfterItsLife) {
     EXPECT_TRUE(missing);
 }
 
+// Outside the battle cache an effect is looked up like any asset: the edition's copy in the language folders
+// before the plain one.
+TEST_F(Effects, PlayEffTakesTheLanguageFoldersCopyFirst) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> offered;  // where a copy of the effect exists
+        const char* built;                 // the object the effect is made from
+    };
+    const std::vector<Case> cases = {
+        {"lang_glow_plain", {"eff/lang_glow_plain"}, "eff/lang_glow_plain"},
+        {"lang_glow_edition", {"i18n_default/eff/lang_glow_edition"}, "i18n_default/eff/lang_glow_edition"},
+        {"lang_glow_both",
+         {"eff/lang_glow_both", "i18n_default/eff/lang_glow_both"},
+         "i18n_default/eff/lang_glow_both"},
+        {"lang_glow_none", {}, "lang_glow_none"},  // the stand-in carries the effect's name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& path : c.offered)
+            Engine::Resources::Get().RegisterTemplate(path, [path](Engine::SceneObject* parent) {
+                return Engine::SceneObject::Create(path, parent);
+            });
+        Engine::Ref<Engine::SceneObject> effect(Zel::UI::EffMgr::PlayEff(c.name, host, {0, 1, 0}, 0.5f));
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->name(), c.built);
+        EXPECT_EQ(effect->parent(), host);
+        EXPECT_FLOAT_EQ(effect->localPosition().y, 1);
+        world.Step(0.6);
+        EXPECT_FALSE(effect);
+    }
+}
+
 // A battle cache with a pool of ready copies under its own object.
 class PoolCache final : public Zel::UI::IEffectCache {
 public:

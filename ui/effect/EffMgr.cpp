@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/effects/Effect.h"
 #include "engine/effects/ParticleSystem.h"
+#include "framework/lang/LanguageObjects.h"
 #include "framework/log/MDebug.h"
 #include "ui/effect/DelayDestroy.h"
 
@@ -44,8 +45,9 @@ Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObjec
                 effect->SetActive(true);
         }
     }
-    if (!effect && (Engine::Resources::Get().Exists(path) || Engine::Resources::Get().HasTemplate(path)))
-        effect = Engine::Resources::Get().Instantiate(path, parent);
+    // An edition may ship its own copy of an effect in its language folder.
+    if (!effect)
+        effect = GameBase::Language::InstantiateLanguageObject(path, parent);
     if (!effect) {
         GameBase::MDebug::LogWarning("EffMgr.PlayEff: no effect " + path);
         effect = Engine::SceneObject::Create(name, parent);

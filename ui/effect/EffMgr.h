@@ -36,11 +36,11 @@ public:
     static constexpr const char* FOLDER = "eff/";
     static constexpr float FOREVER = std::numeric_limits<float>::max();
 
-    // Hangs a copy of "eff/" + name (from the battle cache while it is in use; a plain object named after it
-    // when the effect is missing) under the parent at the local position and scale, rotated by the mirror
-    // rotation (180 degrees about up) when `mirror`; with `ignoreTimeScale` its particles and effect clocks
-    // run on real time. It is destroyed (a cached one parked back) after `lifeSpan` seconds on the same clock
-    // unless that is FOREVER. Returns it.
+    // Hangs a copy of "eff/" + name (from the battle cache while it is in use, else from the language
+    // folders first; a plain object named after it when the effect is missing) under the parent at the local
+    // position and scale, rotated by the mirror rotation (180 degrees about up) when `mirror`; with
+    // `ignoreTimeScale` its particles and effect clocks run on real time. It is destroyed (a cached one
+    // parked back) after `lifeSpan` seconds on the same clock unless that is FOREVER. Returns it.
     static Engine::SceneObject* PlayEff(const std::string& name, Engine::SceneObject* parent,
                                         Engine::Vector3 localPosition, float lifeSpan = FOREVER,
                                         bool mirror = false, bool ignoreTimeScale = false,

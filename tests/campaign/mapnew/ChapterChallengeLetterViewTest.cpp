@@ -2,13 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "battle/BattleScreenLinks.h"
 #include "campaign/mapnew/ChapterChallengeLetterView.h"
 #include "campaign/mapnew/ChapterInfoView.h"
+#include "engine/Resources.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UITexture.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestProviders.h"
 
 namespace {
 
@@ -18,6 +23,26 @@ using Zel::MapNew::View::ChapterChallengeLetterView;
 using Zel::MapNew::View::ChapterInfoView;
 
 constexpr const char* LETTER = ChapterChallengeLetterView::PrefabPath;
+constexpr const char* ROLLER = "texture/tiaozhanshu_juanzhou";
+constexpr const char* PAPER = "texture/tiaozhanshu_zhizhang";
+
+// The header of a PNG picture of the given size: all the texture widget reads of it.
+std::string PictureOfSize(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t n : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((n >> shift) & 0xff));
+    return bytes;
+}
+
+// Pictures offered to the loader for the length of a test.
+struct Pictures {
+    std::shared_ptr<ZelTest::MemoryProvider> provider = std::make_shared<ZelTest::MemoryProvider>();
+    Pictures() { Engine::Resources::Get().AddProvider(provider); }
+    ~Pictures() { Engine::Resources::Get().RemoveProvider(provider.get()); }
+    void Put(const std::string& path, uint32_t width, uint32_t height) {
+        provider->Put(path, PictureOfSize(width, height), ".png");
+    }
+};
 
 struct LetterWorld : CampaignViewWorld {
     int refreshed = 0;
@@ -45,6 +70,9 @@ TEST(ChapterChallengeLetterViewTest, TheLetterUnrollsStampsAClearedChallengeAndO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stamped);
         LetterWorld w;
+        Pictures pictures;
+        pictures.Put(ROLLER, 64, 512);
+        pictures.Put(PAPER, 512, 512);
         w.Progress(c.progress);
         w.mapController->OpenChapter(EMapSubType::Normal, 1, 0);
         w.Step();
@@ -65,9 +93,8 @@ TEST(ChapterChallengeLetterViewTest, TheLetterUnrollsStampsAClearedChallengeAndO
         EXPECT_EQ(figure->depth(), 5);
         EXPECT_EQ(modelNode->GetChild(0)->layer(), Engine::LayerMask::NameToLayer("UI"));
         for (const auto& [node, picture] :
-             {std::pair{"core/scroll/textureBgL", "texture/tiaozhanshu_juanzhou"},
-              std::pair{"core/scroll/textureBgR", "texture/tiaozhanshu_juanzhou"},
-              std::pair{"core/scroll/clip/textureContent", "texture/tiaozhanshu_zhizhang"}}) {
+             {std::pair{"core/scroll/textureBgL", ROLLER}, std::pair{"core/scroll/textureBgR", ROLLER},
+              std::pair{"core/scroll/clip/textureContent", PAPER}}) {
             Engine::SceneObject* o = w.FindInView(LETTER, node);
             ASSERT_NE(o, nullptr) << node;
             ASSERT_NE(o->GetComponent<Engine::UITexture>(), nullptr) << node;
@@ -85,6 +112,53 @@ TEST(ChapterChallengeLetterViewTest, TheLetterUnrollsStampsAClearedChallengeAndO
         w.Step(0.1, 5);
         EXPECT_FALSE(w.ui->IsOpening(LETTER));
         EXPECT_EQ(w.refreshed, 1);
+    }
+}
+
+// The scroll's pictures come from the language folders first, as an edition may draw its own; a picture
+// the content lacks leaves its widget empty and is logged.
+TEST(ChapterChallengeLetterViewTest, TheScrollPicturesComeFromTheLanguageFoldersFirst) {
+    struct Picture {
+        std::string path;
+        uint32_t width, height;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Picture> offered;
+        std::pair<int, int> roller, paper;  // sizes the widgets take; (0, 0) with no picture at all
+        bool paperShipped;
+    };
+    const std::string i18n = "i18n_default/";
+    const std::vector<Case> cases = {
+        {"plain pictures", {{ROLLER, 64, 512}, {PAPER, 512, 512}}, {64, 512}, {512, 512}, true},
+        {"the edition's own over the plain ones",
+         {{ROLLER, 64, 512}, {PAPER, 512, 512}, {i18n + ROLLER, 80, 600}, {i18n + PAPER, 600, 600}},
+         {80, 600},
+         {600, 600},
+         true},
+        {"no paper", {{i18n + ROLLER, 80, 600}}, {80, 600}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LetterWorld w;
+        Pictures pictures;
+        for (const Picture& p : c.offered) pictures.Put(p.path, p.width, p.height);
+        w.mapController->OpenChapter(EMapSubType::Normal, 1, 0);
+        w.Step();
+        ZelTest::LogCapture logs;
+        w.OpenLetter(1);
+        for (const auto& [node, path, size, shipped] :
+             {std::tuple{"core/scroll/textureBgL", ROLLER, c.roller, true},
+              std::tuple{"core/scroll/textureBgR", ROLLER, c.roller, true},
+              std::tuple{"core/scroll/clip/textureContent", PAPER, c.paper, c.paperShipped}}) {
+            SCOPED_TRACE(node);
+            auto* texture = w.FindInView(LETTER, node)->GetComponent<Engine::UITexture>();
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->mainTexture(), shipped ? std::string(path) : std::string());
+            EXPECT_EQ(texture->textureWidth(), size.first);
+            EXPECT_EQ(texture->textureHeight(), size.second);
+        }
+        EXPECT_EQ(logs.Contains(std::string("no texture ") + PAPER), !c.paperShipped);
     }
 }
 

@@ -171,8 +171,9 @@ TEST(MainTutorialLocalRun, ANewAccountPlaysTheTutorialThroughTheMainHerosStrengt
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const fs::path data = fs::temp_directory_path() / ("zel-maintutorial-" + std::to_string(getpid()));
     fs::remove_all(data);
+    // The run stops itself before the test's own limit (420 s).
     ClientRun run = RunLocalClient(data, WholeTutorial(), "--user newall --name Neomi",
-                                   TestSupport::ShippedDevServerData(), 30, 600);
+                                   TestSupport::ShippedDevServerData(), 30, 400);
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
     ExpectInOrder(run.out, {"pressed " + o + "hero1(Clone)",

@@ -561,6 +561,7 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
             account->hasCharacter = true;
             account->character.name = req.charname();
             account->character.gender = req.gender();
+            account->character.LeadWith(MainHeroOf(account->character.gender));
             Account copy = *account;
             lock.unlock();
             answer.set_error(0);
@@ -596,6 +597,11 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
     }
 }
 
+uint32_t DevServer::MainHeroOf(uint32_t gender) const {
+    const size_t index = gender == 1 ? 0 : 1;
+    return index < m_mainHeroes.size() ? m_mainHeroes[index] : 0;
+}
+
 void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
     P::LOBBY2CLIENT_CharInfo info;
     info.set_charid(account.accountId);
@@ -608,8 +614,7 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
     info.set_nationalid(account.character.national);
     info.set_servertime(static_cast<uint32_t>(NowSeconds()));
     uint64_t instance = 1;
-    const size_t gender = account.character.gender == 1 ? 0 : 1;
-    const uint32_t mainHero = gender < m_mainHeroes.size() ? m_mainHeroes[gender] : 0;
+    const uint32_t mainHero = MainHeroOf(account.character.gender);
     uint64_t teamPower = 0;
     for (size_t k = 0; k < account.character.heroes.size(); ++k) {
         const auto& hero = account.character.heroes[k];

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "devserver/http/ResourceServer.h"
@@ -58,6 +59,20 @@ struct DevServerData {
             size_t before = 0;
             for (size_t k = 0; k < index; ++k) before += heroes[k].bench ? 0 : 1;
             return before < 5;
+        }
+        // A created character leads with its gender's main hero: the first seat's hero becomes that hero,
+        // keeping its level and stars; where the main hero sits further back, the two change places. No main
+        // hero (0), no heroes or a benched first hero: nothing changes.
+        void LeadWith(uint32_t mainHero) {
+            if (mainHero == 0 || heroes.empty() || heroes.front().bench ||
+                heroes.front().templateId == mainHero)
+                return;
+            for (size_t k = 1; k < heroes.size(); ++k)
+                if (heroes[k].templateId == mainHero) {
+                    std::swap(heroes.front().templateId, heroes[k].templateId);
+                    return;
+                }
+            heroes.front().templateId = mainHero;
         }
         // The sortie as the player last changed it; unset: the starting formation.
         std::optional<std::vector<uint32_t>> sortie;
@@ -208,6 +223,7 @@ private:
     // The main hero's template of each gender (the content's global setting CreatPlayerID, male first): the
     // hero that carries the character's name.
     std::vector<uint32_t> m_mainHeroes;
+    uint32_t MainHeroOf(uint32_t gender) const;  // 0: the content names none
 
     std::mutex m_lock;
     std::map<std::string, Account> m_accounts;  // by platform user id

@@ -99,8 +99,8 @@ struct Pinned {
 // heroes, skills or map 107 changes these figures too; take the new ones only then.
 TEST(DemoFight, TheBenchmarksFightKeepsItsOutcomeAndEventsFrameForFrame) {
     const Pinned pinned[] = {
-        {1, 0x9c47e89a6a5ac7f1ull, 842},
-        {2, 0x395bb56424e4d487ull, 867},
+        {1, 0x547b4e3d8bea2123ull, 970},
+        {2, 0x3b3c8ff3c5a477c6ull, 947},
     };
     for (const Pinned& p : pinned) {
         SCOPED_TRACE("seed " + std::to_string(p.seed));

@@ -158,7 +158,7 @@ TEST_F(GuideLocalRun, TheFirstStagesLevelUpLeadsToTheChapterChestAndTheFormation
                    "pressed " + o + "templateChest(Clone)(Clone)", "opened ui/get_award/get_award_view",
                    "pressed " + o + "btnClose(Clone)", "labelContent awaits your orders",
                    "pressed " + o + "btnHero(Clone)", "opened ui/hero/hero_arrange_view",
-                   "formation: 103 (Zhao Yun); support: none", "guide progress: step 700 (Step00700)"});
+                   "formation: 101 (Neomi); support: none", "guide progress: step 700 (Step00700)"});
     ExpectInOrder(TestSupport::DevServerLog(data),
                   {"campaign: stage 1010101 won", "campaign: level 1 -> 2", "guide: progress 600 of new600",
                    "guide: leave point 80100107 of new600", "guide: leave point 80200101 of new600",

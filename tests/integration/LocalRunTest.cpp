@@ -148,7 +148,9 @@ TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
     ClientRun run = RunLocalClient(data, script, "--user newcomer-1 --name Bertha");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
-                            "state: player Bertha (id 1003), level 1", "heroes 2", "home scene: home_new"});
+                            "state: player Bertha (id 1003), level 1", "heroes 2",
+                            // the created character leads with its gender's main hero, named after it
+                            "formation: 101 (Bertha); support:", "home scene: home_new"});
 }
 
 // Accepting the restart dialog reloads the game and frees the start-up under the report that accepted it; the

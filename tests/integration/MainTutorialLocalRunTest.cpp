@@ -69,6 +69,23 @@ private:
     std::string m_s;
 };
 
+// 1600: the chapter's first chest, its reward, the page's close. 1700: the formation screen, the main
+// hero's detail, the strengthen tab and its button, back out of both.
+void ChestAndStrengthening(TutorialScript& s) {
+    s.Read("hides a chest").Press("chest0(Clone)").Read("fine haul").Press("btnClose(Clone)");
+    s.Press("btnHero(Clone)", 30)
+        .Press("trainBtn(Clone)")
+        .Press("tab3(Clone)")
+        .Press("btnStrengthen(Clone)")
+        .Raw(
+            "until 15 /Main/ui/hero/strengthen_success_view/mask\nwait 1\n"
+            "press /Main/ui/hero/strengthen_success_view/mask")
+        .Read("fights far better")
+        .Press("closeBtn(Clone)")
+        .Press("closeBtn(Clone)")
+        .Raw("state");
+}
+
 std::string WholeTutorial() {
     const std::string o = kOverlay, story = kStory;
     auto line = [&story](int seconds, const std::string& text) {
@@ -137,36 +154,64 @@ std::string WholeTutorial() {
     s.Raw("until 30 " + o + "btnCopy(Clone)\nstate");
     s.Press("btnCopy(Clone)", 30).Press("card0(Clone)").Press("templateStage(Clone)(Clone)");
     s.Raw("until 15 " + o + "m_FightBtn(Clone)");
+    // The fourth stage's battle runs unguided; its level-up ends the step. Then the chest and the main
+    // hero's strengthening, up to the story step 1800 begins with.
+    s.Press("m_FightBtn(Clone)").ResultAndLevelUp(300);
+    ChestAndStrengthening(s);
+    s.Read("More rebels", 30);
     return s.Text();
 }
 
 // A new account plays the main tutorial against the local dev server from the first battle through the
-// training of hero 9: each step's highlight is pressed and its stories read, hero 9 and hero 6 take the
-// second and third seats of the hero screen, and the server stores every step as it passes.
-TEST(MainTutorialLocalRun, ANewAccountPlaysTheTutorialThroughTheTrainingStep) {
+// strengthening of its main hero: each step's highlight is pressed and its stories read, the created
+// character leads with its main hero (101, named after the player), hero 9 and hero 6 take the second and
+// third seats of the hero screen, hero 9 is trained, the main hero strengthened, and the server stores
+// every step as it passes.
+TEST(MainTutorialLocalRun, ANewAccountPlaysTheTutorialThroughTheMainHerosStrengthening) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const fs::path data = fs::temp_directory_path() / ("zel-maintutorial-" + std::to_string(getpid()));
     fs::remove_all(data);
+    // The run stops itself before the test's own limit (420 s).
     ClientRun run = RunLocalClient(data, WholeTutorial(), "--user newall --name Neomi",
-                                   TestSupport::ShippedDevServerData(), 30, 600);
+                                   TestSupport::ShippedDevServerData(), 30, 400);
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
-    ExpectInOrder(
-        run.out,
-        {"pressed " + o + "hero1(Clone)", "opened ui/hero/hero_list_view",
-         "formation: 103 (Zhao Yun) 9 (Guan Ping) 0 0 0 0", "opened ui/lottery/lottery_reward_view",
-         "pressed /Main/ui/lottery/lottery_reward_view/goShowModel/goModelCloseBtn",
-         "pressed " + o + "hero2(Clone)", "formation: 103 (Zhao Yun) 9 (Guan Ping) 6",
-         "guide progress: step 1300", "opened ui/battle/comboskilleff1", "pressed " + o + "iconRoot(Clone)",
-         "Guan Ping reached level 3", "guide progress: step 1500", "shown \"" + o + "btnCopy(Clone)\"",
-         "pressed " + o + "templateStage(Clone)(Clone)", "opened ui/map_new/chapter_info_detail_view",
-         "shown \"" + o + "m_FightBtn(Clone)\""});
+    ExpectInOrder(run.out, {"pressed " + o + "hero1(Clone)",
+                            "opened ui/hero/hero_list_view",
+                            "formation: 101 (Neomi) 9 (Guan Ping) 0 0 0 0",
+                            "opened ui/lottery/lottery_reward_view",
+                            "pressed /Main/ui/lottery/lottery_reward_view/goShowModel/goModelCloseBtn",
+                            "pressed " + o + "hero2(Clone)",
+                            "formation: 101 (Neomi) 9 (Guan Ping) 6",
+                            "guide progress: step 1300",
+                            "opened ui/battle/comboskilleff1",
+                            "pressed " + o + "iconRoot(Clone)",
+                            "Guan Ping reached level 3",
+                            "guide progress: step 1500",
+                            "shown \"" + o + "btnCopy(Clone)\"",
+                            "pressed " + o + "templateStage(Clone)(Clone)",
+                            "opened ui/map_new/chapter_info_detail_view",
+                            "shown \"" + o + "m_FightBtn(Clone)\"",
+                            "pressed " + o + "m_FightBtn(Clone)",
+                            "opened ui/levelup/levelup_view",
+                            "labelContent hides a chest\"",
+                            "pressed " + o + "chest0(Clone)",
+                            "pressed " + o + "tab3(Clone)",
+                            "pressed " + o + "btnStrengthen(Clone)",
+                            "fly word \"Neomi strengthened",
+                            "closed ui/hero/hero_arrange_view",
+                            "formation: 101 (Neomi +1) 9 (Guan Ping) 6 (Zhou Cang)",
+                            "guide progress: step 1800 (Step01800)",
+                            "labelContent More rebels\""});
     const std::string server = TestSupport::DevServerLog(data);
     ExpectInOrder(
-        server, {"guide: progress 700 of newall", "formation: 103,9,0,0,0,0", "guide: progress 800 of newall",
-                 "guide: progress 900 of newall", "recruit: draw 4 gave 1", "guide: progress 1100 of newall",
-                 "formation: 103,9,6,0,0,0", "guide: progress 1300 of newall", "campaign: stage 1010103 won",
-                 "guide: progress 1400 of newall", "guide: progress 1500 of newall"});
+        server,
+        {"guide: progress 700 of newall", "formation: 101,9,0,0,0,0", "guide: progress 800 of newall",
+         "guide: progress 900 of newall", "recruit: draw 4 gave 1", "guide: progress 1100 of newall",
+         "formation: 101,9,6,0,0,0", "guide: progress 1300 of newall", "campaign: stage 1010103 won",
+         "guide: progress 1400 of newall", "guide: progress 1500 of newall", "campaign: stage 1010104 won",
+         "guide: progress 1600 of newall", "guide: progress 1700 of newall",
+         "guide: leave point 81000104 of newall", "guide: progress 1800 of newall"});
     std::error_code ec;
     fs::remove_all(data, ec);
 }
@@ -178,20 +223,7 @@ std::string TutorialFromTheFourthStage() {
     // 1500: the fourth stage's battle runs unguided; its level-up ends the step.
     s.Raw("until 60 " + std::string(kOverlay) + "btnCopy(Clone)\nstate");
     s.ToTheNewestStage().ResultAndLevelUp(300);
-    // 1600: the chapter's first chest, its reward, the page's close.
-    s.Read("hides a chest").Press("chest0(Clone)").Read("fine haul").Press("btnClose(Clone)");
-    // 1700: the formation screen, the hero's detail, the strengthen tab and its button, back out of both.
-    s.Press("btnHero(Clone)", 30)
-        .Press("trainBtn(Clone)")
-        .Press("tab3(Clone)")
-        .Press("btnStrengthen(Clone)")
-        .Raw(
-            "until 15 /Main/ui/hero/strengthen_success_view/mask\nwait 1\n"
-            "press /Main/ui/hero/strengthen_success_view/mask")
-        .Read("fights far better")
-        .Press("closeBtn(Clone)")
-        .Press("closeBtn(Clone)")
-        .Raw("state");
+    ChestAndStrengthening(s);
     // 1800: the story on the main screen, the fifth stage; its battle's end begins step 2000.
     s.Read("More rebels", 30).ToTheNewestStage().Result(300);
     // 2000: the chapter page turns to chapter 2; entering its first stage's battle ends the guide.

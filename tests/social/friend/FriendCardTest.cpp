@@ -397,12 +397,14 @@ TEST(FriendCards, TheShortCardFromAProfileShowsThePlayerAndActsOnHim) {
     P::LOBBY2CLIENTGetTargetUserInfoRet ret = Profile(2001, {});
     ret.set_bfriend(false);
     ret.set_black(true);
+    ret.set_effect(2500000);
     w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, ret);
     auto* card = w.ui->Get<FriendInfoView>(FriendInfoView::m_strPrefabPath);
     ASSERT_NE(card, nullptr);
     w.Step();
     const char* path = FriendInfoView::m_strPrefabPath;
     EXPECT_EQ(Text(w, path, "core/name"), "Bea");
+    EXPECT_EQ(Text(w, path, "core/power"), "Power: 2500000") << "the power in full, however large";
     EXPECT_EQ(Text(w, path, "core/guild"), "Guild: None");
     EXPECT_EQ(Text(w, path, "core/btnFriend/Label"), "Add friend");
     EXPECT_EQ(Text(w, path, "core/btnBlack/Label"), "Unblock");

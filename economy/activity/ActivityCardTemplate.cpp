@@ -12,7 +12,6 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
-#include "platform/SdkBase.h"
 #include "protocol/proto/activity.pb.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -141,23 +140,8 @@ void ActivityCardTemplate::SetData(uint32_t index, uint32_t activityId) {
     Show(costLabel, true);
     const uint64_t price =
         mShopGoodsInfo ? Recharge::Model::RechargeShopProxy::GetCurrentPrice(*mShopGoodsInfo, 1) : 0;
-    const std::string cost = ActivityPages::PriceText(static_cast<uint32_t>(price));
-    if (priceIconSprite)
-        priceIconSprite->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
-    const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
-    if (sdk && sdk->ShowYueNanPrice()) {
-        Show(YNCostSprite, true);
-        if (YNCostSprite)
-            YNCostSprite->spriteName("currency_vnd");
-        Show(priceIconSprite, false);
-        Text(YNCostLabel, Platform::SdkBase::ChangeDollorToYueNanDun(cost));
-        Text(costLabel, "");
-    } else {
-        Show(YNCostSprite, false);
-        Show(priceIconSprite, true);
-        Text(YNCostLabel, "");
-        Text(costLabel, cost);
-    }
+    ActivityPages::ShowMoneyPrice(priceIconSprite.get(), costLabel.get(), YNCostSprite.get(),
+                                  YNCostLabel.get(), ActivityPages::PriceText(static_cast<uint32_t>(price)));
     Show(cardReceiveBtn, true);
     Text(cardBtnLabel, "");
     Show(cardAlreadyReceivedLabel, false);

@@ -68,6 +68,8 @@ void FriendDetailInfoView::Start() {
 
 std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol::ClientHeroInfo& hero) {
     auto info = std::make_shared<HeroInfo>(hero);
+    // An entry without a template is an empty slot, not a piece to show.
+    std::erase_if(info->equipNewList, [](const auto& piece) { return !piece || piece->TemplateId() == 0; });
     info->guid = hero.templateid();
     info->StarLevel(hero.evolutionlevel() & 0xFF);
     info->StrengthenLevel(static_cast<uint16_t>(hero.forcelevel()));

@@ -86,7 +86,7 @@ void FriendInfoView::Fill(uint64_t charId, const std::string& name, uint32_t lev
         badge->SetActive(vip != 0 && game && game->ShowVip());
     SetVIPLevelSprite(vip, parts.TryGet<Engine::UISprite>("core/vip/decade"),
                       parts.TryGet<Engine::UISprite>("core/vip/unit"));
-    Text("core/power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
+    Text("core/power", Language::GetLanguageById(WordPower, power));
     Text("core/guild", Language::GetLanguageById(
                            WordGuild, guild.empty() ? Language::GetLanguageById(WordNoGuild) : guild));
     if (photo != 0)

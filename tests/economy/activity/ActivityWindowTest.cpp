@@ -15,13 +15,16 @@
 #include "engine/Resources.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/widgets/KeyboardMover.h"
 
 namespace ActivityTest {
@@ -250,6 +253,31 @@ TEST(ActivityMonthlyCardTest, CardsOfTheSlotsOnSaleSlotOneFirst) {
     // The day change rebuilds the cards for the same activity.
     w.proxy->DailyRefresh();
     ASSERT_EQ(page->Cards().size(), 2u);
+}
+
+// An unbought card's price: the money sprite from atlas "main", whatever the card's layout carries, and the
+// price in whole units; the dong sprite and label stay out of an edition that shows no dong.
+TEST(ActivityMonthlyCardTest, AnUnboughtCardsPriceTakesTheMoneySpriteFromTheMainAtlas) {
+    ActivityWorld w;
+    w.memory->Put("uiatlas/main", "<atlas><sprite name=\"currency_vnd\" width=\"30\" height=\"30\"/></atlas>",
+                  ".xml");
+    CardGoods(w, {1});
+    w.List({Act(1, 15)});
+    Engine::SceneObject* o = Engine::SceneObject::Create("card", w.root);
+    auto* price = Engine::SceneObject::Create("priceIconSprite", o)->AddComponent<Engine::UISprite>();
+    auto* dong = Engine::SceneObject::Create("YNCostSprite", o)->AddComponent<Engine::UISprite>();
+    auto* cost = Engine::SceneObject::Create("costLabel", o)->AddComponent<Engine::UILabel>();
+    auto* dongCost = Engine::SceneObject::Create("YNCostLabel", o)->AddComponent<Engine::UILabel>();
+    auto* card = o->AddComponent<ActivityCardTemplate>();
+    w.Step();
+    card->SetData(1, 1);
+    ASSERT_TRUE(price->atlas());
+    EXPECT_EQ(price->atlas()->name(), "main");
+    EXPECT_EQ(price->spriteName(), Zel::UI::GameResUtil::ProcessPriceUnitDisplay());
+    EXPECT_TRUE(price->gameObject()->activeSelf());
+    EXPECT_EQ(cost->text(), "30");
+    EXPECT_FALSE(dong->gameObject()->activeSelf());
+    EXPECT_EQ(dongCost->text(), "");
 }
 
 // The pictures of a test: each path answers with a PNG header of the given size.

@@ -180,6 +180,28 @@ TEST(FriendCards, AnotherPlayersHeroShowsItsPiecesInTheEquipmentSlots) {
     EXPECT_EQ(worn(), (std::vector<uint32_t>{3201, 0, 3203, 0, 0, 0}));
 }
 
+// A profile's empty equipment slots (template 0) are no pieces: the hero keeps the others in their order.
+TEST(FriendCards, AProfileHerosEmptyEquipmentSlotsAreLeftOut) {
+    FriendWorld w;
+    P::LOBBY2CLIENTGetTargetUserInfoRet profile = Profile(2001, {101});
+    for (auto [piece, level] : {std::pair<uint32_t, uint32_t>{0, 0}, {3203, 4}, {0, 2}, {3201, 1}}) {
+        P::HeroEquipNew* e = profile.mutable_formationhero(0)->add_equipnewlist();
+        e->set_templateid(piece);
+        e->set_instanceid(piece + 1);
+        e->set_strenglevel(level);
+        e->set_refinelevel(0);
+    }
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, profile);
+    auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->Formation().size(), 1u);
+    const auto& pieces = card->Formation()[0]->EquipNewList();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0]->TemplateId(), 3203u);
+    EXPECT_EQ(pieces[1]->TemplateId(), 3201u);
+}
+
 // The fate labels: active fates first in the active style, at most seven collected, then the inactive ones
 // met before the walk stopped; labels beyond both are blank. Without the player's heroes a hero fate is
 // inactive, the weapon fate 703 is active while hero 101 wears piece 3001.
@@ -375,12 +397,14 @@ TEST(FriendCards, TheShortCardFromAProfileShowsThePlayerAndActsOnHim) {
     P::LOBBY2CLIENTGetTargetUserInfoRet ret = Profile(2001, {});
     ret.set_bfriend(false);
     ret.set_black(true);
+    ret.set_effect(2500000);
     w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, ret);
     auto* card = w.ui->Get<FriendInfoView>(FriendInfoView::m_strPrefabPath);
     ASSERT_NE(card, nullptr);
     w.Step();
     const char* path = FriendInfoView::m_strPrefabPath;
     EXPECT_EQ(Text(w, path, "core/name"), "Bea");
+    EXPECT_EQ(Text(w, path, "core/power"), "Power: 2500000") << "the power in full, however large";
     EXPECT_EQ(Text(w, path, "core/guild"), "Guild: None");
     EXPECT_EQ(Text(w, path, "core/btnFriend/Label"), "Add friend");
     EXPECT_EQ(Text(w, path, "core/btnBlack/Label"), "Unblock");

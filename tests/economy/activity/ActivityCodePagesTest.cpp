@@ -202,7 +202,9 @@ P::ClientActivity Staged(uint32_t id, uint32_t type, std::vector<uint32_t> targe
 
 TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreLogged) {
     ActivityWorld w;
-    w.List({Staged(51, 51, {60, 300, 980}, 300, {1, 0, 0})});
+    P::ClientActivity first = Staged(51, 51, {60, 300, 980}, 300, {1, 0, 0});
+    for (int k = 0; k < 3; ++k) first.add_childdesc_l()->set_str("row text");
+    w.List({first});
     auto* view =
         w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
     ASSERT_NE(view, nullptr);
@@ -211,6 +213,10 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_FALSE(view->Tabs()[0]->goReminder->activeSelf());
     EXPECT_TRUE(view->Tabs()[1]->goReminder->activeSelf());
     EXPECT_FALSE(view->Tabs()[2]->goReminder->activeSelf());
+    // A tab names its target only; the row's own text stays off the tab.
+    EXPECT_EQ(view->Tabs()[1]->lbName->text(), Language::GetLanguageById(139500002, 300));
+    ASSERT_NE(view->Tabs()[1]->lbDesc, nullptr);
+    EXPECT_EQ(view->Tabs()[1]->lbDesc->text(), "");
     // The row's rewards show their quality effect.
     ASSERT_EQ(view->gdRewards->gameObject()->childCount(), 1);
     auto* icon = view->gdRewards->gameObject()->GetChild(0)->GetComponent<Zel::UI::GameResBigView>();

@@ -4,6 +4,7 @@
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityPasswordView.h"
 #include "economy/activity/ActivityPowerView.h"
+#include "economy/activity/ActivityRecommandView.h"
 #include "economy/activity/ActivityShareTemplate.h"
 #include "economy/activity/ActivityShareView.h"
 #include "economy/firstrecharge/FirstRechargeOnceView.h"
@@ -31,6 +32,8 @@ using Zel::Activity::View::ActivityNewFirstRechargeRewardView;
 using Zel::Activity::View::ActivityPasswordView;
 using Zel::Activity::View::ActivityPowerItem;
 using Zel::Activity::View::ActivityPowerView;
+using Zel::Activity::View::ActivityRecommandTemplate;
+using Zel::Activity::View::ActivityRecommandView;
 using Zel::Activity::View::ActivityShareTemplate;
 using Zel::Activity::View::ActivityShareView;
 using Zel::Recharge::View::RechargeShopView;
@@ -125,6 +128,49 @@ TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {
     EXPECT_EQ(sent[0]->valuestr(), "open sesame");
     for (int s = 0; s < 4; ++s) w.Step(1.0);
     EXPECT_EQ(page->lbWait->text(), "");
+}
+
+// Invite rows 10, 20, 30 with 25 invited and row 0 claimed: only row 1 is open to claim.
+TEST(ActivityRecommendPageTest, OpenInviteRowsComeFirstTheOwnCodeIsTheCharacterAndTheGiftCodeIsSent) {
+    ActivityWorld w;
+    auto info = std::make_unique<Zel::Game::PlayerInfo>();
+    info->charId = 9000000000123ull;  // past 32 bits: the code is the whole id
+    w.game->SetPlayerInfo(std::move(info));
+    P::ClientActivity invite = Act(13, 13);
+    Rows(invite, {10, 20, 30}, {1, 0, 0});
+    invite.set_value(25);
+    invite.mutable_desc_l()->set_str("Invite friends");
+    for (int k = 0; k < 3; ++k) *invite.add_rewards()->add_source() = Source(1, 104, 10 + k);
+    P::ClientActivity gift = Act(14, 14);
+    *gift.add_rewards()->add_source() = Source(1, 104, 50);
+    *gift.mutable_rewards(0)->add_source() = Source(1, 105, 5);
+    w.List({invite, gift});
+    auto* page = w.ui->Open<ActivityRecommandView>("ui/activity/recommand_view");
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    page->SetRecommandData(w.proxy->GetClientActivityById(13), w.proxy->GetClientActivityById(14), true);
+    w.Step();
+    std::vector<std::string> order;
+    for (const auto& child : page->m_grid->gameObject()->children())
+        if (auto* row = child->GetComponent<ActivityRecommandTemplate>(); row && !child->destroying())
+            order.push_back(row->m_labelDesc->text());
+    const std::vector<std::string> expected = {Language::GetLanguageById(137000044, 20),
+                                               Language::GetLanguageById(137000044, 10),
+                                               Language::GetLanguageById(137000044, 30)};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(page->red0->activeSelf());
+    EXPECT_EQ(page->m_labelCode->text(),
+              "Invite friends\n" + Language::GetLanguageById(137000046, "9000000000123"));
+    EXPECT_EQ(page->m_gridGift->gameObject()->childCount(), 2);
+    page->ClickTab(1);
+    EXPECT_FALSE(page->page0->activeSelf());
+    EXPECT_TRUE(page->page1->activeSelf());
+    page->input->value("FRIEND42");
+    page->ClickConfirm();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id(), 14u);
+    EXPECT_EQ(sent[0]->valuestr(), "FRIEND42");
 }
 
 TEST(ActivityCodePagesTest, EachPageShowsItsOwnWordsAndInputHint) {

@@ -42,8 +42,8 @@ void ActivityNewFirstRechargeRewardTabTemplate::SetData(uint32_t index, uint32_t
     needRechargeNum = static_cast<int32_t>(need);
     if (lbName)
         lbName->text(Language::GetLanguageById(139500002, need));
-    if (lbDesc)
-        lbDesc->text(desc);
+    // The row's own text is carried but the tab shows only its target.
+    (void)desc;
     if (toggle && index == chosenIndex)
         toggle->Set(true, false);
 }

@@ -168,9 +168,8 @@ bool LotteryController::C2SOpenBox(int32_t type, int32_t state) {
         const uint32_t tokens = LotteryUtil::HeldItems(Data().lotteryGameResData.subId);
         if ((_typeEx == Ex::BOX_TYPE_CopperTen && tokens < 10) ||
             (_typeEx == Ex::BOX_TYPE_CopperOnce && tokens == 0)) {
+            // As with a refused draw, the kind stays until the next request overwrites it.
             FlyErr(WordNoCopperToken);
-            // Nothing is in flight.
-            _typeEx = Ex::BOX_TYPE_INVALID;
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityPasswordView.h"
 #include "economy/activity/ActivityPowerView.h"
+#include "economy/activity/ActivityRecommandView.h"
 #include "economy/activity/ActivityShareTemplate.h"
 #include "economy/activity/ActivityShareView.h"
 #include "economy/firstrecharge/FirstRechargeOnceView.h"
@@ -31,6 +32,8 @@ using Zel::Activity::View::ActivityNewFirstRechargeRewardView;
 using Zel::Activity::View::ActivityPasswordView;
 using Zel::Activity::View::ActivityPowerItem;
 using Zel::Activity::View::ActivityPowerView;
+using Zel::Activity::View::ActivityRecommandTemplate;
+using Zel::Activity::View::ActivityRecommandView;
 using Zel::Activity::View::ActivityShareTemplate;
 using Zel::Activity::View::ActivityShareView;
 using Zel::Recharge::View::RechargeShopView;
@@ -127,6 +130,49 @@ TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {
     EXPECT_EQ(page->lbWait->text(), "");
 }
 
+// Invite rows 10, 20, 30 with 25 invited and row 0 claimed: only row 1 is open to claim.
+TEST(ActivityRecommendPageTest, OpenInviteRowsComeFirstTheOwnCodeIsTheCharacterAndTheGiftCodeIsSent) {
+    ActivityWorld w;
+    auto info = std::make_unique<Zel::Game::PlayerInfo>();
+    info->charId = 9000000000123ull;  // past 32 bits: the code is the whole id
+    w.game->SetPlayerInfo(std::move(info));
+    P::ClientActivity invite = Act(13, 13);
+    Rows(invite, {10, 20, 30}, {1, 0, 0});
+    invite.set_value(25);
+    invite.mutable_desc_l()->set_str("Invite friends");
+    for (int k = 0; k < 3; ++k) *invite.add_rewards()->add_source() = Source(1, 104, 10 + k);
+    P::ClientActivity gift = Act(14, 14);
+    *gift.add_rewards()->add_source() = Source(1, 104, 50);
+    *gift.mutable_rewards(0)->add_source() = Source(1, 105, 5);
+    w.List({invite, gift});
+    auto* page = w.ui->Open<ActivityRecommandView>("ui/activity/recommand_view");
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    page->SetRecommandData(w.proxy->GetClientActivityById(13), w.proxy->GetClientActivityById(14), true);
+    w.Step();
+    std::vector<std::string> order;
+    for (const auto& child : page->m_grid->gameObject()->children())
+        if (auto* row = child->GetComponent<ActivityRecommandTemplate>(); row && !child->destroying())
+            order.push_back(row->m_labelDesc->text());
+    const std::vector<std::string> expected = {Language::GetLanguageById(137000044, 20),
+                                               Language::GetLanguageById(137000044, 10),
+                                               Language::GetLanguageById(137000044, 30)};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(page->red0->activeSelf());
+    EXPECT_EQ(page->m_labelCode->text(),
+              "Invite friends\n" + Language::GetLanguageById(137000046, "9000000000123"));
+    EXPECT_EQ(page->m_gridGift->gameObject()->childCount(), 2);
+    page->ClickTab(1);
+    EXPECT_FALSE(page->page0->activeSelf());
+    EXPECT_TRUE(page->page1->activeSelf());
+    page->input->value("FRIEND42");
+    page->ClickConfirm();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id(), 14u);
+    EXPECT_EQ(sent[0]->valuestr(), "FRIEND42");
+}
+
 TEST(ActivityCodePagesTest, EachPageShowsItsOwnWordsAndInputHint) {
     struct Label {
         const char* page;
@@ -202,7 +248,9 @@ P::ClientActivity Staged(uint32_t id, uint32_t type, std::vector<uint32_t> targe
 
 TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreLogged) {
     ActivityWorld w;
-    w.List({Staged(51, 51, {60, 300, 980}, 300, {1, 0, 0})});
+    P::ClientActivity first = Staged(51, 51, {60, 300, 980}, 300, {1, 0, 0});
+    for (int k = 0; k < 3; ++k) first.add_childdesc_l()->set_str("row text");
+    w.List({first});
     auto* view =
         w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
     ASSERT_NE(view, nullptr);
@@ -211,6 +259,10 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_FALSE(view->Tabs()[0]->goReminder->activeSelf());
     EXPECT_TRUE(view->Tabs()[1]->goReminder->activeSelf());
     EXPECT_FALSE(view->Tabs()[2]->goReminder->activeSelf());
+    // A tab names its target only; the row's own text stays off the tab.
+    EXPECT_EQ(view->Tabs()[1]->lbName->text(), Language::GetLanguageById(139500002, 300));
+    ASSERT_NE(view->Tabs()[1]->lbDesc, nullptr);
+    EXPECT_EQ(view->Tabs()[1]->lbDesc->text(), "");
     // The row's rewards show their quality effect.
     ASSERT_EQ(view->gdRewards->gameObject()->childCount(), 1);
     auto* icon = view->gdRewards->gameObject()->GetChild(0)->GetComponent<Zel::UI::GameResBigView>();

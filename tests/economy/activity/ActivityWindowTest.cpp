@@ -6,7 +6,9 @@
 
 #include "economy/activity/ActivityBaseView.h"
 #include "economy/activity/ActivityCardTemplate.h"
+#include "economy/activity/ActivityChooseView.h"
 #include "economy/activity/ActivityMonthlyCardView.h"
+#include "economy/activity/ActivitySaleTemplate.h"
 #include "economy/activity/ActivityTabs.h"
 #include "economy/activity/ActivityToggleTemplate.h"
 #include "economy/activity/ActivityView.h"
@@ -17,6 +19,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
@@ -337,6 +340,59 @@ TEST(ActivityMonthlyCardTest, ADoubleTapWithinASecondPaysOnce) {
     w.Step(0.7);
     page->ClickReceiveBtn(page->Cards()[0].get());
     EXPECT_EQ(Payments(501), 2u);
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+}
+
+// A recharge gift sale (type 61): row 0's two channel goods are in the shop at 6.50, row 1's are not.
+TEST(ActivitySaleRowTest, ARechargeGiftRowPaysForItsShopGoodOnceASecondAndAMissingGoodDoesNothing) {
+    ActivityWorld w;
+    P::LOBBY2CLIENTGlobalNtf msg;
+    msg.set_openservertime(0);
+    for (uint32_t id : {9101u, 9102u}) {
+        P::ClientChargeShopConf* row = msg.add_shop();
+        row->set_goodsid(id);
+        row->set_shoptype(static_cast<uint32_t>(Zel::Recharge::Model::RechargeShopType::RechargeActivity));
+        row->mutable_cost()->set_sourcetype(1);
+        row->mutable_cost()->set_sourceid(121);
+        row->mutable_cost()->set_sourcenum(650);
+        row->set_status(1);
+        row->set_platformtype(0);
+        row->set_limitnumber("0");
+        row->set_starttime(Noon - 100);
+        row->set_endtime(Noon + 86400);
+        row->set_strname("14700100");
+    }
+    w.Deliver(P::LOBBY2CLIENT_GLOBAL_NTF, msg);
+    P::ClientActivity sale = Act(61, 61);
+    Rows(sale, {9101, 9102, 9201, 9202});
+    for (int k = 0; k < 2; ++k) {
+        sale.add_gettimes(3);
+        *sale.add_rewards()->add_source() = Source(2, 5001, 1);
+    }
+    w.List({sale});
+    auto* page = w.ui->Open<Zel::Activity::View::ActivityChooseView>(
+        Zel::Activity::View::ActivityChooseView::m_strPrefabPath);
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    page->SetData(w.proxy->GetClientActivityById(61), true);
+    const auto rows = page->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    auto* inShop = rows[0]->GetComponent<Zel::Activity::View::ActivitySaleTemplate>();
+    auto* missing = rows[1]->GetComponent<Zel::Activity::View::ActivitySaleTemplate>();
+    ASSERT_TRUE(inShop && missing);
+    EXPECT_EQ(inShop->m_labelDiamond->text(), "6.50");
+    EXPECT_EQ(inShop->m_spriteDiamond->spriteName(), Zel::UI::GameResUtil::ProcessPriceUnitDisplay());
+    Engine::BridgeHost::Get().ClearCalls();
+    missing->ClickBuy();
+    EXPECT_EQ(Payments(9101) + Payments(9102) + Payments(9201) + Payments(9202), 0u);
+    inShop->ClickBuy();
+    w.Step(0.4);
+    inShop->ClickBuy();  // within the second: no second payment
+    EXPECT_EQ(Payments(9101) + Payments(9102), 1u);
+    w.Step(0.7);
+    inShop->ClickBuy();
+    EXPECT_EQ(Payments(9101) + Payments(9102), 2u);
+    // The store pays; nothing goes to the game server.
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
 }
 

@@ -70,7 +70,9 @@ TEST(LotteryController, InTokenModeACopperDrawNeedsItsTokens) {
         EXPECT_EQ(world.SentDraws().size(), c.sent ? 1u : 0u);
         if (!c.sent) {
             EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{LotteryWorld::Word(100)}));
-            EXPECT_EQ(world.lotteryController->TypeEx(), eLotteryTypeEx::BOX_TYPE_INVALID);
+            // The refused kind stays until the next request.
+            EXPECT_EQ(world.lotteryController->TypeEx(), c.state == 2 ? eLotteryTypeEx::BOX_TYPE_CopperTen
+                                                                      : eLotteryTypeEx::BOX_TYPE_CopperOnce);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/ArrangeHeroUtil.h"
 #include "campaign/map/ArrangeHeroView.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
 #include "campaign/map/ArrangeSupportHeroView.h"
@@ -157,29 +158,12 @@ void ArrangeHeroBtnTemplate::RefreshHerosSoul() {
 int32_t ArrangeHeroBtnTemplate::GetFateIncrement() const {
     if (!_isHave || !m_HeroInfo)
         return 0;
-    const HeroProxy* heroes = HeroProxy::instance;
     auto* sortieCtl = Controller::ArrangeHeroController::instance;
     auto* supportCtl = Controller::ArrangeSupportHeroController::instance;
-    if (!heroes || !sortieCtl || !supportCtl)
+    if (!sortieCtl || !supportCtl)
         return 0;
-    std::vector<HeroProxy::Hero> group = heroes->GetHeroesList(sortieCtl->GetTempSortieHeroIDList());
-    const std::vector<HeroProxy::Hero> support =
-        heroes->GetHeroesList(supportCtl->GetTempSupportHeroIDList());
-    Hero::Model::HeroFateDetail detail;
-    HeroUtil::CalHeroFateDetail(group, support, detail);
-    const uint32_t me = m_HeroInfo->TemplateId();
-    int32_t count = 0;
-    for (const auto& fate : HeroUtil::GetFateList(group, Hero::Model::EFateType::HeroFate)) {
-        const bool active = std::any_of(detail.activeHeroFates.begin(), detail.activeHeroFates.end(),
-                                        [&](const auto& f) { return f->fateID == fate->fateID; });
-        if (active)
-            continue;
-        if (std::find(fate->fateHeroEquipArr.begin(), fate->fateHeroEquipArr.end(), me) !=
-            fate->fateHeroEquipArr.end())
-            ++count;
-    }
-    m_HeroInfo->sortingFateCount = count;
-    return count;
+    return ArrangeHeroUtil::CountOpenFates(*m_HeroInfo, *sortieCtl->GetTempSortieHeroIDList(),
+                                           *supportCtl->GetTempSupportHeroIDList());
 }
 
 void ArrangeHeroBtnTemplate::Refresh() {

@@ -187,4 +187,24 @@ uint64_t ArrangeHeroUtil::GetCacheTeamPower(const std::vector<HeroPtr>* list) {
     return sum;
 }
 
+int32_t ArrangeHeroUtil::CountOpenFates(HeroInfo& hero, const IdList& sortie, const IdList& support) {
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    if (!heroes)
+        return 0;
+    std::vector<Hero::Model::HeroProxy::Hero> group = heroes->GetHeroesList(sortie);
+    Hero::Model::HeroFateDetail detail;
+    Hero::Model::HeroUtil::CalHeroFateDetail(group, heroes->GetHeroesList(support), detail);
+    const uint32_t me = hero.TemplateId();
+    int32_t count = 0;
+    for (const auto& fate : Hero::Model::HeroUtil::GetFateList(group, Hero::Model::EFateType::HeroFate)) {
+        const bool active = std::any_of(detail.activeHeroFates.begin(), detail.activeHeroFates.end(),
+                                        [&](const auto& f) { return f->fateID == fate->fateID; });
+        if (!active && std::find(fate->fateHeroEquipArr.begin(), fate->fateHeroEquipArr.end(), me) !=
+                           fate->fateHeroEquipArr.end())
+            ++count;
+    }
+    hero.sortingFateCount = count;
+    return count;
+}
+
 }  // namespace Zel::Map

@@ -26,6 +26,10 @@ public:
     static constexpr std::string_view FUNCTION_OPEN_HERO_LINEUP_SLOT4 = "FUNCTION_OPEN_HERO_LINEUP_SLOT4";
     static constexpr uint32_t SLOT4_GUIDE_HERO = 24;
 
+    // How many hero fates of the temporary team (sortie and support) are not active yet and name this hero;
+    // also kept in the hero's sorting fate count, which the list sorts by.
+    static int32_t CountOpenFates(HeroInfo& hero, const IdList& sortie, const IdList& support);
+
     static int32_t CompareHeroesByInSortie(const HeroInfo& a, const HeroInfo& b,
                                            const IdList* sortieHeroIDList);
     static int32_t CompareHeroesByInSupport(const HeroInfo& a, const HeroInfo& b,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "campaign/map/ArrangeHeroController.h"
+#include "campaign/map/ArrangeHeroUtil.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -119,19 +120,7 @@ int32_t SelectHeroBtnView::GetFateIncrement() const {
         return 0;
     if (_arrangeHeroType == EArrangeHeroType::Support ? InSupport() : InSortie())
         return 0;
-    std::vector<HeroProxy::Hero> group = heroes->GetHeroesList(TempSortie());
-    const std::vector<HeroProxy::Hero> support = heroes->GetHeroesList(TempSupport());
-    Hero::Model::HeroFateDetail detail;
-    HeroUtil::CalHeroFateDetail(group, support, detail);
-    const uint32_t me = m_HeroInfo->TemplateId();
-    int32_t count = 0;
-    for (const auto& fate : HeroUtil::GetFateList(group, Hero::Model::EFateType::HeroFate)) {
-        const bool active = std::any_of(detail.activeHeroFates.begin(), detail.activeHeroFates.end(),
-                                        [&](const auto& f) { return f->fateID == fate->fateID; });
-        if (!active && Holds(fate->fateHeroEquipArr, me))
-            ++count;
-    }
-    return count;
+    return ArrangeHeroUtil::CountOpenFates(*m_HeroInfo, TempSortie(), TempSupport());
 }
 
 void SelectHeroBtnView::Refresh(bool selected, bool shouldBeGray) {

@@ -14,10 +14,12 @@
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "framework/lang/Language.h"
 #include "game/EChallengeType.h"
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -32,7 +34,6 @@ namespace Zel::MapNew::View {
 namespace {
 using Controller::MapController;
 using GameBase::Language::Language;
-constexpr int UI_LAYER = 5;
 
 void SetText(Engine::UILabel* label, uint32_t word) {
     if (label)
@@ -122,12 +123,12 @@ void EpicBossStageView::RefreshUI() {
         for (int i = enemyNode->childCount() - 1; i >= 0; --i)
             Engine::SceneObject::DestroyImmediate(enemyNode->GetChild(i));
         auto monster = Hero::Model::MonsterData::GetMonsterData(row->bossID);
-        Engine::SceneObject* picture = Engine::SceneObject::Create("b1", enemyNode.get());
-        auto* texture = picture->AddComponent<Engine::UITexture>();
-        if (monster)
-            texture->mainTexture("texture_hero/" + monster->halfBody + "/b1");
-        texture->depth(5);
-        picture->SetLayerRecursively(UI_LAYER);
+        // The half-body model where the bundles hold one, else its picture; none without a monster row.
+        if (Engine::SceneObject* picture = Hero::Model::HeroUtil::LoadHeroBodyB1(monster.get())) {
+            picture->SetParent(enemyNode.get(), false);
+            for (Engine::UIWidget* widget : picture->GetComponentsInChildren<Engine::UIWidget>())
+                widget->depth(5);
+        }
     }
     if (lbEnergyCost)
         lbEnergyCost->text(

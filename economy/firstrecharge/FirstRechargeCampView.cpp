@@ -90,7 +90,9 @@ void FirstRechargeCampView::ClickInfluenceBtn(Engine::UIToggle* toggle) {
         return;
     for (size_t i = 0; i < m_toggles.size(); ++i)
         if (m_toggles[i].get() == toggle) {
-            if (!m_automatic)
+            // A toggle not started yet reports the camp the offer opened on once more when it starts:
+            // that is no choice of the player's.
+            if (!m_automatic && static_cast<int32_t>(i) != _index)
                 OnCampTapped();
             ShowCamp(static_cast<int32_t>(i));
             return;

@@ -35,18 +35,13 @@ void FirstRechargeData::Clear() {
 }
 
 const std::vector<Game::GameResData>* FirstRechargeData::GetRewardsByPayCount(uint32_t step) const {
-    switch (step) {
-        case 1:
-            return &racharge_1;
-        case 2:
-            return &racharge_2;
-        case 3:
-            return &racharge_3;
-        case 4:
-            return &racharge_4;
-        default:
-            return nullptr;
-    }
+    if (RewardsDic.empty())
+        RewardsDic = {{1, &FirstRechargeData::racharge_1},
+                      {2, &FirstRechargeData::racharge_2},
+                      {3, &FirstRechargeData::racharge_3},
+                      {4, &FirstRechargeData::racharge_4}};
+    auto it = RewardsDic.find(step);
+    return it == RewardsDic.end() ? nullptr : &(this->*(it->second));
 }
 
 }  // namespace Zel::FirstRecharge::Model

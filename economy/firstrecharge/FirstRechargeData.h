@@ -33,6 +33,8 @@ public:
     std::vector<Game::GameResData> racharge_3;
     std::vector<Game::GameResData> racharge_4;
     std::vector<uint32_t> firstPaySum;
+    // Pay step 1..4 to its rewards column; built on first use (members, so a copied row reads its own).
+    mutable std::map<uint32_t, std::vector<Game::GameResData> FirstRechargeData::*> RewardsDic;
 };
 
 }  // namespace Zel::FirstRecharge::Model

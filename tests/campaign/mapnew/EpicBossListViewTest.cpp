@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,12 @@
 #include "campaign/mapnew/EpicBossListView.h"
 #include "campaign/mapnew/EpicBossStageView.h"
 #include "campaign/mapnew/EpicBossTemplate.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UITexture.h"
+#include "game/ConfigCacheRegistry.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/TestProviders.h"
 
 namespace {
 
@@ -118,6 +125,42 @@ TEST(EpicBossListViewTest, TheStageViewGrowsOutOfTheHintAndFillsWhenGrown) {
     stage = w.ui->Get<EpicBossStageView>(EpicBossStageView::PrefabPath);
     stage->SetData(0);
     EXPECT_EQ(w.Text(w.FindInView(EpicBossStageView::PrefabPath, "core/lbEnergyCost")), "Stamina 20");
+}
+
+// The boss's half body stands in the stage view, drawn above the panel; a boss without a monster row gets
+// none.
+TEST(EpicBossListViewTest, TheStageViewShowsTheBossesHalfBody) {
+    for (const bool known : {true, false}) {
+        BossWorld w({{1, 0}});
+        // The fixture's stages name no boss: give stage 1901 one.
+        std::ifstream in(std::string(ZEL_FIXTURES) + "/campaign_ui/config/map.csv");
+        std::string line, map;
+        for (bool header = true; std::getline(in, line); header = false)
+            map += line + (header ? ",BossID" : line.starts_with("1901,") ? ",7001" : ",0") + "\n";
+        auto memory = std::make_shared<ZelTest::MemoryProvider>();
+        memory->Put("config/map", map);
+        if (known)
+            memory->Put("config/monster", "MonsterID,HalfBody\n7001,boss_body\n");
+        Engine::Resources::Get().AddProvider(memory);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        w.ui->Open(EpicBossStageView::PrefabPath);
+        auto* stage = w.ui->Get<EpicBossStageView>(EpicBossStageView::PrefabPath);
+        ASSERT_NE(stage, nullptr);
+        stage->SetData(0);
+        w.Step();
+        Engine::SceneObject* node = w.FindInView(EpicBossStageView::PrefabPath, "core/enemyNode");
+        ASSERT_NE(node, nullptr);
+        auto textures = node->GetComponentsInChildren<Engine::UITexture>();
+        if (!known) {
+            EXPECT_TRUE(textures.empty());
+        } else {
+            ASSERT_EQ(textures.size(), 1u);
+            EXPECT_EQ(textures[0]->mainTexture(), "texture_hero/boss_body/b1");
+            EXPECT_EQ(textures[0]->depth(), 5);
+        }
+        Engine::Resources::Get().RemoveProvider(memory.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    }
 }
 
 }  // namespace

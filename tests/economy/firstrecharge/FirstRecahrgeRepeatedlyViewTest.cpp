@@ -5,6 +5,7 @@
 #include "economy/firstrecharge/FirstRechargeController.h"
 #include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "engine/device/AudioSink.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/BaseView.h"
 #include "ui/alert/SelectView.h"
@@ -147,6 +148,19 @@ TEST(FirstRecahrgeRepeatedlyView, WithoutAStepTheOfferShowsNoRows) {
     EXPECT_TRUE(world.In(View, "core/grid")->children().empty());
     EXPECT_TRUE(world.Text(View, "core/comboSkill").empty());
     EXPECT_TRUE(world.Text(View, "core/typeTips").empty());
+}
+
+// Unlike the one-time offer, the repeated one changes camps without a sound.
+TEST(FirstRecahrgeRepeatedlyView, ACampTouchMakesNoSound) {
+    RepeatedWorld world;
+    ASSERT_TRUE(world.view);
+    Engine::AudioSink& sink = Engine::AudioSink::Get();
+    sink.ClearRecord();
+    const int other = (world.view->Index() + 1) % 4;
+    ASSERT_TRUE(world.Tap(View, "core/camps/camp" + std::to_string(other)));
+    world.Step();
+    EXPECT_EQ(world.view->Index(), other);
+    for (const auto& entry : sink.record()) EXPECT_NE(entry.kind, Engine::AudioSink::Kind::UI) << entry.name;
 }
 
 }  // namespace

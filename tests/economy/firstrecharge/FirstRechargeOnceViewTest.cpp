@@ -12,6 +12,7 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/device/AudioSink.h"
 #include "engine/ui/UITexture.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/BaseView.h"
@@ -179,6 +180,32 @@ TEST(FirstRechargeProxy, TheNewFirstRechargeViewOpensOneFrameLater) {
     EXPECT_TRUE(world.ui->IsOpen(path));
     Engine::Resources::Get().RemoveProvider(provider.get());
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// The camp the offer opens on is picked silently; each camp the player touches afterwards sounds.
+TEST(FirstRechargeOnceView, OnlyACampThePlayerTouchesSounds) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    Engine::AudioSink& sink = Engine::AudioSink::Get();
+    sink.ClearRecord();
+    auto uiSounds = [&] {
+        size_t n = 0;
+        for (const auto& entry : sink.record())
+            n += entry.kind == Engine::AudioSink::Kind::UI && entry.name == "sound/ui/on" ? 1 : 0;
+        return n;
+    };
+    auto* view = world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH);
+    ASSERT_TRUE(view);
+    world.Step();
+    EXPECT_EQ(uiSounds(), 0u);
+    const int other = (view->Index() + 1) % 4;
+    ASSERT_TRUE(world.Tap(FirstRechargeOnceView::PATH, "core/camps/camp" + std::to_string(other)));
+    world.Step();
+    EXPECT_EQ(uiSounds(), 1u);
 }
 
 }  // namespace

@@ -236,12 +236,16 @@ TEST(ThirdSeatStep, ThePickersFirstRowIsHighlightedWithItsHero) {
                 return r;
         return nullptr;
     };
+    world.newhand->CloseNewHandView();
+    ASSERT_EQ(world.View(), nullptr);
     // Opening the picker tells the step through the hub.
     auto* list = Zel::Hero::View::HeroListView::Open();
     ASSERT_NE(list, nullptr);
     list->Init({world.heroes->GetHero(6), world.heroes->GetHero(7)},
                Zel::Hero::View::EArrangeHeroType::Sortie, 2, nullptr, nullptr, nullptr);
     EXPECT_EQ(rowCopy(), nullptr) << "not before the frame's end";
+    ASSERT_NE(world.View(), nullptr) << "the overlay blocks the picker at once";
+    EXPECT_TRUE(world.View()->maskObj->activeSelf());
     world.Step();
     ASSERT_FALSE(list->templateList.empty());
     auto* row = rowCopy();

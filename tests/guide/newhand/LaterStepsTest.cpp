@@ -147,6 +147,29 @@ TEST(RecruitmentStep, TheWindowsClosingStoresTheNextStepAndHandsOver) {
     EXPECT_TRUE(world.HasComponent("Step01100"));
 }
 
+// The window closed before any draw (the main screen's button lit, the normal draw just pointed at) still
+// stores 1100 and hands over: the next step skips itself when hero 6 never came.
+TEST(RecruitmentStep, ClosingTheWindowBeforeAnyDrawStillHandsOver) {
+    for (bool windowOpened : {false, true}) {
+        SCOPED_TRACE(windowOpened ? "after the window's opening" : "at once");
+        StepsWorld world;
+        auto* step = world.Begin<Steps::Step00900>(900);
+        world.Step();
+        if (windowOpened) {
+            auto windowOpen = Note("ui/lottery/lottery_view", "open");
+            step->OpenedLotteryView(&windowOpen);
+            EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{80400101});
+        }
+        auto windowClose = Note("ui/lottery/lottery_view", "close");
+        step->OpenedLotteryView(&windowClose);
+        EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{1100});
+        EXPECT_EQ(world.LeavePoints().back(), 80400106);
+        EXPECT_FALSE(world.HasComponent("Step00900"));
+        world.Step();
+        EXPECT_FALSE(world.HasComponent("Step01100"));
+    }
+}
+
 TEST(RecruitmentStep, TheCameraMovingToAnotherViewChangesNothing) {
     StepsWorld world;
     auto* step = world.Begin<Steps::Step00900>(900);

@@ -94,10 +94,10 @@ bool Step00900::OpenedLotteryView(Observers::INotification* note) {
 bool Step00900::OpenedLotteryChooseView(Observers::INotification* note) {
     MDebug::Log("911");
     NewHandController* guide = Guide();
-    if (!IsOpen(note) || !guide) {
+    if (IsClose(note))
         MDebug::Log("913");
+    if (!IsOpen(note) || !guide)
         return true;
-    }
     MDebug::Log("912");
     guide->SyncLeavePoint(80400102);
     StartCoroutine(AtEndOfFrame([] {
@@ -215,17 +215,22 @@ bool Step01100::OpenedHeroListView(Observers::INotification* note) {
     if (IsOpen(note)) {
         MDebug::Log("1112");
         guide->SyncLeavePoint(80500102);
-        StartCoroutine(AtEndOfFrame([] {
-                           MDebug::Log("1115");
-                           HighlightFirstHeroListRow();
-                       }),
-                       "PointToFirstRow");
+        StartCoroutine(PointToFirstRow(), "PointToFirstRow");
     } else if (IsClose(note)) {
         MDebug::Log("1113");
         guide->SyncLeavePoint(80500103);
         StartCoroutine(StoryAfterThePicker(), "StoryAfterThePicker");
     }
     return true;
+}
+
+// The overlay blocks the picker at once; its rows exist only at the frame's end.
+Engine::Task Step01100::PointToFirstRow() {
+    MDebug::Log("1115");
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    co_await Engine::EndOfFrame();
+    HighlightFirstHeroListRow();
 }
 
 Engine::Task Step01100::StoryAfterThePicker() {

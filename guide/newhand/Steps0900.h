@@ -55,6 +55,7 @@ protected:
 
 private:
     Engine::Task PointToThirdSeat();
+    Engine::Task PointToFirstRow();
     Engine::Task StoryAfterThePicker();
 };
 

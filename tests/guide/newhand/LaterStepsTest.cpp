@@ -147,6 +147,29 @@ TEST(RecruitmentStep, TheWindowsClosingStoresTheNextStepAndHandsOver) {
     EXPECT_TRUE(world.HasComponent("Step01100"));
 }
 
+// The window closed before any draw (the main screen's button lit, the normal draw just pointed at) still
+// stores 1100 and hands over: the next step skips itself when hero 6 never came.
+TEST(RecruitmentStep, ClosingTheWindowBeforeAnyDrawStillHandsOver) {
+    for (bool windowOpened : {false, true}) {
+        SCOPED_TRACE(windowOpened ? "after the window's opening" : "at once");
+        StepsWorld world;
+        auto* step = world.Begin<Steps::Step00900>(900);
+        world.Step();
+        if (windowOpened) {
+            auto windowOpen = Note("ui/lottery/lottery_view", "open");
+            step->OpenedLotteryView(&windowOpen);
+            EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{80400101});
+        }
+        auto windowClose = Note("ui/lottery/lottery_view", "close");
+        step->OpenedLotteryView(&windowClose);
+        EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{1100});
+        EXPECT_EQ(world.LeavePoints().back(), 80400106);
+        EXPECT_FALSE(world.HasComponent("Step00900"));
+        world.Step();
+        EXPECT_FALSE(world.HasComponent("Step01100"));
+    }
+}
+
 TEST(RecruitmentStep, TheCameraMovingToAnotherViewChangesNothing) {
     StepsWorld world;
     auto* step = world.Begin<Steps::Step00900>(900);
@@ -236,12 +259,16 @@ TEST(ThirdSeatStep, ThePickersFirstRowIsHighlightedWithItsHero) {
                 return r;
         return nullptr;
     };
+    world.newhand->CloseNewHandView();
+    ASSERT_EQ(world.View(), nullptr);
     // Opening the picker tells the step through the hub.
     auto* list = Zel::Hero::View::HeroListView::Open();
     ASSERT_NE(list, nullptr);
     list->Init({world.heroes->GetHero(6), world.heroes->GetHero(7)},
                Zel::Hero::View::EArrangeHeroType::Sortie, 2, nullptr, nullptr, nullptr);
     EXPECT_EQ(rowCopy(), nullptr) << "not before the frame's end";
+    ASSERT_NE(world.View(), nullptr) << "the overlay blocks the picker at once";
+    EXPECT_TRUE(world.View()->maskObj->activeSelf());
     world.Step();
     ASSERT_FALSE(list->templateList.empty());
     auto* row = rowCopy();

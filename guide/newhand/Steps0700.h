@@ -32,6 +32,7 @@ protected:
 
 private:
     Engine::Task PointToSecondSeat();
+    Engine::Task PointToFirstRow();
     Engine::Task FinishNextFrame();
     Engine::Task StoryAfterThePicker();
 };

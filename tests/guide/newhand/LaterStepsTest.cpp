@@ -530,6 +530,36 @@ TEST(TrainingStep, LevelThreeStoresTheNextStepAndTheFormationsClosingHandsOver) 
     }
 }
 
+// Step 700's picker, as step 1100's: the overlay and its mask block the picker at once, its first row is
+// pointed at a frame later and the copy stands for the same hero.
+TEST(SecondSeatStep, ThePickerIsBlockedAtOnceAndItsFirstRowHighlightedAFrameLater) {
+    StepsWorld world({9, 7}, {1});
+    Zel::Hero::View::RegisterHeroViews();
+    world.Begin<Steps::Step00700>(700);
+    world.Step();
+    auto rowCopy = [&]() -> Zel::Hero::View::HeroListTemplateView* {
+        if (!world.View())
+            return nullptr;
+        for (const auto& clone : world.View()->_exceptCloneGameObjectList)
+            if (auto* r = clone ? clone->GetComponent<Zel::Hero::View::HeroListTemplateView>() : nullptr)
+                return r;
+        return nullptr;
+    };
+    auto* list = Zel::Hero::View::HeroListView::Open();
+    ASSERT_NE(list, nullptr);
+    list->Init({world.heroes->GetHero(9), world.heroes->GetHero(7)},
+               Zel::Hero::View::EArrangeHeroType::Sortie, 1, nullptr, nullptr, nullptr);
+    EXPECT_EQ(rowCopy(), nullptr) << "not before the frame's end";
+    ASSERT_NE(world.View(), nullptr) << "the overlay blocks the picker at once";
+    EXPECT_TRUE(world.View()->maskObj->activeSelf());
+    world.Step();
+    auto* row = rowCopy();
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(list->templateList.empty());
+    EXPECT_EQ(row->heroInfo, list->templateList.front()->heroInfo);
+    EXPECT_TRUE(world.Sent(80200105));
+}
+
 // Step 700 stores 800 a frame after the formation screen closes, whenever that happens, and hands over.
 TEST(SecondSeatStep, TheFormationsClosingStoresTheNextStepAFrameLater) {
     StepsWorld world({9}, {1});

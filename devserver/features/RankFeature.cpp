@@ -43,6 +43,8 @@ std::optional<uint64_t> Measure(const RankFeature::Player& p, uint32_t type) {
             return p.crusade;
         case P::ERankType_GuildMapHarm:
             return p.raidHarm;
+        case P::ERankType_SecretHoleStar:
+            return p.unchartedStars;
         default:
             return std::nullopt;
     }
@@ -70,6 +72,7 @@ void RankFeature::Configure(const nlohmann::json& data) {
         p.crusade = Field(j, "crusade", 0);
         p.power = Field(j, "power", 0);
         p.raidHarm = Field(j, "raidHarm", 0);
+        p.unchartedStars = Field(j, "unchartedStars", 0);
         for (const auto& h : j.value("heroes", nlohmann::json::array())) {
             std::vector<uint32_t> hero;
             for (const auto& v : h) hero.push_back(Number(v, "heroes"));

@@ -13,11 +13,12 @@ class ClientRankList;
 namespace Zel::DevServer {
 
 // The leaderboards on the dev server: every ranking kind ranks the account among the players of its data by
-// that kind's measure (level, fighting power, stars, crusade level); the guild kind ranks the guilds of its
-// data; a kind it has no measure for answers an empty ranking. The per-hero ranking ranks the players
-// fielding that hero by its level, and a ranked hero's details come from the same players. Reads "rank":
+// that kind's measure (level, fighting power, stars, crusade level, uncharted stars: the account's own are
+// 0); the guild kind ranks the guilds of its data; a kind it has no measure for answers an empty ranking. The
+// per-hero ranking ranks the players fielding that hero by its level, and a ranked hero's details come from
+// the same players. Reads "rank":
 //   "players": [{"charId", "name", "photo", "level", "vip", "guild", "power", "stars", "crusade",
-//                "heroes": [[templateId, level, star], ...]}]
+//                "unchartedStars", "heroes": [[templateId, level, star], ...]}]
 //   "guilds": [{"name", "leader", "level", "icon"}]
 class RankFeature final : public DevFeature {
 public:
@@ -32,6 +33,7 @@ public:
         uint32_t photo = 0, level = 1, vip = 0, stars = 0, crusade = 0;
         uint64_t power = 0;
         uint64_t raidHarm = 0;  // the guild raid's damage
+        uint32_t unchartedStars = 0;
         std::vector<std::vector<uint32_t>> heroes;
     };
     struct Guild {

@@ -30,6 +30,7 @@
 #include "modes/uncharted/UnchartedProxy.h"
 #include "modes/uncharted/UnchartedRankingView.h"
 #include "modes/uncharted/UnchartedStepViews.h"
+#include "protocol/proto/enums.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -177,7 +178,7 @@ void UnchartedController::InstallLinks() {
         return c ? c->GetCurrentStageWinCondition(-1) : std::string();
     });
     Rank::Controller::RankController::InstallFeatureScreen(
-        RankTypeSecretHoleStar, [](const Rank::Controller::RankController::RankLists& lists, int32_t) {
+        P::ERankType_SecretHoleStar, [](const Rank::Controller::RankController::RankLists& lists, int32_t) {
             UI::UIMgr* ui = Ui();
             if (auto* view = ui ? ui->Open<View::UnchartedRankingView>(RankingViewPath) : nullptr)
                 view->CreateItems(lists);
@@ -193,7 +194,7 @@ void UnchartedController::WithdrawLinks() {
     BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Uncharted, {});
     BattleScreenLinks::InstallModeScreen(Game::EMapSubType::UnchartedElite, {});
     Battle::View::BattleLostReason::Install(Game::EMapSubType::Uncharted, {});
-    Rank::Controller::RankController::InstallFeatureScreen(RankTypeSecretHoleStar, nullptr);
+    Rank::Controller::RankController::InstallFeatureScreen(P::ERankType_SecretHoleStar, nullptr);
 }
 
 void UnchartedController::Observe(uint32_t cmd,
@@ -311,7 +312,7 @@ void UnchartedController::TryStartBattle(int32_t diffIndex) {
 
 void UnchartedController::TryRetrieveRankingData() {
     if (Rank::Controller::RankController* rank = Rank::Controller::RankController::Instance())
-        rank->RequestRankData(RankTypeSecretHoleStar, true);
+        rank->RequestRankData(P::ERankType_SecretHoleStar, true);
     else
         MDebug::LogWarning("uncharted: no rank controller for the star ranking");
 }

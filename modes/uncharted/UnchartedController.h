@@ -58,7 +58,6 @@ public:
     static constexpr uint32_t WordVipHidden = 10610025, WordVipLimit = 10610019, WordBuyElite = 15008001;
     static constexpr uint32_t WordNoEliteTries = 15008017, WordEliteLimitBase = 15008015,
                               WordEliteLimitPrev = 15008016;
-    static constexpr int32_t RankTypeSecretHoleStar = 17;
 
     // The elite screen's boss states.
     enum class EliteStatus : int32_t { Attacked = 1, CanAttack = 2, LimitBase = 3, LimitPrev = 4 };

@@ -23,28 +23,41 @@ using GameBase::Language::Language;
 
 // --- ranking
 
-void UnchartedRankingTemplate::SetData(const Protocol::ClientRank& entry) {
+void UnchartedRankingTemplate::Bind() {
+    if (!effectList.empty())
+        return;
     Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("guild"), Language::GetLanguageById(WordGuild, entry.playerguild()));
-    SetText(p.TryGet<Engine::UILabel>("name"), entry.playername());
-    auto* badge = p.TryGet<Engine::UISprite>("rankSprite");
-    auto* number = p.TryGet<Engine::UILabel>("rankLabel");
+    m_photoSprite = p.TryGet<Engine::UISprite>("photo");
+    m_rankSprite = p.TryGet<Engine::UISprite>("rankSprite");
+    m_nameLabel = p.TryGet<Engine::UILabel>("name");
+    m_guildLeaderLabel = p.TryGet<Engine::UILabel>("guild");
+    m_rankLabel = p.TryGet<Engine::UILabel>("rankLabel");
+    m_contentLabel = p.TryGet<Engine::UILabel>("content");
+    for (int i = 1; i <= 3; ++i) effectList.emplace_back(gameObject()->Find("effect" + std::to_string(i)));
+}
+
+void UnchartedRankingTemplate::SetData(const Protocol::ClientRank& entry) {
+    Bind();
+    SetText(m_guildLeaderLabel.get(), Language::GetLanguageById(WordGuild, entry.playerguild()));
+    SetText(m_nameLabel.get(), entry.playername());
+    Engine::UISprite* badge = m_rankSprite.get();
+    Engine::UILabel* number = m_rankLabel.get();
     const uint32_t rank = entry.rank();
     if (badge)
         Show(badge->gameObject(), rank < 4);
     if (number)
         Show(number->gameObject(), rank > 3);
-    if (auto* photo = p.TryGet<Engine::UISprite>("photo"))
+    if (Engine::UISprite* photo = m_photoSprite.get())
         UI::UIUtil::SetHeroPhoto(photo, entry.photo());
-    for (int i = 1; i <= 3; ++i) Show(gameObject()->Find("effect" + std::to_string(i)), false);
+    for (const auto& holder : effectList) Show(holder.get(), false);
     if (rank >= 1 && rank <= 3) {
         if (badge)
             badge->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
-        Show(gameObject()->Find("effect" + std::to_string(rank)), true);
+        Show(effectList[rank - 1].get(), true);
     } else {
         SetText(number, Language::GetLanguageById(WordRank, rank));
     }
-    if (auto* content = p.TryGet<Engine::UILabel>("content")) {
+    if (Engine::UILabel* content = m_contentLabel.get()) {
         content->text(Language::GetLanguageById(WordValue, entry.value()));
         content->fontSize(32);
     }
@@ -52,17 +65,20 @@ void UnchartedRankingTemplate::SetData(const Protocol::ClientRank& entry) {
 
 void UnchartedRankingView::InitFixedObjects() {
     Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    Show(gameObject()->Find("core/template"), false);
+    lbTitle = p.TryGet<Engine::UILabel>("core/title");
+    gdRanking = p.TryGet<Engine::UIGrid>("core/scroll/grid");
+    svRanking = p.TryGet<Engine::UIScrollView>("core/scroll");
+    templateRanking = gameObject()->Find("core/template");
+    SetText(lbTitle.get(), Language::GetLanguageById(WordTitle));
+    Show(templateRanking.get(), false);
 }
 
 void UnchartedRankingView::CreateItems(const std::vector<Protocol::ClientRankList>& lists) {
     if (lists.empty())
         return;
-    Engine::UIBinder p(gameObject());
-    auto* grid = p.TryGet<Engine::UIGrid>("core/scroll/grid");
-    auto* scroll = p.TryGet<Engine::UIScrollView>("core/scroll");
-    Engine::SceneObject* templ = gameObject()->Find("core/template");
+    Engine::UIGrid* grid = gdRanking.get();
+    Engine::UIScrollView* scroll = svRanking.get();
+    Engine::SceneObject* templ = templateRanking.get();
     if (!grid || !templ)
         return;
     ClearChildren(grid->gameObject());

@@ -31,6 +31,15 @@ class UnchartedRankingTemplate final : public Engine::Component {
 public:
     static constexpr uint32_t WordGuild = 15007104, WordRank = 15007103, WordValue = 15007102;
     void SetData(const Protocol::ClientRank& entry);
+
+    Engine::Ref<Engine::UISprite> m_photoSprite, m_rankSprite;
+    Engine::Ref<Engine::UILabel> m_nameLabel, m_guildLeaderLabel, m_rankLabel, m_contentLabel;
+    // The effect holders of ranks 1, 2 and 3, in that order.
+    std::vector<Engine::Ref<Engine::SceneObject>> effectList;
+
+private:
+    // A copy is filled before it is first shown, so it binds its parts on first use.
+    void Bind();
 };
 
 // The uncharted star ranking ("ui/uncharted/uncharted_ranking_view").
@@ -40,6 +49,11 @@ class UnchartedRankingView final : public UI::BaseView {
 public:
     static constexpr uint32_t WordTitle = 15007101;
     void CreateItems(const std::vector<Protocol::ClientRankList>& lists);
+
+    Engine::Ref<Engine::UILabel> lbTitle;
+    Engine::Ref<Engine::UIGrid> gdRanking;
+    Engine::Ref<Engine::UIScrollView> svRanking;
+    Engine::Ref<Engine::SceneObject> templateRanking;
 
 protected:
     void InitFixedObjects() override;

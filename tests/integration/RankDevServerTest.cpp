@@ -27,8 +27,10 @@ struct Server {
     ZelTest::FeatureReplies replies;
     Server() {
         rank.Configure(nlohmann::json::parse(R"({"rank": {
-            "players": [{"charId": 2001, "name": "Bea", "level": 20, "power": 900, "heroes": [[102, 20, 4]]},
-                        {"charId": 2002, "name": "Cid", "level": 40, "power": 100, "heroes": [[102, 35, 2]]}],
+            "players": [{"charId": 2001, "name": "Bea", "level": 20, "power": 900, "unchartedStars": 7,
+                         "heroes": [[102, 20, 4]]},
+                        {"charId": 2002, "name": "Cid", "level": 40, "power": 100, "unchartedStars": 12,
+                         "heroes": [[102, 35, 2]]}],
             "guilds": [{"name": "Low", "leader": "Bea", "level": 1}, {"name": "High", "leader": "Cid", "level": 5}]}})"));
         search.Configure(nlohmann::json::parse(R"({"searchDragon": {
             "chapters": [[20], [30]], "events": [0, 2], "gain": 10, "moves": 3,
@@ -78,6 +80,12 @@ TEST(RankDevServer, EachKindRanksTheAccountAmongThePlayersByItsMeasure) {
     const P::ClientRankList guilds = s.Ranking(P::ERankType_Guild);
     ASSERT_EQ(guilds.items_size(), 2);
     EXPECT_EQ(guilds.items(0).playerguild(), "High");
+    const P::ClientRankList stars = s.Ranking(P::ERankType_SecretHoleStar);
+    ASSERT_EQ(stars.items_size(), 3) << "the uncharted star ranking lists the players and the account";
+    EXPECT_EQ(stars.items(0).playername(), "Cid");
+    EXPECT_EQ(stars.items(0).value(), 12u);
+    EXPECT_EQ(stars.items(1).playername(), "Bea");
+    EXPECT_EQ(stars.myrank(), 3u) << "the account has no uncharted stars of its own here";
     EXPECT_EQ(s.Ranking(P::ERankType_GuildWar).items_size(), 0) << "a kind without a measure is empty";
 }
 

@@ -327,9 +327,17 @@ TEST(UnchartedRankingView, BadgesForTheFirstThreeAndOnlyTheFirstList) {
     EXPECT_EQ(second->Find("rankSprite")->GetComponent<Engine::UISprite>()->spriteName(),
               "paihangbang_no2_icon");
     EXPECT_TRUE(second->Find("effect2")->activeSelf());
+    EXPECT_FALSE(second->Find("effect1")->activeSelf()) << "only the row's own rank shows its effect";
+    EXPECT_FALSE(second->Find("effect3")->activeSelf());
+    auto* stars = second->Find("content")->GetComponent<Engine::UILabel>();
+    EXPECT_EQ(stars->text(), Language::GetLanguageById(UnchartedRankingTemplate::WordValue, uint64_t{98}));
+    EXPECT_EQ(stars->fontSize(), 32);
+    EXPECT_EQ(Text(second, "name"), "P2");
     Engine::SceneObject* fourth = grid->children()[3].get();
     EXPECT_FALSE(fourth->Find("rankSprite")->activeSelf());
     EXPECT_EQ(Text(fourth, "rankLabel"), Language::GetLanguageById(UnchartedRankingTemplate::WordRank, 4u));
+    for (const char* effect : {"effect1", "effect2", "effect3"})
+        EXPECT_FALSE(fourth->Find(effect)->activeSelf()) << effect;
 }
 
 // The offer's widgets are filled once every part of the layout is bound: both prices with their counts,

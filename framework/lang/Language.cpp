@@ -85,6 +85,30 @@ ELanguageType FromSystemLanguage(std::string_view name) {
     return ELanguageType::en_us;
 }
 
+// The replacement of one "$<digits>$" reference: the word of that id, itself VIP-filtered and expanded;
+// `evaluating` holds the words being expanded, outermost first.
+std::string NeedParseMatch(std::string_view number, uint32_t ownerId,
+                           const std::vector<uint32_t>& evaluating) {
+    uint64_t wide = 0;
+    std::from_chars(number.data(), number.data() + number.size(), wide);
+    if (wide > UINT32_MAX) {
+        MDebug::LogError("word " + std::to_string(ownerId) + " refers to the id " + std::string(number) +
+                         ", which is out of range");
+        return "";
+    }
+    uint32_t ref = static_cast<uint32_t>(wide);
+    if (std::find(evaluating.begin(), evaluating.end(), ref) != evaluating.end()) {
+        MDebug::LogError("word " + std::to_string(ownerId) + " refers back to word " + std::to_string(ref) +
+                         " through \"$$\"; the reference is left empty");
+        return "";
+    }
+    if (evaluating.size() >= MaxEmbedDepth) {
+        MDebug::LogError("word " + std::to_string(ownerId) + " nests \"$$\" references too deeply");
+        return "";
+    }
+    return Language::GetLanguageById(ref);
+}
+
 }  // namespace
 
 thread_local Language* Language::instance = nullptr;
@@ -239,24 +263,7 @@ std::string Language::ExpandEmbedded(std::string_view text, uint32_t ownerId) {
         }
         std::string_view number = text.substr(i + 1, digits);
         i = j + 1;
-        uint64_t wide = 0;
-        std::from_chars(number.data(), number.data() + number.size(), wide);
-        if (wide > UINT32_MAX) {
-            MDebug::LogError("word " + std::to_string(ownerId) + " refers to the id " + std::string(number) +
-                             ", which is out of range");
-            continue;
-        }
-        uint32_t ref = static_cast<uint32_t>(wide);
-        if (std::find(m_evaluating.begin(), m_evaluating.end(), ref) != m_evaluating.end()) {
-            MDebug::LogError("word " + std::to_string(ownerId) + " refers back to word " +
-                             std::to_string(ref) + " through \"$$\"; the reference is left empty");
-            continue;
-        }
-        if (m_evaluating.size() >= MaxEmbedDepth) {
-            MDebug::LogError("word " + std::to_string(ownerId) + " nests \"$$\" references too deeply");
-            continue;
-        }
-        out += GetLanguageById(ref);
+        out += NeedParseMatch(number, ownerId, m_evaluating);
     }
     return out;
 }

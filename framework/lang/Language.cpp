@@ -109,6 +109,18 @@ std::string NeedParseMatch(std::string_view number, uint32_t ownerId,
     return Language::GetLanguageById(ref);
 }
 
+// Both word tables, each on its own: a malformed line refuses the rest of its table (logged) and the other
+// table still loads, so one bad file does not take every word away.
+void ParseWordTables(Language& language) {
+    for (const char* table : {Language::WordsPath, Language::UIWordsPath}) {
+        try {
+            language.ParseCSVString(table);
+        } catch (const std::exception& e) {
+            MDebug::LogError(std::string("word table refused: ") + e.what());
+        }
+    }
+}
+
 }  // namespace
 
 thread_local Language* Language::instance = nullptr;
@@ -197,14 +209,8 @@ bool Language::ParseCSVString(std::string_view csvPath) {
 }
 
 void Language::FillIfEmpty() {
-    if (!_languageDic.empty())
-        return;
-    try {
-        ParseCSVString(WordsPath);
-        ParseCSVString(UIWordsPath);
-    } catch (const std::exception& e) {
-        MDebug::LogError(std::string("word table refused: ") + e.what());
-    }
+    if (_languageDic.empty())
+        ParseWordTables(*this);
 }
 
 std::string Language::GetLanguageByIdArgs(uint32_t id, std::span<const Zel::FormatArg> values, bool format) {
@@ -373,8 +379,7 @@ void Language::InitPreCompileLanguage(std::string_view value) {
         _preCompileLanguageTypeList.push_back(static_cast<ELanguageType>(numbers[i]));
     InitLanguage();
     Clear();
-    ParseCSVString(WordsPath);
-    ParseCSVString(UIWordsPath);
+    ParseWordTables(*this);
     if (!initPreCompileLanguageCompleteHandler.Empty())
         initPreCompileLanguageCompleteHandler.Invoke();
 }

@@ -2,11 +2,40 @@
 
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
+#include "engine/ui/UILayoutValue.h"
 #include "framework/effect/FixedStep.h"
 
 namespace GameBase::Effect {
 
 void FrameAnimation::OnEnable() {
+    Begin();
+}
+
+bool FrameAnimation::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key == "offsetX") {
+        if (auto f = value.Float())
+            return offsetX = *f, true;
+    } else if (key == "xNum" || key == "yNum" || key == "fps") {
+        if (auto i = value.Int()) {
+            (key == "xNum" ? xNum : key == "yNum" ? yNum : fps) = *i;
+            return true;
+        }
+    } else if (key == "ignoreTimeScale" || key == "reversePlay") {
+        if (auto b = value.Bool()) {
+            (key == "ignoreTimeScale" ? ignoreTimeScale : reversePlay) = *b;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The component was enabled when the template made it, before its settings arrived (and perhaps before the
+// renderer after it): start again from them.
+void FrameAnimation::OnLayoutApplied() {
+    Begin();
+}
+
+void FrameAnimation::Begin() {
     if (auto* renderer = GetComponent<Engine::Renderer>())
         _material = renderer->sharedMaterial();
     _startTime = 0;

@@ -7,10 +7,6 @@
 
 namespace GameBase::Effect {
 
-void FrameAnimation::OnEnable() {
-    Begin();
-}
-
 bool FrameAnimation::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "offsetX") {
         if (auto f = value.Float())
@@ -29,13 +25,7 @@ bool FrameAnimation::SetLayoutProperty(std::string_view key, const Engine::UILay
     return false;
 }
 
-// The component was enabled when the template made it, before its settings arrived (and perhaps before the
-// renderer after it): start again from them.
-void FrameAnimation::OnLayoutApplied() {
-    Begin();
-}
-
-void FrameAnimation::Begin() {
+void FrameAnimation::OnEnable() {
     if (auto* renderer = GetComponent<Engine::Renderer>())
         _material = renderer->sharedMaterial();
     _startTime = 0;

@@ -31,15 +31,12 @@ public:
     Engine::Vector2 TextureOffset() const { return _textureOffset; }
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
-    void OnLayoutApplied() override;
 
 protected:
     void OnEnable() override;
     void FixedUpdate() override;
 
 private:
-    void Begin();
-
     std::shared_ptr<Engine::Material> _material;
     Engine::Vector2 _textureOffset;
     float _startTime = 0;

@@ -127,7 +127,7 @@ TEST_F(TextureAnimationTest, UVAnimationOnGameTimeStopsWithTime) {
 }
 
 // A template names the components with their settings; what it leaves out keeps the default, and the sheet
-// starts from the settings it was given, not from the defaults it was enabled with.
+// starts from the settings it was given.
 TEST_F(TextureAnimationTest, TemplatesSetTheSettings) {
     GameBase::RegisterFrameworkComponents();
     ZelTest::LogCapture log;

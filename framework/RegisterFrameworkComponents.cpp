@@ -4,6 +4,7 @@
 #include "framework/effect/AnimationEventDispatcher.h"
 #include "framework/effect/FrameAnimation.h"
 #include "framework/effect/UVAnimation.h"
+#include "framework/pool/SceneObjectPool.h"
 
 namespace GameBase {
 
@@ -12,6 +13,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<Effect::FrameAnimation>();
     ComponentRegistry::Register<Effect::UVAnimation>();
     ComponentRegistry::Register<Effect::AnimationEventDispatcher>();
+    ComponentRegistry::Register<ObjectPool::SceneObjectPool>();
 }
 
 }  // namespace GameBase

@@ -2,9 +2,28 @@
 
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
+#include "engine/ui/UILayoutValue.h"
 #include "framework/effect/FixedStep.h"
 
 namespace GameBase::Effect {
+
+bool FrameAnimation::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key == "offsetX") {
+        if (auto f = value.Float())
+            return offsetX = *f, true;
+    } else if (key == "xNum" || key == "yNum" || key == "fps") {
+        if (auto i = value.Int()) {
+            (key == "xNum" ? xNum : key == "yNum" ? yNum : fps) = *i;
+            return true;
+        }
+    } else if (key == "ignoreTimeScale" || key == "reversePlay") {
+        if (auto b = value.Bool()) {
+            (key == "ignoreTimeScale" ? ignoreTimeScale : reversePlay) = *b;
+            return true;
+        }
+    }
+    return false;
+}
 
 void FrameAnimation::OnEnable() {
     if (auto* renderer = GetComponent<Engine::Renderer>())

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "engine/ui/UILayoutTarget.h"
 
 namespace Engine {
 class Material;
@@ -14,8 +15,8 @@ namespace GameBase::Effect {
 
 // Plays a sprite sheet of xNum by yNum cells by moving the main texture offset of the object's shared
 // material (so every object sharing the material shows the same cell), one cell per 1/fps seconds, on fixed
-// steps.
-class FrameAnimation final : public Engine::Component {
+// steps. A template sets its settings as attributes of its element.
+class FrameAnimation final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(FrameAnimation)
 
 public:
@@ -28,6 +29,8 @@ public:
 
     int32_t ImgIndex() const { return _imgIndex; }
     Engine::Vector2 TextureOffset() const { return _textureOffset; }
+
+    bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
+#include "engine/ui/UILayoutValue.h"
 
 namespace GameBase::Effect {
 
@@ -17,6 +18,19 @@ float Wrap(float value) {
 }
 
 }  // namespace
+
+bool UVAnimation::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key == "speedX" || key == "speedY") {
+        if (auto f = value.Float()) {
+            (key == "speedX" ? speedX : speedY) = *f;
+            return true;
+        }
+    } else if (key == "ignoreTimeScale") {
+        if (auto b = value.Bool())
+            return ignoreTimeScale = *b, true;
+    }
+    return false;
+}
 
 void UVAnimation::Start() {
     if (auto* renderer = GetComponent<Engine::Renderer>())

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "engine/ui/UILayoutTarget.h"
 
 namespace Engine {
 class Material;
@@ -12,7 +13,8 @@ class Material;
 namespace GameBase::Effect {
 
 // Scrolls the main texture offset of the object's shared material at a constant speed, kept within (-1, 1].
-class UVAnimation final : public Engine::Component {
+// A template sets its settings as attributes of its element.
+class UVAnimation final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(UVAnimation)
 
 public:
@@ -21,6 +23,8 @@ public:
     bool ignoreTimeScale = false;
 
     Engine::Vector2 TextureOffset() const { return _textureOffset; }
+
+    bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
 protected:
     void Start() override;

@@ -85,6 +85,42 @@ ELanguageType FromSystemLanguage(std::string_view name) {
     return ELanguageType::en_us;
 }
 
+// The replacement of one "$<digits>$" reference: the word of that id, itself VIP-filtered and expanded;
+// `evaluating` holds the words being expanded, outermost first.
+std::string NeedParseMatch(std::string_view number, uint32_t ownerId,
+                           const std::vector<uint32_t>& evaluating) {
+    uint64_t wide = 0;
+    std::from_chars(number.data(), number.data() + number.size(), wide);
+    if (wide > UINT32_MAX) {
+        MDebug::LogError("word " + std::to_string(ownerId) + " refers to the id " + std::string(number) +
+                         ", which is out of range");
+        return "";
+    }
+    uint32_t ref = static_cast<uint32_t>(wide);
+    if (std::find(evaluating.begin(), evaluating.end(), ref) != evaluating.end()) {
+        MDebug::LogError("word " + std::to_string(ownerId) + " refers back to word " + std::to_string(ref) +
+                         " through \"$$\"; the reference is left empty");
+        return "";
+    }
+    if (evaluating.size() >= MaxEmbedDepth) {
+        MDebug::LogError("word " + std::to_string(ownerId) + " nests \"$$\" references too deeply");
+        return "";
+    }
+    return Language::GetLanguageById(ref);
+}
+
+// Both word tables, each on its own: a malformed line refuses the rest of its table (logged) and the other
+// table still loads, so one bad file does not take every word away.
+void ParseWordTables(Language& language) {
+    for (const char* table : {Language::WordsPath, Language::UIWordsPath}) {
+        try {
+            language.ParseCSVString(table);
+        } catch (const std::exception& e) {
+            MDebug::LogError(std::string("word table refused: ") + e.what());
+        }
+    }
+}
+
 }  // namespace
 
 thread_local Language* Language::instance = nullptr;
@@ -173,14 +209,8 @@ bool Language::ParseCSVString(std::string_view csvPath) {
 }
 
 void Language::FillIfEmpty() {
-    if (!_languageDic.empty())
-        return;
-    try {
-        ParseCSVString(WordsPath);
-        ParseCSVString(UIWordsPath);
-    } catch (const std::exception& e) {
-        MDebug::LogError(std::string("word table refused: ") + e.what());
-    }
+    if (_languageDic.empty())
+        ParseWordTables(*this);
 }
 
 std::string Language::GetLanguageByIdArgs(uint32_t id, std::span<const Zel::FormatArg> values, bool format) {
@@ -239,24 +269,7 @@ std::string Language::ExpandEmbedded(std::string_view text, uint32_t ownerId) {
         }
         std::string_view number = text.substr(i + 1, digits);
         i = j + 1;
-        uint64_t wide = 0;
-        std::from_chars(number.data(), number.data() + number.size(), wide);
-        if (wide > UINT32_MAX) {
-            MDebug::LogError("word " + std::to_string(ownerId) + " refers to the id " + std::string(number) +
-                             ", which is out of range");
-            continue;
-        }
-        uint32_t ref = static_cast<uint32_t>(wide);
-        if (std::find(m_evaluating.begin(), m_evaluating.end(), ref) != m_evaluating.end()) {
-            MDebug::LogError("word " + std::to_string(ownerId) + " refers back to word " +
-                             std::to_string(ref) + " through \"$$\"; the reference is left empty");
-            continue;
-        }
-        if (m_evaluating.size() >= MaxEmbedDepth) {
-            MDebug::LogError("word " + std::to_string(ownerId) + " nests \"$$\" references too deeply");
-            continue;
-        }
-        out += GetLanguageById(ref);
+        out += NeedParseMatch(number, ownerId, m_evaluating);
     }
     return out;
 }
@@ -366,8 +379,7 @@ void Language::InitPreCompileLanguage(std::string_view value) {
         _preCompileLanguageTypeList.push_back(static_cast<ELanguageType>(numbers[i]));
     InitLanguage();
     Clear();
-    ParseCSVString(WordsPath);
-    ParseCSVString(UIWordsPath);
+    ParseWordTables(*this);
     if (!initPreCompileLanguageCompleteHandler.Empty())
         initPreCompileLanguageCompleteHandler.Invoke();
 }

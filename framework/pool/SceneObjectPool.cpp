@@ -2,6 +2,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
+#include "engine/ui/UILayoutValue.h"
 
 namespace GameBase::ObjectPool {
 
@@ -11,6 +12,24 @@ void SceneObjectPool::Awake() {
     if (!root)
         root = SceneObject::Create("inPools", gameObject());
     Init();
+}
+
+bool SceneObjectPool::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key == "countInit" || key == "countMax") {
+        auto n = value.Int();
+        if (!n || *n < 0)
+            return false;
+        (key == "countInit" ? countInit : countMax) = *n;
+        return true;
+    }
+    if (key == "targetRoot" || key == "root" || key == "template") {
+        SceneObject* o = value.Object();
+        if (!o)
+            return false;
+        (key == "targetRoot" ? targetRoot : key == "root" ? root : template_) = o;
+        return true;
+    }
+    return false;
 }
 
 void SceneObjectPool::OnDestroy() {

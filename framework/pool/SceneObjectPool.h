@@ -2,13 +2,16 @@
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UILayoutTarget.h"
 #include "framework/pool/ObjectPool.h"
 
 namespace GameBase::ObjectPool {
 
 // A pool of scene objects cloned from a template (a placeholder cube without one). Idle objects are parked,
-// inactive, under `root`; handed-out ones go under `targetRoot` when it is set.
-class SceneObjectPool final : public ObjectPool<Engine::Ref<Engine::SceneObject>> {
+// inactive, under `root`; handed-out ones go under `targetRoot` when it is set. A template sets the counts
+// and the three references (paths within it) as attributes of its element.
+class SceneObjectPool final : public ObjectPool<Engine::Ref<Engine::SceneObject>>,
+                              public Engine::UILayoutTarget {
     ZEL_COMPONENT(SceneObjectPool)
 
 public:
@@ -17,6 +20,8 @@ public:
     Handle targetRoot;
     Handle root;
     Handle template_;
+
+    bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
 protected:
     void Awake() override;

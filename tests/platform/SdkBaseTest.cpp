@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/device/BridgeHost.h"
+#include "engine/device/WebView.h"
+#include "framework/crypto/RSAUtil.h"
 #include "framework/hub/Facade.h"
 #include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
@@ -214,6 +218,82 @@ TEST_F(Sdk, RechargeStartsThePlatformPaymentOfAKnownGood) {
     EXPECT_EQ(pay["currency"], "CNY");
     EXPECT_EQ(pay["roleId"], "77");
     EXPECT_EQ(pay["serverId"], 5);
+}
+
+// A payment-page edition signs the query with its configured key; a key that does not read is refused
+// without opening the page and without writing the key anywhere.
+TEST_F(Sdk, RechargeThroughThePaymentPageSignsTheQueryWithTheEditionsKey) {
+    using GameBase::Core::Base64;
+    using GameBase::Core::Bytes;
+    using GameBase::Core::RSAUtil;
+    std::shared_ptr<EVP_PKEY> pkey(EVP_RSA_gen(1024), EVP_PKEY_free);
+    ASSERT_TRUE(pkey);
+    auto der = [](auto encode) {
+        unsigned char* bytes = nullptr;
+        int n = encode(&bytes);
+        Bytes out(bytes, bytes + std::max(n, 0));
+        OPENSSL_free(bytes);
+        return Base64::Encode(out);
+    };
+    PKCS8_PRIV_KEY_INFO* p8 = EVP_PKEY2PKCS8(pkey.get());
+    const std::string privateKey = der([&](unsigned char** b) { return i2d_PKCS8_PRIV_KEY_INFO(p8, b); });
+    PKCS8_PRIV_KEY_INFO_free(p8);
+    const std::string publicKey = der([&](unsigned char** b) { return i2d_PUBKEY(pkey.get(), b); });
+    const auto urlDecode = [](std::string_view text) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '%' && i + 2 < text.size()) {
+                out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+                i += 2;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    };
+    const auto channelWithKey = [&](const std::string& key) {
+        world.overrides->Put("config/sdk_channel",
+                             "SdkSign,PaySign,LoginHost,LoginPort,Logo,LoginBg,I18n,FanPageURL,ShareWordId,"
+                             "CoinIcon,PasswordWord,CommentURL,CommentMode,PayUrl,PayPrivateKey\n"
+                             "7,1,127.0.0.1,1,,texture/login/bg,0_1_3,,0,currency_rmb,0,,0,"
+                             "https://pay.example/zel," +
+                                 key + "\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    };
+    Player();
+    sdk.sdkSign = 7;
+    SdkBase::SetGoodsLookup([](uint32_t shopId) -> std::optional<Zel::Platform::RechargeGoods> {
+        return Zel::Platform::RechargeGoods{shopId, 600, 10040061, "zel gems/60", "CNY"};
+    });
+    Engine::WebView& page = Engine::WebView::Get();
+
+    channelWithKey(privateKey);
+    page.Close();
+    sdk.Recharge(3);
+    ASSERT_TRUE(page.IsOpen());
+    const std::string url = page.url();
+    const std::string prefix = "https://pay.example/zel?";
+    ASSERT_TRUE(url.starts_with(prefix)) << url;
+    const size_t signAt = url.find("&sign=");
+    ASSERT_NE(signAt, std::string::npos) << url;
+    const std::string query = url.substr(prefix.size(), signAt - prefix.size());
+    EXPECT_EQ(query, "shopId=3&price=600&currency=CNY&productId=zel%20gems%2F60&serverId=5&roleId=77");
+    const std::string signature = urlDecode(std::string_view(url).substr(signAt + 6));
+    EXPECT_TRUE(RSAUtil::verify(query, signature, publicKey));
+    EXPECT_FALSE(RSAUtil::verify(query + "&x=1", signature, publicKey));
+    EXPECT_TRUE(Calls().empty());
+
+    const std::string brokenKey = privateKey.substr(0, 120);
+    channelWithKey(brokenKey);
+    page.Close();
+    StartupTest::LogCapture log;
+    sdk.Recharge(3);
+    SdkBase::SetGoodsLookup(nullptr);
+    EXPECT_FALSE(page.IsOpen());
+    EXPECT_TRUE(log.Contains("the edition's payment key does not sign"));
+    EXPECT_FALSE(log.Contains(brokenKey.substr(0, 40)));
+    EXPECT_TRUE(Calls().empty());
+    sdk.sdkSign = 0;
 }
 
 TEST_F(Sdk, APauseLongerThanTheLogoutTimeRestartsTheGame) {

@@ -7,6 +7,8 @@
 #include "engine/Time.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
+#include "engine/ui/UILayout.h"
+#include "framework/RegisterFrameworkComponents.h"
 #include "framework/effect/AnimationEventDispatcher.h"
 #include "framework/effect/FrameAnimation.h"
 #include "framework/effect/UVAnimation.h"
@@ -122,6 +124,41 @@ TEST_F(TextureAnimationTest, UVAnimationOnGameTimeStopsWithTime) {
     runtime.Step(1.0, 5);
     EXPECT_NEAR(uv->TextureOffset().x, -0.3f, 1e-5f);
     EXPECT_NEAR(uv->TextureOffset().y, 0.1f, 1e-5f);
+}
+
+// A template names the components with their settings; what it leaves out keeps the default, and the sheet
+// starts from the settings it was given.
+TEST_F(TextureAnimationTest, TemplatesSetTheSettings) {
+    GameBase::RegisterFrameworkComponents();
+    ZelTest::LogCapture log;
+    SceneObject* effect = Engine::UILayout::Build(
+        R"(<layout><object name="eff">
+             <object name="sheet"><FrameAnimation offsetX="0" xNum="3" yNum="3" fps="5" reversePlay="true"/></object>
+             <object name="scroll"><UVAnimation speedY="-0.5" ignoreTimeScale="true"/></object>
+             <object name="odd"><FrameAnimation xNum="many" frames="2"/></object>
+           </object></layout>)",
+        nullptr, "effect/test");
+    ASSERT_NE(effect, nullptr);
+    auto* sheet = effect->Find("sheet")->GetComponent<FrameAnimation>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->offsetX, 0.0f);
+    EXPECT_EQ(sheet->xNum, 3);
+    EXPECT_EQ(sheet->yNum, 3);
+    EXPECT_EQ(sheet->fps, 5);
+    EXPECT_TRUE(sheet->reversePlay);
+    EXPECT_TRUE(sheet->ignoreTimeScale);
+    EXPECT_EQ(sheet->ImgIndex(), 9);
+    auto* scroll = effect->Find("scroll")->GetComponent<UVAnimation>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->speedX, 0.1f);
+    EXPECT_EQ(scroll->speedY, -0.5f);
+    EXPECT_TRUE(scroll->ignoreTimeScale);
+    auto* odd = effect->Find("odd")->GetComponent<FrameAnimation>();
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->xNum, 4);
+    EXPECT_TRUE(log.Contains("layout attribute not taken by FrameAnimation: effect/test:"));
+    EXPECT_TRUE(log.Contains("xNum=\"many\""));
+    EXPECT_TRUE(log.Contains("frames=\"2\""));
 }
 
 TEST(AnimationEventDispatcher, ClipEventsReachTheLogByName) {

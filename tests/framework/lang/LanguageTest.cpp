@@ -259,6 +259,20 @@ TEST_F(LanguageTest, EditionFlagAppliesListReloadsWordsAndNotifies) {
     EXPECT_EQ(raised, 1);
 }
 
+// The ja_jp folder's words table breaks at its second line; its uiwords table is sound.
+TEST_F(LanguageTest, AMalformedWordTableIsRefusedAndTheOtherTableStillLoadsAndNotifies) {
+    ZelTest::LogCapture log;
+    int raised = 0;
+    m_language->initPreCompileLanguageCompleteHandler.Add(&raised, [&raised] { ++raised; });
+    EXPECT_NO_THROW(m_language->InitPreCompileLanguage("6"));
+    EXPECT_EQ(m_language->CurrentLanguage(), ELanguageType::ja_jp);
+    EXPECT_EQ(Language::GetLanguageById(60), "rokujuu");
+    EXPECT_EQ(Language::GetLanguageById(62), "can not find id:62 from language dic");
+    EXPECT_EQ(Language::GetLanguageById(70), "nanajuu");
+    EXPECT_TRUE(log.Contains("word table refused: config/words line 3"));
+    EXPECT_EQ(raised, 1);
+}
+
 TEST_F(LanguageTest, EditionFlagWithoutNumberThrowsAfterEmptyingTheList) {
     m_language->InitPreCompileLanguage("0_1_3");
     EXPECT_THROW(m_language->InitPreCompileLanguage("__"), std::invalid_argument);

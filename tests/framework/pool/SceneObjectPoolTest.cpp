@@ -3,6 +3,8 @@
 #include "engine/Runtime.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
+#include "engine/ui/UILayout.h"
+#include "framework/RegisterFrameworkComponents.h"
 #include "framework/pool/RefObject.h"
 #include "framework/pool/SceneObjectPool.h"
 #include "tests/support/LogCapture.h"
@@ -161,6 +163,51 @@ public:
 protected:
     void Release() override { ++releases; }
 };
+
+// An effect template carries its pool: the counts and the references (paths within the template) are its
+// attributes, and the pool wakes with them once the template is built.
+TEST_F(SceneObjectPoolTest, ATemplateSetsTheCountsAndReferences) {
+    GameBase::RegisterFrameworkComponents();
+    ZelTest::LogCapture log;
+    SceneObject* effect = Engine::UILayout::Build(
+        R"(<layout><object name="hits">
+             <object name="spark" active="false"/>
+             <object name="shown"/>
+             <object name="parked"/>
+             <object name="pool">
+               <SceneObjectPool countInit="2" countMax="3" template="/spark" targetRoot="/shown" root="/parked"/>
+             </object>
+             <object name="odd"><SceneObjectPool countInit="-1" template="/nothing"/></object>
+           </object></layout>)",
+        nullptr, "effect/hits");
+    ASSERT_NE(effect, nullptr);
+    auto* pool = effect->Find("pool")->GetComponent<SceneObjectPool>();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->countMax, 3);
+    EXPECT_EQ(pool->template_.get(), effect->Find("spark"));
+    EXPECT_EQ(pool->root.get(), effect->Find("parked"));
+    EXPECT_EQ(effect->Find("pool/inPools"), nullptr);
+    ASSERT_EQ(pool->InPools().size(), 2u);
+    for (const Handle& idle : pool->InPools()) {
+        EXPECT_EQ(idle->parent(), effect->Find("parked"));
+        EXPECT_EQ(idle->name(), "spark(Clone)");
+    }
+    std::vector<Handle> out;
+    for (int i = 0; i < 3; ++i)
+        if (auto h = pool->ExitPool())
+            out.push_back(*h);
+    ASSERT_EQ(out.size(), 3u);
+    for (const Handle& h : out) EXPECT_EQ(h->parent(), effect->Find("shown"));
+    EXPECT_FALSE(pool->ExitPool().has_value());
+    EXPECT_TRUE(log.Contains("ObjectPool is arrived CountMax :3"));
+
+    auto* odd = effect->Find("odd")->GetComponent<SceneObjectPool>();
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->countInit, 0);
+    EXPECT_FALSE(odd->template_);
+    EXPECT_TRUE(log.Contains("countInit=\"-1\""));
+    EXPECT_TRUE(log.Contains("layout reference not found: \"/nothing\""));
+}
 
 TEST(RefObject, ReleasesWhenTheLastReferenceGoes) {
     Counted fresh;

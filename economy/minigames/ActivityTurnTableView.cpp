@@ -289,7 +289,7 @@ Engine::Task ActivityTurnTableView::TurnTableSwitch(uint32_t turnCount,
                              static_cast<int32_t>(ids.size()) - static_cast<int32_t>(perLap * lap), last);
                 slot->Play(static_cast<uint32_t>(pos), last);
                 if (last) {
-                    Finish(static_cast<int32_t>(pos));
+                    Finish(static_cast<int32_t>(pos), true);
                     co_return;
                 }
             }
@@ -300,12 +300,16 @@ Engine::Task ActivityTurnTableView::TurnTableSwitch(uint32_t turnCount,
     Finish(start);
 }
 
-void ActivityTurnTableView::Finish(int32_t stopSlot) {
+void ActivityTurnTableView::Finish(int32_t stopSlot, bool landed) {
     if (ActivityProxy* proxy = ActivityProxy::Instance())
         proxy->turnTablePlayIndex = stopSlot;
     if (m_spinning) {
         UI::Alert::HideMaskView();
-        UI::SoundMgr::StopEff(SoundOwner(), WheelSound());
+        // Landing quiets every effect the spin set off; a wheel that found no stop only ends its own loop.
+        if (landed)
+            UI::SoundMgr::ClearAllEff();
+        else
+            UI::SoundMgr::StopEff(SoundOwner(), WheelSound());
     }
     m_spinning = false;
 }

@@ -100,8 +100,9 @@ protected:
 private:
     void Confirm(uint32_t factor, uint32_t word, uint32_t value);
     void Spin(uint32_t value);
-    // The end of a spin: the stop slot is kept, the screen unlocked and the wheel's own sound stopped.
-    void Finish(int32_t stopSlot);
+    // The end of a spin: the stop slot is kept and the screen unlocked; a landing stops every playing effect,
+    // an end without a stop only the wheel's own loop.
+    void Finish(int32_t stopSlot, bool landed = false);
     void StopSpin();
     void Reposition();
 

@@ -152,6 +152,22 @@ TEST(ActivityTurnTableTest, ResultMatchingNoSlotStillEndsAndUnlocks) {
     EXPECT_FALSE(Engine::AudioSink::Get().IsPlaying(w.ui->gameObject(), "sound/ui/turntable"));
 }
 
+// Landing on the prize quiets every effect that is playing, the wheel's loop among them.
+TEST(ActivityTurnTableTest, LandingStopsEveryPlayingEffect) {
+    WheelWorld w;
+    ASSERT_NE(w.view, nullptr);
+    auto& sink = Engine::AudioSink::Get();
+    Engine::SceneObject* owner = w.ui->gameObject();
+    ASSERT_TRUE(Zel::UI::SoundMgr::PlayEff(owner, "/ui/other", 0, true));
+    w.view->TrunOneTime();
+    w.Result(1, {3});
+    EXPECT_TRUE(sink.IsPlaying(owner, "sound/ui/turntable"));
+    w.RunUntilUnmasked(10);
+    EXPECT_EQ(w.proxy->turnTablePlayIndex, 3);
+    EXPECT_FALSE(sink.IsPlaying(owner, "sound/ui/turntable"));
+    EXPECT_FALSE(sink.IsPlaying(owner, "sound/ui/other"));
+}
+
 TEST(ActivityTurnTableTest, ClosingMidSpinUnlocksAndStopsOnlyTheWheelSound) {
     WheelWorld w;
     ASSERT_NE(w.view, nullptr);

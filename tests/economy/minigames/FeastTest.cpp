@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "economy/minigames/ActivityEatView.h"
+#include "engine/Random.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "tests/economy/minigames/FestiveGamesWorld.h"
+#include "ui/alert/FlyWord.h"
+#include "ui/alert/FlyWordQueue.h"
 
 namespace FestiveGamesTest {
 namespace {
@@ -180,6 +186,61 @@ TEST(FeastGameTest, TheRecordAfterTheClaimShowsTheTableAsTheMealLeftIt) {
     EXPECT_TRUE(page->m_listSprite[2]->gameObject()->activeSelf());
     page->ClickStart();
     EXPECT_TRUE(w.Flew(ActivityEatView::WordWaitOrEaten));
+}
+
+// The clock shows the server hour in plain digits, minutes and seconds in two.
+TEST(FeastGameTest, TheClockShowsTheServerTimeOfDay) {
+    FestiveWorld w(At(9, 5, 7));
+    auto* page = w.Show<ActivityEatView>(Feast({{1130, 1330}, {1800, 2000}}));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->real_time->text(), "9:05:07");
+}
+
+// Up to 50 taps a cheer can only be the plain one; past 50 the stronger ones come too. Each flies in the
+// feast's own size and colours.
+TEST(FeastGameTest, CheersGrowAfterFiftyTapsAndFlyInTheirOwnLook) {
+    FestiveWorld w(At(12, 0));
+    Engine::Random::InitState(7);
+    auto* page = w.Show<ActivityEatView>(Feast({{1130, 1330}, {1800, 2000}}));
+    ASSERT_NE(page, nullptr);
+    page->ClickStart();
+    for (int s = 0; s < 4; ++s) w.Step(1.0, 1);
+    ASSERT_TRUE(page->Tapping());
+    std::set<const Zel::UI::FlyWord*> seen;
+    std::map<int, std::string> cheers;  // tap count -> cheer text
+    auto queue = [&] { return w.ui->gameObject()->GetComponent<Zel::UI::FlyWordQueue>(); };
+    for (int k = 1; k <= 80 && page->Tapping(); ++k) {
+        page->ClickPush();
+        if (!queue() || queue()->Pending() == 0)
+            continue;
+        if (k > 20 && k <= 50) {
+            queue()->Clear();  // the phase's ten seconds leave room to watch only some of them
+            continue;
+        }
+        w.Step(Zel::UI::FlyWordQueue::SPACING + 0.01, 1);
+        for (const auto& child : w.ui->Root()->children())
+            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && seen.insert(word).second) {
+                cheers[k] = word->text;
+                EXPECT_EQ(word->fontSize, 24);
+                EXPECT_EQ(word->color, Engine::Color(192 / 255.f, 237 / 255.f, 11 / 255.f, 1));
+                EXPECT_EQ(word->effectColor, Engine::Color(0, 0, 0, 1));
+            }
+    }
+    bool stronger = false;
+    size_t early = 0;
+    for (const auto& [taps, text] : cheers) {
+        if (taps <= 50) {
+            ++early;
+            EXPECT_EQ(text, FestiveWorld::Word(ActivityEatView::WordCheer)) << taps;
+        } else {
+            stronger = stronger || text == FestiveWorld::Word(ActivityEatView::WordCheerMore) ||
+                       text == FestiveWorld::Word(ActivityEatView::WordCheerMost);
+        }
+    }
+    EXPECT_GT(early, 5u);
+    std::string all;
+    for (const auto& [taps, text] : cheers) all += std::to_string(taps) + ":" + text + " ";
+    EXPECT_TRUE(stronger) << "past 50 taps a stronger cheer came: " << all;
 }
 
 }  // namespace

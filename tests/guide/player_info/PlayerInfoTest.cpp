@@ -11,6 +11,7 @@
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
 #include "protocol/proto/social.pb.h"
 #include "tests/guide/task/TaskWorld.h"
+#include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -165,6 +166,37 @@ TEST(PlayerInfoView, TheProfileFollowsARenameAndHidesTheNationalityWithoutItsRow
     ASSERT_TRUE(w.Tap(PlayerInfoView::PATH, "core/btnChangeName"));
     w.Step();
     EXPECT_TRUE(w.ui->IsOpening(ChangeNameView::PATH));
+}
+
+// Below its cap a timer row counts down to its end each second; an end already passed shows the zero time,
+// and a pool change is shown at once.
+TEST(PlayerInfoView, TimerRowsCountDownBelowTheCapAndStopAtZero) {
+    using GameBase::Language::Language;
+    using Zel::UI::TimeUtil;
+    TaskWorld w;
+    Zel::PlayerInfoMsg::RegisterPlayerInfoComponents();
+    const uint32_t now = w.game->ServerTimeTicksSEC();
+    w.game->SetBaseRes(EBaseResType::TiLiMax, 60);
+    w.game->SetBaseRes(EBaseResType::TiLi, 59, now + 125);
+    w.ui->Open(PlayerInfoView::PATH);
+    w.Step();
+    w.Step();
+    const std::string rows = "core/m_scrollView/m_grid/row";
+    auto row = [&](int i) {
+        return w.Text(PlayerInfoView::PATH, rows + std::to_string(i) + "/m_contentLabel");
+    };
+    EXPECT_EQ(row(0), Language::GetLanguageById(13390007, "59/60"));
+    EXPECT_EQ(row(1), Language::GetLanguageById(13390008, TimeUtil::FormatTimeToHMS(125)));
+    EXPECT_EQ(row(2), Language::GetLanguageById(13390009, TimeUtil::FormatTimeToHMS(0)))
+        << "a full-time end that is not set counts as passed";
+    w.Step(1.0);
+    w.Step(1.0);
+    const int64_t left = static_cast<int64_t>(now) + 125 - w.game->ServerTimeTicksSEC();
+    ASSERT_LT(left, 125) << "the clock moved";
+    EXPECT_EQ(row(1), Language::GetLanguageById(13390008, TimeUtil::FormatTimeToHMS(left))) << "the repeat";
+    w.game->SetBaseRes(EBaseResType::TiLi, 58, now - 10);
+    EXPECT_EQ(row(0), Language::GetLanguageById(13390007, "58/60")) << "a pool change refreshes at once";
+    EXPECT_EQ(row(1), Language::GetLanguageById(13390008, TimeUtil::FormatTimeToHMS(0)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/BridgeHost.h"
+#include "engine/device/PlayerPrefs.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskView.h"
 #include "items/tips/LevelUpAlertTipsView.h"
@@ -210,6 +211,8 @@ TEST(TaskController, ClaimOrGo) {
 TEST(TaskController, TheInstantFinishChecksTheCostAndAsksOncePerDay) {
     using Zel::Treasure::View::TreasureAlertResView;
     TaskWorld w;
+    // The device store outlives a world: no day's mark of an earlier run holds here.
+    Engine::PlayerPrefs::DeleteKey(std::to_string(w.game->playerInfo()->charId) + TaskTemplate::TodayKey);
     w.Login({{201, 1, false}});
     TaskTemplate row;
     row.taskId = 201;

@@ -10,6 +10,8 @@
 #include "guide/task/TaskView.h"
 #include "protocol/proto/guild.pb.h"
 #include "tests/guide/task/TaskWorld.h"
+#include "tests/support/LogCapture.h"
+#include "ui/component/GameResBigView.h"
 
 namespace {
 
@@ -138,6 +140,71 @@ TEST(TaskView, AChestAtItsThresholdIsLitAndClaimedByItsScore) {
     EXPECT_EQ(sent[1]->choose(), 2);
     EXPECT_GT(sent[1]->para(), 30u) << "chest 2's own score, above chest 1's";
     EXPECT_TRUE(w.ui->IsOpening("ui/map_new/chapter_chest_preview_view"));
+}
+
+// A row shows its figures or its target word, its instant-finish cost only when the task has one, and its
+// rewards 90 apart from 13 right of its mark; a count change turns a target word into the figures.
+TEST(TaskView, ARowShowsItsFiguresItsCostAndItsRewardsAndACountChangeShowsTheFigures) {
+    using Zel::Task::View::TaskTemplate;
+    TaskWorld w;
+    w.Login({{201, 1, false}, {202, 0, false}, {102, 3, true}});
+    ASSERT_NE(Open(w, Zel::Game::FunctionType::DailyTask), nullptr);
+    w.Step();
+    const std::string costly = "core/scrollView/grid1/201", worded = "core/scrollView/grid1/202";
+    ASSERT_NE(w.In(kView, costly), nullptr);
+    EXPECT_EQ(w.Text(kView, costly + "/count"), "1/3");
+    EXPECT_TRUE(w.In(kView, costly + "/count")->activeSelf());
+    EXPECT_EQ(w.Text(kView, costly + "/tipsLabel"), TaskWorld::Word(TaskTemplate::WordTips));
+    EXPECT_FALSE(w.In(kView, costly + "/finishTask")->activeSelf());
+    EXPECT_TRUE(w.In(kView, costly + "/finishObj")->activeSelf());
+    EXPECT_EQ(w.Text(kView, costly + "/finishObj/lbFinishCost"), "20");
+    EXPECT_EQ(w.Text(kView, costly + "/finishObj/lbFinish"), TaskWorld::Word(TaskTemplate::WordFinish));
+    std::vector<float> xs;
+    for (const auto& child : w.In(kView, costly + "/root")->children())
+        if (child->GetComponent<Zel::UI::GameResBigView>())
+            xs.push_back(child->localPosition().x);
+    const float mark = w.In(kView, costly + "/dummyPos")->localPosition().x;
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_FLOAT_EQ(xs[0], mark + 13);
+    EXPECT_FLOAT_EQ(xs[1], mark + 103);
+
+    ASSERT_NE(w.In(kView, worded), nullptr);
+    EXPECT_EQ(w.Text(kView, worded + "/count"), TaskWorld::Word(13951001));
+    EXPECT_FALSE(w.In(kView, worded + "/finishObj")->activeSelf()) << "no cost, no instant finish";
+    ASSERT_TRUE(w.tasks->SetCount(202, 1));
+    w.Step();
+    EXPECT_EQ(w.Text(kView, worded + "/count"), "1/1") << "after a count change the figures";
+}
+
+// A complete row hides its figures and its instant finish and shows the claim group with its words.
+TEST(TaskView, ACompleteRowShowsTheClaimGroupAndNoFiguresOrCost) {
+    using Zel::Task::View::TaskTemplate;
+    TaskWorld w;
+    w.Login({{201, 3, true}});
+    ASSERT_NE(Open(w, Zel::Game::FunctionType::DailyTask), nullptr);
+    w.Step();
+    const std::string row = "core/scrollView/grid1/201";
+    ASSERT_NE(w.In(kView, row), nullptr);
+    EXPECT_FALSE(w.In(kView, row + "/count")->activeSelf());
+    EXPECT_FALSE(w.In(kView, row + "/finishObj")->activeSelf()) << "a complete task is claimed, not bought";
+    EXPECT_FALSE(w.In(kView, row + "/tipsLabel")->activeSelf());
+    EXPECT_TRUE(w.In(kView, row + "/finishTask")->activeSelf());
+    EXPECT_EQ(w.Text(kView, row + "/comLabel"), TaskWorld::Word(TaskTemplate::WordComplete));
+}
+
+// A row filled for a task no longer held says which id and keeps its template look.
+TEST(TaskView, ARowOfATaskNoLongerHeldLogsItsIdAndStaysAsMade) {
+    TaskWorld w;
+    w.Login({{201, 1, false}});
+    ASSERT_NE(Open(w, Zel::Game::FunctionType::DailyTask), nullptr);
+    w.Step();
+    auto* row = w.In(kView, "core/scrollView/grid1/201")->GetComponent<Zel::Task::View::TaskTemplate>();
+    ASSERT_NE(row, nullptr);
+    const std::string before = w.Text(kView, "core/scrollView/grid1/201/count");
+    ZelTest::LogCapture log;
+    row->SetData(4242, nullptr);
+    EXPECT_TRUE(log.Contains("ErrorID TaskID :4242"));
+    EXPECT_EQ(w.Text(kView, "core/scrollView/grid1/201/count"), before);
 }
 
 }  // namespace

@@ -359,9 +359,10 @@ TEST(LastSteps, TheBattleThatEndsTheGuideIsHeardOnce) {
     ASSERT_TRUE(world.HasComponent("Step02000"));
     ASSERT_TRUE(game->enterBattleHandler.Contains<Steps::CampaignRouteStep>(
         last, &Steps::CampaignRouteStep::EnterBattleHandler));
+    // The step is gone after the first entry, so only the handler count can be asked.
+    const size_t hearing = game->enterBattleHandler.Count();
     game->enterBattleHandler.Invoke();
-    EXPECT_FALSE(game->enterBattleHandler.Contains<Steps::CampaignRouteStep>(
-        last, &Steps::CampaignRouteStep::EnterBattleHandler));
+    EXPECT_EQ(game->enterBattleHandler.Count(), hearing - 1);
     game->enterBattleHandler.Invoke();
     EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{81200103});
     EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{kDone});

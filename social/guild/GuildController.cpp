@@ -14,6 +14,7 @@
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRitual.h"
 #include "social/guild/GuildTech.h"
+#include "social/guild/GuildView.h"
 #include "social/guild/GuildWar.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -38,6 +39,19 @@ using Factories =
 Factories& InstalledFactories() {
     static thread_local Factories factories;
     return factories;
+}
+
+// The ritual and raid entries open the guild window, then act as the press of their button; without a
+// guild they open what the guild entry opens, the guild list.
+void OpenGuildWindowThen(void (View::GuildView::*press)()) {
+    Model::GuildProxy* proxy = Model::GuildProxy::Instance();
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!proxy || !proxy->MyGuildInfo() || !ui) {
+        UI::UIUtil::OpenGuildViewDirect();
+        return;
+    }
+    if (View::GuildView* view = ui->Open<View::GuildView>(View::GuildView::PATH))
+        (view->*press)();
 }
 
 const std::vector<P::ClientGuildInfo>& NoGuilds() {
@@ -93,9 +107,16 @@ void GuildController::Start() {
     for (auto& feature : _features)
         if (feature)
             feature->RegisterProtocol();
-    if (Game::GameProxy* proxy = Game::GameProxy::Instance())
+    if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
         proxy->RegisterFunctionWindow(Game::FunctionType::Guild,
                                       [](uint64_t) { UI::UIUtil::OpenGuildView(); });
+        proxy->RegisterFunctionWindow(Game::FunctionType::Guild_Ritual, [](uint64_t) {
+            OpenGuildWindowThen(&View::GuildView::ClickGuildRitual);
+        });
+        proxy->RegisterFunctionWindow(Game::FunctionType::Guild_Copy, [](uint64_t) {
+            OpenGuildWindowThen(&View::GuildView::OpenGuildStage);
+        });
+    }
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->guildPrizeRetHandler.Add(this, &GuildController::OnGuildPrize);
         game->newDayModelsHandler.Add(this, &GuildController::OnNewDay);
@@ -111,8 +132,11 @@ void GuildController::OnDestroy() {
     if (instance == this) {
         UI::UIUtil::guildEntryPath = nullptr;
         MapNew::MapNewUtil::splitExp = nullptr;
-        if (Game::GameProxy* proxy = Game::GameProxy::Instance())
+        if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
             proxy->RemoveFunctionWindow(Game::FunctionType::Guild);
+            proxy->RemoveFunctionWindow(Game::FunctionType::Guild_Ritual);
+            proxy->RemoveFunctionWindow(Game::FunctionType::Guild_Copy);
+        }
     }
     if (_hooked)
         if (Game::GameController* game = Game::GameController::Instance()) {

@@ -64,6 +64,31 @@ TEST(GuildWindow, TheGuildEntryOpensTheWindowWithItsSixButtons) {
     ASSERT_TRUE(w.Tap(kHub, "core/btnShop")) << "the shop press is only logged while there are no shops";
 }
 
+// The ritual and raid entries open the window and then act as their button's press; without a guild the
+// entry opens the guild list only.
+TEST(GuildWindow, TheRitualAndRaidEntriesOpenTheWindowAndPressTheirButton) {
+    struct Case {
+        Zel::Game::FunctionType function;
+        bool inGuild;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {Zel::Game::FunctionType::Guild_Ritual, true, Zel::Guild::View::GuildRitualView::PATH},
+        {Zel::Game::FunctionType::Guild_Copy, true, "ui/guild/guild_raid_main_view"},
+        {Zel::Game::FunctionType::Guild_Ritual, false, "ui/guild/guild_list_view"},
+    };
+    for (const Case& c : cases) {
+        GuildWindowWorld w;
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
+        if (c.inGuild)
+            w.JoinAs(4, 2);
+        w.game->OpenFunctionWindow(c.function);
+        w.Step();
+        EXPECT_EQ(w.ui->IsOpen(kHub), c.inGuild) << c.opened;
+        EXPECT_TRUE(w.ui->IsOpen(c.opened)) << c.opened;
+    }
+}
+
 TEST(GuildWindow, TechnologyAndWarButtonsFollowTheGuildLevelWhileOpen) {
     GuildWindowWorld w;
     // Technology opens at guild level 2, the war at 3.

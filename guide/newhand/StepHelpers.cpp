@@ -102,6 +102,14 @@ Engine::SceneObject* HighlightFirstHeroListRow() {
     return clone;
 }
 
+Engine::Task PointToFirstHeroListRow(const char* trace) {
+    MDebug::Log(trace);
+    if (NewHandController* guide = NewHandController::instance)
+        guide->OpenNewHandView();
+    co_await Engine::EndOfFrame();
+    HighlightFirstHeroListRow();
+}
+
 void OpenWithoutMask() {
     if (NewHandController* guide = NewHandController::instance) {
         guide->OpenNewHandView();

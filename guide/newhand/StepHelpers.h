@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Task.h"
 #include "guide/newhand/NewHandController.h"
 #include "ui/UIMgr.h"
 
@@ -43,6 +44,9 @@ void PointAtCloseButton() {
 // Opens the overlay over the open hero picker and highlights its first row; the copy shows the same hero. The
 // copy, or null when no picker with a row is open.
 Engine::SceneObject* HighlightFirstHeroListRow();
+// Writes the trace code and blocks the picker with the overlay at once, then highlights its first row at the
+// frame's end, when its rows exist.
+Engine::Task PointToFirstHeroListRow(const char* trace);
 // What the main-line steps share: the battle HUD and its items, the freeze, and reading view notes.
 Battle::View::BattleView* Hud();
 // Highlights the HUD item at a formation position; its copy acts for the same fighter. The copy or null.

@@ -71,15 +71,6 @@ Engine::Task Step00700::PointToSecondSeat() {
         guide->ExceptGameObject(formation->GetSpecificPosition(1));
 }
 
-// The overlay blocks the picker at once; its rows exist only at the frame's end.
-Engine::Task Step00700::PointToFirstRow() {
-    MDebug::Log("718");
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    co_await Engine::EndOfFrame();
-    HighlightFirstHeroListRow();
-}
-
 Engine::Task Step00700::FinishNextFrame() {
     co_await Engine::EndOfFrame();
     MDebug::Log("712");
@@ -96,7 +87,7 @@ bool Step00700::OpenedHeroListView(Observers::INotification* note) {
     if (IsOpen(note)) {
         MDebug::Log("714");
         OpenWithoutMask();
-        StartCoroutine(PointToFirstRow(), "PointToFirstRow");
+        StartCoroutine(PointToFirstHeroListRow("718"), "PointToFirstRow");
         guide->SyncLeavePoint(80200105);
     } else if (IsClose(note)) {
         MDebug::Log("715");

@@ -32,7 +32,6 @@ protected:
 
 private:
     Engine::Task PointToSecondSeat();
-    Engine::Task PointToFirstRow();
     Engine::Task FinishNextFrame();
     Engine::Task StoryAfterThePicker();
 };

@@ -215,22 +215,13 @@ bool Step01100::OpenedHeroListView(Observers::INotification* note) {
     if (IsOpen(note)) {
         MDebug::Log("1112");
         guide->SyncLeavePoint(80500102);
-        StartCoroutine(PointToFirstRow(), "PointToFirstRow");
+        StartCoroutine(PointToFirstHeroListRow("1115"), "PointToFirstRow");
     } else if (IsClose(note)) {
         MDebug::Log("1113");
         guide->SyncLeavePoint(80500103);
         StartCoroutine(StoryAfterThePicker(), "StoryAfterThePicker");
     }
     return true;
-}
-
-// The overlay blocks the picker at once; its rows exist only at the frame's end.
-Engine::Task Step01100::PointToFirstRow() {
-    MDebug::Log("1115");
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    co_await Engine::EndOfFrame();
-    HighlightFirstHeroListRow();
 }
 
 Engine::Task Step01100::StoryAfterThePicker() {

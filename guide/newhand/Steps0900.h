@@ -55,7 +55,6 @@ protected:
 
 private:
     Engine::Task PointToThirdSeat();
-    Engine::Task PointToFirstRow();
     Engine::Task StoryAfterThePicker();
 };
 

@@ -203,25 +203,29 @@ using Zel::Activity::View::ActivityCardTemplate;
 using Zel::Activity::View::ActivityMonthlyCardView;
 using Zel::Activity::View::ActivityView;
 
+// A recharge-shop good paid with money, on sale today.
+P::ClientChargeShopConf* AddMoneyGood(P::LOBBY2CLIENTGlobalNtf& msg, uint32_t id, uint32_t shopType,
+                                      uint32_t cents) {
+    P::ClientChargeShopConf* row = msg.add_shop();
+    row->set_goodsid(id);
+    row->set_shoptype(shopType);
+    row->mutable_cost()->set_sourcetype(1);
+    row->mutable_cost()->set_sourceid(121);
+    row->mutable_cost()->set_sourcenum(cents);
+    row->set_status(1);
+    row->set_platformtype(0);
+    row->set_limitnumber("0");
+    row->set_starttime(Noon - 100);
+    row->set_endtime(Noon + 86400);
+    row->set_strname("14700100");
+    return row;
+}
+
 // Month-card goods of the recharge shop, one per card slot given, paid with money.
 void CardGoods(ActivityWorld& w, const std::vector<uint32_t>& slots) {
     P::LOBBY2CLIENTGlobalNtf msg;
     msg.set_openservertime(0);
-    for (uint32_t slot : slots) {
-        P::ClientChargeShopConf* row = msg.add_shop();
-        row->set_goodsid(500 + slot);
-        row->set_shoptype(1);
-        row->set_monthcardtype(slot);
-        row->mutable_cost()->set_sourcetype(1);
-        row->mutable_cost()->set_sourceid(121);
-        row->mutable_cost()->set_sourcenum(3000);
-        row->set_status(1);
-        row->set_platformtype(0);
-        row->set_limitnumber("0");
-        row->set_starttime(Noon - 100);
-        row->set_endtime(Noon + 86400);
-        row->set_strname("14700100");
-    }
+    for (uint32_t slot : slots) AddMoneyGood(msg, 500 + slot, 1, 3000)->set_monthcardtype(slot);
     w.Deliver(P::LOBBY2CLIENT_GLOBAL_NTF, msg);
 }
 
@@ -348,20 +352,9 @@ TEST(ActivitySaleRowTest, ARechargeGiftRowPaysForItsShopGoodOnceASecondAndAMissi
     ActivityWorld w;
     P::LOBBY2CLIENTGlobalNtf msg;
     msg.set_openservertime(0);
-    for (uint32_t id : {9101u, 9102u}) {
-        P::ClientChargeShopConf* row = msg.add_shop();
-        row->set_goodsid(id);
-        row->set_shoptype(static_cast<uint32_t>(Zel::Recharge::Model::RechargeShopType::RechargeActivity));
-        row->mutable_cost()->set_sourcetype(1);
-        row->mutable_cost()->set_sourceid(121);
-        row->mutable_cost()->set_sourcenum(650);
-        row->set_status(1);
-        row->set_platformtype(0);
-        row->set_limitnumber("0");
-        row->set_starttime(Noon - 100);
-        row->set_endtime(Noon + 86400);
-        row->set_strname("14700100");
-    }
+    for (uint32_t id : {9101u, 9102u})
+        AddMoneyGood(msg, id, static_cast<uint32_t>(Zel::Recharge::Model::RechargeShopType::RechargeActivity),
+                     650);
     w.Deliver(P::LOBBY2CLIENT_GLOBAL_NTF, msg);
     P::ClientActivity sale = Act(61, 61);
     Rows(sale, {9101, 9102, 9201, 9202});

@@ -245,20 +245,23 @@ TEST(ThirdSeatStep, ProgressIsStoredOnlyAfterThePicker) {
     EXPECT_TRUE(world.HasComponent("Step01100"));  // it waits for the formation screen's closing
 }
 
+// The guide's copy of a hero picker row, or null while none is highlighted.
+Zel::Hero::View::HeroListTemplateView* PickerRowCopy(StepsWorld& world) {
+    if (!world.View())
+        return nullptr;
+    for (const auto& clone : world.View()->_exceptCloneGameObjectList)
+        if (auto* r = clone ? clone->GetComponent<Zel::Hero::View::HeroListTemplateView>() : nullptr)
+            return r;
+    return nullptr;
+}
+
 // The picker's opening points at its first row a frame later; the copy stands for the same hero.
 TEST(ThirdSeatStep, ThePickersFirstRowIsHighlightedWithItsHero) {
     StepsWorld world({6, 7}, {1});
     Zel::Hero::View::RegisterHeroViews();
     world.Begin<Steps::Step01100>(1100);
     world.Step();
-    auto rowCopy = [&]() -> Zel::Hero::View::HeroListTemplateView* {
-        if (!world.View())
-            return nullptr;
-        for (const auto& clone : world.View()->_exceptCloneGameObjectList)
-            if (auto* r = clone ? clone->GetComponent<Zel::Hero::View::HeroListTemplateView>() : nullptr)
-                return r;
-        return nullptr;
-    };
+    auto rowCopy = [&] { return PickerRowCopy(world); };
     world.newhand->CloseNewHandView();
     ASSERT_EQ(world.View(), nullptr);
     // Opening the picker tells the step through the hub.
@@ -538,14 +541,7 @@ TEST(SecondSeatStep, ThePickerIsBlockedAtOnceAndItsFirstRowHighlightedAFrameLate
     Zel::Hero::View::RegisterHeroViews();
     world.Begin<Steps::Step00700>(700);
     world.Step();
-    auto rowCopy = [&]() -> Zel::Hero::View::HeroListTemplateView* {
-        if (!world.View())
-            return nullptr;
-        for (const auto& clone : world.View()->_exceptCloneGameObjectList)
-            if (auto* r = clone ? clone->GetComponent<Zel::Hero::View::HeroListTemplateView>() : nullptr)
-                return r;
-        return nullptr;
-    };
+    auto rowCopy = [&] { return PickerRowCopy(world); };
     auto* list = Zel::Hero::View::HeroListView::Open();
     ASSERT_NE(list, nullptr);
     list->Init({world.heroes->GetHero(9), world.heroes->GetHero(7)},

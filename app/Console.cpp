@@ -106,6 +106,7 @@ constexpr const char* kConnectionLost =
 // --- fight STAGE
 
 constexpr double kFightBudgetSeconds = 120;  // real seconds a challenge may take, reply and battle included
+constexpr double kResultAnswerSeconds = 30;  // real seconds the server may take to answer after a battle
 constexpr float kFightSpeed = 8;             // the battle's time scale while the console fights
 constexpr double kLeaveResultSeconds = 10;   // real seconds the result may take before it lets itself be left
 constexpr double kSceneLoadSeconds = 10;     // real seconds the way back home may take
@@ -164,9 +165,38 @@ void Console::WaitForBattleEnd() {
         return;
     m_out << "quit: a battle runs; waiting for its end, so that its result is reported\n";
     m_out.flush();
+    // The battle's end sends the nearby-players request and then the result. The server answers a
+    // connection's requests in their order, so once a nearby-players request sent after the result is
+    // answered, the result has been handled: quitting sooner could close the connection before it is read.
+    Observers::IFacade* hub = Observers::Facade::Instance();
+    const std::string nearby = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET);
+    auto answers = std::make_shared<int>(0);
+    const void* key = answers.get();
+    if (hub)
+        hub->RegisterObserver(nearby, Observers::NotifyCallback(key, [answers](Observers::INotification*) {
+                                  ++*answers;
+                                  return true;
+                              }));
     for (const double start = m_now(); !ended() && m_now() - start < kFightBudgetSeconds;)
         m_runFrames(kUntilStepSeconds);
-    m_out << (ended() ? "quit: the battle ended\n" : "quit: the battle did not end; quitting anyway\n");
+    if (!ended()) {
+        m_out << "quit: the battle did not end; quitting anyway\n";
+    } else {
+        m_out << "quit: the battle ended\n";
+        auto* game = Zel::Game::GameController::Instance();
+        if (game && hub && !Zel::Net::ProtocolProxy::InstanceConnectionLost()) {
+            game->RequestPlayerList();
+            const double start = m_now();
+            while (*answers < 2 && m_now() - start < kResultAnswerSeconds &&
+                   !Zel::Net::ProtocolProxy::InstanceConnectionLost())
+                m_runFrames(kUntilStepSeconds);
+            m_out << (*answers >= 2 ? "quit: the server has the battle's result\n"
+                                    : "quit: the server did not answer after the battle; quitting anyway\n");
+        }
+    }
+    if (Observers::IFacade* h = Observers::Facade::Instance())
+        h->RemoveObserver(nearby,
+                          Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
 }
 
 bool Console::Fight(const std::string& argument) {

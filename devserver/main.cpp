@@ -101,5 +101,9 @@ int main(int argc, char** argv) {
                 std::cout << event << std::endl;
     }
     server.Stop();
+    // What was handled after the last turn of the loop is still told, however the server was stopped.
+    for (const auto& event : server.TakeEvents())
+        if (!quiet)
+            std::cout << event << std::endl;
     return 0;
 }

@@ -75,7 +75,7 @@ TEST(ConsoleLocalRun, QuitDuringABattleWaitsForItsEndAndItsResultIsReported) {
     TestSupport::ExpectInOrder(run.out,
                                {"shown \"ui/battle/battle_view\"", "> quit",
                                 "quit: a battle runs; waiting for its end, so that its result is reported",
-                                "quit: the battle ended"});
+                                "quit: the battle ended", "quit: the server has the battle's result"});
     TestSupport::ExpectInOrder(run.dev, {"arena: challenge of Kim (rank 38)", "arena: "});
     EXPECT_NE(run.dev.find(", rank "), std::string::npos) << run.dev;
 }

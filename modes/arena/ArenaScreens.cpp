@@ -20,6 +20,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/component/RewardCards.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Arena::View {
@@ -104,10 +105,26 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
     m_hasItem = item != nullptr;
     Show(o, "resRoot", m_hasItem);
     if (item) {
-        const auto cards = UI::FillRewardCards(o->Find("resRoot"), {Game::GameResData(*item)}, RewardSize);
-        m_gameRes = cards.empty() ? nullptr : cards.front();
+        // A fresh icon each time: the root is emptied first.
+        Engine::SceneObject* root = o->Find("resRoot");
+        m_gameRes = nullptr;
+        if (root) {
+            UI::TransformUtil::ClearChildren(root, true);
+            if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(root)) {
+                icon->isShowCount = true;
+                icon->isShowTip = true;
+                icon->isEnabledCollider = true;
+                icon->isShowName = true;
+                icon->GameResData(Game::GameResData(*item));
+                icon->Scale(RewardSize);
+                m_gameRes = icon;
+            }
+        }
     } else {
         Show(o, "grey", true);
+        if (Engine::SceneObject* g = o->Find("grey"))
+            if (auto* grey = g->GetComponent<Engine::UISprite>())
+                grey->color(UI::UIUtil::GrayColor);
     }
 }
 
@@ -276,6 +293,9 @@ void ArenaScoreView::Build() {
         }
     if (auto* g = grid->GetComponent<Engine::UIGrid>())
         g->Reposition();
+    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
+        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>())
+            sv->ResetPosition();
 }
 
 ArenaScoreTemplate* ArenaScoreView::Row(int32_t id) const {
@@ -337,13 +357,13 @@ void ArenaWinView::OnStartProc() {
         ui->AddEffect(gameObject()->Find("core/effect"), WinEffect, gameObject(), true);
 }
 
-void ArenaWinView::RealClose() {
+void ArenaWinView::ClickClose() {
     if (ArenaProxy* proxy = ArenaProxy::Instance()) {
         Model::ArenaReward r = proxy->ChallengeArenaReward();
         r.isShow = false;
         proxy->SetChallengeArenaReward(r);
     }
-    UI::BaseView::RealClose();
+    UI::BaseView::ClickClose();
 }
 
 std::string ArenaWinView::Text(const char* part) const {

@@ -144,7 +144,8 @@ public:
     static uint32_t PlacesRisen(uint32_t bestRank, uint32_t newRank, uint32_t maxRank);
     std::string Text(const char* part) const;
     bool Shown(const char* part) const;
-    void RealClose() override;
+    // The result is stored again as shown before the close animation plays.
+    void ClickClose() override;
 
 protected:
     void InitFixedObjects() override;

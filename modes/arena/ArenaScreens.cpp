@@ -210,9 +210,12 @@ void ArenaScoreTemplate::SetData(int32_t id, const Model::ArenaScoreInfo& info) 
     const uint32_t record = info.arenaRewardData ? info.arenaRewardData->record : 0;
     SetText(o, "threshold", std::to_string(record));
     UI::FillRewardCards(
-        o->Find("score/rewards"),
+        o->Find("score/scroll/rewards"),
         info.arenaRewardData ? info.arenaRewardData->RewardRes : std::vector<Game::GameResData>{},
         RewardSize);
+    if (Engine::SceneObject* scroll = o->Find("score/scroll"))
+        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>())
+            sv->ResetPosition();
     Show(o, "claimed", false);
     Show(o, "btnClaim", false);
     Show(o, "cannotClaim", false);

@@ -67,6 +67,7 @@ void GuildRaidStageTemplate::SetInfo(int32_t stageIndex, const std::shared_ptr<M
             boss->gameObject()->localScale({1, 1, 1});
         }
     }
+    U::Word(U::Get<Engine::UILabel>(self, "goFinished/lbFinished"), 14450028);
     U::Show(self->Find("goFinished"), stage->mPassed);
 }
 

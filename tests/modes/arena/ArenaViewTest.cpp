@@ -342,8 +342,10 @@ TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {
     ASSERT_TRUE(view);
     ASSERT_EQ(view->RowCount(), 3u);
     // Each chest's rewards are big icons: 100 gold for the first.
-    auto cards =
-        view->Row(1)->gameObject()->Find("score/rewards")->GetComponentsInChildren<Zel::UI::GameResBigView>();
+    auto cards = view->Row(1)
+                     ->gameObject()
+                     ->Find("score/scroll/rewards")
+                     ->GetComponentsInChildren<Zel::UI::GameResBigView>();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->GameResData().subId, 103u);
     EXPECT_EQ(cards[0]->GameResData().count, 100u);
@@ -357,8 +359,15 @@ TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {
     claimed.set_got(1);
     claimed.set_value(2);
     w.game->SetPrizeInfo(claimed);
+    // A row refilled puts its reward strip back at its start.
+    Engine::SceneObject* strip = view->Row(2)->gameObject()->Find("score/scroll");
+    ASSERT_TRUE(strip);
+    const float start = strip->GetComponent<Engine::UIPanel>()->clipOffset().x;
+    strip->GetComponent<Engine::UIScrollView>()->MoveRelative({-200, 0, 0});
+    ASSERT_NE(strip->GetComponent<Engine::UIPanel>()->clipOffset().x, start);
     w.proxy->SetArenaScoreInfo();
     EXPECT_EQ(view->Row(2)->CurrentState(), ArenaScoreTemplate::State::Claimed);
+    EXPECT_FLOAT_EQ(strip->GetComponent<Engine::UIPanel>()->clipOffset().x, start);
     // The list was dragged to its end; the rebuild brings it back to the top.
     Engine::SceneObject* scroll = view->gameObject()->Find("core/scroll");
     auto* panel = scroll->GetComponent<Engine::UIPanel>();

@@ -431,6 +431,10 @@ TEST(GuildRaidScreens, StagesWithoutAFinisherPulseAndFinishedOnesStandStill) {
                 Zel::UI::UIUtil::BTN_DISABLE_COLOR);
     EXPECT_TRUE(open->enabled()) << "the stage pulses";
     EXPECT_GT(stage(2)->localScale().x, 1.0f);
+    // The finished hint shows on the passed stage only.
+    EXPECT_TRUE(stage(1)->Find("goFinished")->activeSelf());
+    EXPECT_EQ(GuildRaidWorld::Text(stage(1)->Find("goFinished/lbFinished")), "Cleared");
+    EXPECT_FALSE(stage(2)->Find("goFinished")->activeSelf());
 }
 
 TEST(GuildRaidScreens, EveryStageOfTheChapterShowsItsBossesHalfBodyMaterial) {

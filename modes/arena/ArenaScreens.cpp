@@ -377,7 +377,14 @@ bool ArenaWinView::Shown(const char* part) const {
     return ShownAt(gameObject(), std::string("core/") + part);
 }
 
-// --- the rules
+}  // namespace Zel::Arena::View
+
+namespace Zel::ArenaRegulation::View {
+
+using namespace Zel::Arena::View;
+namespace Model = Arena::Model;
+using GameBase::Language::Language;
+using Model::ArenaProxy;
 
 void ArenaRegulationView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
@@ -435,4 +442,4 @@ std::string ArenaRegulationView::Text(const char* part) const {
     return TextAt(gameObject(), std::string("core/") + part);
 }
 
-}  // namespace Zel::Arena::View
+}  // namespace Zel::ArenaRegulation::View

@@ -152,6 +152,10 @@ protected:
     void OnStartProc() override;
 };
 
+}  // namespace Zel::Arena::View
+
+namespace Zel::ArenaRegulation::View {
+
 // The rules with the reward of my bracket and my best rank ("ui/arenaregulation/arenaregulation_view").
 class ArenaRegulationView final : public UI::BaseView {
     ZEL_COMPONENT(ArenaRegulationView)
@@ -174,4 +178,4 @@ private:
     size_t m_icons = 0;
 };
 
-}  // namespace Zel::Arena::View
+}  // namespace Zel::ArenaRegulation::View

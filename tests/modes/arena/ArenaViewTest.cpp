@@ -29,11 +29,11 @@ using namespace ArenaTest;
 using Zel::Arena::View::ArenaContinueFightTemplate;
 using Zel::Arena::View::ArenaContinueFightView;
 using Zel::Arena::View::ArenaHeroView;
-using Zel::Arena::View::ArenaRegulationView;
 using Zel::Arena::View::ArenaScoreTemplate;
 using Zel::Arena::View::ArenaScoreView;
 using Zel::Arena::View::ArenaView;
 using Zel::Arena::View::ArenaWinView;
+using Zel::ArenaRegulation::View::ArenaRegulationView;
 using Zel::Game::EBaseResType;
 using Zel::Game::ERefershType;
 

@@ -20,6 +20,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/component/RewardCards.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Arena::View {
@@ -104,10 +105,26 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
     m_hasItem = item != nullptr;
     Show(o, "resRoot", m_hasItem);
     if (item) {
-        const auto cards = UI::FillRewardCards(o->Find("resRoot"), {Game::GameResData(*item)}, RewardSize);
-        m_gameRes = cards.empty() ? nullptr : cards.front();
+        // A fresh icon each time: the root is emptied first.
+        Engine::SceneObject* root = o->Find("resRoot");
+        m_gameRes = nullptr;
+        if (root) {
+            UI::TransformUtil::ClearChildren(root, true);
+            if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(root)) {
+                icon->isShowCount = true;
+                icon->isShowTip = true;
+                icon->isEnabledCollider = true;
+                icon->isShowName = true;
+                icon->GameResData(Game::GameResData(*item));
+                icon->Scale(RewardSize);
+                m_gameRes = icon;
+            }
+        }
     } else {
         Show(o, "grey", true);
+        if (Engine::SceneObject* g = o->Find("grey"))
+            if (auto* grey = g->GetComponent<Engine::UISprite>())
+                grey->color(UI::UIUtil::GrayColor);
     }
 }
 
@@ -193,9 +210,12 @@ void ArenaScoreTemplate::SetData(int32_t id, const Model::ArenaScoreInfo& info) 
     const uint32_t record = info.arenaRewardData ? info.arenaRewardData->record : 0;
     SetText(o, "threshold", std::to_string(record));
     UI::FillRewardCards(
-        o->Find("score/rewards"),
+        o->Find("score/scroll/rewards"),
         info.arenaRewardData ? info.arenaRewardData->RewardRes : std::vector<Game::GameResData>{},
         RewardSize);
+    if (Engine::SceneObject* scroll = o->Find("score/scroll"))
+        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>())
+            sv->ResetPosition();
     Show(o, "claimed", false);
     Show(o, "btnClaim", false);
     Show(o, "cannotClaim", false);
@@ -276,6 +296,9 @@ void ArenaScoreView::Build() {
         }
     if (auto* g = grid->GetComponent<Engine::UIGrid>())
         g->Reposition();
+    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
+        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>())
+            sv->ResetPosition();
 }
 
 ArenaScoreTemplate* ArenaScoreView::Row(int32_t id) const {
@@ -337,13 +360,13 @@ void ArenaWinView::OnStartProc() {
         ui->AddEffect(gameObject()->Find("core/effect"), WinEffect, gameObject(), true);
 }
 
-void ArenaWinView::RealClose() {
+void ArenaWinView::ClickClose() {
     if (ArenaProxy* proxy = ArenaProxy::Instance()) {
         Model::ArenaReward r = proxy->ChallengeArenaReward();
         r.isShow = false;
         proxy->SetChallengeArenaReward(r);
     }
-    UI::BaseView::RealClose();
+    UI::BaseView::ClickClose();
 }
 
 std::string ArenaWinView::Text(const char* part) const {
@@ -354,7 +377,14 @@ bool ArenaWinView::Shown(const char* part) const {
     return ShownAt(gameObject(), std::string("core/") + part);
 }
 
-// --- the rules
+}  // namespace Zel::Arena::View
+
+namespace Zel::ArenaRegulation::View {
+
+using namespace Zel::Arena::View;
+namespace Model = Arena::Model;
+using GameBase::Language::Language;
+using Model::ArenaProxy;
 
 void ArenaRegulationView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
@@ -412,4 +442,4 @@ std::string ArenaRegulationView::Text(const char* part) const {
     return TextAt(gameObject(), std::string("core/") + part);
 }
 
-}  // namespace Zel::Arena::View
+}  // namespace Zel::ArenaRegulation::View

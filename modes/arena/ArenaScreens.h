@@ -144,12 +144,17 @@ public:
     static uint32_t PlacesRisen(uint32_t bestRank, uint32_t newRank, uint32_t maxRank);
     std::string Text(const char* part) const;
     bool Shown(const char* part) const;
-    void RealClose() override;
+    // The result is stored again as shown before the close animation plays.
+    void ClickClose() override;
 
 protected:
     void InitFixedObjects() override;
     void OnStartProc() override;
 };
+
+}  // namespace Zel::Arena::View
+
+namespace Zel::ArenaRegulation::View {
 
 // The rules with the reward of my bracket and my best rank ("ui/arenaregulation/arenaregulation_view").
 class ArenaRegulationView final : public UI::BaseView {
@@ -173,4 +178,4 @@ private:
     size_t m_icons = 0;
 };
 
-}  // namespace Zel::Arena::View
+}  // namespace Zel::ArenaRegulation::View

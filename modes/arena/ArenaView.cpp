@@ -10,6 +10,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/EChallengeType.h"
@@ -128,8 +129,8 @@ bool ArenaHeroView::FrameShown() const {
 void AreanEnemyView::Awake() {
     RegisterMessage("ClickChallenge", [this](const Engine::MessageArg&) { ClickChallenge(); });
     RegisterMessage("ClickFastFight", [this](const Engine::MessageArg&) { ClickFastFight(); });
-    SetText(gameObject(), "Btn_Challenge/label", Language::GetLanguageById(WordChallenge));
-    SetText(gameObject(), "btnFastFight/label", Language::GetLanguageById(WordFastFight));
+    SetText(gameObject(), "buttons/Btn_Challenge/label", Language::GetLanguageById(WordChallenge));
+    SetText(gameObject(), "buttons/btnFastFight/label", Language::GetLanguageById(WordFastFight));
 }
 
 void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int32_t index) {
@@ -158,7 +159,11 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
             flag->setInfo(p.nationalid(), false);
     const ArenaProxy* proxy = ArenaProxy::Instance();
     const uint32_t myRank = proxy ? proxy->GetArenaInfo().rank : 0;
-    Show(o, "btnFastFight", opponent.rank() == 0 || (myRank != 0 && myRank < opponent.rank()));
+    Show(o, "buttons/btnFastFight", opponent.rank() == 0 || (myRank != 0 && myRank < opponent.rank()));
+    // The challenge button takes the whole row when there is no fast fight.
+    if (Engine::SceneObject* buttons = o->Find("buttons"))
+        if (auto* table = buttons->GetComponent<Engine::UITable>())
+            table->Reposition();
 }
 
 std::string AreanEnemyView::ShownName() const {
@@ -166,7 +171,7 @@ std::string AreanEnemyView::ShownName() const {
 }
 
 bool AreanEnemyView::FastFightShown() const {
-    Engine::SceneObject* b = gameObject()->Find("btnFastFight");
+    Engine::SceneObject* b = gameObject()->Find("buttons/btnFastFight");
     return b && b->activeSelf();
 }
 

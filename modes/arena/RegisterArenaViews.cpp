@@ -25,7 +25,7 @@ void RegisterArenaViews() {
     ComponentRegistry::Register<View::ArenaScoreView>();
     ComponentRegistry::Register<View::ArenaScoreTemplate>();
     ComponentRegistry::Register<View::ArenaWinView>();
-    ComponentRegistry::Register<View::ArenaRegulationView>();
+    ComponentRegistry::Register<ArenaRegulation::View::ArenaRegulationView>();
     ComponentRegistry::Register<Crusade::View::CrusadeView>();
     ComponentRegistry::Register<Crusade::View::CrusadeLevelView>();
     ComponentRegistry::Register<Crusade::View::CrusadeDefenseView>();

@@ -124,6 +124,8 @@ public:
     // --- the raid's own state (the raid feature keeps it current)
     bool mNewRaidUnlock = false;
     int32_t mCurrentFightingRaidId = 0;
+    // The chapter of the stage last attacked: the battle set-up and the return from it read it.
+    int32_t CurrentFightingRaidId() const { return mCurrentFightingRaidId; }
     // A new chapter became the target during a raid battle: the raid list plays its unlock once.
     bool ShowNewRaidUnlockEffect() const { return mNewRaidUnlock; }
     void ShownNewRaidUnlockEffect() { mNewRaidUnlock = false; }

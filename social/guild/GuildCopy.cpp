@@ -296,7 +296,7 @@ std::shared_ptr<Battle::Model::BattleStartInfo> GuildCopy::StartBattle(
     GuildController* c = Ctl();
     GuildRaidProxy* raid = Raid();
     InfoPtr info =
-        raid && c ? raid->TryGetRaidInfo(static_cast<uint32_t>(c->mCurrentFightingRaidId)) : nullptr;
+        raid && c ? raid->TryGetRaidInfo(static_cast<uint32_t>(c->CurrentFightingRaidId())) : nullptr;
     if (info && info->Data()) {
         value = info->Data()->monsterBaseValue;
         percent = info->Data()->monsterBasePercent;
@@ -389,7 +389,7 @@ bool GuildCopy::OpenHomeUIViewsWhenLeavingBattle() {
         return false;
     GuildRaidProxy* raid = Raid();
     if (raid && raid->CurrentBattleInfo() &&
-        static_cast<uint32_t>(c->mCurrentFightingRaidId) < raid->CurrentTargetID())
+        static_cast<uint32_t>(c->CurrentFightingRaidId()) < raid->CurrentTargetID())
         c->mNewRaidUnlock = true;
     UI::UIMgr* ui = Ui();
     if (!ui)

@@ -3,10 +3,9 @@
 #include "battle/MapData.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
-#include "hero/model/HeroUtil.h"
-#include "hero/model/MonsterData.h"
 #include "social/guild/GuildRaidInfo.h"
 #include "social/guild/GuildRaidProxy.h"
+#include "social/guild/GuildRaidStageTemplate.h"
 #include "social/guild/GuildRaidViewUtil.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -43,11 +42,7 @@ void GuildRaidClearRewardStageTemplate::SetInfo(int32_t stageIndex,
     } else {
         if (boss) {
             boss->alpha(1);
-            auto monster = map ? Hero::Model::MonsterData::GetMonsterData(map->bossID) : nullptr;
-            // The boss's half-body material, for the player's language; none when the content lacks it.
-            boss->material(monster && Hero::Model::HeroUtil::LoadHeroBodyMat(monster.get())
-                               ? "texture_hero/" + monster->halfBody + "/b0_m"
-                               : std::string());
+            boss->material(GuildRaidStageTemplate::BossBodyMaterial(map.get()));
         }
         U::ClearChildren(anchor);
     }

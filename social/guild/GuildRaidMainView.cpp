@@ -36,11 +36,17 @@ void GuildRaidMainView::Awake() {
 void GuildRaidMainView::RegisterDelegates() {
     if (GuildController* c = GuildController::Instance())
         c->refreshMapInfoHandler.Add(this, &GuildRaidMainView::OnRefreshMapInfo);
+    // The cards are placed once the scroll panel has laid out its region.
+    m_panel = U::Get<Engine::UIPanel>(gameObject(), "core/sv");
+    if (Engine::UIPanel* panel = m_panel.get())
+        panel->onAnchorUpdate.Add(this, &GuildRaidMainView::DoneRefreshSize);
 }
 
 void GuildRaidMainView::UnregisterDelegates() {
     if (GuildController* c = GuildController::Instance())
         c->refreshMapInfoHandler.RemoveAll(this);
+    if (Engine::UIPanel* panel = m_panel.get())
+        panel->onAnchorUpdate.Remove(this, &GuildRaidMainView::DoneRefreshSize);
 }
 
 void GuildRaidMainView::InitFixedObjects() {
@@ -55,18 +61,22 @@ void GuildRaidMainView::InitFixedObjects() {
 }
 
 void GuildRaidMainView::OnStartProc() {
-    // The panel's anchors are laid out by the first frame; the cards are placed after it.
-    DoneRefreshSize();
+    // A layout without the scroll panel has no layout pass to wait for.
+    if (!m_panel)
+        DoneRefreshSize();
 }
 
 void GuildRaidMainView::DoneRefreshSize() {
     if (_hasUpdatedSize)
         return;
     _hasUpdatedSize = true;
-    if (auto* panel = U::Get<Engine::UIPanel>(gameObject(), "core/sv")) {
+    if (Engine::UIPanel* panel = m_panel.get()) {
+        panel->onAnchorUpdate.Remove(this, &GuildRaidMainView::DoneRefreshSize);
         UI::UIUtil::REAL_SCREEN_WIDTH = panel->width();
         UI::UIUtil::REAL_SCREEN_HEIGHT = panel->height();
     }
+    // A map notice may have placed the cards already.
+    U::ClearChildren(gameObject()->Find("core/sv/content"));
     RefreshRaidList();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "engine/ui/UICenterOnChild.h"
+#include "engine/ui/UIPanel.h"
 #include "ui/BaseView.h"
 
 namespace Zel::Guild::View {
@@ -39,6 +40,7 @@ private:
     void CenterChild();
     Engine::Task CentreOnTarget(Engine::Ref<Engine::SceneObject> card);
     Engine::Ref<Engine::UICenterOnChild> mChild;
+    Engine::Ref<Engine::UIPanel> m_panel;
 };
 
 }  // namespace Zel::Guild::View

@@ -4,6 +4,7 @@
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
 #include "social/guild/GuildRaidInfo.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -19,6 +20,13 @@ using U = GuildRaidViewUtil;
 using GameBase::Language::Language;
 }  // namespace
 
+std::string GuildRaidStageTemplate::BossBodyMaterial(const MapNew::Model::MapData* map) {
+    auto monster = map ? Hero::Model::MonsterData::GetMonsterData(map->bossID) : nullptr;
+    return monster && Hero::Model::HeroUtil::LoadHeroBodyMat(monster.get())
+               ? "texture_hero/" + monster->halfBody + "/b0_m"
+               : std::string();
+}
+
 void GuildRaidStageTemplate::SetInfo(int32_t stageIndex, const std::shared_ptr<Model::GuildRaidInfo>& info) {
     mIndex = stageIndex;
     const Model::GuildRaidStageInfo* stage =
@@ -33,9 +41,8 @@ void GuildRaidStageTemplate::SetInfo(int32_t stageIndex, const std::shared_ptr<M
     U::Text(U::Get<Engine::UILabel>(self, "lbName"),
             mData ? Language::GetLanguageById(mData->nameWordsID) : "");
     auto* boss = U::Get<Engine::UITexture>(self, "texBoss");
-    if (boss && mData)
-        if (auto monster = Hero::Model::MonsterData::GetMonsterData(mData->bossID))
-            boss->mainTexture("texture_hero/" + monster->halfBody + "/b1");
+    if (boss)
+        boss->material(BossBodyMaterial(mData.get()));
     if (auto* bar = U::Get<Engine::UIProgressBar>(self, "pbHp"))
         bar->value(stage->mEnemyMaxHp == 0 ? 0.0f
                                            : static_cast<float>(static_cast<double>(stage->mEnemyCurrentHp) /
@@ -60,6 +67,7 @@ void GuildRaidStageTemplate::SetInfo(int32_t stageIndex, const std::shared_ptr<M
             boss->gameObject()->localScale({1, 1, 1});
         }
     }
+    U::Word(U::Get<Engine::UILabel>(self, "goFinished/lbFinished"), 14450028);
     U::Show(self->Find("goFinished"), stage->mPassed);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/UITexture.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
+#include "social/guild/GuildRaidMainView.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/GuildRaidViewUtil.h"
 #include "ui/Alert.h"
@@ -37,8 +38,9 @@ void GuildRaidTemplate::SetInfo(int32_t index, bool showUnlock) {
         U::Text(U::Get<Engine::UILabel>(self, "lbRequire"), "");
         if (auto* picture = U::Get<Engine::UITexture>(self, "texPic"))
             picture->color(UI::UIUtil::BTN_DISABLE_COLOR);
+        // Sorted to the raid list's layer, so it draws above the card.
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->AddEffect(self, "ui_passmap", nullptr, false);
+            ui->AddEffect(self, "ui_passmap", ui->Get(GuildRaidMainView::PATH), false);
         UI::Alert::FlyWordsB(GameBase::Language::Language::GetLanguageById(14450055));
         Invoke("Unlocked", UNLOCK_SECONDS, [this] {
             Refresh();

@@ -41,7 +41,7 @@ TEST(ArenaLocalRun, TheHubsCardLeadsToAnOpponentChallengedInARealBattleThatClimb
         "enemies/enemy2\nviews\n"
         "press " +
         a +
-        "enemies/enemy2/Btn_Challenge\n"
+        "enemies/enemy2/buttons/Btn_Challenge\n"
         "until 60 ui/battle/battle_view\n"
         "until 240 /Main/ui/battle/battle_result_view\n"
         // The level bar is drawn once the arena's reply has filled the result in, and only then does a tap

@@ -67,7 +67,7 @@ TEST(ConsoleLocalRun, QuitDuringABattleWaitsForItsEndAndItsResultIsReported) {
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card1\n"
         "until 30 " +
         a + "enemies/enemy2\npress " + a +
-        "enemies/enemy2/Btn_Challenge\n"
+        "enemies/enemy2/buttons/Btn_Challenge\n"
         "until 60 ui/battle/battle_view\n"
         "quit\n";
     const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("console-quit", script, 300);

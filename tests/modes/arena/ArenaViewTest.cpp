@@ -5,6 +5,8 @@
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FormationViews.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "hero/model/HeroProxy.h"
 #include "items/rewards/RegisterItemViews.h"
@@ -27,11 +29,11 @@ using namespace ArenaTest;
 using Zel::Arena::View::ArenaContinueFightTemplate;
 using Zel::Arena::View::ArenaContinueFightView;
 using Zel::Arena::View::ArenaHeroView;
-using Zel::Arena::View::ArenaRegulationView;
 using Zel::Arena::View::ArenaScoreTemplate;
 using Zel::Arena::View::ArenaScoreView;
 using Zel::Arena::View::ArenaView;
 using Zel::Arena::View::ArenaWinView;
+using Zel::ArenaRegulation::View::ArenaRegulationView;
 using Zel::Game::EBaseResType;
 using Zel::Game::ERefershType;
 
@@ -207,6 +209,17 @@ TEST(ArenaView, FastFightIsOfferedOnOpponentsPlacedBelowMe) {
     EXPECT_FALSE(view->Card(0)->FastFightShown());
     EXPECT_FALSE(view->Card(1)->FastFightShown());
     EXPECT_TRUE(view->Card(2)->FastFightShown());
+    // The button row is laid out again: alone, the challenge takes the first cell; beside the fast fight,
+    // the fast fight follows it.
+    auto x = [&](size_t card, const char* button) {
+        return view->Card(card)->gameObject()->Find(std::string("buttons/") + button)->localPosition().x;
+    };
+    EXPECT_FLOAT_EQ(x(0, "Btn_Challenge"), x(2, "Btn_Challenge"));
+    EXPECT_GT(x(2, "btnFastFight"), x(2, "Btn_Challenge") + 100) << "the next cell, past the challenge";
+    const float fast = x(2, "btnFastFight");
+    view->Card(2)->gameObject()->Find("buttons/btnFastFight")->localPosition({0, 0, 0});
+    view->Card(2)->SetData(view->Card(2)->GetData(), 2);
+    EXPECT_FLOAT_EQ(x(2, "btnFastFight"), fast) << "filling a card lays its buttons out";
 }
 
 TEST(ArenaView, TwoQuickTapsSendOneChallenge) {
@@ -302,9 +315,15 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     ASSERT_TRUE(rows[0]->GameRes()) << "the item reward as a big icon";
     EXPECT_EQ(rows[0]->GameRes()->GameResData().subId, 5001u);
     EXPECT_EQ(rows[0]->GameRes()->Scale(), ArenaContinueFightTemplate::RewardSize);
-    EXPECT_TRUE(rows[0]->GameRes()->isShowTip);
+    EXPECT_TRUE(rows[0]->GameRes()->isShowTip && rows[0]->GameRes()->isEnabledCollider);
+    EXPECT_TRUE(rows[0]->GameRes()->isShowCount && rows[0]->GameRes()->isShowName);
+    EXPECT_FALSE(rows[0]->gameObject()->Find("grey")->activeSelf());
     EXPECT_FALSE(rows[1]->HasItem()) << "no item: the grey placeholder";
     EXPECT_FALSE(rows[1]->GameRes());
+    Engine::SceneObject* grey = rows[1]->gameObject()->Find("grey");
+    EXPECT_TRUE(grey->activeSelf());
+    EXPECT_TRUE(grey->GetComponent<Engine::UISprite>()->color() == Zel::UI::UIUtil::GrayColor);
+    EXPECT_FALSE(rows[1]->gameObject()->Find("resRoot")->activeSelf());
     EXPECT_EQ(rows[2]->ResultSprite(), "jjc_lose");
     auto title = [](ArenaContinueFightTemplate* row) {
         return row->gameObject()->Find("titleSprite")->GetComponent<Engine::UISprite>()->color();
@@ -323,8 +342,10 @@ TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {
     ASSERT_TRUE(view);
     ASSERT_EQ(view->RowCount(), 3u);
     // Each chest's rewards are big icons: 100 gold for the first.
-    auto cards =
-        view->Row(1)->gameObject()->Find("score/rewards")->GetComponentsInChildren<Zel::UI::GameResBigView>();
+    auto cards = view->Row(1)
+                     ->gameObject()
+                     ->Find("score/scroll/rewards")
+                     ->GetComponentsInChildren<Zel::UI::GameResBigView>();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->GameResData().subId, 103u);
     EXPECT_EQ(cards[0]->GameResData().count, 100u);
@@ -338,12 +359,26 @@ TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {
     claimed.set_got(1);
     claimed.set_value(2);
     w.game->SetPrizeInfo(claimed);
+    // A row refilled puts its reward strip back at its start.
+    Engine::SceneObject* strip = view->Row(2)->gameObject()->Find("score/scroll");
+    ASSERT_TRUE(strip);
+    const float start = strip->GetComponent<Engine::UIPanel>()->clipOffset().x;
+    strip->GetComponent<Engine::UIScrollView>()->MoveRelative({-200, 0, 0});
+    ASSERT_NE(strip->GetComponent<Engine::UIPanel>()->clipOffset().x, start);
     w.proxy->SetArenaScoreInfo();
     EXPECT_EQ(view->Row(2)->CurrentState(), ArenaScoreTemplate::State::Claimed);
+    EXPECT_FLOAT_EQ(strip->GetComponent<Engine::UIPanel>()->clipOffset().x, start);
+    // The list was dragged to its end; the rebuild brings it back to the top.
+    Engine::SceneObject* scroll = view->gameObject()->Find("core/scroll");
+    auto* panel = scroll->GetComponent<Engine::UIPanel>();
+    const Engine::Vector2 top = panel->clipOffset();
+    scroll->GetComponent<Engine::UIScrollView>()->SetDragAmount(0, 1, false);
+    ASSERT_NE(panel->clipOffset().y, top.y) << "the rows are taller than the list";
     w.game->SetBaseRes(EBaseResType::ArenaScore, 60);
     w.gc->newDayModelsHandler.Invoke(P::LOBBY2CLIENT_NewDayUpdate_Ntf());
     w.Step();
     EXPECT_EQ(view->Row(3)->CurrentState(), ArenaScoreTemplate::State::Claimable) << "rebuilt";
+    EXPECT_FLOAT_EQ(panel->clipOffset().y, top.y) << "the rebuilt list starts at its top";
     view->Row(3)->ClickClaim();
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBYGetPrizeReq>().size(), 1u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBYGetPrizeReq>()[0]->para(), 3u);
@@ -375,6 +410,15 @@ TEST(ArenaScreens, PlacesRisenAreClampedAndAFirstRecordCountsFromTheLaddersEnd) 
     ASSERT_TRUE(effect);
     EXPECT_TRUE(effect->activeSelf());
     EXPECT_TRUE(effect->Find(ArenaWinView::WinEffect));
+    // Closing marks the result as shown at once, before the close animation has run.
+    Zel::Arena::Model::ArenaReward owed = w.proxy->ChallengeArenaReward();
+    owed.isShow = true;
+    w.proxy->SetChallengeArenaReward(owed);
+    view->ClickClose();
+    EXPECT_FALSE(w.proxy->ChallengeArenaReward().isShow);
+    EXPECT_EQ(w.proxy->ChallengeArenaReward().newRank, 8u) << "the same result, stored again";
+    w.Step(0.1, 20);
+    EXPECT_FALSE(w.ui->IsOpen(ArenaWinView::PrefabPath));
 }
 
 TEST(ArenaScreens, TheRulesNameTheBracketOrNone) {

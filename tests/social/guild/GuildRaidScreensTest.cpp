@@ -2,6 +2,7 @@
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICenterOnChild.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/ConfigCacheRegistry.h"
@@ -76,6 +77,70 @@ TEST(GuildRaidScreens, TheListPlacesTheCardsOnTheZigZagAndMarksTheTarget) {
     EXPECT_EQ(content->childCount(), 3) << "rebuilt, not added to";
 }
 
+// The cards are placed on the scroll panel's first layout pass, which also gives the screen's real size;
+// later passes neither read the size again nor place the cards twice.
+TEST(GuildRaidScreens, TheListIsBuiltOnTheScrollPanelsFirstLayoutPassOnly) {
+    GuildRaidWorld world;
+    world.JoinGuild(3, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(0, false, 1, {{1, {{false, {935}}}}}));
+    Zel::UI::UIUtil::REAL_SCREEN_WIDTH = 0;
+    Zel::UI::UIUtil::REAL_SCREEN_HEIGHT = 0;
+    world.Copy()->OpenGuildStage();
+    world.Step(2);
+    Engine::SceneObject* view = world.ui->Get(GuildRaidMainView::PATH);
+    ASSERT_NE(view, nullptr);
+    auto* panel = view->Find("core/sv")->GetComponent<Engine::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(Zel::UI::UIUtil::REAL_SCREEN_WIDTH, 1240);
+    EXPECT_FLOAT_EQ(Zel::UI::UIUtil::REAL_SCREEN_HEIGHT, 480);
+    Engine::SceneObject* content = view->Find("core/sv/content");
+    ASSERT_EQ(content->childCount(), 3);
+    panel->baseClipRegion({0, 0, 900, 300});
+    world.Step(2);
+    EXPECT_FLOAT_EQ(Zel::UI::UIUtil::REAL_SCREEN_WIDTH, 1240) << "only the first pass is followed";
+    EXPECT_EQ(content->childCount(), 3);
+}
+
+// Back from a battle that moved the target on, the new target's card plays its unlock (sorted to the raid
+// list's layer) under the seal, and 0.6 s later shows itself as the target and clears the mark.
+TEST(GuildRaidScreens, ACardUnlockedDuringABattlePlaysItsEffectThenShowsTheTarget) {
+    GuildRaidWorld world;
+    Engine::Resources::Get().RegisterTemplate("effuinew/ui_passmap", [](Engine::SceneObject* parent) {
+        Engine::SceneObject* effect = Engine::SceneObject::Create("passmap", parent);
+        effect->AddComponent<Engine::UIPanel>();
+        return effect;
+    });
+    world.JoinGuild(3, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(0, false, 1, {{1, {}}}));
+    world.Copy()->SendStartBattleRequest(1, 804);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(1, false, 2, {{1, {{true}, {true}, {true}, {true}}}, {2, {}}}));
+    ASSERT_TRUE(world.Copy()->OpenHomeUIViewsWhenLeavingBattle());
+    world.Step(2);
+    Engine::SceneObject* view = world.ui->Get(GuildRaidMainView::PATH);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* card = view->Find("core/sv/content/raid_2");
+    ASSERT_NE(card, nullptr);
+    Engine::SceneObject* effect = card->Find("ui_passmap");
+    ASSERT_NE(effect, nullptr);
+    const int layer = static_cast<int>(world.ui->LayerOf(GuildRaidMainView::PATH));
+    ASSERT_NE(layer, 0);
+    EXPECT_EQ(effect->GetComponent<Engine::UIPanel>()->sortingOrder(), layer);
+    EXPECT_TRUE(card->Find("goSeal")->activeSelf());
+    EXPECT_FALSE(card->Find("goFighting")->activeSelf());
+    EXPECT_TRUE(card->Find("texPic")->GetComponent<Engine::UITexture>()->color() ==
+                Zel::UI::UIUtil::BTN_DISABLE_COLOR);
+    EXPECT_EQ(world.FlyTexts().back(), GuildRaidWorld::Word(14450055));
+    EXPECT_TRUE(world.controller->mNewRaidUnlock);
+    world.Step(20);
+    EXPECT_FALSE(card->Find("goSeal")->activeSelf());
+    EXPECT_TRUE(card->Find("goFighting")->activeSelf());
+    EXPECT_TRUE(card->Find("texPic")->GetComponent<Engine::UITexture>()->color() ==
+                Zel::UI::UIUtil::BTN_ENABLE_COLOR);
+    EXPECT_FALSE(world.controller->mNewRaidUnlock) << "the unlock plays once";
+}
+
 // From the sixth chapter on the target's card lies off screen: the list centres on it and stops centring
 // once it has arrived.
 TEST(GuildRaidScreens, TheListCentresOnATargetFromTheSixthChapterOnAndThenStops) {
@@ -140,8 +205,8 @@ TEST(GuildRaidScreens, AnOpenedChestRefusesAndAClosedOneIsClaimed) {
     EXPECT_FALSE(world.ui->IsOpening(GuildRaidClearRewardView::PATH));
 }
 
-TEST(GuildRaidScreens, AStageTabWithoutTheOwnRewardShowsItsBossesHalfBodyMaterial) {
-    GuildRaidWorld world;
+// The raid maps' boss 7101 gets the half body "raid_boss", whose material the content holds.
+void GiveTheBossAHalfBody() {
     auto assets = std::make_shared<ZelTest::MemoryProvider>();
     assets->Put(
         "config/monster",
@@ -152,6 +217,11 @@ TEST(GuildRaidScreens, AStageTabWithoutTheOwnRewardShowsItsBossesHalfBodyMateria
     assets->Put("texture_hero/raid_boss/b0_m", "mat", ".mat");
     Engine::Resources::Get().AddProvider(assets);
     Zel::Game::ConfigCacheRegistry::ClearAll();
+}
+
+TEST(GuildRaidScreens, AStageTabWithoutTheOwnRewardShowsItsBossesHalfBodyMaterial) {
+    GuildRaidWorld world;
+    GiveTheBossAHalfBody();
     world.JoinGuild(3, 4);
     world.Copy()->TryOpenRaidStageClearView(world.raid->TryGetRaidInfo(1));
     auto* view = world.ui->Get<GuildRaidClearRewardView>(GuildRaidClearRewardView::PATH);
@@ -361,6 +431,30 @@ TEST(GuildRaidScreens, StagesWithoutAFinisherPulseAndFinishedOnesStandStill) {
                 Zel::UI::UIUtil::BTN_DISABLE_COLOR);
     EXPECT_TRUE(open->enabled()) << "the stage pulses";
     EXPECT_GT(stage(2)->localScale().x, 1.0f);
+    // The finished hint shows on the passed stage only.
+    EXPECT_TRUE(stage(1)->Find("goFinished")->activeSelf());
+    EXPECT_EQ(GuildRaidWorld::Text(stage(1)->Find("goFinished/lbFinished")), "Cleared");
+    EXPECT_FALSE(stage(2)->Find("goFinished")->activeSelf());
+}
+
+TEST(GuildRaidScreens, EveryStageOfTheChapterShowsItsBossesHalfBodyMaterial) {
+    GuildRaidWorld world;
+    GiveTheBossAHalfBody();
+    world.JoinGuild(1, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(1, false, 1, {{1, {{false, {10}}, {false, {10}}, {}, {}}}}));
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(1));
+    world.Step(18);
+    Engine::SceneObject* view = world.ui->Get(GuildCopy::RAID_DETAIL_VIEW);
+    ASSERT_NE(view, nullptr);
+    for (int i : {1, 2}) {
+        Engine::SceneObject* boss = view->Find("core/stage" + std::to_string(i) + "/stage/texBoss");
+        ASSERT_NE(boss, nullptr) << "stage " << i;
+        auto* picture = boss->GetComponent<Engine::UITexture>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->material(), "texture_hero/raid_boss/b0_m") << "stage " << i;
+        EXPECT_TRUE(picture->mainTexture().empty()) << "stage " << i;
+    }
 }
 
 }  // namespace

@@ -310,6 +310,8 @@ bool ArenaFeature::BuyTimes(DevAccount& account, const FrameServer::Frame& frame
 
 bool ArenaFeature::CrusadeRobots(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
     const Crusade& c = CrusadeOf(account);
+    // The sweep is offered while levels cleared before lie ahead of the current one.
+    reply(RefreshTimesNotice(kSweepCounter, c.max > c.cleared ? 1 : 0));
     P::LOBBY2CLIENT_GetExpeditionRobot_Ret ret;
     const uint32_t current = std::min(c.cleared + 1, m_levels);
     const uint32_t first = 3 * ((current - 1) / 3) + 1;
@@ -394,7 +396,13 @@ bool ArenaFeature::SweepCrusade(DevAccount& account, const FrameServer::Frame&, 
         e->set_chapterid(c.cleared);
         e->set_win(true);
         AddItemSources(e->mutable_sources(), m_crusadeRewards);
+        if (!m_crusadeRewards.empty())
+            reply(ItemsFeature::Grant(account, m_crusadeRewards));
     }
+    if (event)
+        event("crusade: swept to level " + std::to_string(c.cleared) + " (" +
+              std::to_string(ret.info_size()) + " levels)");
+    reply(RefreshTimesNotice(kSweepCounter, 0));
     reply(GameFrame(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET, ret));
     return true;
 }

@@ -28,6 +28,8 @@ public:
     static constexpr uint32_t kNoOpponent = 13360013;
     static constexpr uint32_t kNoResets = 10510014;
     static constexpr uint32_t kNotInBattle = 10510015;
+    // The counter whose non-zero value offers the crusade's sweep (eRefershType 28).
+    static constexpr uint32_t kSweepCounter = 28;
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;

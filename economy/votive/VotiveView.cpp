@@ -213,6 +213,7 @@ void VotiveView::Awake() {
 }
 
 void VotiveView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
     Engine::UIBinder b(gameObject());
     Text(b.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
     Text(b.TryGet<Engine::UILabel>("core/cards/title"), Language::GetLanguageById(WordCardsTitle));

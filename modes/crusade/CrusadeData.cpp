@@ -20,12 +20,18 @@ const Game::CSVBindings<CrusadeData>& CrusadeData::Bindings() {
     return bindings;
 }
 
+const CrusadeData::Dic& CrusadeData::GetCrusadeDataDic() {
+    return Rows().All();
+}
+
 std::shared_ptr<const CrusadeData> CrusadeData::GetCrusadeData(uint32_t crusadeID) {
-    return Rows().Get(crusadeID);
+    const Dic& rows = GetCrusadeDataDic();
+    auto it = rows.find(crusadeID);
+    return it == rows.end() ? nullptr : it->second;
 }
 
 uint32_t CrusadeData::GetTotalCount() {
-    return static_cast<uint32_t>(Rows().All().size());
+    return static_cast<uint32_t>(GetCrusadeDataDic().size());
 }
 
 void CrusadeData::Clear() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/CSVElementAttribute.h"
+#include "game/ConfigTable.h"
 
 namespace Zel::Crusade::Model {
 
@@ -14,6 +15,10 @@ public:
     static constexpr const char* PATH = "config/crusade";
     static constexpr const char* KEY = "CrusadeID";
 
+    using Dic = Game::ConfigTable<CrusadeData, uint32_t>::Map;
+
+    // Every level by its number, read once.
+    static const Dic& GetCrusadeDataDic();
     static std::shared_ptr<const CrusadeData> GetCrusadeData(uint32_t crusadeID);
     static uint32_t GetTotalCount();
     static void Clear();

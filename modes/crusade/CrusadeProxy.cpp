@@ -7,6 +7,8 @@
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/VipData.h"
+#include "modes/crusade/CrusadeViews.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::Crusade::Model {
 
@@ -106,10 +108,15 @@ void CrusadeProxy::FightResult(bool isSweep,
         if (isWin)
             ++currLevelIndex;
         if (OpenClear && isWin) {
+            // The result screen opens with the first level swept, so a sweep that clears nothing shows none.
+            if (!obj)
+                if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                    obj = ui->Open<View::CrusadeClearMapView>(View::CrusadeClearMapView::PrefabPath);
             if (obj)
                 obj->SetCrusadeClear(StartClearLevel, currLevelIndex - 1, WinAwards);
             else
-                MDebug::Log("crusade: a swept level without its result screen");
+                MDebug::LogWarning("crusade: level " + std::to_string(currLevelIndex - 1) +
+                                   " swept; its result screen did not open");
         } else if (OpenClear) {
             if (obj)
                 obj->StopClear();

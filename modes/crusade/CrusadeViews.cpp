@@ -378,6 +378,7 @@ void CrusadeView::Bind() {
     clearBtn = o->Find("core/btnSweep");
     shopReminder = o->Find("core/Btn_Shop/red");
     goLevelsNode = o->Find("core/levels");
+    masking = o->Find("core/masking");
 }
 
 void CrusadeView::InitFixedObjects() {
@@ -544,10 +545,7 @@ void CrusadeView::ClickSweep() {
         UI::Alert::FlyWordErr(W(WordNothingSwept));
         return;
     }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* screen = ui->Open<CrusadeClearMapView>(CrusadeClearMapView::PrefabPath))
-            if (CrusadeProxy* p = CrusadeProxy::Instance())
-                p->SetSweepScreen(screen);
+    // The result screen opens with the first level swept (the ladder opens it).
     if (CrusadeController* c = CrusadeController::Instance())
         c->DoCrusadeAllResult();
 }
@@ -582,9 +580,23 @@ void CrusadeView::ResetCrusadeHandler(bool playEffect) {
 void CrusadeView::AutoStartCrusade() {
     if (!CrusadeController::AutoCrusadeFight())
         return;
-    m_mask = true;
-    if (CrusadeController* c = CrusadeController::Instance())
-        c->StartCrusadeBattle(true);
+    Bind();
+    // Only a battle asked for holds the screen; a refusal or a question leaves it to the player.
+    CrusadeController* c = CrusadeController::Instance();
+    if (c && c->StartCrusadeBattle(true))
+        if (Engine::SceneObject* mask = masking.get())
+            mask->SetActive(true);
+}
+
+void CrusadeView::HideMask() {
+    Bind();
+    if (Engine::SceneObject* mask = masking.get())
+        mask->SetActive(false);
+}
+
+bool CrusadeView::MaskShown() const {
+    const Engine::SceneObject* mask = masking.get();
+    return mask && mask->activeSelf();
 }
 
 CrusadeLevelView* CrusadeView::Card(size_t i) const {
@@ -668,6 +680,7 @@ void CrusadeDefenseView::UnregisterDelegates() {
 }
 
 void CrusadeDefenseView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
     SetText(gameObject(), "core/btnMakeWar/label", W(WordFight));
     SetText(gameObject(), "core/btnEmbattle/label", W(WordFormation));
     for (const char* side : {"defender", "attacker"}) {

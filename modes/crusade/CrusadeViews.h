@@ -113,7 +113,8 @@ public:
     std::string Text(const char* part) const;
     bool Shown(const char* part) const;
     bool ConfirmToRestart() const { return mConfirmToRestart; }
-    bool MaskShown() const { return m_mask; }
+    // The screen's input mask, up while the automatic fight asks for its next battle.
+    bool MaskShown() const;
 
 protected:
     void RegisterDelegates() override;
@@ -126,17 +127,16 @@ private:
     void SetResetCountHandler();
     void UpdateResetTimes();
     void OnFeedChanged(const std::string& name);
-    void HideMask() { m_mask = false; }
+    void HideMask();
     void Bind();
     bool mConfirmToRestart = false;
     uint32_t needCount = 0;
     bool m_hooked = false;
-    bool m_mask = false;
     bool m_bound = false;
     Engine::Ref<Engine::UILabel> title, shopBtn, resetBtn, clearLabel, rankBtn, autoFightLabel, currProgress,
         todayCount;
     Engine::Ref<Engine::UITexture> mainBg;
-    Engine::Ref<Engine::SceneObject> clearBtn, shopReminder, goLevelsNode;
+    Engine::Ref<Engine::SceneObject> clearBtn, shopReminder, goLevelsNode, masking;
 };
 
 // One hero seat of the defence screen: the common hero card under "heroIcon", named in its star colour.

@@ -296,7 +296,6 @@ void OfficialRankView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     if (texture_character && Language::Load(std::string("texture/") + TEXTURE_BG))
         texture_character->mainTexture(std::string("texture/") + TEXTURE_BG);
-    const OfficialRankProxy* proxy = Proxy();
     // Degree buttons, once.
     if (templateDegree && gdDegrees) {
         for (uint8_t d = 1; d <= OfficialRankData::GetTotalDegreeNum(); ++d) {
@@ -313,10 +312,7 @@ void OfficialRankView::OnStartProc() {
         if (svDegrees)
             svDegrees->ResetPosition();
     }
-    ShowDegree(proxy ? proxy->GetCurrentDegreeIndex() : 1, proxy ? proxy->GetCurrentRankDataList() : nullptr);
-    const uint8_t degree = m_shownDegree;
-    if (degree >= CentreFromDegree && degree <= _degreeBtns.size() && _degreeBtns[degree - 1])
-        CentreOn(_degreeBtns[degree - 1]->gameObject());
+    ShowCurrentDegree();
     RefreshPromote();
     if (totalPropertySubView)
         totalPropertySubView->Refresh();
@@ -356,6 +352,7 @@ void OfficialRankView::CentreOn(Engine::SceneObject* button) {
     else
         centre = grid->AddComponent<Engine::UICenterOnChild>();
     _centerOnChild = centre;
+    centre->onFinished.Remove(this);
     centre->onFinished.Add(this, [this] {
         GameBase::MDebug::LogWarning("OnChildCentered");
         if (Engine::UICenterOnChild* c = _centerOnChild.get()) {
@@ -363,7 +360,34 @@ void OfficialRankView::CentreOn(Engine::SceneObject* button) {
             c->enabled(false);
         }
     });
-    centre->CenterOn(button);
+    if (centre->started()) {
+        centre->CenterOn(button);
+        return;
+    }
+    // A centring just added first settles on the nearest button when it starts; the degree's comes after.
+    StopCoroutine("CentreOnDegree");
+    StartCoroutine(CentreOnDegree(Engine::Ref<Engine::SceneObject>(button)), "CentreOnDegree");
+}
+
+Engine::Task OfficialRankView::CentreOnDegree(Engine::Ref<Engine::SceneObject> button) {
+    co_await Engine::NextFrame();
+    Engine::UICenterOnChild* centre = _centerOnChild.get();
+    if (centre && button && !button->destroying())
+        centre->CenterOn(button.get());
+}
+
+void OfficialRankView::ShowCurrentDegree() {
+    const OfficialRankProxy* proxy = Proxy();
+    ShowDegree(proxy ? proxy->GetCurrentDegreeIndex() : 1, proxy ? proxy->GetCurrentRankDataList() : nullptr);
+    // A degree far down the row is scrolled into view.
+    const uint8_t degree = m_shownDegree;
+    if (degree >= CentreFromDegree && degree <= _degreeBtns.size() && _degreeBtns[degree - 1])
+        CentreOn(_degreeBtns[degree - 1]->gameObject());
+}
+
+Engine::SceneObject* OfficialRankView::CentredDegreeButton() const {
+    const Engine::UICenterOnChild* centre = _centerOnChild.get();
+    return centre ? centre->centeredObject() : nullptr;
 }
 
 void OfficialRankView::ShowDegree(uint8_t degree, const OfficialRankData::RowList* rows) {
@@ -466,8 +490,7 @@ Engine::Task OfficialRankView::Promoted() {
     co_await Engine::WaitSeconds(PromotionSeconds);
     Show(rankUpSuccessEffect.get(), false);
     ShowReward();
-    const OfficialRankProxy* proxy = Proxy();
-    ShowDegree(proxy ? proxy->GetCurrentDegreeIndex() : 1, proxy ? proxy->GetCurrentRankDataList() : nullptr);
+    ShowCurrentDegree();
     for (const auto& button : _degreeBtns)
         if (button)
             button->SetDegree(button->Degree());

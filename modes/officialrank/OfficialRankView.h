@@ -168,6 +168,8 @@ public:
     // The clip width the degree panel took from its frame at the end of the opening frame.
     float DegreeClipWidth() const { return m_clipWidth; }
     bool CentredOnDegree() const;
+    // The degree button the row was last centred on, null before any.
+    Engine::SceneObject* CentredDegreeButton() const;
 
 protected:
     void Awake() override;
@@ -179,9 +181,12 @@ protected:
 
 private:
     void ShowDegree(uint8_t degree, const OfficialRankData::RowList* rows);
+    // The current degree's rows and mark, centred on when it lies far down the row.
+    void ShowCurrentDegree();
     void RefreshPromote();
     void ShowReward();
     void CentreOn(Engine::SceneObject* button);
+    Engine::Task CentreOnDegree(Engine::Ref<Engine::SceneObject> button);
     Engine::Task Promoted();
     Engine::Task FitClip();
 

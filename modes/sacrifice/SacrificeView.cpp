@@ -177,6 +177,7 @@ void SacrificeView::Awake() {
                         [this, k](const Engine::MessageArg&) { PressBox(k); });
     RegisterMessage("ClickOneKey", [this](const Engine::MessageArg&) { ClickOneKey(); });
     RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
     UI::BaseView::Awake();
 }
 

@@ -143,6 +143,46 @@ TEST(CrusadeLocalRun, TheDefenceScreensFormationButtonOpensTheFormationScreen) {
     fs::remove_all(dir, ec);
 }
 
+// A won level, a reset, then the sweep the page now offers: the result screen opens with the level swept.
+TEST(CrusadeLocalRun, AResetAfterAWonLevelOffersTheSweepWhoseResultOpensWithTheLevelSwept) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const std::string c = "/Main/ui/crusade/crusade_view/core/";
+    const std::string d = "/Main/ui/crusade/crusade_defense_view/core/";
+    const std::string s = "/Main/ui/crusade/crusade_clear_map_view/core/";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/btnCopy\n"
+        "press /Main/ui/map_new/select_battle_type_view/core/cards/card3\n"
+        "until 30 " +
+        c + "levels/level0/levelName Guard 1\npress " + c + "levels/level0\nuntil 30 " + d +
+        "btnMakeWar\npress " + d +
+        "btnMakeWar\n"
+        "until 30 /Main/ui/alert/select_view/core/btnConfirm\n"
+        "press /Main/ui/alert/select_view/core/btnConfirm\n"
+        "until 60 ui/battle/battle_view\n"
+        "until 240 /Main/ui/battle/battle_result_view/notBoss/common/succ\n"
+        "press /Main/ui/battle/battle_result_view/bg\n"
+        "until 60 " +
+        c + "currProgress 2/6\nwait 3\nviews\npress " + c +
+        "btnReset\n"
+        "until 30 /Main/ui/alert/select_view/core/btnConfirm\n"
+        "press /Main/ui/alert/select_view/core/btnConfirm\n"
+        "until 30 " +
+        c + "btnSweep\npress " + c + "btnSweep\nuntil 30 " + s + "finshClearLable Sweep done\nscreen " + s +
+        "scroll/grid\npress " + s + "btnClose\nwait 2\nviews\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("crusade-sweep", script, 200);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
+    // Before the reset nothing lies ahead to sweep: the screen opened only once the sweep reported a level.
+    TestSupport::ExpectInOrder(
+        run.out,
+        {"pressed " + c + "btnReset", "pressed " + c + "btnSweep", "opened ui/crusade/crusade_clear_map_view",
+         "levleIndex  UILabel  text=\"Level 1\"", "closed ui/crusade/crusade_clear_map_view"});
+    EXPECT_EQ(run.out.find("opened ui/crusade/crusade_clear_map_view"),
+              run.out.rfind("opened ui/crusade/crusade_clear_map_view"))
+        << "one result screen";
+    TestSupport::ExpectInOrder(run.dev, {"crusade: level 1 won", "crusade: swept to level 1 (1 levels)"});
+}
+
 // --- the dev server's side
 
 struct ArenaDevServer : ::testing::Test {
@@ -244,6 +284,15 @@ TEST_F(ArenaDevServer, TheCrusadeAdvancesByWonLevelsResetsOnceAndSweepsToTheBest
     ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_RESET_EXPEDITION_REQ, reset));
     EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_ResetExpedition_Ret>(P::LOBBY2CLIENT_RESET_EXPEDITION_RET)->ret(),
               ArenaFeature::kNoResets);
+    // Back on level 1 with two levels cleared before, the page comes with the sweep offered.
+    P::CLIENT2LOBBY_GetExpeditionRobot_Req robots;
+    auto sweepOffer = [&] {
+        auto n = replies.Last<P::LOBBY2CLIENT_RefershTimes_Ntf>(P::LOBBY2CLIENT_REFERSHTIMES_NTF);
+        EXPECT_TRUE(n && n->type() == ArenaFeature::kSweepCounter);
+        return n ? n->value() : 99u;
+    };
+    ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_GETEXPEDITIONROBOT_REQ, robots));
+    EXPECT_EQ(sweepOffer(), 1u);
     P::CLIENT2LOBBY_ExpeditionResultSweep_Req sweep;
     ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_EXPEDITIONRESULTSWEEP_REQ, sweep));
     auto swept =
@@ -251,7 +300,7 @@ TEST_F(ArenaDevServer, TheCrusadeAdvancesByWonLevelsResetsOnceAndSweepsToTheBest
     ASSERT_TRUE(swept);
     ASSERT_EQ(swept->info_size(), 2);
     EXPECT_EQ(swept->info(1).chapterid(), 2u);
-    P::CLIENT2LOBBY_GetExpeditionRobot_Req robots;
+    EXPECT_EQ(sweepOffer(), 0u) << "nothing is left to sweep";
     ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_GETEXPEDITIONROBOT_REQ, robots));
     auto page = replies.Last<P::LOBBY2CLIENT_GetExpeditionRobot_Ret>(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET);
     ASSERT_TRUE(page);

@@ -4,6 +4,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "tests/economy/votive/VotiveWorld.h"
+#include "tests/support/PopUpClose.h"
 #include "ui/component/GameResUtil.h"
 
 namespace {
@@ -142,6 +143,12 @@ TEST(VotiveView, TheHistoryHasALinePerRecord) {
     EXPECT_FALSE(w.In(kView, "core/history/grid/record2"));
     EXPECT_EQ(w.Text(kView, "core/history/grid/record0/text"),
               GameBase::Language::Language::GetLanguageById(19310015, w.Word(19310002), w.Word(19310008)));
+}
+
+TEST(VotiveView, ClosesWithTheCloseOfANormalView) {
+    VotiveWorld w;
+    auto* view = w.Open(EVotiveType::Good, 0);
+    TestSupport::ExpectClosesAsANormalView(w, view, VotiveController::ViewPath);
 }
 
 }  // namespace

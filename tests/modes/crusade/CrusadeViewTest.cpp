@@ -13,6 +13,7 @@
 #include "items/model/ItemProxy.h"
 #include "modes/crusade/CrusadeViews.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "tests/support/PopUpClose.h"
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -460,8 +461,7 @@ TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
     CrusadeView* crusadeView = Open(w);
     crusadeView->ClickSweep();
     w.Step();
-    auto* sweep = w.ui->Get<CrusadeClearMapView>(CrusadeClearMapView::PrefabPath);
-    ASSERT_TRUE(sweep);
+    EXPECT_FALSE(w.ui->Get(CrusadeClearMapView::PrefabPath)) << "the result screen waits for a swept level";
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ExpeditionResultSweep_Req>().size(), 1u);
     P::LOBBY2CLIENT_ExpeditionResultSweep_Ret ret;
     ret.set_ret(0);
@@ -480,6 +480,9 @@ TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
         }
     }
     w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET, ret);
+    auto* sweep = w.ui->Get<CrusadeClearMapView>(CrusadeClearMapView::PrefabPath);
+    ASSERT_TRUE(sweep) << "the first level swept opens the result screen";
+    EXPECT_EQ(w.crusade->SweepScreen(), sweep);
     using GameBase::Language::Language;
     const auto cards = sweep->RowRewards();
     ASSERT_EQ(cards.size(), 5u);
@@ -510,6 +513,87 @@ TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
     EXPECT_TRUE(sweep->ScrolledToEnd());
     EXPECT_FALSE(sweep->MaskShown()) << "the sweep is over";
     EXPECT_EQ(w.crusade->RawCurrLevelIndex(), 6u);
+}
+
+TEST(CrusadeClearMapView, ASweepThatClearsNothingOpensNoResultScreen) {
+    struct Case {
+        const char* what;
+        uint32_t ret;
+        int lostEntries;
+        uint32_t word;  // flown
+    };
+    for (const Case& c : {Case{"an empty reply", 0, 0, 106}, Case{"a refused sweep", 10510031, 0, 10510031},
+                          Case{"a lost first level", 0, 1, 0}}) {
+        ArenaWorld w(kSix);
+        w.crusade->Init(0, 5);
+        w.game->SetRefreshCount(ERefershType::CrusadeResetTimes, 1);
+        CrusadeView* crusadeView = Open(w);
+        ASSERT_TRUE(crusadeView) << c.what;
+        crusadeView->ClickSweep();
+        ASSERT_TRUE(w.crusade->OpenClear) << c.what;
+        P::LOBBY2CLIENT_ExpeditionResultSweep_Ret ret;
+        ret.set_ret(c.ret);
+        for (int k = 0; k < c.lostEntries; ++k) {
+            auto* e = ret.add_info();
+            e->set_chapterid(1);
+            e->set_win(false);
+        }
+        const size_t flown = w.FlyTexts().size();
+        w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET, ret);
+        w.Step();
+        EXPECT_FALSE(w.ui->Get(CrusadeClearMapView::PrefabPath)) << c.what;
+        EXPECT_EQ(w.crusade->SweepScreen(), nullptr) << c.what;
+        EXPECT_FALSE(w.crusade->OpenClear) << c.what << ": the sweep is over";
+        EXPECT_EQ(w.crusade->RawCurrLevelIndex(), 1u) << c.what;
+        if (c.word != 0) {
+            ASSERT_EQ(w.FlyTexts().size(), flown + 1) << c.what;
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(c.word)) << c.what;
+        } else {
+            EXPECT_EQ(w.FlyTexts().size(), flown) << c.what;
+        }
+    }
+}
+
+TEST(CrusadeView, TheAutomaticFightsMaskHoldsTheScreenOnlyWhileItsBattleIsAskedFor) {
+    struct Case {
+        std::vector<uint32_t> formation;
+        bool asked;  // the battle request went out at once
+    };
+    for (const Case& c : {Case{{1, 2, 3, 4, 5, 6}, true}, Case{{1, 2, 0, 0, 0, 0}, false}}) {
+        ArenaWorld w(kSix);
+        w.game->SetFormation(c.formation);
+        w.crusade->Init(0, 0);
+        CrusadeController::AutoCrusadeFight(true);
+        Won(w);
+        CrusadeView* view = Open(w);
+        ASSERT_TRUE(view);
+        Robots(w, 3);
+        EXPECT_FALSE(view->MaskShown());
+        w.Step(0.25, 16);
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetExpeditionBattlePlayer_Req>().size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(view->MaskShown(), c.asked)
+            << "a team of fewer heroes is asked first; the screen stays open";
+        if (c.asked) {
+            // The battle comes back for a level that is not on the page.
+            P::LOBBY2CLIENT_GetExpeditionBattlePlayer_Ret off;
+            off.set_chapterid(9);
+            w.Deliver(P::LOBBY2CLIENT_GETEXPEDITIONBATTLEPLAYER_RET, off);
+            EXPECT_FALSE(view->MaskShown()) << "the mask drops with the automatic fight";
+            EXPECT_FALSE(CrusadeController::AutoCrusadeFight());
+        }
+        CrusadeController::AutoCrusadeFight(false);
+    }
+}
+
+TEST(CrusadeDefenseView, ClosesWithTheCloseOfANormalView) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(0, 0);
+    Robots(w, 3);
+    auto* view = w.ui->Open<CrusadeDefenseView>(CrusadeDefenseView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(view);
+    view->Chapter(w.crusade->GetCrusadeInfoAt(0));
+    TestSupport::ExpectClosesAsANormalView(w, view, CrusadeDefenseView::PrefabPath);
 }
 
 }  // namespace

@@ -94,7 +94,31 @@ TEST(OfficialRankView, OnlyADegreeOfEightOrMoreIsCentredOnOpening) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->ShownDegree(), c.degree) << "rank " << c.rank;
         EXPECT_EQ(view->CentredOnDegree(), c.centred) << "rank " << c.rank;
+        w.Step();
+        ASSERT_GE(view->DegreeButtons().size(), c.degree);
+        EXPECT_EQ(view->CentredDegreeButton(),
+                  c.centred ? view->DegreeButtons()[c.degree - 1]->gameObject() : nullptr)
+            << "rank " << c.rank << ": on the current degree's button, not the nearest";
     }
+}
+
+TEST(OfficialRankView, APromotionIntoTheEighthDegreeScrollsItsButtonIntoView) {
+    const std::string table = NineDegrees();
+    SideEventWorld w(table.c_str());
+    w.rankController->SetOfficialRank(6);
+    OfficialRankView* view = Open(w);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ShownDegree(), 7);
+    EXPECT_EQ(view->CentredDegreeButton(), nullptr) << "degree 7 is in view on opening";
+    view->ClickPromote();
+    w.PromotionReply(0, 7);
+    w.Step(0.6);
+    w.Step(0.6);
+    w.Step();
+    EXPECT_EQ(view->ShownDegree(), 8);
+    ASSERT_EQ(view->DegreeButtons().size(), 9u);
+    EXPECT_EQ(view->CentredDegreeButton(), view->DegreeButtons()[7]->gameObject())
+        << "the new degree's button is centred once the promotion has played";
 }
 
 TEST(OfficialRankView, AtTheTopThePromoteButtonIsDisabled) {

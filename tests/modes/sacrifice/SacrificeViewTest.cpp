@@ -6,6 +6,7 @@
 #include "game/FunctionType.h"
 #include "modes/sacrifice/SacrificeView.h"
 #include "tests/modes/officialrank/SideEventWorld.h"
+#include "tests/support/PopUpClose.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ TEST(SacrificeView, TheBannerCountsDownAndAReopenedScreenAfterTheEndDropsTheMult
     w.Step();
     ASSERT_NE(Open(w), nullptr);
     EXPECT_EQ(w.sacrifice->activityMul, 1u);
+}
+
+TEST(SacrificeView, ClosesWithTheCloseOfANormalView) {
+    SideEventWorld w;
+    Day(w, {{1, 0}});
+    SacrificeView* view = Open(w);
+    TestSupport::ExpectClosesAsANormalView(w, view, kView);
 }
 
 }  // namespace

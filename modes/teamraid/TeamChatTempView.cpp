@@ -97,14 +97,23 @@ void TeamChatTempView::setData(const Chat::Model::ChatLine& message, bool effect
                 o->localPosition(Engine::Vector3(label->printedSize().x + 20, 10, 0));
             break;
         case EChatSubType::SecretWord:
+            // The tag parser keeps only what follows the tag: the sender's name goes in front again.
+            showVoice(false);
+            if (label)
+                label->text(hasName ? message->srcname() + ":" + text : text);
+            break;
+        case EChatSubType::Null:
+        case EChatSubType::Team:
+        case EChatSubType::Reward:
+        case EChatSubType::GuildTerritoryHelp:
+        case EChatSubType::GuildWar:
+        case EChatSubType::NoticeTask:
             showVoice(false);
             if (label)
                 label->text(text);
             break;
         default:
-            showVoice(false);
-            if (label)
-                label->text(text);
+            // A link of a kind this client does not know leaves the row's text as it was.
             break;
     }
     // The touch area follows the text, so a message of several lines takes taps on every line.

@@ -4,6 +4,7 @@
 
 #include "battle/MapData.h"
 #include "campaign/mapnew/MapRewardData.h"
+#include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBinder.h"
@@ -460,6 +461,7 @@ void TerritoryInfoView::RefreshChoosePatrolMode() {
             if (soul->labelDiscount) {
                 soul->labelDiscount->text(Language::GetLanguageById(WordSoulBadge));
                 soul->labelDiscount->gameObject()->localPosition({30, 30, 0});
+                soul->labelDiscount->gameObject()->localRotation(Engine::Quaternion::identity());
             }
         }
     }

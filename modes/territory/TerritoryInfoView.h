@@ -80,7 +80,7 @@ public:
     void ShowCountDown();
     void RealClose() override;
 
-    // What the tests and the stand-ins read.
+    // What the tests read.
     enum class Face { None, Boss, Choose, Options, Patrol };
     Face CurrentFace() const { return m_face; }
     const std::shared_ptr<Model::TerritoryInfo>& Info() const { return mInfo; }

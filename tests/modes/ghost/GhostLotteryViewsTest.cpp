@@ -211,4 +211,67 @@ TEST(GhostLotteryRewardView, AGhostItemOpensThePopUpAndOtherRewardsShowTheCommon
     EXPECT_EQ(info->itemID, 126100003u);
 }
 
+// Each reward flies to its slot with its draw's points beneath it: a single draw to slot 1 with the points of
+// entry 0, a five draw to slots 0 to 4 in order; then the buttons slide in, and again draws the same kind.
+TEST(GhostLotteryRewardView, EachRewardLandsInItsSlotWithItsPointsAndAgainDrawsTheSameKind) {
+    struct Case {
+        uint32_t boxType;
+        size_t rewards;
+        std::vector<size_t> slots;
+        uint32_t againWord;
+        std::string price;
+        int32_t again;
+    };
+    const Case cases[] = {
+        {11, 1, {1}, GhostLotteryRewardView::WordOne, "100", GhostLinks::BtnOne},
+        {10, 1, {1}, GhostLotteryRewardView::WordOne, "100", GhostLinks::BtnOne},
+        {12, 5, {0, 1, 2, 3, 4}, GhostLotteryRewardView::WordFive, "450", GhostLinks::BtnTen},
+    };
+    for (const Case& c : cases) {
+        GhostWorld w;
+        FakeService service;
+        service.cooldown = 30;
+        Zel::Ghost::Model::GhostProxy::Sources sources;
+        std::vector<uint32_t> points;
+        for (size_t k = 0; k < c.rewards; ++k) {
+            auto* s = sources.Add();
+            s->set_sourcetype(1);
+            s->set_sourceid(151);
+            s->set_sourcenum(static_cast<uint32_t>(k + 1));
+            points.push_back(static_cast<uint32_t>(10 + k));
+        }
+        w.proxy->CallOpenRewardView(c.boxType, sources, points);
+        auto* result = w.ui->Get<GhostLotteryRewardView>(GhostLotteryRewardView::PrefabPath);
+        ASSERT_TRUE(result) << c.boxType;
+        Engine::SceneObject* root = result->gameObject();
+        EXPECT_FALSE(result->ButtonsShown()) << "the buttons wait for the flights";
+        w.Step(0.35, 4 * static_cast<int>(c.rewards) + 4);
+        ASSERT_EQ(result->Flown().size(), c.slots.size()) << c.boxType;
+        for (size_t k = 0; k < c.slots.size(); ++k) {
+            const std::string slot = "core/slots/s" + std::to_string(c.slots[k]);
+            Zel::UI::GameResBigView* icon = result->Flown()[k].get();
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(icon->gameObject()->localPosition(), root->Find(slot)->localPosition())
+                << c.boxType << k;
+            EXPECT_EQ(icon->GameResData().count, k + 1) << c.boxType << k;
+            EXPECT_TRUE(icon->nameLabel->gameObject()->activeSelf()) << "the name shows once landed";
+            Engine::SceneObject* slotObject = root->Find(slot);
+            ASSERT_EQ(slotObject->children().size(), 1u) << c.boxType << k;
+            Engine::SceneObject* text = slotObject->children()[0].get();
+            EXPECT_TRUE(text->activeSelf()) << c.boxType << k;
+            EXPECT_EQ(text->localPosition(), Engine::Vector3(0, -95, 0));
+            EXPECT_EQ(text->GetComponent<Engine::UILabel>()->text(),
+                      Language::GetLanguageById(GhostLotteryRewardView::WordPoints, 10 + k))
+                << c.boxType << k;
+        }
+        EXPECT_TRUE(result->ButtonsShown());
+        EXPECT_EQ(root->Find("core/buttons")->localPosition(), Engine::Vector3(0, 260, 0));
+        EXPECT_EQ(LabelText(root, "core/buttons/btnAgain/Label"), Language::GetLanguageById(c.againWord));
+        EXPECT_EQ(LabelText(root, "core/buttons/btnAgain/price"), c.price);
+        Tap(w, root->Find("core/buttons/btnAgain"));
+        EXPECT_EQ(service.draws, (std::vector<int32_t>{c.again})) << c.boxType;
+        EXPECT_FALSE(w.ui->IsOpening(GhostLotteryRewardView::PrefabPath)) << c.boxType;
+    }
+}
+
 }  // namespace

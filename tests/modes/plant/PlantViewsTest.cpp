@@ -9,6 +9,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroInfo.h"
@@ -21,7 +23,11 @@
 #include "modes/plant/PlantNoticeView.h"
 #include "modes/plant/PlantUIView.h"
 #include "modes/plant/PlantWellView.h"
+#include "social/friend/EFriendType.h"
+#include "social/friend/FriendInfoTemplate.h"
+#include "social/friend/FriendProxy.h"
 #include "social/guild/GuildModifyText.h"
+#include "social/guild/GuildProxy.h"
 #include "tests/modes/plant/PlantWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -32,6 +38,7 @@ namespace {
 
 using namespace PlantTest;
 using Zel::Plant::View::PlantBagView;
+using Zel::Plant::View::PlantFriendView;
 using Zel::Plant::View::PlantNoticeView;
 using Zel::Plant::View::PlantUIView;
 using Zel::Plant::View::PlantWellView;
@@ -405,6 +412,119 @@ TEST(PlantNoticeView, ASavedBoardAlsoHidesAGuildNoticePanel) {
     EXPECT_TRUE(notice->Shown());
 }
 
+// The friends' farms: each tab holds exactly its own players' rows, the guild tab leaves the player out and
+// its rows ignore the friend feature's refreshes, the wells that can take water carry a red point, and the
+// waterings left are the VIP allowance less what was used today.
+TEST(PlantFriendView, EachTabShowsOnlyItsPlayersWithTheRedPointsOfTheWellsThatTakeWater) {
+    PlantWorld w;
+    w.memory->Put("config/vip", "VipLv,Helpwatertimes,Behelpedwatertimes\n0,5,3\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    w.game->SetRefreshCount(Zel::Game::ERefershType::PlantHelpWaterTimes, 2);
+    w.game->SetRefreshCount(Zel::Game::ERefershType::PlantBeHelpWaterTimes, 4);  // above the allowance
+    auto* friends = w.root->AddComponent<Zel::Friend::Model::FriendProxy>();
+    for (uint64_t id : {2001u, 2002u}) {
+        P::ClientFriendInfo f;
+        f.set_charid(id);
+        f.set_charname("f" + std::to_string(id));
+        f.set_charlevel(20);
+        f.set_photo(101);
+        friends->AddFriend(f, Zel::Game::EFriendType::Friend);
+    }
+    auto* guild = w.root->AddComponent<Zel::Guild::Model::GuildProxy>();
+    Zel::Guild::Model::GuildProxy::MemberList members;
+    for (uint64_t id : {900u, 2002u, 3001u}) {  // 900 is the player
+        P::ClientGuildMember m;
+        m.set_charid(id);
+        m.set_name("g" + std::to_string(id));
+        m.set_photo(101);
+        m.set_level(20);
+        m.set_vip(0);
+        m.set_effect(100);
+        members.push_back(m);
+    }
+    guild->SetGuildMemberList(members);
+    w.proxy->canAddWaterList = {2002};
+
+    auto* view = w.ui->Open<PlantFriendView>(PlantFriendView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    const std::string path = PlantFriendView::PrefabPath;
+    EXPECT_EQ(Text(w, path, "core/helpWater"),
+              GameBase::Language::Language::GetLanguageById(PlantFriendView::WordHelpLeft, 3u));
+    EXPECT_EQ(Text(w, path, "core/beHelpWater"),
+              GameBase::Language::Language::GetLanguageById(PlantFriendView::WordBeHelpedLeft, 0u));
+
+    auto ids = [&] {
+        std::vector<uint64_t> out;
+        for (const auto& [id, row] : view->Rows()) out.push_back(id);
+        return out;
+    };
+    auto gridRows = [&] {
+        size_t n = 0;
+        for (const auto& child : w.In(path, "core/list/grid")->children())
+            if (child->activeSelf())
+                ++n;
+        return n;
+    };
+    struct Step {
+        bool guildTab;
+        std::vector<uint64_t> rows;
+        bool highlightFriends;
+    };
+    for (const Step& s : {Step{false, {2001, 2002}, true}, Step{true, {2002, 3001}, false},
+                          Step{false, {2001, 2002}, true}, Step{true, {2002, 3001}, false}}) {
+        if (s.guildTab)
+            view->GuildFriendTabClick();
+        else
+            view->FriendTabClick();
+        w.Step();
+        EXPECT_EQ(ids(), s.rows) << (s.guildTab ? "guild" : "friends");
+        EXPECT_EQ(gridRows(), s.rows.size()) << "no row of the other tab is left in the grid";
+        EXPECT_FALSE(view->NobodyShown());
+        EXPECT_EQ(w.In(path, "core/tabFriend/highlight")->activeSelf(), s.highlightFriends);
+        EXPECT_EQ(w.In(path, "core/tabGuild/highlight")->activeSelf(), !s.highlightFriends);
+        for (uint64_t id : s.rows) {
+            Engine::SceneObject* row = view->Rows().at(id).get();
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->Find("reminder")->activeSelf(), id == 2002) << id;
+            EXPECT_EQ(row->GetComponent<Zel::Friend::View::FriendInfoTemplate>()->needRefresh, !s.guildTab)
+                << id;
+        }
+    }
+    // A row's button visits that player's farm.
+    ASSERT_TRUE(w.Tap(path, "core/list/grid/3001/btnFarm"));
+    auto visits = w.Sent<P::CLIENT2LOBBY_OtherPlayerFarm_Req>();
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0]->charid(), 3001u);
+}
+
+// Nobody in a tab shows the empty panel; a guild of the player alone shows no row but has a member list.
+TEST(PlantFriendView, AnEmptyTabShowsTheNobodyPanel) {
+    PlantWorld w;
+    w.root->AddComponent<Zel::Friend::Model::FriendProxy>();
+    auto* guild = w.root->AddComponent<Zel::Guild::Model::GuildProxy>();
+    auto* view = w.ui->Open<PlantFriendView>(PlantFriendView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    EXPECT_TRUE(view->NobodyShown()) << "no friends";
+    EXPECT_EQ(Text(w, PlantFriendView::PrefabPath, "core/noFriend/Label"),
+              w.Word(PlantFriendView::WordNobody));
+    view->GuildFriendTabClick();
+    EXPECT_TRUE(view->NobodyShown()) << "no member list";
+    P::ClientGuildMember me;
+    me.set_charid(900);
+    me.set_name("Ann");
+    me.set_photo(101);
+    me.set_level(12);
+    me.set_vip(0);
+    me.set_effect(1);
+    guild->SetGuildMemberList({me});
+    view->GuildFriendTabClick();
+    w.Step();
+    EXPECT_TRUE(view->Rows().empty());
+    EXPECT_FALSE(view->NobodyShown());
+}
+
 TEST(PlantWellView, OneKeyUseAsksForTheUsesThatFillTheLevelOrTheMostAffordable) {
     struct Case {
         uint32_t exp, gold, flowers, sent;  // sent 0: refused
@@ -434,6 +554,47 @@ TEST(PlantWellView, OneKeyUseAsksForTheUsesThatFillTheLevelOrTheMostAffordable) 
             ASSERT_EQ(sent.size(), 1u) << c.exp << "/" << c.gold << "/" << c.flowers;
             EXPECT_EQ(sent[0]->times(), c.sent);
         }
+    }
+}
+
+// One use checks the costs in their order and stops at the first that is short; the figures that are short
+// turn red.
+TEST(PlantWellView, OneUseIsRefusedForTheFirstShortCost) {
+    struct Case {
+        uint32_t gold, flowers, word;  // word 0: sent
+    };
+    const Case cases[] = {
+        {1000, 9, 0},
+        {99, 9, PlantWellView::WordLackGold},
+        {99, 0, PlantWellView::WordLackGold},  // gold is checked first
+        {1000, 0, PlantWellView::WordLackItem},
+    };
+    for (const Case& c : cases) {
+        PlantWorld w;
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, c.gold);
+        Zel::Item::Model::InstallItemResSource();
+        auto* items = w.root->AddComponent<Zel::Item::Model::ItemProxy>();
+        if (c.flowers > 0)
+            items->InitAllItems({Zel::Item::Model::ItemInfo(5001, c.flowers)});
+        w.proxy->RefreshWell(PlantWorld::Well(1, 50, 0));
+        ASSERT_NE(w.ui->Open<PlantWellView>(PlantWellView::PrefabPath), nullptr);
+        w.Step();
+        ASSERT_TRUE(w.Tap(PlantWellView::PrefabPath, "core/btnUse"));
+        auto sent = w.Sent<P::CLIENT2LOBBY_UpWater_Req>();
+        if (c.word == 0) {
+            ASSERT_EQ(sent.size(), 1u) << c.gold << "/" << c.flowers;
+            EXPECT_EQ(sent[0]->times(), 1u);
+        } else {
+            EXPECT_TRUE(sent.empty()) << c.gold << "/" << c.flowers;
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(c.word)) << c.gold << "/" << c.flowers;
+        }
+        const Engine::Color red(1, 0, 0, 1);
+        auto color = [&](const char* part) {
+            return w.In(PlantWellView::PrefabPath, part)->GetComponent<Engine::UILabel>()->color();
+        };
+        EXPECT_EQ(color("core/needGold") == red, c.gold < 100) << c.gold << "/" << c.flowers;
+        EXPECT_EQ(color("core/cost/count") == red, c.flowers < 1) << c.gold << "/" << c.flowers;
+        EXPECT_EQ(Text(w, PlantWellView::PrefabPath, "core/cost/count"), std::to_string(c.flowers));
     }
 }
 

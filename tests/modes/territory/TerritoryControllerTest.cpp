@@ -9,6 +9,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITouch.h"
+#include "hero/model/HeroData.h"
 #include "modes/territory/ChoosePatrolHeroView.h"
 #include "modes/territory/FriendTerritoryListView.h"
 #include "modes/territory/TerritoryInfoView.h"
@@ -454,6 +455,49 @@ TEST(TerritoryInfoView, TheAvatarIsThePatrollingHerosHalfBody) {
 }
 
 // A drag that starts on a reward icon moves the icon's own list, in every face that lists rewards.
+// The possible rewards of a patrol: the picked hero's soul first, with the range of the chosen length and
+// mode as its count and the soul badge, then the special and the common rewards, whose counts show only above
+// 1; a change of mode or length redraws the list in place.
+TEST(TerritoryInfoView, ThePossibleRewardsStartWithTheHerosSoulAndItsRange) {
+    TerritoryWorld w;
+    w.Record(1, {TerritoryWorld::Chapter(1)});
+    w.controller->TryOpenTerritory(0);
+    TerritoryInfoView* view = InfoView(w);
+    ASSERT_TRUE(view);
+    w.controller->TempraryChosenPatrolHero(101);
+    ASSERT_EQ(view->CurrentFace(), Face::Options);
+    auto icons = [&] {
+        return w.In(TerritoryInfoView::PrefabPath, "core/options/possible/grid")
+            ->GetComponentsInChildren<Zel::UI::GameResBigView>(true);
+    };
+    struct Choice {
+        int mode, length;
+        std::string range;
+    };
+    for (const Choice& c : {Choice{0, 0, "x5"}, Choice{1, 1,
+                                                       "(10\xEF\xBD\x9E"
+                                                       "20)"}}) {
+        w.controller->SwitchPatrolMode(c.mode);
+        view->SwitchPatrolLength(c.length);
+        w.Step();
+        const auto list = icons();
+        ASSERT_EQ(list.size(), 3u) << c.mode << "/" << c.length;
+        const auto hero = Zel::Hero::Model::HeroData::GetHeroData(101);
+        ASSERT_TRUE(hero);
+        EXPECT_EQ(list[0]->GameResData().eGameResType, Zel::Game::EGameResType::ITEM);
+        EXPECT_EQ(list[0]->GameResData().subId, hero->heroSoulID);
+        EXPECT_EQ(list[0]->count->text(), c.range);
+        EXPECT_TRUE(list[0]->count->gameObject()->activeSelf());
+        EXPECT_TRUE(list[0]->IsShowDiscount());
+        EXPECT_EQ(list[0]->labelDiscount->text(), w.Word(TerritoryInfoView::WordSoulBadge));
+        EXPECT_EQ(list[0]->labelDiscount->gameObject()->localPosition(), Engine::Vector3(30, 30, 0));
+        EXPECT_EQ(list[1]->GameResData().subId, 31010201u) << "the special reward";
+        EXPECT_FALSE(list[1]->count->gameObject()->activeSelf()) << "a count of 1 is not shown";
+        EXPECT_EQ(list[2]->GameResData().subId, 103u) << "the common reward";
+        EXPECT_TRUE(list[2]->count->gameObject()->activeSelf());
+    }
+}
+
 TEST(TerritoryInfoView, RewardIconsPassDragsToTheirList) {
     TerritoryWorld w;
     w.Record(1, {TerritoryWorld::Chapter(1)});

@@ -18,6 +18,7 @@
 #include "modes/uncharted/UnchartedSweepResultView.h"
 #include "tests/modes/uncharted/UnchartedWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResSmallView.h"
 #include "ui/component/GameResUtil.h"
 
 namespace {
@@ -306,6 +307,50 @@ TEST(UnchartedEliteView, TheListEndsWithTheThirdLockedBoss) {
     view->ClickChallenge();
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleElite_Req>().size(), 1u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleElite_Req>()[0]->eliteid(), 1u);
+}
+
+// A chosen boss shows its first-win rewards as small black-labelled icons (32 x 32, at 0.7) and says whether
+// that reward was taken: only for a boss already beaten.
+TEST(UnchartedEliteView, TheChosenBossShowsItsFirstWinRewardsAndWhetherTheyWereTaken) {
+    UnchartedWorld w;
+    w.Report(10, 0, 0, {3, 3, 3, 3, 3, 3});  // reaches the limits of bosses 1 and 2
+    w.proxy->MaxEliteId(1);
+    auto* view = w.ui->Open<UnchartedEliteView>(UnchartedController::EliteViewPath);
+    ASSERT_TRUE(view);
+    w.Step();
+    w.Step();
+    ASSERT_GE(view->Items().size(), 2u);
+    EXPECT_EQ(view->Items()[0]->Status(), Status::Attacked);
+    ASSERT_TRUE(view->CurrentEliteItemView());
+    EXPECT_EQ(view->CurrentEliteItemView()->EliteData()->id, 2u) << "the first boss not beaten is the focus";
+    Engine::SceneObject* taken = view->gameObject()->Find("core/firstRewardStatus");
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(taken->activeSelf());
+    view->ClickEliteItem(view->Items()[0].get());
+    EXPECT_EQ(view->CurrentEliteItemView()->EliteData()->id, 1u);
+    EXPECT_TRUE(taken->activeSelf());
+    EXPECT_EQ(taken->GetComponent<Engine::UILabel>()->text(),
+              Language::GetLanguageById(UnchartedEliteView::WordFirstTaken));
+    const auto first =
+        view->gameObject()->Find("core/firstRewards")->GetComponentsInChildren<Zel::UI::GameResSmallView>();
+    ASSERT_FALSE(first.empty()) << "boss 1's map has a first-win reward";
+    for (Zel::UI::GameResSmallView* icon : first) {
+        EXPECT_EQ(icon->icon->width(), 32);
+        EXPECT_EQ(icon->icon->height(), 32);
+        EXPECT_FLOAT_EQ(icon->gameObject()->localScale().x, 0.7f);
+        EXPECT_FALSE(icon->useIncreaseAni);
+        ASSERT_TRUE(icon->countLabel);
+        EXPECT_EQ(icon->countLabel->color(), Engine::Color(0, 0, 0, 1));
+    }
+    view->ClickEliteItem(view->Items()[1].get());
+    EXPECT_FALSE(taken->activeSelf());
+    // Choosing a boss again replaces its icons at once rather than adding to them.
+    view->ClickEliteItem(view->Items()[0].get());
+    EXPECT_EQ(view->gameObject()
+                  ->Find("core/firstRewards")
+                  ->GetComponentsInChildren<Zel::UI::GameResSmallView>()
+                  .size(),
+              first.size());
 }
 
 TEST(UnchartedRankingView, BadgesForTheFirstThreeAndOnlyTheFirstList) {

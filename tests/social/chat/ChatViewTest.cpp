@@ -348,6 +348,25 @@ TEST(MainUIChatView, AVoiceLineIsTheRaidRowsBubbleWithItsLengthNotTheTagText) {
     EXPECT_FALSE(text->gameObject()->Find("soundContainer")->activeSelf());
 }
 
+// A password line shows who sent it in front of its text; a link of a kind this client does not know leaves
+// the row's text as it was.
+TEST(MainUIChatView, APasswordLineNamesItsSenderAndAnUnknownLinkSetsNoText) {
+    Strip s;
+    MainUIChatView* strip = s.Build();
+    ASSERT_NE(strip, nullptr);
+    s.Arrive(ChatWorld::Line(1, 77, "<type:6|4101|Bea>open sesame", true));
+    s.Arrive(ChatWorld::Line(1, 77, "<type:6|4101|Bea>open sesame", true, ""));
+    s.Arrive(ChatWorld::Line(1, 77, "<type:9|1>from a newer server", true));
+    TeamChatTempView* named = Strip::Row(strip, 0);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->ChatSubType(), Zel::Game::EChatSubType::SecretWord);
+    EXPECT_EQ(named->Text(), "Bea:open sesame");
+    EXPECT_EQ(Strip::Row(strip, 1)->Text(), "open sesame") << "without a sender name the text alone";
+    TeamChatTempView* unknown = Strip::Row(strip, 2);
+    EXPECT_EQ(static_cast<uint32_t>(unknown->ChatSubType()), 9u);
+    EXPECT_EQ(unknown->Text(), "");
+}
+
 TEST(MainUIChatView, ATapBeforeTheChatOpensDoesNothingUnlessThePlayerIsAGM) {
     Strip s;
     MainUIChatView* strip = s.Build();

@@ -48,11 +48,6 @@ BattleCameraController* Camera() {
     return BattleCameraController::instance;
 }
 
-bool IsMonsterBattle(Game::EMapSubType type) {
-    using T = Game::EMapSubType;
-    return Rows::IsPveBattle(type) || type == T::Team || type == T::WorldBoss || type == T::Guild;
-}
-
 bool Living(const Soldier::SoldierInstance* s) {
     return s && !s->Dead() && s->BattleSoldierInfo() && s->BattleSoldierInfo()->Hp() > 0;
 }
@@ -272,7 +267,7 @@ void BattleComboController::StageStartHandler(int32_t, int32_t) {
     _enemyComboSkillInfoList.clear();
     _enemyComboSkillInfoExceptList.clear();
     const auto& start = b->BattleStartInfo();
-    if (start && IsMonsterBattle(start->eMapSubType))
+    if (start && Rows::IsMonsterBattle(start->eMapSubType))
         BuildMonsterSide(b->EnemySoldierList());
     else
         BuildHeroSide(b->EnemySoldierList(), _enemyComboSkillInfoList, _enemyComboSkillInfoExceptList);

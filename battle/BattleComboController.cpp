@@ -30,6 +30,8 @@
 #include "ui/UIMgr.h"
 #include "ui/effect/FxEventDispatcher.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/widgets/AnimatorIgnoreTimeScale.h"
+#include "ui/widgets/ParticleSystemIngoreTimeScale.h"
 
 using GameBase::MDebug;
 
@@ -44,11 +46,6 @@ Model::BattleProxy* Battle() {
 }
 BattleCameraController* Camera() {
     return BattleCameraController::instance;
-}
-
-bool IsMonsterBattle(Game::EMapSubType type) {
-    using T = Game::EMapSubType;
-    return Rows::IsPveBattle(type) || type == T::Team || type == T::WorldBoss || type == T::Guild;
 }
 
 bool Living(const Soldier::SoldierInstance* s) {
@@ -270,7 +267,7 @@ void BattleComboController::StageStartHandler(int32_t, int32_t) {
     _enemyComboSkillInfoList.clear();
     _enemyComboSkillInfoExceptList.clear();
     const auto& start = b->BattleStartInfo();
-    if (start && IsMonsterBattle(start->eMapSubType))
+    if (start && Rows::IsMonsterBattle(start->eMapSubType))
         BuildMonsterSide(b->EnemySoldierList());
     else
         BuildHeroSide(b->EnemySoldierList(), _enemyComboSkillInfoList, _enemyComboSkillInfoExceptList);
@@ -792,9 +789,12 @@ void BattleComboController::PlayComboAni2() {
             if (Engine::SceneObject* fx = res->GetResource("eff/" + c->data->effectRes)) {
                 fx->SetParent(effParent, false);
                 fx->SetActive(true);
-                // The battle is frozen: the effect plays on real time.
-                for (Engine::Animator* a : fx->GetComponentsInChildren<Engine::Animator>(true))
-                    a->updateMode = Engine::Animator::UpdateMode::UnscaledTime;
+                // The battle is frozen: the parent's real-time switches take the new effect in as well.
+                for (UI::AnimatorIgnoreTimeScale* c : effParent->GetComponents<UI::AnimatorIgnoreTimeScale>())
+                    c->ReCollect();
+                for (UI::ParticleSystemIngoreTimeScale* c :
+                     effParent->GetComponents<UI::ParticleSystemIngoreTimeScale>())
+                    c->ReCollect();
                 effParent->SetLayerRecursively(effParent->layer());
             }
         }
@@ -804,6 +804,12 @@ void BattleComboController::PlayComboAni2() {
             SoldierInstance* real = senders[static_cast<size_t>(j)];
             SoldierInstance* body =
                 SoldierInstance::CreateSoldierInstance(real->BattleSoldierInfo(), DISPLAY_TREE, heroParent);
+            // A display body, not a fighter: no hp bar and no name over its head.
+            if (View::SoldierHeadView* head = body->SoldierHeadView()) {
+                const Model::BattleSoldierInfo& rec = *real->BattleSoldierInfo();
+                head->ShowHpBar(false, rec.isEnemy, rec.monsterData && rec.monsterData->isBoss);
+                head->ShowNameLabel(false);
+            }
             body->gameObject()->SetLayerRecursively(heroParent->layer());
             body->Position({static_cast<float>(1 - m + 2 * j), 0, 0});
             body->IgnoreTimeScale(true);

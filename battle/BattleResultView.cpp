@@ -227,9 +227,7 @@ void BattleResultView::ShowRewards(bool skipGuildExp, bool animateCounts) {
     std::vector<Game::GameResData> list =
         _start ? _start->rewardGameResDataList : std::vector<Game::GameResData>{};
     std::stable_sort(list.begin(), list.end(), [](const Game::GameResData& a, const Game::GameResData& b) {
-        if (a.eGameResType != b.eGameResType)
-            return a.eGameResType < b.eGameResType;
-        return a.subId < b.subId;
+        return UI::GameResUtil::CompareGameResData(a, b) < 0;
     });
     if (baseResTable)
         UI::TransformUtil::ClearChildren(baseResTable->gameObject());
@@ -346,10 +344,9 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
 
     Show(starView, _subType != EMapSubType::Expedition);
     if (_subType == EMapSubType::Uncharted && failReasonLabel) {
+        // The floor's winning condition, won or lost.
         ShowW(failReasonLabel, true);
-        // A lost floor names the floor's winning condition.
-        if (starNum <= 0)
-            failReasonLabel->text(BattleLostReason::Of(EMapSubType::Uncharted));
+        failReasonLabel->text(BattleLostReason::Of(EMapSubType::Uncharted));
     }
     Show(notBossGo, true);
     Show(commonGo, true);

@@ -29,6 +29,11 @@ bool IsPveBattle(Game::EMapSubType type) {
     }
 }
 
+bool IsMonsterBattle(Game::EMapSubType type) {
+    using E = Game::EMapSubType;
+    return IsPveBattle(type) || type == E::Team || type == E::WorldBoss || type == E::Guild;
+}
+
 }  // namespace Zel::Battle::Rows
 
 // --- heroes of the hero model

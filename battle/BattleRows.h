@@ -70,5 +70,7 @@ using BattleMonsterData = Hero::Model::BattleMonsterData;
 
 // Sub-types whose enemy waves come from the map row.
 bool IsPveBattle(Game::EMapSubType type);
+// Sub-types whose enemies are monsters, not players: those above and the team, world-boss and guild fights.
+bool IsMonsterBattle(Game::EMapSubType type);
 
 }  // namespace Zel::Battle::Rows

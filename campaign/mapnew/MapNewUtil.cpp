@@ -153,7 +153,7 @@ bool MapNewUtil::IsPveBattle(EMapSubType t) {
     return Battle::Rows::IsPveBattle(t);
 }
 bool MapNewUtil::IsMonsterBattle(EMapSubType t) {
-    return IsPveBattle(t) || In(t, {E::Team, E::WorldBoss, E::Guild});
+    return Battle::Rows::IsMonsterBattle(t);
 }
 bool MapNewUtil::IsStoryBattle(EMapSubType t) {
     return In(t, {E::Normal, E::Hard, E::Activity, E::Epic, E::GodChallenge, E::Legend, E::Elite_Boss,

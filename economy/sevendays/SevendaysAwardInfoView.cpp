@@ -5,6 +5,7 @@
 #include "economy/sevendays/ESevenDayType.h"
 #include "economy/sevendays/SevendaysAwardController.h"
 #include "economy/sevendays/SevendaysAwardProxy.h"
+#include "economy/sevendays/SevendaysAwardView.h"
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "engine/SceneObject.h"
 #include "engine/motion/TweenScale.h"
@@ -181,7 +182,7 @@ void SevendaysAwardInfoView::SetData(std::shared_ptr<const Model::SevendaysAward
     }
     if (effect) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->AddEffect(effect.get(), "ui_button_rotate2", nullptr, true);
+            ui->AddEffect(effect.get(), "ui_button_rotate2", ui->GetView(SevendaysAwardView::PATH), true);
         effect->SetActive(false);
     }
     UpdateSevendaysAwardData();

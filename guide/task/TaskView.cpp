@@ -144,17 +144,17 @@ void TaskView::CurrentTaskInfo(std::shared_ptr<TaskInfo> task) {
 
 void TaskView::Start() {
     if (TaskProxy* proxy = TaskProxy::Instance()) {
-        proxy->addTaskHandler.Add(this, &TaskView::OnAddTask);
-        proxy->removeTaskHandler.Add(this, &TaskView::OnRemoveTask);
-        proxy->setCountHandler.Add(this, &TaskView::OnSetCount);
-        proxy->upDataTaskHandler.Add(this, &TaskView::OnUpDataTask);
+        proxy->addTaskHandler.Add(this, &TaskView::AddTaskHandler);
+        proxy->removeTaskHandler.Add(this, &TaskView::RemoveTaskHandler);
+        proxy->setCountHandler.Add(this, &TaskView::SetCountHandler);
+        proxy->upDataTaskHandler.Add(this, &TaskView::UpDataTaskHandler);
         proxy->openFinishMainTaskTagHandler.Add(this, &TaskView::OpenMainTaskTag);
         proxy->closeFinishMainTaskTagHandler.Add(this, &TaskView::CloseMainTaskTag);
         proxy->openFinishEverydayTaskTagHandler.Add(this, &TaskView::OpenEverydayTaskTag);
         proxy->closeFinishEverydayTaskTagHandler.Add(this, &TaskView::CloseEverydayTaskTag);
         proxy->openFinishAchievementTaskTagHandler.Add(this, &TaskView::OpenAchievementTaskTag);
         proxy->closeFinishAchievementTaskTagHandler.Add(this, &TaskView::CloseAchievementTaskTag);
-        proxy->DailyRefreshHandler.Add(this, [this] { InstantiateObject(); });
+        proxy->DailyRefreshHandler.Add(this, &TaskView::DailyRefresh);
     }
     if (Game::GameProxy* game = Game()) {
         game->setTaskScoreHandler.Add(this, &TaskView::SetTaskScoreHandler);
@@ -442,13 +442,13 @@ void TaskView::ClickTaskHandler(TaskTemplate* row) {
 
 // --- task model changes
 
-void TaskView::OnAddTask(const std::shared_ptr<TaskInfo>&) {
+void TaskView::AddTaskHandler(const std::shared_ptr<TaskInfo>&) {
     ShowTemplates(true);
     InstantiateObject();
     ShowTemplates(false);
 }
 
-void TaskView::OnRemoveTask(uint32_t id) {
+void TaskView::RemoveTaskHandler(uint32_t id) {
     auto it = _taskTempDict.find(id);
     if (it != _taskTempDict.end()) {
         if (TaskTemplate* row = it->second.get()) {
@@ -460,7 +460,7 @@ void TaskView::OnRemoveTask(uint32_t id) {
     RefreshGrid();
 }
 
-void TaskView::OnSetCount(uint32_t id, uint64_t, uint64_t) {
+void TaskView::SetCountHandler(uint32_t id, uint64_t, uint64_t) {
     auto it = _taskTempDict.find(id);
     if (it != _taskTempDict.end())
         if (TaskTemplate* row = it->second.get())
@@ -468,10 +468,14 @@ void TaskView::OnSetCount(uint32_t id, uint64_t, uint64_t) {
     RefreshGrid();
 }
 
-void TaskView::OnUpDataTask(uint32_t, const std::shared_ptr<TaskInfo>&) {
+void TaskView::UpDataTaskHandler(uint32_t, const std::shared_ptr<TaskInfo>&) {
     ShowTemplates(true);
     InstantiateObject();
     ShowTemplates(false);
+}
+
+void TaskView::DailyRefresh() {
+    InstantiateObject();
 }
 
 // --- the score bar

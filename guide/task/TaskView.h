@@ -92,10 +92,11 @@ private:
     void SetTaskScoreHandler();
     void SetTaskScoreRewardHandler(int32_t, const Protocol::PrizeInfo&);
     void RefreshChests();
-    void OnAddTask(const std::shared_ptr<Model::TaskInfo>&);
-    void OnRemoveTask(uint32_t id);
-    void OnSetCount(uint32_t id, uint64_t, uint64_t);
-    void OnUpDataTask(uint32_t, const std::shared_ptr<Model::TaskInfo>&);
+    void AddTaskHandler(const std::shared_ptr<Model::TaskInfo>&);
+    void RemoveTaskHandler(uint32_t id);
+    void SetCountHandler(uint32_t id, uint64_t, uint64_t);
+    void UpDataTaskHandler(uint32_t, const std::shared_ptr<Model::TaskInfo>&);
+    void DailyRefresh();
     // A tab's mark of a finished task to claim, on and off.
     void OpenMainTaskTag();
     void CloseMainTaskTag();

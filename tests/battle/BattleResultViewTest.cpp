@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BattleViewWorld.h"
+#include "battle/BattleLostReason.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
 #include "campaign/hub/SelectChallengeChapterView.h"
@@ -177,6 +178,42 @@ TEST(BattleResult, ALostCampaignFightShowsDefeatWaysToGrowAndStopsAutoAdvance) {
     EXPECT_EQ(world.links->chapters[0].first, EMapSubType::Normal);
     EXPECT_EQ(world.links->chapters[0].second, 102u);
     EXPECT_TRUE(world.ui->IsOpening("ui/alert/help_view"));
+}
+
+// The rewards come in the order of every reward list: by kind, then the larger count of the same reward
+// first.
+TEST(BattleResult, TheRewardsAreShownInTheCommonRewardOrder) {
+    ScreensWorld world;
+    ASSERT_NE(world.Start(101), nullptr);
+    BattleResultView* view = OpenResult(world);
+    auto start = StartCopy(world);
+    start->rewardGameResDataList = {{EGameResType::ITEM, 121000060, 2},
+                                    {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Gold), 500},
+                                    {EGameResType::ITEM, 121000060, 5}};
+    view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, 3, 0, start);
+    Engine::SceneObject* items = view->rewardParent->gameObject();
+    ASSERT_EQ(items->childCount(), 2);
+    std::vector<uint32_t> counts;
+    for (int i = 0; i < items->childCount(); ++i)
+        counts.push_back(items->GetChild(i)->GetComponent<Zel::UI::GameResBigView>()->GameResData().count);
+    EXPECT_EQ(counts, (std::vector<uint32_t>{5, 2}));
+}
+
+// An uncharted floor names its winning condition on the result, won or lost.
+TEST(BattleResult, AnUnchartedFloorNamesItsWinningConditionWonOrLost) {
+    Zel::Battle::View::BattleLostReason::Install(EMapSubType::Uncharted,
+                                                 [] { return std::string("Win in 30 s"); });
+    for (int stars : {2, 0}) {
+        ScreensWorld world;
+        ASSERT_NE(world.Start(101), nullptr);
+        BattleResultView* view = OpenResult(world);
+        auto start = StartCopy(world);
+        start->eMapSubType = EMapSubType::Uncharted;
+        view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, stars, 0, start);
+        EXPECT_TRUE(Active(view, "notBoss/common/failReason")) << stars << " stars";
+        EXPECT_EQ(view->failReasonLabel->text(), "Win in 30 s") << stars << " stars";
+    }
+    Zel::Battle::View::BattleLostReason::Install(EMapSubType::Uncharted, {});
 }
 
 TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {

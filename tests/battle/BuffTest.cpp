@@ -230,6 +230,13 @@ TEST(BuffAiTest, RestrictionsAndReversedSidesReachTheActions) {
     me->AddBuff(3059, 1);  // reverseFriendEnemy: an enemy skill picks among my own side, without me
     EXPECT_EQ(Zel::Battle::Soldier::AI::Find::CalReceiverList(me, attack),
               std::vector<SoldierInstance*>{mate});
+    // A friend skill picks among the opponents instead; one aimed at the sender alone still is.
+    Rows::SkillData help = *attack;
+    help.eSkillReceiverFilter1 = Rows::ESkillReceiverFilter1::Friend;
+    help.eSkillReceiverFilter2 = 13;  // All
+    EXPECT_EQ(Zel::Battle::Soldier::AI::Find::CalReceiverList(me, &help), std::vector<SoldierInstance*>{foe});
+    help.eSkillReceiverFilter2 = 1;  // Default
+    EXPECT_EQ(Zel::Battle::Soldier::AI::Find::CalReceiverList(me, &help), std::vector<SoldierInstance*>{me});
 }
 
 TEST(BuffAiTest, AttackAndMoveFailUnderTheirRestrictions) {

@@ -3,8 +3,13 @@
 #include "battle/ComboSkillEff2.h"
 #include "battle/CutInViews.h"
 #include "battle/DaZhaoSkillEff.h"
+#include "battle/SoldierHeadView.h"
 #include "engine/camera/Camera.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
+#include "game/ConfigCacheRegistry.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/HeroData.h"
 
@@ -193,4 +198,55 @@ TEST(CutInView, CombinationRunsCutInThenStageThenSkill) {
     EXPECT_TRUE(world.camera->battleCamera->enabled());
     EXPECT_FALSE(world.director->IsPlayingComboSkill());
     EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
+}
+
+// The 3-D stage shows the combination's effect under its parent, on real time while the battle is frozen, and
+// the senders as display bodies in a row two units apart, with neither hp bar nor name over their heads.
+TEST(CutInView, TheStagesEffectPlaysOnRealTimeAndItsBodiesShowNoHeads) {
+    auto assets = std::make_shared<ZelTest::MemoryProvider>();
+    assets->Put("config/comboskill",
+                "ComboSkillID,SkillID,NameWordID,PriorityLV,HeroArr,ComEffectRes,LordHeroID\n"
+                "801,6801,0,5,101;102,combo_spark,0\n");
+    assets->Put("eff/combo_spark", R"({"kind": "effect", "duration": 5, "particles": [{"name": "spark"}]})",
+                ".json");
+    StrongSkillWorld world(true);
+    Engine::InstallMotionLoaders();                // effects are descriptors
+    Engine::Resources::Get().AddProvider(assets);  // in front of the world's fixtures
+    struct Restore {
+        const ZelTest::MemoryProvider* p;
+        ~Restore() {
+            Engine::Resources::Get().RemoveProvider(p);
+            Zel::Game::ConfigCacheRegistry::ClearAll();
+        }
+    } restore{assets.get()};
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true,
+                   true);
+    world.director->showComboAni = true;
+    ASSERT_TRUE(world.StepUntil([&] { return world.director->IsPlayingComboSkill(); }));
+    ASSERT_TRUE(world.StepUntil([&] { return !world.ui->IsOpening(ComboSkillEff1::PATH); }, 30 * 3));
+    world.Step(1.0 / 30);
+    ASSERT_TRUE(world.battle->effectRoot);
+    Engine::SceneObject* stage = world.battle->effectRoot->FindDeep("comboskilleff2");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    Engine::SceneObject* fxParent = stage->Find("configEffParent1_1");
+    ASSERT_EQ(fxParent->childCount(), 1);
+    auto sparks = fxParent->GetComponentsInChildren<Engine::ParticleSystem>(true);
+    ASSERT_FALSE(sparks.empty());
+    for (Engine::ParticleSystem* p : sparks) EXPECT_TRUE(p->useUnscaledTime);
+    Engine::SceneObject* bodies = stage->Find("heroModelParent1_1");
+    ASSERT_EQ(bodies->childCount(), 2);
+    for (int j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        auto* body = bodies->GetChild(j)->GetComponent<SoldierInstance>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_FLOAT_EQ(body->Position().x, j == 0 ? -1.0f : 1.0f);
+        Zel::Battle::View::SoldierHeadView* head = body->SoldierHeadView();
+        ASSERT_NE(head, nullptr);
+        ASSERT_TRUE(head->nameLabel);
+        EXPECT_FALSE(head->nameLabel->gameObject()->activeSelf());
+        ASSERT_TRUE(head->hpBar);
+        EXPECT_FALSE(head->hpBar->gameObject()->activeSelf());
+    }
 }

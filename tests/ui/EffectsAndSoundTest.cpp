@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/anim/Primitive.h"
 #include "engine/device/AudioSink.h"
+#include "engine/effects/Renderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UIPanel.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/alert/LoadingView.h"
@@ -137,6 +141,28 @@ TEST_F(Effects, PlayEffTakesTheLanguageFoldersCopyFirst) {
         world.Step(0.6);
         EXPECT_FALSE(effect);
     }
+}
+
+// A missing effect is a plain cube named after the effect; it carries no collider, so a tap of the camera
+// goes through it to what stands behind.
+TEST_F(Effects, AMissingEffectIsACubeThatCatchesNoTap) {
+    Engine::Ref<Engine::SceneObject> effect(
+        Zel::UI::EffMgr::PlayEff("fx_not_shipped", host, {0, 0, 5}, 0.5f));
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->name(), "fx_not_shipped");
+    auto* look = effect->GetComponent<Engine::Renderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->mesh, "Cube");
+    EXPECT_TRUE(effect->GetComponentsInChildren<Engine::Collider>(true).empty());
+    Engine::RaycastHit hit;
+    EXPECT_FALSE(Engine::Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit));
+    // The engine's own cube in the same place does catch it.
+    Engine::SceneObject* cube = Engine::Primitive::CreateCube(host);
+    cube->localPosition({0, 0, 5});
+    EXPECT_TRUE(Engine::Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit));
+    Engine::SceneObject::DestroyImmediate(cube);
+    world.Step(0.6);
+    EXPECT_FALSE(effect);
 }
 
 // A battle cache with a pool of ready copies under its own object.

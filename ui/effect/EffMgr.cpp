@@ -3,8 +3,10 @@
 #include "engine/Quaternion.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Primitive.h"
 #include "engine/effects/Effect.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/lang/LanguageObjects.h"
 #include "framework/log/MDebug.h"
 #include "ui/effect/DelayDestroy.h"
@@ -49,8 +51,12 @@ Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObjec
     if (!effect)
         effect = GameBase::Language::InstantiateLanguageObject(path, parent);
     if (!effect) {
-        GameBase::MDebug::LogWarning("EffMgr.PlayEff: no effect " + path);
-        effect = Engine::SceneObject::Create(name, parent);
+        GameBase::MDebug::LogWarning("EffMgr.PlayEff: no effect " + path + "; a cube stands in");
+        effect = Engine::Primitive::CreateCube(parent);
+        // Callers find their effect by its name; and a stand-in must not catch the camera's taps.
+        effect->name(name);
+        if (auto* collider = effect->GetComponent<Engine::BoxCollider>())
+            Engine::SceneObject::DestroyImmediate(collider);
     }
     effect->localPosition(localPosition);
     effect->localScale({scale, scale, scale});

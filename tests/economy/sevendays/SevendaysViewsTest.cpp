@@ -17,6 +17,8 @@
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "economy/shop/RegisterShopComponents.h"
 #include "engine/device/AudioSink.h"
+#include "engine/effects/Renderer.h"
+#include "engine/motion/MotionComponents.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDriver.h"
@@ -244,6 +246,31 @@ TEST(SevendaysAwardView, TheKindChoosesTheFigureAndTheDaysShowHowFarTheEventIs) 
         }
         Engine::Resources::Get().RemoveProvider(assets.get());
     }
+}
+
+// A goal's glow is drawn in the seven-day window's layer, not under it.
+TEST(SevendaysAwardView, AGoalsGlowIsSortedToTheWindowsLayer) {
+    Opened w;
+    Engine::InstallMotionLoaders();  // effects are descriptors
+    auto assets = std::make_shared<ZelTest::MemoryProvider>();
+    assets->Put("effuinew/ui_button_rotate2", R"({"kind": "effect", "renderers": [{"name": "glow"}]})",
+                ".json");
+    Engine::Resources::Get().AddProvider(assets);
+    struct Restore {
+        const ZelTest::MemoryProvider* p;
+        ~Restore() { Engine::Resources::Get().RemoveProvider(p); }
+    } restore{assets.get()};
+    w.world.Goals({SevendaysWorld::Goal(1, 1, 5)});  // the rows are built again, with the glow
+    SevendaysAwardInfoView* row = w.Row(1);
+    ASSERT_NE(row, nullptr);
+    Engine::SceneObject* glow = row->gameObject()->Find("effect/ui_button_rotate2");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->activeInHierarchy()) << "a claimable goal glows";
+    auto* look = glow->GetComponentInChildren<Engine::Renderer>(true);
+    ASSERT_NE(look, nullptr);
+    const int32_t layer = w.world.ui->GetOriginalLayer(w.world.ui->GetView(Window));
+    ASSERT_GT(layer, 0);
+    EXPECT_EQ(look->sortingOrder, layer + 1);
 }
 
 TEST(SevendaysAwardView, AGoalWithAChoiceClaimsTheChosenIndex) {

@@ -91,6 +91,46 @@ TEST(TaskView, FourRowsComeAtOnceAndTheRestOneAFrame) {
     EXPECT_EQ(view->Rows().begin()->first, 1u) << "rows come in the task order";
 }
 
+// After the opening, changes in a burst lead to one rebuild 0.1 s after the last of them; the day's reset
+// rebuilds as well.
+TEST(TaskView, ABurstOfChangesRebuildsOnceAfterTheLastAndTheDaysResetRebuilds) {
+    TaskWorld w(kSixMain);
+    w.Login({{1, 0, false}, {2, 0, false}, {3, 0, false}});
+    ASSERT_NE(Open(w, Zel::Game::FunctionType::Task), nullptr);
+    w.Step();
+    ZelTest::LogCapture log;
+    const auto builds = [&] { return log.Count("start_instantiate"); };
+    Zel::Task::Model::TaskInfo changed = *w.tasks->GetTask(1);
+    changed.curCount = 1;
+    w.tasks->UpDataTask(1, changed);
+    w.Step(0.05);
+    changed.curCount = 2;
+    w.tasks->UpDataTask(1, changed);
+    w.Step(0.08);
+    EXPECT_EQ(builds(), 0u) << "0.13 s after the first change, 0.08 s after the second";
+    w.Step(0.04);
+    EXPECT_EQ(builds(), 1u);
+    w.Step(0.5);
+    EXPECT_EQ(builds(), 1u);
+    w.tasks->DailyResetTaskes(w.tasks->GetTaskList());
+    w.Step(0.12);
+    EXPECT_EQ(builds(), 2u);
+    EXPECT_EQ(Rows(w, "grid0"), 3u);
+}
+
+// The tab to open on is taken only within the tabs there are.
+TEST(TaskView, TheTabToOpenOnMustBeOneOfItsTabs) {
+    TaskWorld w;
+    w.Login({{101, 1, false}});
+    auto* view = w.ui->Open<TaskView>(kView);
+    ASSERT_NE(view, nullptr);
+    view->defaultSelectedIndex(2);
+    view->defaultSelectedIndex(3);
+    view->defaultSelectedIndex(-1);
+    w.Step(0.0);
+    EXPECT_EQ(view->CurrentTab(), 2);
+}
+
 TEST(TaskView, AClaimIsSentOnceWithinHalfASecondAndAClaimedTaskHasNoRow) {
     TaskWorld w;
     w.Login({{102, 3, true}, {101, 1, false}, {202, 1, true}, {201, 0, false}});

@@ -316,14 +316,9 @@ void SevendaysAwardInfoView::ClickGotoHandler() {
 void SevendaysAwardInfoView::ClickBuyHandler() {
     if (!_sevendaysAwardData)
         return;
-    // A purchase keeps to the claims' rules: only on a reached day and inside the goal period.
-    if (!_isOpen)
-        return;
+    // Unlike a claim, a purchase checks neither the day nor the goal period: the window lists only reached
+    // days, and a purchase the period no longer allows comes back refused with the server's word.
     SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance();
-    if (proxy && proxy->IsUnactived(_viewType)) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(WordPeriodOver));
-        return;
-    }
     const Model::SevendaysElement* e =
         proxy ? proxy->GetSevendaysDataById(_sevendaysAwardData->sevendaysAwardId) : nullptr;
     const uint64_t step = e ? e->step : 0;

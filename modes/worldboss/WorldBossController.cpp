@@ -267,10 +267,14 @@ void WorldBossController::Proc_PlayerLvUp(Game::EBaseResType kind, uint32_t oldV
     if (static_cast<uint32_t>(kind) != LevelKind)
         return;
     const uint32_t opening = OpeningLevel();
-    // Only the change that reaches the opening level starts the poll. Other level changes leave the flag to
-    // the poll's replies (clearing it there would hide a boss that is still there until the next reply).
-    if (oldValue < opening && opening <= newValue)
+    // The change that reaches the opening level starts the poll; any other level change clears the flag,
+    // which the next poll reply sets again while a boss is up.
+    if (oldValue < opening && opening <= newValue) {
         StartLoopRetrievingWorldBossCount();
+        return;
+    }
+    if (WorldBossProxy* proxy = Proxy())
+        proxy->SetWorldBossReminder(false);
 }
 
 namespace {

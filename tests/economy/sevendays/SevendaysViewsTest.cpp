@@ -317,29 +317,23 @@ TEST(SevendaysAwardView, ABuyOpensTheCountDialogCappedByWhatIsLeft) {
     EXPECT_TRUE(w.world.Sent<P::CLIENT2LOBBYBUYSevenOneInFour>().empty());
 }
 
-TEST(SevendaysAwardView, BuyingAfterTheGoalPeriodIsRefused) {
-    Opened w;
-    w.world.Goals({SevendaysWorld::Goal(5, 0, 0)});
-    w.Press("core/tabs/tab1");
-    ASSERT_NE(w.Row(5), nullptr);
-    w.world.proxy->unactivedSevenday[0] = true;
-    w.Row(5)->ClickBuyHandler();
-    EXPECT_EQ(w.world.ui->Get(Zel::Shop::View::BuyGoodChooseNumView::PrefabPath), nullptr);
-    ASSERT_FALSE(w.world.FlyTexts().empty());
-    EXPECT_EQ(w.world.FlyTexts().back(), SevendaysWorld::Word(SevendaysAwardInfoView::WordPeriodOver));
-}
-
-TEST(SevendaysAwardView, BuyingOnADayNotReachedDoesNothing) {
-    Opened w;
-    w.world.Goals({SevendaysWorld::Goal(5, 0, 0)});
-    w.Press("core/tabs/tab1");
-    SevendaysAwardInfoView* row = w.Row(5);
-    ASSERT_NE(row, nullptr);
-    row->SetData(row->Data(), false, false, SevenDayType::Server);
-    EXPECT_FALSE(w.world.In(Window, "core/scrollView/grid/goal5/buyBtn")->activeSelf());
-    row->ClickBuyHandler();
-    EXPECT_EQ(w.world.ui->Get(Zel::Shop::View::BuyGoodChooseNumView::PrefabPath), nullptr);
-    EXPECT_TRUE(w.world.FlyTexts().empty());
+// A purchase is left to the server: neither the goal period nor the day stops it here.
+TEST(SevendaysAwardView, APurchaseChecksNeitherTheGoalPeriodNorTheDay) {
+    for (const bool periodOver : {true, false}) {
+        SCOPED_TRACE(periodOver ? "after the goal period" : "on a day not reached");
+        Opened w;
+        w.world.Goals({SevendaysWorld::Goal(5, 0, 0)});
+        w.Press("core/tabs/tab1");
+        SevendaysAwardInfoView* row = w.Row(5);
+        ASSERT_NE(row, nullptr);
+        if (periodOver)
+            w.world.proxy->unactivedSevenday[0] = true;
+        else
+            row->SetData(row->Data(), false, false, SevenDayType::Server);
+        row->ClickBuyHandler();
+        EXPECT_NE(w.world.ui->Get(Zel::Shop::View::BuyGoodChooseNumView::PrefabPath), nullptr);
+        EXPECT_TRUE(w.world.FlyTexts().empty());
+    }
 }
 
 TEST(SevendaysAwardView, TheGoalTextIsFormattedOnceWithItsProgress) {

@@ -129,16 +129,18 @@ TEST(WorldBossController, TheEndReplysHarmIsTheBossesLossAndARepeatedReplyIsIgno
     EXPECT_EQ(w.boss->harm, 1000u);
 }
 
-TEST(WorldBossController, OnlyReachingTheOpeningLevelStartsThePollWhoseReplySetsTheFlag) {
+TEST(WorldBossController, ReachingTheOpeningLevelStartsThePollAndOtherLevelChangesClearTheFlag) {
     WorldBossWorld w;
     Controller::WorldBossController* c = w.bossController;
     w.boss->SetWorldBossReminder(true);
     c->Proc_PlayerLvUp(Zel::Game::EBaseResType::Level, 30, 31);  // opening level 10
     EXPECT_FALSE(c->Polling());
-    EXPECT_TRUE(w.boss->WorldBossReminder())
-        << "a level change that does not cross the level leaves the flag";
+    EXPECT_FALSE(w.boss->WorldBossReminder())
+        << "a level change that does not cross the level clears the flag until the next reply";
+    w.boss->SetWorldBossReminder(true);
     c->Proc_PlayerLvUp(Zel::Game::EBaseResType::Gold, 9, 10);
     EXPECT_FALSE(c->Polling()) << "not the level";
+    EXPECT_TRUE(w.boss->WorldBossReminder()) << "another resource leaves the flag";
     c->Proc_PlayerLvUp(Zel::Game::EBaseResType::Level, 9, 10);
     EXPECT_TRUE(c->Polling());
     w.Step(179.0, 1);

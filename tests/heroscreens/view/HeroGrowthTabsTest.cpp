@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameResData.h"
@@ -25,7 +27,9 @@
 #include "items/model/ItemData.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -227,6 +231,26 @@ TEST_F(GrowthTabs, AnAwakeningFliesTheSlotRowsBeforeTheBurst) {
     for (int i = 0; i < 6; ++i) w.world.runtime.Step(1.0 / 30);
     EXPECT_TRUE(burst->activeSelf());
     EXPECT_EQ(tab->refineEquipEffect->PendingGroups(), 0u);
+}
+
+// The base cost beside the button shows the cost's own picture: its atlas and sprite; the burst effect
+// sorts with the detail screen that holds the tab.
+TEST_F(GrowthTabs, TheAwakeningsBaseCostShowsItsPictureFromItsAtlas) {
+    w.world.overrides->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                           R"(<atlas><sprite name="gold" width="30" height="30"/></atlas>)", ".xml");
+    auto* tab = Open<HeroViewAwake>(8, 100, {{kWake1, 1}});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->needBaseResIcon);
+    const Zel::Game::GameResData gold(Zel::Game::EGameResType::RES, 103, 300);
+    ASSERT_TRUE(tab->needBaseResIcon->atlas()) << "the layout's sprite names no atlas";
+    EXPECT_EQ(tab->needBaseResIcon->atlas()->name(), Zel::UI::GameResUtil::BASE_RES_ATLAS);
+    EXPECT_EQ(tab->needBaseResIcon->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(gold));
+    // 100 gold of 300: the lack text in white.
+    EXPECT_EQ(Shown(8, "maxObject/needResCount"), HeroScreenWorld::Word(HeroViewAwake::WordLackCount, 300u));
+    EXPECT_EQ(tab->needResCount->color(), (Engine::Color{1, 1, 1, 1}));
+    ASSERT_TRUE(Zel::UI::UIMgr::Instance());
+    EXPECT_EQ(tab->rootGo.get(), Zel::UI::UIMgr::Instance()->Get(HeroViewAwake::DETAIL_PATH));
+    EXPECT_TRUE(tab->rootGo);
 }
 
 TEST_F(GrowthTabs, AwakeningPutsTheItemsInThenAwakensAndARefusalKeepsTheServersState) {

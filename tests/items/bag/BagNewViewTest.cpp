@@ -504,5 +504,39 @@ TEST_F(BagScreen, AChipCellOffersGoGetUntilEnoughAreHeldThenCombine) {
     }
 }
 
+// An equipment cell: the main layout with the icon at its main place, the piece's configured stars on the
+// icon, and the hero-strengthen limit line only for a piece that has one.
+TEST_F(BagScreen, AnEquipmentCellShowsItsStarsAndOnlyARealLimitLine) {
+    world.Login({}, {}, {BagWorld::PieceRecord(3001, 9001), BagWorld::PieceRecord(3002, 9002)});
+    world.bag->RebuildTabs();
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 0);
+    ASSERT_EQ(view->Cells().size(), 2u);
+    struct Case {
+        uint64_t guid;
+        uint32_t stars, limit;  // config/equipnew Star and herostrlimit
+    };
+    for (const Case& c : {Case{9001, 2, 0}, Case{9002, 3, 5}}) {
+        SCOPED_TRACE(c.guid);
+        BagNewTemplate* cell = nullptr;
+        for (BagNewTemplate* each : view->Cells())
+            if (each->ItemId() == c.guid)
+                cell = each;
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->goMainDescNode->activeSelf());
+        EXPECT_FALSE(cell->goChipNode->activeSelf());
+        EXPECT_TRUE(cell->btnSwitchSubFunc->activeSelf());
+        EXPECT_EQ(cell->transItemNode->localPosition(), BagNewTemplate::iconNodeForUI1);
+        ASSERT_TRUE(cell->resView);
+        EXPECT_EQ(cell->resView->EquipNewAwakeLevel(), c.stars);
+        ASSERT_TRUE(cell->equipLimit);
+        EXPECT_EQ(cell->equipLimit->gameObject()->activeSelf(), c.limit != 0);
+        if (c.limit != 0) {
+            EXPECT_EQ(cell->equipLimit->text(),
+                      GameBase::Language::Language::GetLanguageById(10100607, c.limit));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace BagTest

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "items/itembag/SelectNumView.h"
@@ -194,6 +196,48 @@ TEST_F(ChooseOne, ClosingHandsNothingToTheCaller) {
     world.Step(0.1, 10);
     EXPECT_FALSE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
     EXPECT_TRUE(got.empty());
+}
+
+// The grid narrows for two or three choices and keeps its place for more; the count layout swaps the
+// buttons; a diamond price shows only when there is one and follows the count.
+TEST_F(ChooseOne, TheLayoutFollowsTheChoicesTheCountAndThePrice) {
+    struct Case {
+        size_t choices;
+        bool isSetNum;
+        int32_t diamond;
+        float x, cellWidth;
+    };
+    const GameResData kStone{EGameResType::ITEM, 5002, 1};
+    for (const Case& c :
+         {Case{2, false, -1, -114, 227}, Case{3, true, 20, -169, 170}, Case{4, true, 20, -272, 136}}) {
+        SCOPED_TRACE(c.choices);
+        std::vector<GameResData> choices{kGold, kOre, kHero, kStone};
+        choices.resize(c.choices);
+        std::vector<std::pair<int32_t, int32_t>> got;
+        auto* view = world.ui->Open<GetSelectAwardView>(GetSelectAwardView::PrefabPath);
+        ASSERT_NE(view, nullptr);
+        view->Open([&got](int32_t i, int32_t n) { got.emplace_back(i, n); }, choices, c.isSetNum, 5,
+                   125000002, c.diamond, 10032020, 10032021, 135100002);
+        world.Step(0.0);
+        EXPECT_FLOAT_EQ(view->grid->localPosition().x, c.x);
+        EXPECT_FLOAT_EQ(view->grid->GetComponent<Engine::UIGrid>()->cellWidth, c.cellWidth);
+        EXPECT_EQ(view->toggleList.size(), c.choices);
+        EXPECT_EQ(view->mutliBtn->activeSelf(), c.isSetNum);
+        EXPECT_EQ(view->mutliBtnBG->activeSelf(), c.isSetNum);
+        EXPECT_EQ(view->selectNum->gameObject()->activeSelf(), c.isSetNum);
+        EXPECT_EQ(view->btn->activeSelf(), !c.isSetNum);
+        EXPECT_EQ(view->bg->activeSelf(), !c.isSetNum);
+        EXPECT_EQ(view->spriteDiamond->gameObject()->activeSelf(), c.diamond != -1);
+        if (c.isSetNum) {
+            view->selectNum->ClickAddtionMultipeHandler(2);
+            EXPECT_EQ(view->labelDiamond->text(), std::to_string(3 * c.diamond));
+        }
+        view->toggleList[1]->value(true);
+        view->ClickConfirm();
+        EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{1, c.isSetNum ? 3 : 1}}));
+        world.Step(0.1, 10);
+        EXPECT_FALSE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
+    }
 }
 
 TEST(SelectNum, StepsStayWithinOneAndTheLimitAndAHeldButtonJumpsAfterTwoSeconds) {

@@ -520,6 +520,45 @@ TEST_F(StrengthenFixture, AStrengthenStepIsSentAndItsAnswerOpensTheSuccessView) 
               HeroScreenWorld::Word(10100548, 12, 15));
 }
 
+// At the last step of the hero's strengthen list the tab shows the last-step texts and hides the next step;
+// the button refuses with the maximum word only once the strengthen maximum is reached.
+TEST_F(StrengthenFixture, TheLastStepShowsItsTextsAndTheButtonRefusesOnlyAtTheMaximum) {
+    HeroViewStrengthen* tab = Open(5000, 12);
+    ASSERT_NE(tab, nullptr);
+    auto hero = w.world.heroes->GetHero(101);
+    ASSERT_TRUE(hero && hero->data);
+    const size_t steps = hero->data->strengthenIdArr.size();
+    ASSERT_GT(steps, 0u);
+    hero->StrengthenLevel(static_cast<uint32_t>(steps - 1));
+    tab->HeroInfo(hero);
+    const std::string last = HeroScreenWorld::Word(HeroViewStrengthen::WordLastStep);
+    for (const auto& label : {tab->nextPhyAttack, tab->nextHp, tab->nextPhyDef, tab->nextMagicDef}) {
+        ASSERT_TRUE(label);
+        EXPECT_NE(label->text().find(last), std::string::npos) << label->text();
+    }
+    ASSERT_TRUE(tab->unOpen);
+    EXPECT_EQ(tab->unOpen->text(), HeroScreenWorld::Word(HeroViewStrengthen::WordUnOpen));
+    EXPECT_EQ(tab->unOpen->color(), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(tab->unlockSkillTitle->text(), "");
+    EXPECT_FALSE(tab->strengthenGame->activeSelf());
+    EXPECT_FALSE(tab->arrowObj->activeSelf());
+    EXPECT_FALSE(tab->nextObj->activeSelf());
+    const auto flown = [&](uint32_t word) {
+        const auto texts = w.FlyTexts();
+        return std::find(texts.begin(), texts.end(), HeroScreenWorld::Word(word)) != texts.end();
+    };
+    const bool belowMax = hero->StrengthenLevel() < hero->data->strengthenLevelMax;
+    tab->ClickStrengthenHandler();
+    w.Settle();
+    EXPECT_EQ(flown(HeroViewStrengthen::WordAtMax), !belowMax);
+    hero->StrengthenLevel(hero->data->strengthenLevelMax);
+    tab->HeroInfo(hero);
+    tab->ClickStrengthenHandler();
+    w.Settle();
+    EXPECT_TRUE(flown(HeroViewStrengthen::WordAtMax));
+    EXPECT_TRUE(w.Strengthens().empty());
+}
+
 // A level-up flies the new level, and the strengthen hint once the hero reaches the next step's level (10
 // here).
 TEST_F(StrengthenFixture, ALevelUpFliesTheStrengthenHintOnlyAtTheNextStepsLevel) {

@@ -10,6 +10,7 @@
 #include "items/rewards/GetAwardView.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "items/rewards/templateAward.h"
+#include "items/tips/AccessWayView.h"
 #include "tests/items/ItemsWorld.h"
 #include "ui/alert/MaskView.h"
 
@@ -96,6 +97,28 @@ TEST_F(Popup, ACellShowsTheEquipmentQualityFrameItIsAskedFor) {
     }
     cell->SetData(kGold);
     EXPECT_FALSE(cell->effect->gameObject()->activeSelf());
+}
+
+// Pressing a reward cell asks the resource routing about its reward: for an item that is the list of ways
+// of getting it, over the pop-up.
+TEST_F(Popup, PressingACellRoutesItsReward) {
+    world.awards->SetAwardList({kOre});
+    world.Step(0.0);
+    ASSERT_TRUE(View());
+    ASSERT_EQ(View()->transformList.size(), 1u);
+    auto* cell = View()->transformList[0]->GetComponent<Zel::GetAward::View::templateAward>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetResData(), kOre);
+    cell->OnPress(true);
+    world.Step(0.0);
+    auto* ways =
+        world.ui->Get<Zel::AccessWay::View::AccessWayView>(Zel::AccessWay::View::AccessWayView::PrefabPath);
+    ASSERT_NE(ways, nullptr);
+    EXPECT_EQ(ways->shown(), kOre);
+    cell->OnPress(false);
+    world.Step(0.0);
+    EXPECT_FALSE(world.ui->IsOpening(Zel::GetAward::View::templateAward::TIPS_VIEW));
+    EXPECT_TRUE(world.ui->IsOpening(GetAwardView::PrefabPath));
 }
 
 TEST_F(Popup, ClicksCountOnlyFromHalfASecondAfterTheStart) {

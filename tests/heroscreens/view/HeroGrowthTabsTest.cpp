@@ -13,6 +13,8 @@
 #include "engine/ui/UITouch.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameResData.h"
+#include "game/PropertyData.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "heroscreens/equipview/EffectDestory.h"
@@ -24,12 +26,14 @@
 #include "heroscreens/view/HeroViewFashion.h"
 #include "heroscreens/view/HeroViewHuaShen.h"
 #include "heroscreens/view/HeroViewWings.h"
+#include "heroscreens/view/StarView.h"
 #include "items/model/ItemData.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -251,6 +255,73 @@ TEST_F(GrowthTabs, TheAwakeningsBaseCostShowsItsPictureFromItsAtlas) {
     ASSERT_TRUE(Zel::UI::UIMgr::Instance());
     EXPECT_EQ(tab->rootGo.get(), Zel::UI::UIMgr::Instance()->Get(HeroViewAwake::DETAIL_PATH));
     EXPECT_TRUE(tab->rootGo);
+}
+
+// The attribute line of the next range of awakening levels: the hint row whose range holds the level, its
+// values or percents by its show type, up to the level the hero's level allows; the star text by tens.
+TEST_F(GrowthTabs, TheAwakeningsAttributeLineFollowsItsHintRowAndTheHeroLevelLimit) {
+    using Zel::Game::EPropertyType;
+    using Zel::Game::PropertyData;
+    auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}});
+    ASSERT_NE(tab, nullptr);
+    auto row = std::make_shared<Zel::Hero::Model::HeroData>(*Hero101()->data);
+    row->limitList = {{10, 30}, {20, 50}};
+    row->wakeItemList.resize(30);
+    const auto set = [](EPropertyType type, float value) {
+        PropertyData data;
+        data.SetProperty(type, value);
+        return data;
+    };
+    const auto hint = [](uint32_t levelLimit, uint32_t showType, PropertyData value, PropertyData percent) {
+        Zel::Hero::Model::HeroAwakenHint h;
+        h.levelLimit = levelLimit;
+        h.showType = showType;
+        h.awakeBaseValue = std::move(value);
+        h.awakeBasePercent = std::move(percent);
+        return h;
+    };
+    row->awakePropertyHint = {hint(0, 0, set(EPropertyType::PhyAtk, 100), {}),
+                              hint(4, 0, {}, set(EPropertyType::HpMax, 5)),
+                              hint(6, 0, {}, {}),
+                              hint(8, 1, set(EPropertyType::PhyDef, 30), {}),
+                              hint(10, 1, {}, set(EPropertyType::HpMax, 7)),
+                              hint(12, 1, {}, {}),
+                              hint(14, 2, set(EPropertyType::PhyAtk, 1), {}),
+                              hint(16, 0, {}, {})};
+    auto hero = Hero101()->Copy();
+    hero->data = row;
+    tab->HeroInfo(hero);
+    const auto name = [](EPropertyType type) { return Zel::UI::UIUtil::GetPropertyNameByType(type); };
+    const auto star = [](uint32_t level) { return HeroViewAwake::GetAwakeStarDesc(level); };
+    struct Case {
+        uint16_t heroLevel;
+        uint32_t awake;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {40, 2, HeroScreenWorld::Word(10100829, star(4), name(EPropertyType::PhyAtk), "100")},
+        {40, 5, HeroScreenWorld::Word(10100829, star(6), name(EPropertyType::HpMax), "5%")},
+        {40, 7, HeroScreenWorld::Word(10100829, star(8), "", "")},
+        {40, 9, HeroScreenWorld::Word(10100824, star(10), name(EPropertyType::PhyDef), "30")},
+        {40, 11, HeroScreenWorld::Word(10100831, star(12), name(EPropertyType::HpMax), "7")},
+        {40, 13, ""},                                   // show type 1 with nothing to show
+        {40, 15, ""},                                   // an unknown show type
+        {60, 17, ""},                                   // past the last row's start
+        {40, 19, HeroScreenWorld::Word(10100832, 50)},  // the hero level allows 19: the next hero level
+        {20, 9, HeroScreenWorld::Word(10100824, star(10), name(EPropertyType::PhyDef), "30")},
+        {20, 10, HeroScreenWorld::Word(10100832, 30)},  // below the first row: its own level, 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.heroLevel) + "/" + std::to_string(c.awake));
+        hero->level = c.heroLevel;
+        EXPECT_EQ(tab->GetAwakeAddPropertyDesc(c.awake), c.want);
+    }
+    EXPECT_EQ(star(27), HeroScreenWorld::Word(HeroViewAwake::WordStar, 2, 7));
+    hero->level = 40;
+    hero->awakeLevel = 27;
+    tab->SetInfo();
+    EXPECT_EQ(tab->starLevel->text(), star(27));
+    EXPECT_EQ(tab->starView->StarNum(), 2);
 }
 
 TEST_F(GrowthTabs, AwakeningPutsTheItemsInThenAwakensAndARefusalKeepsTheServersState) {

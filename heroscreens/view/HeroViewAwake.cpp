@@ -209,9 +209,11 @@ bool FixAwakeResTemplate::CheckNeedRes() const {
 
 void HeroViewAwake::Awake() {
     Bind();
-    // The burst effect sorts with the hero detail screen.
-    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effect)
-        ui->AddEffect(effect.get(), EFFECT, ui->Get(DETAIL_PATH), true);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
+        rootGo = ui->Get(DETAIL_PATH);
+        if (effect)
+            ui->AddEffect(effect.get(), EFFECT, rootGo.get(), true);
+    }
     Show(effect.get(), false);
     if (refineEquipEffect)
         Show(refineEquipEffect->gameObject(), false);
@@ -373,8 +375,12 @@ void HeroViewAwake::SetNeedRes() {
     const auto& items = hero.data->wakeItemList[hero.awakeLevel];
     if (!costs.empty()) {
         const Game::GameResData& base = costs.front();
-        if (Engine::UISprite* icon = needBaseResIcon.get())
+        if (Engine::UISprite* icon = needBaseResIcon.get()) {
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(base)))
+                    icon->atlas(atlas);
             icon->spriteName(UI::GameResUtil::GetGameResIcon(base));
+        }
         if (Engine::UILabel* l = needResCount.get()) {
             if (UI::GameResUtil::GetGameResCount(base, true) < base.count) {
                 l->color(Engine::Color{1, 1, 1, 1});

@@ -129,6 +129,8 @@ public:
     Engine::Ref<Engine::UISprite> needBaseResIcon;
     Engine::Ref<Engine::UIGrid> resGrid, fixResGrid;
     Engine::Ref<Engine::SceneObject> resTemplate, fixResTemplate, maxObject, fixObject, itemObject, effect;
+    // The hero detail screen holding the tab: the burst effect sorts with it.
+    Engine::Ref<Engine::SceneObject> rootGo;
     std::vector<Engine::Ref<FixAwakeResTemplate>> fixAwakeResTemplateList;
     // The fly of the slot rows to the awakening's target; its finish calls PlayEffect (bound in the layout).
     Engine::Ref<EquipNew::View::EquipNewRefineEffect> refineEquipEffect;

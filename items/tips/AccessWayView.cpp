@@ -84,6 +84,8 @@ void FillHead(const Game::GameResData& res, Engine::SceneObject* resPos, float s
         grbv = UI::GameResUtil::GetBaseResBigView(resPos, true);
         if (grbv) {
             grbv->Scale(scale);
+            // A host that names no amount (count 0) gets no "0" on the icon beside the owned line.
+            grbv->isShowCount = res.count != 0;
             grbv->GameResData(res);
             grbv->gameObject()->localPosition({0, 0, 0});
         }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
@@ -130,6 +132,7 @@ void GameresAlertResView::Awake() {
     RegisterMessage("ClickCancelBtn", [this](const Engine::MessageArg&) { ClickCancelBtn(); });
     RegisterMessage("ClickCloseBtn", [this](const Engine::MessageArg&) { ClickCloseBtn(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+    RegisterMessage("ResetAnim", [this](const Engine::MessageArg&) { ResetAnim(); });
 }
 
 void GameresAlertResView::Start() {
@@ -145,6 +148,7 @@ void GameresAlertResView::SetResData(const Game::GameResData& cost) {
     if (!icon)
         return;
     icon->gameObject()->localPosition({0, 0, 0});
+    icon->gameObject()->localRotation(Engine::Quaternion::identity());
     icon->gameObject()->localScale({1, 1, 1});
     icon->isShowCount = true;
     icon->GameResData(cost);
@@ -171,6 +175,15 @@ void GameresAlertResView::Close() {
 void GameresAlertResView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);
+}
+
+void GameresAlertResView::ResetAnim() {
+    Engine::TweenScale* tween = core ? core->GetComponent<Engine::TweenScale>() : nullptr;
+    if (!tween)
+        return;
+    tween->ResetToBeginning();
+    tween->enabled(false);
+    Engine::SceneObject::DestroyImmediate(tween);
 }
 
 }  // namespace Zel::Tips::View

@@ -78,6 +78,8 @@ public:
     void ClickCancelBtn() { Close(); }
     void ClickCloseBtn() { Close(); }
     void RealClose();
+    // Drops a scale tween the layout left on `core`, back at its start; bound by the layout.
+    void ResetAnim();
 
 protected:
     void Awake() override;

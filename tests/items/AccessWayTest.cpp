@@ -2,6 +2,7 @@
 
 #include "campaign/mapnew/ClearMapView.h"
 #include "campaign/mapnew/MapInfo.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UISprite.h"
 #include "game/ConfigCacheRegistry.h"
@@ -16,6 +17,7 @@
 #include "modes/plant/PlantInfo.h"
 #include "modes/plant/PlantProxy.h"
 #include "tests/items/TipsWorld.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -282,6 +284,29 @@ TEST_F(AccessWayRows, AFragmentShowsOwnedOfNeededAndFollowsNewPieces) {
     EXPECT_EQ(Label(view->m_itemNumLabel), owned("12/10"));
     world.items->AddItem(ItemsTest::ItemsWorld::Records({{31010201, 15}}));
     EXPECT_EQ(Label(view->m_itemNumLabel), owned("15/10"));
+}
+
+// The icon shows the amount its opener names (a lack names what is wanted) and no "0" when it names none:
+// the owned line beside it tells what is held.
+TEST_F(AccessWayRows, TheIconShowsTheNamedAmountAndNoZero) {
+    world.Login({{31010201, 12}});
+    for (const uint32_t named : {0u, 30u}) {
+        SCOPED_TRACE(named);
+        view = AccessWayView::Open(GameResData(EGameResType::ITEM, 31010201, named),
+                                   AccessWayData::GetAccessWayData(31010201, EGameResType::ITEM), "");
+        ASSERT_NE(view, nullptr);
+        world.Step(0.0);
+        ASSERT_TRUE(view->m_grbv);
+        ASSERT_TRUE(view->m_grbv->count);
+        EXPECT_EQ(view->m_grbv->count->gameObject()->activeSelf(), named != 0);
+        if (named != 0) {
+            EXPECT_EQ(view->m_grbv->count->text(), std::to_string(named));
+        }
+        EXPECT_EQ(Label(view->m_itemNumLabel),
+                  GameBase::Language::Language::GetLanguageById(136000002, std::string("12/10")));
+        view->RealClose();
+        world.Step(0.0);
+    }
 }
 
 // A seed's name takes its quality colour from the farm's seed table, and its count the seeds the player

@@ -4,6 +4,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "game/EBaseResType.h"
+#include "items/model/ItemData.h"
 #include "items/tips/BuyGameResTipsView.h"
 #include "items/tips/RechargeGoodsSeam.h"
 #include "protocol/proto/hero.pb.h"
@@ -100,6 +101,34 @@ TEST_F(BuyPrompt, ABuyUpdatesTheOwnedAndRemainingCounts) {
     EXPECT_EQ(Text(view->labelOwn), Language::GetLanguageById(10151017, 3u));
     EXPECT_EQ(Text(view->labelCanBuy), Language::GetLanguageById(10151016, int64_t{2}));
     EXPECT_TRUE(world.ui->IsOpen(BuyGameResTipsView::PrefabPath));
+}
+
+// What the good sells decides the owned count: a held item its count, an item not held 0, a hero always 0;
+// an item shows its description.
+TEST_F(BuyPrompt, TheOwnedCountAndDescriptionFollowTheKindOnOffer) {
+    struct Case {
+        const char* name;
+        GameResData goods;
+        uint32_t owned;
+    };
+    const GameResData hero(EGameResType::HERO, 101, 1);
+    for (const Case& c :
+         {Case{"held item", GameResData(EGameResType::ITEM, STAMINA_ITEM, 1), 2u},
+          Case{"item not held", GameResData(EGameResType::ITEM, 5001, 1), 0u}, Case{"hero", hero, 0u}}) {
+        SCOPED_TRACE(c.name);
+        shop.goods[7].goods = c.goods;
+        view = BuyGameResTipsView::Open("text", c.goods);
+        ASSERT_NE(view, nullptr);
+        world.Step();
+        EXPECT_EQ(Text(view->labelOwn), Language::GetLanguageById(10151017, c.owned));
+        if (c.goods.eGameResType == EGameResType::ITEM) {
+            auto row = Zel::Item::Model::ItemData::GetItemData(c.goods.subId);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(Text(view->labelDescription), Language::GetLanguageById(row->desUiWordsId));
+        }
+        view->Close();
+        world.Step();
+    }
 }
 
 TEST_F(BuyPrompt, ARefusedBuyShowsItsWordAndKeepsTheDialog) {

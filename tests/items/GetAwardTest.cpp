@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/rewards/GetAwardView.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "items/rewards/templateAward.h"
+#include "items/tips/AccessWayView.h"
 #include "tests/items/ItemsWorld.h"
 #include "ui/alert/MaskView.h"
 
@@ -94,6 +97,28 @@ TEST_F(Popup, ACellShowsTheEquipmentQualityFrameItIsAskedFor) {
     }
     cell->SetData(kGold);
     EXPECT_FALSE(cell->effect->gameObject()->activeSelf());
+}
+
+// Pressing a reward cell asks the resource routing about its reward: for an item that is the list of ways
+// of getting it, over the pop-up.
+TEST_F(Popup, PressingACellRoutesItsReward) {
+    world.awards->SetAwardList({kOre});
+    world.Step(0.0);
+    ASSERT_TRUE(View());
+    ASSERT_EQ(View()->transformList.size(), 1u);
+    auto* cell = View()->transformList[0]->GetComponent<Zel::GetAward::View::templateAward>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetResData(), kOre);
+    cell->OnPress(true);
+    world.Step(0.0);
+    auto* ways =
+        world.ui->Get<Zel::AccessWay::View::AccessWayView>(Zel::AccessWay::View::AccessWayView::PrefabPath);
+    ASSERT_NE(ways, nullptr);
+    EXPECT_EQ(ways->shown(), kOre);
+    cell->OnPress(false);
+    world.Step(0.0);
+    EXPECT_FALSE(world.ui->IsOpening(Zel::GetAward::View::templateAward::TIPS_VIEW));
+    EXPECT_TRUE(world.ui->IsOpening(GetAwardView::PrefabPath));
 }
 
 TEST_F(Popup, ClicksCountOnlyFromHalfASecondAfterTheStart) {
@@ -194,6 +219,48 @@ TEST_F(ChooseOne, ClosingHandsNothingToTheCaller) {
     world.Step(0.1, 10);
     EXPECT_FALSE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
     EXPECT_TRUE(got.empty());
+}
+
+// The grid narrows for two or three choices and keeps its place for more; the count layout swaps the
+// buttons; a diamond price shows only when there is one and follows the count.
+TEST_F(ChooseOne, TheLayoutFollowsTheChoicesTheCountAndThePrice) {
+    struct Case {
+        size_t choices;
+        bool isSetNum;
+        int32_t diamond;
+        float x, cellWidth;
+    };
+    const GameResData kStone{EGameResType::ITEM, 5002, 1};
+    for (const Case& c :
+         {Case{2, false, -1, -114, 227}, Case{3, true, 20, -169, 170}, Case{4, true, 20, -272, 136}}) {
+        SCOPED_TRACE(c.choices);
+        std::vector<GameResData> choices{kGold, kOre, kHero, kStone};
+        choices.resize(c.choices);
+        std::vector<std::pair<int32_t, int32_t>> got;
+        auto* view = world.ui->Open<GetSelectAwardView>(GetSelectAwardView::PrefabPath);
+        ASSERT_NE(view, nullptr);
+        view->Open([&got](int32_t i, int32_t n) { got.emplace_back(i, n); }, choices, c.isSetNum, 5,
+                   125000002, c.diamond, 10032020, 10032021, 135100002);
+        world.Step(0.0);
+        EXPECT_FLOAT_EQ(view->grid->localPosition().x, c.x);
+        EXPECT_FLOAT_EQ(view->grid->GetComponent<Engine::UIGrid>()->cellWidth, c.cellWidth);
+        EXPECT_EQ(view->toggleList.size(), c.choices);
+        EXPECT_EQ(view->mutliBtn->activeSelf(), c.isSetNum);
+        EXPECT_EQ(view->mutliBtnBG->activeSelf(), c.isSetNum);
+        EXPECT_EQ(view->selectNum->gameObject()->activeSelf(), c.isSetNum);
+        EXPECT_EQ(view->btn->activeSelf(), !c.isSetNum);
+        EXPECT_EQ(view->bg->activeSelf(), !c.isSetNum);
+        EXPECT_EQ(view->spriteDiamond->gameObject()->activeSelf(), c.diamond != -1);
+        if (c.isSetNum) {
+            view->selectNum->ClickAddtionMultipeHandler(2);
+            EXPECT_EQ(view->labelDiamond->text(), std::to_string(3 * c.diamond));
+        }
+        view->toggleList[1]->value(true);
+        view->ClickConfirm();
+        EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{1, c.isSetNum ? 3 : 1}}));
+        world.Step(0.1, 10);
+        EXPECT_FALSE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
+    }
 }
 
 TEST(SelectNum, StepsStayWithinOneAndTheLimitAndAHeldButtonJumpsAfterTwoSeconds) {

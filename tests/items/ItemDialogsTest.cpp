@@ -8,6 +8,7 @@
 #include "items/itembag/SaleItemView.h"
 #include "items/itembag/SelectItemTempletView.h"
 #include "items/itembag/SelectNumView.h"
+#include "items/model/ItemData.h"
 #include "items/model/ItemInfo.h"
 #include "items/rewards/GetAwardProxy.h"
 #include "items/rewards/GetAwardView.h"
@@ -16,6 +17,8 @@
 #include "tests/items/ItemsWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/alert/MaskView.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/util/GameUtil.h"
 
 namespace {
 
@@ -393,6 +396,30 @@ TEST_F(Combine, TheCountLineAndErrorFollowTheFragmentsHeld) {
         view->ClickClose();
         world.Step(0.0);
     }
+}
+
+// The dialog names the target in the fragment's quality colour in its title and in the target's own colour
+// beside its icon; both icons show, the cost group stays hidden and the captions carry their words.
+TEST_F(Combine, TheTitleAndNameShowTheTargetInTheirColours) {
+    CombineChipView* view = OpenCombine(kSoul, 4);  // combines into hero 102
+    auto row = Zel::Item::Model::ItemData::GetItemData(kSoul);
+    ASSERT_TRUE(row && row->_pointComItemIDArr && !row->_pointComItemIDArr->empty());
+    const Zel::Game::GameResData target = row->_pointComItemIDArr->front();
+    const std::string name = CombineChipView::TargetName(target);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(view->m_lbTitle->text(),
+              ItemsWorld::Word(CombineChipView::WordTitle) + " [-][" +
+                  Zel::UI::GameUtil::GetColorStringByQuality(static_cast<uint32_t>(row->quality)) + "]" +
+                  name + "[-]");
+    EXPECT_EQ(view->m_lbItemName->text(), name);
+    EXPECT_EQ(view->m_lbItemName->color(), Zel::UI::GameUtil::GetColorByGameRes(target));
+    for (const auto& root : {view->m_spChipIconRoot, view->m_spItemIconRoot}) {
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->GetComponentsInChildren<Zel::UI::GameResBigView>().size(), 1u);
+    }
+    EXPECT_FALSE(view->m_objectCost->activeSelf());
+    EXPECT_EQ(view->m_lbCombineCost->text(), ItemsWorld::Word(CombineChipView::WordCombineCost));
+    EXPECT_EQ(view->m_lbConfirmCombine->text(), ItemsWorld::Word(CombineChipView::WordConfirmCombine));
 }
 
 // A fragment that combines into a seed names it from the farm's seed table; an unknown seed has no name.

@@ -6,6 +6,7 @@
 #include "campaign/mapnew/MapInfo.h"
 #include "engine/Time.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
@@ -290,6 +291,28 @@ TEST(CostConfirm, EachCostAddsAWidgetAndConfirmRunsTheAction) {
     world.Step(0.5, 10);
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(world.ui->IsOpen("ui/alert/gameres_alert_res_view"));
+}
+
+// A scale tween the layout leaves on the dialog's body is put back at its start and removed at once.
+TEST(CostConfirm, ResetAnimPutsTheBodyBackAtTheTweensStartAndDropsIt) {
+    TipsWorld world;
+    auto* view = world.ui->Open<Zel::Tips::View::GameresAlertResView>("ui/alert/gameres_alert_res_view");
+    ASSERT_NE(view, nullptr);
+    world.Step(0.5, 10);  // the open animation is over
+    ASSERT_TRUE(view->core);
+    Engine::SceneObject* body = view->core.get();
+    auto* tween = Engine::TweenScale::Begin(body, 1.0f, {2, 2, 1});
+    ASSERT_NE(tween, nullptr);
+    tween->from = {0.5f, 0.5f, 1};
+    world.Step(0.5);
+    ASSERT_NE(body->localScale().x, 0.5f);
+    view->gameObject()->SendMessage("ResetAnim");
+    EXPECT_EQ(body->GetComponent<Engine::TweenScale>(), nullptr);
+    EXPECT_FLOAT_EQ(body->localScale().x, 0.5f);
+    world.Step(0.5);
+    EXPECT_FLOAT_EQ(body->localScale().x, 0.5f) << "the tween no longer runs";
+    view->ResetAnim();  // nothing left to reset
+    EXPECT_TRUE(world.ui->IsOpen("ui/alert/gameres_alert_res_view"));
 }
 
 }  // namespace

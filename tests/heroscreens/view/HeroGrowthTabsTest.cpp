@@ -5,12 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameResData.h"
+#include "game/PropertyData.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "heroscreens/equipview/EffectDestory.h"
@@ -22,10 +26,14 @@
 #include "heroscreens/view/HeroViewFashion.h"
 #include "heroscreens/view/HeroViewHuaShen.h"
 #include "heroscreens/view/HeroViewWings.h"
+#include "heroscreens/view/StarView.h"
 #include "items/model/ItemData.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -227,6 +235,93 @@ TEST_F(GrowthTabs, AnAwakeningFliesTheSlotRowsBeforeTheBurst) {
     for (int i = 0; i < 6; ++i) w.world.runtime.Step(1.0 / 30);
     EXPECT_TRUE(burst->activeSelf());
     EXPECT_EQ(tab->refineEquipEffect->PendingGroups(), 0u);
+}
+
+// The base cost beside the button shows the cost's own picture: its atlas and sprite; the burst effect
+// sorts with the detail screen that holds the tab.
+TEST_F(GrowthTabs, TheAwakeningsBaseCostShowsItsPictureFromItsAtlas) {
+    w.world.overrides->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                           R"(<atlas><sprite name="gold" width="30" height="30"/></atlas>)", ".xml");
+    auto* tab = Open<HeroViewAwake>(8, 100, {{kWake1, 1}});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->needBaseResIcon);
+    const Zel::Game::GameResData gold(Zel::Game::EGameResType::RES, 103, 300);
+    ASSERT_TRUE(tab->needBaseResIcon->atlas()) << "the layout's sprite names no atlas";
+    EXPECT_EQ(tab->needBaseResIcon->atlas()->name(), Zel::UI::GameResUtil::BASE_RES_ATLAS);
+    EXPECT_EQ(tab->needBaseResIcon->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(gold));
+    // 100 gold of 300: the lack text in white.
+    EXPECT_EQ(Shown(8, "maxObject/needResCount"), HeroScreenWorld::Word(HeroViewAwake::WordLackCount, 300u));
+    EXPECT_EQ(tab->needResCount->color(), (Engine::Color{1, 1, 1, 1}));
+    ASSERT_TRUE(Zel::UI::UIMgr::Instance());
+    EXPECT_EQ(tab->rootGo.get(), Zel::UI::UIMgr::Instance()->Get(HeroViewAwake::DETAIL_PATH));
+    EXPECT_TRUE(tab->rootGo);
+}
+
+// The attribute line of the next range of awakening levels: the hint row whose range holds the level, its
+// values or percents by its show type, up to the level the hero's level allows; the star text by tens.
+TEST_F(GrowthTabs, TheAwakeningsAttributeLineFollowsItsHintRowAndTheHeroLevelLimit) {
+    using Zel::Game::EPropertyType;
+    using Zel::Game::PropertyData;
+    auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}});
+    ASSERT_NE(tab, nullptr);
+    auto row = std::make_shared<Zel::Hero::Model::HeroData>(*Hero101()->data);
+    row->limitList = {{10, 30}, {20, 50}};
+    row->wakeItemList.resize(30);
+    const auto set = [](EPropertyType type, float value) {
+        PropertyData data;
+        data.SetProperty(type, value);
+        return data;
+    };
+    const auto hint = [](uint32_t levelLimit, uint32_t showType, PropertyData value, PropertyData percent) {
+        Zel::Hero::Model::HeroAwakenHint h;
+        h.levelLimit = levelLimit;
+        h.showType = showType;
+        h.awakeBaseValue = std::move(value);
+        h.awakeBasePercent = std::move(percent);
+        return h;
+    };
+    row->awakePropertyHint = {hint(0, 0, set(EPropertyType::PhyAtk, 100), {}),
+                              hint(4, 0, {}, set(EPropertyType::HpMax, 5)),
+                              hint(6, 0, {}, {}),
+                              hint(8, 1, set(EPropertyType::PhyDef, 30), {}),
+                              hint(10, 1, {}, set(EPropertyType::HpMax, 7)),
+                              hint(12, 1, {}, {}),
+                              hint(14, 2, set(EPropertyType::PhyAtk, 1), {}),
+                              hint(16, 0, {}, {})};
+    auto hero = Hero101()->Copy();
+    hero->data = row;
+    tab->HeroInfo(hero);
+    const auto name = [](EPropertyType type) { return Zel::UI::UIUtil::GetPropertyNameByType(type); };
+    const auto star = [](uint32_t level) { return HeroViewAwake::GetAwakeStarDesc(level); };
+    struct Case {
+        uint16_t heroLevel;
+        uint32_t awake;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {40, 2, HeroScreenWorld::Word(10100829, star(4), name(EPropertyType::PhyAtk), "100")},
+        {40, 5, HeroScreenWorld::Word(10100829, star(6), name(EPropertyType::HpMax), "5%")},
+        {40, 7, HeroScreenWorld::Word(10100829, star(8), "", "")},
+        {40, 9, HeroScreenWorld::Word(10100824, star(10), name(EPropertyType::PhyDef), "30")},
+        {40, 11, HeroScreenWorld::Word(10100831, star(12), name(EPropertyType::HpMax), "7")},
+        {40, 13, ""},                                   // show type 1 with nothing to show
+        {40, 15, ""},                                   // an unknown show type
+        {60, 17, ""},                                   // past the last row's start
+        {40, 19, HeroScreenWorld::Word(10100832, 50)},  // the hero level allows 19: the next hero level
+        {20, 9, HeroScreenWorld::Word(10100824, star(10), name(EPropertyType::PhyDef), "30")},
+        {20, 10, HeroScreenWorld::Word(10100832, 30)},  // below the first row: its own level, 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.heroLevel) + "/" + std::to_string(c.awake));
+        hero->level = c.heroLevel;
+        EXPECT_EQ(tab->GetAwakeAddPropertyDesc(c.awake), c.want);
+    }
+    EXPECT_EQ(star(27), HeroScreenWorld::Word(HeroViewAwake::WordStar, 2, 7));
+    hero->level = 40;
+    hero->awakeLevel = 27;
+    tab->SetInfo();
+    EXPECT_EQ(tab->starLevel->text(), star(27));
+    EXPECT_EQ(tab->starView->StarNum(), 2);
 }
 
 TEST_F(GrowthTabs, AwakeningPutsTheItemsInThenAwakensAndARefusalKeepsTheServersState) {

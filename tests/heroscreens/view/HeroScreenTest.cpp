@@ -19,6 +19,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "heroscreens/equipview/NeedResView.h"
 #include "heroscreens/view/EArrangeHeroType.h"
 #include "heroscreens/view/HeroArrangeAvatarView.h"
 #include "heroscreens/view/HeroArrangeView.h"
@@ -518,6 +519,72 @@ TEST_F(StrengthenFixture, AStrengthenStepIsSentAndItsAnswerOpensTheSuccessView) 
     // The tab shows the next step now: level 15 needed.
     EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, "core/contents/content2/strengthenGame/needLevel"),
               HeroScreenWorld::Word(10100548, 12, 15));
+}
+
+// The fixture's steps cost gold alone: no item cell shows. The step to 1 unlocks hero 101's break skill,
+// named with its level and described below the title; the step to 2 unlocks none and leaves the title alone.
+TEST_F(StrengthenFixture, ACurrencyOnlyStepShowsNoItemCellsAndTheUnlockLineNamesTheBreakSkill) {
+    HeroViewStrengthen* tab = Open(5000, 12);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_FALSE(tab->itemRes.empty()) << "the layout's cells";
+    for (const auto& cell : tab->itemRes) {
+        ASSERT_TRUE(cell);
+        EXPECT_FALSE(cell->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(tab->currencyCount->text(), "500");
+    auto hero = w.world.heroes->GetHero(101);
+    const std::string title = HeroScreenWorld::Word(HeroViewStrengthen::WordUnlockTitle);
+    auto skill = Zel::Hero::Model::HeroUtil::GetUnLockSkill(hero.get());
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(
+        tab->unlockSkillTitle->text(),
+        title +
+            HeroScreenWorld::Word(HeroViewStrengthen::WordUnlockSkill,
+                                  HeroScreenWorld::Word(skill->nameWordsId), skill->needHeroStrengthenLv) +
+            "\n" + Zel::UI::UIUtil::BreakSkillDesc(skill.get()));
+    hero->StrengthenLevel(1);
+    ASSERT_EQ(Zel::Hero::Model::HeroUtil::GetUnLockSkill(hero.get()), nullptr);
+    tab->HeroInfo(hero);
+    EXPECT_EQ(tab->unlockSkillTitle->text(), title);
+}
+
+// At the last step of the hero's strengthen list the tab shows the last-step texts and hides the next step;
+// the button refuses with the maximum word only once the strengthen maximum is reached.
+TEST_F(StrengthenFixture, TheLastStepShowsItsTextsAndTheButtonRefusesOnlyAtTheMaximum) {
+    HeroViewStrengthen* tab = Open(5000, 12);
+    ASSERT_NE(tab, nullptr);
+    auto hero = w.world.heroes->GetHero(101);
+    ASSERT_TRUE(hero && hero->data);
+    const size_t steps = hero->data->strengthenIdArr.size();
+    ASSERT_GT(steps, 0u);
+    hero->StrengthenLevel(static_cast<uint32_t>(steps - 1));
+    tab->HeroInfo(hero);
+    const std::string last = HeroScreenWorld::Word(HeroViewStrengthen::WordLastStep);
+    for (const auto& label : {tab->nextPhyAttack, tab->nextHp, tab->nextPhyDef, tab->nextMagicDef}) {
+        ASSERT_TRUE(label);
+        EXPECT_NE(label->text().find(last), std::string::npos) << label->text();
+    }
+    ASSERT_TRUE(tab->unOpen);
+    EXPECT_EQ(tab->unOpen->text(), HeroScreenWorld::Word(HeroViewStrengthen::WordUnOpen));
+    EXPECT_EQ(tab->unOpen->color(), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(tab->unlockSkillTitle->text(), "");
+    EXPECT_FALSE(tab->strengthenGame->activeSelf());
+    EXPECT_FALSE(tab->arrowObj->activeSelf());
+    EXPECT_FALSE(tab->nextObj->activeSelf());
+    const auto flown = [&](uint32_t word) {
+        const auto texts = w.FlyTexts();
+        return std::find(texts.begin(), texts.end(), HeroScreenWorld::Word(word)) != texts.end();
+    };
+    const bool belowMax = hero->StrengthenLevel() < hero->data->strengthenLevelMax;
+    tab->ClickStrengthenHandler();
+    w.Settle();
+    EXPECT_EQ(flown(HeroViewStrengthen::WordAtMax), !belowMax);
+    hero->StrengthenLevel(hero->data->strengthenLevelMax);
+    tab->HeroInfo(hero);
+    tab->ClickStrengthenHandler();
+    w.Settle();
+    EXPECT_TRUE(flown(HeroViewStrengthen::WordAtMax));
+    EXPECT_TRUE(w.Strengthens().empty());
 }
 
 // A level-up flies the new level, and the strengthen hint once the hero reaches the next step's level (10

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/Resources.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UICustomWrapContent.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
 #include "game/FunctionData.h"
 #include "game/FunctionType.h"
 #include "items/bag/BagNewProxy.h"
@@ -18,9 +20,11 @@
 #include "items/bag/BagNewView.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/items/bag/BagWorld.h"
+#include "tests/support/TestProviders.h"
 #include "ui/alert/MaskView.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/util/UIUtil.h"
 
 namespace BagTest {
 namespace {
@@ -453,6 +457,85 @@ TEST_F(BagScreen, ARowAboveThePlayersLevelKeepsItsButtonWithTheLevelHint) {
     EXPECT_TRUE(hints[0].empty());
     EXPECT_TRUE(hints[1].empty());
     EXPECT_EQ(hints[2], "Opens at level 20");  // the wings
+}
+
+// A chip cell: the icon at the chip place, the held count, and the go-get button until enough chips are
+// held to combine, then the combine button with its effect; both buttons carry their captions.
+TEST_F(BagScreen, AChipCellOffersGoGetUntilEnoughAreHeldThenCombine) {
+    // The demo ships no button effect; one is offered for the length of the test.
+    auto effects = std::make_shared<ZelTest::MemoryProvider>();
+    effects->Put("effuinew/ui_buttoneff", R"(<layout><object name="ui_buttoneff"/></layout>)", ".xml");
+    Engine::Resources::Get().AddProvider(effects);
+    struct Drop {
+        const Engine::ResourceProvider* provider;
+        ~Drop() { Engine::Resources::Get().RemoveProvider(provider); }
+    } drop{effects.get()};
+    world.Login({{ChipA, 3}, {ChipB, 6}}, {}, {});  // five of either combine
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 1);
+    ASSERT_EQ(view->Cells().size(), 2u);
+    const std::string goGet = GameBase::Language::Language::GetLanguageById(17910020);
+    const std::string combine = GameBase::Language::Language::GetLanguageById(17910021);
+    ASSERT_FALSE(goGet.empty());
+    ASSERT_FALSE(combine.empty());
+    struct Case {
+        uint32_t chip;
+        bool canCombine;
+    };
+    for (const Case& c : {Case{ChipA, false}, Case{ChipB, true}}) {
+        SCOPED_TRACE(c.chip);
+        BagNewTemplate* cell = nullptr;
+        for (BagNewTemplate* each : view->Cells())
+            if (each->ItemId() == c.chip)
+                cell = each;
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->goChipNode->activeSelf());
+        EXPECT_FALSE(cell->goMainDescNode->activeSelf());
+        EXPECT_FALSE(cell->btnSwitchSubFunc->activeSelf());
+        EXPECT_EQ(cell->btnGoGet->activeSelf(), !c.canCombine);
+        EXPECT_EQ(cell->btnCombine->activeSelf(), c.canCombine);
+        EXPECT_EQ(cell->lbGoGetBtn->text(), goGet);
+        EXPECT_EQ(cell->lbCombineBtn->text(), combine);
+        EXPECT_EQ(cell->lbCount->text(), cell->Entry()->GetProps());
+        EXPECT_EQ(cell->transItemNode->localPosition(), BagNewTemplate::iconNodeForUI2);
+        EXPECT_EQ(cell->lbItemName->color(), Zel::UI::UIUtil::NormalColor);
+        ASSERT_TRUE(cell->transCombineButtonEffect);
+        EXPECT_TRUE(cell->transCombineButtonEffect->FindChild("ui_buttoneff"));
+    }
+}
+
+// An equipment cell: the main layout with the icon at its main place, the piece's configured stars on the
+// icon, and the hero-strengthen limit line only for a piece that has one.
+TEST_F(BagScreen, AnEquipmentCellShowsItsStarsAndOnlyARealLimitLine) {
+    world.Login({}, {}, {BagWorld::PieceRecord(3001, 9001), BagWorld::PieceRecord(3002, 9002)});
+    world.bag->RebuildTabs();
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 0);
+    ASSERT_EQ(view->Cells().size(), 2u);
+    struct Case {
+        uint64_t guid;
+        uint32_t stars, limit;  // config/equipnew Star and herostrlimit
+    };
+    for (const Case& c : {Case{9001, 2, 0}, Case{9002, 3, 5}}) {
+        SCOPED_TRACE(c.guid);
+        BagNewTemplate* cell = nullptr;
+        for (BagNewTemplate* each : view->Cells())
+            if (each->ItemId() == c.guid)
+                cell = each;
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->goMainDescNode->activeSelf());
+        EXPECT_FALSE(cell->goChipNode->activeSelf());
+        EXPECT_TRUE(cell->btnSwitchSubFunc->activeSelf());
+        EXPECT_EQ(cell->transItemNode->localPosition(), BagNewTemplate::iconNodeForUI1);
+        ASSERT_TRUE(cell->resView);
+        EXPECT_EQ(cell->resView->EquipNewAwakeLevel(), c.stars);
+        ASSERT_TRUE(cell->equipLimit);
+        EXPECT_EQ(cell->equipLimit->gameObject()->activeSelf(), c.limit != 0);
+        if (c.limit != 0) {
+            EXPECT_EQ(cell->equipLimit->text(),
+                      GameBase::Language::Language::GetLanguageById(10100607, c.limit));
+        }
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "engine/Resources.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
+#include "tests/support/TestProviders.h"
 #include "tests/ui/widgets/WidgetWorld.h"
 #include "ui/widgets/RechargeTipsView.h"
 
@@ -54,6 +57,27 @@ TEST_F(RechargeTips, CloseButtonClosesAfterItsAnimationWithoutRecharging) {
     EXPECT_EQ(world.seen.events,
               (std::vector<std::string>{std::string(RechargeTipsView::PrefabPath) + ":open",
                                         std::string(RechargeTipsView::PrefabPath) + ":close"}));
+}
+
+// The crying girl beside the message is the edition's picture when its language folder has one; without
+// any picture the texture stays empty.
+TEST_F(RechargeTips, TheCryingGirlIsThePictureOfTheLanguageFolder) {
+    const std::string picture = std::string("texture/") + RechargeTipsView::CRY_GIRL;
+    for (const bool shipped : {true, false}) {
+        SCOPED_TRACE(shipped ? "shipped" : "missing");
+        auto provider = std::make_shared<ZelTest::MemoryProvider>();
+        if (shipped)
+            provider->Put("i18n_default/" + picture, "png", ".png");
+        Engine::Resources::Get().AddProvider(provider);
+        RechargeTipsView* tips = RechargeTipsView::Open("text");
+        ASSERT_NE(tips, nullptr);
+        world.Step();
+        ASSERT_TRUE(tips->cryGirl) << "the layout's picture";
+        EXPECT_EQ(tips->cryGirl->mainTexture(), shipped ? picture : std::string());
+        tips->RealClose();
+        world.Step();
+        Engine::Resources::Get().RemoveProvider(provider.get());
+    }
 }
 
 }  // namespace

@@ -483,7 +483,7 @@ void EquipNewTreasureStrengthenView::SetTreasureStrengExpHandler(uint64_t guid, 
 }
 
 void EquipNewTreasureStrengthenView::SetAddExp(uint32_t exp) {
-    UI::Alert::FlyWordsProperty(Language::GetLanguageById(WordExpGained, exp));
+    FlyGain(Language::GetLanguageById(WordExpGained, exp), {0, 0, 0});
     if (sliderBlink)
         Show(sliderBlink->gameObject(), false);
     factor = static_cast<float>(exp) * Engine::Time::deltaTime() * speed;

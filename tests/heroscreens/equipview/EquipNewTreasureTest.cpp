@@ -19,6 +19,7 @@
 #include "heroscreens/equipview/GameResTemplate.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
 
@@ -304,8 +305,16 @@ TEST(EquipNewTreasureStrengthenView, TheReplyAnimatesTheBarAndEndsInARedrawAlsoW
     EXPECT_TRUE(world.panel->effect->activeSelf());
     EXPECT_TRUE(world.panel->effect->FindChild(EquipNewTreasureStrengthenView::EFFECT));
     EXPECT_FALSE(world.panel->sliderBlink->gameObject()->activeSelf());
-    EXPECT_EQ(world.FlyTexts().back(),
-              Language::GetLanguageById(EquipNewTreasureStrengthenView::WordExpGained, 0));
+    // The gain flies as the equipment screens' gains do: size 24, yellow-green, black outline.
+    const Zel::UI::FlyWord* gain = nullptr;
+    for (const auto& child : world.ui->Root()->children())
+        if (auto* word = child->GetComponent<Zel::UI::FlyWord>())
+            gain = word;
+    ASSERT_TRUE(gain);
+    EXPECT_EQ(gain->text, Language::GetLanguageById(EquipNewTreasureStrengthenView::WordExpGained, 0));
+    EXPECT_EQ(gain->fontSize, 24);
+    EXPECT_EQ(gain->color, Engine::Color(192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1));
+    EXPECT_EQ(gain->effectColor, Engine::Color(0, 0, 0, 1));
     world.Step();
     EXPECT_FALSE(world.equips->GetEquipInfo(2));
     world.Step(1.2);

@@ -251,6 +251,8 @@ TEST(ServerGuildView, TheNoticeEditorOpensWithTheRightsOfMyJob) {
     EXPECT_TRUE(editor->Shown());
     EXPECT_EQ(editor->input->value(), w.Word(10161002)) << "an empty notice shows the placeholder";
     EXPECT_FALSE(editor->secondTab->activeSelf()) << "internal notice only";
+    EXPECT_TRUE(editor->firstToggle->gameObject()->activeSelf()) << "the one tab names the notice";
+    EXPECT_EQ(editor->lbInside->text(), w.Word(19383046));
     editor->input->value("meet at nine");
     editor->ClickSubmit();
     auto sent = w.Sent<P::Client2Lobby_SetCenterGuildNotify_Req>();

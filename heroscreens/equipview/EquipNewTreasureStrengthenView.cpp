@@ -153,10 +153,25 @@ void EquipNewTreasureStrengthenView::Equip(Piece piece) {
     SetNeedRes();
 }
 
+namespace {
+// Slot icons keep their sprite's own size, not the widget's laid-out one.
+void NaturalSize(UI::GameResBigView* slot) {
+    if (Engine::UISprite* icon = slot ? slot->icon.get() : nullptr)
+        icon->MakePixelPerfect();
+}
+}  // namespace
+
 void EquipNewTreasureStrengthenView::DrawEmpty(UI::GameResBigView* slot) const {
     if (!slot)
         return;
     slot->SetResInfo(1, "main", "bg_add");
+    NaturalSize(slot);
+}
+
+uint32_t EquipNewTreasureStrengthenView::ReadNextRow() {
+    treasureExpData =
+        _equip ? TreasureExpData::GetTreasureExpData(_equip->equipStrengthenLevel + 1) : nullptr;
+    return treasureExpData ? treasureExpData->GetExp(_equip->Quality()) : 0;
 }
 
 void EquipNewTreasureStrengthenView::Init() {
@@ -219,7 +234,7 @@ void EquipNewTreasureStrengthenView::SetInfo() {
             slider->value(0);
         return;
     }
-    const uint32_t need = NeedExp(level, _equip->Quality());
+    const uint32_t need = ReadNextRow();
     Text(sliderValue, Language::GetLanguageById(WordExp, exp, need));
     // A level that needs nothing shows an empty bar rather than dividing by zero.
     if (slider)
@@ -266,7 +281,7 @@ void EquipNewTreasureStrengthenView::SetNeedRes() {
         if (level < reach) {
             blink->width(static_cast<int>(PreviewWidth));
         } else {
-            const uint32_t need = NeedExp(level, _equip->Quality());
+            const uint32_t need = ReadNextRow();
             blink->width(need > 0 ? static_cast<int>(
                                         (static_cast<float>(_equip->treasureStrengthenrExp) + totalAddExp) /
                                         need * PreviewWidth)
@@ -345,8 +360,10 @@ void EquipNewTreasureStrengthenView::SelectItemCallBack(const Selection& selectD
         if (!entry)
             continue;
         if (index >= 0 && index < static_cast<int32_t>(needRes.size()))
-            if (UI::GameResBigView* slot = needRes[index].get())
+            if (UI::GameResBigView* slot = needRes[index].get()) {
                 slot->GameResData(entry->GetIconResData());
+                NaturalSize(slot);
+            }
         selectEquipGUID.push_back(entry->GetItemIdentity());
         if (auto piece = proxy ? proxy->GetEquipInfo(entry->GetItemIdentity()) : nullptr)
             targetExp += piece->data ? static_cast<float>(piece->data->experience) : 0.0f;
@@ -466,7 +483,7 @@ void EquipNewTreasureStrengthenView::SetTreasureStrengExpHandler(uint64_t guid, 
 }
 
 void EquipNewTreasureStrengthenView::SetAddExp(uint32_t exp) {
-    UI::Alert::FlyWordsProperty(Language::GetLanguageById(WordExpGained, exp));
+    FlyGain(Language::GetLanguageById(WordExpGained, exp), {0, 0, 0});
     if (sliderBlink)
         Show(sliderBlink->gameObject(), false);
     factor = static_cast<float>(exp) * Engine::Time::deltaTime() * speed;
@@ -515,6 +532,9 @@ Engine::Task EquipNewTreasureStrengthenView::WaiByScrollExp() {
     if (!_equip)
         co_return;
     Text(sliderValue, Language::GetLanguageById(WordExp, _equip->treasureStrengthenrExp, need));
+    if (slider)
+        slider->value(need > 0 ? static_cast<float>(_equip->treasureStrengthenrExp) / static_cast<float>(need)
+                               : 0.0f);
     Equip(_equip);
 }
 

@@ -19,6 +19,9 @@ class UISprite;
 namespace Zel::Game {
 class IBagItemInfo;
 }
+namespace Zel::Hero::Model {
+class TreasureExpData;
+}
 
 namespace Zel::EquipNew::View {
 
@@ -63,6 +66,8 @@ public:
     std::vector<uint64_t> selectEquipGUID;
     uint32_t totalAddExp = 0;
     Engine::Color resLabelColor;
+    // The experience row read last: the one of the level the treasure is filling.
+    std::shared_ptr<const Hero::Model::TreasureExpData> treasureExpData;
     uint32_t oldStrengLevel = 0, oldExp = 0;
     float targetExp = 0, factor = 0, speed = 1;
 
@@ -97,6 +102,8 @@ protected:
 private:
     void Bind();
     void DrawEmpty(UI::GameResBigView* slot) const;
+    // The experience from the treasure's level to the next (0 without a row), keeping the row read.
+    uint32_t ReadNextRow();
     std::vector<uint64_t> ProtectedPieces() const;
     void SetTreasureStrengExpHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, uint32_t exp);
     Engine::Task WaiByScrollExp();

@@ -8,6 +8,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -36,7 +37,8 @@ void GuildCreateView::Awake() {
     nameInput = parts.TryGet<Engine::UIInput>("nameInput");
     if (Engine::SceneObject* t = gameObject()->Find("emblemTemplate"))
         emblemTemplate = t;
-    if (Engine::SceneObject* g = gameObject()->Find("emblemGrid"))
+    emblemScrollView = parts.TryGet<Engine::UIScrollView>("emblemScrollView");
+    if (Engine::SceneObject* g = gameObject()->Find("emblemScrollView/emblemGrid"))
         emblemGrid = g;
     if (Engine::SceneObject* m = gameObject()->Find("chosenMark"))
         chosenMark = m;
@@ -85,6 +87,8 @@ void GuildCreateView::InitFixedObjects() {
     if (emblemGrid)
         if (auto* g = emblemGrid->GetComponent<Engine::UIGrid>())
             g->Reposition();
+    if (emblemScrollView)
+        emblemScrollView->ResetPosition();
 }
 
 void GuildCreateView::GenerateEmblems() {

@@ -10,6 +10,7 @@ namespace Engine {
 class SceneObject;
 class UIInput;
 class UILabel;
+class UIScrollView;
 class UISprite;
 }  // namespace Engine
 
@@ -25,6 +26,7 @@ public:
     Engine::Ref<Engine::UILabel> lbTitle, lbCreate, lbNameCaption, lbEmblemCaption, lbCost;
     Engine::Ref<Engine::UIInput> nameInput;
     Engine::Ref<Engine::SceneObject> emblemTemplate, emblemGrid, chosenMark;
+    Engine::Ref<Engine::UIScrollView> emblemScrollView;
     std::string initialGuildName;
 
     void Show();

@@ -72,6 +72,7 @@ void GuildInfoView::Awake() {
     lbNotice = parts.TryGet<Engine::UILabel>("core/btnNotice/lbNotice");
     lbManifesto = parts.TryGet<Engine::UILabel>("core/btnManifesto/lbManifesto");
     lbNoticeCaption = parts.TryGet<Engine::UILabel>("core/lbNoticeCaption");
+    lbNoticeBtn = parts.TryGet<Engine::UILabel>("core/btnNotice/Label");
     lbManifestoCaption = parts.TryGet<Engine::UILabel>("core/lbManifestoCaption");
     lbNoApplication = parts.TryGet<Engine::UILabel>("core/approvalNode/lbNoApplication");
     spEmblem = parts.TryGet<Engine::UISprite>("core/spEmblem");
@@ -144,6 +145,7 @@ void GuildInfoView::InitFixedObjects() {
     set(lbNoticeCaption, 14401110);
     set(lbManifestoCaption, 14401111);
     set(lbNoApplication, 14401116);
+    set(lbNoticeBtn, 14409929);
     const uint32_t buttonWords[3] = {14401117, 14401118, 14401119};
     for (size_t i = 0; i < btnsList.size(); ++i)
         if (btnsList[i])

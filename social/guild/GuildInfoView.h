@@ -33,6 +33,8 @@ public:
 
     Engine::Ref<Engine::UILabel> lbTitle, lbLevel, lbName, lbExp, lbMembers, lbLeader, lbNotice, lbManifesto;
     Engine::Ref<Engine::UILabel> lbNoticeCaption, lbManifestoCaption, lbNoApplication;
+    // The caption of the notice's button, which opens the editor.
+    Engine::Ref<Engine::UILabel> lbNoticeBtn;
     Engine::Ref<Engine::UISprite> spEmblem;
     Engine::Ref<Engine::UIProgressBar> expBar;
     Engine::Ref<Engine::SceneObject> memberList, memberGrid, memberTemplate;

@@ -22,6 +22,19 @@ thread_local std::function<void(const std::string&)> GuildModifyText::sendFarmBo
 thread_local Engine::Event<> GuildModifyText::textSavedElsewhere;
 
 void GuildModifyText::Awake() {
+    Bind();
+    RegisterMessage("ClickSubmit", [this](const Engine::MessageArg&) { ClickSubmit(); });
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    RegisterMessage("ClickTag", [this](const Engine::MessageArg& arg) {
+        const int* which = std::get_if<int>(&arg);
+        ClickTag(!which || *which == 0);
+    });
+}
+
+void GuildModifyText::Bind() {
+    if (_bound)
+        return;
+    _bound = true;
     Engine::UIBinder parts(gameObject());
     lbTitle = parts.TryGet<Engine::UILabel>("lbTitle");
     lbConfirm = parts.TryGet<Engine::UILabel>("btnSubmit/Label");
@@ -37,12 +50,6 @@ void GuildModifyText::Awake() {
         outsideObj = o;
     if (Engine::SceneObject* o = gameObject()->Find("tab1"))
         secondTab = o;
-    RegisterMessage("ClickSubmit", [this](const Engine::MessageArg&) { ClickSubmit(); });
-    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
-    RegisterMessage("ClickTag", [this](const Engine::MessageArg& arg) {
-        const int* which = std::get_if<int>(&arg);
-        ClickTag(!which || *which == 0);
-    });
 }
 
 void GuildModifyText::OnDestroy() {
@@ -54,6 +61,7 @@ bool GuildModifyText::Shown() const {
 }
 
 void GuildModifyText::SetType(uint32_t type, const std::string& text) {
+    Bind();
     if (lbConfirm)
         lbConfirm->text(Language::GetLanguageById(14409929));
     _type = type;
@@ -66,6 +74,7 @@ void GuildModifyText::SetType(uint32_t type, const std::string& text) {
 }
 
 void GuildModifyText::SetServerGuildType(const std::string& inner, const std::string& outer, uint32_t right) {
+    Bind();
     _type = 4;
     _right = right;
     if (lbConfirm)
@@ -94,13 +103,21 @@ void GuildModifyText::SetServerGuildType(const std::string& inner, const std::st
             lbInside->text(Language::GetLanguageById(right == 0 ? 19383046 : 19383047));
         if (input)
             input->value(right == 0 ? inner : outer);
-        if (secondTab)
-            secondTab->SetActive(false);
     }
+    // The tabs are hidden in the layout: the first names the notice on show, the second is there only when
+    // both can be edited, and the editing starts on the first.
+    if (firstToggle)
+        firstToggle->gameObject()->SetActive(true);
+    if (secondTab)
+        secondTab->SetActive(right == 2);
+    if (right == 2 && firstToggle)
+        firstToggle->value(true);
+    ClickTag(true);
     ShowPanel();
 }
 
 void GuildModifyText::ClickTag(bool first) {
+    Bind();
     if (insideObj)
         insideObj->SetActive(first);
     if (outsideObj)

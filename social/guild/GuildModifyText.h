@@ -52,6 +52,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The panel is filled while still hidden (before it wakes): its parts are bound on first use.
+    void Bind();
     void ShowPanel();
     void HidePanel();
     void OnSuccess();
@@ -59,6 +61,7 @@ private:
     uint32_t _type = 0;
     uint32_t _right = 0;
     bool _following = false;
+    bool _bound = false;
 };
 
 }  // namespace Zel::Guild::View

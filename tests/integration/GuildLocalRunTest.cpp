@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/features/GuildFeature.h"
@@ -80,6 +81,46 @@ TEST(GuildLocalRun, TheGuildButtonOpensTheListWhichPagesAndFoundsAGuild) {
     ASSERT_NE(last, std::string::npos);
     EXPECT_EQ(out.find("ui/guild/guild_list_view", last), std::string::npos) << out.substr(last);
     EXPECT_NE(out.find("ui/guild/guild_view", last), std::string::npos) << out.substr(last);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// The founder edits the notice from the information screen: the editor comes up named and filled on its first
+// opening, the notice is saved, and the screen shows it.
+TEST(GuildLocalRun, TheFounderEditsTheNoticeFromTheInformationScreen) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-guild-notice-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path devData = DataFileAtLevel(dir, 20);
+    const std::string list = "/Main/ui/guild/guild_list_view/core/";
+    const std::string info = "/Main/ui/guild/guild_info_view/core/";
+    const std::vector<std::string> steps = {
+        "press /Main/ui/mainui/main_ui_view/bottomBar/btnArmyGroup",
+        "press " + list + "btnCreate",
+        "type " + list + "createView/nameInput Owls",
+        "press " + list + "createView/btnCreate",
+        "until 30 /Main/ui/guild/guild_view/core/btnInfo",
+        "press /Main/ui/guild/guild_view/core/btnInfo",
+        "until 30 " + info + "btnNotice",
+        "screen " + info + "btnNotice/Label",
+        "press " + info + "btnNotice",
+        "screen " + info + "modifyText/lbTitle",
+        "type " + info + "modifyText/insideObj/input Meet at nine",
+        "press " + info + "modifyText/btnSubmit",
+        "until 30 " + info + "btnNotice/lbNotice Meet at nine",
+        "screen " + info + "modifyText",
+    };
+    std::string script;
+    for (const std::string& step : steps) script += step + "\n";
+    int status = -1;
+    const std::string out = RunClient(dir / "data", devData, script, status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("pressed, but something covers"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(out, {info + "btnNotice/Label  UILabel  text=\"Save\"",
+                                     info + "modifyText/lbTitle  UILabel  text=\"Notice\"  active",
+                                     "shown \"" + info + "btnNotice/lbNotice Meet at nine\"",
+                                     info + "modifyText  GuildModifyText,KeyboardMover  inactive"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -251,6 +251,8 @@ TEST(ServerGuildView, TheNoticeEditorOpensWithTheRightsOfMyJob) {
     EXPECT_TRUE(editor->Shown());
     EXPECT_EQ(editor->input->value(), w.Word(10161002)) << "an empty notice shows the placeholder";
     EXPECT_FALSE(editor->secondTab->activeSelf()) << "internal notice only";
+    EXPECT_TRUE(editor->firstToggle->gameObject()->activeSelf()) << "the one tab names the notice";
+    EXPECT_EQ(editor->lbInside->text(), w.Word(19383046));
     editor->input->value("meet at nine");
     editor->ClickSubmit();
     auto sent = w.Sent<P::Client2Lobby_SetCenterGuildNotify_Req>();
@@ -264,6 +266,44 @@ TEST(ServerGuildView, TheNoticeEditorOpensWithTheRightsOfMyJob) {
     w.Deliver(P::LOBBY2CLIENT_SET_CENTER_GUILD_NOTIFY_RET, saved);
     EXPECT_FALSE(editor->Shown()) << "a saved notice hides the editor";
     EXPECT_EQ(view->sgiv->lbBoardContent->text(), "meet at nine");
+}
+
+// With both rights the editor shows both tabs and starts on the inner notice; the second tab edits the outer.
+TEST(ServerGuildView, WithBothRightsTheEditorsTabsChooseTheNotice) {
+    MainWorld w;
+    V* view = w.Open(
+        3, {CrossServerWorld::GuildMember(CrossServerWorld::Me, 3), CrossServerWorld::GuildMember(4, 2)});
+    ASSERT_TRUE(view);
+    view->sgiv->lbBoardContent->text("inner words");
+    view->sgiv->ClickBoardBtn();
+    auto* editor = view->sgiv->modifyTextScript.get();
+    ASSERT_TRUE(editor && editor->Shown());
+    ASSERT_TRUE(editor->firstToggle && editor->secondToggle);
+    EXPECT_TRUE(editor->firstToggle->gameObject()->activeSelf());
+    EXPECT_TRUE(editor->secondTab->activeSelf());
+    EXPECT_TRUE(editor->firstToggle->value());
+    EXPECT_EQ(editor->firstToggle->group, editor->secondToggle->group);
+    EXPECT_NE(editor->firstToggle->group, 0);
+    EXPECT_EQ(editor->lbInside->text(), w.Word(19383046));
+    EXPECT_EQ(editor->lbOutSide->text(), w.Word(19383047));
+    EXPECT_TRUE(editor->insideObj->activeSelf());
+    EXPECT_FALSE(editor->outsideObj->activeSelf());
+    // Untouched tabs: the inner text as notice type 0.
+    editor->ClickSubmit();
+    auto sent = w.Sent<P::Client2Lobby_SetCenterGuildNotify_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->type(), 0u);
+    EXPECT_EQ(sent[0]->content(), "inner words");
+    // The second tab: the outer text as notice type 1.
+    editor->outsideInput->value("outer words");
+    editor->ClickTag(false);
+    EXPECT_FALSE(editor->insideObj->activeSelf());
+    EXPECT_TRUE(editor->outsideObj->activeSelf());
+    editor->ClickSubmit();
+    sent = w.Sent<P::Client2Lobby_SetCenterGuildNotify_Req>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->type(), 1u);
+    EXPECT_EQ(sent[1]->content(), "outer words");
 }
 
 TEST(ServerGuildView, LeavingClosesTheScreenAndRemovalClosesItAtOnce) {

@@ -2,10 +2,12 @@
 // preview, the request and the experience animation after the reply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/device/AudioSink.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -17,6 +19,7 @@
 #include "heroscreens/equipview/GameResTemplate.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
 
@@ -131,6 +134,93 @@ TEST(EquipNewTreasureStrengthenView, AnOrangePieceAsksFirstUnlessItIsSpecial) {
     EXPECT_TRUE(world.ui->Get(Zel::UI::SelectView::PATH));
 }
 
+// The preview of a choice, by the treasure's level and experience and the experience chosen (N = 3 rows:
+// 10, 15, 20 for quality 4).
+TEST(EquipNewTreasureStrengthenView, ThePreviewShowsTheLevelsTheGainsAndTheBarOfAChoice) {
+    struct Case {
+        const char* name;
+        uint32_t level, exp;
+        uint32_t piece;  // config id fed: 5004 gives 5, 5001 gives 10, 5002 gives 50; 0 chooses nothing
+        const char* levelText;  // futureRefineLevel: "" or the gain word's levels
+        uint32_t levels;
+        int width;
+        bool gains, blink;
+        const char* expText;  // sliderValue, as "exp/need"
+        float bar;
+    };
+    const Case cases[] = {
+        {"at the last level", 3, 7, 5004, "", 0, 0, false, true, "7/7", 0},
+        {"covering every level left", 0, 0, 5002, "gain", 3, 180, true, true, "0/10", 0},
+        {"within the level", 0, 2, 5004, "", 0, 126, false, true, "2/10", 0.2f},
+        {"one level exactly", 1, 0, 5002, "gain", 2, 180, true, true, "0/15", 0},
+        {"nothing chosen", 1, 3, 0, "", 0, 36, false, false, "3/15", 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Treasures world;
+        world.treasure->equipStrengthenLevel = c.level;
+        world.treasure->treasureStrengthenrExp = c.exp;
+        world.Open();
+        ASSERT_TRUE(world.panel);
+        std::string exp(c.expText);
+        const auto slash = exp.find('/');
+        EXPECT_EQ(world.Label("sliderValue"),
+                  Language::GetLanguageById(EquipNewTreasureStrengthenView::WordExp,
+                                            static_cast<uint32_t>(std::stoul(exp.substr(0, slash))),
+                                            static_cast<uint32_t>(std::stoul(exp.substr(slash + 1)))));
+        EXPECT_FLOAT_EQ(world.panel->slider->value(), c.bar);
+        if (c.piece != 0) {
+            EquipNewTreasureStrengthenView::Selection pick;
+            pick[0] = world.Piece(9, c.piece);
+            world.panel->SelectItemCallBack(pick);
+        }
+        EXPECT_EQ(world.Label("futureRefineLevel"),
+                  c.levels ? Language::GetLanguageById(EquipNewTreasureStrengthenView::WordGain, c.levels)
+                           : std::string(c.levelText));
+        EXPECT_EQ(world.panel->sliderBlink->width(), std::max(c.width, 2)) << "a widget is at least 2 wide";
+        EXPECT_EQ(world.panel->sliderBlink->gameObject()->activeSelf(), c.blink);
+        EXPECT_EQ(world.Label("propertyAdd1") != "", c.gains);
+        EXPECT_EQ(world.Label("propertyAdd2"), "") << "the fixture's treasures grow one attribute";
+    }
+}
+
+// The hand choice offers only fresh, unworn pieces that give experience, never the treasure itself.
+TEST(EquipNewTreasureStrengthenView, TheHandChoiceOffersOnlyFreshUnwornPiecesAndSaysWhenThereIsNone) {
+    Treasures world;
+    world.Piece(3, 5004, 1, 0);       // strengthened
+    world.Piece(4, 5004, 0, 1);       // refined
+    world.Piece(6, 5006);             // gives nothing
+    world.Piece(7, 5001, 0, 0, 101);  // worn
+    world.Open();
+    world.panel->ClickRes(world.panel->needRes[0].get());
+    world.Step();
+    EXPECT_FALSE(world.ui->Get(GameResSelectView::PATH));
+    EXPECT_EQ(world.FlyTexts().back(),
+              Language::GetLanguageById(EquipNewTreasureStrengthenView::WordNoCandidate));
+    world.Piece(2, 5005);
+    world.Piece(8, 5004);
+    world.panel->ClickRes(world.panel->needRes[2].get());
+    world.Step();
+    auto* dialog = world.ui->Get<GameResSelectView>(GameResSelectView::PATH);
+    ASSERT_TRUE(dialog);
+    std::vector<uint64_t> offered;
+    for (const auto& row : dialog->templateList) offered.push_back(row->ObjInfo()->GetItemIdentity());
+    EXPECT_EQ(offered, (std::vector<uint64_t>{2, 8})) << "higher quality first";
+}
+
+// Empty slots and chosen pieces show their icon at the sprite's own size.
+TEST(EquipNewTreasureStrengthenView, SlotIconsTakeTheirSpritesOwnSize) {
+    Treasures world;
+    world.Table("uiatlas/main", "<atlas><sprite name=\"bg_add\" width=\"64\" height=\"48\"/></atlas>");
+    world.Open();
+    ASSERT_FALSE(world.panel->needRes.empty());
+    Zel::UI::GameResBigView* slot = world.panel->needRes[0].get();
+    ASSERT_TRUE(slot->icon);
+    EXPECT_EQ(slot->icon->width(), 64);
+    EXPECT_EQ(slot->icon->height(), 48);
+    EXPECT_FLOAT_EQ(slot->gameObject()->localScale().x, EquipNewTreasureStrengthenView::SlotScale);
+}
+
 TEST(GameResSelectView, PicksFillTheTappedSlotThenTheNextFreeOnesAndReturnWhenClosed) {
     Treasures world;
     for (uint64_t g = 2; g <= 5; ++g) world.Piece(g, 5004);
@@ -193,9 +283,16 @@ TEST(EquipNewTreasureStrengthenView, TheReplyAnimatesTheBarAndEndsInARedrawAlsoW
     world.Piece(2, 5004);
     world.Piece(3, 5004);
     world.Res(EBaseResType::Gold, 100);
+    auto data = std::make_unique<Zel::Game::GameData>();
+    data->soundTreasureStrengthen = "/ui/treasure_up";
+    Zel::Game::GameData::SetGameData(std::move(data));
+    Engine::Resources::Get().RegisterTemplate(
+        std::string("effuinew/") + EquipNewTreasureStrengthenView::EFFECT,
+        [](Engine::SceneObject* p) { return Engine::SceneObject::Create("fx", p); });
     world.Open();
     world.panel->ClickAutoAdd();
     world.panel->ClickStrengTreasure();
+    EXPECT_FALSE(world.panel->effect->activeSelf());
     P::LOBBY2CLIENT_StrengTreasure_Ret ret;
     ret.set_ret(0);
     ret.set_treasureid(1);
@@ -204,6 +301,20 @@ TEST(EquipNewTreasureStrengthenView, TheReplyAnimatesTheBarAndEndsInARedrawAlsoW
     ret.set_strenglevel(1);
     ret.set_strengexp(0);  // exactly one level: nothing within the new level
     world.Deliver(P::LOBBY2CLIENT_STRENG_TREASURE_RET, ret);
+    EXPECT_TRUE(Engine::AudioSink::Get().IsPlaying(world.panel->gameObject(), "sound/ui/treasure_up"));
+    EXPECT_TRUE(world.panel->effect->activeSelf());
+    EXPECT_TRUE(world.panel->effect->FindChild(EquipNewTreasureStrengthenView::EFFECT));
+    EXPECT_FALSE(world.panel->sliderBlink->gameObject()->activeSelf());
+    // The gain flies as the equipment screens' gains do: size 24, yellow-green, black outline.
+    const Zel::UI::FlyWord* gain = nullptr;
+    for (const auto& child : world.ui->Root()->children())
+        if (auto* word = child->GetComponent<Zel::UI::FlyWord>())
+            gain = word;
+    ASSERT_TRUE(gain);
+    EXPECT_EQ(gain->text, Language::GetLanguageById(EquipNewTreasureStrengthenView::WordExpGained, 0));
+    EXPECT_EQ(gain->fontSize, 24);
+    EXPECT_EQ(gain->color, Engine::Color(192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1));
+    EXPECT_EQ(gain->effectColor, Engine::Color(0, 0, 0, 1));
     world.Step();
     EXPECT_FALSE(world.equips->GetEquipInfo(2));
     world.Step(1.2);

@@ -167,8 +167,16 @@ TEST(EquipStrengthenView, FollowsTheItemModelsEvents) {
     auto* items = world.root->AddComponent<Zel::Item::Model::ItemProxy>();
     Zel::Features::LinkHeroScreens();
     world.Step();
+    const Zel::Hero::View::HeroScreenLinks::ItemEvents events =
+        Zel::Hero::View::HeroScreenLinks::ItemModelEvents();
+    ASSERT_TRUE(events.combineChip && events.addItem && events.removeItem);
+    const size_t followers[3] = {events.combineChip->Count(), events.addItem->Count(),
+                                 events.removeItem->Count()};
     EquipStrengthenView* view = world.Open(1);
     ASSERT_TRUE(view);
+    EXPECT_EQ(events.combineChip->Count(), followers[0] + 1);
+    EXPECT_EQ(events.addItem->Count(), followers[1] + 1);
+    EXPECT_EQ(events.removeItem->Count(), followers[2] + 1);
     const auto& cells = view->Cells();
     Engine::SceneObject* cell = cells[0]->gameObject();
     Engine::UILabel* currency = world.ui->Get(EquipStrengthenView::PATH)
@@ -186,6 +194,10 @@ TEST(EquipStrengthenView, FollowsTheItemModelsEvents) {
     EXPECT_EQ(currency->text(), drawn);
     world.ui->Close(EquipStrengthenView::PATH, true);
     world.Step();
+    // Closed: the screen no longer follows, and the events reach nothing of it.
+    EXPECT_EQ(events.combineChip->Count(), followers[0]);
+    EXPECT_EQ(events.addItem->Count(), followers[1]);
+    EXPECT_EQ(events.removeItem->Count(), followers[2]);
     items->CombineChipResult();
     items->AddItem({});
     Zel::Hero::View::HeroScreenLinks::ResetAll();  // back to the client's start-up wiring

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "heroscreens/godweapon/GodWeaponController.h"
 #include "heroscreens/godweapon/GodWeaponData.h"
@@ -15,6 +16,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/heroscreens/BonusTestWorld.h"
 #include "ui/alert/SelectView.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -115,6 +117,17 @@ TEST(GodWeaponListView, AClosedTabKeepsTheShownSiteAndAPromotionRedrawsItsItem) 
     ASSERT_TRUE(view);
     auto* tab1 = world.In(GodWeaponListView::PATH, "core/tabs/tab1")->GetComponent<Engine::UIToggle>();
     auto* tab2 = world.In(GodWeaponListView::PATH, "core/tabs/tab2")->GetComponent<Engine::UIToggle>();
+    // Closed tabs (sites 2 to 4 at level 11) take the disabled colour on both backgrounds; site 1 keeps its.
+    for (const char* tab : {"tab1", "tab2", "tab3", "tab4"})
+        for (const char* bg : {"selectedBg", "unselectedBg"}) {
+            const Engine::Color c =
+                world.In(GodWeaponListView::PATH, std::string("core/tabs/") + tab + "/" + bg)
+                    ->GetComponent<Engine::UISprite>()
+                    ->color();
+            const Engine::Color disabled = Zel::UI::UIUtil::BTN_DISABLE_COLOR;
+            const bool grey = c.r == disabled.r && c.g == disabled.g && c.b == disabled.b;
+            EXPECT_EQ(grey, std::string(tab) != "tab1") << tab << "/" << bg;
+        }
     tab2->value(true);
     world.Step();
     EXPECT_EQ(view->SelectedSite(), 1);

@@ -117,6 +117,15 @@ TEST(HeroAwakeProxy, TheDisplayOrderIsLockedRowsThenUnlockedOnesInTheOrderTheyCa
     EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{4, 2, 3, 1}));
     EXPECT_EQ(raised.size(), 3u);
     EXPECT_FALSE(world.ui->IsOpen(Zel::UI::MaskView::PATH));
+
+    // Row 4, unlocked at login, confirmed again with nothing to bring: no second entry, told again, and no
+    // empty reward pop-up.
+    world.Reply(0, 4, {});
+    EXPECT_TRUE(world.proxy->IsAwaked(4));
+    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{4, 2, 3, 1}));
+    EXPECT_EQ(raised, (Ids{3, 3, 1, 4}));
+    EXPECT_EQ(world.awards.size(), 2u);
+    EXPECT_EQ(world.shownHeroes, (Ids{107}));
 }
 
 TEST(HeroAwakeProxy, TheUnlockDotNeedsTheFunctionTheRestrictionsAndEveryStrengthenedHero) {

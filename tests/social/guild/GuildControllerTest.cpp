@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "game/EBaseResType.h"
 #include "social/guild/GuildBase.h"
@@ -133,9 +136,20 @@ TEST(GuildCreate, TheSuggestedNameIsRefusedAndAChosenEmblemIsSent) {
     w.Step();
     auto* panel = view->createView.get();
     ASSERT_NE(panel, nullptr);
+    // Three emblems in the emblem scroll view, the first chosen.
+    ASSERT_TRUE(panel->emblemScrollView && panel->emblemGrid);
+    EXPECT_EQ(panel->emblemGrid->parent(), panel->emblemScrollView->gameObject());
+    for (const char* n : {"1", "2", "3"}) {
+        Engine::SceneObject* icon = panel->emblemGrid->Find(std::string(n) + "/Sprite Icon");
+        ASSERT_TRUE(icon) << n;
+        EXPECT_EQ(icon->GetComponent<Engine::UISprite>()->spriteName(), n);
+    }
+    EXPECT_EQ(panel->chosenMark->parent(), panel->emblemGrid->Find("1"));
+    EXPECT_EQ(panel->ChosenEmblemId(), 1u);
     panel->ClickCreate();
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_CreateGuild_Req>().empty());
     panel->ClickEmblem(panel->emblemGrid->Find("3"));
+    EXPECT_EQ(panel->chosenMark->parent(), panel->emblemGrid->Find("3"));
     EXPECT_EQ(panel->ChosenEmblemId(), 3u);
     panel->nameInput->value("Owls");
     panel->ClickCreate();

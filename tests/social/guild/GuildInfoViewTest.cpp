@@ -175,14 +175,25 @@ TEST(GuildInfoScreen, LeavingClosesEveryGuildScreen) {
 
 TEST(GuildInfoScreen, TheNoticeEditorSendsOnlyItsFieldAndHidesOnSuccess) {
     GuildWorld w;
-    InGuild(w, 1, {Member(1, 1)});
+    w.game->playerInfo()->charId = 1;
+    P::ClientGuildInfo guild = GuildWorld::Guild(4, 2, 1, 20, "G", 0, 1);
+    guild.mutable_info()->set_manifesto("Old words");
+    w.Joined(guild);
     w.guild->OpenGuildInfo();
     w.Step();
     auto* view = w.ui->Get<GuildInfoView>(GuildController::GUILD_INFO_VIEW);
     ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->lbNoticeBtn);
+    EXPECT_EQ(view->lbNoticeBtn->text(), w.Word(14409929));
+    EXPECT_EQ(view->lbNoticeCaption->text(), w.Word(14401110));
     auto* editor = view->modifyTextScript.get();
     ASSERT_NE(editor, nullptr);
+    // The first opening fills the panel before it wakes: title, confirm and the text to edit.
     view->ClickManifesto();
+    ASSERT_TRUE(editor->lbTitle && editor->lbConfirm && editor->input);
+    EXPECT_EQ(editor->lbTitle->text(), w.Word(14401111));
+    EXPECT_EQ(editor->lbConfirm->text(), w.Word(14409929));
+    EXPECT_EQ(editor->input->value(), "Old words");
     EXPECT_TRUE(editor->Shown());
     editor->input->value("New words");
     editor->ClickSubmit();

@@ -73,6 +73,10 @@ void GuildController::RemoveFeatureFactory(EFeature slot) {
         InstalledFactories()[static_cast<size_t>(slot)] = nullptr;
 }
 
+GuildController::FeatureFactory GuildController::InstalledFeatureFactory(EFeature slot) {
+    return slot < EFeature::Count ? InstalledFactories()[static_cast<size_t>(slot)] : FeatureFactory();
+}
+
 GuildBase* GuildController::Base() const {
     return static_cast<GuildBase*>(Feature(EFeature::Base));
 }

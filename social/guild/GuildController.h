@@ -61,6 +61,8 @@ public:
     // controller's own.
     static void InstallFeature(EFeature slot, FeatureFactory make);
     static void RemoveFeatureFactory(EFeature slot);
+    // The factory installed for a slot (empty when none is).
+    static FeatureFactory InstalledFeatureFactory(EFeature slot);
 
     GuildFeature* Feature(EFeature slot) const { return _features[static_cast<size_t>(slot)].get(); }
     template <class T>

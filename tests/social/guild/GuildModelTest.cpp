@@ -36,6 +36,17 @@ struct FakeFeature final : GuildFeature {
 
 TEST(GuildFeatures, AnInstalledFeatureLivesWithTheControllerAndAnswersItsCalls) {
     FakeFeature::Reset();
+    // The tests after this one meet the raid and the war as the client installed them.
+    struct KeepFactories {
+        GuildController::FeatureFactory copy =
+            GuildController::InstalledFeatureFactory(GuildController::EFeature::Copy);
+        GuildController::FeatureFactory war =
+            GuildController::InstalledFeatureFactory(GuildController::EFeature::War);
+        ~KeepFactories() {
+            GuildController::InstallFeature(GuildController::EFeature::Copy, copy);
+            GuildController::InstallFeature(GuildController::EFeature::War, war);
+        }
+    } keep;
     GuildController::InstallFeature(GuildController::EFeature::Copy,
                                     [] { return std::make_unique<FakeFeature>(); });
     {
@@ -68,7 +79,6 @@ TEST(GuildFeatures, AnInstalledFeatureLivesWithTheControllerAndAnswersItsCalls) 
         EXPECT_FALSE(feed.Test(dot)) << "no guild, no dot";
     }
     EXPECT_EQ(FakeFeature::removed, 1);
-    GuildController::RemoveFeatureFactory(GuildController::EFeature::Copy);
 }
 
 TEST(GuildState, TheDayChangeEmptiesTheRitualProgress) {

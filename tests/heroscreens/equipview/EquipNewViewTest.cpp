@@ -837,6 +837,8 @@ TEST(EquipNewRefineView, TheButtonRefinesByCostInModeOneAndSendsNothingWithoutAW
         world.Step(1.1);
         EXPECT_TRUE(world.Shown(EquipNewView::PATH, kRefinePanel + "refineEffect"))
             << "mode 1 shows the effect";
+        EXPECT_TRUE(
+            world.Shown(EquipNewView::PATH, kRefinePanel + "refineEffect/" + EquipNewRefineView::EFFECT));
         world.Step(2.6);
         EXPECT_EQ(world.Text(EquipNewView::PATH, kRefinePanel + "leftProperty/currRefineLevelTitle"),
                   Language::GetLanguageById(EquipNewRefineView::WordLevel, 1));
@@ -887,7 +889,7 @@ TEST(AbstractEquipNewView, ThePanelsLoadTheirBackgroundWhenTheContentHasIt) {
 }
 
 // The demo content refines an ordinary piece by the ore held and names the strengthening sound, which plays
-// when a strengthening comes back.
+// with the success effect when a strengthening comes back.
 TEST(EquipNewRefineView, TheDemoContentRefinesOrdinaryPiecesByOreAndSoundsAStrengthening) {
     Detail world;
     Zel::Game::GameData::SetGameData(nullptr);  // the demo's global settings
@@ -923,6 +925,10 @@ TEST(EquipNewRefineView, TheDemoContentRefinesOrdinaryPiecesByOreAndSoundsAStren
     world.Deliver(P::LOBBY2CLIENT_STRENG_EQUIP_RET, ret);
     world.Step();
     EXPECT_EQ(played(), before + 1);
+    // The demo ships the success effect too.
+    EXPECT_TRUE(
+        world.Shown(EquipNewView::PATH, "core/equipControlView/contents/strengPanel/strengthenEffect/" +
+                                            std::string(EquipNewStrengView::EFFECT)));
 }
 
 }  // namespace

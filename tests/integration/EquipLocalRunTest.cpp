@@ -1,5 +1,6 @@
 // The equipment detail screen in the local run: a treasure of the bag opens it through its refine function,
-// and the refine button's request reaches the dev server, which raises the level.
+// and the refine button's request reaches the dev server, which raises the level; from the hero screen an
+// ordinary piece refines by the ore held, and the demo's new-kind sabre evolves and raises a star.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

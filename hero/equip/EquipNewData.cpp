@@ -48,7 +48,7 @@ const Game::CSVBindings<EquipNewData>& EquipNewData::Bindings() {
         {"RefineLv", &R::refineLvList, ""},
         {"RefineSkill", &R::refineSkillList, ""},
         {"Evoid", &R::evoid, "0"},
-        {"EvoCost", &R::evoCostArr, ""},
+        {"EvoCost", &R::_evoCostArr, ""},
         {"Rstarid", &R::rstarid, "0"},
         {"Experience", &R::experience, "0"},
         {"SellGolds", &R::SellGolds, ""},

@@ -57,7 +57,7 @@ public:
     std::vector<uint32_t> refineLvList;                                   // RefineLv
     std::vector<uint32_t> refineSkillList;                                // RefineSkill
     uint32_t evoid = 0;                                                   // Evoid
-    std::vector<Game::GameResData> evoCostArr;                            // EvoCost
+    std::vector<Game::GameResData> _evoCostArr;                           // EvoCost
     uint32_t rstarid = 0;                                                 // Rstarid
     uint32_t experience = 0;                                              // Experience
     std::vector<Game::GameResData> SellGolds;                             // SellGolds

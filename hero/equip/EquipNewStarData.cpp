@@ -23,7 +23,7 @@ const Game::CSVBindings<EquipNewStarData>& EquipNewStarData::Bindings() {
         {"Icon", &R::equipIcon, ""},
         HeroTableCells::Bonus<R>("Starproperty", &R::starBaseValue, &R::starAddValue, &R::starBasePercent,
                                  &R::starAddPercent),
-        {"rstarcost", &R::starCost, ""},
+        {"rstarcost", &R::_starCostArr, ""},
     };
     return bindings;
 }

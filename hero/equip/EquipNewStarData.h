@@ -28,7 +28,7 @@ public:
     std::string atlasName;   // Atlas
     std::string equipIcon;   // Icon
     Game::PropertyData starBaseValue, starAddValue, starBasePercent, starAddPercent;  // Starproperty
-    std::vector<Game::GameResData> starCost;                                          // rstarcost
+    std::vector<Game::GameResData> _starCostArr;                                      // rstarcost
 };
 
 }  // namespace Zel::Hero::Model

@@ -46,7 +46,7 @@ void AbstractEquipNewView::OpenUI(Piece piece, HeroPtr) {
     if (Engine::UILabel* desc = equipNewDesc.get())
         desc->text(piece && piece->data ? Language::GetLanguageById(piece->data->equipDes) : std::string());
     if (Engine::UITexture* bg = bgTexture.get())
-        bg->mainTexture(BG_TEXTURE);
+        UI::UIUtil::SetLanguageTexture(bg, BG_TEXTURE);
 }
 
 void AbstractEquipNewView::LoadGameResBigView(int32_t awakeAddLevel, bool isSwitch) {
@@ -139,17 +139,24 @@ void AbstractEquipNewView::HideCostCells(const CostCells& cells) {
             Show(cell->gameObject(), false);
 }
 
+void AbstractEquipNewView::ShowCostCells(const std::vector<Game::GameResData>& cost, float cellScale,
+                                         const CostCells& cells, Engine::SceneObject* grid) {
+    HideCostCells(cells);
+    for (size_t i = 1; i < cost.size() && i - 1 < cells.size(); ++i)
+        if (Equip::View::NeedResView* cell = cells[i - 1].get()) {
+            Show(cell->gameObject(), true);
+            cell->SetInfo(cost[i], cellScale);
+        }
+    if (grid)
+        if (auto* layout = grid->GetComponent<Engine::UIGrid>())
+            layout->Reposition();
+}
+
 void AbstractEquipNewView::ShowCost(const std::vector<Game::GameResData>& cost, float cellScale,
                                     const CostParts& parts) {
-    if (parts.cells) {
-        HideCostCells(*parts.cells);
-        for (size_t i = 1; i < cost.size() && i - 1 < parts.cells->size(); ++i)
-            if (Equip::View::NeedResView* cell = (*parts.cells)[i - 1].get()) {
-                Show(cell->gameObject(), true);
-                cell->SetInfo(cost[i], cellScale);
-            }
-    }
-    if (parts.grid)
+    if (parts.cells)
+        ShowCostCells(cost, cellScale, *parts.cells, parts.grid);
+    else if (parts.grid)
         if (auto* layout = parts.grid->GetComponent<Engine::UIGrid>())
             layout->Reposition();
     const Game::GameResData first = cost.empty() ? Game::GameResData() : cost.front();

@@ -94,6 +94,9 @@ public:
     // The cells of a grid, in its order.
     static CostCells CollectCostCells(Engine::SceneObject* grid);
     static void HideCostCells(const CostCells& cells);
+    // Fills the cells in order from the cost's items (the entries after the first) and lays the grid out.
+    static void ShowCostCells(const std::vector<Game::GameResData>& cost, float cellScale,
+                              const CostCells& cells, Engine::SceneObject* grid);
     // Fills the parts from the cost (an empty first entry when the cost is empty): the count white with
     // word 10410070 when the player's base resource is below it, else a plain number in the laid-out colour.
     static void ShowCost(const std::vector<Game::GameResData>& cost, float cellScale, const CostParts& parts);

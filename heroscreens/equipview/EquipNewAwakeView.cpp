@@ -158,7 +158,7 @@ void EquipNewAwakeView::SetNeedRes() {
     HideCostCells(resList);
     if (!ensdNext)
         return;
-    ShowCost(ensdNext->starCost, CellScale,
+    ShowCost(ensdNext->_starCostArr, CellScale,
              {&resList, grid.get(), awakeCostResIcon.get(), awakeCostResCount.get(), consumeTitle.get(),
               resLabelColor});
 }
@@ -171,7 +171,7 @@ void EquipNewAwakeView::ClickAwakeHandler() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!_equip || !game || !game->FunctionIsOpen(Game::FunctionType::EquipNewAwake, true))
         return;
-    if (!CheckCost(resList, ensdNext ? ensdNext->starCost : std::vector<Game::GameResData>{}))
+    if (!CheckCost(resList, ensdNext ? ensdNext->_starCostArr : std::vector<Game::GameResData>{}))
         return;
     if (auto* controller = Hero::Controller::EquipNewController::instance)
         controller->DoAwakeEquip(_equip->guid);

@@ -179,7 +179,7 @@ void EquipNewEvolvedView::SetNeedRes() {
     HideCostCells(resList);
     if (!end || !_equip || !_equip->data)
         return;
-    ShowCost(_equip->data->evoCostArr, CellScale,
+    ShowCost(_equip->data->_evoCostArr, CellScale,
              {&resList, grid.get(), evolvedCostResIcon.get(), evolvedCostResCount.get(), consumeTitle.get(),
               resLabelColor});
 }
@@ -192,7 +192,7 @@ void EquipNewEvolvedView::EvolvedHandler() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!_equip || !_equip->data || !game || !game->FunctionIsOpen(Game::FunctionType::EquipNewEvolved, true))
         return;
-    if (!CheckCost(resList, _equip->data->evoCostArr))
+    if (!CheckCost(resList, _equip->data->_evoCostArr))
         return;
     if (auto* controller = Hero::Controller::EquipNewController::instance)
         controller->DoEvolveEqiup(_equip->guid);

@@ -353,16 +353,25 @@ bool EquipNewRefineView::CostWay() const {
     return mode == 1 || (mode == 0 && _equip && _equip->IsTreasure());
 }
 
+bool EquipNewRefineView::ExpWay() const {
+    return Mode() == 0 && _equip && !_equip->IsTreasure();
+}
+
 void EquipNewRefineView::OpenUI(Piece piece, HeroPtr wearer) {
     Bind();
     const uint8_t mode = Mode();
-    Show(treasureGo.get(), false);
-    Show(equipGo.get(), false);
-    if (mode == 1 || (mode == 0 && piece && piece->IsTreasure()))
+    if (mode == 0) {
+        Show(treasureGo.get(), false);
+        Show(equipGo.get(), false);
+        resBigViewList.clear();
+        if (piece && piece->IsTreasure()) {
+            Show(treasureGo.get(), true);
+        } else {
+            Show(equipGo.get(), true);
+            BuildMaterials();
+        }
+    } else if (mode == 1) {
         Show(treasureGo.get(), true);
-    else if (mode == 0) {
-        Show(equipGo.get(), true);
-        BuildMaterials();
     }
     Equip(piece);
     _heroInfo = wearer;
@@ -383,6 +392,11 @@ void EquipNewRefineView::Equip(Piece piece) {
         m_setUp = true;
         if (refineCostResCount)
             resLabelColor = refineCostResCount->color();
+        // A label shows once an attribute fills it.
+        for (auto* list : {&refineLabelList, &refineNextLabelList})
+            for (const auto& l : *list)
+                if (l)
+                    Show(l->gameObject(), false);
     }
     SetInfo();
 }
@@ -392,7 +406,10 @@ void EquipNewRefineView::SetInfo() {
         return;
     const auto& row = _equip->data;
     const uint32_t level = _equip->equipRefine;
-    const uint32_t limit = CostWay() ? (row ? row->refineLim : 0) : MaxExpLevel();
+    const bool cost = CostWay(), exp = ExpWay();
+    const uint32_t limit = cost ? (row ? row->refineLim : 0) : MaxExpLevel();
+    // A refine mode without a way has no next level.
+    const bool hasNext = (cost || exp) && level < limit;
     if (Engine::UILabel* l = unopened.get()) {
         l->text(Language::GetLanguageById(WordUnopened));
         Show(l->gameObject(), false);
@@ -400,9 +417,8 @@ void EquipNewRefineView::SetInfo() {
     LoadGameResBigView(0, true);
     SetName(currEquipName.get(), *_equip);
     Text(currRefineLevelTitle, Language::GetLanguageById(WordLevel, level));
-    const bool hasNext = level < limit;
-    Show(arrow.get(), hasNext);
-    if (CostWay()) {
+    if (cost) {
+        Show(arrow.get(), hasNext);
         if (hasNext) {
             Text(nextRefineLevelTitle, Language::GetLanguageById(WordLevel, level + 1));
             Show(treasureGo.get(), true);
@@ -412,7 +428,8 @@ void EquipNewRefineView::SetInfo() {
             Text(nextRefineLevelTitle, "");
             Show(treasureGo.get(), false);
         }
-    } else {
+    } else if (exp) {
+        Show(arrow.get(), hasNext);
         Show(rightProperty.get(), hasNext);
         Text(nextRefineLevelTitle, hasNext ? Language::GetLanguageById(WordLevel, level + 1) : std::string());
         if (Engine::SceneObject* left = leftProperty.get()) {
@@ -420,10 +437,10 @@ void EquipNewRefineView::SetInfo() {
             left->localPosition({hasNext ? -200.0f : -85.0f, p.y, p.z});
         }
     }
-    const Game::PropertyData add = _equip->ProperRefineAdd(), percent = _equip->ProperRefinePercent();
-    FillProperties(refineLabelList, WordAttribute, &add, &percent, row ? &row->refineAddValue : nullptr,
-                   row ? &row->refineAddPercent : nullptr);
     for (const auto& l : refineNextLabelList) Text(l, "");
+    const Game::PropertyData none;
+    ShowProperties(refineLabelList, _equip->ProperRefineAdd(), _equip->ProperRefinePercent(),
+                   row ? row->refineAddValue : none, row ? row->refineAddPercent : none);
     if (hasNext && row)
         SetNextLevelProperty(*row, level);
     SetNeedRes();
@@ -435,14 +452,13 @@ void EquipNewRefineView::SetNextLevelProperty(const Hero::Model::EquipNewData& r
         Game::PropertyData::CalProperty(row.refineBaseValue, row.refineAddValue, level + 1);
     const Game::PropertyData nextPercent =
         Game::PropertyData::CalProperty(row.refineBasePercent, row.refineAddPercent, level + 1);
-    FillProperties(refineNextLabelList, WordAttribute, &nextAdd, &nextPercent, &row.refineAddValue,
-                   &row.refineAddPercent);
+    ShowProperties(refineNextLabelList, nextAdd, nextPercent, row.refineAddValue, row.refineAddPercent);
 }
 
 // New treasure pieces may be what a cost asks for.
 void EquipNewRefineView::AddEquipHandler(std::vector<Piece>) {
     if (CostWay())
-        TreasureRefineRes();
+        refreshTreasureRefineRes();
 }
 
 // The materials held (exp way) and the item part of a cost follow the bag.
@@ -450,7 +466,15 @@ void EquipNewRefineView::ItemsChanged() {
     if (!_equip || !_equip->IsTreasure())
         RefreshNeedRes();
     if (CostWay())
-        TreasureRefineRes();
+        refreshTreasureRefineRes();
+}
+
+void EquipNewRefineView::refreshTreasureRefineRes() {
+    if (!_equip || !_equip->data || _equip->equipRefine >= _equip->data->refineLim)
+        return;
+    auto it = _equip->data->refineResDataDic.find(_equip->equipRefine + 1);
+    if (it != _equip->data->refineResDataDic.end())
+        ShowCostCells(it->second, CellScale, resList, grid.get());
 }
 
 void EquipNewRefineView::SetNeedRes() {
@@ -504,7 +528,6 @@ void EquipNewRefineView::RefineHandler() {
     if (controller && mode == 0) {
         controller->DoRefineTreasure(_equip->guid);
     } else if (controller && mode == 1) {
-        UI::Alert::ShowMaskView();
         controller->DoRefineEquip({_equip->guid}, 0, 1);
     }
     if (Observers::INotifier* hub = Observers::Facade::Notifier())

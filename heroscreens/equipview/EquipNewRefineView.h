@@ -93,6 +93,8 @@ public:
     void SetNextLevelProperty(const Hero::Model::EquipNewData& row, uint32_t level);
     // Whether the piece refines by cost (and so with the button).
     bool CostWay() const;
+    // Whether the piece refines by experience from held materials.
+    bool ExpWay() const;
     void RefineHandler();
     // The highest level of refining by experience: the rows of "config/equipexp".
     static uint32_t MaxExpLevel();
@@ -116,6 +118,8 @@ private:
     void TreasureRefineRes();
     void EquipRefineRes();
     void RefreshNeedRes();
+    // Only the cost cells (the items of the next level's cost), below the refine limit.
+    void refreshTreasureRefineRes();
     void AddEquipHandler(std::vector<Piece> pieces);
     void ItemsChanged();
     void BuildMaterials();

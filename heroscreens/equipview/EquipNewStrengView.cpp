@@ -168,6 +168,8 @@ void EquipNewStrengView::SetInfo() {
             Game::PropertyData::CalProperty(row->strengBasePercent, row->strengAddPercent, level + 1);
         FillProperties(next, WordAttribute, &nextAdd, &nextPercent, &row->strengAddValue,
                        &row->strengAddPercent);
+        if (!next.empty() && next[0])
+            Show(next[0]->gameObject(), true);
         Text(nextLevelTitle, Language::GetLanguageById(WordLevel, level + 1, limit));
         Text(labelMax, "");
         Show(btnGrid.get(), true);

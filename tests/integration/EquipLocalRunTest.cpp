@@ -1,5 +1,6 @@
 // The equipment detail screen in the local run: a treasure of the bag opens it through its refine function,
-// and the refine button's request reaches the dev server, which raises the level.
+// and the refine button's request reaches the dev server, which raises the level; from the hero screen an
+// ordinary piece refines by the ore held, and the demo's new-kind sabre evolves and raises a star.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -100,6 +101,82 @@ TEST(EquipLocalRun, TheHeroScreensSetStrengtheningRaisesTheWholeSetByOneStep) {
                   set + "slots/slot1/progressValue  UILabel  text=\"[ff0000]1[-]/5\"",
                   set + "currLevel  UILabel  text=\"Strengthen master level 0\"",
                   set + "oneKeyStrengthObj/btnOneKey/Label  UILabel  text=\"Set strengthen(1 times)\""});
+}
+
+// The hero screen on its second hero, whose empty weapon slot takes the demo's
+// new-kind sabre; a tap on the slot then opens the detail screen on that sabre.
+std::string WearTheSabre() {
+    const std::string heroes = "/Main/ui/hero/hero_arrange_view/core/";
+    return "press /Main/ui/mainui/main_ui_view/bottomBar/btnHero\n"
+           "until 60 " +
+           heroes + "left/svHeroes/gdHeroes/hero2\n" + "press " + heroes + "left/svHeroes/gdHeroes/hero2\n" +
+           "press " + heroes + "equip/normalEquip/slot0\n" +
+           "press /Main/ui/recycle/select_item_view/core/scrollView/grid/template(Clone)#3\n"
+           "wait 1\n"
+           "press " +
+           heroes + "equip/normalEquip/slot0\n";
+}
+
+// The sabre evolves on its tab and then raises a star on the next; both requests reach the dev server.
+TEST(EquipLocalRun, ANewKindPieceEvolvesAndRaisesAStarFromTheHeroScreen) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-equip-evolve-local-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string panels = "/Main/ui/equipnew/equip_new_view/core/equipControlView/";
+    const std::string script = WearTheSabre() + "press " + panels + "tabs/tab3\n" + "screen\n" + "press " +
+                               panels + "contents/evolvePanel/btnEvolved\n" + "wait 1\n" + "press " + panels +
+                               "tabs/tab4\n" + "press " + panels + "contents/awakePanel/battonAwake\n" +
+                               "wait 1\n" + "screen\n";
+    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    TestSupport::ExpectInOrder(
+        run.out, {"changes: opened ui/equipnew/equip_new_view",
+                  panels + "tabs/tab3/Label  UILabel  text=\"Evolve\"  active",
+                  panels + "contents/evolvePanel/nextEvolvedLevelTitle  UILabel  text=\"Sky Dragon Sabre\"",
+                  panels + "contents/evolvePanel/costCount  UILabel  text=\"1000\"",
+                  "pressed " + panels + "contents/evolvePanel/btnEvolved",
+                  panels + "contents/awakePanel/currEquipName  UILabel  text=\"Sky Dragon Sabre\"",
+                  panels + "contents/awakePanel/currAwakeLevelTitle  UILabel  text=\"Star 1\""});
+    TestSupport::ExpectInOrder(
+        dev, {"equip: hero 102 wears 7017", "equip: evolving of 7017 done", "equip: star-up of 7017 done"});
+}
+
+// An ordinary piece refines by the ore held: a tap feeds one unit and sends the request.
+TEST(EquipLocalRun, AnOrdinaryPieceRefinesByTheOreHeld) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-equip-ore-local-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string heroes = "/Main/ui/hero/hero_arrange_view/core/";
+    const std::string refine = "/Main/ui/equipnew/equip_new_view/core/equipControlView/contents/refinePanel/";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/bottomBar/btnHero\n"
+        "until 60 " +
+        heroes + "left/svHeroes/gdHeroes/hero1/mainHeroTag\n" + "press " + heroes +
+        "left/svHeroes/gdHeroes/hero1\n" + "press " + heroes + "equip/normalEquip/slot0\n" +
+        "press /Main/ui/equipnew/equip_new_view/core/equipControlView/tabs/tab2\n" + "screen\n" + "press " +
+        refine + "equipGo/materials/m0/root/game_res_big_view\n" + "wait 4\n" + "screen\n";
+    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    TestSupport::ExpectInOrder(
+        run.out, {refine + "equipGo/slider/sliderRate  UILabel  text=\"0/20\"",
+                  refine + "equipGo/materials/m0/root/game_res_big_view/count  UILabel  text=\"3\"",
+                  "pressed " + refine + "equipGo/materials/m0/root/game_res_big_view", "fly word \"+10\"",
+                  refine + "leftProperty/currRefineLevelTitle  UILabel  text=\"Refine level 1\""});
+    EXPECT_NE(dev.find("equip: refining of 1 piece(s), first now 1"), std::string::npos) << dev << run.out;
 }
 
 }  // namespace

@@ -334,3 +334,35 @@ TEST(EquipNewTreasureStrengthenView, TheReplyAnimatesTheBarAndEndsInARedrawAlsoW
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog works from the selection it was handed: the opener redrawing its own selection meanwhile moves
+// no reserved slot, and the dialog hands back what it holds.
+TEST(GameResSelectView, KeepsTheSelectionItWasHandedWhileTheOpenerChangesItsOwn) {
+    Treasures world;
+    for (uint64_t g = 2; g <= 4; ++g) world.Piece(g, 5004);
+    world.Open();
+    EquipNewTreasureStrengthenView::Selection current;
+    current[0] = world.equips->GetEquipInfo(2);
+    world.panel->SelectItemCallBack(current);
+    world.panel->ClickRes(world.panel->needRes[0].get());
+    world.Step();
+    auto* dialog = world.ui->Get<GameResSelectView>(GameResSelectView::PATH);
+    ASSERT_TRUE(dialog);
+    world.panel->SelectItemCallBack({});  // the opener empties its own selection
+    for (const auto& row : dialog->templateList)
+        if (row->ObjInfo()->GetItemIdentity() == 3)
+            row->ClickRes();
+    // Slot 0 stays the handed-in piece's: the new pick takes slot 1.
+    ASSERT_TRUE(dialog->currSelectResDic.contains(0));
+    EXPECT_EQ(dialog->currSelectResDic.at(0)->GetItemIdentity(), 2u);
+    ASSERT_TRUE(dialog->currSelectResDic.contains(1));
+    EXPECT_EQ(dialog->currSelectResDic.at(1)->GetItemIdentity(), 3u);
+    dialog->CloseHandler();
+    world.Step(1.0);
+    EXPECT_FALSE(world.ui->Get(GameResSelectView::PATH));
+    EXPECT_EQ(world.panel->selectEquipGUID, (std::vector<uint64_t>{2, 3}));
+}
+
+}  // namespace

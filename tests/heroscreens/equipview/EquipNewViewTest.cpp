@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
+#include "engine/device/AudioSink.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
 #include "features/ItemLinks.h"
@@ -763,6 +766,169 @@ TEST(EquipNewPanels, CostCellsFollowTheItemsHeld) {
         world.Hold(2, true);  // the closed panels follow nothing
         EXPECT_EQ(world.items->GetItemCount(kGem), 2u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Zel::EquipNew::View::EquipNewRefineView;
+
+const std::string kRefinePanel = "core/equipControlView/contents/refinePanel/";
+
+// A label of the refine panel shows once an attribute fills it; a refine mode with no way has no next level.
+TEST(EquipNewRefineView, ShowsTheAttributeLabelsItFillsAndNoNextLevelWithoutAWay) {
+    struct Case {
+        const char* name;
+        uint8_t mode;
+        bool next;
+    };
+    for (const Case& c :
+         {Case{"by experience", 0, true}, Case{"by cost", 1, true}, Case{"no way", 2, false}}) {
+        Detail world;
+        world.Globals({}, c.mode);
+        world.Table("config/equipexp", "Level,quality,equipexp\n1,4,25\n2,4,30\n");
+        EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001, 0, 1), 2);
+        ASSERT_TRUE(view) << c.name;
+        const auto shown = [&](const char* label) {
+            return world.Shown(EquipNewView::PATH, kRefinePanel + label);
+        };
+        const auto text = [&](const char* label) {
+            return world.Text(EquipNewView::PATH, kRefinePanel + label);
+        };
+        // The piece's refine row names one attribute: one label on each side.
+        EXPECT_TRUE(shown("leftProperty/currRefineProperty1")) << c.name;
+        EXPECT_NE(text("leftProperty/currRefineProperty1"), "") << c.name;
+        EXPECT_FALSE(shown("leftProperty/currRefineProperty2")) << c.name;
+        EXPECT_FALSE(shown("rightProperty/nextRefineProperty2")) << c.name;
+        EXPECT_EQ(shown("rightProperty/nextRefineProperty1"), c.next) << c.name;
+        EXPECT_EQ(text("rightProperty/nextRefineProperty1") != "", c.next) << c.name;
+        EXPECT_EQ(text("rightProperty/nextRefineLevelTitle") != "", c.next) << c.name;
+    }
+}
+
+// Without a way the button checks and sends nothing; in mode 1 it sends the refine request without a mask.
+TEST(EquipNewRefineView, TheButtonRefinesByCostInModeOneAndSendsNothingWithoutAWay) {
+    for (uint8_t mode : {1, 2}) {
+        Detail world;
+        world.Globals({}, mode);
+        world.Res(EBaseResType::Gold, 150);
+        EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001), 2);
+        auto* panel = dynamic_cast<EquipNewRefineView*>(world.Container(view)->Panel(2));
+        ASSERT_TRUE(panel);
+        panel->RefineHandler();
+        world.Step();
+        EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_RefineTreasure_Req>().empty());
+        EXPECT_FALSE(world.MaskOpen()) << int(mode);
+        const auto sent = world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>();
+        if (mode == 2) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]->equipid(0), 1u);
+        EXPECT_EQ(sent[0]->times(), 1u);
+        P::LOBBY2CLIENT_RefineEquip_Ret ret;
+        ret.set_ret(0);
+        auto* e = ret.add_equips();
+        e->set_equipid(1);
+        e->set_refinelevel(1);
+        world.Deliver(P::LOBBY2CLIENT_REFINE_EQUIP_RET, ret);
+        world.Step(1.1);
+        EXPECT_TRUE(world.Shown(EquipNewView::PATH, kRefinePanel + "refineEffect"))
+            << "mode 1 shows the effect";
+        EXPECT_TRUE(
+            world.Shown(EquipNewView::PATH, kRefinePanel + "refineEffect/" + EquipNewRefineView::EFFECT));
+        world.Step(2.6);
+        EXPECT_EQ(world.Text(EquipNewView::PATH, kRefinePanel + "leftProperty/currRefineLevelTitle"),
+                  Language::GetLanguageById(EquipNewRefineView::WordLevel, 1));
+        EXPECT_NE(world.FlyTexts().back().find(Language::GetLanguageById(10410061, 1)), std::string::npos);
+    }
+}
+
+// An item change refills the cost cells only: the base resource's count is left to the gold follower.
+TEST(EquipNewRefineView, ItemChangesRefillOnlyTheCostCells) {
+    HeldItems world;
+    world.Table(Zel::Hero::Model::EquipNewData::PATH,
+                std::string(EquipNewTest::kEquipNew) + "5003,14821011,0,t3,equipicon,4,5,1,2,1:103:100;2:" +
+                    std::to_string(kGem) + ":2|1:103:200,0,0,0,0,5:10:1:0:0,4:10:2:0:0\n");
+    world.Res(EBaseResType::Gold, 500);
+    EquipNewView* view = world.Open(nullptr, world.Piece(9, 5003), 2);
+    ASSERT_TRUE(view);
+    Engine::SceneObject* panel = world.Container(view)->Panel(2)->gameObject();
+    auto* count = panel->Find("treasureGo/costCount")->GetComponent<Engine::UILabel>();
+    EXPECT_EQ(count->text(), "100");
+    count->text("kept");
+    world.Hold(1, true);
+    EXPECT_EQ(FirstCellText(panel), "1/2");
+    EXPECT_EQ(count->text(), "kept");
+    // A gold change redraws the whole cost.
+    world.Res(EBaseResType::Gold, 400);
+    EXPECT_EQ(count->text(), "100");
+}
+
+// The growth panels load their background through the language-aware loader: a picture the content lacks
+// leaves the texture empty.
+TEST(AbstractEquipNewView, ThePanelsLoadTheirBackgroundWhenTheContentHasIt) {
+    Detail world;
+    world.Res(EBaseResType::Gold, 500);
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001), 0);
+    EquipNewStrengthenRefineView* container = world.Container(view);
+    const auto background = [&](int tab) {
+        auto* bg = container->Panel(tab)->bgTexture.get();
+        return bg ? bg->mainTexture() : std::string("no texture");
+    };
+    EXPECT_EQ(background(0), "");
+    world.tables->Put(Zel::EquipNew::View::AbstractEquipNewView::BG_TEXTURE, "png", ".png");
+    for (int tab : {2, 0}) {
+        container->toggleList[tab]->Set(true);
+        world.Step();
+        ASSERT_EQ(container->CurrentSelectedIndex(), tab);
+        EXPECT_EQ(background(tab), Zel::EquipNew::View::AbstractEquipNewView::BG_TEXTURE) << tab;
+    }
+}
+
+// The demo content refines an ordinary piece by the ore held and names the strengthening sound, which plays
+// with the success effect when a strengthening comes back.
+TEST(EquipNewRefineView, TheDemoContentRefinesOrdinaryPiecesByOreAndSoundsAStrengthening) {
+    Detail world;
+    Zel::Game::GameData::SetGameData(nullptr);  // the demo's global settings
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001), 2);
+    auto* panel = dynamic_cast<EquipNewRefineView*>(world.Container(view)->Panel(2));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->ExpWay());
+    EXPECT_GT(EquipNewRefineView::MaxExpLevel(), 0u);
+    ASSERT_EQ(panel->resBigViewList.size(), 1u);
+    EXPECT_EQ(panel->resBigViewList[0]->GameResData().subId, 5001u);
+    EXPECT_NE(world.Text(EquipNewView::PATH, kRefinePanel + "equipGo/slider/sliderRate"),
+              world.Word(EquipNewRefineView::WordMax));
+    const std::string sound = Zel::Game::GameData::GetGameData().soundUIequipup;
+    ASSERT_FALSE(sound.empty());
+    const std::string name = "sound" + sound;
+    EXPECT_TRUE(Engine::Resources::Get().Exists(name)) << name;
+    const auto played = [&] {
+        int n = 0;
+        for (const auto& e : Engine::AudioSink::Get().record())
+            if (e.kind == Engine::AudioSink::Kind::Effect && e.name == name)
+                ++n;
+        return n;
+    };
+    const int before = played();
+    world.Container(view)->toggleList[0]->Set(true);
+    world.Step();
+    P::LOBBY2CLIENT_StrengEquip_Ret ret;
+    ret.set_ret(0);
+    auto* e = ret.add_equips();
+    e->set_equipid(1);
+    e->set_strenglevel(1);
+    e->set_strengtimes(1);
+    world.Deliver(P::LOBBY2CLIENT_STRENG_EQUIP_RET, ret);
+    world.Step();
+    EXPECT_EQ(played(), before + 1);
+    // The demo ships the success effect too.
+    EXPECT_TRUE(
+        world.Shown(EquipNewView::PATH, "core/equipControlView/contents/strengPanel/strengthenEffect/" +
+                                            std::string(EquipNewStrengView::EFFECT)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devserver/features/EquipFeature.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,8 @@ void EquipFeature::Configure(const nlohmann::json& data) {
     m_strengLimit = m_refineLimit = m_refineGold = m_treasureExp = m_treasureLevelExp = 0;
     m_starLimit = m_crit = 0;
     m_evolve.clear();
+    m_experience.clear();
+    m_treasureLevels.clear();
     m_states.clear();
     if (!data.contains("equip"))
         return;
@@ -68,6 +71,18 @@ void EquipFeature::Configure(const nlohmann::json& data) {
     m_refineGold = Optional(c, "refineGold");
     m_treasureExp = Optional(c, "treasureExp");
     m_treasureLevelExp = Optional(c, "treasureLevelExp");
+    if (c.contains("experience")) {
+        if (!c.at("experience").is_object())
+            throw std::runtime_error("equip: experience wants {\"config id\": experience}");
+        for (const auto& [id, exp] : c.at("experience").items())
+            m_experience[DataKey(id, "equip", "experience id")] = Number(exp, "experience");
+    }
+    if (c.contains("treasureLevels")) {
+        if (!c.at("treasureLevels").is_array())
+            throw std::runtime_error("equip: treasureLevels wants a list");
+        for (const nlohmann::json& n : c.at("treasureLevels"))
+            m_treasureLevels.push_back(Number(n, "treasureLevels"));
+    }
     m_starLimit = Optional(c, "starLimit");
     m_crit = Optional(c, "crit");
     if (c.contains("evolve"))
@@ -243,7 +258,28 @@ void EquipFeature::RefineTreasure(DevAccount& account, const FrameServer::Frame&
     reply(GameFrame(P::LOBBY2CLIENT_REFINE_TREASURE_RET, ret));
 }
 
-// The materials are used up; their experience carries the treasure over as many levels as it fills.
+uint32_t EquipFeature::FeedExp(const Piece& piece) const {
+    if (m_experience.empty())
+        return m_treasureExp;
+    auto it = m_experience.find(piece.id);
+    return it == m_experience.end() ? 0 : it->second;
+}
+
+uint32_t EquipFeature::TreasureLevelExp(uint32_t level) const {
+    if (!m_treasureLevels.empty())
+        return level >= 1 && level <= m_treasureLevels.size() ? m_treasureLevels[level - 1] : 0;
+    return level <= m_strengLimit ? m_treasureLevelExp : 0;
+}
+
+namespace {
+bool TreasurePart(uint32_t part) {
+    return part == 5 || part == 6 || part == 11 || part == 12;
+}
+}  // namespace
+
+// The materials are used up and cost as much gold as the experience they give; the experience carries the
+// treasure over as many levels as it fills. A material named twice, worn, of another part or giving nothing
+// refuses the whole request.
 void EquipFeature::FeedTreasure(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_StrengTreasure_Req req;
     if (!Read(req, frame, "equip: unreadable treasure feeding"))
@@ -252,31 +288,48 @@ void EquipFeature::FeedTreasure(DevAccount& account, const FrameServer::Frame& f
     P::LOBBY2CLIENT_StrengTreasure_Ret ret;
     ret.set_treasureid(req.treasureid());
     auto it = pieces.find(req.treasureid());
-    const bool materialsOwned =
-        std::all_of(req.materialid().begin(), req.materialid().end(), [&](uint64_t g) {
-            auto m = pieces.find(g);
-            return m != pieces.end() && m->second.hero == 0 && g != req.treasureid();
-        });
-    if (it == pieces.end() || req.materialid_size() == 0 || !materialsOwned) {
+    std::vector<uint64_t> materials(req.materialid().begin(), req.materialid().end());
+    std::sort(materials.begin(), materials.end());
+    bool usable =
+        !materials.empty() && std::adjacent_find(materials.begin(), materials.end()) == materials.end();
+    uint64_t gained = 0;
+    for (uint64_t g : materials) {
+        auto m = pieces.find(g);
+        if (m == pieces.end() || m->second.hero != 0 || g == req.treasureid() ||
+            (m->second.part != 0 && !TreasurePart(m->second.part)) || FeedExp(m->second) == 0) {
+            usable = false;
+            break;
+        }
+        gained += FeedExp(m->second);
+    }
+    if (it == pieces.end() || !usable) {
         ret.set_ret(kNoPiece);
+    } else if (account.character.gold < gained) {
+        ret.set_ret(kNoGold);
     } else {
         Piece& treasure = it->second;
+        account.character.gold -= static_cast<uint32_t>(gained);
+        treasure.exp = static_cast<uint32_t>(
+            std::min<uint64_t>(treasure.exp + gained, std::numeric_limits<uint32_t>::max()));
         for (uint64_t g : req.materialid()) {
-            treasure.exp += m_treasureExp;
             pieces.erase(g);
             ret.add_materialid(g);
         }
-        while (m_treasureLevelExp > 0 && treasure.exp >= m_treasureLevelExp &&
-               treasure.streng < m_strengLimit) {
-            treasure.exp -= m_treasureLevelExp;
+        for (uint32_t need = TreasureLevelExp(treasure.streng + 1); need > 0 && treasure.exp >= need;
+             need = TreasureLevelExp(treasure.streng + 1)) {
+            treasure.exp -= need;
             ++treasure.streng;
         }
         ret.set_ret(0);
         ret.set_strenglevel(treasure.streng);
         ret.set_strengexp(treasure.exp);
+        reply(BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}}));
     }
     Say("treasure " + std::to_string(req.treasureid()) + " fed " + std::to_string(req.materialid_size()) +
-        (ret.ret() ? " refused" : ", level " + std::to_string(ret.strenglevel())));
+        (ret.ret()
+             ? " refused (" + std::to_string(ret.ret()) + ")"
+             : ", level " + std::to_string(ret.strenglevel()) + " exp " + std::to_string(ret.strengexp()) +
+                   ", gold left " + std::to_string(account.character.gold)));
     reply(GameFrame(P::LOBBY2CLIENT_STRENG_TREASURE_RET, ret));
 }
 

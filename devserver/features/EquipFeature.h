@@ -20,7 +20,10 @@ namespace Zel::DevServer {
 //   "strengGold": [gold of strengthen level 1, 2, ...] (the last entry for every higher level),
 //   "strengLimit": highest strengthen level, "refineLimit": highest refine level,
 //   "refineGold": gold per treasure refine level, "treasureExp": experience one material piece gives,
-//   "treasureLevelExp": experience per treasure level, "evolve": {"config id": next config id},
+//   "experience": {"config id": experience the piece gives when fed} (when present, in place of treasureExp;
+//   a piece not listed cannot be fed), "treasureLevelExp": experience per treasure level (up to strengLimit),
+//   "treasureLevels": [experience to reach treasure level 1, 2, ...] (when present, in place of
+//   treasureLevelExp; the last entry is the highest level), "evolve": {"config id": next config id},
 //   "starLimit": highest star level, "crit": every n-th strengthening counts twice (0: none).
 class EquipFeature final : public DevFeature {
 public:
@@ -44,6 +47,9 @@ private:
     Pieces& PiecesOf(const DevAccount& account);
     static void Fill(const Piece& piece, Protocol::HeroEquipNew& record);
     uint32_t StrengGold(uint32_t level) const;
+    uint32_t FeedExp(const Piece& piece) const;
+    // The experience from level - 1 to level; 0 past the highest level.
+    uint32_t TreasureLevelExp(uint32_t level) const;
     void Strengthen(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Refine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void RefineTreasure(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
@@ -65,6 +71,8 @@ private:
              m_treasureLevelExp = 0;
     uint32_t m_starLimit = 0, m_crit = 0;
     std::map<uint32_t, uint32_t> m_evolve;
+    std::map<uint32_t, uint32_t> m_experience;
+    std::vector<uint32_t> m_treasureLevels;
     std::map<uint32_t, Pieces> m_states;
 };
 

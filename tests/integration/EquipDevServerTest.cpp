@@ -124,6 +124,71 @@ TEST(EquipDevServer, RefiningStopsAtItsLimitAndTreasureFeedingUsesUpTheMaterials
               EquipFeature::kNoPiece);
 }
 
+// With the per-piece experience and the level table, a feed costs its experience in gold and climbs the
+// table's levels; requests the table or the gold cannot serve are refused and change nothing.
+TEST(EquipDevServer, TreasureFeedingUsesEachPiecesExperienceTheLevelTableAndTheGold) {
+    EquipFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"equip": {
+        "pieces": [{"guid": 1, "id": 3205, "part": 5, "hero": 101, "exp": 4},
+                   {"guid": 2, "id": 3214, "part": 5}, {"guid": 3, "id": 3006, "part": 5},
+                   {"guid": 4, "id": 3201, "part": 1}, {"guid": 5, "id": 3212, "part": 12},
+                   {"guid": 6, "id": 3211, "part": 11}],
+        "treasureExp": 99, "treasureLevelExp": 1, "strengLimit": 9,
+        "experience": {"3214": 10, "3006": 30, "3201": 10, "3211": 0, "3212": 10},
+        "treasureLevels": [10, 15, 20]}})"));
+    Zel::DevServer::DevAccount account;
+    account.accountId = 1;
+    account.character.gold = 100;
+    ZelTest::FeatureReplies replies;
+    auto feed = [&](std::vector<uint64_t> materials) {
+        P::CLIENT2LOBBY_StrengTreasure_Req req;
+        req.set_treasureid(1);
+        for (uint64_t g : materials) req.add_materialid(g);
+        replies.frames.clear();
+        EXPECT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_STRENG_TREASURE_REQ, req));
+        return replies.Last<P::LOBBY2CLIENT_StrengTreasure_Ret>(P::LOBBY2CLIENT_STRENG_TREASURE_RET);
+    };
+    struct Refused {
+        std::vector<uint64_t> materials;
+        uint32_t ret;
+        const char* why;
+    };
+    for (const Refused& c : std::vector<Refused>{{{2, 2}, EquipFeature::kNoPiece, "named twice"},
+                                                 {{4}, EquipFeature::kNoPiece, "not a treasure part"},
+                                                 {{6}, EquipFeature::kNoPiece, "gives no experience"},
+                                                 {{2, 1}, EquipFeature::kNoPiece, "the treasure itself"},
+                                                 {{}, EquipFeature::kNoPiece, "nothing"}}) {
+        auto ret = feed(c.materials);
+        ASSERT_TRUE(ret) << c.why;
+        EXPECT_EQ(ret->ret(), c.ret) << c.why;
+        EXPECT_EQ(account.character.gold, 100u) << c.why;
+    }
+    // 4 + 10 + 30 = 44 covers levels 1 (10) and 2 (15) and leaves 19 of the 20 of level 3; gold pays 40.
+    auto ret = feed({2, 3});
+    ASSERT_TRUE(ret);
+    EXPECT_EQ(ret->ret(), 0u);
+    EXPECT_EQ(ret->strenglevel(), 2u);
+    EXPECT_EQ(ret->strengexp(), 19u);
+    EXPECT_EQ(ret->materialid_size(), 2);
+    EXPECT_EQ(account.character.gold, 60u);
+    // The gold left reaches the client.
+    auto gold = replies.Last<P::LOBBY2CLIENT_CharBaseInfoUpdate>(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE);
+    ASSERT_TRUE(gold);
+    ASSERT_EQ(gold->attrlist_size(), 1);
+    EXPECT_EQ(gold->attrlist(0).attrval(), 60u);
+    // 10 more: level 3, then the table ends and the experience stays on the highest level.
+    account.character.gold = 9;
+    ret = feed({5});
+    EXPECT_EQ(ret->ret(), EquipFeature::kNoGold);
+    EXPECT_EQ(account.character.gold, 9u);
+    account.character.gold = 10;
+    ret = feed({5});
+    EXPECT_EQ(ret->ret(), 0u);
+    EXPECT_EQ(ret->strenglevel(), 3u);
+    EXPECT_EQ(ret->strengexp(), 9u);
+    EXPECT_EQ(account.character.gold, 0u);
+}
+
 TEST(EquipDevServer, ReplacingTakesOffTheWornPieceOfTheSamePart) {
     Equip e;
     P::CLIENT2Lobby_ReplaceEquip_Req replace;

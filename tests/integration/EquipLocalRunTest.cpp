@@ -1,6 +1,7 @@
 // The equipment detail screen in the local run: a treasure of the bag opens it through its refine function,
 // and the refine button's request reaches the dev server, which raises the level; from the hero screen an
-// ordinary piece refines by the ore held, and the demo's new-kind sabre evolves and raises a star.
+// ordinary piece refines by the ore held, the demo's new-kind sabre evolves and raises a star, and a worn
+// treasure is fed other treasures.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -177,6 +178,71 @@ TEST(EquipLocalRun, AnOrdinaryPieceRefinesByTheOreHeld) {
                   "pressed " + refine + "equipGo/materials/m0/root/game_res_big_view", "fly word \"+10\"",
                   refine + "leftProperty/currRefineLevelTitle  UILabel  text=\"Refine level 1\""});
     EXPECT_NE(dev.find("equip: refining of 1 piece(s), first now 1"), std::string::npos) << dev << run.out;
+}
+
+// The hero screen's worn horse opens on its treasure strengthen tab: one piece is chosen by hand through
+// the selection dialog, the automatic filling adds the other three, and the feed's reply raises the level,
+// flies the gain and scrolls the experience bar to the dev server's figures.
+TEST(EquipLocalRun, AWornTreasureIsFedPiecesChosenByHandAndByTheAutomaticFilling) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-equip-feed-local-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string heroes = "/Main/ui/hero/hero_arrange_view/core/";
+    const std::string shown = "/Main/ui/equipnew/equip_new_view/core/equipControlView/contents/treasurePanel";
+    const std::string panel = shown + "/";
+    const std::string dialog = "/Main/ui/equipnew/game_res_select_view/core/";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/bottomBar/btnHero\n"
+        "until 60 " +
+        heroes + "left/svHeroes/gdHeroes/hero1/mainHeroTag\n" + "press " + heroes +
+        "left/svHeroes/gdHeroes/hero1\n" + "press " + heroes + "equip/normalEquip/slot4\n" + "until 30 " +
+        panel + "sliderValue text=\"0/10\"\n" + "screen " + shown + "\n" + "press " + panel +
+        "resGrid/res0/game_res_big_view\n" + "until 30 " + dialog + "scrollView/grid/template(Clone)\n" +
+        "press " + dialog + "scrollView/grid/template(Clone)#1/bg\n" + "screen " + dialog + "currGet\n" +
+        "press " + dialog + "btnConfirm\n" + "until 30 " + panel + "consumeCount text=\"10\"\n" + "screen " +
+        shown + "\n" + "press " + panel + "btnAutoAdd\n" + "screen " + shown + "\n" + "press " + panel +
+        "btnStrengthen\n" + "until 30 Exp +15\n" + "until 30 " + panel + "sliderValue text=\"15/20\"\n" +
+        "screen " + shown + "\n" + "state\n";
+    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    const std::string slot = "resGrid/res";
+    TestSupport::ExpectInOrder(
+        run.out,
+        {// The level-0 horse needs 10 for its first level.
+         panel + "currEquipName  UILabel  text=\"Brown Horse +0\"",
+         panel + "sliderValue  UILabel  text=\"0/10\"", "changes: opened ui/equipnew/game_res_select_view",
+         // Four fresh unworn treasures are offered; the first gives 10.
+         dialog + "currGet  UILabel  text=\"Gives 10 exp\"",
+         "changes: closed ui/equipnew/game_res_select_view",
+         // The hand choice: one level and its attack gain are previewed.
+         panel + "futureRefineLevel  UILabel  text=\"+1\"", panel + "propertyAdd1  UILabel  text=\"+3\"",
+         panel + slot + "0/game_res_big_view/icon  UISprite  active  enabled  sprite=-/e12",
+         panel + slot + "1/game_res_big_view/icon  UISprite  active  enabled  sprite=-/bg_add",
+         panel + "consumeCount  UILabel  text=\"10\"",
+         // The filling takes the other three into the next free slots: 40 covers levels 1 and 2.
+         "pressed " + panel + "btnAutoAdd", panel + "futureRefineLevel  UILabel  text=\"+2\"",
+         panel + "propertyAdd1  UILabel  text=\"+6\"", panel + "slider/sliderBlink  UISprite  active",
+         panel + slot + "3/game_res_big_view/icon  UISprite  active  enabled  sprite=-/e5",
+         panel + slot + "4/game_res_big_view/icon  UISprite  active  enabled  sprite=-/bg_add",
+         panel + "consumeCount  UILabel  text=\"40\"",
+         // The feed costs its experience in gold; the gain flies and the bar scrolls to the new level.
+         "pressed " + panel + "btnStrengthen", "shown \"Exp +15\"",
+         panel + "currEquipName  UILabel  text=\"Brown Horse +2\"",
+         panel + "currRefineLevel  UILabel  text=\"Lv. 2\"", panel + "futureRefineLevel  UILabel  text=\"\"",
+         panel + "property1  UILabel  text=\"18\"", panel + "slider/sliderBlink  UISprite  inactive",
+         panel + "sliderValue  UILabel  text=\"15/20\"",
+         panel + slot + "0/game_res_big_view/icon  UISprite  active  enabled  sprite=-/bg_add",
+         panel + "consumeCount  UILabel  text=\"0\"", panel + "effect/ui_zhuangbeiqianghua  -  active",
+         ", gold 4960,"});
+    EXPECT_NE(dev.find("equip: treasure 7005 fed 4, level 2 exp 15, gold left 4960"), std::string::npos)
+        << dev << run.out;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(EquipLocalRun, ATreasureFromTheBagOpensTheDetailScreenAndRefines) {
         "btnSwitchSubFunc\n"
         "press " +
         bag +
-        "goSubFuncNode/grid/templateFuncButton(Clone)\n"
+        "goSubFuncNode/grid/templateFuncButton(Clone)#2\n"
         "views\n"
         "press " +
         detail +
@@ -45,7 +45,7 @@ TEST(EquipLocalRun, ATreasureFromTheBagOpensTheDetailScreenAndRefines) {
     std::error_code ec;
     fs::remove_all(dir, ec);
     EXPECT_EQ(run.status, 0) << run.out;
-    // The detail screen opens on the refine tab, the only growth tab a treasure has in the demo.
+    // The row's second function, refining, opens the detail screen on its tab (the first is strengthening).
     TestSupport::ExpectInOrder(
         run.out, {"ui/equipnew/equip_new_view",
                   "pressed " + detail + "equipControlView/contents/refinePanel/treasureGo/btnRefine",

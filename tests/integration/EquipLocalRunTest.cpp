@@ -204,7 +204,8 @@ TEST(EquipLocalRun, AWornTreasureIsFedPiecesChosenByHandAndByTheAutomaticFilling
         "press " + dialog + "btnConfirm\n" + "until 30 " + panel + "consumeCount text=\"10\"\n" + "screen " +
         shown + "\n" + "press " + panel + "btnAutoAdd\n" + "screen " + shown + "\n" + "press " + panel +
         "btnStrengthen\n" + "until 30 Exp +15\n" + "until 30 " + panel + "sliderValue text=\"15/20\"\n" +
-        "screen " + shown + "\n" + "state\n";
+        "screen " + shown + "\n" + "state\n" + "press " + panel + "btnStrengthen\n" + "press " + panel +
+        "btnAutoAdd\n" + "press " + panel + "resGrid/res0/game_res_big_view\n";
     const TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
@@ -240,7 +241,11 @@ TEST(EquipLocalRun, AWornTreasureIsFedPiecesChosenByHandAndByTheAutomaticFilling
          panel + "sliderValue  UILabel  text=\"15/20\"",
          panel + slot + "0/game_res_big_view/icon  UISprite  active  enabled  sprite=-/bg_add",
          panel + "consumeCount  UILabel  text=\"0\"", panel + "effect/ui_zhuangbeiqianghua  -  active",
-         ", gold 4960,"});
+         ", gold 4960,",
+         // Every fresh piece is used up: nothing is chosen, nothing can be filled or picked.
+         "pressed " + panel + "btnStrengthen", "fly word \"Choose what to feed first\"",
+         "pressed " + panel + "btnAutoAdd", "fly word \"No treasure to feed\"",
+         "pressed " + panel + "resGrid/res0/game_res_big_view", "fly word \"No treasure can be fed\""});
     EXPECT_NE(dev.find("equip: treasure 7005 fed 4, level 2 exp 15, gold left 4960"), std::string::npos)
         << dev << run.out;
 }

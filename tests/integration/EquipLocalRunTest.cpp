@@ -3,11 +3,8 @@
 // ordinary piece refines by the ore held, the demo's new-kind sabre evolves and raises a star, and a worn
 // treasure is fed other treasures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/LocalClient.h"
@@ -20,9 +17,6 @@ namespace fs = std::filesystem;
 TEST(EquipLocalRun, ATreasureFromTheBagOpensTheDetailScreenAndRefines) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-equip-local-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string bag = "/Main/ui/bag_new/bag_new_view/core/svItems/gdItems/wrapItems/0/";
     const std::string detail = "/Main/ui/equipnew/equip_new_view/core/";
     const std::string script =
@@ -39,11 +33,8 @@ TEST(EquipLocalRun, ATreasureFromTheBagOpensTheDetailScreenAndRefines) {
         detail +
         "equipControlView/contents/refinePanel/treasureGo/btnRefine\n"
         "screen\n";
-    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 40);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("equip-local", script, 40);
+    const std::string& dev = run.dev;
     EXPECT_EQ(run.status, 0) << run.out;
     // The row's second function, refining, opens the detail screen on its tab (the first is strengthening).
     TestSupport::ExpectInOrder(
@@ -60,9 +51,6 @@ TEST(EquipLocalRun, ATreasureFromTheBagOpensTheDetailScreenAndRefines) {
 TEST(EquipLocalRun, TheHeroScreensSetStrengtheningRaisesTheWholeSetByOneStep) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-equip-set-local-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string heroes = "/Main/ui/hero/hero_arrange_view/core/";
     const std::string set = "/Main/ui/equipnew/equip_new_streng_system_view/core/";
     const std::string script =
@@ -86,11 +74,8 @@ TEST(EquipLocalRun, TheHeroScreensSetStrengtheningRaisesTheWholeSetByOneStep) {
         set +
         "slots/slot0/progressValue 3[-]/5\n"
         "screen\n";
-    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("equip-set-local", script, 60);
+    const std::string& dev = run.dev;
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     EXPECT_NE(dev.find("equip: strengthening of 4 piece(s) x1, gold left"), std::string::npos)
@@ -113,28 +98,24 @@ std::string WearTheSabre() {
            heroes + "left/svHeroes/gdHeroes/hero2\n" + "press " + heroes + "left/svHeroes/gdHeroes/hero2\n" +
            "press " + heroes + "equip/normalEquip/slot0\n" +
            "press /Main/ui/recycle/select_item_view/core/scrollView/grid/template(Clone)#3\n"
-           "wait 1\n"
-           "press " +
-           heroes + "equip/normalEquip/slot0\n";
+           "until 30 " +
+           heroes + "equip/normalEquip/slot0/equipName Dragon Sabre\n" + "press " + heroes +
+           "equip/normalEquip/slot0\n";
 }
 
 // The sabre evolves on its tab and then raises a star on the next; both requests reach the dev server.
 TEST(EquipLocalRun, ANewKindPieceEvolvesAndRaisesAStarFromTheHeroScreen) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-equip-evolve-local-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string panels = "/Main/ui/equipnew/equip_new_view/core/equipControlView/";
-    const std::string script = WearTheSabre() + "press " + panels + "tabs/tab3\n" + "screen\n" + "press " +
-                               panels + "contents/evolvePanel/btnEvolved\n" + "wait 1\n" + "press " + panels +
-                               "tabs/tab4\n" + "press " + panels + "contents/awakePanel/battonAwake\n" +
-                               "wait 1\n" + "screen\n";
-    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const std::string script =
+        WearTheSabre() + "press " + panels + "tabs/tab3\n" + "screen\n" + "press " + panels +
+        "contents/evolvePanel/btnEvolved\n" +
+        "until 30 /Main/ui/hero/hero_arrange_view/core/equip/normalEquip/slot0/equipName Sky Dragon Sabre\n" +
+        "press " + panels + "tabs/tab4\n" + "press " + panels + "contents/awakePanel/battonAwake\n" +
+        "until 30 " + panels + "contents/awakePanel/currAwakeLevelTitle Star 1\n" + "screen\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("equip-evolve-local", script, 60);
+    const std::string& dev = run.dev;
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     TestSupport::ExpectInOrder(
@@ -153,9 +134,6 @@ TEST(EquipLocalRun, ANewKindPieceEvolvesAndRaisesAStarFromTheHeroScreen) {
 TEST(EquipLocalRun, AnOrdinaryPieceRefinesByTheOreHeld) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-equip-ore-local-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string heroes = "/Main/ui/hero/hero_arrange_view/core/";
     const std::string refine = "/Main/ui/equipnew/equip_new_view/core/equipControlView/contents/refinePanel/";
     const std::string script =
@@ -164,12 +142,10 @@ TEST(EquipLocalRun, AnOrdinaryPieceRefinesByTheOreHeld) {
         heroes + "left/svHeroes/gdHeroes/hero1/mainHeroTag\n" + "press " + heroes +
         "left/svHeroes/gdHeroes/hero1\n" + "press " + heroes + "equip/normalEquip/slot0\n" +
         "press /Main/ui/equipnew/equip_new_view/core/equipControlView/tabs/tab2\n" + "screen\n" + "press " +
-        refine + "equipGo/materials/m0/root/game_res_big_view\n" + "wait 4\n" + "screen\n";
-    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+        refine + "equipGo/materials/m0/root/game_res_big_view\n" + "until 30 " + refine +
+        "leftProperty/currRefineLevelTitle Refine level 1\n" + "screen\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("equip-ore-local", script, 60);
+    const std::string& dev = run.dev;
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     TestSupport::ExpectInOrder(

@@ -162,9 +162,6 @@ TEST(EquipLocalRun, AnOrdinaryPieceRefinesByTheOreHeld) {
 TEST(EquipLocalRun, AWornTreasureIsFedPiecesChosenByHandAndByTheAutomaticFilling) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-equip-feed-local-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string heroes = "/Main/ui/hero/hero_arrange_view/core/";
     const std::string shown = "/Main/ui/equipnew/equip_new_view/core/equipControlView/contents/treasurePanel";
     const std::string panel = shown + "/";
@@ -182,11 +179,8 @@ TEST(EquipLocalRun, AWornTreasureIsFedPiecesChosenByHandAndByTheAutomaticFilling
         "btnStrengthen\n" + "until 30 Exp +15\n" + "until 30 " + panel + "sliderValue text=\"15/20\"\n" +
         "screen " + shown + "\n" + "state\n" + "press " + panel + "btnStrengthen\n" + "press " + panel +
         "btnAutoAdd\n" + "press " + panel + "resGrid/res0/game_res_big_view\n";
-    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("equip-feed-local", script, 60);
+    const std::string& dev = run.dev;
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     const std::string slot = "resGrid/res";

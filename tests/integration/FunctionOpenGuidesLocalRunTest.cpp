@@ -166,6 +166,23 @@ std::vector<GuideRun> Runs() {
           "pressed " + o + "good0(Clone)/btnBuy", "opened ui/shop/buygood_choose_num_view",
           "pressed " + o + "btnConfim(Clone)", "labelContent goes into your bag"},
          "FinishStep: StepCrusade of FUNCTION_OPEN_CRUSADE"},
+        // The elite track at 9: building 7's elite button opens the chapter page on the hard track, whose
+        // newest stage is fought; back on the page after the battle, the closing story ends it.
+        {"elite",
+         9,
+         140,
+         Read("elite stages are open") + Press("btnCore") + Press("func_28(Clone)") +
+             Press("templateStage(Clone)(Clone)") + Press("m_FightBtn(Clone)") +
+             "until 240 /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
+             "press /Main/ui/battle/battle_result_view/bg\n" +
+             Read("fought every day", 60),
+         {"labelContent elite stages are open", "pressed " + o + "btnCore", "pressed " + o + "func_28(Clone)",
+          "opened ui/map_new/chapter_info_view", "pressed " + o + "templateStage(Clone)(Clone)",
+          "opened ui/map_new/chapter_info_detail_view", "pressed " + o + "m_FightBtn(Clone)",
+          "pressed /Main/ui/battle/battle_result_view/bg", "labelContent fought every day"},
+         "FinishStep: StepEliteCopy of FUNCTION_OPEN_ELITE_COPY",
+         {},
+         {"campaign: challenge of stage 1020101 accepted", "campaign: stage 1020101 won"}},
         // Equipment strengthening at 14: the hero button, the train button, the equipment tab and the first
         // older item's strengthen button, whose request ends it.
         {"strengthen",

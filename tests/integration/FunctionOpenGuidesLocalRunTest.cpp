@@ -45,13 +45,17 @@ std::string Press(const std::string& copy, int seconds = 15) {
 
 struct GuideRun {
     const char* name;
-    uint32_t level;                                     // reached by the stage win
-    uint32_t exp;                                       // the account's experience before it
-    std::string road;                                   // the console's commands after the level-up pop-up
-    std::vector<std::string> shown;                     // in the console's output, in order
-    const char* finished;                               // the client log's line of the guide's end
-    std::function<void(nlohmann::json&)> prepare = {};  // the account's own data, where the guide needs some
-    std::vector<std::string> served = {};  // in the dev server's log after the level-up, in order
+    uint32_t level;                  // reached by the stage win (the account's level when it brings none)
+    uint32_t exp;                    // the account's experience before it
+    std::string road;                // the console's commands after the level-up pop-up
+    std::vector<std::string> shown;  // in the console's output, in order
+    const char* finished;            // the client log's line of the guide's end
+    // The account's own data, where the guide needs some.
+    std::function<void(nlohmann::json&)> prepare = {};
+    // In the dev server's log after the level-up, in order.
+    std::vector<std::string> served = {};
+    // False: the win brings no level-up, and the guide starts on what the server sends.
+    bool levelUp = true;
 };
 
 // The hero screens open on the main hero (105 for the everyday account): it wears the weapon and the horse
@@ -79,20 +83,22 @@ TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     nlohmann::json data = nlohmann::json::parse(ReadFile(TestSupport::ShippedDevServerData()));
-    data["accounts"]["local"]["level"] = g.level - 1;
+    data["accounts"]["local"]["level"] = g.levelUp ? g.level - 1 : g.level;
     data["accounts"]["local"]["exp"] = g.exp;
     if (g.prepare)
         g.prepare(data);
     const fs::path devData = dir / "local.json";
     std::ofstream(devData) << data.dump();
-    const std::string script =
-        "fight 1010101\nuntil 20 /Main/ui/levelup/levelup_view/mask\npress "
-        "/Main/ui/levelup/levelup_view/mask\n" +
-        g.road + "wait 2\nviews\n";
+    const std::string levelUp =
+        g.levelUp ? "until 20 /Main/ui/levelup/levelup_view/mask\npress /Main/ui/levelup/levelup_view/mask\n"
+                  : "";
+    const std::string script = "fight 1010101\n" + levelUp + g.road + "wait 2\nviews\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 200);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
-    std::vector<std::string> shown = {"fight: won", "pressed /Main/ui/levelup/levelup_view/mask"};
+    std::vector<std::string> shown = {"fight: won"};
+    if (g.levelUp)
+        shown.push_back("pressed /Main/ui/levelup/levelup_view/mask");
     shown.insert(shown.end(), g.shown.begin(), g.shown.end());
     TestSupport::ExpectInOrder(out, shown);
     // The guide's overlay and story are gone at the end.
@@ -101,8 +107,9 @@ TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
     EXPECT_EQ(out.find("ui/newhand/newhand_view", views), std::string::npos) << out.substr(views);
     EXPECT_EQ(out.find("ui/story/story_view", views), std::string::npos) << out.substr(views);
     TestSupport::ExpectInOrder(ReadFile(dir / "data" / "zel-client.log"), {g.finished});
-    std::vector<std::string> served = {"campaign: level " + std::to_string(g.level - 1) + " -> " +
-                                       std::to_string(g.level)};
+    std::vector<std::string> served;
+    if (g.levelUp)
+        served.push_back("campaign: level " + std::to_string(g.level - 1) + " -> " + std::to_string(g.level));
     served.insert(served.end(), g.served.begin(), g.served.end());
     TestSupport::ExpectInOrder(TestSupport::DevServerLog(dir / "data"), served);
     std::error_code ec;
@@ -183,6 +190,32 @@ std::vector<GuideRun> Runs() {
          "FinishStep: StepEliteCopy of FUNCTION_OPEN_ELITE_COPY",
          {},
          {"campaign: challenge of stage 1020101 accepted", "campaign: stage 1020101 won"}},
+        // The world boss: the account's data has its won stage find a boss, so its rebel-army record goes
+        // from 0 to 1; the boss-found pop-up's attack button, the list's first boss, its full-force attack
+        // and
+        // the battle (its result closes once it shows the boss part) lead back to the world-boss view, whose
+        // story ends it: the story closes by itself a second after its line is out, and the console has no
+        // wait for a view to go.
+        {"worldboss",
+         12,
+         0,
+         Read("A rebel chief") + Press("btn_attack_now(Clone)") + Press("boss0(Clone)") +
+             Press("btn_full_force_attack(Clone)") +
+             "until 240 /Main/ui/battle/battle_result_view/boss\npress "
+             "/Main/ui/battle/battle_result_view/bg\n" +
+             "until 60 " + kStory + "/core/labelContent will be back.\nwait 3\n",
+         {"labelContent A rebel chief", "pressed " + o + "btn_attack_now(Clone)",
+          "opened ui/world_boss/world_boss_main_view", "pressed " + o + "boss0(Clone)",
+          "opened ui/world_boss/world_boss_detail_view", "pressed " + o + "btn_full_force_attack(Clone)",
+          "pressed /Main/ui/battle/battle_result_view/bg", "labelContent will be back."},
+         "FinishStep: StepRebelArmy of FUNCTION_OPEN_REBEL_ARMY",
+         [](nlohmann::json& data) {
+             data["campaign"]["accounts"]["local"]["worldBoss"] = {
+                 {"index", 97104001}, {"lv", 10}, {"health", 100000}};
+         },
+         {"campaign: stage 1010101 found world boss 97104001", "worldBoss: attack 1 on the boss of 1001",
+          "worldBoss: harm"},
+         false},
         // Equipment strengthening at 14: the hero button, the train button, the equipment tab and the first
         // older item's strengthen button, whose request ends it.
         {"strengthen",

@@ -37,6 +37,7 @@ void BonusFeature::Configure(const nlohmann::json& data) {
     m_tasks.clear();
     m_equipChain.clear();
     m_equipGold = 0;
+    m_olderEquip.clear();
     m_states.clear();
     if (!data.contains("bonus"))
         return;
@@ -52,6 +53,13 @@ void BonusFeature::Configure(const nlohmann::json& data) {
     const nlohmann::json tasks = part("medalTasks", nlohmann::json::array());
     const nlohmann::json chain = part("equipChain", nlohmann::json::object());
     for (const auto& [from, to] : chain.items()) m_equipChain[Key(from)] = Number(to, "equipChain");
+    const nlohmann::json older = part("olderEquip", nlohmann::json::object());
+    for (const auto& [hero, items] : older.items()) {
+        if (!items.is_array())
+            throw std::runtime_error("bonus: olderEquip of hero " + hero + " wants a list of item ids");
+        auto& slots = m_olderEquip[Key(hero)];
+        for (const nlohmann::json& item : items) slots.push_back(Number(item, "olderEquip"));
+    }
     if (c.contains("equipGold"))
         m_equipGold = Number(c.at("equipGold"), "equipGold");
     for (const auto& [row, hero] : rows.items()) m_awakeRows[Key(row)] = Number(hero, "awakeRows");
@@ -85,6 +93,9 @@ BonusFeature::State& BonusFeature::StateOf(const DevAccount& account) {
         it->second.levels = m_levels;
         it->second.medal = m_medal;
         it->second.tasks = m_tasks;
+        for (const auto& [hero, items] : m_olderEquip)
+            for (size_t slot = 0; slot < items.size(); ++slot)
+                it->second.slots[{hero, static_cast<uint32_t>(slot)}] = items[slot];
     }
     return it->second;
 }
@@ -105,6 +116,17 @@ void BonusFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_Char
         quest->set_isshow(task.show ? 1 : 0);
         quest->set_isget(task.got ? 1 : 0);
         quest->set_completetime(0);
+    }
+    // The heroes' older items, one entry per slot in slot order, as they stand after the strengthenings.
+    for (P::ClientHeroInfo& hero : *info.mutable_herobag()) {
+        const auto worn = m_olderEquip.find(hero.templateid());
+        if (worn == m_olderEquip.end())
+            continue;
+        for (uint32_t slot = 0; slot < worn->second.size(); ++slot) {
+            P::HeroEquipInfo* item = hero.add_equip();
+            item->set_templateid(state.slots[{hero.templateid(), slot}]);
+            item->set_star(0);
+        }
     }
     P::ClientBaseAttr* medal = info.add_coins();
     medal->set_attrtype(P::CoinType_Achievement);

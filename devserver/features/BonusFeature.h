@@ -15,7 +15,8 @@ namespace Zel::DevServer {
 //   "godWeapons": {"weapon id": [gold per promotion from level 0, ...], ...}, "godWeaponLevels": {"id": lv},
 //   "medal": Medal points at login,
 //   "medalTasks": [{"id": n, "target": t, "count": c, "points": p, "got": 0/1, "show": 0/1}] the medal tasks,
-//   "equipChain": {"older item id": next item id, ...} and "equipGold": gold per older strengthening.
+//   "equipChain": {"older item id": next item id, ...} and "equipGold": gold per older strengthening,
+//   "olderEquip": {"hero id": [older item id per slot, ...], ...} the older items those heroes wear at login.
 class BonusFeature final : public DevFeature {
 public:
     static constexpr uint32_t kNoSuchRow = 17850009;
@@ -53,6 +54,7 @@ private:
     std::vector<Task> m_tasks;
     std::map<uint32_t, uint32_t> m_equipChain;
     uint32_t m_equipGold = 0;
+    std::map<uint32_t, std::vector<uint32_t>> m_olderEquip;
     std::map<uint32_t, State> m_states;
 };
 

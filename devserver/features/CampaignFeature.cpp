@@ -213,6 +213,20 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
         for (const auto& [uid, a] : c.at("accounts").items()) {
             if (!a.is_object() || (a.contains("stars") && !a.at("stars").is_object()))
                 throw std::runtime_error("campaign: account " + uid + " wants {\"stars\": {...}}");
+            if (a.contains("worldBoss")) {
+                const nlohmann::json& b = a.at("worldBoss");
+                if (!b.is_object() || !b.contains("index"))
+                    throw std::runtime_error("campaign: account " + uid +
+                                             ": worldBoss wants {\"index\": id}");
+                FoundBoss& boss = m_bossToFind[uid];
+                boss.index = Count(b.at("index"), "world boss id");
+                if (boss.index == 0)
+                    throw std::runtime_error("campaign: account " + uid + ": world boss id 0");
+                if (b.contains("lv"))
+                    boss.lv = Count(b.at("lv"), "world boss lv");
+                if (b.contains("health"))
+                    boss.health = std::max<uint32_t>(Count(b.at("health"), "world boss health"), 1);
+            }
             if (!a.contains("stars"))
                 continue;
             for (const auto& [id, stars] : a.at("stars").items()) {
@@ -386,6 +400,27 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
     if (event)
         event("campaign: stage " + std::to_string(stageId) + (won ? " won with " : " lost, ") +
               std::to_string(record.stars) + " stars");
+    if (auto boss = m_bossToFind.find(account.uid); won && boss != m_bossToFind.end() && !p.bossFound) {
+        // The first find: the rebel-army record goes from 0 to 1 before the result names the boss.
+        p.bossFound = true;
+        P::LOBBY2CLIENTActionRecordNtf record;
+        P::ActionRecord* rebels = record.add_action();
+        rebels->set_type(P::RebelArmy);
+        rebels->set_value(1);
+        reply(GameFrame(P::LOBBY2CLIENT_ACTION_RECORD_NTF, record));
+        P::RebelArmyBoss* found = ret.mutable_boss();
+        found->set_owneruserid(account.accountId);
+        found->set_maxhealth(boss->second.health);
+        found->set_curhealth(boss->second.health);
+        found->set_createtime(static_cast<uint32_t>(NowSeconds()));
+        found->set_index(boss->second.index);
+        found->set_name("");
+        found->set_lv(boss->second.lv);
+        found->set_share(0);
+        if (event)
+            event("campaign: stage " + std::to_string(stageId) + " found world boss " +
+                  std::to_string(boss->second.index));
+    }
     reply(GameFrame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
     auto stage = m_stages.find(stageId);
     if (!won || stage == m_stages.end())

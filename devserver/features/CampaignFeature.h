@@ -21,7 +21,9 @@ namespace Zel::DevServer {
 //   stars "stages":   {"<stage id>": {"enterCount": n, "stamina": n, "reward": {...}}}   (optional per stage;
 //   "stamina" is taken when a fight is accepted, a fight without it is refused) "reward":
 //   {"exp": n, "heroExp": n, "coins": [[type, count], ...], "items": [[id, count], ...]}, each pass
-//   "accounts": {"<uid>": {"stars": {"<stage id>": stars, ...}}}   (the progress an account starts with)
+//   "accounts": {"<uid>": {"stars": {"<stage id>": stars, ...}}}   (the progress an account starts with;
+//   "worldBoss": {"index": boss id, "lv": n, "health": n} a world boss its next won stage finds: the result
+//   carries it, and the account's rebel-army record goes from 0 to 1 with it)
 //   "levels":   {"<level>": {"exp": n, "stamina": n, "energy": n}}: the experience that reaches the level
 //   from the one before, and the stamina and energy it gives; a won stage's experience levels the player
 //   through them and the base-info update reports level, experience, stamina and energy. The levels come
@@ -66,6 +68,10 @@ private:
         std::map<std::pair<uint32_t, uint32_t>, std::vector<bool>> chests;  // (chapter, track) -> taken
         uint32_t pendingStage = 0;   // the stage of the last accepted fight, until its result
         uint32_t pendingPasses = 0;  // its passes: 1 for a fight, the count of a sweep
+        bool bossFound = false;      // the account's world boss to find was found
+    };
+    struct FoundBoss {
+        uint32_t index = 0, lv = 1, health = 1;
     };
 
     bool IsOpen(const Progress& p, uint32_t stageId) const;
@@ -91,7 +97,8 @@ private:
     // Adds the experience, levels up through m_levels and returns the base-info update frame.
     std::string GainExp(DevAccount& account, uint32_t exp) const;
     std::map<std::string, std::map<uint32_t, uint32_t>> m_startStars;
-    std::map<std::string, Progress> m_progress;  // by platform user id
+    std::map<std::string, FoundBoss> m_bossToFind;  // by platform user id
+    std::map<std::string, Progress> m_progress;     // by platform user id
 };
 
 }  // namespace Zel::DevServer

@@ -22,6 +22,9 @@ MapNew::View::ChapterInfoView* ChapterPage() {
 }  // namespace
 
 void StepEliteCopy::RegisterStep() {
+    // The building's pop-up lights the elite button, as the arena's does: unlit, it would sit under the mask
+    // the building's guide button leaves, and only the skip would get the player out.
+    Observe(HOME_SUB_FUNC_VIEW, &StepEliteCopy::OpenedHomeNewSubFuncViewHandler);
     RegisterObserverSelectChapterView();
     RegisterObserverChapterInfoView();
     Observe(NewHandController::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP, &StepEliteCopy::InitedList);
@@ -71,6 +74,14 @@ bool StepEliteCopy::InitedList(Note*) {
     Clear();
     if (NewHandController* guide = Guide())
         guide->ResetMaskAlpha();
+    // The elite function's own window (the building's road) opens the page on the hard track already: a tap
+    // on its tab switches nothing and sends no switch note, so the lit tab would hold the player behind the
+    // mask. The page's newest hard stage is lit then, as after a switch.
+    MapNew::Controller::MapController* maps = MapNew::Controller::MapController::Instance();
+    if (maps && maps->DefaultMapType() == EMapSubType::Hard) {
+        AtFrameEnd([this] { RefreshedEliteChaptersCoroutine(); });
+        return true;
+    }
     AtFrameEnd([this] { OpenedSelectChapterViewCoroutine(); });
     return true;
 }

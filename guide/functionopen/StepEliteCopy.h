@@ -6,9 +6,9 @@
 
 namespace Zel::NewHand::Controller {
 
-// The elite track: story 700000018, town building 7 or the hub's campaign card, the chapter view's hard tab,
-// its newest hard stage and the stage's fight button; after a battle the chapter view's ready list ends the
-// guide with story 700000019.
+// The elite track: story 700000018, town building 7 and its pop-up's elite button or the hub's campaign card,
+// the chapter view's hard tab, its newest hard stage and the stage's fight button; after a battle the chapter
+// view's ready list ends the guide with story 700000019.
 class StepEliteCopy final : public ModeOpeningGuide {
     ZEL_COMPONENT(StepEliteCopy)
 

@@ -26,6 +26,12 @@ void StepRebelArmy::RegisterStep() {
     RegisterObserverWorldBossMainView();
     RegisterObserverWorldBossDetailView();
     Observe(REFRESHED_LIST, &StepRebelArmy::RefreshedWorldBossList);
+    // The find's notice and the battle's way back can come in the same frame: the pop-up may be open before
+    // the step could hear it open, and would otherwise go unguided.
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* popUp = ui ? ui->Get(NOTIFICATION_VIEW) : nullptr;
+    if (popUp && !popUp->destroying())
+        GuidePopUp();
 }
 
 void StepRebelArmy::UnRegisterStep() {
@@ -44,8 +50,12 @@ void StepRebelArmy::OpenedMainUIView(MainUI::MainUIView*) {
 }
 
 bool StepRebelArmy::OpenWorldBossNotificationView(Note* note) {
-    if (!IsOpen(note))
-        return true;
+    if (IsOpen(note))
+        GuidePopUp();
+    return true;
+}
+
+void StepRebelArmy::GuidePopUp() {
     Open();
     AtFrameEnd([this] {
         if (_isFighted())
@@ -53,7 +63,6 @@ bool StepRebelArmy::OpenWorldBossNotificationView(Note* note) {
         Mask(false);
         PlayStoryThen(STORY_FOUND, &StepRebelArmy::PointAtAttackNow);
     });
-    return true;
 }
 
 void StepRebelArmy::PointAtAttackNow() {

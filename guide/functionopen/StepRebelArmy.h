@@ -33,6 +33,8 @@ protected:
 private:
     // The view observers of the base; the list's observer goes with the step's own.
     void UnRegisterStep();
+    // The pop-up shown: the story, then its attack-now button.
+    void GuidePopUp();
     void PointAtAttackNow();
 };
 

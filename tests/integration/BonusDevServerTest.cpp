@@ -142,3 +142,44 @@ TEST(BonusDevServer, AnOlderItemStrengthensAlongItsChainForGold) {
 }
 
 }  // namespace
+
+namespace {
+
+// The heroes the data dresses in older items wear them at login, one entry per slot, and a strengthening
+// shows at the next login; a hero the data leaves out wears none.
+TEST(BonusDevServer, TheLoginBundleDressesTheHeroesInTheirOlderItems) {
+    BonusFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"bonus": {"equipChain": {"1": 2, "2": 3}, "equipGold": 100,
+        "olderEquip": {"105": [1, 2]}}})"));
+    Zel::DevServer::DevAccount account;
+    account.accountId = 1;
+    account.character.gold = 250;
+    Replies replies;
+    auto login = [&feature, &account] {
+        P::LOBBY2CLIENT_CharInfo info;
+        for (uint32_t hero : {101u, 105u}) info.add_herobag()->set_templateid(hero);
+        feature.AddToCharInfo(account, info);
+        std::vector<std::vector<uint32_t>> worn;
+        for (const P::ClientHeroInfo& hero : info.herobag()) {
+            worn.emplace_back();
+            for (const P::HeroEquipInfo& item : hero.equip()) worn.back().push_back(item.templateid());
+        }
+        return worn;
+    };
+    EXPECT_EQ(login(), (std::vector<std::vector<uint32_t>>{{}, {1, 2}}));
+    P::CLIENT2LOBBY_EquipForce_Req req;
+    req.set_templateid(105);
+    req.set_equipindex(1);
+    req.set_optype(1);
+    ASSERT_TRUE(Ask(feature, account, replies, P::CLIENT2LOBBY_EQUIP_FORCE_REQ, req));
+    auto r = replies.Last<P::LOBBY2CLIENT_EquipForce_Ret>(P::LOBBY2CLIENT_EQUIP_FORCE_RET);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ret(), 0u);
+    EXPECT_EQ(login(), (std::vector<std::vector<uint32_t>>{{}, {1, 3}}));
+    // A hero's items must be a list.
+    BonusFeature bad;
+    EXPECT_THROW(bad.Configure(nlohmann::json::parse(R"({"bonus": {"olderEquip": {"105": 1}}})")),
+                 std::runtime_error);
+}
+
+}  // namespace

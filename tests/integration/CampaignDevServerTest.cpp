@@ -8,6 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/features/CampaignFeature.h"
@@ -35,6 +37,8 @@ TEST(CampaignDevServer, MalformedCampaignDataIsRefused) {
         {R"({"tracks": {"1": [11]}, "stages": {"11": {"stamina": -6}}})", "stamina"},
         {R"({"tracks": {"1": [11]}, "accounts": {"u": {"stars": {"11": 4}}}})", "stars above 3"},
         {R"({"reward": {"coins": [[103]]}})", "coins wants [[id, count], ...]"},
+        {R"({"tracks": {"1": [11]}, "accounts": {"u": {"worldBoss": {"lv": 3}}}})", "worldBoss wants"},
+        {R"({"tracks": {"1": [11]}, "accounts": {"u": {"worldBoss": {"index": 0}}}})", "world boss id 0"},
         {R"({"levels": {"13": {"exp": 360, "stamina": 36, "energy": 11}}})", ""},
         {R"({"levels": [360]})", "levels wants an object"},
         {R"({"levels": {"13": {"stamina": 36}}})", "level 13 wants an object with exp"},
@@ -316,6 +320,70 @@ TEST(CampaignDevServer, ASweepCountsEveryPass) {
     EXPECT_EQ(times.front(), 3u);
     EXPECT_EQ(times.back(), 5u);
     EXPECT_EQ(account.character.exp, 50u);
+}
+
+// The world boss an account's data has its next won stage find: a lost stage finds nothing; the first win
+// raises the rebel-army record from 0 to 1 before its result names the boss; a later win finds no other.
+TEST(CampaignDevServer, TheAccountsNextWonStageFindsItsWorldBossOnce) {
+    Zel::DevServer::CampaignFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"campaign": {"tracks": {"1": [11]},
+        "accounts": {"u": {"worldBoss": {"index": 97104001, "lv": 10, "health": 5000}}}}})"));
+    Zel::DevServer::DevAccount account;
+    account.uid = "u";
+    account.accountId = 1001;
+    std::vector<std::pair<uint32_t, std::string>> frames;
+    auto sink = [&frames](std::string bytes) {
+        ASSERT_GE(bytes.size(), 8u);
+        uint32_t cmd = 0;
+        std::memcpy(&cmd, bytes.data() + 4, 4);
+        frames.emplace_back(cmd, bytes.substr(8));
+    };
+    // The commands of the frames, and the boss the result names (0: none).
+    auto fight = [&](bool won) {
+        frames.clear();
+        Challenge(feature, account, sink, 11, 0, false);
+        P::CLIENT2LOBBY_ChallengeResult result;
+        result.set_iswin(won ? 1 : 0);
+        result.set_evaluation(won ? 3 : 0);
+        std::string body;
+        P::Encode(result, &body);
+        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_RESULT, body}, sink);
+        std::vector<uint32_t> cmds;
+        uint32_t boss = 0;
+        for (const auto& [cmd, bytes] : frames) {
+            cmds.push_back(cmd);
+            if (cmd == P::LOBBY2CLIENT_ACTION_RECORD_NTF) {
+                P::LOBBY2CLIENTActionRecordNtf ntf;
+                EXPECT_TRUE(P::Decode(&ntf, bytes.data(), bytes.size()));
+                EXPECT_EQ(ntf.action_size(), 1);
+                EXPECT_EQ(ntf.action(0).type(), P::RebelArmy);
+                EXPECT_EQ(ntf.action(0).value(), 1u);
+            }
+            if (cmd == P::LOBBY2CLIENT_CHALLENGE_RESULT) {
+                P::LOBBY2CLIENT_ChallengeResult r;
+                EXPECT_TRUE(P::Decode(&r, bytes.data(), bytes.size()));
+                if (r.has_boss()) {
+                    boss = r.boss().index();
+                    EXPECT_EQ(r.boss().owneruserid(), 1001u);
+                    EXPECT_EQ(r.boss().lv(), 10u);
+                    EXPECT_EQ(r.boss().curhealth(), 5000u);
+                }
+            }
+        }
+        return std::make_pair(cmds, boss);
+    };
+    const std::vector<uint32_t> plain = {P::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET,
+                                         P::LOBBY2CLIENT_CHALLENGE_RESULT};
+    EXPECT_EQ(fight(false), std::make_pair(plain, 0u));
+    const std::vector<uint32_t> found = {P::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET,
+                                         P::LOBBY2CLIENT_ACTION_RECORD_NTF, P::LOBBY2CLIENT_CHALLENGE_RESULT};
+    EXPECT_EQ(fight(true), std::make_pair(found, 97104001u));
+    EXPECT_EQ(fight(true), std::make_pair(plain, 0u));
+    // Another account's wins find nothing.
+    Zel::DevServer::DevAccount other;
+    other.uid = "v";
+    std::swap(account, other);
+    EXPECT_EQ(fight(true), std::make_pair(plain, 0u));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The function-open guides that a level-up starts, each in a local run of its own: the everyday account is
 // put one stage win below the level whose row opens the function, wins the first stage, closes the level-up
-// pop-up, and the console presses what the guide lights (its story, the home-town building, the building's
-// button for the function, the function's own view) until the guide ends.
+// pop-up, and the console presses what the guide lights (its story, the home-town building or the main
+// screen's button, the function's own view) until the guide ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -44,12 +45,27 @@ std::string Press(const std::string& copy, int seconds = 15) {
 
 struct GuideRun {
     const char* name;
-    uint32_t level;                  // reached by the stage win
+    uint32_t level;                  // reached by the stage win (the account's level when it brings none)
     uint32_t exp;                    // the account's experience before it
     std::string road;                // the console's commands after the level-up pop-up
     std::vector<std::string> shown;  // in the console's output, in order
     const char* finished;            // the client log's line of the guide's end
+    // The account's own data, where the guide needs some.
+    std::function<void(nlohmann::json&)> prepare = {};
+    // In the dev server's log after the level-up, in order.
+    std::vector<std::string> served = {};
+    // False: the win brings no level-up, and the guide starts on what the server sends.
+    bool levelUp = true;
 };
+
+// The hero screens open on the main hero (105 for the everyday account): it wears the weapon and the horse
+// of the shipped set, and an older item in its first slot.
+void MainHeroWearsTheSet(nlohmann::json& data) {
+    for (nlohmann::json& piece : data["equip"]["pieces"])
+        if (piece.value("hero", 0) == 101 && (piece["part"] == 1 || piece["part"] == 5))
+            piece["hero"] = 105;
+    data["bonus"]["olderEquip"] = {{"105", {1}}};
+}
 
 // The run's name for a failure's line.
 void PrintTo(const GuideRun& run, std::ostream* out) {
@@ -67,16 +83,22 @@ TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     nlohmann::json data = nlohmann::json::parse(ReadFile(TestSupport::ShippedDevServerData()));
-    data["accounts"]["local"]["level"] = g.level - 1;
+    data["accounts"]["local"]["level"] = g.levelUp ? g.level - 1 : g.level;
     data["accounts"]["local"]["exp"] = g.exp;
+    if (g.prepare)
+        g.prepare(data);
     const fs::path devData = dir / "local.json";
     std::ofstream(devData) << data.dump();
-    const std::string script =
-        "fight 1010101\nwait 2\npress /Main/ui/levelup/levelup_view/mask\n" + g.road + "wait 2\nviews\n";
+    const std::string levelUp =
+        g.levelUp ? "until 20 /Main/ui/levelup/levelup_view/mask\npress /Main/ui/levelup/levelup_view/mask\n"
+                  : "";
+    const std::string script = "fight 1010101\n" + levelUp + g.road + "wait 2\nviews\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 200);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
-    std::vector<std::string> shown = {"fight: won", "pressed /Main/ui/levelup/levelup_view/mask"};
+    std::vector<std::string> shown = {"fight: won"};
+    if (g.levelUp)
+        shown.push_back("pressed /Main/ui/levelup/levelup_view/mask");
     shown.insert(shown.end(), g.shown.begin(), g.shown.end());
     TestSupport::ExpectInOrder(out, shown);
     // The guide's overlay and story are gone at the end.
@@ -85,9 +107,11 @@ TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
     EXPECT_EQ(out.find("ui/newhand/newhand_view", views), std::string::npos) << out.substr(views);
     EXPECT_EQ(out.find("ui/story/story_view", views), std::string::npos) << out.substr(views);
     TestSupport::ExpectInOrder(ReadFile(dir / "data" / "zel-client.log"), {g.finished});
-    TestSupport::ExpectInOrder(
-        TestSupport::DevServerLog(dir / "data"),
-        {"campaign: level " + std::to_string(g.level - 1) + " -> " + std::to_string(g.level)});
+    std::vector<std::string> served;
+    if (g.levelUp)
+        served.push_back("campaign: level " + std::to_string(g.level - 1) + " -> " + std::to_string(g.level));
+    served.insert(served.end(), g.served.begin(), g.served.end());
+    TestSupport::ExpectInOrder(TestSupport::DevServerLog(dir / "data"), served);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
@@ -149,6 +173,137 @@ std::vector<GuideRun> Runs() {
           "pressed " + o + "good0(Clone)/btnBuy", "opened ui/shop/buygood_choose_num_view",
           "pressed " + o + "btnConfim(Clone)", "labelContent goes into your bag"},
          "FinishStep: StepCrusade of FUNCTION_OPEN_CRUSADE"},
+        // The elite track at 9: building 7's elite button opens the chapter page on the hard track, whose
+        // newest stage is fought; back on the page after the battle, the closing story ends it.
+        {"elite",
+         9,
+         140,
+         Read("elite stages are open") + Press("btnCore") + Press("func_28(Clone)") +
+             Press("templateStage(Clone)(Clone)") + Press("m_FightBtn(Clone)") +
+             "until 240 /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
+             "press /Main/ui/battle/battle_result_view/bg\n" +
+             Read("fought every day", 60),
+         {"labelContent elite stages are open", "pressed " + o + "btnCore", "pressed " + o + "func_28(Clone)",
+          "opened ui/map_new/chapter_info_view", "pressed " + o + "templateStage(Clone)(Clone)",
+          "opened ui/map_new/chapter_info_detail_view", "pressed " + o + "m_FightBtn(Clone)",
+          "pressed /Main/ui/battle/battle_result_view/bg", "labelContent fought every day"},
+         "FinishStep: StepEliteCopy of FUNCTION_OPEN_ELITE_COPY",
+         {},
+         {"campaign: challenge of stage 1020101 accepted", "campaign: stage 1020101 won"}},
+        // The world boss: the account's data has its won stage find a boss, so its rebel-army record goes
+        // from 0 to 1; the boss-found pop-up's attack button, the list's first boss, its full-force attack
+        // and
+        // the battle (its result closes once it shows the boss part) lead back to the world-boss view, whose
+        // story ends it: the story closes by itself a second after its line is out, and the console has no
+        // wait for a view to go.
+        {"worldboss",
+         12,
+         0,
+         Read("A rebel chief") + Press("btn_attack_now(Clone)") + Press("boss0(Clone)") +
+             Press("btn_full_force_attack(Clone)") +
+             "until 240 /Main/ui/battle/battle_result_view/boss\npress "
+             "/Main/ui/battle/battle_result_view/bg\n" +
+             "until 60 " + kStory + "/core/labelContent will be back.\nwait 3\n",
+         {"labelContent A rebel chief", "pressed " + o + "btn_attack_now(Clone)",
+          "opened ui/world_boss/world_boss_main_view", "pressed " + o + "boss0(Clone)",
+          "opened ui/world_boss/world_boss_detail_view", "pressed " + o + "btn_full_force_attack(Clone)",
+          "pressed /Main/ui/battle/battle_result_view/bg", "labelContent will be back."},
+         "FinishStep: StepRebelArmy of FUNCTION_OPEN_REBEL_ARMY",
+         [](nlohmann::json& data) {
+             data["campaign"]["accounts"]["local"]["worldBoss"] = {
+                 {"index", 97104001}, {"lv", 10}, {"health", 100000}};
+         },
+         {"campaign: stage 1010101 found world boss 97104001", "worldBoss: attack 1 on the boss of 1001",
+          "worldBoss: harm"},
+         false},
+        // Equipment strengthening at 14: the hero button, the train button, the equipment tab and the first
+        // older item's strengthen button, whose request ends it.
+        {"strengthen",
+         14,
+         300,
+         Read("strengthened now") + Press("btnHero(Clone)") + Press("trainBtn(Clone)") +
+             Press("tab4(Clone)") + Press("equip0(Clone)/btnUp") + Read("Strengthened equipment"),
+         {"labelContent strengthened now", "pressed " + o + "btnHero(Clone)",
+          "opened ui/hero/hero_arrange_view", "pressed " + o + "trainBtn(Clone)",
+          "opened ui/hero/hero_detail_view", "pressed " + o + "tab4(Clone)",
+          "pressed " + o + "equip0(Clone)/btnUp", "gold 5000 -> 4500", "labelContent Strengthened equipment"},
+         "FinishStep: StepEquip of FUNCTION_OPEN_EQUIP_STRENGTHEN",
+         MainHeroWearsTheSet,
+         {"bonus: older item of hero 105 slot 0 now 2"}},
+        // Refining at 16: the hero button, the worn weapon's slot and the detail screen's refine tab.
+        {"refine",
+         16,
+         380,
+         Read("Equipment refining is open") + Press("btnHero(Clone)") + Press("slot0(Clone)") +
+             Press("tab2(Clone)") + Read("The higher the refine"),
+         {"labelContent Equipment refining is open", "pressed " + o + "btnHero(Clone)",
+          "opened ui/hero/hero_arrange_view", "pressed " + o + "slot0(Clone)",
+          "opened ui/equipnew/equip_new_view", "pressed " + o + "tab2(Clone)",
+          "labelContent The higher the refine"},
+         "FinishStep: StepEquipNewRefine of FUNCTION_OPEN_EQUIPNEW_REFINE",
+         MainHeroWearsTheSet},
+        // Treasure refining at 17: the same road through the worn horse's slot.
+        {"treasurerefine",
+         17,
+         400,
+         Read("Treasure refining is open") + Press("btnHero(Clone)") + Press("slot4(Clone)") +
+             Press("tab2(Clone)") + Read("treasures of its kind"),
+         {"labelContent Treasure refining is open", "pressed " + o + "btnHero(Clone)",
+          "opened ui/hero/hero_arrange_view", "pressed " + o + "slot4(Clone)",
+          "opened ui/equipnew/equip_new_view", "pressed " + o + "tab2(Clone)",
+          "labelContent treasures of its kind"},
+         "FinishStep: StepTreasureRefine of FUNCTION_OPEN_TREASURE_REFINE",
+         MainHeroWearsTheSet},
+        // Awakening at 19: the bottom-right menu, its awakening button, whose view's story ends it.
+        {"awake",
+         19,
+         460,
+         Read("Hero souls") + Press("btnRBMenu(Clone)") + Press("btnHeroAwake(Clone)") +
+             Read("Awakening makes"),
+         {"labelContent Hero souls", "pressed " + o + "btnRBMenu(Clone)",
+          "pressed " + o + "btnHeroAwake(Clone)", "opened ui/heroawake/hero_awake_view",
+          "labelContent Awakening makes"},
+         "FinishStep: StepHeroAwake of FUNCTION_OPEN_HERO_AWAKE"},
+        // Daily tasks at 21: the task button; the task window's first tab refresh plays the closing story.
+        {"dailytask",
+         21,
+         520,
+         Read("Daily tasks are open") + Press("btnTask(Clone)") + Read("renew every day"),
+         {"labelContent Daily tasks are open", "pressed " + o + "btnTask(Clone)", "opened ui/task/task_view",
+          "labelContent renew every day"},
+         "FinishStep: StepDailyTask of FUNCTION_OPEN_DAILY_TASK"},
+        // The team raid at 23: the battle button, the hub's raid card, the raid's create button, whose room
+        // view ends it.
+        {"teamraid",
+         23,
+         580,
+         Read("team raid is open") + Press("btnCopy(Clone)") + Press("card6(Clone)") + Read("Create a team") +
+             Press("btn_create(Clone)"),
+         {"labelContent team raid is open", "pressed " + o + "btnCopy(Clone)",
+          "opened ui/map_new/select_battle_type_view", "pressed " + o + "card6(Clone)",
+          "opened ui/team_battle/team_battle_main_view", "labelContent Create a team",
+          "pressed " + o + "btn_create(Clone)", "opened ui/team_battle/create_team_battle_room_view"},
+         "FinishStep: StepTeamBattle of FUNCTION_OPEN_TEAM_BATTLE"},
+        // The cross-server war at 24 and its team war at 25: the battle button, the hub's card, the mode's
+        // shop button, whose shop ends it.
+        {"serverwar",
+         24,
+         590,
+         Read("cross-server war is open") + Press("btnCopy(Clone)") + Press("card12(Clone)") +
+             Read("cross-server shop") + Press("btnShop(Clone)"),
+         {"labelContent cross-server war is open", "pressed " + o + "btnCopy(Clone)",
+          "pressed " + o + "card12(Clone)", "opened ui/server_war/server_war_view",
+          "labelContent cross-server shop", "pressed " + o + "btnShop(Clone)", "opened ui/shop/shop_view"},
+         "FinishStep: StepServerWar of FUNCTION_OPEN_SERVER_WAR"},
+        {"serverteamwar",
+         25,
+         620,
+         Read("cross-server team war is open") + Press("btnCopy(Clone)") + Press("card8(Clone)") +
+             Read("team war shop") + Press("shopBtn(Clone)"),
+         {"labelContent cross-server team war is open", "pressed " + o + "btnCopy(Clone)",
+          "pressed " + o + "card8(Clone)", "opened ui/server_team_war/server_team_main_view",
+          "labelContent team war shop", "pressed " + o + "shopBtn(Clone)", "opened ui/shop/shop_view"},
+         "FinishStep: StepServerTeamWar of FUNCTION_OPEN_SERVER_TEAM_WAR"},
     };
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "features/FeatureGuideLinks.h"
 #include "guide/functionopen/FeatureGuideLinks.h"
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
@@ -40,6 +43,31 @@ struct RebelGuideWorld : WorldBossWorld {
     }
     NewHandView* Overlay() const { return ui->Get<NewHandView>(NewHandView::PrefabPath); }
 };
+
+// The find's notice and the battle's way back can come in one frame: a guide that starts with the boss-found
+// pop-up already open plays its story and points at the pop-up's attack-now button all the same.
+TEST(RebelArmyGuide, APopUpOpenBeforeTheGuideStartsIsGuided) {
+    RebelGuideWorld w;
+    Engine::SceneObject* popUp = w.ui->Open(StepRebelArmy::NOTIFICATION_VIEW);
+    ASSERT_NE(popUp, nullptr);
+    w.Step();
+    std::vector<uint32_t> stories;
+    Zel::NewHand::Controller::FunctionOpenStep::playStory = [&stories](uint32_t id,
+                                                                       std::function<void()> done) {
+        stories.push_back(id);
+        if (done)
+            done();
+    };
+    w.guide->AddComponent<StepRebelArmy>();
+    w.Step();
+    w.Step();
+    Zel::NewHand::Controller::FunctionOpenStep::playStory = nullptr;
+    EXPECT_EQ(stories, std::vector<uint32_t>{StepRebelArmy::STORY_FOUND});
+    NewHandView* overlay = w.Overlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_EQ(overlay->_exceptGameObjectList.size(), 1u);
+    EXPECT_EQ(overlay->_exceptGameObjectList[0].get(), popUp->FindDeep(StepRebelArmy::ATTACK_NOW));
+}
 
 // Over the real boss list: the first boss's copy is drawn in the guide's layer and shows the same boss; the
 // battle clears the overlay and keeps the guide, which ends on the list's screen after it.

@@ -116,9 +116,9 @@ std::vector<GuideRun> Runs() {
          140,
          Read("recharge gifts are open") + Press("btnCharge(Clone)") + Press("tab2(Clone)", 20) +
              Read("gift tab"),
-         {"labelContent The recharge gifts are open", "pressed " + o + "btnCharge(Clone)",
+         {"labelContent recharge gifts are open", "pressed " + o + "btnCharge(Clone)",
           "opened ui/recharge_shop/recharge_shop_view", "pressed " + o + "tab2(Clone)",
-          "labelContent This is the gift tab"},
+          "labelContent gift tab"},
          "FinishStep: StepRechargeGift of FUNCTION_OPEN_RECHARGE_SHOP"},
         // The uncharted floors at 7: the battle button, the hub's uncharted card, the newest floor's copy,
         // the
@@ -149,8 +149,7 @@ std::vector<GuideRun> Runs() {
              Read("wings grow"),
          {"labelContent Wings are open", "pressed " + o + "btnHero(Clone)",
           "opened ui/hero/hero_arrange_view", "pressed " + o + "trainBtn(Clone)",
-          "opened ui/hero/hero_detail_view", "pressed " + o + "tab6(Clone)",
-          "labelContent Here your hero's wings grow"},
+          "opened ui/hero/hero_detail_view", "pressed " + o + "tab6(Clone)", "labelContent wings grow"},
          "FinishStep: StepHeroWing of FUNCTION_OPEN_HERO_WING"},
     };
 }

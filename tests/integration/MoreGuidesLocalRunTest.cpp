@@ -154,6 +154,26 @@ std::vector<GuideRun> Runs() {
     };
 }
 
+// A new account created female: after the tutorial's first battle the character leads with the female main
+// hero, named after the character.
+TEST(MoreGuidesLocalRunCreation, AFemaleAccountLeadsWithTheFemaleMainHero) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const std::string o = kOverlay;
+    std::string script = "until 90 " + o + "item_1(Clone)\n";
+    for (const char* text : {"gathering his fury", "Hold the line", "too strong", "strike together"})
+        script += "until 150 " + std::string(kStory) + "/core/labelContent " + text + "\npress " + kStory +
+                  "/screen\n";
+    script += "until 10 " + o + "lineListComboSkillCan(Clone)\ndrag " + o + "item_0(Clone) 900 0\n" +
+              "until 120 /Main/ui/mainui/main_ui_view\nstate\n";
+    const TestSupport::LocalRunResult run =
+        TestSupport::RunInOwnFolder("moreguides-female", script, 200, TestSupport::ShippedDevServerData(),
+                                    "--user newcomer-f --name Bertha --gender female");
+    EXPECT_EQ(run.status, 0) << run.out;
+    TestSupport::ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
+                                         "state: player Bertha", "formation: 105 (Bertha); support:"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Guides, MoreGuidesLocalRun, ::testing::ValuesIn(Runs()),
                          [](const ::testing::TestParamInfo<GuideRun>& info) {
                              return std::string(info.param.name);

@@ -25,6 +25,14 @@ namespace {
 constexpr const char* kBattleView = "ui/battle/battle_view";
 }  // namespace
 
+std::optional<uint32_t> StartupReport::GenderOf(const std::string& word) {
+    if (word == "male" || word == "1")
+        return 1;
+    if (word == "female" || word == "2")
+        return 2;
+    return std::nullopt;
+}
+
 void StartupReport::Say(const std::string& key, const std::string& text) {
     if (!key.empty()) {
         if (Said(key))
@@ -116,7 +124,7 @@ void StartupReport::Poll() {
         if (!Said("create")) {
             if (!m_autoPlay)
                 Say("create", "character creation: waiting for a name");
-            else if (create->Create(m_characterName, 1))
+            else if (create->Create(m_characterName, m_gender))
                 Say("create", "character creation: creating " + m_characterName);
             else
                 Say("create",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -10,11 +11,15 @@ namespace ZelApp {
 // Watches the start-up frame by frame and prints one readable line per step it reaches (logos, login view,
 // login server, server choice, resource check, game server, queue, preload, character, login data, home
 // scene). With `autoPlay` it also does what the player would: presses Start once the server is known, accepts
-// the update and creates the character with `characterName`.
+// the update and creates the character with `characterName` and `gender` (1 male, 2 female).
 class StartupReport {
 public:
-    StartupReport(std::ostream& out, bool autoPlay, std::string characterName)
-        : m_out(out), m_autoPlay(autoPlay), m_characterName(std::move(characterName)) {}
+    StartupReport(std::ostream& out, bool autoPlay, std::string characterName, uint32_t gender = 1)
+        : m_out(out), m_autoPlay(autoPlay), m_characterName(std::move(characterName)), m_gender(gender) {}
+
+    // The creation's gender for a command line's word ("male", "female", or their numbers 1 and 2); none for
+    // any other word.
+    static std::optional<uint32_t> GenderOf(const std::string& word);
 
     void Poll();
     bool ReachedHome() const { return m_home; }
@@ -30,6 +35,7 @@ private:
     std::ostream& m_out;
     bool m_autoPlay;
     std::string m_characterName;
+    uint32_t m_gender;
     std::set<std::string> m_said;
     std::string m_last;
     std::string m_logo;

@@ -59,6 +59,8 @@ cxxopts::Options MakeOptions() {
         "user", "Platform user id of the player", cxxopts::value<std::string>()->default_value("local"))(
         "name", "Name of a character to create for a new account",
         cxxopts::value<std::string>()->default_value("Newcomer"))(
+        "gender", "Gender of that character: male or female",
+        cxxopts::value<std::string>()->default_value("male"))(
         "edition", "Edition (sdkSign) reported by the platform layer",
         cxxopts::value<int>()->default_value("1"))(
         "devserver-data", "Answers of the dev server (JSON)",
@@ -212,6 +214,11 @@ int main(int argc, char** argv) {
         std::cerr << "zel-client: --local and --server exclude each other" << std::endl;
         return 2;
     }
+    const std::optional<uint32_t> gender = ZelApp::StartupReport::GenderOf(args["gender"].as<std::string>());
+    if (!gender) {
+        std::cerr << "zel-client: --gender wants male or female" << std::endl;
+        return 2;
+    }
     std::error_code ec;
     fs::create_directories(data, ec);
     if (ec) {
@@ -266,7 +273,7 @@ int main(int argc, char** argv) {
         ActAsPlatform(devserver);
 
     const bool online = local || !server.empty();
-    ZelApp::StartupReport report(std::cout, !args.count("manual"), args["name"].as<std::string>());
+    ZelApp::StartupReport report(std::cout, !args.count("manual"), args["name"].as<std::string>(), *gender);
     ZelApp::PlatformLogin platform(args["edition"].as<int>(), args["user"].as<std::string>());
     long ran = 0;
     auto next = std::chrono::steady_clock::now();

@@ -93,6 +93,14 @@ void UnchartedFeature::Configure(const nlohmann::json& data) {
             m_goodsDiscount = g.at("discount").get<float>();
         }
     }
+    if (c.contains("openRuns")) {
+        const nlohmann::json& open = c.at("openRuns");
+        if (!open.is_array() ||
+            std::any_of(open.begin(), open.end(), [](const auto& u) { return !u.is_string(); }))
+            throw std::runtime_error("uncharted: openRuns wants a list of account names");
+        m_openRuns.clear();
+        for (const auto& u : open) m_openRuns.insert(u.get<std::string>());
+    }
 }
 
 UnchartedFeature::State& UnchartedFeature::StateOf(const DevAccount& account) {
@@ -100,6 +108,11 @@ UnchartedFeature::State& UnchartedFeature::StateOf(const DevAccount& account) {
     if (fresh) {
         it->second.best = m_startBest;
         for (uint32_t s : m_startBest) it->second.totalStar += s;
+        // An account whose day's first run is already entered: its floors show at once.
+        if (m_openRuns.count(account.uid) != 0) {
+            it->second.run.active = true;
+            it->second.entriesUsed = 1;
+        }
     }
     return it->second;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,8 @@ private:
     uint32_t m_goodsPrice = 40;
     float m_goodsDiscount = 0.5f;
     std::vector<uint32_t> m_startBest;
+    std::set<std::string>
+        m_openRuns;  // accounts (by user) whose first run of the day is entered at the start
     std::map<uint32_t, State> m_states;  // by account
 };
 

@@ -27,6 +27,7 @@ public:
     bool OpenUnchartedChooseDiffView(Note* note);
     bool RefreshedUnchartedStages(Note* note);
     bool OpenShopView(Note* note) override;
+    void EnterBattleHandler() override;
 
 protected:
     void RegisterStep() override;

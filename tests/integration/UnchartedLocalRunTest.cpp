@@ -230,6 +230,42 @@ TEST_F(UnchartedDevServer, ARunSweepsFightsStopsAtTheGroupAndSpendsStars) {
         << "one entry a day";
 }
 
+// An account the data names in openRuns starts inside its day's first run: the info shows the run, and a
+// second entry costs nothing more; another account starts outside.
+TEST(UnchartedDevServerData, AnOpenRunAccountStartsInsideItsFirstRun) {
+    for (const auto& [uid, inRun] : {std::pair{"local", true}, std::pair{"other", false}}) {
+        SCOPED_TRACE(uid);
+        UnchartedFeature feature;
+        feature.Configure(
+            nlohmann::json::parse(R"({"uncharted": {"freeEntries": 1, "openRuns": ["local"]}})"));
+        Zel::DevServer::DevAccount account;
+        account.accountId = 9;
+        account.uid = uid;
+        ZelTest::FeatureReplies replies;
+        ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_GETSECRETHOLEINFO_REQ,
+                                       P::CLIENT2LOBBY_GetSecretHoleInfo_Req()));
+        auto info =
+            replies.Expect<P::LOBBY2CLIENT_GetSecretHoleInfo_Ret>(P::LOBBY2CLIENT_GETSECRETHOLEINFO_RET);
+        EXPECT_EQ(info.currid(), inRun ? 1u : 0u);
+        P::CLIENT2LOBBY_ChooseSecretHole_Req enter;
+        enter.set_enterorquit(1);
+        enter.set_id(1);
+        ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_CHOOSESECRETHOLE_REQ, enter));
+        auto entered =
+            replies.Expect<P::LOBBY2CLIENT_ChooseSecretHole_Ret>(P::LOBBY2CLIENT_CHOOSESECRETHOLE_RET);
+        EXPECT_EQ(entered.ret(), 0u);
+        EXPECT_EQ(entered.currid(), 1u);
+    }
+}
+
+TEST(UnchartedDevServerData, OpenRunsMustNameAccounts) {
+    UnchartedFeature feature;
+    EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"uncharted": {"openRuns": "local"}})")),
+                 std::runtime_error);
+    EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"uncharted": {"openRuns": [1]}})")),
+                 std::runtime_error);
+}
+
 TEST_F(UnchartedDevServer, EliteBossesOpenByFloorsAndTries) {
     P::CLIENT2LOBBY_AttackSecretHoleElite_Req attack;
     attack.set_eliteid(1);

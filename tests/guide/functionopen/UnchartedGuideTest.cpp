@@ -2,6 +2,7 @@
 
 #include "features/FeatureGuideLinks.h"
 #include "framework/hub/Notification.h"
+#include "game/NewHandHooks.h"
 #include "guide/functionopen/FeatureGuideLinks.h"
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
 #include "guide/functionopen/StepUncharted.h"
@@ -90,6 +91,32 @@ TEST(UnchartedGuide, TheNewestFloorsCopyThenTheShopAndTheFloorComesBack) {
     w.Step();
     EXPECT_EQ(w.guide->GetComponent<StepUncharted>(), nullptr);
     EXPECT_TRUE(floor->activeSelf());
+}
+
+// Entering the floor's battle: the game controller opens the guide view with its invisible mask, then the
+// guide counts the battle and lifts the mask and the floor's copy, so the result screen takes its tap.
+TEST(UnchartedGuide, TheFloorsBattleLeavesNoMaskOverTheResultScreen) {
+    UnchartedGuideWorld w;
+    w.guide->AddComponent<StepUncharted>();
+    w.Step();
+    w.newhand->OpenNewHandView();
+    auto* view = w.ui->Open<UnchartedMainView>(UnchartedMainView::PrefabPath);
+    w.Step();
+    ASSERT_NE(view, nullptr);
+    w.Run(4, 3);
+    w.Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, UnchartedGuideWorld::Enemies(4));
+    w.Step();
+    ASSERT_NE(w.Highlighted(), nullptr);
+    NewHandView* overlay = w.Overlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->maskObj->activeSelf());
+    const Zel::Game::NewHandHooks& hooks = Zel::Game::NewHandHooks::Get();
+    ASSERT_TRUE(hooks.openViewInvisible);
+    hooks.openViewInvisible();
+    w.gc->enterBattleHandler.Invoke();
+    w.Step();
+    EXPECT_FALSE(overlay->maskObj->activeSelf());
+    EXPECT_EQ(w.Highlighted(), nullptr);
 }
 
 }  // namespace

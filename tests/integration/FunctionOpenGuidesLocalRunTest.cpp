@@ -96,6 +96,7 @@ TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 200);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
     std::vector<std::string> shown = {"fight: won"};
     if (g.levelUp)
         shown.push_back("pressed /Main/ui/levelup/levelup_view/mask");
@@ -116,8 +117,14 @@ TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
     fs::remove_all(dir, ec);
 }
 
+// The account's first uncharted run of the day is already entered, so the mode opens on its floors.
+void InAnUnchartedRun(nlohmann::json& data) {
+    data["uncharted"]["openRuns"] = {"local"};
+}
+
 std::vector<GuideRun> Runs() {
     const std::string o = kOverlay;
+    const std::string result = "/Main/ui/battle/battle_result_view";
     return {
         // Daily stages at 12: the activity building's button opens the list of daily stages, whose story ends
         // it.
@@ -304,6 +311,48 @@ std::vector<GuideRun> Runs() {
           "pressed " + o + "card8(Clone)", "opened ui/server_team_war/server_team_main_view",
           "labelContent team war shop", "pressed " + o + "shopBtn(Clone)", "opened ui/shop/shop_view"},
          "FinishStep: StepServerTeamWar of FUNCTION_OPEN_SERVER_TEAM_WAR"},
+        // The recharge gifts at 6: the recharge button opens the recharge window, whose gift tab's copy
+        // switches the tab; its closing story ends it.
+        {"rechargegift",
+         6,
+         140,
+         Read("recharge gifts are open") + Press("btnCharge(Clone)") + Press("tab2(Clone)", 20) +
+             Read("gift tab"),
+         {"labelContent recharge gifts are open", "pressed " + o + "btnCharge(Clone)",
+          "opened ui/recharge_shop/recharge_shop_view", "pressed " + o + "tab2(Clone)",
+          "labelContent gift tab"},
+         "FinishStep: StepRechargeGift of FUNCTION_OPEN_RECHARGE_SHOP"},
+        // The uncharted floors at 7: the battle button, the hub's uncharted card, the newest floor's copy,
+        // the
+        // third difficulty's fight button; back on the floors after the battle, the closing story and the
+        // mode's shop button, whose shop ends it.
+        {"uncharted",
+         7,
+         170,
+         Read("A new road is open") + Press("btnCopy(Clone)") + Press("card11(Clone)") +
+             Press("stage0(Clone)", 20) + Press("diff2(Clone)/btnFight") +
+             "until 60 ui/battle/battle_view\nuntil 240 " + result + "/bg\nwait 1\npress " + result +
+             "/bg\n" + Read("Every level won", 60) + Press("btnShop(Clone)", 20),
+         {"labelContent A new road is open", "pressed " + o + "btnCopy(Clone)",
+          "opened ui/map_new/select_battle_type_view", "pressed " + o + "card11(Clone)",
+          "opened ui/uncharted/uncharted_main_view", "pressed " + o + "stage0(Clone)",
+          "opened ui/uncharted/uncharted_choose_diff_view", "pressed " + o + "diff2(Clone)/btnFight",
+          "shown \"ui/battle/battle_view\"", "pressed " + result + "/bg", "labelContent Every level won",
+          "pressed " + o + "btnShop(Clone)", "opened ui/shop/shop_view"},
+         "FinishStep: StepUncharted of FUNCTION_OPEN_UNCHARTED",
+         InAnUnchartedRun,
+         {"uncharted: floor 1 on difficulty 3 fought", "uncharted: floor 1 won with 3 stars"}},
+        // The wings at 20: the hero button, the train button and the wings tab's copy, whose switch plays the
+        // closing story.
+        {"wings",
+         20,
+         560,
+         Read("Wings are open") + Press("btnHero(Clone)") + Press("trainBtn(Clone)") + Press("tab6(Clone)") +
+             Read("wings grow"),
+         {"labelContent Wings are open", "pressed " + o + "btnHero(Clone)",
+          "opened ui/hero/hero_arrange_view", "pressed " + o + "trainBtn(Clone)",
+          "opened ui/hero/hero_detail_view", "pressed " + o + "tab6(Clone)", "labelContent wings grow"},
+         "FinishStep: StepHeroWing of FUNCTION_OPEN_HERO_WING"},
     };
 }
 

@@ -135,22 +135,34 @@ TEST_F(LocalRun, WithoutStaminaTheFightOffersToBuySomeAndGoesAheadAfterwards) {
          "> state", "stamina 60", "> fight 1010101", "fight: won", "> state", "level 13", "stamina 90"});
 }
 
-TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
-    // The tutorial's first battle comes before the creation: its stories are read and its combination
-    // lesson is answered first.
+// The tutorial's first battle comes before the creation: its stories are read and its combination lesson is
+// answered first; then the main screen's state.
+std::string FirstBattleThenState() {
     const std::string o = "/Main/ui/newhand/newhand_view/core/";
     const std::string story = "/Main/ui/story/story_view";
     std::string script = "until 90 " + o + "item_1(Clone)\n";
     for (const char* text : {"gathering his fury", "Hold the line", "too strong", "strike together"})
         script += "until 150 " + story + "/core/labelContent " + text + "\npress " + story + "/screen\n";
-    script += "until 10 " + o + "lineListComboSkillCan(Clone)\ndrag " + o + "item_0(Clone) 900 0\n" +
-              "until 120 /Main/ui/mainui/main_ui_view\nstate\n";
-    ClientRun run = RunLocalClient(data, script, "--user newcomer-1 --name Bertha");
+    return script + "until 10 " + o + "lineListComboSkillCan(Clone)\ndrag " + o + "item_0(Clone) 900 0\n" +
+           "until 120 /Main/ui/mainui/main_ui_view\nstate\n";
+}
+
+TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
+    ClientRun run = RunLocalClient(data, FirstBattleThenState(), "--user newcomer-1 --name Bertha");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
                             "state: player Bertha (id 1003), level 1", "heroes 2",
                             // the created character leads with its gender's main hero, named after it
                             "formation: 101 (Bertha); support:", "home scene: home_new"});
+}
+
+// A character created female leads with the female main hero.
+TEST_F(LocalRun, AFemaleCharacterLeadsWithTheFemaleMainHero) {
+    ClientRun run =
+        RunLocalClient(data, FirstBattleThenState(), "--user newcomer-f --name Bertha --gender female");
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
+                            "state: player Bertha", "formation: 105 (Bertha); support:"});
 }
 
 // Accepting the restart dialog reloads the game and frees the start-up under the report that accepted it; the

@@ -162,8 +162,6 @@ void ServerGuildInfoView::ClickBoardBtn() {
     const std::string inside = shown.empty() ? Language::GetLanguageById(10161002) : shown;
     const std::string outside =
         mine->outsideNotify.empty() ? Language::GetLanguageById(10161002) : mine->outsideNotify;
-    // The editor binds its inputs when first shown; show it before filling them.
-    modifyTextScript->gameObject()->SetActive(true);
     modifyTextScript->SetServerGuildType(inside, outside, right);
 }
 

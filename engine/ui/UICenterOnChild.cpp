@@ -22,6 +22,15 @@ void UICenterOnChild::OnEnable() {
         Recenter();
 }
 
+void UICenterOnChild::Start() {
+    if (SceneObject* target = m_pending.get()) {
+        m_pending = nullptr;
+        CenterOn(target);
+        return;
+    }
+    Recenter();
+}
+
 void UICenterOnChild::OnDisable() {
     if (UIScrollView* sv = m_subscribed.get())
         sv->onDragFinished.Remove(this, &UICenterOnChild::OnDragFinished);
@@ -52,6 +61,10 @@ void UICenterOnChild::Recenter() {
 }
 
 void UICenterOnChild::CenterOn(SceneObject* target) {
+    if (!started()) {
+        m_pending = target;
+        return;
+    }
     UIScrollView* sv = ScrollView();
     UIPanel* panel = sv ? sv->panel() : nullptr;
     if (!target || !panel)

@@ -21,6 +21,8 @@ public:
     Event<> onFinished;
 
     SceneObject* centeredObject() const { return m_centered.get(); }
+    // Before the component has started, the target is kept and taken at the start instead of the nearest
+    // child.
     void CenterOn(SceneObject* target);
     // Centres on the child nearest to the view's centre.
     void Recenter();
@@ -28,7 +30,7 @@ public:
     bool SetLayoutProperty(std::string_view key, const UILayoutValue& value) override;
 
 protected:
-    void Start() override { Recenter(); }
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -38,6 +40,7 @@ private:
     void OnSpringFinished() { onFinished.Invoke(); }
 
     Ref<SceneObject> m_centered;
+    Ref<SceneObject> m_pending;  // asked for before the start
     Ref<UIScrollView> m_subscribed;
 };
 

@@ -43,6 +43,12 @@ void FunctionOpenStep::OnDestroy() {
             (*it)();
 }
 
+void FunctionOpenStep::CountBattleAndHideMask() {
+    StepBaseParallel::EnterBattleHandler();
+    Clear();
+    Mask(false);
+}
+
 bool FunctionOpenStep::Ending() const {
     return m_ending;
 }

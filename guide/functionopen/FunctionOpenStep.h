@@ -125,6 +125,9 @@ public:
     void OpenSelectBattleTypeViewCoroutine(uint32_t function);
 
 protected:
+    // A guide that leads into a battle: the battle is counted, and the guide view the battle's entry opened
+    // is cleared and unmasked, so that its invisible mask does not catch the result screen's tap.
+    void CountBattleAndHideMask();
     // The engine's start, then the guide's own observers (RegisterStep).
     void Start() override;
     void OnDestroy() override;

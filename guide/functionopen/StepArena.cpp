@@ -36,12 +36,6 @@ void ModeOpeningGuide::StoryToBattleButton(uint32_t story, MainUI::MainUIView* v
     });
 }
 
-void ModeOpeningGuide::CountBattleAndHideMask() {
-    StepBaseParallel::EnterBattleHandler();
-    Clear();
-    Mask(false);
-}
-
 // --- the arena
 
 void StepArena::RegisterStep() {

@@ -26,8 +26,6 @@ protected:
     // Marks the pending guide as begun, opens the guide view without its mask and plays the story; its end
     // shows the mask and points at the battle button of the main screen given.
     void StoryToBattleButton(uint32_t story, MainUI::MainUIView* view);
-    // Count, clear and hide the mask (the arena's and the elite copy's reaction to a battle).
-    void CountBattleAndHideMask();
 };
 
 // The arena: story 700000010, town building 8 or the hub, the arena view's third opponent's challenge

@@ -102,9 +102,7 @@ bool StepRebelArmy::OpenWorldBossDetailView(Note* note) {
 }
 
 void StepRebelArmy::EnterBattleHandler() {
-    StepBaseParallel::EnterBattleHandler();
-    Clear();
-    Mask(false);
+    CountBattleAndHideMask();
 }
 
 bool StepRebelArmy::OpenWorldBossMainView(Note* note) {

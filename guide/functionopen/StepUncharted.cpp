@@ -124,13 +124,9 @@ bool StepUncharted::OpenUnchartedChooseDiffView(Note* note) {
     return true;
 }
 
-// The battle's entry opens the guide view with its invisible mask over the battle; nothing of this guide
-// lifts it before the result screen, whose tap would be caught, so the count comes with a cleared, unmasked
-// view, as the other guides that lead into a battle do.
+// Nothing of this guide lifts the battle entry's invisible mask before the result screen.
 void StepUncharted::EnterBattleHandler() {
-    StepBaseParallel::EnterBattleHandler();
-    Clear();
-    Mask(false);
+    CountBattleAndHideMask();
 }
 
 bool StepUncharted::OpenShopView(Note*) {

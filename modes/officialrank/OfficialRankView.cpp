@@ -360,20 +360,7 @@ void OfficialRankView::CentreOn(Engine::SceneObject* button) {
             c->enabled(false);
         }
     });
-    if (centre->started()) {
-        centre->CenterOn(button);
-        return;
-    }
-    // A centring just added first settles on the nearest button when it starts; the degree's comes after.
-    StopCoroutine("CentreOnDegree");
-    StartCoroutine(CentreOnDegree(Engine::Ref<Engine::SceneObject>(button)), "CentreOnDegree");
-}
-
-Engine::Task OfficialRankView::CentreOnDegree(Engine::Ref<Engine::SceneObject> button) {
-    co_await Engine::NextFrame();
-    Engine::UICenterOnChild* centre = _centerOnChild.get();
-    if (centre && button && !button->destroying())
-        centre->CenterOn(button.get());
+    centre->CenterOn(button);
 }
 
 void OfficialRankView::ShowCurrentDegree() {

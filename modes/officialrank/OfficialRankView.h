@@ -186,7 +186,6 @@ private:
     void RefreshPromote();
     void ShowReward();
     void CentreOn(Engine::SceneObject* button);
-    Engine::Task CentreOnDegree(Engine::Ref<Engine::SceneObject> button);
     Engine::Task Promoted();
     Engine::Task FitClip();
 

@@ -207,8 +207,6 @@ void PlantNoticeView::ChangeSignatureBtn() {
     if (!proxy || !proxy->isMyPlant || !editor)
         return;
     const Engine::UILabel* label = m_signatureLabel.get();
-    // Shown before it is filled: a hidden editor has not bound its parts yet.
-    editor->gameObject()->SetActive(true);
     editor->SetType(3, label ? label->text() : std::string());
 }
 

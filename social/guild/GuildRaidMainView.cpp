@@ -141,20 +141,7 @@ void GuildRaidMainView::RefreshRaidList() {
         centring->onFinished.Add(this, &GuildRaidMainView::CenterChild);
     }
     centring->enabled(true);
-    if (centring->started()) {
-        centring->CenterOn(centre);
-        return;
-    }
-    // A centring just added first settles on the nearest card when it starts; the target's comes after.
-    StopCoroutine("CentreOnTarget");
-    StartCoroutine(CentreOnTarget(Engine::Ref<Engine::SceneObject>(centre)), "CentreOnTarget");
-}
-
-Engine::Task GuildRaidMainView::CentreOnTarget(Engine::Ref<Engine::SceneObject> card) {
-    co_await Engine::NextFrame();
-    Engine::UICenterOnChild* centring = mChild.get();
-    if (centring && card && !card->destroying())
-        centring->CenterOn(card.get());
+    centring->CenterOn(centre);
 }
 
 void GuildRaidMainView::CenterChild() {

@@ -38,7 +38,6 @@ private:
     void OnRefreshMapInfo();
     // The centring has brought the card to the middle: it stops.
     void CenterChild();
-    Engine::Task CentreOnTarget(Engine::Ref<Engine::SceneObject> card);
     Engine::Ref<Engine::UICenterOnChild> mChild;
     Engine::Ref<Engine::UIPanel> m_panel;
 };

@@ -121,9 +121,6 @@ TEST(CrusadeLocalRun, TheHubsCardLeadsToALevelWonInARealBattleAndTheNextLevelIsC
 // The defence screen's formation button opens the formation screen over it (the maze challenge's).
 TEST(CrusadeLocalRun, TheDefenceScreensFormationButtonOpensTheFormationScreen) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-crusade-formation-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string c = "/Main/ui/crusade/crusade_view/core/";
     const std::string d = "/Main/ui/crusade/crusade_defense_view/core/";
     const std::string script =
@@ -132,15 +129,12 @@ TEST(CrusadeLocalRun, TheDefenceScreensFormationButtonOpensTheFormationScreen) {
         "until 30 " +
         c + "levels/level0/levelName Guard 1\npress " + c + "levels/level0\nuntil 30 " + d +
         "btnEmbattle\npress " + d + "btnEmbattle\nwait 2\nviews\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("crusade-formation", script, 120);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
     TestSupport::ExpectInOrder(out, {"pressed " + d + "btnEmbattle", "opened ui/map/arrange_hero_main_view"});
     EXPECT_EQ(out.find("closed ui/crusade/crusade_defense_view"), std::string::npos) << out;
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // A won level, a reset, then the sweep the page now offers: the result screen opens with the level swept.

@@ -136,6 +136,19 @@ TEST_F(ScrollTest, CentreOnChildSpringsTheChosenRowToTheMiddle) {
     EXPECT_FLOAT_EQ(panel->clipOffset().y, -400);
 }
 
+// A target asked for before the component has started is where it settles, not the row nearest the middle.
+TEST_F(ScrollTest, CentreOnChildAskedBeforeItsStartKeepsTheTarget) {
+    Build(10);
+    auto* center = grid->gameObject()->AddComponent<UICenterOnChild>();
+    std::vector<std::string> centred;
+    center->onCenter.Add(&centred, [&centred](SceneObject* o) { centred.push_back(o->name()); });
+    center->CenterOn(grid->gameObject()->Find("row5"));
+    for (int i = 0; i < 200; ++i) runtime.Step(1.0 / 30);
+    EXPECT_EQ(centred, (std::vector<std::string>{"row5"}));
+    EXPECT_EQ(center->centeredObject()->name(), "row5");
+    EXPECT_FLOAT_EQ(ContentY(), 400);
+}
+
 // A recycling list of 11 entries on 6 cells, 2 to a row (3 rows of 100 in a 300 high view).
 class WrapTest : public ScrollTest {
 protected:

@@ -205,6 +205,21 @@ Engine::SceneObject* FunctionOpenStep::HighlightTabCopy(Engine::UIToggle* real) 
     return copy;
 }
 
+Engine::SceneObject* FunctionOpenStep::HighlightToggleCopy(Engine::UIToggle* real, int group,
+                                                           std::function<void()> chain) {
+    Engine::SceneObject* clone = real ? Highlight(real->gameObject()) : nullptr;
+    Engine::UIToggle* copy = clone ? clone->GetComponent<Engine::UIToggle>() : nullptr;
+    if (!copy)
+        return clone;
+    copy->group = group;
+    Engine::Ref<FunctionOpenStep> self(this);
+    copy->onChange.Add(copy, [self, chain](Engine::UIToggle*) {
+        if (FunctionOpenStep* step = self.get())
+            step->AtFrameEnd(chain);
+    });
+    return clone;
+}
+
 void FunctionOpenStep::EndGuide(bool closeView) {
     if (m_ending)
         return;

@@ -102,6 +102,10 @@ public:
     // Highlights the real tab toggle; the copy's toggle is replaced by a button that switches the real tab
     // on. The copy, or null.
     static Engine::SceneObject* HighlightTabCopy(Engine::UIToggle* real);
+    // Highlights the real tab toggle and keeps the copy a toggle, in the group given; the copy's change runs
+    // `chain` once that change is over: a toggle switched during another toggle's change tells no one, so
+    // the view would not hear the real tab go on.
+    Engine::SceneObject* HighlightToggleCopy(Engine::UIToggle* real, int group, std::function<void()> chain);
     template <class V>
     static V* Get(const char* path) {
         UI::UIMgr* ui = UI::UIMgr::Instance();

@@ -135,15 +135,7 @@ bool StepNewCombineHero::OpenItemBagView(Note* note) {
             Item::View::ItemBagView* bag = ItemBag();
             if (!bag || bag->m_listToggle.size() < 2 || !bag->m_listToggle[1])
                 return;
-            Engine::SceneObject* clone = Highlight(bag->m_listToggle[1]->gameObject());
-            if (auto* copy = clone ? clone->GetComponent<Engine::UIToggle>() : nullptr) {
-                copy->group = 0;
-                Engine::Ref<StepNewCombineHero> self(this);
-                copy->onChange.Add(copy, [self](Engine::UIToggle*) {
-                    if (StepNewCombineHero* step = self.get())
-                        step->ItemBagChangeItemChain();
-                });
-            }
+            HighlightToggleCopy(bag->m_listToggle[1].get(), 0, [this] { ItemBagChangeItemChain(); });
             Talk(900001135, {0, -100, 0});
         }));
     } else if (IsCloseNote(note)) {

@@ -5,6 +5,8 @@
 
 #include "campaign/map/ArrangeHeroBtnTemplate.h"
 #include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/ChangeFormationItem.h"
+#include "campaign/map/ChangeFormationView.h"
 #include "campaign/map/SelectHeroBtnView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIGrid.h"
@@ -13,6 +15,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/task/TaskView.h"
 #include "hero/model/HeroInfo.h"
+#include "heroscreens/view/HeroArrangeView.h"
 #include "items/itembag/ItemBagView.h"
 #include "items/recycle/RecycleView.h"
 #include "ui/util/TransformUtil.h"
@@ -61,7 +64,9 @@ void StepHeroLineupAndSlot4::Start() {
     Observe(COMBINE_VIEW, &SlotFourPeriod::OpenCombineChipView);
     Observe(GET_HERO_VIEW, &StepHeroLineupAndSlot4::OpenGetHeroView);
     Observe(HERO_VIEW, &StepHeroLineupAndSlot4::OpenedHeroView);
+    Observe(Hero::View::HeroArrangeView::PrefabPath, &StepHeroLineupAndSlot4::OpenedHeroArrangeView);
     Observe(ARRANGE_VIEW, &StepHeroLineupAndSlot4::OpenArrangeHeroView);
+    Observe(Map::View::ChangeFormationView::PREFAB_PATH, &StepHeroLineupAndSlot4::OpenedSeatsView);
     Observe(NewHandController::NEW_HAND_ARRANGE_ONE_HERO, &StepHeroLineupAndSlot4::ArrangeOneHeroHandler);
     WatchPurchases();
 }
@@ -187,15 +192,7 @@ bool StepHeroLineupAndSlot4::OpenItemBagView(Note* note) {
             auto* bag = Get<ItemBag>(ITEM_BAG_VIEW);
             if (!bag || bag->m_listToggle.size() < 2 || !bag->m_listToggle[1])
                 return;
-            Engine::SceneObject* clone = Highlight(bag->m_listToggle[1]->gameObject());
-            if (auto* copy = clone ? clone->GetComponent<Engine::UIToggle>() : nullptr) {
-                copy->group = 0;
-                Engine::Ref<StepHeroLineupAndSlot4> self(this);
-                copy->onChange.Add(copy, [self](Engine::UIToggle*) {
-                    if (StepHeroLineupAndSlot4* step = self.get())
-                        step->ItemBagChangeItemChain();
-                });
-            }
+            HighlightToggleCopy(bag->m_listToggle[1].get(), 0, [this] { ItemBagChangeItemChain(); });
         }));
     } else if (IsCloseNote(note)) {
         Talk(900001129, kTalkAt);
@@ -255,6 +252,14 @@ bool StepHeroLineupAndSlot4::OpenedHeroView(Note*) {
     return true;
 }
 
+// The hero button's screen: the guide lights nothing on the way to the formation, so its view goes with
+// its mask and the screen's own formation button can be pressed; the formation's opening brings it back.
+bool StepHeroLineupAndSlot4::OpenedHeroArrangeView(Note* note) {
+    if (IsOpenNote(note))
+        CloseGuideView();
+    return true;
+}
+
 // 25 and 27.
 bool StepHeroLineupAndSlot4::OpenArrangeHeroView(Note* note) {
     Open();
@@ -278,6 +283,29 @@ bool StepHeroLineupAndSlot4::OpenArrangeHeroView(Note* note) {
         Mask(false);
         PlayStoryThen(700000009, &StepHeroLineupAndSlot4::EndStoryDone);
     }
+    return true;
+}
+
+// Hero 24 picked in the list: the seat dialog opens over the formation, under the guide's mask; its first
+// open seat, an empty one before a seated one, is lit, so the hero can be put there.
+bool StepHeroLineupAndSlot4::OpenedSeatsView(Note* note) {
+    if (!IsOpenNote(note))
+        return true;
+    AtFrameEnd([this] {
+        using Seats = Map::View::ChangeFormationView;
+        auto* seats = Get<Seats>(Seats::PREFAB_PATH);
+        if (!seats)
+            return;
+        Map::View::ChangeFormationItem* chosen = nullptr;
+        for (const auto& item : seats->itemList)
+            if (item && item->IsOpen() && (!chosen || (chosen->HeroId() != 0 && item->HeroId() == 0)))
+                chosen = item.get();
+        if (!chosen)
+            return;
+        Engine::SceneObject* copy = Highlight(chosen->gameObject());
+        if (auto* seat = copy ? copy->GetComponent<Map::View::ChangeFormationItem>() : nullptr)
+            seat->SetPosition(chosen->Position());
+    });
     return true;
 }
 

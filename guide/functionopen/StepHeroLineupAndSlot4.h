@@ -8,7 +8,8 @@ namespace Zel::NewHand::Controller {
 
 // The fourth formation seat: claim the main task, recycle the hero order, buy the hero soul, combine it in
 // the item bag and put hero 24 into the formation. The recycle and shop screens are led as in the tutorial
-// mode's periods, each note opening the guide view first.
+// mode's periods, each note opening the guide view first. Its recycle tab is the variant's too: only the
+// hero-and-token tab decomposes the hero order.
 class StepHeroLineupAndSlot4 final : public SlotFourPeriod {
     ZEL_COMPONENT(StepHeroLineupAndSlot4)
 
@@ -26,6 +27,8 @@ public:
     bool HeroSoulClickHandler(Note* note);
     bool OpenGetHeroView(Note* note);
     bool OpenedHeroView(Note* note);
+    bool OpenedHeroArrangeView(Note* note);
+    bool OpenedSeatsView(Note* note);
     bool OpenArrangeHeroView(Note* note);
     bool ArrangeOneHeroHandler(Note* note);
     void ItemBagChangeItemChain();
@@ -38,7 +41,6 @@ protected:
     void Start() override;
     void OnDestroy() override;
     void BeginNote() override { Open(); }
-    int32_t RecycleTab() const override { return 1; }
     void RecycleClosed() override;
     void ShopClosed() override;
 

@@ -68,15 +68,7 @@ bool SlotFourPeriod::OpenRecycleView(Note* note) {
             if (!view || tab < 0 || view->toggleList.size() <= static_cast<size_t>(tab))
                 return;
             Engine::UIToggle* real = view->toggleList[tab].get();
-            Engine::SceneObject* clone = real ? Highlight(real->gameObject()) : nullptr;
-            if (auto* copy = clone ? clone->GetComponent<Engine::UIToggle>() : nullptr) {
-                copy->group = real->group;
-                Engine::Ref<SlotFourPeriod> self(this);
-                copy->onChange.Add(copy, [self](Engine::UIToggle*) {
-                    if (SlotFourPeriod* step = self.get())
-                        step->RecycleChangeItemChain();
-                });
-            }
+            HighlightToggleCopy(real, real ? real->group : 0, [this] { RecycleChangeItemChain(); });
         }));
     } else if (IsCloseNote(note)) {
         RecycleClosed();

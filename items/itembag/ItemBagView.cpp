@@ -128,7 +128,7 @@ void ItemBagView::Bind() {
     m_goCore = self->Find("core");
     titleLabelT1 = self->Find("core/titleLabelT1");
     titleLabelT2 = self->Find("core/titleLabelT2");
-    tutorialCloseBtn = self->Find("core/tutorialCloseBtn");
+    tutorialCloseBtn = self->Find("core/btn_close");
     for (int i = 0;; ++i) {
         Engine::SceneObject* t = self->Find("core/tabs/tab" + std::to_string(i));
         if (!t)
@@ -160,7 +160,7 @@ void ItemBagView::Bind() {
     m_btnSale = self->Find(d + "m_btnSale");
     m_btnUse = self->Find(d + "m_btnUse");
     m_btnUseMulti = self->Find(d + "m_btnUseMulti");
-    m_btnCombine = self->Find(d + "m_btnCombine");
+    m_btnCombine = self->Find(d + "btn_combine");
     m_multiSecect = self->Find(d + "m_multiSecect");
     m_multiNormalSelect = self->Find(d + "m_multiNormalSelect");
     m_resolve = self->Find(d + "m_resolve");

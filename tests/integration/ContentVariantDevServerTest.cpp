@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "devserver/ContentOverrides.h"
@@ -198,10 +200,20 @@ TEST(ContentVariantTasks, TheVariantsUsersGetItsOwnQuestsAndNoOneElseDoes) {
         for (const auto& q : info.quests()) out.push_back(q.questid());
         return out;
     };
-    EXPECT_EQ(quests(1, "new2"), (std::vector<uint32_t>{610100010, 610100020}));
+    const std::vector<uint32_t> variant{610100010, 610100020};
+    EXPECT_EQ(quests(1, "new2"), variant);
+    // The plain content's task rows.
+    std::ifstream table(std::string(ZEL_SOURCE_DIR) + "/content/config/task.csv");
+    std::set<uint32_t> rows;
+    for (std::string line; std::getline(table, line);)
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+            rows.insert(static_cast<uint32_t>(std::stoul(line)));
     const auto normal = quests(2, "new1");
     EXPECT_FALSE(normal.empty());
-    for (uint32_t id : normal) EXPECT_LT(id, 610000000u) << id;
+    for (uint32_t id : normal) {
+        EXPECT_TRUE(rows.contains(id)) << id;
+        EXPECT_EQ(std::find(variant.begin(), variant.end(), id), variant.end()) << id;
+    }
 }
 
 // Whether a user plays the variant is asked of the data's list by the exact user id.

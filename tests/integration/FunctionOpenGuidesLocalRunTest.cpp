@@ -1,7 +1,7 @@
-// The function-open guides that a level-up starts, each in a local run of its own: the everyday account is
-// put one stage win below the level whose row opens the function, wins the first stage, closes the level-up
-// pop-up, and the console presses what the guide lights (its story, the home-town building or the main
-// screen's button, the function's own view) until the guide ends.
+// The function-open guides that a level-up starts, each in a local run of its own: the everyday account (or
+// the row's) is put one stage win below the level whose row opens the function, wins the first stage, closes
+// the level-up pop-up, and the console presses what the guide lights (its story, the home-town building or
+// the main screen's button, the function's own view) until the guide ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -56,6 +56,8 @@ struct GuideRun {
     std::vector<std::string> served = {};
     // False: the win brings no level-up, and the guide starts on what the server sends.
     bool levelUp = true;
+    // The account played (its level and experience are the row's).
+    std::string user = "local";
 };
 
 // The hero screens open on the main hero (105 for the everyday account): it wears the weapon and the horse
@@ -83,8 +85,8 @@ TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     nlohmann::json data = nlohmann::json::parse(ReadFile(TestSupport::ShippedDevServerData()));
-    data["accounts"]["local"]["level"] = g.levelUp ? g.level - 1 : g.level;
-    data["accounts"]["local"]["exp"] = g.exp;
+    data["accounts"][g.user]["level"] = g.levelUp ? g.level - 1 : g.level;
+    data["accounts"][g.user]["exp"] = g.exp;
     if (g.prepare)
         g.prepare(data);
     const fs::path devData = dir / "local.json";
@@ -93,7 +95,8 @@ TEST_P(FunctionOpenGuidesLocalRun, TheLevelUpStartsTheGuideAndThePressesEndIt) {
         g.levelUp ? "until 20 /Main/ui/levelup/levelup_view/mask\npress /Main/ui/levelup/levelup_view/mask\n"
                   : "";
     const std::string script = "fight 1010101\n" + levelUp + g.road + "wait 2\nviews\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 200);
+    TestSupport::ClientRun run =
+        TestSupport::RunLocalClient(dir / "data", script, "--user " + g.user, devData.string(), 200);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
@@ -125,6 +128,7 @@ void InAnUnchartedRun(nlohmann::json& data) {
 std::vector<GuideRun> Runs() {
     const std::string o = kOverlay;
     const std::string result = "/Main/ui/battle/battle_result_view";
+    const std::string arrange = "/Main/ui/hero/hero_arrange_view/core/hero/goHeroTopBar/arrangeBtn";
     return {
         // Daily stages at 12: the activity building's button opens the list of daily stages, whose story ends
         // it.
@@ -353,6 +357,74 @@ std::vector<GuideRun> Runs() {
           "opened ui/hero/hero_arrange_view", "pressed " + o + "trainBtn(Clone)",
           "opened ui/hero/hero_detail_view", "pressed " + o + "tab6(Clone)", "labelContent wings grow"},
          "FinishStep: StepHeroWing of FUNCTION_OPEN_HERO_WING"},
+        // The fourth seat at 22 (the shipped account `lineup`): the task claimed, the hero order recycled,
+        // the
+        // hero soul bought for gold and combined in the bag, and hero 24 put into a seat of the formation,
+        // which its own button on the hero screen opens.
+        {"lineup",
+         22,
+         540,
+         Read("fourth seat") + Press("btnBWTreasures(Clone)") + Press("btnTask(Clone)") +
+             Press("610130010(Clone)/btnMain", 20) + Press("closeBtn(Clone)", 20) +
+             Read("Recycle a hero order") + Press("btnRecycle(Clone)") + Press("tab0(Clone)", 20) +
+             Press("plus(Clone)") + Press("template(Clone)(Clone)") + Press("btnClose(Clone)") +
+             Press("btnResolve(Clone)") + Press("btnConfirm(Clone)") + Press("tutorialCloseBtn(Clone)", 20) +
+             Read("buy a hero soul") + Press("btnShop(Clone)") + Press("btnSystemShop(Clone)") +
+             Press("good3(Clone)/btnBuy", 20) + Press("btnConfim(Clone)") + "wait 1\n" +
+             Press("closeBtn(Clone)") + Press("btnBag(Clone)") + Press("tab1(Clone)", 20) +
+             Press("m_T_ItemBtn(Clone)(Clone)") + Press("btn_combine(Clone)") + Press("btnConfirm(Clone)") +
+             Press("btn_close(Clone)", 30) + Press("btnHero(Clone)") + "until 10 " + arrange +
+             "\nwait 1\npress " + arrange + "\n" + Press("hero24(Clone)", 20) + Press("item0(Clone)/null") +
+             Press("btnClose(Clone)") + Read("Four heroes"),
+         {"labelContent fourth seat",
+          "pressed " + o + "btnBWTreasures(Clone)",
+          "pressed " + o + "btnTask(Clone)",
+          "opened ui/task/task_view",
+          "pressed " + o + "610130010(Clone)/btnMain",
+          "gold 50000 -> 50500",
+          "pressed " + o + "closeBtn(Clone)",
+          "labelContent Recycle a hero order",
+          "pressed " + o + "btnRecycle(Clone)",
+          "opened ui/recycle/recycle_view",
+          "pressed " + o + "tab0(Clone)",
+          "pressed " + o + "plus(Clone)",
+          "opened ui/recycle/select_item_view",
+          "pressed " + o + "template(Clone)(Clone)",
+          "pressed " + o + "btnResolve(Clone)",
+          "pressed " + o + "btnConfirm(Clone)",
+          "item 141000300 x1 -> x0",
+          "pressed " + o + "tutorialCloseBtn(Clone)",
+          "labelContent buy a hero soul",
+          "pressed " + o + "btnSystemShop(Clone)",
+          "opened ui/shop/shop_view",
+          "pressed " + o + "good3(Clone)/btnBuy",
+          "pressed " + o + "btnConfim(Clone)",
+          "x0 -> x10",
+          "pressed " + o + "btnBag(Clone)",
+          "opened ui/itembag/item_bag_view",
+          "pressed " + o + "tab1(Clone)",
+          "pressed " + o + "m_T_ItemBtn(Clone)(Clone)",
+          "pressed " + o + "btn_combine(Clone)",
+          "opened ui/itembag/combine_chip_view",
+          "pressed " + o + "btnConfirm(Clone)",
+          "opened ui/itembag/get_hero_view",
+          "pressed " + o + "btn_close(Clone)",
+          "pressed " + o + "btnHero(Clone)",
+          "opened ui/hero/hero_arrange_view",
+          "pressed " + arrange,
+          "opened ui/map/arrange_hero_main_view",
+          "pressed " + o + "hero24(Clone)",
+          "opened ui/map/change_formation_view",
+          "pressed " + o + "item0(Clone)/null",
+          "pressed " + o + "btnClose(Clone)",
+          "labelContent Four heroes"},
+         "FinishStep: StepHeroLineupAndSlot4 of FUNCTION_OPEN_HERO_LINEUP_SLOT4",
+         {},
+         {"tasks: task 610130010 claimed", "recycle: resolve of 1 things",
+          "shop: bought 1 of good 3 in shop 1", "items: combine of 130002400 accepted",
+          "formation: 101,102,105,0,24,0"},
+         true,
+         "lineup"},
     };
 }
 

@@ -62,7 +62,7 @@ TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
         "until 60 " + label + "A gift of heroes has arrived. Open it in the bag.\nstate\n" +
         PressCopy("btnBag(Clone)", 30) + PressCopy("m_multiNormalSelect(Clone)") +
         "until 10 /Main/ui/get_award/get_award_view\nstate\nuntil 30 " + label +
-        "New heroes joined you. Now to the campaign!\n" + PressCopy("tutorialCloseBtn(Clone)", 30) +
+        "New heroes joined you. Now to the campaign!\n" + PressCopy("btn_close(Clone)", 30) +
         PressCopy("btnCopy(Clone)") + PressCopy("card0(Clone)") +
         "until 10 /Main/ui/map_new/chapter_info_view\n"
         "wait 1\nstate\nviews\nscreen /Main/ui/newhand/newhand_view\n";
@@ -74,7 +74,7 @@ TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
         run.out,
         {"heroes 1;", "guide progress: finished, function open \"FUNCTION_FIRST_HERO_GIFT\"",
          "item 125020560 x1", "pressed " + o + "btnBag(Clone)", "pressed " + o + "m_multiNormalSelect(Clone)",
-         "heroes 3;", "pressed " + o + "tutorialCloseBtn(Clone)", "pressed " + o + "btnCopy(Clone)",
+         "heroes 3;", "pressed " + o + "btn_close(Clone)", "pressed " + o + "btnCopy(Clone)",
          "pressed " + o + "card0(Clone)", "guide progress: finished, function open \"\""});
     const size_t last = run.out.rfind("> state");
     ASSERT_NE(last, std::string::npos) << run.out;

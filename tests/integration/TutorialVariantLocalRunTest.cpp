@@ -96,7 +96,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         // 1000: the story, the bag, the warrant's use, its reward, the bag's close
         storyLine("chest from the first") + storyLine("new hero waits") + pressing("btnNewBag(Clone)") +
         pressing("btnBag(Clone)") + pressing("m_multiNormalSelect(Clone)") + "until 10 " + award +
-        "\nwait 1\npress " + award + "\n" + pressing("tutorialCloseBtn(Clone)") + "state\n" +
+        "\nwait 1\npress " + award + "\n" + pressing("btn_close(Clone)") + "state\n" +
         // 1100: the story, the formation, a hero of its list into seat 2
         storyLine("Three heroes") + pressing("btnHeroFormation(Clone)") + pressing("hero33(Clone)") +
         pressing("item1(Clone)") + pressing("btnClose(Clone)") + "state\n" +
@@ -149,7 +149,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
          "pressed " + result + "bg", "shown \"" + story + "/core/labelContent chest from the first\"",
          "pressed " + o + "btnNewBag(Clone)", "pressed " + o + "btnBag(Clone)",
          "pressed " + o + "m_multiNormalSelect(Clone)", "pressed " + award,
-         "pressed " + o + "tutorialCloseBtn(Clone)", "guide progress: step 1100 (TW01100)",
+         "pressed " + o + "btn_close(Clone)", "guide progress: step 1100 (TW01100)",
          "shown \"" + story + "/core/labelContent Three heroes\"", "pressed " + o + "btnHeroFormation(Clone)",
          "pressed " + o + "hero33(Clone)", "pressed " + o + "item1(Clone)",
          "pressed " + o + "btnClose(Clone)", "formation: 101 (Ivora) 42 (Huang Zhong) 33 (Ma Chao) 0 0 0;",

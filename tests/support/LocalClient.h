@@ -129,7 +129,7 @@ inline std::string CloseDayOpenings() {
 // The shipped accounts whose first main screen of the day opens those views: the ones no guide holds at the
 // start (the default account is "local").
 inline bool AccountMeetsTheDayOpenings(const std::string& clientArgs) {
-    static const std::vector<std::string> accounts{"local", "tired", "sweep", "back"};
+    static const std::vector<std::string> accounts{"local", "tired", "sweep", "back", "lineup"};
     std::istringstream args(clientArgs);
     std::string account = "local";
     for (std::string word; args >> word;)

@@ -23,6 +23,8 @@ GameResBigView* ItemBtnView::Icon(bool showName) {
 
 void ItemBtnView::SetUpCellIcon(GameResBigView& icon, bool showName) {
     icon.isShowName = showName;
+    // A tap on the cell selects it: the icon above takes no touches of its own.
+    icon.isEnabledCollider = false;
     if (auto* body = icon.gameObject()->GetComponent<Engine::UIWidget>())
         body->pivot(Engine::UIPivot::Center);
     icon.nameYOffset = NAME_Y_OFFSET;

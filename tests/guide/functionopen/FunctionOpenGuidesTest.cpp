@@ -625,6 +625,43 @@ TEST(SlotFourGuide, ComingBackToTheMainScreenResetsItsCounters) {
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
 }
 
+// A tab's copy that stays a toggle: its tap switches the real tab on once the copy's own change is over, so
+// the tab's view hears the switch (switched during the copy's change, it would tell no one).
+TEST(SlotFourGuide, ATabCopysTapSwitchesTheRealTabAndItsViewHearsIt) {
+    GuidesWorld world;
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    world.hub->SendNotification(kSlot4);
+    world.Step();
+    auto* step = world.guide->GetComponent<Steps::StepHeroLineupAndSlot4>();
+    ASSERT_NE(step, nullptr);
+    world.newhand->OpenNewHandView();
+    world.Step();
+    const int group = 4711;
+    std::vector<Engine::UIToggle*> tabs;
+    for (const char* name : {"tab0", "tab1"}) {
+        auto* tab = Engine::SceneObject::Create(name, world.root)->AddComponent<Engine::UIToggle>();
+        tab->group = group;
+        tabs.push_back(tab);
+    }
+    tabs[0]->startsActive = true;
+    world.Step();
+    int heard = 0;
+    Engine::UIToggle* real = tabs[1];
+    real->onChange.Add(real,
+                       [&heard, real](Engine::UIToggle* t) { heard += t == real && t->value() ? 1 : 0; });
+    Engine::SceneObject* copy = step->HighlightToggleCopy(real, group, [real] { real->Set(true); });
+    ASSERT_NE(copy, nullptr);
+    auto* toggle = copy->GetComponent<Engine::UIToggle>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->group, group);
+    toggle->value(true);
+    EXPECT_FALSE(real->value()) << "not during the copy's change";
+    world.Step();
+    EXPECT_TRUE(real->value());
+    EXPECT_FALSE(tabs[0]->value());
+    EXPECT_EQ(heard, 1);
+}
+
 // The formation step: hero 24's button is lit alone; the close button follows only once the formation reports
 // a hero put into a seat.
 TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {

@@ -24,8 +24,8 @@ constexpr uint32_t SoulA = 31000101, Box = 51000001;
 struct ItemBagRecycle : ::testing::Test {
     BagWorld world;
 
-    // The soul stones' page is the third tab.
-    ItemBagView* Open(uint64_t tab = 2) {
+    // The soul stones' page is the second tab.
+    ItemBagView* Open(uint64_t tab = 1) {
         world.game->OpenFunctionWindow(Zel::Game::FunctionType::Bag, tab);
         world.Step();
         return world.ui->Get<ItemBagView>(Path);

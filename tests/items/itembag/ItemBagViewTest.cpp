@@ -51,13 +51,13 @@ struct ItemBag : ::testing::Test {
 
 TEST_F(ItemBag, PagesComeFromTheGlobalSettingAndTheValueChoosesTheFirstTab) {
     world.Login({{SoulA, 3}, {SoulB, 12}, {ChipA, 2}, {Box, 1}}, {}, {});
-    ItemBagView* view = Open(0x100000002ULL);  // only the low 32 bits count: tab 2
+    ItemBagView* view = Open(0x100000001ULL);  // only the low 32 bits count: tab 1
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->SelectTagKey(), 2);
-    // "BagTypeShow" 1:3:2:4:7 gives five tabs; the sixth toggle stays hidden.
+    EXPECT_EQ(view->SelectTagKey(), 1);
+    // "BagTypeShow" 1:2:3:4:7 gives five tabs; the sixth toggle stays hidden.
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shown("core/tabs/tab" + std::to_string(i))) << i;
     EXPECT_FALSE(Shown("core/tabs/tab5"));
-    EXPECT_EQ(world.Text(Path, "core/tabs/tab2"), BagWorld::Word(10140042));
+    EXPECT_EQ(world.Text(Path, "core/tabs/tab1"), BagWorld::Word(10140042));
     // Page 2, the souls: the combinable stack first, then by quality.
     EXPECT_EQ(CellIds(view), (std::vector<uint32_t>{SoulB, SoulA}));
     EXPECT_EQ(view->SelectedItemId(), SoulB);
@@ -142,7 +142,7 @@ TEST_F(ItemBag, UsingTheLastPieceSendsAtOnceBehindTheMask) {
 
 TEST_F(ItemBag, RemovingTheSelectedStackSelectsTheNextAndTheLastEmptiesThePage) {
     world.Login({{SoulA, 3}, {SoulB, 12}}, {}, {});
-    ItemBagView* view = Open(2);
+    ItemBagView* view = Open(1);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->SelectedItemId(), SoulB);
     world.ReduceThings({{SoulB, 0}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
 #include "tests/ui/widgets/WidgetWorld.h"
@@ -66,6 +67,31 @@ TEST_F(ItemCell, TheSelectionFrameFollowsTheSelectionOnceTheIconExists) {
     EXPECT_FALSE(cell->selectFrame->activeSelf());
     cell->SetTempletValue(GameResData(EGameResType::RES, 104, 1), true);
     EXPECT_FALSE(cell->selectFrame->activeSelf());
+}
+
+// A tap on a filled cell of a list (the bag's cell: a button under its icon) reaches the cell's own button:
+// the icon, drawn above it, takes no touch.
+TEST_F(ItemCell, ATapOnTheCellReachesTheCellNotItsIcon) {
+    Engine::SceneObject* built = world.Build(
+        R"(<layout><object name="cell"><UIWidget width="110" height="110" depth="9"/><UIBoxCollider/><UIButton/>)"
+        R"(<ItemBtnView iconRoot="iconRoot" selectFrame="selectFrame"/><object name="iconRoot"/>)"
+        R"(<object name="selectFrame" active="false"><UISprite width="110" height="110" depth="15"/></object>)"
+        R"(</object></layout>)");
+    ASSERT_NE(built, nullptr);
+    cell = built->GetComponent<ItemBtnView>();
+    ASSERT_NE(cell, nullptr);
+    int taps = 0;
+    auto* button = cell->GetComponent<Engine::UIButton>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Add(cell, [&taps] { ++taps; });
+    cell->SetItemTempletValue(GameResData(EGameResType::ITEM, 31010201, 12), Zel::Game::EItemType::HeroSoul,
+                              2, false, false);
+    world.Step();
+    ASSERT_NE(Icon(), nullptr);
+    EXPECT_FALSE(Icon()->isEnabledCollider);
+    ASSERT_TRUE(world.Tap(Icon()->gameObject()));
+    world.Step();
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "campaign/map/ArrangeHeroBtnTemplate.h"
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/ArrangeHeroView.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
+#include "campaign/map/ChangeFormationItem.h"
+#include "campaign/map/ChangeFormationView.h"
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "campaign/story/StoryController.h"
@@ -662,6 +665,25 @@ TEST(SlotFourGuide, ATabCopysTapSwitchesTheRealTabAndItsViewHearsIt) {
     EXPECT_EQ(heard, 1);
 }
 
+// On the way from the hero button's screen to the formation nothing is lit: the hero screen's opening takes
+// the guide view and its mask away, and the guide waits for the formation (whose opening lights hero 24,
+// below).
+TEST(SlotFourGuide, TheHeroScreenLeavesNoMaskAndTheGuideWaits) {
+    GuidesWorld world;
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    world.hub->SendNotification(kSlot4);
+    world.Step();
+    ASSERT_EQ(world.Running(), "StepHeroLineupAndSlot4");
+    world.newhand->OpenNewHandView();
+    world.Step();
+    ASSERT_NE(world.View(), nullptr);
+    world.Note("ui/hero/hero_arrange_view", "open");
+    EXPECT_EQ(world.View(), nullptr);
+    world.Note("ui/hero/hero_arrange_view", "close");
+    EXPECT_EQ(world.View(), nullptr);
+    EXPECT_EQ(world.Running(), "StepHeroLineupAndSlot4");
+}
+
 // The formation step: hero 24's button is lit alone; the close button follows only once the formation reports
 // a hero put into a seat.
 TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {
@@ -680,7 +702,8 @@ TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {
         r->set_evolutionlevel(3);
     }
     heroes->InitHeroList(bag);
-    world.game->SetFormation({101, 0, 0, 0, 0, 0});
+    // Hero 101 in seat 4, which the seat dialog shows first.
+    world.game->SetFormation({0, 0, 0, 0, 101, 0});
     world.newhand->RegisterParallelStepEvent(kSlot4);
     world.hub->SendNotification(kSlot4);
     world.Step();
@@ -700,6 +723,25 @@ TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {
         return out;
     };
     EXPECT_EQ(lit(), (std::vector<Engine::SceneObject*>{hero})) << "the close button waits for the hero";
+    // Picking the hero opens the seat dialog under the mask: its first open empty seat is lit.
+    arrange->ClickHeroBtn(hero->GetComponent<Zel::Map::View::ArrangeHeroBtnTemplate>());
+    world.Step();
+    world.Step();
+    using Zel::Map::View::ChangeFormationView;
+    auto* seats = world.ui->Get<ChangeFormationView>(ChangeFormationView::PREFAB_PATH);
+    ASSERT_NE(seats, nullptr);
+    Engine::SceneObject* empty = nullptr;
+    bool seatedBefore = false;
+    for (const auto& item : seats->itemList)
+        if (!empty && item && item->IsOpen()) {
+            if (item->HeroId() == 0)
+                empty = item->gameObject();
+            else
+                seatedBefore = true;
+        }
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(seatedBefore) << "hero 101's seat comes first and is passed over";
+    EXPECT_EQ(lit(), (std::vector<Engine::SceneObject*>{hero, empty}));
     ASSERT_TRUE(arrange->arrangeHeroView);
     arrange->arrangeHeroView->AddHeroToSotie(1, 24);
     world.Step();

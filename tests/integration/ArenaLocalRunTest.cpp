@@ -118,17 +118,21 @@ TEST(CrusadeLocalRun, TheHubsCardLeadsToALevelWonInARealBattleAndTheNextLevelIsC
     fs::remove_all(dir, ec);
 }
 
+// The battle button, the hub's crusade card and the first level, once the crusade shows it.
+std::string ToTheFirstCrusadeLevel() {
+    const std::string c = "/Main/ui/crusade/crusade_view/core/";
+    return "press /Main/ui/mainui/main_ui_view/btnCopy\n"
+           "press /Main/ui/map_new/select_battle_type_view/core/cards/card3\n"
+           "until 30 " +
+           c + "levels/level0/levelName Guard 1\npress " + c + "levels/level0\n";
+}
+
 // The defence screen's formation button opens the formation screen over it (the maze challenge's).
 TEST(CrusadeLocalRun, TheDefenceScreensFormationButtonOpensTheFormationScreen) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const std::string c = "/Main/ui/crusade/crusade_view/core/";
     const std::string d = "/Main/ui/crusade/crusade_defense_view/core/";
-    const std::string script =
-        "press /Main/ui/mainui/main_ui_view/btnCopy\n"
-        "press /Main/ui/map_new/select_battle_type_view/core/cards/card3\n"
-        "until 30 " +
-        c + "levels/level0/levelName Guard 1\npress " + c + "levels/level0\nuntil 30 " + d +
-        "btnEmbattle\npress " + d + "btnEmbattle\nwait 2\nviews\n";
+    const std::string script = ToTheFirstCrusadeLevel() + "until 30 " + d + "btnEmbattle\npress " + d +
+                               "btnEmbattle\nwait 2\nviews\n";
     const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("crusade-formation", script, 120);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
@@ -143,26 +147,22 @@ TEST(CrusadeLocalRun, AResetAfterAWonLevelOffersTheSweepWhoseResultOpensWithTheL
     const std::string c = "/Main/ui/crusade/crusade_view/core/";
     const std::string d = "/Main/ui/crusade/crusade_defense_view/core/";
     const std::string s = "/Main/ui/crusade/crusade_clear_map_view/core/";
-    const std::string script =
-        "press /Main/ui/mainui/main_ui_view/btnCopy\n"
-        "press /Main/ui/map_new/select_battle_type_view/core/cards/card3\n"
-        "until 30 " +
-        c + "levels/level0/levelName Guard 1\npress " + c + "levels/level0\nuntil 30 " + d +
-        "btnMakeWar\npress " + d +
-        "btnMakeWar\n"
-        "until 30 /Main/ui/alert/select_view/core/btnConfirm\n"
-        "press /Main/ui/alert/select_view/core/btnConfirm\n"
-        "until 60 ui/battle/battle_view\n"
-        "until 240 /Main/ui/battle/battle_result_view/notBoss/common/succ\n"
-        "press /Main/ui/battle/battle_result_view/bg\n"
-        "until 60 " +
-        c + "currProgress 2/6\nwait 3\nviews\npress " + c +
-        "btnReset\n"
-        "until 30 /Main/ui/alert/select_view/core/btnConfirm\n"
-        "press /Main/ui/alert/select_view/core/btnConfirm\n"
-        "until 30 " +
-        c + "btnSweep\npress " + c + "btnSweep\nuntil 30 " + s + "finshClearLable Sweep done\nscreen " + s +
-        "scroll/grid\npress " + s + "btnClose\nwait 2\nviews\n";
+    const std::string script = ToTheFirstCrusadeLevel() + "until 30 " + d + "btnMakeWar\npress " + d +
+                               "btnMakeWar\n"
+                               "until 30 /Main/ui/alert/select_view/core/btnConfirm\n"
+                               "press /Main/ui/alert/select_view/core/btnConfirm\n"
+                               "until 60 ui/battle/battle_view\n"
+                               "until 240 /Main/ui/battle/battle_result_view/notBoss/common/succ\n"
+                               "press /Main/ui/battle/battle_result_view/bg\n"
+                               "until 60 " +
+                               c + "currProgress 2/6\nwait 3\nviews\npress " + c +
+                               "btnReset\n"
+                               "until 30 /Main/ui/alert/select_view/core/btnConfirm\n"
+                               "press /Main/ui/alert/select_view/core/btnConfirm\n"
+                               "until 30 " +
+                               c + "btnSweep\npress " + c + "btnSweep\nuntil 30 " + s +
+                               "finshClearLable Sweep done\nscreen " + s + "scroll/grid\npress " + s +
+                               "btnClose\nwait 2\nviews\n";
     const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("crusade-sweep", script, 200);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;

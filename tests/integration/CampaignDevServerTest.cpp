@@ -70,6 +70,17 @@ TEST(CampaignDevServer, MalformedCampaignDataIsRefused) {
 
 namespace P = Zel::Protocol;
 
+// The frames a feature sent, command and body, in order.
+using Frames = std::vector<std::pair<uint32_t, std::string>>;
+Zel::DevServer::DevFeature::Reply Collect(Frames& frames) {
+    return [&frames](std::string bytes) {
+        ASSERT_GE(bytes.size(), 8u);
+        uint32_t cmd = 0;
+        std::memcpy(&cmd, bytes.data() + 4, 4);
+        frames.emplace_back(cmd, bytes.substr(8));
+    };
+}
+
 // Asks for a fight of `stage` (or for `sweeps` passes of it) and, when `won`, reports it won with three
 // stars.
 void Challenge(Zel::DevServer::CampaignFeature& feature, Zel::DevServer::DevAccount& account,
@@ -104,13 +115,8 @@ TEST(CampaignDevServer, StageExperienceLevelsThePlayerUp) {
     account.character.exp = 340;
     account.character.stamina = 40;
     account.character.energy = 20;
-    std::vector<std::pair<uint32_t, std::string>> frames;
-    auto sink = [&frames](std::string bytes) {
-        ASSERT_GE(bytes.size(), 8u);
-        uint32_t cmd = 0;
-        std::memcpy(&cmd, bytes.data() + 4, 4);
-        frames.emplace_back(cmd, bytes.substr(8));
-    };
+    Frames frames;
+    const auto sink = Collect(frames);
     auto fight = [&](uint32_t win) {
         P::CLIENT2LOBBY_ChallengeInstanceReq challenge;
         challenge.set_instanceid(11);
@@ -217,13 +223,8 @@ TEST(CampaignDevServer, AStageTakesItsStaminaWhenTheFightIsAccepted) {
     Zel::DevServer::DevAccount account;
     account.uid = "u";
     account.character.stamina = 11;
-    std::vector<std::pair<uint32_t, std::string>> frames;
-    auto sink = [&frames](std::string bytes) {
-        ASSERT_GE(bytes.size(), 8u);
-        uint32_t cmd = 0;
-        std::memcpy(&cmd, bytes.data() + 4, 4);
-        frames.emplace_back(cmd, bytes.substr(8));
-    };
+    Frames frames;
+    const auto sink = Collect(frames);
     // The challenge's refusal word, and the stamina the base-info update reported (-1: none sent).
     auto challenge = [&]() -> std::pair<uint32_t, int64_t> {
         frames.clear();
@@ -331,13 +332,8 @@ TEST(CampaignDevServer, TheAccountsNextWonStageFindsItsWorldBossOnce) {
     Zel::DevServer::DevAccount account;
     account.uid = "u";
     account.accountId = 1001;
-    std::vector<std::pair<uint32_t, std::string>> frames;
-    auto sink = [&frames](std::string bytes) {
-        ASSERT_GE(bytes.size(), 8u);
-        uint32_t cmd = 0;
-        std::memcpy(&cmd, bytes.data() + 4, 4);
-        frames.emplace_back(cmd, bytes.substr(8));
-    };
+    Frames frames;
+    const auto sink = Collect(frames);
     // The commands of the frames, and the boss the result names (0: none).
     auto fight = [&](bool won) {
         frames.clear();

@@ -605,9 +605,7 @@ TEST(SlotFourChain, APeriodGoneLeavesItsStoryEndWithoutEffect) {
 // are led as the first time.
 TEST(SlotFourGuide, ComingBackToTheMainScreenResetsItsCounters) {
     GuidesWorld world;
-    world.newhand->RegisterParallelStepEvent(kSlot4);
-    world.hub->SendNotification(kSlot4);
-    world.Step();
+    world.Arm(kSlot4);
     auto* step = world.guide->GetComponent<Steps::StepHeroLineupAndSlot4>();
     ASSERT_NE(step, nullptr);
     world.Note("NEW_HAND_OPEN_MAIN_UI_SUB_MENU", "open");
@@ -632,9 +630,7 @@ TEST(SlotFourGuide, ComingBackToTheMainScreenResetsItsCounters) {
 // the tab's view hears the switch (switched during the copy's change, it would tell no one).
 TEST(SlotFourGuide, ATabCopysTapSwitchesTheRealTabAndItsViewHearsIt) {
     GuidesWorld world;
-    world.newhand->RegisterParallelStepEvent(kSlot4);
-    world.hub->SendNotification(kSlot4);
-    world.Step();
+    world.Arm(kSlot4);
     auto* step = world.guide->GetComponent<Steps::StepHeroLineupAndSlot4>();
     ASSERT_NE(step, nullptr);
     world.newhand->OpenNewHandView();
@@ -670,9 +666,7 @@ TEST(SlotFourGuide, ATabCopysTapSwitchesTheRealTabAndItsViewHearsIt) {
 // below).
 TEST(SlotFourGuide, TheHeroScreenLeavesNoMaskAndTheGuideWaits) {
     GuidesWorld world;
-    world.newhand->RegisterParallelStepEvent(kSlot4);
-    world.hub->SendNotification(kSlot4);
-    world.Step();
+    world.Arm(kSlot4);
     ASSERT_EQ(world.Running(), "StepHeroLineupAndSlot4");
     world.newhand->OpenNewHandView();
     world.Step();
@@ -704,9 +698,7 @@ TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {
     heroes->InitHeroList(bag);
     // Hero 101 in seat 4, which the seat dialog shows first.
     world.game->SetFormation({0, 0, 0, 0, 101, 0});
-    world.newhand->RegisterParallelStepEvent(kSlot4);
-    world.hub->SendNotification(kSlot4);
-    world.Step();
+    world.Arm(kSlot4);
     ASSERT_EQ(world.Running(), "StepHeroLineupAndSlot4");
     using Zel::Map::View::ArrangeHeroMainView;
     auto* arrange = world.ui->Open<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH);

@@ -43,6 +43,20 @@ struct UnchartedGuideWorld : UnchartedWorld {
         NewHandView* v = Overlay();
         return v && !v->_exceptGameObjectList.empty() ? v->_exceptGameObjectList.back().get() : nullptr;
     }
+    // With the guide added: its overlay and the real main view, whose run stands at floor 4 with the
+    // floors' keepers delivered; null when the view does not open.
+    UnchartedMainView* OpenTheFloors() {
+        Step();
+        newhand->OpenNewHandView();
+        auto* view = ui->Open<UnchartedMainView>(UnchartedMainView::PrefabPath);
+        Step();
+        if (!view)
+            return nullptr;
+        Run(4, 3);
+        Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, Enemies(4));
+        Step();
+        return view;
+    }
     static P::LOBBY2CLIENT_GetSecretHoleRobot_Ret Enemies(uint32_t firstFloor) {
         P::LOBBY2CLIENT_GetSecretHoleRobot_Ret ret;
         ret.set_floor(firstFloor);
@@ -60,14 +74,8 @@ struct UnchartedGuideWorld : UnchartedWorld {
 TEST(UnchartedGuide, TheNewestFloorsCopyThenTheShopAndTheFloorComesBack) {
     UnchartedGuideWorld w;
     auto* step = w.guide->AddComponent<StepUncharted>();
-    w.Step();
-    w.newhand->OpenNewHandView();
-    auto* view = w.ui->Open<UnchartedMainView>(UnchartedMainView::PrefabPath);
-    w.Step();
+    UnchartedMainView* view = w.OpenTheFloors();
     ASSERT_NE(view, nullptr);
-    w.Run(4, 3);
-    w.Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, UnchartedGuideWorld::Enemies(4));
-    w.Step();
     Engine::SceneObject* floor = view->GetNewestStage();
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(w.Highlighted(), floor);
@@ -98,14 +106,8 @@ TEST(UnchartedGuide, TheNewestFloorsCopyThenTheShopAndTheFloorComesBack) {
 TEST(UnchartedGuide, TheFloorsBattleLeavesNoMaskOverTheResultScreen) {
     UnchartedGuideWorld w;
     w.guide->AddComponent<StepUncharted>();
-    w.Step();
-    w.newhand->OpenNewHandView();
-    auto* view = w.ui->Open<UnchartedMainView>(UnchartedMainView::PrefabPath);
-    w.Step();
+    UnchartedMainView* view = w.OpenTheFloors();
     ASSERT_NE(view, nullptr);
-    w.Run(4, 3);
-    w.Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, UnchartedGuideWorld::Enemies(4));
-    w.Step();
     ASSERT_NE(w.Highlighted(), nullptr);
     NewHandView* overlay = w.Overlay();
     ASSERT_NE(overlay, nullptr);

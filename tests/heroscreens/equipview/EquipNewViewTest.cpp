@@ -82,6 +82,15 @@ struct Detail : EquipWorld {
         Step();
         return view;
     }
+    // The server's reply of a refine that succeeded: the piece now at that refine level.
+    void RefineSucceeded(uint64_t equipId, uint32_t level) {
+        P::LOBBY2CLIENT_RefineEquip_Ret ret;
+        ret.set_ret(0);
+        auto* e = ret.add_equips();
+        e->set_equipid(equipId);
+        e->set_refinelevel(level);
+        Deliver(P::LOBBY2CLIENT_REFINE_EQUIP_RET, ret);
+    }
     EquipNewStrengthenRefineView* Container(EquipNewView* view) { return view->equipControlView.get(); }
     EquipNewStrengView* Streng(EquipNewView* view) {
         return dynamic_cast<EquipNewStrengView*>(Container(view)->Panel(0));
@@ -564,12 +573,7 @@ TEST(EquipNewRefineView, HoldingAMaterialFeedsUnitsOnTheClockAndSendsOneRequestW
     material->OnPress(false);
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>().size(), 2u);
     // The reply of success raises the level a second later and lifts the mask after the effect.
-    P::LOBBY2CLIENT_RefineEquip_Ret ret;
-    ret.set_ret(0);
-    auto* e = ret.add_equips();
-    e->set_equipid(1);
-    e->set_refinelevel(1);
-    world.Deliver(P::LOBBY2CLIENT_REFINE_EQUIP_RET, ret);
+    world.RefineSucceeded(1, 1);
     world.Step(1.1);
     EXPECT_FALSE(panel->isUse);
     world.Step(2.6);
@@ -828,12 +832,7 @@ TEST(EquipNewRefineView, TheButtonRefinesByCostInModeOneAndSendsNothingWithoutAW
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]->equipid(0), 1u);
         EXPECT_EQ(sent[0]->times(), 1u);
-        P::LOBBY2CLIENT_RefineEquip_Ret ret;
-        ret.set_ret(0);
-        auto* e = ret.add_equips();
-        e->set_equipid(1);
-        e->set_refinelevel(1);
-        world.Deliver(P::LOBBY2CLIENT_REFINE_EQUIP_RET, ret);
+        world.RefineSucceeded(1, 1);
         world.Step(1.1);
         EXPECT_TRUE(world.Shown(EquipNewView::PATH, kRefinePanel + "refineEffect"))
             << "mode 1 shows the effect";

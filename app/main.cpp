@@ -50,6 +50,41 @@ std::string Sibling(const std::string& name) {
     return (self.parent_path() / name).string();
 }
 
+// The dev server's shipped answers belong to the project this program was built from, wherever it is
+// started: the first folder above the executable that holds them.
+constexpr const char* ShippedDevServerData = "devserver/data/local.json";
+std::optional<fs::path> FindShippedDevServerData() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::nullopt;
+    for (fs::path dir = self.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (const fs::path file = dir / ShippedDevServerData; fs::is_regular_file(file, ec))
+            return file;
+        if (dir == dir.root_path())
+            break;
+    }
+    return std::nullopt;
+}
+
+// The dev server's data file: the one named, or the shipped one. A file that cannot be read stops the run
+// (an account played as a new one would hide it); the error names the file.
+std::optional<std::string> DevServerDataFile(const cxxopts::ParseResult& args, std::string& error) {
+    if (args.count("devserver-data")) {
+        const std::string file = args["devserver-data"].as<std::string>();
+        if (!std::ifstream(file)) {
+            error = "the dev server data " + file + " cannot be read";
+            return std::nullopt;
+        }
+        return file;
+    }
+    if (const std::optional<fs::path> file = FindShippedDevServerData(); file && std::ifstream(*file))
+        return file->string();
+    error = std::string("the dev server data ") + ShippedDevServerData +
+            " is in no folder above this program; name it with --devserver-data FILE";
+    return std::nullopt;
+}
+
 cxxopts::Options MakeOptions() {
     cxxopts::Options options("zel-client", "Headless client of the Zel game");
     options.add_options()("local", "Start a dev server of our own and play against it")(
@@ -63,14 +98,15 @@ cxxopts::Options MakeOptions() {
         cxxopts::value<std::string>()->default_value("male"))(
         "edition", "Edition (sdkSign) reported by the platform layer",
         cxxopts::value<int>()->default_value("1"))(
-        "devserver-data", "Answers of the dev server (JSON)",
-        cxxopts::value<std::string>()->default_value("devserver/data/local.json"))(
-        "login-port", "Login port of the dev server (0: a free one)",
-        cxxopts::value<int>()->default_value("0"))("game-port", "Game port of the dev server (0: a free one)",
-                                                   cxxopts::value<int>()->default_value("0"))(
-        "timeout", "Seconds the start-up may take before it counts as failed",
-        cxxopts::value<double>()->default_value("60"))("manual",
-                                                       "Do not press Start or accept the update by itself")(
+        "devserver-data",
+        "Answers of the dev server (JSON; default: the project's devserver/data/local.json)",
+        cxxopts::value<std::string>())("login-port", "Login port of the dev server (0: a free one)",
+                                       cxxopts::value<int>()->default_value("0"))(
+        "game-port", "Game port of the dev server (0: a free one)",
+        cxxopts::value<int>()->default_value("0"))("timeout",
+                                                   "Seconds the start-up may take before it counts as failed",
+                                                   cxxopts::value<double>()->default_value("60"))(
+        "manual", "Do not press Start or accept the update by itself")(
         "verbose", "Write the log to the terminal instead of <data>/zel-client.log")(
         "frames", "Stop after this many frames (0 = run until quit)",
         cxxopts::value<long>()->default_value("0"))(
@@ -97,11 +133,14 @@ std::optional<int> FindLoginServer(const cxxopts::ParseResult& args, ZelApp::Dev
         std::vector<std::string> devArgs{"--content",    args["content"].as<std::string>(),
                                          "--login-port", std::to_string(args["login-port"].as<int>()),
                                          "--game-port",  std::to_string(args["game-port"].as<int>())};
-        if (const std::string file = args["devserver-data"].as<std::string>(); fs::exists(file)) {
-            devArgs.push_back("--data-file");
-            devArgs.push_back(file);
-        }
         std::string error;
+        const std::optional<std::string> file = DevServerDataFile(args, error);
+        if (!file) {
+            std::cerr << "zel-client: " << error << std::endl;
+            return 1;
+        }
+        devArgs.push_back("--data-file");
+        devArgs.push_back(*file);
         if (!devserver.Start(Sibling("zel-devserver"), devArgs,
                              (fs::path(data) / "zel-devserver.log").string(), DevServerStartSeconds,
                              &error)) {

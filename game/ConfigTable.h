@@ -23,8 +23,12 @@ class ConfigTable {
 public:
     using Map = tsl::ordered_map<Key, std::shared_ptr<const Row>>;
 
-    ConfigTable(std::string path, std::string keyColumn)
-        : m_path(std::move(path)), m_keyColumn(std::move(keyColumn)) {}
+    // How long a fill is kept: until the registry clears every cache (each game start reads the tables
+    // anew), or for the whole process.
+    enum class ELifetime { UntilCleared, Process };
+
+    ConfigTable(std::string path, std::string keyColumn, ELifetime lifetime = ELifetime::UntilCleared)
+        : m_path(std::move(path)), m_keyColumn(std::move(keyColumn)), m_lifetime(lifetime) {}
     ConfigTable(const ConfigTable&) = delete;
     ConfigTable& operator=(const ConfigTable&) = delete;
 
@@ -44,7 +48,8 @@ public:
 
 private:
     void Fill() {
-        ConfigCacheRegistry::Register(this, m_path, [this] { Clear(); });
+        if (m_lifetime == ELifetime::UntilCleared)
+            ConfigCacheRegistry::Register(this, m_path, [this] { Clear(); });
         m_rows.emplace();
         std::optional<std::string> text = CSVTable::LoadText(m_path);
         if (!text) {
@@ -60,6 +65,7 @@ private:
 
     std::string m_path;
     std::string m_keyColumn;
+    ELifetime m_lifetime;
     std::optional<Map> m_rows;
 };
 

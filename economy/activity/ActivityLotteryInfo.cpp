@@ -27,6 +27,7 @@ void ActivityLotteryInfo::InitInfo(const Protocol::ClientActivity& data) {
         LotteryInfo lot;
         lot.totalNum = data.values(i);
         lot.buyLimit = data.everyvalues(i);
+        lot.rewardsValue = data.gettimes(i);
         lot.rewards.assign(data.rewards(i).source().begin(), data.rewards(i).source().end());
         if (i < data.values2_size())
             lot.costs.assign(data.values2(i).source().begin(), data.values2(i).source().end());
@@ -110,6 +111,10 @@ uint32_t ActivityLotteryInfo::BuyLimit(int i) const {
 uint32_t ActivityLotteryInfo::JoinedNum(int i) const {
     const LotteryInfo* lot = Lot(i);
     return lot ? lot->joinedNum : 0;
+}
+uint32_t ActivityLotteryInfo::RewardsValue(int i) const {
+    const LotteryInfo* lot = Lot(i);
+    return lot ? lot->rewardsValue : 0;
 }
 uint32_t ActivityLotteryInfo::MyBuyNum(int i) const {
     const LotteryInfo* lot = Lot(i);

@@ -23,6 +23,7 @@ public:
         std::vector<Protocol::ClientSource> costs;
         uint32_t totalNum = 0;
         uint32_t buyLimit = 0;
+        uint32_t rewardsValue = 0;  // getTimes[i]; the view does not show it
         uint32_t joinedNum = 0;
         uint32_t myBuyNum = 0;
         bool myWin = false;
@@ -57,6 +58,7 @@ public:
     uint32_t TotalNum(int i) const;
     uint32_t BuyLimit(int i) const;
     uint32_t JoinedNum(int i) const;
+    uint32_t RewardsValue(int i) const;
     uint32_t MyBuyNum(int i) const;
     bool IsMyWin(int i) const;
     uint32_t RemainNum(int i) const;

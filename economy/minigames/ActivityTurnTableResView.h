@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -16,6 +17,11 @@ class UISprite;
 namespace Zel::UI {
 class GameResBigView;
 }
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+class SkillData;
+}  // namespace Zel::Hero::Model
 
 namespace Zel::Activity::View {
 
@@ -38,6 +44,9 @@ public:
     // Time left in the current fade phase, shared by every highlight running on the slot.
     float mfactor = 0;
     bool isShowTip = true;
+    // Slots for a hero prize's tips; the wheel shows none, so they stay empty.
+    std::shared_ptr<Hero::Model::HeroInfo> _cachedTipsHeroInfo;
+    std::shared_ptr<const Hero::Model::SkillData> _cachedSkillInfo;
     std::function<void()> onClickAction;
     Engine::Ref<Engine::SceneObject> iconRoot;
     Engine::Ref<UI::GameResBigView> view;

@@ -5,8 +5,10 @@
 namespace Zel::Game {
 
 // The goal kinds of a seven-day row (its "sevendaysAwardType"). The kinds named here word their goal or
-// show their progress in their own way; every other value is a plain progress goal.
+// show their progress in their own way; every other value, None and SaleSell among them, is a plain progress
+// goal.
 enum class ESevenDayType : uint32_t {
+    None = 0,
     NormalMap = 1,
     Equip = 19,
     EquipQuality = 20,
@@ -14,6 +16,7 @@ enum class ESevenDayType : uint32_t {
     HeroMap = 31,
     NormalAllStar = 34,
     HeroAllStar = 35,
+    SaleSell = 62,
     Treasure = 66,
     TreasureQuality = 67,
     TreasureRefineLevel = 70,

@@ -36,16 +36,25 @@ const Game::CSVBindings<SevenDayRankingData>& SevenDayRankingData::Bindings() {
             {"disshowrank", &R::maxDisplayRank},
             {"showhero", &R::showHeroId},
         };
+        using Setter = void (R::*)(std::string_view);
+        static constexpr Setter rewards[TierCount] = {&R::rank1RewardString, &R::rank2RewardString,
+                                                      &R::rank3RewardString, &R::rank4RewardString,
+                                                      &R::rank5RewardString};
+        static constexpr Setter limits[TierCount] = {&R::rewardLimit1String, &R::rewardLimit2String,
+                                                     &R::rewardLimit3String, &R::rewardLimit4String,
+                                                     &R::rewardLimit5String};
+        static constexpr Setter ranges[RankedTierCount] = {&R::rankRange1, &R::rankRange2, &R::rankRange3,
+                                                           &R::rankRange4};
         for (int32_t t = 1; t <= TierCount; ++t) {
             b.emplace_back("Rank" + std::to_string(t) + "_Reward",
-                           [t](R& r, std::string_view cell) { r.SetRankingRewardsAtRank(t, cell); });
+                           [set = rewards[t - 1]](R& r, std::string_view cell) { (r.*set)(cell); });
             b.emplace_back(
                 "Rewardlimit" + std::to_string(t),
-                [t](R& r, std::string_view cell) { r.SetRankingConditionAtRank(t, cell); }, std::string());
+                [set = limits[t - 1]](R& r, std::string_view cell) { (r.*set)(cell); }, std::string());
         }
         for (int32_t t = 1; t <= RankedTierCount; ++t)
             b.emplace_back("ranklimit" + std::to_string(t),
-                           [t](R& r, std::string_view cell) { r.SetRankingRangeAtRank(t, cell); });
+                           [set = ranges[t - 1]](R& r, std::string_view cell) { (r.*set)(cell); });
         return b;
     }();
     return bindings;

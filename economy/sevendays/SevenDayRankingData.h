@@ -32,6 +32,21 @@ public:
     void SetRankingRewardsAtRank(int32_t tier, std::string_view cell);
     void SetRankingRangeAtRank(int32_t tier, std::string_view cell);
     void SetRankingConditionAtRank(int32_t tier, std::string_view cell);
+    // The tier columns go in through these, each filling its tier of one of the three dictionaries.
+    void rank1RewardString(std::string_view cell) { SetRankingRewardsAtRank(1, cell); }
+    void rank2RewardString(std::string_view cell) { SetRankingRewardsAtRank(2, cell); }
+    void rank3RewardString(std::string_view cell) { SetRankingRewardsAtRank(3, cell); }
+    void rank4RewardString(std::string_view cell) { SetRankingRewardsAtRank(4, cell); }
+    void rank5RewardString(std::string_view cell) { SetRankingRewardsAtRank(5, cell); }
+    void rankRange1(std::string_view cell) { SetRankingRangeAtRank(1, cell); }
+    void rankRange2(std::string_view cell) { SetRankingRangeAtRank(2, cell); }
+    void rankRange3(std::string_view cell) { SetRankingRangeAtRank(3, cell); }
+    void rankRange4(std::string_view cell) { SetRankingRangeAtRank(4, cell); }
+    void rewardLimit1String(std::string_view cell) { SetRankingConditionAtRank(1, cell); }
+    void rewardLimit2String(std::string_view cell) { SetRankingConditionAtRank(2, cell); }
+    void rewardLimit3String(std::string_view cell) { SetRankingConditionAtRank(3, cell); }
+    void rewardLimit4String(std::string_view cell) { SetRankingConditionAtRank(4, cell); }
+    void rewardLimit5String(std::string_view cell) { SetRankingConditionAtRank(5, cell); }
     // The last rank of a tier (1 to 4); 0 when the tier has none.
     uint32_t RangeOf(int32_t tier) const;
 

@@ -1,5 +1,6 @@
 #include "economy/sevendays/SevendaysAwardData.h"
 
+#include "game/CSVUtil.h"
 #include "game/ConfigTable.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
@@ -25,14 +26,18 @@ const Game::CSVBindings<SevendaysAwardData>& SevendaysAwardData::Bindings() {
         {"OverTime", &R::overTime},
         {"AchieveId", &R::achieveId},
         {"Num", &R::num},
-        {"Award", &R::awards},
+        {"Award", [](R& r, std::string_view cell) { r.award(cell); }},
         {"FunctionId", &R::functionId},
         {"FunctionTargetVal", &R::functionTargetVal},
-        {"VipLv", [](R& r, std::string_view cell) { r.vipLvs = SplitVipLevels(cell); }},
+        {"VipLv", [](R& r, std::string_view cell) { r.vipLv(cell); }},
         {"SingleID", &R::SingleID},
         {"Discount", &R::Discount},
     };
     return bindings;
+}
+
+void SevendaysAwardData::award(std::string_view cell) {
+    awards = Game::CSVUtil::ParseGameResData(cell);
 }
 
 std::vector<std::string> SevendaysAwardData::SplitVipLevels(std::string_view cell) {

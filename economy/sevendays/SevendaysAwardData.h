@@ -33,6 +33,10 @@ public:
     // An empty first item means every VIP level.
     bool VisibleToVip(uint32_t vipLevel) const;
 
+    // The "Award" and "VipLv" cells go in through these.
+    void award(std::string_view cell);
+    void vipLv(std::string_view cell) { vipLvs = SplitVipLevels(cell); }
+
     uint32_t sevendaysAwardId = 0;
     uint32_t sevendaysAwardUIWord = 0;
     uint32_t sevendaysAwardType = 0;

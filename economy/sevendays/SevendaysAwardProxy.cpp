@@ -376,11 +376,10 @@ void SevendaysAwardProxy::UpdateStatus(SevenDayType viewType) {
         unactivedSevendayAction.Invoke(viewType);
         ChangedFeed();
     }
-    if (closeSevenday[k])
-        return;  // closed once, announced once
+    // Closed by its time once; closed again on every tick while the function that gates it is shut.
     Game::GameProxy* game = Game::GameProxy::Instance();
     const bool gated = !game || !game->FunctionIsOpen(ReplaceFunctionType(viewType), false);
-    if (e > static_cast<int64_t>(GetRewardTime(viewType)) || gated) {
+    if ((e > static_cast<int64_t>(GetRewardTime(viewType)) && !closeSevenday[k]) || gated) {
         closeSevenday[k] = true;
         closeSevendayAction.Invoke(viewType);
         UI::ReminderFeed::Get().Changed(R::closeSevenday(static_cast<int64_t>(k)));

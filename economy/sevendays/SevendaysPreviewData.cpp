@@ -1,14 +1,17 @@
 #include "economy/sevendays/SevendaysPreviewData.h"
 
 #include "economy/sevendays/SevendaysAwardProxy.h"
+#include "game/CSVUtil.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::SevendaysAward::Model {
 
 namespace {
-Game::ConfigTable<SevendaysPreviewData, uint32_t>& _sevendaysPreviewDataDic() {
-    static thread_local Game::ConfigTable<SevendaysPreviewData, uint32_t> table(SevendaysPreviewData::PATH,
-                                                                                SevendaysPreviewData::KEY);
+// Read once for the process: a game start does not read the preview again.
+using PreviewTable = Game::ConfigTable<SevendaysPreviewData, uint32_t>;
+PreviewTable& _sevendaysPreviewDataDic() {
+    static thread_local PreviewTable table(SevendaysPreviewData::PATH, SevendaysPreviewData::KEY,
+                                           PreviewTable::ELifetime::Process);
     return table;
 }
 }  // namespace
@@ -17,10 +20,18 @@ const Game::CSVBindings<SevendaysPreviewData>& SevendaysPreviewData::Bindings() 
     using R = SevendaysPreviewData;
     static const Game::CSVBindings<R> bindings = {
         {"Day", &R::day},
-        {"Signreward", &R::signRewards},
-        {"Taskreward", &R::taskrewards},
+        {"Signreward", [](R& r, std::string_view cell) { r.signReward(cell); }},
+        {"Taskreward", [](R& r, std::string_view cell) { r.taskreward(cell); }},
     };
     return bindings;
+}
+
+void SevendaysPreviewData::signReward(std::string_view cell) {
+    signRewards = Game::CSVUtil::ParseGameResData(cell);
+}
+
+void SevendaysPreviewData::taskreward(std::string_view cell) {
+    taskrewards = Game::CSVUtil::ParseGameResData(cell);
 }
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const SevendaysPreviewData>>&

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "economy/sevendays/SevenDayType.h"
@@ -26,6 +27,10 @@ public:
     static std::vector<std::shared_ptr<const SevendaysPreviewData>> GetAllSevendaysAward();
     static void Clear();
     static const Game::CSVBindings<SevendaysPreviewData>& Bindings();
+
+    // The "Signreward" and "Taskreward" cells go in through these.
+    void signReward(std::string_view cell);
+    void taskreward(std::string_view cell);
 
     uint32_t day = 0;
     std::vector<Game::GameResData> signRewards;

@@ -64,6 +64,8 @@ public:
     }
 
     bool isRunning() const { return m_worker.running != nullptr; }
+    // The running worker's thread; none while stopped.
+    std::thread::id ThreadId() const { return m_worker._processThread.get_id(); }
 
 private:
     // Shared with the workers, which may outlive a Stop but not the destructor.

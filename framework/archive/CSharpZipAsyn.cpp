@@ -11,8 +11,23 @@ CSharpZipAsyn& CSharpZipAsyn::instance() {
 }
 
 void CSharpZipAsyn::UnzipFileAsync(std::shared_ptr<AsyncUnzipFile> file) {
-    if (file)
-        m_worker.Push(std::move(file));
+    if (!file)
+        return;
+    m_worker.Push(std::move(file));  // starts the worker when it is not running
+    m_isProcessing = true;
+    m_processThread = m_worker.ThreadId();
+}
+
+void CSharpZipAsyn::ProcessStart() {
+    m_worker.Start();
+    m_isProcessing = true;
+    m_processThread = m_worker.ThreadId();
+}
+
+void CSharpZipAsyn::ProcessEnd() {
+    m_worker.Stop();
+    m_isProcessing = false;
+    m_processThread = {};
 }
 
 // What the batch stored is recorded in one manifest write.

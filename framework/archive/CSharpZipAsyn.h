@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <thread>
 
 #include "framework/archive/AsyncUnzipFile.h"
 #include "framework/archive/BatchWorker.h"
@@ -19,9 +21,11 @@ public:
     CSharpZipAsyn& operator=(const CSharpZipAsyn&) = delete;
 
     void UnzipFileAsync(std::shared_ptr<AsyncUnzipFile> file);
-    void ProcessStart() { m_worker.Start(); }
-    void ProcessEnd() { m_worker.Stop(); }
-    bool isProcessing() const { return m_worker.isRunning(); }
+    void ProcessStart();
+    void ProcessEnd();
+    bool isProcessing() const { return m_isProcessing; }
+    // The worker's thread while processing.
+    std::thread::id processThread() const { return m_processThread; }
 
 private:
     static void Unzip(std::shared_ptr<AsyncUnzipFile>& job);
@@ -29,6 +33,10 @@ private:
     static void AfterBatch();
 
     BatchWorker<AsyncUnzipFile> m_worker{Unzip, AfterBatch};
+    // Completed jobs are never handed back (the callbacks run on the worker), so this stays empty.
+    std::deque<std::shared_ptr<AsyncUnzipFile>> _completeQueue;
+    bool m_isProcessing = false;
+    std::thread::id m_processThread;
 };
 
 }  // namespace GameBase::Util

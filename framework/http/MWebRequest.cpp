@@ -21,7 +21,7 @@ int64_t MWebRequest::LocalTicks() {
 }
 
 void MWebRequest::Request(const std::string& url, bool addVer) {
-    if (!_url.empty() || m_request)
+    if (!_url.empty() || m_state)
         throw std::logic_error("MWebRequest can not be Request once!");
     if (url.empty())
         throw std::logic_error("MWebRequest url can not be null or empty!");
@@ -30,17 +30,20 @@ void MWebRequest::Request(const std::string& url, bool addVer) {
     // An address that already has a query gets the version as one more parameter.
     if (addVer)
         m_requestedUrl += (url.find('?') == std::string::npos ? "?v=" : "&v=") + std::to_string(LocalTicks());
-    m_request = Http::HttpRequest::Get(m_requestedUrl, TimeoutMs);
+    m_state = std::make_shared<RequestState>();
+    m_state->mWebRequest = this;
+    m_state->request = Http::HttpRequest::Get(m_requestedUrl, TimeoutMs);
     auto action = onCompleteAction;
-    m_request->OnComplete([action](Http::HttpRequest& r) {
-        if (!action)
-            return;
-        std::string error = r.error();
-        if (error.empty())
-            action(true, r.bytes());
-        else
-            action(false, r.bytes() + error);
-    });
+    // The state is held weakly: the completion runs on the worker and must not keep the request alive.
+    m_state->request->OnComplete(
+        [action, state = std::weak_ptr<RequestState>(m_state)](Http::HttpRequest& r) {
+            const std::string error = r.error();
+            std::string text = error.empty() ? r.bytes() : r.bytes() + error;
+            if (auto held = state.lock())
+                held->response = text;
+            if (action)
+                action(error.empty(), text);
+        });
 }
 
 }  // namespace GameBase::Util

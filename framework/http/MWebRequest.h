@@ -28,10 +28,17 @@ public:
     // Local time in 100-ns ticks since 1 January of year 1, as the version parameter carries it.
     static int64_t LocalTicks();
 
+    // One request in flight: the transfer, the text it answered with, and the object that made it.
+    struct RequestState {
+        std::shared_ptr<Http::HttpRequest> request;
+        std::string response;
+        MWebRequest* mWebRequest = nullptr;
+    };
+
 private:
     std::string _url;
     std::string m_requestedUrl;
-    std::shared_ptr<Http::HttpRequest> m_request;
+    std::shared_ptr<RequestState> m_state;
 };
 
 }  // namespace GameBase::Util

@@ -124,6 +124,7 @@ void ParseWordTables(Language& language) {
 }  // namespace
 
 thread_local Language* Language::instance = nullptr;
+const Language::MatchEvaluator Language::_matchEvaluator = NeedParseMatch;
 
 void Language::Awake() {
     Engine::ClaimSingleton(instance, this, "Language must be singleton");
@@ -269,7 +270,7 @@ std::string Language::ExpandEmbedded(std::string_view text, uint32_t ownerId) {
         }
         std::string_view number = text.substr(i + 1, digits);
         i = j + 1;
-        out += NeedParseMatch(number, ownerId, m_evaluating);
+        out += _matchEvaluator(number, ownerId, m_evaluating);
     }
     return out;
 }

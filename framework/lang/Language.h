@@ -99,6 +99,11 @@ private:
     std::string ExpandEmbedded(std::string_view text, uint32_t ownerId);
     void FillIfEmpty();
 
+    // The replacement of one "$$" reference (its digits, the word that holds it, the words being expanded),
+    // made once for the class.
+    using MatchEvaluator = std::string (*)(std::string_view, uint32_t, const std::vector<uint32_t>&);
+    static const MatchEvaluator _matchEvaluator;
+
     std::unordered_map<uint32_t, std::string> _languageDic;
     ELanguageType _currentLanguage = ELanguageType::none;
     std::vector<ELanguageType> _preCompileLanguageTypeList;

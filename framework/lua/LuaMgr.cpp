@@ -46,10 +46,11 @@ std::vector<std::string> LuaMgr::ReLoadLuaFiles() {
         try {
             DoFile(name);
         } catch (const LuaError& e) {
-            // Logged with its traceback by the interpreter; a broken script must not keep the others away.
+            // Logged with its traceback by the interpreter.
             MDebug::LogError(std::string("lua file ") + name +
-                             " failed to load; the other scripts still load");
+                             " failed to load; the scripts after it are not run");
             failed.emplace_back(name);
+            break;
         }
     }
     return failed;

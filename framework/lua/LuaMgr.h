@@ -28,8 +28,8 @@ public:
     static thread_local LuaMgr* instance;
 
     // Forgets what ran and runs the three scripts again in order, in the same state (globals are redefined,
-    // not cleared). Each script loads on its own: one that fails is logged and the others still run. Returns
-    // the names of the scripts that failed.
+    // not cleared). A script that fails is logged and the reload stops there: the ones after it may build on
+    // what it defines, so they do not run. Returns the name of the script that failed (none when all ran).
     std::vector<std::string> ReLoadLuaFiles();
     // The values the script returned; run only when it has not run since the last reload. None (with a
     // warning) when the asset is missing.

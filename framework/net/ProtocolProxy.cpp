@@ -82,7 +82,9 @@ void ProtocolProxy::Connect(const std::string& host, int32_t port) {
         std::shared_ptr<const ProtocolTables> tables;
         if (ProtocolConf* conf = ProtocolConf::Instance())
             tables = conf->Tables();
-        auto socket = std::make_shared<SocketThread>(m_net, std::move(tables));
+        auto socket = std::make_shared<SocketThread>(
+            m_net, std::move(tables),
+            IsLoginServer() ? SocketThread::EServer::Login : SocketThread::EServer::Game);
         // The object this one replaces is closed first, so its socket and threads don't linger.
         std::shared_ptr<SocketThread> previous = std::exchange(Current(), socket);
         if (previous)
@@ -167,7 +169,8 @@ Engine::Task ProtocolProxy::CheckConnectedHandler() {
             co_return;
         }
         // A connection that was lost before it was seen up (its first frame was broken) is not waited for.
-        if (!m_net->_gameServerErr.load() &&
+        const auto& socket = Current();
+        if (!m_net->_gameServerErr.load() && !(socket && socket->Broken()) &&
             Engine::Time::realtimeSinceStartup() - start <= CONNECT_TIMEOUT) {
             co_await Engine::NextFrame();
             continue;

@@ -159,10 +159,12 @@ int ConnectBlocking(const Address& address, double timeoutSeconds) {
 struct SocketThread::Core {
     std::shared_ptr<NetContext> net;
     std::shared_ptr<const ProtocolTables> tables;
+    EServer server = EServer::Login;
 
     std::atomic<int> _socket{-1};
     std::atomic<bool> up{false};  // the socket reports itself connected
     std::atomic<bool> destroyed{false};
+    std::atomic<bool> broken{false};  // a frame could not be decoded
 
     mutable std::recursive_mutex recvLock;
     std::unique_ptr<std::deque<ProtocolItem>> _recvQueue = std::make_unique<std::deque<ProtocolItem>>();
@@ -184,10 +186,12 @@ struct SocketThread::Core {
     }
 };
 
-SocketThread::SocketThread(std::shared_ptr<NetContext> net, std::shared_ptr<const ProtocolTables> tables)
+SocketThread::SocketThread(std::shared_ptr<NetContext> net, std::shared_ptr<const ProtocolTables> tables,
+                           EServer server)
     : m_core(std::make_shared<Core>()) {
     m_core->net = net ? std::move(net) : std::make_shared<NetContext>();
     m_core->tables = std::move(tables);
+    m_core->server = server;
 }
 
 SocketThread::~SocketThread() {
@@ -275,6 +279,10 @@ void SocketThread::Destroy(bool dispose) {
     core._waitSend.Set();
 }
 
+bool SocketThread::Broken() const {
+    return m_core->broken.load();
+}
+
 uint64_t SocketThread::BytesReceived() const {
     return m_core->bytesReceived.load(std::memory_order_relaxed);
 }
@@ -298,12 +306,20 @@ void SocketThread::RecvThread(std::shared_ptr<Core> core) {
             if (!ParseProcotol(*core))
                 break;
         } catch (const std::exception& e) {
-            // Nothing after a frame that can't be taken apart can be framed again, so the connection is lost:
-            // it stops counting as connected and the connection front treats it as closed by the server.
-            MDebug::LogError(std::string("receive thread ends, the connection is lost: ") + e.what());
-            // The flag before the state: whoever sees the connection down must also see why.
-            if (!core->destroyed.load())
-                core->net->_gameServerErr.store(true);
+            // Nothing after a frame that can't be taken apart can be framed again, so this connection is
+            // done with. The login connection counts as closed by the server; the game connection only goes
+            // down, and the status check connects and logs in again.
+            core->broken.store(true);
+            if (core->server == EServer::Login) {
+                MDebug::LogError(std::string("receive thread ends, the connection is lost: ") + e.what());
+                // The flag before the state: whoever sees the connection down must also see why.
+                if (!core->destroyed.load())
+                    core->net->_gameServerErr.store(true);
+            } else {
+                MDebug::LogError(std::string("receive thread ends, the connection goes down and will be "
+                                             "made again: ") +
+                                 e.what());
+            }
             core->up.store(false);
             const int fd = core->_socket.load();
             if (fd >= 0)

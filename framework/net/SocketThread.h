@@ -26,7 +26,13 @@ public:
     // The longest a connect may block the calling (main) thread, per attempt.
     static constexpr double ConnectTimeoutSeconds = 5.0;
 
-    SocketThread(std::shared_ptr<NetContext> net, std::shared_ptr<const ProtocolTables> tables);
+    // Which server the connection talks to decides what a frame that can't be decoded does: the login
+    // connection ends as closed by the server (no check would recover it); the game connection only goes
+    // down, so the game's status check reconnects and logs in again.
+    enum class EServer { Login, Game };
+
+    SocketThread(std::shared_ptr<NetContext> net, std::shared_ptr<const ProtocolTables> tables,
+                 EServer server = EServer::Login);
     // Destroys the connection (queued requests dropped) and waits for its two threads, which end promptly
     // once the socket is shut down.
     ~SocketThread();
@@ -44,6 +50,8 @@ public:
 
     // The socket exists and is up, and the network status isn't NO_NET.
     bool Connected() const;
+    // A frame that could not be decoded ended this connection.
+    bool Broken() const;
 
     // Builds the frame now, on the caller's thread, and queues it for the send thread. Encoding errors reach
     // the caller and nothing is queued.

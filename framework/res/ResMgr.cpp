@@ -246,14 +246,14 @@ std::string ResMgr::GetProbableDependenceABName(std::string_view abName) {
 }
 
 void ResMgr::AddDependenceRela(const std::string& abDependenced, const std::string& abName) {
-    auto& list = _depedenceAbRelaList[abDependenced];
+    auto& list = depedenceAbRelaList[abDependenced];
     if (std::find(list.begin(), list.end(), abName) == list.end())
         list.push_back(abName);
 }
 
 bool ResMgr::IsDependenceAbNeed(const std::string& dependencedAbPath) const {
-    auto it = _depedenceAbRelaList.find(dependencedAbPath);
-    if (it == _depedenceAbRelaList.end())
+    auto it = depedenceAbRelaList.find(dependencedAbPath);
+    if (it == depedenceAbRelaList.end())
         return false;
     for (const std::string& name : it->second)
         if (_resDic->ContainsKey(name) || Waiting(name) || Loading(name))
@@ -301,8 +301,8 @@ void ResMgr::RemoveResRela(const std::string& abUnloadedPath, const Bundle& abUn
         abUnloaded->Unload(false);
     if (!IsCommonDependence(abUnloadedPath))
         return;
-    auto it = _depedenceAbRelaList.find(abUnloadedPath);
-    if (it == _depedenceAbRelaList.end())
+    auto it = depedenceAbRelaList.find(abUnloadedPath);
+    if (it == depedenceAbRelaList.end())
         return;
     std::vector<std::string> dependents = it->second;
     for (const std::string& name : dependents) RemoveRes(name);

@@ -124,7 +124,7 @@ private:
     std::vector<Engine::Ref<ResLoader>> _loadingList;
     std::unique_ptr<ResDic<std::string, Bundle>> _resDic;
     std::vector<std::string> _noCommonDependenceList;
-    std::unordered_map<std::string, std::vector<std::string>> _depedenceAbRelaList;
+    std::unordered_map<std::string, std::vector<std::string>> depedenceAbRelaList;
     // Sub-paths whose waiting job put the mask on screen; the mask goes when the last of them is done.
     std::set<std::string> m_maskWaiting;
     std::shared_ptr<Provider> m_provider;

@@ -81,7 +81,13 @@ void PlayerInfoView::Awake() {
              {&m_crusadeCoinLabel, "core/m_crusadeCoinLabel"},
              {&m_worldBossCoinLabel, "core/m_worldBossCoinLabel"},
              {&m_guildCoinLabel, "core/m_guildCoinLabel"},
-             {&m_frinedLabel, "core/m_frinedLabel"}})
+             {&m_frinedLabel, "core/m_frinedLabel"},
+             {&m_energyLabel, "core/m_energyLabel"},
+             {&m_energyResumeLabel, "core/m_energyResumeLabel"},
+             {&m_energyResumeAllLabel, "core/m_energyResumeAllLabel"},
+             {&m_superEnergyLabel, "core/m_superEnergyLabel"},
+             {&m_superEnergyResumeLabel, "core/m_superEnergyResumeLabel"},
+             {&m_superEnergyResumeAllLabel, "core/m_superEnergyResumeAllLabel"}})
         *field = parts.TryGet<Engine::UILabel>(path);
     m_grid = parts.TryGet<Engine::UIGrid>("core/m_scrollView/m_grid");
     m_scrollView = parts.TryGet<Engine::UIScrollView>("core/m_scrollView");

@@ -68,6 +68,9 @@ private:
         m_guildLabel, m_expLabel, m_changePhotoLabel, m_changeNameLabel, m_confimLabel, m_idLabel,
         m_diamondLabel, m_arenaCoinLabel, m_crusadeCoinLabel, m_worldBossCoinLabel, m_guildCoinLabel,
         m_frinedLabel;
+    // Carried by the layout and left as it is.
+    Engine::Ref<Engine::UILabel> m_energyLabel, m_energyResumeLabel, m_energyResumeAllLabel,
+        m_superEnergyLabel, m_superEnergyResumeLabel, m_superEnergyResumeAllLabel;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
     // The player's own flag; a layout may leave it out.

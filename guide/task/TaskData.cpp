@@ -34,22 +34,27 @@ const Game::CSVBindings<TaskData>& TaskData::Bindings() {
         {"FunctionTargetVal", &R::functionTargetVal, "0"},
         {"TargetUIWordsID", &R::targetWordsID, "0"},
         Attr(
-            "FinishCost",
-            [](R& row, std::string_view cell) {
-                std::vector<Game::GameResData> costs = Game::CSVUtil::ParseGameResData(cell);
-                if (costs.empty())
-                    row.FinishCostRes.reset();
-                else
-                    row.FinishCostRes = costs.front();
-            },
-            ""),
+            "FinishCost", [](R& row, std::string_view cell) { row.FinishCostStr(cell); }, ""),
         {"Show", &R::show, "0"},
         {"taskrate", &R::taskQuality, "1"},
         {"order", &R::order, "0"},
         {"AchievementVal", &R::achievementVal, "0"},
-        {"TaskReward", &R::taskReward, ""},
+        Attr(
+            "TaskReward", [](R& row, std::string_view cell) { row.taskRewardString(cell); }, ""),
     };
     return bindings;
+}
+
+void TaskData::taskRewardString(std::string_view cell) {
+    taskReward = Game::CSVUtil::ParseGameResData(cell);
+}
+
+void TaskData::FinishCostStr(std::string_view cell) {
+    std::vector<Game::GameResData> costs = Game::CSVUtil::ParseGameResData(cell);
+    if (costs.empty())
+        FinishCostRes.reset();
+    else
+        FinishCostRes = costs.front();
 }
 
 const TaskData::Map& TaskData::GetTaskDataDic() {

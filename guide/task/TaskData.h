@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -29,6 +30,13 @@ public:
     static std::vector<std::shared_ptr<const TaskData>> GetTaskListByETaskTarget(ETaskTarget target);
     static void Clear();
     static const Game::CSVBindings<TaskData>& Bindings();
+
+    // The "TaskReward" and "FinishCost" cells go in through these; they keep no text, so reading one
+    // gives the empty string.
+    void taskRewardString(std::string_view cell);
+    std::string taskRewardString() const { return {}; }
+    void FinishCostStr(std::string_view cell);
+    std::string FinishCostStr() const { return {}; }
 
     uint32_t id = 0;               // TaskID
     uint32_t taskNameWordsID = 0;  // NameUIWordsID

@@ -97,7 +97,7 @@ bool TaskProxy::UpDataTask(uint32_t id, const TaskInfo& source) {
     held->isComplete = source.isComplete;
     held->isShow = source.isShow;
     held->curCount = source.curCount;
-    upDataTaskHandler.Invoke(id, held);
+    upDataTaskHandler.Invoke(id, source);
     EvaluateBadges();
     return true;
 }

@@ -26,7 +26,8 @@ public:
     using AddTaskHandler = Engine::Event<const Entry&>;
     using RemoveTaskHandler = Engine::Event<uint32_t>;
     using SetCountHandler = Engine::Event<uint32_t, uint64_t, uint64_t>;
-    using UpDataTaskHandler = Engine::Event<uint32_t, const Entry&>;
+    // The task id and the record the update came with (not the held entry).
+    using UpDataTaskHandler = Engine::Event<uint32_t, const TaskInfo&>;
     using OpenFinishMainTaskTagHandler = Engine::Event<>;
     using CloseFinishMainTaskTagHandler = Engine::Event<>;
     using OpenFinishEverydayTaskTagHandler = Engine::Event<>;

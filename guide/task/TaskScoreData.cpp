@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/SafeSort.h"
+#include "game/CSVUtil.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/ConfigTable.h"
 
@@ -26,9 +27,14 @@ const Game::CSVBindings<TaskScoreData>& TaskScoreData::Bindings() {
         {"id", &R::scoreid},
         {"score", &R::score, "0"},
         {"maxlevel", &R::maxlevel, "0"},
-        {"reward", &R::rewardList, ""},
+        Game::CSVElementAttribute<R>(
+            "reward", [](R& row, std::string_view cell) { row.rewardString(cell); }, ""),
     };
     return bindings;
+}
+
+void TaskScoreData::rewardString(std::string_view cell) {
+    rewardList = Game::CSVUtil::ParseGameResData(cell);
 }
 
 const TaskScoreData::Bands& TaskScoreData::GetDataDic() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -34,6 +36,10 @@ public:
                             const std::shared_ptr<const TaskScoreData>& b);
     static void Clear();
     static const Game::CSVBindings<TaskScoreData>& Bindings();
+
+    // The "reward" cell goes in through this; it keeps no text, so reading it gives the empty string.
+    void rewardString(std::string_view cell);
+    std::string rewardString() const { return {}; }
 
     uint32_t scoreid = 0;
     uint32_t score = 0;

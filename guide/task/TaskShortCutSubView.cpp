@@ -48,8 +48,7 @@ void TaskShortCutSubView::RegisterDelegates() {
     proxy->refreshShortCutTaskHandler.Add(this, &Self::RefreshTasks);
     proxy->removeTaskHandler.Add(this, static_cast<void (Self::*)(uint32_t)>(&Self::UpDataTaskHandler));
     proxy->upDataTaskHandler.Add(
-        this,
-        static_cast<void (Self::*)(uint32_t, const std::shared_ptr<TaskInfo>&)>(&Self::UpDataTaskHandler));
+        this, static_cast<void (Self::*)(uint32_t, const TaskInfo&)>(&Self::UpDataTaskHandler));
     m_registered = true;
 }
 
@@ -87,7 +86,7 @@ void TaskShortCutSubView::UpDataTaskHandler(uint32_t) {
     RefreshTasks();
 }
 
-void TaskShortCutSubView::UpDataTaskHandler(uint32_t, const std::shared_ptr<TaskInfo>&) {
+void TaskShortCutSubView::UpDataTaskHandler(uint32_t, const TaskInfo&) {
     RefreshTasks();
 }
 

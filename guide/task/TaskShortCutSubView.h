@@ -28,7 +28,7 @@ public:
 
     void RefreshTasks();
     void UpDataTaskHandler(uint32_t taskId);
-    void UpDataTaskHandler(uint32_t taskId, const std::shared_ptr<Model::TaskInfo>& task);
+    void UpDataTaskHandler(uint32_t taskId, const Model::TaskInfo& task);
     void ClickShortCut(const std::shared_ptr<Model::TaskInfo>& task);
     void RefreshBgHeight();
     void RegisterDelegates();

@@ -72,6 +72,8 @@ void TaskTemplate::Bind() {
     dummyPos = gameObject()->Find("dummyPos");
     root = gameObject()->Find("root");
     finishObj = gameObject()->Find("finishObj");
+    templateRewardText = gameObject()->Find("templateRewardText");
+    templateRewardValue = gameObject()->Find("templateRewardValue");
     spFinishCost = parts.TryGet<Engine::UISprite>("finishObj/spFinishCost");
     lbFinishCost = parts.TryGet<Engine::UILabel>("finishObj/lbFinishCost");
     lbFinish = parts.TryGet<Engine::UILabel>("finishObj/lbFinish");

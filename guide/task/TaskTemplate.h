@@ -53,6 +53,8 @@ private:
     Engine::Ref<Engine::UISprite> spriteArrow, completeArrow, statusSprite, spFinishCost;
     Engine::Ref<Engine::UIProgressBar> progress;
     Engine::Ref<Engine::SceneObject> finishTask, dummyPos, root, finishObj;
+    // Placed by the layout and left as it placed them.
+    Engine::Ref<Engine::SceneObject> templateRewardText, templateRewardValue;
     bool m_bound = false;
 };
 

@@ -468,7 +468,7 @@ void TaskView::SetCountHandler(uint32_t id, uint64_t, uint64_t) {
     RefreshGrid();
 }
 
-void TaskView::UpDataTaskHandler(uint32_t, const std::shared_ptr<TaskInfo>&) {
+void TaskView::UpDataTaskHandler(uint32_t, const TaskInfo&) {
     ShowTemplates(true);
     InstantiateObject();
     ShowTemplates(false);

@@ -95,7 +95,7 @@ private:
     void AddTaskHandler(const std::shared_ptr<Model::TaskInfo>&);
     void RemoveTaskHandler(uint32_t id);
     void SetCountHandler(uint32_t id, uint64_t, uint64_t);
-    void UpDataTaskHandler(uint32_t, const std::shared_ptr<Model::TaskInfo>&);
+    void UpDataTaskHandler(uint32_t, const Model::TaskInfo&);
     void DailyRefresh();
     // A tab's mark of a finished task to claim, on and off.
     void OpenMainTaskTag();

@@ -44,14 +44,14 @@ const Game::CSVBindings<PlayerTitleData>& PlayerTitleData::Bindings() {
         {"CollectiveDrawings", &R::atlasName, ""},
         {"IconRes", &R::iconName, ""},
         Attr(
-            "TitlePr",
-            [](R& row, std::string_view cell) {
-                Game::PropertyData::PaseBasePvAddPvBasePpAddPpFromString(
-                    cell, row.pdBaseValue, row.pdAddValue, row.pdBasePercent, row.pdAddPercent);
-            },
-            ""),
+            "TitlePr", [](R& row, std::string_view cell) { row.titlePropString(cell); }, ""),
     };
     return bindings;
+}
+
+void PlayerTitleData::titlePropString(std::string_view cell) {
+    Game::PropertyData::PaseBasePvAddPvBasePpAddPpFromString(cell, pdBaseValue, pdAddValue, pdBasePercent,
+                                                             pdAddPercent);
 }
 
 std::shared_ptr<const PlayerTitleData> PlayerTitleData::GetTitleData(uint32_t id) {

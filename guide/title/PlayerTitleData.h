@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Color.h"
 #include "game/CSVElementAttribute.h"
@@ -30,6 +31,11 @@ public:
     static int32_t GetTotalCount();
     static void Clear();
     static const Game::CSVBindings<PlayerTitleData>& Bindings();
+
+    // The "TitlePr" cell goes in through this, into the four attribute sets; it keeps no text, so reading
+    // it gives the empty string.
+    void titlePropString(std::string_view cell);
+    std::string titlePropString() const { return {}; }
 
     // The name word in the colour of the row's quality.
     std::string NameWithColor() const;

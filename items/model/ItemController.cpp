@@ -204,15 +204,14 @@ bool ItemController::S2C_SaleItemRet(Observers::INotification* n) {
     if (!msg)
         return false;
     ItemProxy* items = Items();
-    // A refused sale sold nothing: its word, and no reward pop-up or stack change.
-    if (msg->ret() != 0) {
+    // The server's lists are the truth whatever `ret` holds: a refusal shows its word, then what the reply
+    // still says was yielded and what is left.
+    if (msg->ret() != 0)
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
-    } else {
-        if (msg->sources_size() > 0)
-            ShowRewards(UI::GameResUtil::ParseGameResDataList(&msg->sources()));
-        if (items)
-            items->RemoveItem(msg->items());
-    }
+    if (msg->sources_size() > 0)
+        ShowRewards(UI::GameResUtil::ParseGameResDataList(&msg->sources()));
+    if (items)
+        items->RemoveItem(msg->items());
     if (items)
         items->SaleItemResult(msg->ret());
     if (auto* bag = BagNew::Model::BagNewProxy::Instance())

@@ -10,6 +10,7 @@
 #include "game/CSVTable.h"
 #include "game/CSVUtil.h"
 #include "game/ConfigCacheRegistry.h"
+#include "game/ConfigTable.h"
 #include "game/FunctionData.h"
 #include "game/RefreshData.h"
 #include "game/VipData.h"
@@ -247,6 +248,26 @@ TEST_F(ConfigCache, ClearAllMakesEveryTableReadAgain) {
     const auto names = ConfigCacheRegistry::Names();
     EXPECT_NE(std::find(names.begin(), names.end(), "config/refresh"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "config/vip"), names.end());
+}
+
+// A table kept for the whole process is read once: clearing the caches at a game start leaves it.
+TEST_F(ConfigCache, ATableKeptForTheProcessIsNotClearedWithTheOthers) {
+    struct KeptRow {
+        uint32_t id = 0;
+        uint32_t value = 0;
+        static const CSVBindings<KeptRow>& Bindings() {
+            static const CSVBindings<KeptRow> bindings = {{"Id", &KeptRow::id}, {"Value", &KeptRow::value}};
+            return bindings;
+        }
+    };
+    using Table = ConfigTable<KeptRow, uint32_t>;
+    Write("kept", "Id,Value\n1,10\n");
+    Table kept("config/kept", "Id", Table::ELifetime::Process);  // never registered, so it may be local
+    ASSERT_TRUE(kept.Get(1));
+    Write("kept", "Id,Value\n1,99\n");
+    ConfigCacheRegistry::ClearAll();
+    EXPECT_EQ(kept.Get(1)->value, 10u);
+    EXPECT_FALSE(ConfigCacheRegistry::IsRegistered(&kept));
 }
 
 TEST_F(ConfigCache, ABadRowIsRefusedAndTheOthersAreKept) {

@@ -165,6 +165,32 @@ TEST_F(LocalRun, AFemaleCharacterLeadsWithTheFemaleMainHero) {
                             "state: player Bertha", "formation: 105 (Bertha); support:"});
 }
 
+// Started from another folder without --devserver-data, the client still finds the shipped accounts beside
+// its own executable, so the everyday account plays as itself and not as a new one.
+TEST_F(LocalRun, StartedFromAnotherFolderItPlaysTheShippedAccounts) {
+    fs::create_directories(data);
+    std::ofstream(data / "none.txt") << "state\n";
+    const std::string command = "cd " + data.string() + " && " + (AppDir() / "zel-client").string() +
+                                " --local --content " + ZEL_SOURCE_DIR + "/content --data " +
+                                (data / "data").string() + " --script none.txt";
+    const ClientRun run =
+        TestSupport::RunCommandWithDeadline(command, TestSupport::LocalClientDeadlineSeconds);
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"state: player Ann (id 1001), level 12", "home scene: home_new"});
+    EXPECT_EQ(run.out.find("character creation"), std::string::npos) << run.out;
+}
+
+// A dev server data file that cannot be read stops the run with its name instead of starting a server with
+// no accounts.
+TEST_F(LocalRun, ADevServerDataFileThatCannotBeReadStopsTheRunNamingIt) {
+    const std::string missing = (data / "no-such-data.json").string();
+    const ClientRun run = RunLocalClient(data, "state\n", "", missing);
+    EXPECT_NE(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("the dev server data " + missing + " cannot be read"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("dev server: login"), std::string::npos) << run.out;
+}
+
 // Accepting the restart dialog reloads the game and frees the start-up under the report that accepted it; the
 // client must go round that loop again and again (the sanitizer build sees any read of what was freed).
 TEST_F(LocalRun, AnUnreachableResourceServerRestartsTheStartUpAgainAndAgain) {
@@ -376,6 +402,23 @@ TEST_F(LocalServer, AConnectionThatGoesDownIsReestablished) {
     proxy->SocketGame()->Destroy(false);  // down, not closed by the server
     world.Step(2.0);
     ASSERT_TRUE(world.StepUntil([&] { return resumed == 1; }));
+    EXPECT_EQ(GameFrames(100015), 2u);
+    EXPECT_EQ(GameFrames(100018), 2u);  // the login data again, for the same account
+    EXPECT_EQ(Zel::Game::GameProxy::Instance()->playerInfo()->playerName, "Ann");
+    EXPECT_EQ(StartupWorld::Dialog(), nullptr);
+    proxy->reConnectedComplete.Remove(this);
+}
+
+// A heartbeat whose command id the client has no name for can't be decoded; the connection goes down and the
+// status check connects and logs in again, with no dialog.
+TEST_F(LocalServer, AHeartbeatThatCannotBeDecodedIsFollowedByANewLogin) {
+    ToTheHomeScene();
+    ASSERT_EQ(GameFrames(100018), 1u);
+    int resumed = 0;
+    auto* proxy = Zel::Net::ProtocolProxy::Instance();
+    proxy->reConnectedComplete.Add(this, [&] { ++resumed; });
+    ASSERT_TRUE(server->game().SendFrame(Zel::Protocol::LOBBY2CLIENT_HEART_NTF, std::string("\x08\x01", 2)));
+    ASSERT_TRUE(world.StepUntil([&] { return resumed == 1; }, 0.1));
     EXPECT_EQ(GameFrames(100015), 2u);
     EXPECT_EQ(GameFrames(100018), 2u);  // the login data again, for the same account
     EXPECT_EQ(Zel::Game::GameProxy::Instance()->playerInfo()->playerName, "Ann");

@@ -122,7 +122,8 @@ TEST(ItemModel, AnAcceptedSaleUpdatesStacksAndShowsItsRewards) {
     EXPECT_EQ(*list[0], Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 250));
 }
 
-TEST(ItemModel, ARefusedSaleShowsItsWordAndChangesNothing) {
+// A refused sale shows its word and still applies what the reply lists: the server's counts are the truth.
+TEST(ItemModel, ARefusedSaleShowsItsWordAndAppliesTheRepliesLists) {
     ItemsWorld world;
     world.Login({{5001, 5}});
     std::vector<uint32_t> codes;
@@ -131,12 +132,31 @@ TEST(ItemModel, ARefusedSaleShowsItsWordAndChangesNothing) {
     ret.set_ret(10140070);
     P::ItemInfo* left = ret.add_items();
     left->set_templateid(5001);
-    left->set_totalnum(0);
+    left->set_totalnum(2);
+    P::ClientSource* source = ret.add_sources();
+    source->set_sourcetype(static_cast<uint32_t>(Zel::Game::EGameResType::RES));
+    source->set_sourceid(103);
+    source->set_sourcenum(30);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_ITEM_RET), ret);
+    EXPECT_EQ(world.items->GetItemCount(5001), 2u);
+    EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{"Cannot be sold"});
+    ASSERT_TRUE(world.ui->IsOpening(GetAwardView::PrefabPath));
+    auto list = Zel::GetAward::Model::GetAwardProxy::Instance()->GetAwardList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(*list[0], Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 30));
+    EXPECT_EQ(codes, std::vector<uint32_t>{10140070});
+}
+
+// A refusal with empty lists, as the dev server sends it, changes nothing and opens no pop-up.
+TEST(ItemModel, ARefusedSaleWithEmptyListsChangesNothing) {
+    ItemsWorld world;
+    world.Login({{5001, 5}});
+    P::LOBBY2CLIENT_SaleItemRet ret;
+    ret.set_ret(10140070);
     world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_ITEM_RET), ret);
     EXPECT_EQ(world.items->GetItemCount(5001), 5u);
     EXPECT_FALSE(world.ui->IsOpening(GetAwardView::PrefabPath));
     EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{"Cannot be sold"});
-    EXPECT_EQ(codes, std::vector<uint32_t>{10140070});
 }
 
 TEST(ItemModel, AUseErrorWithoutServerTextShowsTheWordOfItsCode) {

@@ -108,8 +108,8 @@ P::ClientActivity Auction() {
         *a.add_rewards()->add_source() = Source(2, 121000060, 1);
         *a.add_values2()->add_source() = Source(1, 104, 10);
     }
-    a.add_gettimes(0);
-    a.add_gettimes(0);  // two limits: two lots
+    a.add_gettimes(6);
+    a.add_gettimes(9);  // two limits: two lots
     return a;
 }
 
@@ -119,6 +119,8 @@ TEST(ActivityControllerTest, AuctionRepliesUpdateTheLots) {
     auto info = std::dynamic_pointer_cast<ActivityLotteryInfo>(w.proxy->GetClientActivityInfo(5));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->ChildCount(), 2);
+    EXPECT_EQ(info->RewardsValue(0), 6u);
+    EXPECT_EQ(info->RewardsValue(1), 9u);
     EXPECT_TRUE(info->ShouldForceRefresh());
 
     P::LOBBY2CLIENT_Auction_Info_Ret list;

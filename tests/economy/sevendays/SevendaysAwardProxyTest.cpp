@@ -289,7 +289,7 @@ TEST(SevendaysAwardProxy, TheStatusTimerUpdatesTheServerAndEachOpenPersonalKindO
     EXPECT_EQ(unactivated, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
-TEST(SevendaysAwardProxy, AClosedGatingFunctionClosesTheEventOnceAndEachLoginAnnouncesItAgain) {
+TEST(SevendaysAwardProxy, AClosedGatingFunctionClosesTheEventOnEveryTick) {
     SevendaysWorld world;
     world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 0);
     int closes = 0;
@@ -300,12 +300,13 @@ TEST(SevendaysAwardProxy, AClosedGatingFunctionClosesTheEventOnceAndEachLoginAnn
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(world.proxy->IsClosed(SevenDayType::Server));
     world.Step(1.0, 4);
-    EXPECT_EQ(closes, 1) << "closed once, not on every tick";
-    // A second login in the same process resets the flags; its one timer announces the close again.
+    EXPECT_EQ(closes, 5) << "announced again at each of the four ticks";
+    // A second login in the same process keeps one timer: one close a tick, not two.
     world.proxy->OpenServerTime(10);
     world.Step(0.0);
+    const int atLogin = closes;
     world.Step(1.0, 4);
-    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(closes, atLogin + 4);
 }
 
 TEST(SevendaysAwardProxy, TheHeroesOnOfferAreDaySevensFirstChoiceRow) {

@@ -89,19 +89,21 @@ TEST_F(LuaMgrTest, MissingScriptWarnsEachTimeAndTheOthersRun) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "can not find lua file:heroutil"));
 }
 
-TEST_F(LuaMgrTest, FailingScriptIsLoggedAndTheOthersStillLoad) {
+TEST_F(LuaMgrTest, AFailingScriptIsLoggedAndStopsTheReload) {
     ZelTest::LogCapture log;
     LuaMgr* mgr = Boot("broken");
-    // The first reload ran in Start: the failure is in the log, and the script after it ran all the same.
+    // The first reload ran in Start: the failure is in the log, the script before it ran, the one after did
+    // not.
     EXPECT_TRUE(log.Contains(LogLevel::Error, "uimodifier"));
     EXPECT_TRUE(LuaInterpreter::Instance()->HasFunction("Before"));
-    EXPECT_TRUE(LuaInterpreter::Instance()->HasFunction("Marker"));
+    EXPECT_FALSE(LuaInterpreter::Instance()->HasFunction("Marker"));
 
     log.Clear();
     EXPECT_EQ(mgr->ReLoadLuaFiles(), std::vector<std::string>{"uimodifier"});
     EXPECT_TRUE(log.Contains(LogLevel::Error, "attempt to index a nil value"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "stack traceback"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "lua file uimodifier failed to load"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "lua file uimodifier failed to load; the scripts after it are not run"));
     try {
         mgr->DoFile("uimodifier");
         FAIL() << "the failing script did not reach the caller of DoFile";

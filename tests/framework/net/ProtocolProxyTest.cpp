@@ -344,10 +344,27 @@ TEST_F(Proxy, AConnectionBrokenBeforeItWasSeenUpIsNotWaitedFor) {
     proxy.Connect("127.0.0.1", server.Port());
     ASSERT_TRUE(server.WaitForConnections(1, 5s));
     server.SendRaw(std::string("\x01\x00\x00\x00", 4));  // a length below the header
-    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return proxy.GameServerErr(); }));
+    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return proxy.SocketGame()->Broken(); }));
     world.Step(0.1);
     world.Step(0.1);
     EXPECT_EQ(outcomes.connected, (std::vector<bool>{false}));
+}
+
+// A game frame that can't be decoded takes the connection down, not as a close by the server: the next
+// status check connects again, with no dialog.
+TEST_F(Proxy, AGameFrameThatCannotBeDecodedIsRecoveredByTheStatusCheck) {
+    ConnectUp();
+    ZelNetTest::LogCapture log;
+    server.SendRaw(std::string("\x01\x00\x00\x00", 4));  // a length below the header
+    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return !proxy.Connected(); }));
+    EXPECT_FALSE(proxy.GameServerErr());
+    world.Step(2.0);
+    EXPECT_EQ(proxy.ReConnCount(), 1);
+    ASSERT_TRUE(server.WaitForConnections(2, 5s));
+    world.Step(0.1);
+    EXPECT_EQ(outcomes.connected, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_TRUE(log.Contains("the connection goes down and will be made again"));
 }
 
 }  // namespace

@@ -163,7 +163,23 @@ TEST_F(Socket, BadLengthEndsReadingWithALogLine) {
     // the server sees it closed.
     EXPECT_FALSE(socket->Connected());
     EXPECT_TRUE(net->_gameServerErr.load());
+    EXPECT_TRUE(socket->Broken());
     EXPECT_TRUE(logs.Contains("the connection is lost"));
+}
+
+// On the game connection the same fault only takes the connection down: the game's status check makes it
+// again, where a close by the server would end the game.
+TEST_F(Socket, OnTheGameConnectionABadFrameTakesItDownWithoutTheServerClosedFlag) {
+    ZelNetTest::LogCapture logs;
+    socket = std::make_unique<SocketThread>(net, world.conf->Tables(), SocketThread::EServer::Game);
+    Connect();
+    server.SendRaw(HeartFrame(1) + std::string{0x03, 0x00, 0x00, 0x00});
+    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return logs.Contains("receive thread ends"); }));
+    EXPECT_FALSE(socket->Connected());
+    EXPECT_TRUE(socket->Broken());
+    EXPECT_FALSE(net->_gameServerErr.load());
+    EXPECT_TRUE(logs.Contains("the connection goes down and will be made again"));
+    EXPECT_TRUE(logs.Contains("below the header size"));
 }
 
 TEST_F(Socket, ConnectFailuresReachTheCaller) {

@@ -266,8 +266,13 @@ TEST_F(ZipHelperTest, WorkerUnpacksInQueueOrderOnItsOwnThread) {
     };
     zip.UnzipFileAsync(job("one"));
     zip.UnzipFileAsync(job("two"));
+    EXPECT_TRUE(zip.isProcessing());
+    EXPECT_NE(zip.processThread(), std::thread::id());
+    EXPECT_NE(zip.processThread(), std::this_thread::get_id());
     for (int i = 0; i < 2000 && finished < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     zip.ProcessEnd();
+    EXPECT_FALSE(zip.isProcessing());
+    EXPECT_EQ(zip.processThread(), std::thread::id());
     ASSERT_EQ(finished.load(), 2);
     EXPECT_EQ(events, (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(ReadAll(m_data / "out/two.png"), "two");

@@ -4,6 +4,7 @@
 
 #include "engine/device/BridgeHost.h"
 #include "features/TaskLinks.h"
+#include "guide/task/TaskData.h"
 #include "guide/task/TaskScoreData.h"
 #include "home/HomeScenes.h"
 #include "home/mainui/HomeLinks.h"
@@ -122,6 +123,29 @@ TEST(TaskProxy, AddingAHeldIdRemovesItFirstAndReportsEveryUnfinishedTask) {
     EXPECT_EQ(reports, 1) << "only the unfinished one is reported";
 }
 
+// An update copies three fields into the held entry and hands its listeners the record it came with.
+TEST(TaskProxy, AnUpdateCopiesThreeFieldsAndRaisesItsHandlerWithTheSourceRecord) {
+    TaskWorld w;
+    w.tasks->AddTask(Make(102, 1, false));
+    const Zel::Task::Model::TaskInfo* seen = nullptr;
+    uint32_t seenId = 0;
+    w.tasks->upDataTaskHandler.Add(&w, [&](uint32_t id, const Zel::Task::Model::TaskInfo& source) {
+        seenId = id;
+        seen = &source;
+    });
+    Zel::Task::Model::TaskInfo source = *Make(102, 4, true);
+    source.isGet = true;
+    EXPECT_TRUE(w.tasks->UpDataTask(102, source));
+    EXPECT_EQ(seenId, 102u);
+    EXPECT_EQ(seen, &source);
+    EXPECT_EQ(w.tasks->GetTask(102)->curCount, 4u);
+    EXPECT_TRUE(w.tasks->GetTask(102)->isComplete);
+    EXPECT_FALSE(w.tasks->GetTask(102)->isGet) << "not copied";
+    seen = nullptr;
+    EXPECT_TRUE(w.tasks->UpDataTask(999, source)) << "an id not held changes nothing";
+    EXPECT_EQ(seen, nullptr);
+}
+
 TEST(TaskProxy, CountsStaySixtyFourBitAndAnUnchangedCountRaisesNothing) {
     TaskWorld w;
     w.tasks->AddTask(Make(501, 1, false));
@@ -143,6 +167,27 @@ TEST(TaskProxy, TheShortcutOffersTheFirstMainTaskAndNeverASideTask) {
     w.tasks->AddTask(Make(102, 3, true));
     ASSERT_NE(w.tasks->GetMainTask(), nullptr);
     EXPECT_EQ(w.tasks->GetMainTask()->uiId, 102u) << "the complete main task comes first";
+}
+
+// The reward and cost cells go in through properties that keep no text of their own.
+TEST(TaskData, TheRewardAndCostCellsAreParsedAndTheirPropertiesReadBackEmpty) {
+    using Zel::Game::EGameResType;
+    using Zel::Game::GameResData;
+    Zel::Task::Model::TaskData row;
+    row.taskRewardString("1:103:50;2:5001:2");
+    row.FinishCostStr("1:102:10;1:103:5");
+    EXPECT_EQ(row.taskReward, (std::vector<GameResData>{GameResData(EGameResType::RES, 103, 50),
+                                                        GameResData(static_cast<EGameResType>(2), 5001, 2)}));
+    ASSERT_TRUE(row.FinishCostRes.has_value());
+    EXPECT_EQ(*row.FinishCostRes, GameResData(EGameResType::RES, 102, 10)) << "only the first triple";
+    row.FinishCostStr("");
+    EXPECT_FALSE(row.FinishCostRes.has_value());
+    EXPECT_EQ(row.taskRewardString(), "");
+    EXPECT_EQ(row.FinishCostStr(), "");
+    Zel::Task::Model::TaskScoreData score;
+    score.rewardString("1:103:7");
+    EXPECT_EQ(score.rewardList, std::vector<GameResData>{GameResData(EGameResType::RES, 103, 7)});
+    EXPECT_EQ(score.rewardString(), "");
 }
 
 TEST(TaskScoreData, BandsAreSortedByScoreAndALevelAboveEveryBandTakesTheLast) {

@@ -50,6 +50,18 @@ TEST(PlayerTitle, ABattleSideWithOtherTitlesGetsItsOwnSumsAndThePlayersListStays
     EXPECT_EQ(Attack(w.titles->BaseValue()), 100);
 }
 
+// The bonus cell goes in through a property that fills the four attribute sets and keeps no text.
+TEST(PlayerTitle, TheBonusCellFillsTheFourSetsAndItsPropertyReadsBackEmpty) {
+    PlayerTitleData row;
+    row.titlePropString("22:10:1:0.5:0.25;4:5:0:0:0");
+    EXPECT_FLOAT_EQ(Attack(row.pdBaseValue), 10);
+    EXPECT_FLOAT_EQ(row.pdBaseValue.GetProperty(EPropertyType::HpMax), 5);
+    EXPECT_FLOAT_EQ(Attack(row.pdAddValue), 1);
+    EXPECT_FLOAT_EQ(Attack(row.pdBasePercent), 0.5f);
+    EXPECT_FLOAT_EQ(Attack(row.pdAddPercent), 0.25f);
+    EXPECT_EQ(row.titlePropString(), "");
+}
+
 TEST(PlayerTitle, BadgesByListKind) {
     TaskWorld w;
     w.Login({{801, 1, false}}, {2});

@@ -22,6 +22,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/widgets/RechargeTipsView.h"
 
@@ -365,7 +366,7 @@ void ActivityChooseView::ClickCharge() {
         }
         return;
     }
-    ActivityPages::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::WithTips);
 }
 
 }  // namespace Zel::Activity::View

@@ -14,6 +14,7 @@
 #include "protocol/proto/activity.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 
@@ -23,7 +24,6 @@ using GameBase::Language::Language;
 using W = ActivityConsumeDiamondRankingView;
 
 namespace {
-constexpr const char* RechargeShopPath = "ui/recharge_shop/recharge_shop_view";
 
 void Set(const Engine::Ref<Engine::UILabel>& l, std::string t) {
     if (l)
@@ -48,12 +48,6 @@ std::vector<Protocol::ClientSource> ActivityConsumeDiamondRankingView::Prizes(
     if (i < 0 || i >= a.rewards_size())
         return {};
     return {a.rewards(i).source().begin(), a.rewards(i).source().end()};
-}
-void ActivityConsumeDiamondRankingView::OpenRechargeShop() {
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, true))
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->Open(RechargeShopPath);
 }
 // --- gold and diamond consumption
 
@@ -124,7 +118,7 @@ void ActivityConsumeDiamondRankingView::RefreshGoldDiamondRankListHandler(
 }
 
 void ActivityConsumeDiamondRankingView::ClickCharge() {
-    OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::WithTips);
 }
 
 std::vector<Protocol::ClientSource> ActivityConsumeDiamondRankingView::getRewardByRank(uint32_t rank) const {

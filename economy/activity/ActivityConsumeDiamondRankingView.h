@@ -41,11 +41,10 @@ public:
     std::vector<Protocol::ClientSource> getRewardByRank(uint32_t rank) const;
 
     // Shared with the opening contest: the time left, the own rank, tier i's prizes (none past the
-    // record's prize lists) and the recharge shop behind the button.
+    // record's prize lists).
     static std::string CountdownText(uint32_t endTime);
     static std::string MyRankText(uint32_t rank);
     static std::vector<Protocol::ClientSource> Prizes(const Protocol::ClientActivity& activity, int index);
-    static void OpenRechargeShop();
 
 protected:
     void Awake() override;

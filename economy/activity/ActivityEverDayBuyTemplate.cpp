@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Zel::Activity::View {
 
@@ -51,7 +52,7 @@ void ActivityEverDayBuyTemplate::ClickButton() {
             controller->RequestActivityReward(m_id, m_index, "", 1);
         return;
     }
-    ActivityPages::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::WithTips);
 }
 
 }  // namespace Zel::Activity::View

@@ -18,6 +18,7 @@
 #include "protocol/proto/activity.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -158,7 +159,7 @@ void ActivityEveryDayRechargeRewardView::ClickGo() {
             controller->RequestActivityReward(data->id(), m_tabIndex, "", 1);
         return;
     }
-    ActivityPages::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::Quiet);
 }
 
 void ActivityEveryDayRechargeRewardView::ClickClose() {

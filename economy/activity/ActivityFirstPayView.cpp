@@ -16,6 +16,7 @@
 #include "game/EActivityType.h"
 #include "protocol/proto/activity.pb.h"
 #include "ui/Alert.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Zel::Activity::View {
 
@@ -90,7 +91,7 @@ void ActivityFirstPayView::SetData(Model::ConstClientActivityPtr data, bool /*is
 
 void ActivityFirstPayView::ClickGoToPay() {
     if (m_value == 0) {
-        ActivityPages::OpenRechargeShop();
+        UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::Quiet);
         return;
     }
     if (m_rewardGot == 1)

@@ -4,7 +4,6 @@
 
 #include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityFundTemplate.h"
-#include "economy/activity/ActivityPages.h"
 #include "economy/activity/ClientData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -21,6 +20,7 @@
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::Activity::View {
@@ -228,7 +228,7 @@ void ActivityFundView::ClickBuy() {
 }
 
 void ActivityFundView::ClickCharge() {
-    ActivityPages::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::Quiet);
 }
 
 }  // namespace Zel::Activity::View

@@ -19,6 +19,7 @@
 #include "protocol/proto/activity.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -185,7 +186,8 @@ void ActivityNewFirstRechargeRewardView::ClickGo() {
     const auto& a = *m_client_activity_data;
     const uint32_t need = At(a.values(), m_tabIndex);
     if (a.value() < need) {
-        ActivityPages::OpenRechargeWindow();
+        UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab,
+                                            UI::RechargeEntry::ECheck::WithTips);
         return;
     }
     if (At(a.rewardgot(), m_tabIndex) != 0) {

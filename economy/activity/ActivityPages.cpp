@@ -6,7 +6,6 @@
 #include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "economy/recharge/RechargeShopProxy.h"
 #include "economy/recharge/RechargeShopType.h"
-#include "economy/recharge/RechargeShopView.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/motion/TweenScale.h"
@@ -15,8 +14,6 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
-#include "game/FunctionType.h"
-#include "game/GameProxy.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroUtil.h"
 #include "platform/SdkBase.h"
@@ -125,12 +122,6 @@ void ActivityPages::Pulse(Engine::TweenScale* tween, bool on) {
     tween->gameObject()->localScale(Engine::Vector3::one());
 }
 
-void ActivityPages::OpenRechargeShop() {
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, false))
-        game->OpenFunctionWindow(Game::FunctionType::Recharge);
-}
-
 void ActivityPages::ShowMoneyPrice(Engine::UISprite* sprite, Engine::UILabel* label,
                                    Engine::UISprite* ynSprite, Engine::UILabel* ynLabel,
                                    const std::string& price) {
@@ -160,12 +151,6 @@ void ActivityPages::ShowMoneyPrice(Engine::UISprite* sprite, Engine::UILabel* la
         label->text("");
     if (sprite)
         sprite->gameObject()->SetActive(false);
-}
-
-void ActivityPages::OpenRechargeWindow() {
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, true))
-        Recharge::View::RechargeShopView::Open(0);
 }
 
 std::string ActivityPages::PriceText(uint32_t hundredths) {

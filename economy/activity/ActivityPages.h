@@ -66,11 +66,6 @@ struct ActivityPages {
     // prices in dong, the dong sprite and label stand in for them (the others emptied and hidden).
     static void ShowMoneyPrice(Engine::UISprite* sprite, Engine::UILabel* label, Engine::UISprite* ynSprite,
                                Engine::UILabel* ynLabel, const std::string& price);
-    // The recharge window, when the recharge function is open; else nothing.
-    static void OpenRechargeShop();
-    // The recharge window itself on its first tab, past the first-recharge pop-ups, when the recharge
-    // function is open; else the function's not-open tip.
-    static void OpenRechargeWindow();
     // Hundredths of a currency unit as shown: whole units for a multiple of 100, else two decimals.
     static std::string PriceText(uint32_t hundredths);
     // The money price of a recharge good as shown.

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
 #include "platform/PlatformController.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Zel::Activity::View {
 
@@ -82,7 +83,7 @@ void ActivitySignTemplate::ClickShare() {
 }
 
 void ActivitySignTemplate::ClickCharge() {
-    ActivityPages::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::Quiet);
 }
 
 }  // namespace Zel::Activity::View

@@ -1,6 +1,5 @@
 #include "economy/activity/ActivitySignView.h"
 
-#include "economy/activity/ActivityPages.h"
 #include "economy/activity/ActivityProxy.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "protocol/proto/activity.pb.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::Activity::View {
@@ -216,7 +216,7 @@ std::vector<ActivitySignTemplate*> ActivitySignView::RowsOf(Kind kind) const {
 }
 
 void ActivitySignView::ClickCharge() {
-    ActivityPages::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::Quiet);
 }
 
 }  // namespace Zel::Activity::View

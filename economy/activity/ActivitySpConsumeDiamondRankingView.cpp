@@ -9,6 +9,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "protocol/proto/activity.pb.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::Activity::View {
@@ -74,7 +75,7 @@ void ActivitySpConsumeDiamondRankingView::SetData(Model::ConstClientActivityPtr 
 }
 
 void ActivitySpConsumeDiamondRankingView::ClickCharge() {
-    W::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::WithTips);
 }
 
 }  // namespace Zel::Activity::View

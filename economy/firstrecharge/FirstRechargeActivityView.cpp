@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "economy/activity/ActivityController.h"
-#include "economy/activity/ActivityPages.h"
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/ClientData.h"
 #include "economy/firstrecharge/RechargeTempView.h"
@@ -18,6 +17,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -134,7 +134,7 @@ void FirstRechargeActivityView::ClickGo() {
             if (auto* controller = Activity::Controller::ActivityController::Instance())
                 controller->RequestActivityReward(m_id, 0, "", 1);
     } else {
-        Activity::View::ActivityPages::OpenRechargeShop();
+        UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::Quiet);
     }
     ClickClose();
 }

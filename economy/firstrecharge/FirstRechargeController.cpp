@@ -1,7 +1,6 @@
 #include "economy/firstrecharge/FirstRechargeController.h"
 
 #include "economy/firstrecharge/FirstRechargeProxy.h"
-#include "economy/recharge/RechargeShopController.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
@@ -13,7 +12,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/recharge.pb.h"
 #include "ui/Alert.h"
-#include "ui/UIMgr.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Zel::FirstRecharge::Controller {
 
@@ -38,15 +37,9 @@ void FirstRechargeController::Awake() {
 
 void FirstRechargeController::Start() {
     m_routes.Register(this, Routes(), "FirstRechargeController");
-    // A "recharge" entry opens the first-recharge pop-ups that apply, the recharge window otherwise.
     if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->RegisterFunctionWindow(Game::FunctionType::Recharge, [](uint64_t) {
-            Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
-            if (proxy && proxy->OpenFirstRechargeView())
-                return;
-            if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                ui->Open(Recharge::Controller::RechargeShopController::RECHARGE_SHOP_VIEW);
-        });
+        game->RegisterFunctionWindow(Game::FunctionType::Recharge,
+                                     [](uint64_t) { OpenRechargeOffersFirst(); });
     // The main screen's recharge and diamond buttons ask the same question first.
     MainUI::HomeLinks::Get().openFirstRechargeView = [] {
         Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
@@ -94,9 +87,15 @@ bool FirstRechargeController::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET_Handler(Ob
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
         return true;
     }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open(Recharge::Controller::RechargeShopController::RECHARGE_SHOP_VIEW);
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
     return true;
+}
+
+void FirstRechargeController::OpenRechargeOffersFirst() {
+    Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
+    if (proxy && proxy->OpenFirstRechargeView())
+        return;
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
 }
 
 }  // namespace Zel::FirstRecharge::Controller

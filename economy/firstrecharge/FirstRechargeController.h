@@ -23,6 +23,8 @@ public:
 
     // The camp position 0..3 of the current step.
     void RequestChoose(uint32_t index);
+    // The Recharge function window: the first-recharge offers that apply, the recharge shop when none does.
+    static void OpenRechargeOffersFirst();
 
     bool LOBBY2CLIENT_CONTINUE_CHARGE_NTF_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET_Handler(Observers::INotification* n);

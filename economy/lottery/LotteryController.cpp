@@ -22,6 +22,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Lottery::Controller {
@@ -267,9 +268,7 @@ bool LotteryController::OpenBoxRet(Observers::INotification* n) {
         if (msg->ret() == RetRecharge)
             UI::Alert::Confirm("", Language::GetLanguageById(WordRechargePrompt),
                                Language::GetLanguageById(WordRechargeButton), [] {
-                                   Game::GameProxy* game = Game::GameProxy::Instance();
-                                   if (game && game->FunctionIsOpen(Game::FunctionType::Recharge))
-                                       game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
+                                   UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::Quiet);
                                });
         else
             FlyErr(msg->ret());

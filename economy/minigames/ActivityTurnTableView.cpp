@@ -26,6 +26,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Activity::View {
@@ -198,7 +199,7 @@ void ActivityTurnTableView::Spin(uint32_t value) {
 }
 
 void ActivityTurnTableView::ClickRecharge() {
-    ActivityPages::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::WithTips);
 }
 
 void ActivityTurnTableView::UpdateTurnTablePrizeInfos(uint32_t actid, uint32_t trunNum,

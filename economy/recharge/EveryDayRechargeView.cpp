@@ -20,6 +20,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Zel::Recharge::View {
 
@@ -133,10 +134,9 @@ void EveryDayRechargeView::ClickGo() {
         } else {
             GameBase::MDebug::LogError("reward got out of index");
         }
-    } else if (Game::GameProxy* game = Game::GameProxy::Instance();
-               game && game->FunctionIsOpen(Game::FunctionType::Recharge)) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->Open(RechargeShopView::PrefabPath);
+    } else {
+        UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab,
+                                            UI::RechargeEntry::ECheck::WithTips);
     }
     ClickClose();
 }

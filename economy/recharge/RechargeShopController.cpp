@@ -20,6 +20,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Zel::Recharge::Controller {
 
@@ -173,8 +174,7 @@ bool RechargeShopController::LOBBY2CLIENT_FirstChargeChoose_Ret_Handler(Observer
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
         return true;
     }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open(RECHARGE_SHOP_VIEW);
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
     return true;
 }
 

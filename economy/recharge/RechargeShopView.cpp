@@ -35,6 +35,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::Recharge::View {
@@ -89,18 +90,26 @@ RechargeShopView* RechargeShopView::Open(int32_t defaultTab) {
     return view;
 }
 
+void RechargeShopView::OpenOnTab(int32_t tab) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* open = ui ? ui->Get(PrefabPath) : nullptr;
+    RechargeShopView* view = open ? open->GetComponent<RechargeShopView>() : nullptr;
+    if (!view) {
+        Open(tab);
+        return;
+    }
+    // A shop opened this frame has no toggles yet and starts on its default tab.
+    view->DefaultTabSelectedIndex(tab);
+    view->SelectTab(tab);
+}
+
 void RechargeShopView::RegisterFunctionWindows() {
+    UI::RechargeEntry::openShopOnTab = OpenOnTab;
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!game)
         return;
-    game->RegisterFunctionWindow(Game::FunctionType::Vip, [](uint64_t tab) {
-        UI::UIMgr* ui = UI::UIMgr::Instance();
-        Engine::SceneObject* open = ui ? ui->Get(PrefabPath) : nullptr;
-        if (RechargeShopView* view = open ? open->GetComponent<RechargeShopView>() : nullptr)
-            view->SelectTab(static_cast<int32_t>(tab));
-        else
-            Open(static_cast<int32_t>(tab));
-    });
+    game->RegisterFunctionWindow(Game::FunctionType::Vip,
+                                 [](uint64_t tab) { OpenOnTab(static_cast<int32_t>(tab)); });
     game->RegisterFunctionWindow(Game::FunctionType::RechargeItem, [](uint64_t shopId) {
         if (RechargeShopView* view = Open(1))
             view->SetTargetGoods(static_cast<uint32_t>(shopId));
@@ -112,6 +121,7 @@ void RechargeShopView::RegisterFunctionWindows() {
 }
 
 void RechargeShopView::RemoveFunctionWindows() {
+    UI::RechargeEntry::openShopOnTab = nullptr;
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         for (Game::FunctionType type :
              {Game::FunctionType::Vip, Game::FunctionType::RechargeItem, Game::FunctionType::RechargeGift})

@@ -64,10 +64,13 @@ public:
     // Closes the guide's pointer view; the guide installs it.
     ZEL_HOOK static thread_local std::function<void()> closeGuideView;
 
-    // Opens the window by function: the VIP tab by value, the item and gift tabs pointing at a shop id.
+    // Opens the window by function: the VIP tab by value, the item and gift tabs pointing at a shop id; and
+    // the recharge entries' shop on a tab.
     static void RegisterFunctionWindows();
     static void RemoveFunctionWindows();
     static RechargeShopView* Open(int32_t defaultTab);
+    // The shop on `tab`: an open shop switches that tab on, otherwise the shop opens with it as default.
+    static void OpenOnTab(int32_t tab);
 
     int32_t DefaultTabSelectedIndex() const { return _defaultTabSelectedIndex; }
     void DefaultTabSelectedIndex(int32_t value) { _defaultTabSelectedIndex = value; }

@@ -13,6 +13,7 @@
 #include "framework/lang/Language.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -122,7 +123,7 @@ void StrongActivityMainView::ClickCloseHandler() {
 
 void StrongActivityMainView::ClickPayHandler() {
     ClickCloseHandler();
-    Activity::View::ActivityPages::OpenRechargeShop();
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
 }
 
 void StrongActivityMainView::ClickGetRewardHandler() {

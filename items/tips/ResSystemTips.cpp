@@ -6,7 +6,6 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
-#include "game/FunctionType.h"
 #include "game/GameProxy.h"
 #include "game/VipData.h"
 #include "items/model/ItemData.h"
@@ -14,6 +13,7 @@
 #include "items/tips/AccessWayView.h"
 #include "items/tips/BuyGameResTipsView.h"
 #include "ui/Alert.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/UIUtil.h"
 #include "ui/widgets/RechargeTipsView.h"
 
@@ -106,14 +106,10 @@ void ResSystemTips::OpenAccessWay(const Game::GameResData& grdata, const std::st
 }
 
 const std::function<void()>& ResSystemTips::RechargeAction() {
-    static const std::function<void()> action = [] { OpenRechargeShop(); };
+    static const std::function<void()> action = [] {
+        UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::WithTips);
+    };
     return action;
-}
-
-void ResSystemTips::OpenRechargeShop() {
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge))
-        game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
 }
 
 }  // namespace Zel::ResSystemTips

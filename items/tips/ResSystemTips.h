@@ -39,7 +39,6 @@ public:
 
 private:
     static void OpenAccessWay(const Game::GameResData& grdata, const std::string& title);
-    static void OpenRechargeShop();
     static const std::function<void()>& RechargeAction();
 };
 

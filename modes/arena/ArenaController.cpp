@@ -28,6 +28,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Zel::Arena::Controller {
 
@@ -364,10 +365,8 @@ bool ArenaController::LOBBY2CLIENT_ArenaFastFight_Ret_Handler(Observers::INotifi
         return true;
     const uint32_t ret = msg->ret();
     if (ret == RetRecharge1 || ret == RetRecharge2) {
-        UI::Alert::Confirm("", Word(WordNoRechargeLeft), [] {
-            if (Game::GameProxy* game = Game::GameProxy::Instance())
-                game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
-        });
+        UI::Alert::Confirm("", Word(WordNoRechargeLeft),
+                           [] { UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::None); });
         return true;
     }
     if (ret == RetNoEnergy) {

@@ -20,6 +20,7 @@
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::Controller {
@@ -213,11 +214,8 @@ void GuildController::SendCreateGuildRequest(const std::string& name, uint32_t e
         return;
     }
     UI::Alert::Confirm("", Language::GetLanguageById(WordNoDiamonds),
-                       Language::GetLanguageById(WordToRecharge), [] {
-                           Game::GameProxy* proxy = Game::GameProxy::Instance();
-                           if (proxy && proxy->FunctionIsOpen(Game::FunctionType::Recharge, false))
-                               proxy->OpenFunctionWindow(Game::FunctionType::Recharge, 1);
-                       });
+                       Language::GetLanguageById(WordToRecharge),
+                       [] { UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::Quiet); });
 }
 
 void GuildController::SendLeaveGuildRequest() {

@@ -6,6 +6,7 @@
 #include "items/tips/ResSystemTips.h"
 #include "tests/items/TipsWorld.h"
 #include "ui/alert/SelectView.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/UIUtil.h"
 #include "ui/widgets/RechargeTipsView.h"
 
@@ -126,18 +127,21 @@ TEST(ResTipsRoutingText, ABaseResourceWithoutARuleIsLoggedByName) {
     EXPECT_EQ(ResSystemTips::BaseResName(999), "999");
 }
 
-TEST(ResTipsRoutingText, TheRechargeActionOpensRechargeOnlyWhenItIsOpen) {
+// The prompt leads to the recharge shop itself, not to the Recharge function window (which shows a
+// first-recharge offer first); with recharge closed only the function's own tips show.
+TEST(ResTipsRoutingText, TheRechargeActionOpensTheRechargeShopOnlyWhenRechargeIsOpen) {
     for (const uint32_t level : {3u, 30u}) {  // recharge opens at level 11
         TipsWorld world;
-        int opened = 0;
-        world.game->RegisterFunctionWindow(Zel::Game::FunctionType::Recharge, [&](uint64_t) { ++opened; });
+        int windows = 0;
+        world.game->RegisterFunctionWindow(Zel::Game::FunctionType::Recharge, [&](uint64_t) { ++windows; });
         world.game->SetBaseRes(Zel::Game::EBaseResType::Level, level);
         ResSystemTips::ShowResTips(EGameResType::RES, 104, ResTipsType::Lack, std::nullopt);
         world.Step();
         ASSERT_NE(world.ui->Get(SELECT), nullptr);
         world.ui->Get(SELECT)->GetComponent<Zel::UI::SelectView>()->Confirm();
         world.Step();
-        EXPECT_EQ(opened, level >= 11 ? 1 : 0) << level;
+        EXPECT_EQ(world.ui->IsOpen(Zel::UI::RechargeEntry::RECHARGE_SHOP_VIEW), level >= 11) << level;
+        EXPECT_EQ(windows, 0) << level;
     }
 }
 

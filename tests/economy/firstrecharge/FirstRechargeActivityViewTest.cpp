@@ -2,18 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "economy/firstrecharge/FirstRechargeActivityView.h"
+#include "economy/firstrecharge/FirstRechargeOnceView.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITexture.h"
-#include "game/FunctionType.h"
+#include "game/ERefershType.h"
 #include "tests/economy/activity/ActivityWorld.h"
 
 namespace {
 
 using namespace ActivityTest;
 using Zel::FirstRecharge::View::FirstRechargeActivityView;
-using Zel::Game::FunctionType;
+using Zel::Recharge::View::RechargeShopView;
 constexpr const char* View = FirstRechargeActivityView::PATH;
 
 P::ClientActivity FirstPay(uint32_t value, const std::vector<uint32_t>& got, uint32_t rewards = 5) {
@@ -26,10 +28,11 @@ P::ClientActivity FirstPay(uint32_t value, const std::vector<uint32_t>& got, uin
 }
 
 struct PayWorld : ActivityWorld {
-    std::vector<uint64_t> recharged;
     PayWorld() {
         Zel::FirstRecharge::RegisterFirstRechargeComponents();
-        game->RegisterFunctionWindow(FunctionType::Recharge, [this](uint64_t v) { recharged.push_back(v); });
+        Zel::FirstRecharge::AddFirstRechargeComponents(root);
+        // The one-time offer applies: the Recharge function window would show it again.
+        game->SetRefreshCount(Zel::Game::ERefershType::FirstChargeTimes, 0);
     }
     FirstRechargeActivityView* Open(const P::ClientActivity& act) {
         List({act});
@@ -113,7 +116,8 @@ TEST(FirstRechargeActivityView, TheButtonClaimsRefusesOrLeadsToRechargeAndAlways
         if (c.flies) {
             EXPECT_EQ(world.FlyTexts()[0], ActivityWorld::Word(137000028));
         }
-        EXPECT_EQ(world.recharged.size(), c.recharges) << "level " << c.level;
+        EXPECT_EQ(world.ui->IsOpen(RechargeShopView::PrefabPath), c.recharges == 1) << "level " << c.level;
+        EXPECT_FALSE(world.ui->IsOpen(Zel::FirstRecharge::View::FirstRechargeOnceView::PATH));
         EXPECT_FALSE(world.ui->IsOpen(View));
     }
 }

@@ -14,6 +14,7 @@
 #include "game/GameProxy.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -74,14 +75,11 @@ void ServerGuildAuctionChooseView::OnDestroy() {
 }
 
 void ServerGuildAuctionChooseView::Start() {
-    if (bg)
-        bg->mainTexture("texture/wujiang_xinxibg");
+    UI::SetLanguagePicture(bg.get(), "texture/wujiang_xinxibg");
     const char* heroes[] = {"texture/bg_paimaichoose", "texture/bg_xianyunv", "texture/bg_paimai"};
     for (size_t i = 0; i < 3; ++i) {
-        if (heroTextures[i])
-            heroTextures[i]->mainTexture(heroes[i]);
-        if (heroBgTextures[i])
-            heroBgTextures[i]->mainTexture("texture/texture_herobg");
+        UI::SetLanguagePicture(heroTextures[i].get(), heroes[i]);
+        UI::SetLanguagePicture(heroBgTextures[i].get(), "texture/texture_herobg");
     }
     SetWord(isOpenLable[0], 19384006);
     SetWord(isOpenLable[1], 19384006);

@@ -19,6 +19,7 @@
 #include "items/model/ItemProxy.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -81,8 +82,7 @@ void ServerGuildAuctionView::Awake() {
         items->Event_RemoveItemHandler.Add(this, [this](const auto&) { RefreshJinZuanPoint(); });
     }
     RefreshJinZuanPoint();
-    if (bg)
-        bg->mainTexture("texture/wujiang_xinxibg");
+    UI::SetLanguagePicture(bg.get(), "texture/wujiang_xinxibg");
     SetWord(goodsTitle[0], 19384012);
     SetWord(goodsTitle[1], 19384013);
     SetWord(goodsTitle[2], 19384014);

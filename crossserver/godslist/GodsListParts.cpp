@@ -10,6 +10,7 @@
 #include "engine/ui/UITexture.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -107,11 +108,7 @@ void Texture(const Engine::Ref<Engine::SceneObject>& part, const std::string& na
 }
 
 void LanguageTexture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {
-    auto* t = part ? part->GetComponent<Engine::UITexture>() : nullptr;
-    const std::string path = "texture/" + name;
-    // These screens name their pictures even where the content lacks them, as their sibling screens do.
-    if (!UI::UIUtil::SetLanguageTexture(t, path) && t)
-        t->mainTexture(path);
+    UI::SetLanguagePicture(part ? part->GetComponent<Engine::UITexture>() : nullptr, "texture/" + name);
 }
 
 void Sprite(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {

@@ -41,7 +41,7 @@ void GodsListRewardView::Awake() {
 }
 
 void GodsListRewardView::Start() {
-    Parts::Texture(background, TEXTURE_BG_1);
+    Parts::LanguageTexture(background, TEXTURE_BG_1);
 }
 
 void GodsListRewardView::OnDestroy() {

@@ -38,7 +38,7 @@ void ServerGuildGodsListRewardView::Awake() {
 }
 
 void ServerGuildGodsListRewardView::Start() {
-    Parts::Texture(background, TEXTURE_BG_1);
+    Parts::LanguageTexture(background, TEXTURE_BG_1);
 }
 
 void ServerGuildGodsListRewardView::OnDestroy() {

@@ -60,8 +60,8 @@ void ServerGuildGodsListView::Start() {
     }
     if (auto* guild = ServerGuild::Model::ServerGuildProxy::Instance())
         guild->beRemovedDelegate.Add(this, &ServerGuildGodsListView::RealClose);
-    Parts::Texture(background, TEXTURE_BG_1);
-    Parts::Texture(bgHero, TEXTURE_BG_Hero);
+    Parts::LanguageTexture(background, TEXTURE_BG_1);
+    Parts::LanguageTexture(bgHero, TEXTURE_BG_Hero);
     Parts::Text(LabelLookRanking, Word(14810028));
     Parts::Text(LabelOpenFunctionWindow, Word(10020047));
     Parts::Text(labelActivityTitle, Word(19100917));

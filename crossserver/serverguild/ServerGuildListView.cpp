@@ -20,6 +20,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/UIUtil.h"
 #include "ui/widgets/KeyboardMover.h"
 
@@ -154,8 +155,7 @@ void ServerGuildListView::InitFixedObjects() {
     }
     if (lbCost)
         lbCost->text(std::to_string(settings.ServerGuildCreateCost.count));
-    if (m_textureBg)
-        m_textureBg->mainTexture(std::string("texture/") + BACKGROUND);
+    UI::SetLanguagePicture(m_textureBg.get(), std::string("texture/") + BACKGROUND);
 }
 
 void ServerGuildListView::RefreshGuildList() {

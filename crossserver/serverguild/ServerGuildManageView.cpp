@@ -167,23 +167,19 @@ void ServerGuildManageView::ClickAllDismiss() {
 }
 
 std::optional<ServerGuildManageView::AutoAgreeChange> ServerGuildManageView::ChangeOnClose(
-    bool guildAuto, uint64_t guildEffect, bool isAuto, bool isChange, std::string_view input) {
+    bool guildAuto, bool isAuto, bool isChange, std::string_view input) {
     if (!isAuto)
         return guildAuto ? std::optional<AutoAgreeChange>(AutoAgreeChange{false, 0}) : std::nullopt;
-    const std::optional<uint64_t> typed = ReadNumber(input);
-    if (isChange)
-        return typed ? std::optional<AutoAgreeChange>(AutoAgreeChange{true, *typed}) : std::nullopt;
-    // Switched on without an edit: the minimum shown stands.
-    if (!guildAuto)
-        return AutoAgreeChange{true, typed.value_or(guildEffect)};
-    return std::nullopt;
+    // Turning the agreement on takes effect only together with an edited minimum power.
+    const std::optional<uint64_t> typed = isChange ? ReadNumber(input) : std::nullopt;
+    return typed ? std::optional<AutoAgreeChange>(AutoAgreeChange{true, *typed}) : std::nullopt;
 }
 
 void ServerGuildManageView::ClickClose() {
     const ServerGuildProxy* p = ServerGuildProxy::Instance();
     const auto* mine = p ? p->myServerGuildInfo.get() : nullptr;
     if (mine) {
-        const auto change = ChangeOnClose(mine->autoAgree, mine->autoAgreeEffect, isAuto, isChange,
+        const auto change = ChangeOnClose(mine->autoAgree, isAuto, isChange,
                                           effectInput ? effectInput->value() : std::string());
         if (change)
             if (ServerGuildController* c = ServerGuildController::Instance())

@@ -38,8 +38,8 @@ public:
         uint64_t effect = 0;
         bool operator==(const AutoAgreeChange&) const = default;
     };
-    static std::optional<AutoAgreeChange> ChangeOnClose(bool guildAuto, uint64_t guildEffect, bool isAuto,
-                                                        bool isChange, std::string_view input);
+    static std::optional<AutoAgreeChange> ChangeOnClose(bool guildAuto, bool isAuto, bool isChange,
+                                                        std::string_view input);
 
     void refreshApplyList(uint64_t charID, bool isAgree);
     void ClickAuto();

@@ -10,6 +10,7 @@
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/util/LanguagePicture.h"
 
 // Small helpers shared by the ghost screens.
 namespace Zel::Ghost::View::Common {
@@ -45,14 +46,12 @@ void ShowWidget(W* w, bool on) {
     if (w)
         Show(w->gameObject(), on);
 }
-// The picture's name is set whether or not this edition ships the file: the loader finds it by name.
+// The pictures go through the language-aware loader; the name stays set where this edition lacks the file.
 inline void Texture(Engine::UITexture* texture, const std::string& path) {
-    if (texture)
-        texture->mainTexture(path);
+    UI::SetLanguagePicture(texture, path);
 }
 inline void Material(Engine::UITexture* texture, const std::string& path) {
-    if (texture)
-        texture->material(path);
+    UI::SetLanguageMaterial(texture, path);
 }
 inline void Close(std::string_view path) {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())

@@ -49,12 +49,16 @@ const Game::CSVBindings<FarmData>& FarmData::Bindings() {
     using R = FarmData;
     static const Game::CSVBindings<R> bindings = {
         {"id", &R::farmID},
-        {"Unlockcost", [](R& r, std::string_view c) { r.unlockCost = CSVCells::ParseGameResData(c); },
+        {"Unlockcost", Game::CSVElementAttribute<R>::Setter(&R::unlockCostString),
          std::string(DEFAULT_UNLOCK_COST)},
         {"Unlocklimit", [](R& r, std::string_view c) { r.unlocklimitDic = ParseRestricData(c, PATH); }},
     };
     return bindings;
 }
+void FarmData::unlockCostString(std::string_view cell) {
+    unlockCost = CSVCells::ParseGameResData(cell);
+}
+
 std::shared_ptr<const FarmData> FarmData::GetFarmData(uint32_t id) {
     return Farms().Get(id);
 }

@@ -35,6 +35,9 @@ public:
     static void Clear();
     static const Game::CSVBindings<FarmData>& Bindings();
 
+    // The write-only cell of "Unlockcost".
+    void unlockCostString(std::string_view cell);
+
     uint32_t farmID = 0;
     std::vector<Game::GameResData> unlockCost;
     RestrictDic unlocklimitDic;

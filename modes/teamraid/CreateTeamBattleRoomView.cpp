@@ -42,6 +42,10 @@ void CreateTeamBattleRoomView::Awake() {
         core = c;
     if (Engine::SceneObject* f = gameObject()->Find("core/figure"))
         m_heroModelRoot = f;
+    m_btnLeft = gameObject()->Find("core/btnLeft");
+    m_btnRight = gameObject()->Find("core/btnRight");
+    m_btnSure = gameObject()->Find("core/btnSure");
+    m_btnBack = gameObject()->Find("core/btnBack");
     m_lbTargetTitle = p.TryGet<Engine::UILabel>("core/targetTitle");
     m_lbBattleName = p.TryGet<Engine::UILabel>("core/name");
     m_lbDescription = p.TryGet<Engine::UILabel>("core/description");

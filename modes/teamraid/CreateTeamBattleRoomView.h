@@ -36,6 +36,9 @@ public:
     void CloseHandler();
     void CreateRoomView(const Model::TeamBattleProxy::MemberDic& members);
 
+    // The arrows, the create button and the back button.
+    Engine::Ref<Engine::SceneObject> m_btnLeft, m_btnRight, m_btnSure, m_btnBack;
+
     uint32_t CurrentBattleIndex() const { return currentBattleIndex; }
     // The hero whose figure stands for the raid's boss; 0 for none.
     uint32_t ShownFigure() const;

@@ -9,6 +9,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
+#include "ui/util/LanguagePicture.h"
 
 namespace Zel::TeamBattle::View::Raid {
 
@@ -39,9 +40,7 @@ uint32_t FigureHero(const Engine::SceneObject* anchor) {
 
 void LoadTexture(Engine::SceneObject* root, const char* part, const char* path) {
     Engine::SceneObject* o = root ? root->Find(part) : nullptr;
-    auto* texture = o ? o->GetComponent<Engine::UITexture>() : nullptr;
-    if (texture)
-        texture->mainTexture(path);
+    UI::SetLanguagePicture(o ? o->GetComponent<Engine::UITexture>() : nullptr, path);
 }
 
 }  // namespace Zel::TeamBattle::View::Raid

@@ -39,12 +39,7 @@ T& At(std::vector<T>& list, size_t k) {
 
 const Game::CSVBindings<PatrolData>& PatrolData::Bindings() {
     using R = PatrolData;
-    auto mode = [](int column) {
-        return [column](R& row, std::string_view cell) { row.ParsePatrolTypeData(cell, column); };
-    };
-    auto length = [](int column) {
-        return [column](R& row, std::string_view cell) { row.ParsePatrolLengthData(cell, column); };
-    };
+    using Cell = Game::CSVElementAttribute<R>::Setter;
     static const Game::CSVBindings<R> bindings = {
         {"ManorID", &R::manorID},
         {"ManorName", &R::manorNameId},
@@ -54,17 +49,29 @@ const Game::CSVBindings<PatrolData>& PatrolData::Bindings() {
         {"ManorBoss", &R::manorBoss},
         {"BossWordWordsID", &R::bossWordWordsID},
         {"ChapterWordsID", &R::chapterWordsID},
-        {"SuppressReward", &R::suppressRewards},
-        {"HEROReward", &R::specialRewards},
-        {"ItemReward", &R::commonRewards},
-        {"PatrolRewardTime", mode(0)},
-        {"VipLimit", mode(1)},
-        {"PatrolSoulRewardMultiple", mode(2)},
-        {"Stamina", mode(3)},
-        {"PatrolSoulRewardNumMin", length(0)},
-        {"PatrolTime", length(1)},
+        {"SuppressReward", Cell(&R::suppressRewardString)},
+        {"HEROReward", Cell(&R::heroRewardString)},
+        {"ItemReward", Cell(&R::itemRewardString)},
+        {"PatrolRewardTime", Cell(&R::patrolRewardTimeString)},
+        {"VipLimit", Cell(&R::vipLimitString)},
+        {"PatrolSoulRewardMultiple", Cell(&R::patrolSoulRewardMultipleString)},
+        {"Stamina", Cell(&R::staminaString)},
+        {"PatrolSoulRewardNumMin", Cell(&R::patrolSoulRewardNumRangeString)},
+        {"PatrolTime", Cell(&R::patrolTimeString)},
     };
     return bindings;
+}
+
+void PatrolData::suppressRewardString(std::string_view cell) {
+    suppressRewards = Game::CSVCells::ParseGameResData(cell);
+}
+
+void PatrolData::heroRewardString(std::string_view cell) {
+    specialRewards = Game::CSVCells::ParseGameResData(cell);
+}
+
+void PatrolData::itemRewardString(std::string_view cell) {
+    commonRewards = Game::CSVCells::ParseGameResData(cell);
 }
 
 void PatrolData::ParsePatrolTypeData(std::string_view cell, int column) {
@@ -146,12 +153,13 @@ const Game::GameResData* PatrolData::PatrolCost(size_t modeIndex, size_t lengthI
 
 const Game::CSVBindings<PatrolSkillData>& PatrolSkillData::Bindings() {
     using R = PatrolSkillData;
-    auto level = [](int column) {
-        return [column](R& row, std::string_view cell) { row.ParsePatrolSkillLevelData(cell, column); };
-    };
+    using Cell = Game::CSVElementAttribute<R>::Setter;
     static const Game::CSVBindings<R> bindings = {
-        {"ManorID", &R::manorID}, {"WordsId", &R::wordsIdString}, {"Skillprobability", level(0)},
-        {"SkillCost", level(1)},  {"Condition", level(2)},
+        {"ManorID", &R::manorID},
+        {"WordsId", &R::wordsIdString},
+        {"Skillprobability", Cell(&R::skillprobabilityString)},
+        {"SkillCost", Cell(&R::skillCostString)},
+        {"Condition", Cell(&R::conditionStringString)},
     };
     return bindings;
 }

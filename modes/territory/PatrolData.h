@@ -50,6 +50,17 @@ public:
     void ParsePatrolTypeData(std::string_view cell, int column);
     void ParsePatrolLengthData(std::string_view cell, int column);
 
+    // The write-only cells of the nested and reward columns.
+    void suppressRewardString(std::string_view cell);
+    void patrolRewardTimeString(std::string_view cell) { ParsePatrolTypeData(cell, 0); }
+    void vipLimitString(std::string_view cell) { ParsePatrolTypeData(cell, 1); }
+    void patrolSoulRewardMultipleString(std::string_view cell) { ParsePatrolTypeData(cell, 2); }
+    void staminaString(std::string_view cell) { ParsePatrolTypeData(cell, 3); }
+    void heroRewardString(std::string_view cell);
+    void itemRewardString(std::string_view cell);
+    void patrolSoulRewardNumRangeString(std::string_view cell) { ParsePatrolLengthData(cell, 0); }
+    void patrolTimeString(std::string_view cell) { ParsePatrolLengthData(cell, 1); }
+
     std::vector<PatrolDataForPatrolType> patrolModeData;
     std::vector<PatrolDataForPatrolLength> patrolLengthData;
     int32_t manorID = 0;
@@ -84,6 +95,10 @@ public:
     static const Game::CSVBindings<PatrolSkillData>& Bindings();
 
     void ParsePatrolSkillLevelData(std::string_view cell, int column);
+    // The write-only cells of the per-level columns.
+    void skillprobabilityString(std::string_view cell) { ParsePatrolSkillLevelData(cell, 0); }
+    void skillCostString(std::string_view cell) { ParsePatrolSkillLevelData(cell, 1); }
+    void conditionStringString(std::string_view cell) { ParsePatrolSkillLevelData(cell, 2); }
 
     std::vector<PatrolSkillDataForLevel> patrolSkillLevelData;
     int32_t manorID = 0;

@@ -25,6 +25,7 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -242,8 +243,7 @@ void TerritoryInfoView::InitFixedObjects() {
     SetText(lbReceivePatrolRewardBtnDisable, Language::GetLanguageById(WordReceive));
     SetText(lbSuppressButton, Language::GetLanguageById(WordSuppress));
     Show(patrolEventTemplate, false);
-    if (Engine::UITexture* bg = texBg.get())
-        bg->mainTexture("texture/juntuan_bg");
+    UI::SetLanguagePicture(texBg.get(), "texture/juntuan_bg");
 }
 
 int32_t TerritoryInfoView::ManorId() const {
@@ -433,6 +433,11 @@ void TerritoryInfoView::RefreshPatrolOptions() {
                 Language::GetLanguageById(WordLength,
                                           UI::TimeUtil::FormatTimeToHMSInLang(
                                               int64_t{data.patrolLengthData[i].totalPatrolTime} * 60)));
+    // The layout may hold more toggles than the manor has lengths: one without a length would show a blank
+    // label and could be chosen while the cost and the request stay on the last real length.
+    for (size_t i = 0; i < togglePatrolLength.size(); ++i)
+        if (Engine::UIToggle* toggle = togglePatrolLength[i].get())
+            toggle->gameObject()->SetActive(i < data.patrolLengthData.size());
     RefreshChoosePatrolMode();
     SetText(lbPatrolMode, mInfo->GetPatrolModeName(mPatrolModeIndex));
     const Game::GameResData* cost = data.PatrolCost(mPatrolModeIndex, mPatrolLengthIndex);

@@ -12,6 +12,7 @@
 #include "modes/territory/TerritoryProxy.h"
 #include "modes/territory/TerritorySkillListView.h"
 #include "ui/UIMgr.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -80,8 +81,7 @@ void TerritoryTemplate::Init(int32_t index, std::shared_ptr<Model::TerritoryInfo
     std::shared_ptr<const Model::PatrolData> row =
         mInfo && mInfo->Data() ? mInfo->Data() : Model::PatrolData::GetPatrolData(index + 1);
     SetText(lbName, row ? Language::GetLanguageById(row->manorNameId) : std::string());
-    if (Engine::UITexture* icon = texIcon.get())
-        icon->material(Picture(row ? row->manorID : index + 1));
+    UI::SetLanguageMaterial(texIcon.get(), Picture(row ? row->manorID : index + 1));
     if (!mInfo) {
         // A friend with fewer manors than tiles: the rest stay sealed.
         CancelInvoke();
@@ -218,8 +218,7 @@ void TerritoryMainView::InitFixedObjects() {
     SetText(lbReturnToMyTerritoryBtn, Language::GetLanguageById(WordReturnBtn));
     SetText(lbReceiveAllRewardsBtn, Language::GetLanguageById(WordReceiveAllBtn));
     Show(territoryTemplate, false);
-    if (auto bg = p.TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture("texture/territory_bg");
+    UI::SetLanguagePicture(p.TryGet<Engine::UITexture>("core/bg"), "texture/territory_bg");
     InitTerritories();
     RefreshSupressTimes();
 }

@@ -11,6 +11,7 @@
 #include "modes/territory/TerritoryProxy.h"
 #include "ui/Alert.h"
 #include "ui/component/CommonCoinUI.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -95,8 +96,8 @@ void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> 
     const bool obtained = manor && manor->isObtained;
     const auto* levelRows = mInfo->Data() ? &mInfo->Data()->patrolSkillLevelData : nullptr;
     const uint32_t firstNeeds = levelRows && !levelRows->empty() ? (*levelRows)[0].openCondition : 0;
-    if (Engine::UITexture* icon = texTerritoryIcon.get())
-        icon->material("texture/territory" + std::to_string(mInfo->territoryId) + "_m");
+    UI::SetLanguageMaterial(texTerritoryIcon.get(),
+                            "texture/territory" + std::to_string(mInfo->territoryId) + "_m");
     SetText(lbTerritoryName, name);
     m_locked = !obtained || (level == 0 && hours < firstNeeds);
     if (m_locked) {

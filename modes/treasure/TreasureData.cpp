@@ -22,21 +22,30 @@ std::optional<TreasureData::List>& Order() {
 
 const Game::CSVBindings<TreasureData>& TreasureData::Bindings() {
     using R = TreasureData;
-    // "0" leaves the list empty, as does an empty cell.
-    auto resList = [](std::vector<Game::GameResData> R::*member) {
-        return [member](R& row, std::string_view cell) {
-            if (Game::CSVCells::Trim(cell) == "0")
-                return;
-            row.*member = Game::CSVCells::ParseGameResData(cell);
-        };
-    };
+    using Cell = Game::CSVElementAttribute<R>::Setter;
     static const Game::CSVBindings<R> bindings = {
-        {"TreasureID", &R::id}, {"TreasureCon", resList(&R::treasure)},
-        {"IsOpen", &R::isOpen}, {"Compose", resList(&R::debris)},
+        {"TreasureID", &R::id}, {"TreasureCon", Cell(&R::treasureCon)},
+        {"IsOpen", &R::isOpen}, {"Compose", Cell(&R::compose)},
         {"JingLi", &R::jingLi}, {"TreasureLv", &R::treasureLv},
         {"MapID", &R::mapID},
     };
     return bindings;
+}
+
+namespace {
+// "0" leaves the list empty, as does an empty cell.
+void ReadResList(std::vector<Game::GameResData>& list, std::string_view cell) {
+    if (Game::CSVCells::Trim(cell) != "0")
+        list = Game::CSVCells::ParseGameResData(cell);
+}
+}  // namespace
+
+void TreasureData::treasureCon(std::string_view cell) {
+    ReadResList(treasure, cell);
+}
+
+void TreasureData::compose(std::string_view cell) {
+    ReadResList(debris, cell);
 }
 
 TreasureData::List& TreasureData::GetTreasureData() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -25,6 +26,10 @@ public:
 
     // The treasure itself (the first entry of `treasure`); none when the row has no treasure.
     const Game::GameResData* First() const { return treasure.empty() ? nullptr : &treasure.front(); }
+
+    // The write-only cells of "TreasureCon" and "Compose": "0" leaves the list unset.
+    void treasureCon(std::string_view cell);
+    void compose(std::string_view cell);
 
     uint32_t id = 0;
     std::vector<Game::GameResData> treasure;

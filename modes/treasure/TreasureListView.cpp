@@ -68,6 +68,7 @@ void TreasureListView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     RegisterMessage("ClickRefreshHanlder", [this](const Engine::MessageArg&) { ClickRefreshHanlder(); });
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
+    RegisterMessage("CallClose", [this](const Engine::MessageArg&) { CallClose(); });
 }
 
 void TreasureListView::OnStartProc() {
@@ -173,7 +174,12 @@ void TreasureListView::ClickFiveWarHandler(uint64_t charId) {
 }
 
 void TreasureListView::ClickCloseHandler() {
-    ClickClose();
+    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "CallClose", closeAniType);
+}
+
+void TreasureListView::CallClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::Treasure::View

@@ -36,6 +36,8 @@ public:
     void ClickOneWarHandler(uint64_t charId);
     void ClickFiveWarHandler(uint64_t charId);
     void ClickCloseHandler();
+    // Closes the layout path; the close animation ends in it.
+    void CallClose();
     TreasurePlayerTempletView* TutorialFirstTarget() const;
     size_t RowCount() const;
 

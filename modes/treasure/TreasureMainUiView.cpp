@@ -21,6 +21,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Treasure::View {
@@ -119,8 +120,7 @@ void TreasureMainUiView::InitFixedObjects() {
 }
 
 void TreasureMainUiView::OnStartProc() {
-    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture(BgTexture);
+    UI::SetLanguagePicture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"), BgTexture);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     // Opened from the battle's result the screen selects the last treasure itself.
     if (!_selectTreasureData)

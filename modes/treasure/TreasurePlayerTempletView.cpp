@@ -23,11 +23,6 @@ namespace Zel::Treasure::View {
 using GameBase::Language::Language;
 
 namespace {
-constexpr TreasurePlayerTempletView::ChanceRow kChances[] = {
-    {14600263, 14600262, {178, 222, 238}, {10, 13, 71}}, {14600261, 14600260, {163, 170, 253}, {17, 17, 39}},
-    {14600260, 14600259, {248, 167, 83}, {98, 13, 5}},   {14600258, 14600257, {243, 56, 86}, {67, 6, 73}},
-    {14600258, 14600257, {243, 56, 86}, {67, 6, 73}},
-};
 bool FunctionShown(Game::FunctionType type) {
     Game::GameProxy* game = Game::GameProxy::Instance();
     return game && game->FunctionIsOpen(type, false);
@@ -40,9 +35,9 @@ TreasureListView* ListOf(Engine::SceneObject* o) {
 }
 }  // namespace
 
-const TreasurePlayerTempletView::ChanceRow& TreasurePlayerTempletView::ChanceOf(uint32_t quality) {
+TreasurePlayerTempletView::ChanceRow TreasurePlayerTempletView::ChanceOf(uint32_t quality) {
     const uint32_t k = quality < 3 ? 0 : std::min<uint32_t>(quality - 3, 4);
-    return kChances[k];
+    return {languageIds[k][0], languageIds[k][1], _colorStr[k], _colorEffct[k]};
 }
 
 void TreasurePlayerTempletView::Awake() {
@@ -79,7 +74,7 @@ void TreasurePlayerTempletView::SetData(const Model::TreasurePlayerInfo& player,
     Show(m_btnFiveWarBtn, player.isRobot == 1 && FunctionShown(Game::FunctionType::Treasure) &&
                               FunctionShown(Game::FunctionType::RobFive));
     auto item = Item::Model::ItemData::GetItemData(debrisId);
-    const ChanceRow& row = ChanceOf(item ? static_cast<uint32_t>(item->quality) : 0);
+    const ChanceRow row = ChanceOf(item ? static_cast<uint32_t>(item->quality) : 0);
     if (Engine::UILabel* label = m_lbProbability.get()) {
         label->text(Language::GetLanguageById(player.isRobot == 1 ? row.wordRobot : row.wordPlayer));
         label->color(Engine::Color::FromBytes(row.text[0], row.text[1], row.text[2], 255));

@@ -24,13 +24,25 @@ class TreasurePlayerTempletView final : public Engine::Component {
 public:
     static constexpr uint32_t WordLevel = 14600251, WordOneWar = 14600256, WordFiveWar = 14600255;
 
+    // The chance table by row: the words for a real player and a robot, the text colour and the outline
+    // colour (RGB).
+    static constexpr uint32_t languageIds[5][2] = {{14600263, 14600262},
+                                                   {14600261, 14600260},
+                                                   {14600260, 14600259},
+                                                   {14600258, 14600257},
+                                                   {14600258, 14600257}};
+    static constexpr uint8_t _colorStr[5][3] = {
+        {178, 222, 238}, {163, 170, 253}, {248, 167, 83}, {243, 56, 86}, {243, 56, 86}};
+    static constexpr uint8_t _colorEffct[5][3] = {
+        {10, 13, 71}, {17, 17, 39}, {98, 13, 5}, {67, 6, 73}, {67, 6, 73}};
+
     // The chance row of a fragment quality: qualities from Blue (3) on, higher ones the last row, lower ones
     // the first row.
     struct ChanceRow {
         uint32_t wordPlayer, wordRobot;
-        uint8_t text[3], outline[3];
+        const uint8_t *text, *outline;
     };
-    static const ChanceRow& ChanceOf(uint32_t quality);
+    static ChanceRow ChanceOf(uint32_t quality);
 
     void SetData(const Model::TreasurePlayerInfo& player, uint32_t debrisId);
     void ClickOneWar();

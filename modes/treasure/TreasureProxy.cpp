@@ -287,13 +287,17 @@ std::optional<Game::GameResData> TreasureProxy::GetOpenBoxReward() {
     if (_openBoxRewardList.empty())
         return std::nullopt;
     Game::GameResData prize = _openBoxRewardList.front();
-    // The revealed prize leaves the boxes still closed; a prize they do not show takes nothing from them.
+    // The revealed prize leaves the boxes still closed; one they do not show takes the first, so the closed
+    // boxes never reveal more prizes than remain.
     std::vector<Game::GameResData>& shown = _battleWinRewardInfo.showRewardList;
+    size_t index = 0;
     for (size_t i = shown.size(); i-- > 0;)
         if (shown[i].subId == prize.subId) {
-            shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(i));
+            index = i;
             break;
         }
+    if (!shown.empty())
+        shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(index));
     _openBoxRewardList.erase(_openBoxRewardList.begin());
     if (_openBoxRewardList.empty())
         showCarttonMaskHanlder.Invoke();

@@ -7,6 +7,7 @@
 #include "items/model/ItemProxy.h"
 #include "modes/treasure/TreasureController.h"
 #include "modes/treasure/TreasureViewUtil.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
@@ -28,6 +29,7 @@ void UseFreeWarView::InitFixedObjects() {
     m_lbOneHours = p.TryGet<Engine::UILabel>("core/oneHours");
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
+    RegisterMessage("CallClose", [this](const Engine::MessageArg&) { CallClose(); });
 }
 
 void UseFreeWarView::OnStartProc() {
@@ -87,7 +89,12 @@ void UseFreeWarView::ClickUseOneHoursHanlder() {
 }
 
 void UseFreeWarView::ClickCloseHandler() {
-    ClickClose();
+    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "CallClose", closeAniType);
+}
+
+void UseFreeWarView::CallClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::Treasure::View

@@ -26,6 +26,8 @@ public:
     void ClickUseEightHoursHandler();
     void ClickUseOneHoursHanlder();
     void ClickCloseHandler();
+    // Closes the layout path; the close animation ends in it.
+    void CallClose();
     UI::GameResBigView* EightHoursIcon() const;
     UI::GameResBigView* TwoHoursIcon() const;
 

@@ -26,6 +26,7 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Uncharted::View {
@@ -298,8 +299,7 @@ void UnchartedMainView::InitFixedObjects() {
     SetText(p.TryGet<Engine::UILabel>("core/run/btnSweep/label"), Word(15001106));
     SetText(p.TryGet<Engine::UILabel>("core/main/btnReset/label"), Word(15001109));
     for (Engine::UITexture* bg : {texBg1.get(), texBg2.get()})
-        if (bg)
-            bg->mainTexture("texture/shengxing_bg");
+        UI::SetLanguagePicture(bg, "texture/shengxing_bg");
     Show(goMainNode, true);
     Show(goChapterDetailNode, false);
     if (const UnchartedController* c = Ctl())

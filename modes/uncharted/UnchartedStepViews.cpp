@@ -21,6 +21,7 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Uncharted::View {
@@ -99,8 +100,7 @@ void UnchartedChooseDiffView::InitFixedObjects() {
     spEnemyHead = p.TryGet<Engine::UISprite>("core/enemyHead");
     texBg = p.TryGet<Engine::UITexture>("core/bg");
     SetText(lbTitle, Word(WordTitle));
-    if (texBg)
-        texBg->mainTexture("texture/panjun_bg");
+    UI::SetLanguagePicture(texBg.get(), "texture/panjun_bg");
     goDiffs.clear();
     for (int i = 0; i < 3; ++i)
         if (auto* row = p.TryGet<UnchartedDiffTemplate>("core/diffs/diff" + std::to_string(i))) {

@@ -11,6 +11,7 @@
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "social/friend/FriendController.h"
 
 namespace Zel::WorldBoss::Controller {
 
@@ -74,6 +75,8 @@ const std::vector<WorldBossFriendController::Route>& WorldBossFriendController::
         {Net::CommandName(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET),
          &C::LOBBY2CLIENTRecommandFriendListRet_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_ADD_FRIEND_RET), &C::LOBBY2CLIENT_AddFriend_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET),
+         &C::LOBBY2CLIENT_GetTargetFriendInfo_Ret_Handler},
     };
     return routes;
 }
@@ -126,6 +129,15 @@ bool WorldBossFriendController::LOBBY2CLIENT_AddFriend_Ret_Handler(Observers::IN
     if (msg->ret() == 0)
         if (Model::WorldBossFriendProxy* proxy = Model::WorldBossFriendProxy::Instance())
             proxy->RemoveFriendInfo(static_cast<int64_t>(msg->charid()));
+    return true;
+}
+
+bool WorldBossFriendController::LOBBY2CLIENT_GetTargetFriendInfo_Ret_Handler(Observers::INotification* n) {
+    // The friend feature's handler of the same reply shows its refusal; two identical errors otherwise.
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetTargetFriendInfo_Ret>(n);
+    if (!msg || msg->ret() != 0)
+        return true;
+    Friend::Controller::FriendController::ShowCurrentFriendInfo(msg->bfriend(), msg->black(), msg->apply());
     return true;
 }
 

@@ -54,6 +54,7 @@ public:
 
     bool LOBBY2CLIENTRecommandFriendListRet_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_AddFriend_Ret_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_GetTargetFriendInfo_Ret_Handler(Observers::INotification* n);
 
 protected:
     void Awake() override;

@@ -27,6 +27,7 @@
 #include "modes/worldboss/WorldBossViewUtil.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::WorldBoss::View {
@@ -159,8 +160,8 @@ void WorldBossMainView::OnStartProc() {
         if (hero)
             texture->material("texture_hero/" + hero->halfBody + "/b0_m");
     }
-    if (auto* texture = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureBG"))
-        texture->mainTexture("texture/panjun_bg");
+    UI::SetLanguagePicture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureBG"),
+                           "texture/panjun_bg");
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
     if (WorldBossProxy* proxy = WorldBossProxy::Instance(); proxy && proxy->ShouldShareMyBoss())
         if (UI::UIMgr* ui = UI::UIMgr::Instance())

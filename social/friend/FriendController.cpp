@@ -431,17 +431,19 @@ bool FriendController::LOBBY2CLIENT_GetTargetFriendInfo_Ret_Handler(Observers::I
         FlyRet(msg->ret());
         return true;
     }
-    if (proxy->CurrentClientFriendInfo()) {
-        UI::UIMgr* ui = UI::UIMgr::Instance();
-        auto* card = ui ? ui->Open<View::FriendInfoView>(View::FriendInfoView::m_strPrefabPath) : nullptr;
-        if (card) {
-            card->SetClientFriendInfo(proxy->CurrentClientFriendInfo().get(), msg->bfriend(), msg->black(),
-                                      msg->apply());
-            card->SetClientChatInfo(proxy->CurrentClientChatInfo(), msg->bfriend(), msg->black(),
-                                    msg->apply());
-        }
-    } else {
+    if (!ShowCurrentFriendInfo(msg->bfriend(), msg->black(), msg->apply()))
         openFriendDetailDelegate.Invoke(msg->bfriend(), msg->black(), msg->apply());
+    return true;
+}
+
+bool FriendController::ShowCurrentFriendInfo(bool isFriend, bool isBlack, bool isApply) {
+    FriendProxy* proxy = FriendProxy::Instance();
+    if (!proxy || !proxy->CurrentClientFriendInfo())
+        return false;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* card = ui ? ui->Open<View::FriendInfoView>(View::FriendInfoView::m_strPrefabPath) : nullptr) {
+        card->SetClientFriendInfo(proxy->CurrentClientFriendInfo().get(), isFriend, isBlack, isApply);
+        card->SetClientChatInfo(proxy->CurrentClientChatInfo(), isFriend, isBlack, isApply);
     }
     return true;
 }

@@ -119,6 +119,9 @@ public:
     bool LOBBY2CLIENT_SendRcvEnergyOnce_Ret_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_SendRcvEnergyAll_Ret_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_GetTargetFriendInfo_Ret_Handler(Observers::INotification* n);
+    // Opens the player-info card for the current friend and chat entries with the relationship flags; false
+    // when there is no current friend entry.
+    static bool ShowCurrentFriendInfo(bool isFriend, bool isBlack, bool isApply);
     bool LOBBY2CLIENTGetTargetUserInfoRet_Handler(Observers::INotification* n);
     bool LOBBY2CLIENTRecommandFriendListRet_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_FriendInfo_Ntf_Handler(Observers::INotification* n);

@@ -22,6 +22,7 @@
 #include "ui/effect/RenderChanger.h"
 #include "ui/util/GMUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/MathUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -388,6 +389,36 @@ TEST_F(Utilities, ALanguageTextureIsShownWhenItExistsAndAMissingOneIsLoggedAndLe
     EXPECT_FALSE(UIUtil::SetLanguageTexture(texture, "texture/absent_bg"));
     EXPECT_EQ(texture->mainTexture(), "");
     EXPECT_TRUE(logs.Contains("no texture texture/absent_bg"));
+    Engine::Resources::Get().RemoveProvider(pictures.get());
+    Engine::SceneObject::Destroy(node);
+}
+
+}  // namespace
+
+namespace {
+
+// A named picture goes through the same loader, and a missing one keeps its name after the loader logged it.
+TEST_F(Utilities, ANamedPictureKeepsItsNameWhenTheContentLacksIt) {
+    auto pictures = std::make_shared<ZelTest::MemoryProvider>();
+    pictures->Put("texture/test_bg", "picture", ".png");
+    pictures->Put("texture/test_m", "material", ".mat");
+    Engine::Resources::Get().AddProvider(pictures);
+    Engine::SceneObject* node = Engine::SceneObject::Create("picture");
+    auto* texture = node->AddComponent<Engine::UITexture>();
+    EXPECT_FALSE(Zel::UI::SetLanguagePicture(nullptr, "texture/test_bg"));
+    EXPECT_FALSE(Zel::UI::SetLanguageMaterial(nullptr, "texture/test_m"));
+    ZelTest::LogCapture logs;
+    EXPECT_TRUE(Zel::UI::SetLanguagePicture(texture, "texture/test_bg"));
+    EXPECT_TRUE(Zel::UI::SetLanguageMaterial(texture, "texture/test_m"));
+    EXPECT_EQ(texture->mainTexture(), "texture/test_bg");
+    EXPECT_EQ(texture->material(), "texture/test_m");
+    EXPECT_FALSE(logs.Contains("no "));
+    EXPECT_FALSE(Zel::UI::SetLanguagePicture(texture, "texture/absent_bg"));
+    EXPECT_FALSE(Zel::UI::SetLanguageMaterial(texture, "texture/absent_m"));
+    EXPECT_EQ(texture->mainTexture(), "texture/absent_bg");
+    EXPECT_EQ(texture->material(), "texture/absent_m");
+    EXPECT_TRUE(logs.Contains("no texture texture/absent_bg"));
+    EXPECT_TRUE(logs.Contains("no material texture/absent_m"));
     Engine::Resources::Get().RemoveProvider(pictures.get());
     Engine::SceneObject::Destroy(node);
 }

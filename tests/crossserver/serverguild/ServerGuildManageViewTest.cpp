@@ -93,11 +93,12 @@ TEST(ServerGuildManageView, ClosingSendsTheAutomaticAgreementThatChanged) {
         {"edited while on", true, true, true, "7000", Change{true, 7000}},
         {"edited to letters", true, true, true, "abc", std::nullopt},
         {"edited to a negative number", false, true, true, "-5", std::nullopt},
-        {"switched on unedited sends the minimum shown", false, true, false, "", Change{true, 4000}},
+        {"switched on unedited sends nothing", false, true, false, "", std::nullopt},
+        {"switched on unedited with a number shown sends nothing", false, true, false, "4000", std::nullopt},
         {"on and unedited", true, true, false, "4000", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(V::ChangeOnClose(c.guildAuto, 4000, c.isAuto, c.isChange, c.input), c.sent) << c.name;
+        EXPECT_EQ(V::ChangeOnClose(c.guildAuto, c.isAuto, c.isChange, c.input), c.sent) << c.name;
 
     ManageWorld w;
     auto* view = w.Open();

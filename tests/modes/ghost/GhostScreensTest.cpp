@@ -38,6 +38,7 @@
 #include "social/friend/FriendDetailInfoView.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "tests/modes/ghost/GhostWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
 
@@ -65,10 +66,14 @@ bool Active(Engine::SceneObject* root, const std::string& path) {
     return o && o->activeSelf();
 }
 
-// The pictures are named whether or not this edition ships them (the test content ships none).
+// The pictures go through the language-aware loader, which reports the ones this edition lacks, and are
+// named whether or not it ships them (the test content ships none).
 TEST(GhostView, TheBackgroundAndTheFourButtonsNameTheirPictures) {
     GhostWorld w;
+    ZelTest::LogCapture logs;
     auto* main = Open<GhostView>(w, GhostView::PrefabPath);
+    EXPECT_TRUE(logs.Contains("no texture texture/ghost_bg4"));
+    EXPECT_TRUE(logs.Contains("no material texture/ghost_btn3_m"));
     ASSERT_TRUE(main);
     auto texture = [&](const char* path) {
         Engine::SceneObject* o = main->gameObject()->Find(path);
@@ -86,6 +91,7 @@ TEST(GhostView, TheBackgroundAndTheFourButtonsNameTheirPictures) {
     }
     auto* battle = Open<GhostBattleView>(w, GhostBattleView::PrefabPath);
     ASSERT_TRUE(battle);
+    EXPECT_TRUE(logs.Contains("no texture texture/ghost_bg2"));
     auto* bg = battle->gameObject()->Find("core/bg");
     ASSERT_TRUE(bg && bg->GetComponent<Engine::UITexture>());
     EXPECT_EQ(bg->GetComponent<Engine::UITexture>()->mainTexture(), "texture/ghost_bg2");

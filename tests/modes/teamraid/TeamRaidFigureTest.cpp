@@ -72,6 +72,12 @@ TEST(CreateTeamBattleRoomView, ShowsEachRaidsBossAsAFigureOverItsBackground) {
     ASSERT_TRUE(panel);
     ExpectShown(Figure(anchor), 102, panel->sortingOrder());
     EXPECT_EQ(create->ShownFigure(), 102u);
+    // The view holds its four buttons.
+    EXPECT_EQ(create->m_btnLeft.get(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnLeft"));
+    EXPECT_EQ(create->m_btnRight.get(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnRight"));
+    EXPECT_EQ(create->m_btnSure.get(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnSure"));
+    EXPECT_EQ(create->m_btnBack.get(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnBack"));
+    EXPECT_TRUE(create->m_btnLeft && create->m_btnRight && create->m_btnSure && create->m_btnBack);
     create->ClickRightHandler();
     w.Step();
     ASSERT_TRUE(Figure(anchor));

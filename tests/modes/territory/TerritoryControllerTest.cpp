@@ -143,6 +143,13 @@ TEST(TerritoryController, TheInfoViewSetsUpAPatrolWithHeroModeAndLength) {
     EXPECT_EQ(length(1)->group, length(0)->group);
     EXPECT_TRUE(length(0)->value());
     EXPECT_EQ(view->PatrolLengthIndex(), 0);
+    // The manor has two lengths: the layout's third toggle is hidden and cannot be chosen.
+    EXPECT_TRUE(length(1)->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(length(2)->gameObject()->activeSelf());
+    EXPECT_FALSE(w.Tap(TerritoryInfoView::PrefabPath, "core/options/length2"));
+    w.Step();
+    EXPECT_EQ(view->PatrolLengthIndex(), 0);
+    EXPECT_TRUE(length(0)->value());
     EXPECT_TRUE(w.Tap(TerritoryInfoView::PrefabPath, "core/options/length1"));
     w.Step();
     EXPECT_EQ(view->PatrolLengthIndex(), 1);

@@ -162,10 +162,12 @@ TEST(TreasureModel, BoxPrizesComeFromTheCacheAndLeaveTheShownList) {
     EXPECT_EQ(shown[0].count, 2u);
     EXPECT_EQ(shown[2].subId, 6000u);
     EXPECT_EQ(masked, 0);
-    // A prize the boxes do not show takes nothing from them.
+    // A prize the boxes do not show takes their first entry.
     auto second = world.proxy->GetOpenBoxReward();
     ASSERT_TRUE(second);
-    EXPECT_EQ(world.proxy->BattleWinRewardInfo().showRewardList.size(), 3u);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].subId, 5002u);
+    EXPECT_EQ(shown[1].subId, 6000u);
     EXPECT_EQ(masked, 1);
     EXPECT_FALSE(world.proxy->GetOpenBoxReward());
 }

@@ -17,6 +17,11 @@
 #include "modes/worldboss/WorldBossMainView.h"
 #include "modes/worldboss/WorldBossNotificationView.h"
 #include "modes/worldboss/WorldBossUtil.h"
+#include "protocol/proto/raid.pb.h"
+#include "social/friend/FriendController.h"
+#include "social/friend/FriendInfoView.h"
+#include "social/friend/FriendProxy.h"
+#include "social/friend/RegisterFriendViews.h"
 #include "tests/modes/worldboss/WorldBossWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Restore.h"
@@ -207,6 +212,38 @@ TEST(WorldBossController, RankAndFriendRepliesOfTheWorldBossKindsOnly) {
     add.set_charid(55);
     w.Deliver(P::LOBBY2CLIENT_ADD_FRIEND_RET, add);
     EXPECT_EQ(removed, (std::vector<int64_t>{55}));
+}
+
+TEST(WorldBossController, TheRelationshipReplyOpensThePlayerCardOfTheCurrentFriendEntry) {
+    WorldBossWorld w;
+    Zel::Friend::RegisterFriendViews();
+    ASSERT_FALSE(Zel::Friend::Controller::FriendController::Instance()) << "the world boss's handler alone";
+    auto* friends = Zel::Friend::Model::FriendProxy::Instance();
+    if (!friends)
+        friends = w.root->AddComponent<Zel::Friend::Model::FriendProxy>();
+    w.Step();
+    P::LOBBY2CLIENT_GetTargetFriendInfo_Ret reply;
+    reply.set_ret(0);
+    reply.set_bfriend(true);
+    reply.set_black(false);
+    reply.set_apply(false);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, reply);
+    EXPECT_FALSE(w.ui->IsOpening(Zel::Friend::View::FriendInfoView::m_strPrefabPath)) << "no current entry";
+    P::ClientFriendInfo player;
+    player.set_charid(77);
+    player.set_charname("Ann");
+    friends->CurrentClientFriendInfo(std::make_shared<const P::ClientFriendInfo>(player));
+    reply.set_ret(5);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, reply);
+    EXPECT_FALSE(w.ui->IsOpening(Zel::Friend::View::FriendInfoView::m_strPrefabPath)) << "a refusal";
+    reply.set_ret(0);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, reply);
+    auto* card =
+        w.ui->Get<Zel::Friend::View::FriendInfoView>(Zel::Friend::View::FriendInfoView::m_strPrefabPath);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->CharId(), 77u);
+    EXPECT_TRUE(card->IsFriend());
+    EXPECT_FALSE(card->IsBlack());
 }
 
 struct DetailWorld : WorldBossWorld {

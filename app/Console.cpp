@@ -61,6 +61,7 @@ const char* kHelp =
     "                    object shows in it (wherever the list sorted it)\n"
     "  tap PATH          tap the scene object at PATH (a 3D object that takes taps, e.g. a farm ground)\n"
     "  type PATH TEXT    type TEXT into the input at PATH\n"
+    "  clear PATH        erase the text of the input at PATH, as the player deletes it\n"
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks;\n"
     "                    without a STAGE, the stages of the highest open chapter\n"
@@ -665,6 +666,24 @@ bool Console::RunOne(const std::string& line) {
             input->isSelected(true);
             input->Insert(text);
             m_out << "typed \"" << text << "\" into " << path << "\n";
+            m_runFrames(kSettleSeconds);
+            m_out << ConsoleChanges::Take().Since(before) << "\n";
+        } else if (command == "clear") {
+            std::string path;
+            in >> path;
+            if (path.empty())
+                return fail("clear needs a PATH");
+            if (const std::string why = WhyUntouchable(path); !why.empty())
+                return fail(why);
+            Engine::SceneObject* object = ConsolePaths::Find(path);
+            auto* input = object->GetComponent<Engine::UIInput>();
+            if (!input)
+                return fail(path + " is no input");
+            const ConsoleChanges before = ConsoleChanges::Take();
+            Engine::UITouch::Get().selectedObject(object);
+            input->isSelected(true);
+            while (!input->value().empty()) input->Backspace();
+            m_out << "cleared " << path << "\n";
             m_runFrames(kSettleSeconds);
             m_out << ConsoleChanges::Take().Since(before) << "\n";
         } else {

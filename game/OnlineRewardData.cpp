@@ -1,11 +1,13 @@
 #include "game/OnlineRewardData.h"
 
+#include "game/CSVUtil.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::Game {
 
 namespace {
-ConfigTable<OnlineRewardData, uint32_t>& Table() {
+// The rows by id, read on first use.
+ConfigTable<OnlineRewardData, uint32_t>& onlineRewardDataDic() {
     static thread_local ConfigTable<OnlineRewardData, uint32_t> table(OnlineRewardData::PATH,
                                                                       OnlineRewardData::KEY);
     return table;
@@ -17,22 +19,26 @@ const CSVBindings<OnlineRewardData>& OnlineRewardData::Bindings() {
     static const CSVBindings<R> bindings = {
         {"id", &R::id},
         {"OnlineTime", &R::onlineTime},
-        {"OnlinePrize", &R::prizeArray},
+        {"OnlinePrize", [](R& r, std::string_view cell) { r.onlinePrize(cell); }},
     };
     return bindings;
 }
 
+void OnlineRewardData::onlinePrize(std::string_view cell) {
+    prizeArray = CSVUtil::ParseGameResData(cell);
+}
+
 const tsl::ordered_map<uint32_t, std::shared_ptr<const OnlineRewardData>>&
 OnlineRewardData::GetOnlineRewardDataDic() {
-    return Table().All();
+    return onlineRewardDataDic().All();
 }
 
 std::shared_ptr<const OnlineRewardData> OnlineRewardData::GetGetOnlineRewardData(uint32_t id) {
-    return Table().Get(id);
+    return onlineRewardDataDic().Get(id);
 }
 
 void OnlineRewardData::Clear() {
-    Table().Clear();
+    onlineRewardDataDic().Clear();
 }
 
 }  // namespace Zel::Game

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -27,6 +28,9 @@ public:
     uint32_t id = 0;                      // id
     uint32_t onlineTime = 0;              // OnlineTime: seconds online needed
     std::vector<GameResData> prizeArray;  // OnlinePrize
+
+    // The "OnlinePrize" cell: entries "type:subId:count" joined by ";" become prizeArray.
+    void onlinePrize(std::string_view cell);
 };
 
 }  // namespace Zel::Game

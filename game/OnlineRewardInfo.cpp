@@ -6,9 +6,9 @@ namespace Zel::Game {
 
 void OnlineRewardInfo::UpdateRewardInfo(const Protocol::PrizeInfo* prize) {
     if (prize)
-        m_prize = *prize;
+        _prize = *prize;
     else
-        m_prize.reset();
+        _prize.reset();
 }
 
 bool OnlineRewardInfo::IsCanGet() const {

@@ -218,9 +218,9 @@ void RechargeShopProxy::RefreshCanOpenRechargeActivity() {
             open = true;
             break;
         }
-    if (open == m_canOpenRechargeActivity)
+    if (open == canOpenRechargeActivity)
         return;
-    m_canOpenRechargeActivity = open;
+    canOpenRechargeActivity = open;
     changeRechargeActicity.Invoke();
     UI::ReminderFeed::Get().Changed(R::CanOpenRechargeActivity);
 }

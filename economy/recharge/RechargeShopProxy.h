@@ -61,7 +61,7 @@ public:
     bool CanBuyVipGift(uint32_t shopId) const;
     // The activity goods to list now (the end second included; sold-out goods stay).
     std::vector<Goods> GetChargeActivityList() const;
-    bool CanOpenRechargeActivity() const { return m_canOpenRechargeActivity; }
+    bool CanOpenRechargeActivity() const { return canOpenRechargeActivity; }
     size_t Count() const { return m_goods.size(); }
     const tsl::ordered_map<uint32_t, Goods>& GoodsTable() const { return m_goods; }
 
@@ -103,7 +103,7 @@ private:
 
     tsl::ordered_map<uint32_t, Goods> m_goods;
     tsl::ordered_map<uint32_t, std::shared_ptr<const ReChargeShopInfo>> m_shopInfos;
-    bool m_canOpenRechargeActivity = false;
+    bool canOpenRechargeActivity = false;
     bool m_hookedBaseRes = false;
 };
 

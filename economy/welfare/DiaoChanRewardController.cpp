@@ -194,16 +194,12 @@ bool DiaoChanRewardController::RetrieveStateNtf(Observers::INotification* n) {
     return true;
 }
 
+// The online-reward and online-coin replies only report a refusal: what they grant reaches the player
+// through the resource updates, and the panel's own views show it.
 bool DiaoChanRewardController::OnlineRewardRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OnlineReward_Ret>(n);
-    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
-        return true;
-    // What the player was granted is shown, so a claim never passes in silence.
-    std::vector<Game::GameResData> rewards;
-    for (const P::OnlineRewards& entry : msg->rewards())
-        for (const Game::GameResData& r : UI::GameResUtil::ParseGameResDataList(&entry.sources()))
-            rewards.push_back(r);
-    ShowRewards(rewards);
+    if (msg)
+        UI::Alert::FlyRetErr(msg->ret());
     return true;
 }
 
@@ -213,9 +209,8 @@ bool DiaoChanRewardController::OnlineRewardNtf(Observers::INotification*) {
 
 bool DiaoChanRewardController::OnlineAccCoinRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OnlineAccCoin_Ret>(n);
-    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
-        return true;
-    ShowRewards(UI::GameResUtil::ParseGameResDataList(&msg->sources()));
+    if (msg)
+        UI::Alert::FlyRetErr(msg->ret());
     return true;
 }
 

@@ -89,6 +89,7 @@ void EquipStrengthenView::Bind() {
     unopened = find("unopened");
     refineEffect = find("refineEffect");
     nextProperty = find("nextProperty");
+    topResIcon = find("topResIcon");
     currEquipName = parts.TryGet<Engine::UILabel>("core/currEquipName");
     nextEquipName = parts.TryGet<Engine::UILabel>("core/nextEquipInfo/nextEquipName");
     heroLevel = parts.TryGet<Engine::UILabel>("core/strengthenRes/heroLevel");

@@ -81,6 +81,8 @@ private:
     uint32_t _index = 0;
     Engine::Ref<Engine::SceneObject> core, btnStrengthen, downArrow, nextEquipInfo, downInfo, bottomBG1,
         bottomBG2, strengthenRes, unopened, refineEffect, nextProperty;
+    // Part of the layout; this screen leaves it as laid out.
+    Engine::Ref<Engine::SceneObject> topResIcon;
     Engine::Ref<Engine::UILabel> currEquipName, nextEquipName, heroLevel, currencyCount, strengthenBtn,
         notice;
     Engine::Ref<Engine::UISprite> currencyIcon;

@@ -11,7 +11,8 @@ namespace Zel::GodWeapon::Model {
 
 namespace {
 
-Game::ConfigTable<GodWeaponData, uint32_t>& Table() {
+// Row key to row: the parsed table.
+Game::ConfigTable<GodWeaponData, uint32_t>& _dicData() {
     static thread_local Game::ConfigTable<GodWeaponData, uint32_t> table(GodWeaponData::PATH,
                                                                          GodWeaponData::KEY);
     return table;
@@ -73,7 +74,7 @@ void GodWeaponData::GenGodWeaponDataDic() {
     // The indexes go with the table whenever the config caches are cleared.
     Game::ConfigCacheRegistry::Register(&Index(), std::string(PATH) + " indexes", [] { Index().reset(); });
     Indexes built;
-    for (const auto& [key, row] : Table().All()) {
+    for (const auto& [key, row] : _dicData().All()) {
         built._dicDataDetail[row->weaponID].push_back(row);
         auto& ids = built._dicKeys[row->site];
         if (!ids)
@@ -89,7 +90,7 @@ void GodWeaponData::GenGodWeaponDataDic() {
 
 void GodWeaponData::Clear() {
     Index().reset();
-    Table().Clear();
+    _dicData().Clear();
 }
 
 const tsl::ordered_map<uint32_t, GodWeaponData::Rows>& GodWeaponData::GetAllWeapons() {

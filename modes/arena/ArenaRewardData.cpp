@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "game/ConfigTable.h"
 
@@ -19,12 +20,17 @@ Game::ConfigTable<RankRewardData, uint32_t>& RankRows() {
     return table;
 }
 
-// The ids in ascending order without the largest: the ends of the rewarded brackets. The largest id only
-// closes the table, so every lookup (reward, bracket, last key) reads the brackets the same way.
-std::vector<uint32_t> RewardedEnds() {
+std::vector<uint32_t> SortedIds() {
     std::vector<uint32_t> ids;
     for (const auto& [id, row] : RankRows().All()) ids.push_back(id);
     std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The ids in ascending order without the largest: the ends of the rewarded brackets. The largest id only
+// closes the table, so the reward and last-key lookups read the brackets the same way.
+std::vector<uint32_t> RewardedEnds() {
+    std::vector<uint32_t> ids = SortedIds();
     if (!ids.empty())
         ids.pop_back();
     return ids;
@@ -37,6 +43,18 @@ std::optional<size_t> BracketOf(const std::vector<uint32_t>& ends, uint32_t rank
     if (it == ends.end() || (it == ends.begin() && *it != rank))
         return std::nullopt;
     return static_cast<size_t>(it - ends.begin());
+}
+
+// The ids k < rank <= next around a rank below the largest id; none for rank 0, a rank up to the smallest
+// id and from the largest id on.
+std::optional<std::pair<uint32_t, uint32_t>> IdsAround(uint32_t rank) {
+    const std::vector<uint32_t> ids = SortedIds();
+    if (ids.empty() || rank >= ids.back())
+        return std::nullopt;
+    auto next = std::lower_bound(ids.begin(), ids.end(), rank);
+    if (next == ids.begin())
+        return std::nullopt;
+    return std::make_pair(*(next - 1), *next);
 }
 }  // namespace
 
@@ -79,17 +97,13 @@ std::shared_ptr<const RankRewardData> RankRewardData::GetRankRewardDataEX(uint32
 }
 
 uint32_t RankRewardData::GetRankMin(uint32_t rank) {
-    const std::vector<uint32_t> ends = RewardedEnds();
-    const auto k = BracketOf(ends, rank);
-    if (!k)
-        return 0;
-    return *k == 0 ? ends[0] : ends[*k - 1] + 1;
+    const auto around = IdsAround(rank);
+    return around ? around->first : 0;
 }
 
 uint32_t RankRewardData::GetRankMax(uint32_t rank) {
-    const std::vector<uint32_t> ends = RewardedEnds();
-    const auto k = BracketOf(ends, rank);
-    return k ? ends[*k] : 0;
+    const auto around = IdsAround(rank);
+    return around ? around->second - 1 : 0;
 }
 
 uint32_t RankRewardData::GetRankRewardLastKey() {

@@ -37,7 +37,8 @@ public:
     // The row of the bracket that holds `rank`; none for rank 0, a rank below the smallest id and a rank at
     // or past the largest id.
     static std::shared_ptr<const RankRewardData> GetRankRewardDataEX(uint32_t rank);
-    // The bracket of `rank` as (exclusive) lower id and last rank; 0 where GetRankRewardDataEX has no row.
+    // The ids around `rank`: GetRankMin the id below it, GetRankMax the id above it minus 1 (at rank 40 of
+    // the ids 10 and 100: 10 and 99); 0 for rank 0, up to the smallest id and from the largest id on.
     static uint32_t GetRankMin(uint32_t rank);
     static uint32_t GetRankMax(uint32_t rank);
     // The last rewarded bracket end (the second largest id); 0 with fewer than two rows.

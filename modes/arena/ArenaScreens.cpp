@@ -405,12 +405,13 @@ void ArenaRegulationView::OnStartProc() {
         const uint32_t min = RankRewardData::GetRankMin(uiCurRank),
                        max = RankRewardData::GetRankMax(uiCurRank);
         row = RankRewardData::GetRankRewardDataEX(uiCurRank);
-        if (min == 0 || max == 0)
+        // The text names the ranks the row rewards: from the id below plus 1 to the row's own id.
+        if (min == 0 || max == 0 || !row)
             description = W(WordNone);
-        else if (row && !row->RewardRes.empty())
-            description = Language::GetLanguageById(WordBracket, uiCurRank, min, max);
+        else if (!row->RewardRes.empty())
+            description = Language::GetLanguageById(WordBracket, uiCurRank, min + 1, max + 1);
         else
-            description = Language::GetLanguageById(WordFrom, uiCurRank, min);
+            description = Language::GetLanguageById(WordFrom, uiCurRank, min + 1);
     }
     SetText(o, "core/description", description);
     SetText(o, "core/best",

@@ -186,6 +186,13 @@ void AreanEnemyView::ClickChallenge() {
             arena->Challenge(this);
 }
 
+void AreanEnemyView::OnChallengeEffectEnd() {
+    if (Engine::SceneObject* view =
+            UI::UIMgr::Instance() ? UI::UIMgr::Instance()->Get(ArenaView::PrefabPath) : nullptr)
+        if (auto* arena = view->GetComponent<ArenaView>())
+            arena->SendChallenge(this);
+}
+
 void AreanEnemyView::ClickFastFight() {
     if (Engine::SceneObject* view =
             UI::UIMgr::Instance() ? UI::UIMgr::Instance()->Get(ArenaView::PrefabPath) : nullptr)
@@ -474,6 +481,13 @@ void ArenaView::Challenge(AreanEnemyView* card) {
         c->C2SGetAttackTimesOrRefreshTimes(Game::ERefershType::ArenaAttackTimes);
         return;
     }
+    SendChallenge(card);
+}
+
+void ArenaView::SendChallenge(AreanEnemyView* card) {
+    ArenaController* c = ArenaController::Instance();
+    if (!card || !c)
+        return;
     if (ArenaProxy* proxy = ArenaProxy::Instance())
         proxy->SetArenaEnemy({card->Index(), card->ShownName(), card->MapId()});
     c->C2SChallengeArena(card->Index(), card->ShownName(), Game::EChallengeType::Arena);

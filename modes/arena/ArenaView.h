@@ -58,6 +58,8 @@ public:
     std::string Text(const char* part) const;
 
     void ClickChallenge();
+    // The end of the card's challenge effect: the challenge goes out without the tap's time and count checks.
+    void OnChallengeEffectEnd();
     void ClickFastFight();
 
 protected:
@@ -102,6 +104,8 @@ public:
 
     // A card's challenge tap: at most one in Interval seconds; with none left it offers a purchase.
     void Challenge(AreanEnemyView* card);
+    // Stores the card as the challenged opponent and sends the challenge, unchecked.
+    void SendChallenge(AreanEnemyView* card);
     void FastFight(AreanEnemyView* card);
     void ClickRefresh();
     void ClickReset();

@@ -294,7 +294,8 @@ bool CrusadeController::LOBBY2CLIENT_ExpeditionResultSweep_Ret_Handler(Observers
     }
     if (proxy)
         if (Model::ISweepScreen* screen = proxy->SweepScreen()) {
-            screen->Finish();
+            screen->isFinsh(true);
+            screen->isClose(true);
             screen->StopClear();
         }
     return true;

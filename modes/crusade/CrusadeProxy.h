@@ -20,8 +20,9 @@ public:
     virtual void SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                                  const std::vector<Game::GameResData>& awards) = 0;
     virtual void StopClear() = 0;
-    // The sweep reply was applied whole.
-    virtual void Finish() = 0;
+    // The sweep reply was applied whole: the screen is marked finished and closing.
+    virtual void isFinsh(bool value) = 0;
+    virtual void isClose(bool value) = 0;
     virtual void CloseScreen() = 0;
 };
 

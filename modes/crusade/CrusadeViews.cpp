@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
 #include "engine/anim/Animator.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -376,6 +377,7 @@ void CrusadeView::Bind() {
     todayCount = LabelAt(o, "core/todayCount");
     mainBg = WidgetAt<Engine::UITexture>(o, "core/bg");
     clearBtn = o->Find("core/btnSweep");
+    autoFightBtn = o->Find("core/btnAutoFight");
     shopReminder = o->Find("core/Btn_Shop/red");
     goLevelsNode = o->Find("core/levels");
     masking = o->Find("core/masking");
@@ -422,6 +424,15 @@ void CrusadeView::Init() {
     // The reset button is the one the reset label sits on.
     if (Engine::SceneObject* reset = resetBtn ? resetBtn->gameObject()->parent() : nullptr)
         UI::UIUtil::ChangeButtonColor(current > 1, reset);
+}
+
+void CrusadeView::SetCurrentLevelIndexHandler() {
+    Bind();
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    if (Engine::UILabel* progress = currProgress.get())
+        progress->text(Language::GetLanguageById(WordProgress, proxy ? proxy->CurrLevelIndex() : 1,
+                                                 CrusadeProxy::TotalCount()));
+    SetResetCountHandler();
 }
 
 void CrusadeView::SetResetCountHandler() {
@@ -827,6 +838,7 @@ bool CrusadeDefenseView::Shown(const char* part) const {
 void CrusadeClearMapView::InitFixedObjects() {
     Show(gameObject(), "core/template", false);
     Show(gameObject(), "mask", false);
+    finshClearBtn = gameObject()->Find("core/finshClearBtn");
 }
 
 void CrusadeClearMapView::OnStartProc() {
@@ -845,17 +857,47 @@ void CrusadeClearMapView::SetCrusadeClear(uint32_t startLevel, uint32_t clearedL
                                           const std::vector<Game::GameResData>& awards) {
     Show(gameObject(), "mask", true);
     _isFinsh = false;
+    const uint32_t offset = clearedLevel >= startLevel ? clearedLevel - startLevel : 0;
+    Engine::SceneObject* row = NewRow(offset, 0.0f);
+    if (!row)
+        return;
+    LayOut(offset);
+    FillRow(row, clearedLevel, awards);
+}
+
+void CrusadeClearMapView::CreateTemplate(uint32_t index, uint32_t level,
+                                         const std::vector<Game::GameResData>& rewards) {
+    StartCoroutine(TimedRow(index, level, rewards));
+}
+
+Engine::Task CrusadeClearMapView::TimedRow(uint32_t index, uint32_t level,
+                                           std::vector<Game::GameResData> rewards) {
+    if (index > 0)
+        co_await Engine::WaitSeconds(static_cast<double>(waitTime));
+    Engine::SceneObject* row = NewRow(index, SlideFrom);
+    if (!row)
+        co_return;
+    Engine::TweenPosition::Begin(row, duration, {0.0f, -static_cast<float>(index) * CellHeight, 0.0f});
+    LayOut(index);
+    FillRow(row, level, rewards);
+}
+
+Engine::SceneObject* CrusadeClearMapView::NewRow(uint32_t offset, float x) {
     Engine::SceneObject* templ = gameObject()->Find("core/template");
     Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid");
     if (!templ || !grid)
-        return;
-    const uint32_t offset = clearedLevel >= startLevel ? clearedLevel - startLevel : 0;
+        return nullptr;
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
     row->SetActive(true);
-    row->localPosition({0.0f, -static_cast<float>(offset) * CellHeight, 0.0f});
+    row->localPosition({x, -static_cast<float>(offset) * CellHeight, 0.0f});
     row->localScale({1.0f, 1.0f, 1.0f});
-    if (Engine::UIGrid* g = grid->GetComponent<Engine::UIGrid>())
-        g->Reposition();
+    return row;
+}
+
+void CrusadeClearMapView::LayOut(uint32_t offset) {
+    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
+        if (Engine::UIGrid* g = grid->GetComponent<Engine::UIGrid>())
+            g->Reposition();
     if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
         if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
             sv->ResetPosition();
@@ -864,10 +906,14 @@ void CrusadeClearMapView::SetCrusadeClear(uint32_t startLevel, uint32_t clearedL
                 m_scrolledToEnd = true;
             }
         }
-    // The row reports back once it is filled.
+}
+
+// The row reports back once it is filled.
+void CrusadeClearMapView::FillRow(Engine::SceneObject* row, uint32_t level,
+                                  const std::vector<Game::GameResData>& rewards) {
     if (auto* r = row->GetComponent<CrusadeClearMapResutlTempalte>()) {
         r->clearMapView = this;
-        r->SetInfo(clearedLevel, awards);
+        r->SetInfo(level, rewards);
     } else {
         ClearMapFinsh();
     }
@@ -904,11 +950,6 @@ void CrusadeClearMapView::ClearMapFinsh() {
 void CrusadeClearMapView::StopClear() {
     SetText(gameObject(), "core/finshClearLable", W(WordFinish));
     Show(gameObject(), "mask", false);
-}
-
-void CrusadeClearMapView::Finish() {
-    _isFinsh = true;
-    _isClose = true;
 }
 
 void CrusadeClearMapView::CloseScreen() {

@@ -9,6 +9,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 #include "game/GameResData.h"
 #include "modes/crusade/CrusadeInfo.h"
 #include "modes/crusade/CrusadeProxy.h"
@@ -95,6 +96,8 @@ public:
     static constexpr size_t CardCount = 3;
 
     void Init();
+    // The progress text with the current level as it stands (past the total too), then the resets left.
+    void SetCurrentLevelIndexHandler();
     void RefreshStages();
     void ClickResetHandler();
     void TryCloseUI();
@@ -136,7 +139,7 @@ private:
     Engine::Ref<Engine::UILabel> title, shopBtn, resetBtn, clearLabel, rankBtn, autoFightLabel, currProgress,
         todayCount;
     Engine::Ref<Engine::UITexture> mainBg;
-    Engine::Ref<Engine::SceneObject> clearBtn, shopReminder, goLevelsNode, masking;
+    Engine::Ref<Engine::SceneObject> clearBtn, autoFightBtn, shopReminder, goLevelsNode, masking;
 };
 
 // One hero seat of the defence screen: the common hero card under "heroIcon", named in its star colour.
@@ -219,6 +222,7 @@ public:
     Engine::Ref<CrusadeClearMapView> clearMapView;
     Engine::Ref<Engine::SceneObject> grid;
     Engine::Ref<Engine::UILabel> levleIndex;
+    float callFinishedTimer = 1.0f;
 
     void SetInfo(uint32_t index, const std::vector<Game::GameResData>& rewards);
     std::string LevelText() const;
@@ -240,9 +244,17 @@ public:
     void SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                          const std::vector<Game::GameResData>& awards) override;
     void StopClear() override;
-    void Finish() override;
+    void isFinsh(bool value) override { _isFinsh = value; }
+    void isClose(bool value) override { _isClose = value; }
     void CloseScreen() override;
     void ClearMapFinsh();
+    // The timed form of a row: after waitTime (none for index 0) the row slides in from the left in duration
+    // seconds to height -index x the cell height.
+    void CreateTemplate(uint32_t index, uint32_t level, const std::vector<Game::GameResData>& rewards);
+
+    static constexpr float SlideFrom = -506.0f;
+    float duration = 0.4f;
+    float waitTime = 0.3f;
 
     std::vector<CrusadeClearMapResutlTempalte*> Rows() const;
     std::vector<std::string> RowTexts() const;
@@ -258,6 +270,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A fresh row under the grid at height -offset x the cell height and x `x`; null without a template.
+    Engine::SceneObject* NewRow(uint32_t offset, float x);
+    // Lays the grid out again, resets the scroll view and, past the third row, scrolls to the end.
+    void LayOut(uint32_t offset);
+    void FillRow(Engine::SceneObject* row, uint32_t level, const std::vector<Game::GameResData>& rewards);
+    Engine::Task TimedRow(uint32_t index, uint32_t level, std::vector<Game::GameResData> rewards);
+
+    Engine::Ref<Engine::SceneObject> finshClearBtn;
     bool _isFinsh = false;
     bool _isClose = false;
     bool m_scrolledToEnd = false;

@@ -117,9 +117,9 @@ std::string OfficialRankProxy::GetNextRankTips() const {
 }
 
 std::string OfficialRankProxy::StarColourWord(uint32_t star) {
-    if (star < 2 || star > 9)
+    if (star < 2 || star - 2 > WordStarColourLast - WordStarColourFirst)
         return {};
-    return Language::GetLanguageById(WordStarColour + star);
+    return Language::GetLanguageById(WordStarColourFirst + (star - 2));
 }
 
 std::string OfficialRankProxy::GetRankTipsByRankID(uint32_t id) {

@@ -26,8 +26,9 @@ public:
     static constexpr uint32_t WordItemTip = 14591100;
     static constexpr uint32_t WordPropTip = 14591000;
     static constexpr uint32_t WordStarTip = 14591101;
-    static constexpr uint32_t WordPropName = 14591001;    // + attribute index 0..3
-    static constexpr uint32_t WordStarColour = 14561101;  // + star 2..9
+    static constexpr uint32_t WordPropName = 14591001;  // + attribute index 0..3
+    // The colour words of stars 2 to 9, in star order.
+    static constexpr uint32_t WordStarColourFirst = 14561103, WordStarColourLast = 14561110;
 
     // Requirement test results.
     static constexpr uint8_t Reached = 0, TopOfLadder = 1, Lacking = 2;

@@ -56,20 +56,24 @@ const P::TombImp* SearchDragonGetGoldProxy::Record() const {
     return it == _tobmInfoDic.end() ? nullptr : &it->second;
 }
 
-// A chapter the server sent no record of has not been searched yet: its first step, nothing found.
+// Each keeps the last value read from the current chapter's record. A chapter the server sent no record of
+// has not been searched yet: its first step, nothing found.
 uint32_t SearchDragonGetGoldProxy::CurrSearchDragonStep() {
     const P::TombImp* r = Record();
-    return r && r->has_step() ? r->step() : 1;
+    _currSearchDragonStep = r && r->has_step() ? r->step() : 1;
+    return _currSearchDragonStep;
 }
 
 uint32_t SearchDragonGetGoldProxy::CurrSearchDragonProgress() {
     const P::TombImp* r = Record();
-    return r ? r->rate() : 0;
+    _currSearchDragonProgress = r ? r->rate() : 0;
+    return _currSearchDragonProgress;
 }
 
 uint32_t SearchDragonGetGoldProxy::CurrEvent() {
     const P::TombImp* r = Record();
-    return r ? r->event() : 0;
+    _currEvent = r ? r->event() : 0;
+    return _currEvent;
 }
 
 const P::ClientBattlePlayer& SearchDragonGetGoldProxy::Enemy() {

@@ -79,6 +79,8 @@ private:
 
     uint32_t _maxSearchDragonID = 0;
     uint32_t _currSearchID = 0;
+    // The last values read from the current chapter's record.
+    uint32_t _currSearchDragonStep = 0, _currSearchDragonProgress = 0, _currEvent = 0;
     Protocol::ClientBattlePlayer _my;
     Protocol::ClientBattlePlayer _enemy;
     uint32_t _doneEvent = 0;

@@ -104,14 +104,15 @@ void GuildController::Awake() {
 void GuildController::Start() {
     UI::UIUtil::guildEntryPath = &GuildController::GuildEntryPath;
     MapNew::MapNewUtil::splitExp = &GuildController::SplitExp;
-    _features[static_cast<size_t>(EFeature::Base)] = std::make_unique<GuildBase>(*this);
+    _guildBase = std::make_unique<GuildBase>(*this);
     const Factories& factories = InstalledFactories();
-    for (size_t i = 1; i < _features.size(); ++i)
+    const auto features = Features();
+    for (size_t i = 1; i < features.size(); ++i)
         if (factories[i])
-            _features[i] = factories[i]();
-    for (auto& feature : _features)
-        if (feature)
-            feature->RegisterProtocol();
+            *features[i] = factories[i]();
+    for (FeatureSlot* feature : features)
+        if (*feature)
+            (*feature)->RegisterProtocol();
     if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
         proxy->RegisterFunctionWindow(Game::FunctionType::Guild,
                                       [](uint64_t) { UI::UIUtil::OpenGuildView(); });
@@ -152,17 +153,35 @@ void GuildController::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
+GuildFeature* GuildController::Feature(EFeature slot) const {
+    switch (slot) {
+        case EFeature::Base:
+            return _guildBase.get();
+        case EFeature::Ritual:
+            return _guildRitual.get();
+        case EFeature::Copy:
+            return _guildCopy.get();
+        case EFeature::Tech:
+            return _guildTech.get();
+        case EFeature::War:
+            return _guildWar.get();
+        case EFeature::Count:
+            break;
+    }
+    return nullptr;
+}
+
 void GuildController::UnregisterProtocol() {
-    for (auto& feature : _features)
-        if (feature) {
-            feature->RemoveProtocol();
-            feature.reset();
+    for (FeatureSlot* feature : Features())
+        if (*feature) {
+            (*feature)->RemoveProtocol();
+            feature->reset();
         }
 }
 
 void GuildController::OnGuildPrize(const P::LOBBY2CLIENTGetPrizeRet& msg) {
-    for (auto& feature : _features)
-        if (feature && feature->OnGuildPrize(msg))
+    for (FeatureSlot* feature : Features())
+        if (*feature && (*feature)->OnGuildPrize(msg))
             return;
     MDebug::LogWarning("guild prize of kind " + std::to_string(static_cast<int>(msg.choose())) +
                        " that no guild feature takes");
@@ -317,9 +336,9 @@ void GuildController::OpenGuildMain() {
 void GuildController::DailyRefresh() {
     if (Model::GuildProxy* proxy = Model::GuildProxy::Instance())
         proxy->DailyRefresh();
-    for (auto& feature : _features)
-        if (feature)
-            feature->DailyRefresh();
+    for (FeatureSlot* feature : Features())
+        if (*feature)
+            (*feature)->DailyRefresh();
     CallRefreshDelegate(dailyRefreshHandler);
     NotifyMainReminder();
 }
@@ -343,9 +362,9 @@ void GuildController::NotifyMainReminder() {
 }
 
 void GuildController::ClearFeatureGuildRecords() {
-    for (auto& feature : _features)
-        if (feature)
-            feature->ClearGuildRecords();
+    for (FeatureSlot* feature : Features())
+        if (*feature)
+            (*feature)->ClearGuildRecords();
 }
 
 }  // namespace Zel::Guild::Controller

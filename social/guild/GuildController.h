@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -64,7 +65,7 @@ public:
     // The factory installed for a slot (empty when none is).
     static FeatureFactory InstalledFeatureFactory(EFeature slot);
 
-    GuildFeature* Feature(EFeature slot) const { return _features[static_cast<size_t>(slot)].get(); }
+    GuildFeature* Feature(EFeature slot) const;
     template <class T>
     T* FeatureAs(EFeature slot) const {
         return dynamic_cast<T*>(Feature(slot));
@@ -188,12 +189,24 @@ private:
     void UnregisterProtocol();
 
     // A copy (a cloned component) starts without features: they belong to the original's registrations.
-    struct Features : std::array<std::unique_ptr<GuildFeature>, static_cast<size_t>(EFeature::Count)> {
-        Features() = default;
-        Features(const Features&) {}
-        Features& operator=(const Features&) { return *this; }
+    struct FeatureSlot : std::unique_ptr<GuildFeature> {
+        FeatureSlot() = default;
+        FeatureSlot(const FeatureSlot&) : std::unique_ptr<GuildFeature>() {}
+        FeatureSlot& operator=(const FeatureSlot&) { return *this; }
+        FeatureSlot& operator=(std::unique_ptr<GuildFeature> f) {
+            std::unique_ptr<GuildFeature>::operator=(std::move(f));
+            return *this;
+        }
     };
-    Features _features;
+    // The five feature handlers, in the order they are created and registered.
+    std::array<FeatureSlot*, static_cast<size_t>(EFeature::Count)> Features() {
+        return {&_guildBase, &_guildRitual, &_guildCopy, &_guildTech, &_guildWar};
+    }
+    FeatureSlot _guildBase;
+    FeatureSlot _guildRitual;
+    FeatureSlot _guildCopy;
+    FeatureSlot _guildTech;
+    FeatureSlot _guildWar;
     bool _hooked = false;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/BattleProxy.h"
-#include "battle/BattleResultView.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleSoldierInfo.h"
 #include "battle/BattleStartInfo.h"
@@ -365,14 +364,10 @@ bool GuildCopy::LOBBY2CLIENT_AttackGuildMapResult_Ret_Handler(Observers::INotifi
         return true;
     Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (msg->ret() != 0) {
-        // A refused result loses no more than this fight: the word, then the result screen lets the player
-        // back to the raid instead of restarting the game.
-        FlyRet(msg->ret());
-        if (battle) {
-            const std::vector<Game::GameResData> none;
-            battle->SetRewardGameResDataList(&none);
-        }
-        Battle::View::BattleResultView::UnlockOpenResultView();
+        // The server did not take the fight: the client's raid state may be off, and the server holds the
+        // real one, so the confirm restarts the game.
+        UI::Alert::Confirm("", Language::GetLanguageById(msg->ret()),
+                           [] { Game::GameController::ReLoadGame(); });
         return true;
     }
     if (battle) {

@@ -73,12 +73,9 @@ void GuildCreateView::InitFixedObjects() {
         lbNameCaption->text(Language::GetLanguageById(14400006));
     if (lbEmblemCaption)
         lbEmblemCaption->text(Language::GetLanguageById(14400007));
-    // The suggestion is the input's placeholder, so that typing replaces it instead of adding to it; an input
-    // left as it was still holds the text of the set-up and is refused below.
-    if (nameInput) {
-        nameInput->value("");
-        nameInput->defaultText(Language::GetLanguageById(WordSuggestedName));
-    }
+    // The suggested name is the input's text; a create with it unchanged is refused below.
+    if (nameInput)
+        nameInput->value(Language::GetLanguageById(WordSuggestedName));
     if (lbCost)
         lbCost->text(Language::GetLanguageById(14400008, Game::GameData::GetGameData().createGuildCost));
     initialGuildName = nameInput ? nameInput->value() : std::string();

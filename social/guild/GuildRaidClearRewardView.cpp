@@ -23,9 +23,10 @@ using Controller::GuildCopy;
 }  // namespace
 
 void GuildRaidClearRewardView::Awake() {
-    for (int32_t i = 0; i < STAGE_TABS; ++i)
-        RegisterMessage("ClickTab" + std::to_string(i + 1),
-                        [this, i](const Engine::MessageArg&) { ClickTab(i); });
+    RegisterMessage("ClickTab1", [this](const Engine::MessageArg&) { ClickTab1(); });
+    RegisterMessage("ClickTab2", [this](const Engine::MessageArg&) { ClickTab2(); });
+    RegisterMessage("ClickTab3", [this](const Engine::MessageArg&) { ClickTab3(); });
+    RegisterMessage("ClickTab4", [this](const Engine::MessageArg&) { ClickTab4(); });
     RegisterMessage("ClickChest", [this](const Engine::MessageArg& arg) {
         if (const int* index = std::get_if<int>(&arg))
             ClickChest(*index);

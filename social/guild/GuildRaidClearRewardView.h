@@ -21,6 +21,11 @@ public:
 
     void SetRaidId(int32_t chapterId);
     void ClickTab(int32_t stageIndex);
+    // The four stage tabs of the layout.
+    void ClickTab1() { ClickTab(0); }
+    void ClickTab2() { ClickTab(1); }
+    void ClickTab3() { ClickTab(2); }
+    void ClickTab4() { ClickTab(3); }
     void ClickChest(int32_t chestIndex);
     void ClickPreview();
     void Redraw();

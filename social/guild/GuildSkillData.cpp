@@ -22,6 +22,9 @@ std::optional<std::map<uint32_t, GuildSkillData::Rows>>& Groups() {
     return groups;
 }
 
+// The number of distinct skill ids, counted with the groups.
+thread_local uint8_t _totalTechNum = 0;
+
 bool CustomSortByTechLevel(const std::shared_ptr<const GuildSkillData>& a,
                            const std::shared_ptr<const GuildSkillData>& b) {
     return a->level < b->level;
@@ -35,6 +38,7 @@ const std::map<uint32_t, GuildSkillData::Rows>& GetGuildSkillDataDic() {
         groups.emplace();
         for (const auto& [key, row] : Table().All()) (*groups)[row->skillid].push_back(row);
         for (auto& [skill, rows] : *groups) std::stable_sort(rows.begin(), rows.end(), CustomSortByTechLevel);
+        _totalTechNum = static_cast<uint8_t>(groups->size());
     }
     return *groups;
 }
@@ -94,7 +98,8 @@ uint32_t GuildSkillData::GetMaxLevelForSkill(uint32_t skillId) {
 }
 
 uint32_t GuildSkillData::GetTotalTechNum() {
-    return static_cast<uint32_t>(GetGuildSkillDataDic().size());
+    GetGuildSkillDataDic();
+    return _totalTechNum;
 }
 
 void GuildSkillData::Clear() {

@@ -24,15 +24,18 @@ const Game::CSVBindings<GuildTechData>& GuildTechData::Bindings() {
 }
 
 std::shared_ptr<const GuildTechData> GuildTechData::GetGuildTechDataByLevel(uint32_t techLv) {
-    auto& table = Table();
-    const size_t rows = table.All().size();
+    const size_t rows = GetGuildTechDataDic().size();
     if (techLv > rows)
         techLv = static_cast<uint32_t>(rows);
-    return table.Get(techLv);
+    return Table().Get(techLv);
+}
+
+const GuildTechData::Dic& GuildTechData::GetGuildTechDataDic() {
+    return Table().All();
 }
 
 size_t GuildTechData::Count() {
-    return Table().All().size();
+    return GetGuildTechDataDic().size();
 }
 
 void GuildTechData::Clear() {

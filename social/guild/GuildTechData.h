@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +17,10 @@ public:
     static constexpr const char* PATH = "config/guildtechnology";
     static constexpr const char* KEY = "TechnologyLv";
 
+    using Dic = tsl::ordered_map<uint32_t, std::shared_ptr<const GuildTechData>>;
+
+    // Every row by technology level; the table is read once.
+    static const Dic& GetGuildTechDataDic();
     // The row of the level; a level past the row count takes the row keyed by the row count. Null when
     // there is no such row.
     static std::shared_ptr<const GuildTechData> GetGuildTechDataByLevel(uint32_t techLv);

@@ -42,6 +42,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
+#include "social/guild/GuildRaidProxy.h"
 #include "tests/support/SourcePaths.h"
 
 namespace {
@@ -96,6 +97,7 @@ TEST(ScriptTypes, EveryTypeTheScriptsReadIsExposed) {
         {"GameProxy", typeid(Z::Game::GameProxy)},
         {"PropertyData", typeid(Z::Game::PropertyData)},
         {"GuildProxy", typeid(Z::Guild::Model::GuildProxy)},
+        {"GuildRaidInfo", typeid(Z::Guild::Model::GuildRaidInfo)},
         {"ComboSkillInfo", typeid(Z::Battle::Controller::ComboSkillInfo)},
         {"FashionData", typeid(Z::Hero::Model::FashionData)},
         {"HeroData", typeid(Z::Hero::Model::HeroData)},
@@ -177,6 +179,44 @@ TEST(ScriptTypes, ScriptsReadTheOwnGuildAndTheRowsAndManagersOfTheClient) {
     EXPECT_TRUE(w.Eval("EffMgr.FOREVER > 1e30").AsBool());
     EXPECT_TRUE(w.Eval("BattleComboController.instance == nil").AsBool()) << "no battle running";
     EXPECT_TRUE(w.Eval("UnchartedController.instance == nil").AsBool());
+}
+
+TEST(ScriptTypes, ScriptsReadTheRaidStateThroughTheGuildModel) {
+    ScriptWorld w;
+    w.root->AddComponent<Zel::Guild::Model::GuildProxy>();
+    EXPECT_TRUE(w.Eval("GuildProxy.instance.PassedRaidId == nil").AsBool()) << "no raid model yet";
+    auto* raid = w.root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
+    // The attack's country values, set by the client and there for the scripts.
+    raid->myCountryInBattle = Zel::Hero::Model::ECountry::Wu;
+    raid->myCountryAddPercentInBattle = 0.3f;
+    EXPECT_EQ(w.Eval("GuildProxy.instance.myCountryInBattle").AsInteger(), 3);
+    EXPECT_NEAR(w.Eval("GuildProxy.instance.myCountryAddPercentInBattle").AsNumber(), 0.3, 1e-6);
+    EXPECT_EQ(w.Eval("GuildProxy.instance:GetRaidStagePropType(1)").AsInteger(), 1);
+    EXPECT_EQ(w.Eval("GuildProxy.instance:GetRaidStagePropType(0)").AsInteger(), 2);
+    // The chapters of the demo table, built on the first look-up.
+    EXPECT_EQ(w.Eval("GuildProxy.instance:TryGetRaidInfo(2).TerritoryID").AsInteger(), 2);
+    EXPECT_EQ(w.Eval("#GuildProxy.instance.GuildRaidInfos").AsInteger(),
+              static_cast<int64_t>(raid->GuildRaidInfos().size()));
+    EXPECT_EQ(
+        w.Eval("GuildProxy.instance:GetPrevGuildRaid(GuildProxy.instance:TryGetRaidInfo(2)).TerritoryID")
+            .AsInteger(),
+        1);
+    EXPECT_TRUE(w.Eval("GuildProxy.instance:TryGetRaidInfo(999) == nil").AsBool());
+    EXPECT_THROW(w.Eval("GuildProxy.instance:TryGetRaidInfo(-1)"), GameBase::Core::LuaError);
+    EXPECT_EQ(w.Eval("GuildProxy.instance.CurrentTargetID").AsInteger(),
+              static_cast<int64_t>(raid->CurrentTargetID()));
+    // The scripts' writes reach the model.
+    w.Eval("GuildProxy.instance:UpdatePassedRaidId(2)");
+    EXPECT_EQ(raid->PassedRaidId(), 2u);
+    EXPECT_EQ(w.Eval("GuildProxy.instance.PassedRaidId").AsInteger(), 2);
+    EXPECT_TRUE(w.Eval("GuildProxy.instance:TryGetRaidInfo(1).IsBattleCleared").AsBool());
+    w.Eval("GuildProxy.instance:UpdateResetType(true)");
+    EXPECT_TRUE(w.Eval("GuildProxy.instance.IsRaidResetBack").AsBool());
+    EXPECT_FALSE(w.Eval("GuildProxy.instance:IsTodayActiveRaid(1)").AsBool()) << "no server record today";
+    EXPECT_FALSE(w.Eval("GuildProxy.instance.ShowMapReminder").IsNil());
+    w.Eval("GuildProxy.instance:ClearAllRaidInfo()");
+    EXPECT_EQ(raid->PassedRaidId(), 0u);
+    EXPECT_FALSE(raid->IsRaidResetBack());
 }
 
 }  // namespace

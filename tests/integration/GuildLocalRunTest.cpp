@@ -59,6 +59,9 @@ TEST(GuildLocalRun, TheGuildButtonOpensTheListWhichPagesAndFoundsAGuild) {
         "press " +
         list +
         "btnCreate\n"
+        "clear " +
+        list +
+        "createView/nameInput\n"
         "type " +
         list +
         "createView/nameInput Owls\n"
@@ -98,6 +101,7 @@ TEST(GuildLocalRun, TheFounderEditsTheNoticeFromTheInformationScreen) {
     const std::vector<std::string> steps = {
         "press /Main/ui/mainui/main_ui_view/bottomBar/btnArmyGroup",
         "press " + list + "btnCreate",
+        "clear " + list + "createView/nameInput",
         "type " + list + "createView/nameInput Owls",
         "press " + list + "createView/btnCreate",
         "until 30 /Main/ui/guild/guild_view/core/btnInfo",

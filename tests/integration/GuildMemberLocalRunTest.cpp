@@ -44,6 +44,7 @@ TEST(GuildMemberLocalRun, AFellowMembersFriendRequestLineUpAndTheRaidRanking) {
     const std::vector<std::string> steps = {
         "press /Main/ui/mainui/main_ui_view/bottomBar/btnArmyGroup",
         "press " + list + "btnCreate",
+        "clear " + list + "createView/nameInput",
         "type " + list + "createView/nameInput Owls",
         "press " + list + "createView/btnCreate",
         "until 30 " + g + "guild_view/core/btnInfo",

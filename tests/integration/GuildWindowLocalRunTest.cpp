@@ -48,8 +48,9 @@ std::string FoundThen(const std::string& name, const std::string& steps, std::st
     std::ofstream(devData) << data.dump();
     const std::string list = "/Main/ui/guild/guild_list_view/core/";
     const std::string script = "press /Main/ui/mainui/main_ui_view/bottomBar/btnArmyGroup\npress " + list +
-                               "btnCreate\ntype " + list + "createView/nameInput Owls\npress " + list +
-                               "createView/btnCreate\n" + steps + "views\n";
+                               "btnCreate\nclear " + list + "createView/nameInput\ntype " + list +
+                               "createView/nameInput Owls\npress " + list + "createView/btnCreate\n" + steps +
+                               "views\n";
     out = RunClient(dir / "data", devData, script, status);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;

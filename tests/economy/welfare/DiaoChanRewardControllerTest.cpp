@@ -100,16 +100,29 @@ TEST(DiaoChanRewardController, RetrieveRepliesUpdateOnlyTheStoredKinds) {
     EXPECT_EQ(world.welfare->RetrieveStateList()[1].state, 1u);
 }
 
-TEST(DiaoChanRewardController, TheOnlineRewardReplysRewardsAreShown) {
-    RechargeWorld world;
-    P::LOBBY2CLIENT_OnlineReward_Ret reply;
-    reply.set_ret(0);
-    P::OnlineRewards* entry = reply.add_rewards();
-    entry->set_onlinetime(300);
-    AddSource(entry->mutable_sources(), 103, 2000);
-    world.Deliver(P::LOBBY2CLIENT_ONLINEREWARD_RET, reply);
-    world.Step();
-    EXPECT_TRUE(world.ui->IsOpen(GetAwardView::PrefabPath));
+TEST(DiaoChanRewardController, TheOnlineRepliesShowNoRewardsAndARefusalFliesItsWord) {
+    for (uint32_t ret : {0u, 10170211u}) {
+        RechargeWorld world;
+        P::LOBBY2CLIENT_OnlineReward_Ret online;
+        online.set_ret(ret);
+        P::OnlineRewards* entry = online.add_rewards();
+        entry->set_onlinetime(300);
+        AddSource(entry->mutable_sources(), 103, 2000);
+        world.Deliver(P::LOBBY2CLIENT_ONLINEREWARD_RET, online);
+        P::LOBBY2CLIENT_OnlineAccCoin_Ret coins;
+        coins.set_ret(ret);
+        AddSource(coins.mutable_sources(), 103, 500);
+        world.Deliver(P::LOBBY2CLIENT_ONLINEACCCOIN_RET, coins);
+        world.Step();
+        EXPECT_FALSE(world.ui->IsOpen(GetAwardView::PrefabPath)) << ret;
+        if (ret == 0) {
+            EXPECT_TRUE(world.FlyTexts().empty());
+        } else {
+            ASSERT_EQ(world.FlyTexts().size(), 2u);
+            EXPECT_EQ(world.FlyTexts()[0], world.Word(ret));
+            EXPECT_EQ(world.FlyTexts()[1], world.Word(ret));
+        }
+    }
 }
 
 TEST(DiaoChanRewardController, RequestsCarryTheirFields) {

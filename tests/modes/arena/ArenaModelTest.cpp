@@ -11,18 +11,18 @@ using namespace ArenaTest;
 using Zel::Arena::Model::ArenaReward;
 using Zel::Arena::Model::RankRewardData;
 
-TEST(ArenaRankReward, EveryLookupReadsTheBracketsTheSameWay) {
+TEST(ArenaRankReward, TheRewardReadsTheBracketAndTheBoundsTheIdsAroundTheRank) {
     ArenaWorld w;
     struct Case {
         uint32_t rank;
         uint32_t rewardedBy;  // 0: none
-        uint32_t min, max;
+        uint32_t min, max;    // the id below the rank, the id at or above it minus 1
     };
     // Rows 1, 2, 3, 10, 100 reward; 1000 only closes the table.
     const Case cases[] = {
-        {0, 0, 0, 0},    {1, 1, 1, 1},       {3, 3, 3, 3},        {4, 10, 4, 10},
-        {10, 10, 4, 10}, {11, 100, 11, 100}, {100, 100, 11, 100}, {101, 0, 0, 0},
-        {999, 0, 0, 0},  {1000, 0, 0, 0},    {5000, 0, 0, 0},
+        {0, 0, 0, 0},       {1, 1, 0, 0},       {2, 2, 1, 1},      {3, 3, 2, 2},      {4, 10, 3, 9},
+        {7, 10, 3, 9},      {10, 10, 3, 9},     {11, 100, 10, 99}, {40, 100, 10, 99}, {100, 100, 10, 99},
+        {101, 0, 100, 999}, {999, 0, 100, 999}, {1000, 0, 0, 0},   {5000, 0, 0, 0},
     };
     for (const Case& c : cases) {
         auto row = RankRewardData::GetRankRewardDataEX(c.rank);

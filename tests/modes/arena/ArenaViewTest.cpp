@@ -253,6 +253,23 @@ TEST(ArenaView, WithNoChallengeLeftATapOffersAPurchaseRefusedPastTheVipLimit) {
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>().empty());
 }
 
+TEST(ArenaView, TheEndOfTheChallengeEffectChallengesWithoutTheTapsChecks) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy"});
+    view->Card(0)->ClickChallenge();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>().size(), 1u);
+    // Within the tap's interval and with every challenge used, the effect's end still challenges.
+    w.game->SetRefreshCount(ERefershType::ArenaAttackTimes, 5);
+    view->Card(1)->OnChallengeEffectEnd();
+    auto sent = w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->opponentindex(), 1u);
+    EXPECT_EQ(sent[1]->robotname(), "Cy");
+    EXPECT_EQ(w.proxy->GetArenaEnemy().index, 1);
+    EXPECT_EQ(w.proxy->GetArenaEnemy().name, "Cy");
+    EXPECT_FALSE(w.Select()) << "no purchase offered";
+}
+
 TEST(ArenaView, CountersNeverWrapBelowZero) {
     ArenaWorld w;
     ArenaView* view = OpenArena(w, 40, {"Bo"});
@@ -432,6 +449,7 @@ TEST(ArenaScreens, TheRulesNameTheBracketOrNone) {
         {0, ArenaRegulationView::WordNone, 0},
         {3, ArenaRegulationView::WordExact, 1},
         {40, ArenaRegulationView::WordBracket, 1},
+        {500, ArenaRegulationView::WordNone, 0},  // past the last rewarded bracket, before the closing id
         {4000, ArenaRegulationView::WordNone, 0},
     };
     for (const Case& c : cases) {

@@ -250,13 +250,14 @@ TEST(CrusadeController, ABattleForALevelOffThePageEndsTheAutomaticFight) {
 // A sweep screen that records what the ladder tells it.
 struct RecordedSweep : Zel::Crusade::Model::ISweepScreen {
     std::vector<std::pair<uint32_t, uint32_t>> levels;  // start, cleared
-    int stops = 0, finishes = 0, closes = 0;
+    int stops = 0, finishes = 0, closing = 0, closes = 0;
     void SetCrusadeClear(uint32_t start, uint32_t cleared,
                          const std::vector<Zel::Game::GameResData>&) override {
         levels.emplace_back(start, cleared);
     }
     void StopClear() override { ++stops; }
-    void Finish() override { ++finishes; }
+    void isFinsh(bool value) override { finishes += value ? 1 : 0; }
+    void isClose(bool value) override { closing += value ? 1 : 0; }
     void CloseScreen() override { ++closes; }
 };
 
@@ -281,6 +282,7 @@ TEST(CrusadeController, ASweepReportsEachLevelAndAnEmptyOneIsRefused) {
     w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET, ret);
     EXPECT_EQ(screen.levels, (std::vector<std::pair<uint32_t, uint32_t>>{{2, 2}, {2, 3}, {2, 4}}));
     EXPECT_EQ(screen.finishes, 1);
+    EXPECT_EQ(screen.closing, 1);
     EXPECT_EQ(screen.stops, 1);
     EXPECT_EQ(w.crusade->RawCurrLevelIndex(), 5u);
 

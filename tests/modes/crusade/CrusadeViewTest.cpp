@@ -111,6 +111,14 @@ TEST(CrusadeView, ProgressStopsAtTheLastLevelAndResetIsOffOnTheFirst) {
         CrusadeView* view = Open(w);
         EXPECT_EQ(view->Text("currProgress"),
                   GameBase::Language::Language::GetLanguageById(CrusadeView::WordProgress, 6, 6));
+        // The level-index handler names the current level as it stands, past the last one.
+        ASSERT_EQ(w.crusade->CurrLevelIndex(), 7u);
+        w.crusade->TodayResetCount = 2;
+        view->SetCurrentLevelIndexHandler();
+        EXPECT_EQ(view->Text("currProgress"),
+                  GameBase::Language::Language::GetLanguageById(CrusadeView::WordProgress, 7, 6));
+        EXPECT_EQ(view->Text("todayCount"),
+                  GameBase::Language::Language::GetLanguageById(CrusadeView::WordResetsLeft, 2));
     }
 }
 
@@ -513,6 +521,35 @@ TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
     EXPECT_TRUE(sweep->ScrolledToEnd());
     EXPECT_FALSE(sweep->MaskShown()) << "the sweep is over";
     EXPECT_EQ(w.crusade->RawCurrLevelIndex(), 6u);
+}
+
+TEST(CrusadeClearMapView, TimedRowsWaitThenSlideInFromTheLeft) {
+    ArenaWorld w(kSix);
+    auto* sweep = w.ui->Open<CrusadeClearMapView>(CrusadeClearMapView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(sweep);
+    const std::vector<Zel::Game::GameResData> coins = {
+        Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 7)};
+    sweep->CreateTemplate(0, 3, coins);
+    sweep->CreateTemplate(3, 4, coins);
+    auto rowAt = [&](size_t i) -> Engine::SceneObject* {
+        Engine::SceneObject* grid = w.In(CrusadeClearMapView::PrefabPath, "core/scroll/grid");
+        return grid && grid->children().size() > i ? grid->children()[i].get() : nullptr;
+    };
+    // Index 0 comes at once and slides in from the left; index 3 waits waitTime.
+    ASSERT_TRUE(rowAt(0));
+    EXPECT_EQ(sweep->RowTexts().size(), 1u);
+    EXPECT_FALSE(sweep->ScrolledToEnd());
+    w.Step(1.0 / 30, 3);
+    EXPECT_LT(rowAt(0)->localPosition().x, -100.0f);
+    EXPECT_GT(rowAt(0)->localPosition().x, CrusadeClearMapView::SlideFrom);
+    EXPECT_EQ(sweep->RowTexts().size(), 1u) << "the second row still waits";
+    w.Step(0.1, 10);
+    ASSERT_EQ(sweep->RowTexts().size(), 2u);
+    EXPECT_EQ(sweep->RowTexts()[1],
+              GameBase::Language::Language::GetLanguageById(CrusadeClearMapView::WordLevel, 4));
+    EXPECT_TRUE(sweep->ScrolledToEnd()) << "past the third row";
+    EXPECT_FLOAT_EQ(rowAt(0)->localPosition().x, 0.0f) << "slid in within duration";
 }
 
 TEST(CrusadeClearMapView, ASweepThatClearsNothingOpensNoResultScreen) {

@@ -153,19 +153,27 @@ TEST(RankArenaView, AnUnrankedPlayerSeesNotRankedAndTheLastRewardBand) {
     EXPECT_EQ(view->RowCount(), 2u);
 }
 
-TEST(RankArenaView, ARankedPlayerSeesTheFirstPlaceOfTheBracket) {
-    ArenaWorld w;
-    w.ArenaInfoReply(0, 7, 7, {}, {"Bo"});
-    P::LOBBY2CLIENT_GetRankData_Ret msg;
-    msg.set_ret(0);
-    *msg.mutable_info() = Ranking(P::ERankType_Arena, {2001}, 7, 0);
-    w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, msg);
-    auto* view = w.ui->Get<RankArenaView>(RankController::RankArenaViewPath);
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->Text("core/myRank"), Language::GetLanguageById(14200001, 7));
-    // Rank 7 lies in the bracket 4-10: its first place is named, with that bracket's reward.
-    EXPECT_EQ(view->Text("core/targetRank"), Language::GetLanguageById(14200002, 4));
-    EXPECT_EQ(view->Text("core/myReward/reward1/count"), "40");
+TEST(RankArenaView, ARankedPlayerSeesTheIdBelowTheRankAndItsReward) {
+    struct Case {
+        uint32_t rank, target;
+        const char* reward;
+    };
+    // The table's ids are 1, 2, 3, 10, 100 and 1000, paying 100, 80, 60, 40, 20 and 10.
+    const Case cases[] = {{7, 3, "60"}, {40, 10, "40"}, {2, 1, "100"}, {500, 100, "20"}};
+    for (const Case& c : cases) {
+        ArenaWorld w;
+        w.ArenaInfoReply(0, c.rank, c.rank, {}, {"Bo"});
+        P::LOBBY2CLIENT_GetRankData_Ret msg;
+        msg.set_ret(0);
+        *msg.mutable_info() = Ranking(P::ERankType_Arena, {2001}, c.rank, 0);
+        w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, msg);
+        auto* view = w.ui->Get<RankArenaView>(RankController::RankArenaViewPath);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Text("core/myRank"), Language::GetLanguageById(14200001, c.rank));
+        EXPECT_EQ(view->Text("core/targetRank"), Language::GetLanguageById(14200002, c.target)) << c.rank;
+        EXPECT_EQ(view->Text("core/tip"), Language::GetLanguageById(14200004, c.target)) << c.rank;
+        EXPECT_EQ(view->Text("core/myReward/reward1/count"), c.reward) << c.rank;
+    }
 }
 
 Zel::Hero::Model::HeroData Bands(std::vector<uint32_t> bounds) {

@@ -146,8 +146,14 @@ TEST(GuildCreate, TheSuggestedNameIsRefusedAndAChosenEmblemIsSent) {
     }
     EXPECT_EQ(panel->chosenMark->parent(), panel->emblemGrid->Find("1"));
     EXPECT_EQ(panel->ChosenEmblemId(), 1u);
+    // The suggested name is the input's own text (as far as the layout's 12 characters take it); creating
+    // with it unchanged is refused with that word.
+    ASSERT_FALSE(w.Word(14409927).empty());
+    EXPECT_EQ(panel->nameInput->value(), w.Word(14409927).substr(0, 12));
     panel->ClickCreate();
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_CreateGuild_Req>().empty());
+    ASSERT_FALSE(w.FlyTexts().empty());
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14409927));
     panel->ClickEmblem(panel->emblemGrid->Find("3"));
     EXPECT_EQ(panel->chosenMark->parent(), panel->emblemGrid->Find("3"));
     EXPECT_EQ(panel->ChosenEmblemId(), 3u);

@@ -1,5 +1,6 @@
 #include "battle/BattleResultView.h"
 #include "battle/BattleStartInfo.h"
+#include "engine/SceneManager.h"
 #include "game/ERefershType.h"
 #include "social/guild/GuildCopy.h"
 #include "social/guild/GuildRaidDetailView.h"
@@ -173,18 +174,41 @@ TEST(GuildCopy, OnlyTheLeaderOrADeputySendsTheResetChoice) {
     EXPECT_EQ(world.FlyTexts().back(), GuildRaidWorld::Word(14450902));
 }
 
-TEST(GuildCopy, ARefusedResultShowsItsWordAndTheReturnGoesToTheRaidScreensWithoutARestart) {
+TEST(GuildCopy, ARefusedResultAsksToConfirmAndTheConfirmRestartsTheGame) {
+    GuildRaidWorld world;
+    int startScenes = 0;
+    Engine::SceneManager::Register(0, "start", [&startScenes] { ++startScenes; });
+    world.JoinGuild(3, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(0, false, 1, {{1, {{false, {500}}}}}));
+    world.Copy()->SendStartBattleRequest(1, 801);
+    const size_t flown = world.FlyTexts().size();
+    P::LOBBY2CLIENT_AttackGuildMapResult_Ret refused;
+    refused.set_ret(16000001);
+    world.Deliver(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, refused);
+    EXPECT_EQ(world.FlyTexts().size(), flown) << "the word is the dialog's, not a flying text";
+    auto* dialog = world.ui->Get<Zel::UI::SelectView>(Zel::UI::SelectView::PATH);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "");
+    EXPECT_EQ(dialog->content, GuildRaidWorld::Word(16000001));
+    EXPECT_FALSE(dialog->HasCancel());
+    Engine::Ref<Engine::SceneObject> root(world.root);
+    dialog->Confirm();
+    world.Step(0.1);
+    EXPECT_EQ(startScenes, 1);
+    EXPECT_FALSE(root) << "the persistent root with every singleton is gone";
+}
+
+TEST(GuildCopy, TheReturnFromARaidFightOpensTheRaidListAndTheTargetsChapter) {
     GuildRaidWorld world;
     world.JoinGuild(3, 4);
     world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
                   GuildRaidWorld::MapInfo(0, false, 1, {{1, {{false, {500}}}}}));
     world.Copy()->SendStartBattleRequest(1, 801);
-    P::LOBBY2CLIENT_AttackGuildMapResult_Ret refused;
-    refused.set_ret(16000001);
-    world.Deliver(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, refused);
-    EXPECT_EQ(world.FlyTexts().back(), GuildRaidWorld::Word(16000001));
-    EXPECT_FALSE(world.ui->IsOpening(Zel::UI::SelectView::PATH)) << "no confirm that would restart the game";
-    // The battle's exit for a raid fight opens the raid list and the current target's chapter.
+    P::LOBBY2CLIENT_AttackGuildMapResult_Ret accepted;
+    accepted.set_ret(0);
+    world.Deliver(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, accepted);
+    EXPECT_FALSE(world.ui->IsOpening(Zel::UI::SelectView::PATH));
     Zel::Battle::View::BattleResultView::Outcome outcome;
     outcome.subType = Zel::Game::EMapSubType::Guild;
     EXPECT_TRUE(Zel::Battle::View::BattleResultView::OpenExitBattleView(outcome));

@@ -36,6 +36,7 @@
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/battle.pb.h"
 #include "ui/UIMgr.h"
+#include "ui/alert/SelectView.h"
 
 namespace ZelApp {
 
@@ -104,6 +105,22 @@ std::string Plain(const std::string& text) {
 constexpr const char* kConnectionLost =
     "the connection to the game server is lost (see the dialog `views` lists)";
 
+// A battle stopped without an outcome (its formulas could not run or stopped it) never ends: its dialog leads
+// home, so waits for its end stop at once. Why it stopped, while that dialog waits; empty otherwise.
+std::string StoppedBattle() {
+    auto* battle = Zel::Battle::Model::BattleProxy::instance;
+    if (!battle)
+        return "";
+    const std::string& why =
+        battle->FailedToStart().empty() ? battle->FormulaFailure() : battle->FailedToStart();
+    Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
+    return ui && ui->IsOpen(Zel::UI::SelectView::PATH) ? why : "";
+}
+
+std::string StoppedBattleLine(const std::string& why) {
+    return "the battle stopped without a result, " + why + " (its dialog leads home: `views` lists it)";
+}
+
 // --- fight STAGE
 
 constexpr double kFightBudgetSeconds = 120;  // real seconds a challenge may take, reply and battle included
@@ -164,6 +181,10 @@ void Console::WaitForBattleEnd() {
     };
     if (ended())
         return;
+    if (const std::string stopped = StoppedBattle(); !stopped.empty()) {
+        m_out << "quit: " << StoppedBattleLine(stopped) << "; nothing to report\n";
+        return;
+    }
     m_out << "quit: a battle runs; waiting for its end, so that its result is reported\n";
     m_out.flush();
     // The battle's end sends the nearby-players request and then the result. The server answers a
@@ -178,9 +199,13 @@ void Console::WaitForBattleEnd() {
                                   ++*answers;
                                   return true;
                               }));
-    for (const double start = m_now(); !ended() && m_now() - start < kFightBudgetSeconds;)
+    std::string stopped;
+    for (const double start = m_now();
+         !ended() && m_now() - start < kFightBudgetSeconds && (stopped = StoppedBattle()).empty();)
         m_runFrames(kUntilStepSeconds);
-    if (!ended()) {
+    if (!stopped.empty()) {
+        m_out << "quit: " << StoppedBattleLine(stopped) << "; nothing to report\n";
+    } else if (!ended()) {
         m_out << "quit: the battle did not end; quitting anyway\n";
     } else {
         m_out << "quit: the battle ended\n";
@@ -219,6 +244,10 @@ bool Console::Fight(const std::string& argument) {
     }
     if (Zel::Net::ProtocolProxy::InstanceConnectionLost()) {
         m_out << "error: " << kConnectionLost << ": no challenge is sent\n";
+        return false;
+    }
+    if (const std::string stopped = StoppedBattle(); !stopped.empty()) {
+        m_out << "error: " << StoppedBattleLine(stopped) << ": no challenge is sent\n";
         return false;
     }
     M::Model::MapProxy* maps = M::Model::MapProxy::Instance();
@@ -278,11 +307,14 @@ bool Console::Fight(const std::string& argument) {
     m_out << "fight: challenge of stage " << id << " sent\n";
     bool sped = false;
     bool lost = false;
+    std::string stopped;
     for (const double start = m_now(); m_now() - start < kFightBudgetSeconds;) {
         m_runFrames(0.1);
         if (watch->challengeAnswered && watch->refusal != 0)
             break;
         if ((lost = Zel::Net::ProtocolProxy::InstanceConnectionLost()))
+            break;
+        if (!(stopped = StoppedBattle()).empty())
             break;
         if (auto* battle = Zel::Battle::Model::BattleProxy::instance; battle && !sped) {
             battle->CurrentSpeed(kFightSpeed);
@@ -299,6 +331,9 @@ bool Console::Fight(const std::string& argument) {
               << ")\n";
     } else if (lost && !watch->resultAnswered) {
         m_out << "error: " << kConnectionLost << ": no result\n";
+        return false;
+    } else if (!stopped.empty()) {
+        m_out << "error: " << StoppedBattleLine(stopped) << "\n";
         return false;
     } else if (!watch->resultAnswered) {
         m_out << "error: no result within " << kFightBudgetSeconds << " s\n";
@@ -572,10 +607,14 @@ bool Console::RunOne(const std::string& line) {
             // Slow things (a battle, a scene load) take what they take on a loaded machine: wait on what the
             // screen shows rather than on a guess of the time.
             while (!shown() && m_now() - start < seconds &&
-                   !Zel::Net::ProtocolProxy::InstanceConnectionLost()) {
+                   !Zel::Net::ProtocolProxy::InstanceConnectionLost() && StoppedBattle().empty()) {
                 m_runFrames(kUntilStepSeconds);
                 ui = Zel::UI::UIMgr::Instance();
             }
+            if (const std::string stopped = StoppedBattle(); !shown() && !stopped.empty())
+                return fail(StoppedBattleLine(stopped) + " after " +
+                            Zel::Net::ProtocolProxy::SecondsText(m_now() - start) +
+                            " s; stopped waiting for " + (isPath ? path : "\"" + text + "\""));
             if (!shown() && Zel::Net::ProtocolProxy::InstanceConnectionLost())
                 return fail(std::string(kConnectionLost) + " after " +
                             Zel::Net::ProtocolProxy::SecondsText(m_now() - start) +

@@ -283,8 +283,10 @@ void BattleComboController::KillSoldierHandler(SoldierInstance* si2) {
     if (!si2 || !si2->BattleSoldierInfo())
         return;
     bool enemy = si2->BattleSoldierInfo()->isEnemy;
-    ComboList& combos = enemy ? _enemyComboSkillInfoList : _myComboSkillInfoList;
-    RefList& except = enemy ? _enemyComboSkillInfoExceptList : _myComboSkillInfoExceptList;
+    _currentComboSkillInfoList = enemy ? &_enemyComboSkillInfoList : &_myComboSkillInfoList;
+    _currentComboSkillInfoExceptList = enemy ? &_enemyComboSkillInfoExceptList : &_myComboSkillInfoExceptList;
+    ComboList& combos = *_currentComboSkillInfoList;
+    RefList& except = *_currentComboSkillInfoExceptList;
     auto at = std::find_if(except.begin(), except.end(),
                            [si2](const Engine::Ref<SoldierInstance>& r) { return r.get() == si2; });
     if (at != except.end()) {
@@ -296,7 +298,10 @@ void BattleComboController::KillSoldierHandler(SoldierInstance* si2) {
             ++i;
             continue;
         }
-        for (SoldierInstance* other : combos[i]->Senders()) {
+        const auto senders = combos[i]->Senders();
+        _tmpInt = static_cast<int32_t>(senders.size());
+        for (int32_t k = 0; k < _tmpInt; ++k) {
+            SoldierInstance* other = senders[static_cast<size_t>(k)];
             if (other == si2 || Contains(except, other))
                 continue;
             if (auto solo = Hero::Model::HeroUtil::CalSingleComboSkill(other->BattleSoldierInfo()->xmlId)) {
@@ -409,11 +414,14 @@ void BattleComboController::CheckReleaseSkill(bool isEnemy) {
     if (_isPlayingComboSkill)
         return;
     const float max = AngerMax();
-    for (SoldierInstance* s : Alive(isEnemy ? _enemyComboSkillInfoExceptList : _myComboSkillInfoExceptList))
+    _currentComboSkillInfoList = isEnemy ? &_enemyComboSkillInfoList : &_myComboSkillInfoList;
+    _currentComboSkillInfoExceptList =
+        isEnemy ? &_enemyComboSkillInfoExceptList : &_myComboSkillInfoExceptList;
+    for (SoldierInstance* s : Alive(*_currentComboSkillInfoExceptList))
         if (s->BattleSoldierInfo()->Anger() >= max)
             PlayDaZhao(s, isEnemy);
     ComboList ready;
-    for (const ComboPtr& c : isEnemy ? _enemyComboSkillInfoList : _myComboSkillInfoList)
+    for (const ComboPtr& c : *_currentComboSkillInfoList)
         if (ComboReady(*c))
             ready.push_back(c);
     if (!ready.empty())

@@ -134,8 +134,12 @@ private:
     void FirstNewHandAfterDaZhaoStroyEnd();
 
     std::vector<Priority> _heroDaZhaoActionPriority;
+    // One side's two lists below, while a step works on that side.
+    ComboList* _currentComboSkillInfoList = nullptr;
+    RefList* _currentComboSkillInfoExceptList = nullptr;
     ComboList _myComboSkillInfoList, _enemyComboSkillInfoList;
     RefList _myComboSkillInfoExceptList, _enemyComboSkillInfoExceptList;
+    int32_t _tmpInt = 0;  // loop bound cache
     int32_t _daZhaoPlayingNum = 0;
     Engine::Ref<View::DaZhaoSkillEff> _daZhaoEff;
     Engine::Ref<SoldierInstance> _skillSoldier;

@@ -243,21 +243,11 @@ void BattleController::ReportWorldBoss(bool won, bool skipped) {
 void BattleController::ReportGuild(bool won) {
     Model::BattleProxy* battle = Model::BattleProxy::instance;
     const auto& info = *battle->BattleStartInfo();
-    Protocol::CLIENT2LOBBY_AttackGuildMapResult_Req req;
-    req.set_iswin(won);
-    req.set_mapid(info.mapData ? info.mapData->mapID : 0);
-    for (int32_t slot = 0; slot < 6; ++slot) {
-        Protocol::GuildMapMonster* m = req.add_monster();
-        m->set_monster_id(static_cast<uint32_t>(slot));
-        if (auto it = info.enemyHpDic.find(slot); it != info.enemyHpDic.end())
-            m->set_hp_max(Engine::Numbers::Truncate<uint32_t>(it->second));
-        for (Soldier::SoldierInstance* s : battle->EnemySoldierList())
-            if (s && s->formationIndex == slot && s->BattleSoldierInfo()) {
-                m->set_hp_per(Engine::Numbers::Truncate<uint32_t>(s->BattleSoldierInfo()->Hp()));
-                break;
-            }
+    if (!links.guildEndBattle) {
+        MDebug::LogError("battle outcome not sent: no guild to report the raid battle to");
+        return;
     }
-    Game::GameController::SendProtocol(req);
+    links.guildEndBattle(won, info.mapData ? info.mapData->mapID : 0, battle->EnemySoldierList());
 }
 
 void BattleController::ClearBattleSoundForStringSkill() {

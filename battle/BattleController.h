@@ -9,6 +9,10 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
+
 namespace Zel::Battle::Controller {
 
 // What an outcome report needs to know of the mode that started the battle and that the battle itself does
@@ -37,6 +41,8 @@ struct BattleReportLinks {
     std::function<void(bool)> unchartedEndBattle;
     // The country war reports its battles itself (won, skipped), so that its reply is awaited.
     std::function<void(bool, bool)> serverWarAttackEnd;
+    // The guild reports its raid battles (won, the map id, the battle's enemy soldiers).
+    std::function<void(bool, uint32_t, const std::vector<Soldier::SoldierInstance*>&)> guildEndBattle;
 
     static BattleReportLinks& Get();
     static void Reset();

@@ -58,9 +58,9 @@ std::shared_ptr<HeroInfo> HeroInfo::FromHero(std::shared_ptr<Hero::Model::HeroIn
     h->iconName = row.iconName;
     h->model = Hero::Model::HeroUtil::GetHeroModel(row.model, hero->isActivateFashion);
     h->weaponModel = hero->GetWeaponModel(hero->isActivateFashion);
-    h->eCountry = static_cast<uint32_t>(row.eCountry);
-    h->gender = row.gender;
-    h->eHeroType = row.heroType;
+    h->eCountry = row.eCountry;
+    h->gender = static_cast<Game::EGender>(row.gender);
+    h->eHeroType = static_cast<Game::EHeroType>(row.heroType);
     h->startSkillIdArr = row.startSkillIdArr;
     h->normalSkillIdArr = row.normalSkillIdArr;
     h->specialSkillIdArr = row.specialSkillIdArr;

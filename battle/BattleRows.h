@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "battle/MapData.h"
+#include "game/EGender.h"
+#include "game/EHeroType.h"
 #include "game/EMapSubType.h"
 #include "game/PropertyData.h"
 #include "hero/model/BattleMonsterData.h"
@@ -52,7 +54,9 @@ struct HeroInfo {
     std::string FullName;
     std::string iconAtlas100, iconName;
     std::string model, weaponModel;
-    uint32_t eCountry = 0, gender = 0, eHeroType = 0;
+    Hero::Model::ECountry eCountry = Hero::Model::ECountry::Null;
+    Game::EGender gender{};
+    Game::EHeroType eHeroType = Game::EHeroType::Null;
     std::vector<uint32_t> startSkillIdArr, normalSkillIdArr, specialSkillIdArr;
     uint32_t normalSkillId = 0, daZhaoId = 0;
     std::string soundEx, soundBattleReady, soundBattleWin, soundAtk, soundHurt, soundDeath;

@@ -27,9 +27,9 @@ BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData> ro
     level_ = row->monsterLv;
     strengthenLevel_ = 0;
     starLevel_ = 4;
-    eCountry = static_cast<uint32_t>(row->eCountry);
-    gender = row->gender;
-    eHeroType = row->heroType;
+    eCountry = row->eCountry;
+    gender = static_cast<Game::EGender>(row->gender);
+    eHeroType = static_cast<Game::EHeroType>(row->heroType);
     soldierModel = row->model;
     weaponModel = row->weaponModel;
     soldierName = row->monsterNameWithColor();

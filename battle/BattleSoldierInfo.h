@@ -34,7 +34,9 @@ public:
     std::shared_ptr<const Rows::MonsterData> monsterData;
     uint32_t xmlId = 0;
     std::string soldierAvatarAtlas, soldierAvatarSprite;
-    uint32_t eCountry = 0, gender = 0, eHeroType = 0;
+    Hero::Model::ECountry eCountry = Hero::Model::ECountry::Null;
+    Game::EGender gender{};
+    Game::EHeroType eHeroType = Game::EHeroType::Null;
     std::string soldierModel, weaponModel, soldierName;
     std::vector<uint32_t> startSkillIdArr, normalSkillIdArr, specialSkillIdArr;
     uint32_t normalSkillId = 0, daZhaoId = 0;

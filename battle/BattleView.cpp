@@ -88,6 +88,10 @@ void BattleView::BindParts() {
     speedBtnCore = parts.TryGet<Engine::UISprite>("panel/btnSpeed");
     speedBtn = gameObject()->Find("panel/btnSpeed");
     autoSkillUIToggle = parts.TryGet<Engine::UIToggle>("panel/autoSkill");
+    autoSkillUIToggleEff = gameObject()->Find("panel/autoSkill/eff");
+    autoSkillUnselectedLabel = parts.TryGet<Engine::UILabel>("panel/autoSkill/unselectedLabel");
+    autoSkillSelectedLabel = parts.TryGet<Engine::UILabel>("panel/autoSkill/check/selectedLabel");
+    exitBtn = gameObject()->Find("panel/btnExit");
     showComboAniUIToggle = parts.TryGet<Engine::UIToggle>("panel/showComboAni");
     showComboAnimSelectedLabel = parts.TryGet<Engine::UILabel>("panel/showComboAni/label");
     skipBattleBtn = gameObject()->Find("panel/btnSkip");

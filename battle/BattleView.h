@@ -61,9 +61,10 @@ public:
     Engine::Ref<Engine::UISprite> bossAvatar, speedBtnCore;
     Engine::Ref<Engine::SceneObject> bossBar;
     Engine::Ref<Engine::UIToggle> autoSkillUIToggle, showComboAniUIToggle;
-    Engine::Ref<Engine::SceneObject> skipBattleBtn, speedBtn;
+    Engine::Ref<Engine::SceneObject> skipBattleBtn, speedBtn, exitBtn, autoSkillUIToggleEff;
     Engine::Ref<Engine::UIPanel> panel;
     Engine::Ref<Engine::UILabel> showComboAnimSelectedLabel, skipLabel;
+    Engine::Ref<Engine::UILabel> autoSkillUnselectedLabel, autoSkillSelectedLabel;
     Engine::Ref<Engine::UIGrid> soldierItemGrid;
     Engine::Ref<BattleSoldierItem> soldierItemTemplate;
 

@@ -82,20 +82,23 @@ const char* SubTypeName(Game::EMapSubType type) {
     return "?";
 }
 
-// The write-only text properties the columns are bound to, each filling what its cell describes.
-void tokenCost(MapData& r, std::string_view c) {
-    r.SetTokenCost(c);
-}
-void stroyDicString(MapData& r, std::string_view c) {
-    r.SetStories(c);
-}
-void monsterComboSkillDataString(MapData& r, std::string_view c) {
-    r.SetComboSkills(c);
-}
-void monsterPropsString(MapData& r, std::string_view c) {
-    r.SetMonsters(c);
-}
 }  // namespace
+
+void MapData::tokenCost(std::string_view c) {
+    SetTokenCost(c);
+}
+
+void MapData::stroyDicString(std::string_view c) {
+    SetStories(c);
+}
+
+void MapData::monsterComboSkillDataString(std::string_view c) {
+    SetComboSkills(c);
+}
+
+void MapData::monsterPropsString(std::string_view c) {
+    SetMonsters(c);
+}
 
 const Game::CSVBindings<MapData>& MapData::Bindings() {
     using R = MapData;
@@ -111,7 +114,7 @@ const Game::CSVBindings<MapData>& MapData::Bindings() {
         {"BgmResName", &R::bgmResName},
         {"EnterCount", &R::enterCount},
         {"QualificationTime", &R::qualificationTime},
-        {"TokenCost", tokenCost},
+        {"TokenCost", [](R& r, std::string_view c) { r.tokenCost(c); }},
         {"NodeIndex", &R::nodeIndex},
         {"EnterPlayerLv", &R::enterPlayerLv},
         {"NoticeWordsID", &R::noticeWordsID},
@@ -136,9 +139,9 @@ const Game::CSVBindings<MapData>& MapData::Bindings() {
         {"Fightwin", &R::Fightwin},
         {"Assisthero", &R::assistHeroID},
         {"Asset", &R::battleMapFile, std::string(DEFAULT_BATTLE_MAP)},
-        {"Story", stroyDicString},
-        {"Comboskill", monsterComboSkillDataString},
-        {"MonsterList", monsterPropsString},
+        {"Story", [](R& r, std::string_view c) { r.stroyDicString(c); }},
+        {"Comboskill", [](R& r, std::string_view c) { r.monsterComboSkillDataString(c); }},
+        {"MonsterList", [](R& r, std::string_view c) { r.monsterPropsString(c); }},
     };
     return bindings;
 }

@@ -78,6 +78,15 @@ public:
     std::optional<std::map<uint8_t, MonsterComboSkillData>> _monsterComboSkillData;
     std::vector<std::vector<Hero::Model::BattleMonsterData>> mapMonsterDatas;
 
+    // The text columns: writing a cell fills what it describes; reading gives the empty text.
+    void tokenCost(std::string_view cell);
+    std::string tokenCost() const { return {}; }
+    void stroyDicString(std::string_view cell);
+    std::string stroyDicString() const { return {}; }
+    void monsterComboSkillDataString(std::string_view cell);
+    std::string monsterComboSkillDataString() const { return {}; }
+    void monsterPropsString(std::string_view cell);
+    std::string monsterPropsString() const { return {}; }
     void SetTokenCost(std::string_view cell);
     void SetStories(std::string_view cell);
     void SetComboSkills(std::string_view cell);

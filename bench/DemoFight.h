@@ -46,7 +46,7 @@ inline std::shared_ptr<BattleSoldierInfo> Hero(uint32_t id, float hp, float atk,
     h->xmlId = row->id;
     h->FullName = "hero" + std::to_string(id);
     h->level = 10;
-    h->eCountry = static_cast<uint32_t>(row->eCountry);
+    h->eCountry = row->eCountry;
     h->startSkillIdArr = row->startSkillIdArr;
     h->normalSkillIdArr = row->normalSkillIdArr;
     h->specialSkillIdArr = row->specialSkillIdArr;

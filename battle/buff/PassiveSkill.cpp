@@ -23,7 +23,8 @@ void PassiveSkill::CalPassiveSkill(Soldier::SoldierInstance* soldier, bool add) 
         for (Soldier::SoldierInstance* target : side) {
             if (!target || !target->BattleSoldierInfo())
                 continue;
-            bool hit = f3 == 2 || (f3 >= 3 && f3 <= 7 && target->BattleSoldierInfo()->eCountry == f3 - 2);
+            bool hit = f3 == 2 || (f3 >= 3 && f3 <= 7 &&
+                                   static_cast<uint32_t>(target->BattleSoldierInfo()->eCountry) == f3 - 2);
             if (!hit)
                 continue;
             if (add)

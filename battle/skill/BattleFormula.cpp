@@ -65,6 +65,16 @@ LuaValue SetValue(std::optional<Game::PropertyData>& set) {
     return set ? SetValue(*set) : LuaValue();
 }
 
+// A typed field of the record, read and written by the scripts as its number.
+template <class E>
+void BindNumber(LuaClass& info, const char* name, E BattleSoldierInfo::*field) {
+    using I = BattleSoldierInfo;
+    info.Get<I>(name, [field](I& i) { return LuaValue(static_cast<uint32_t>(i.*field)); });
+    info.Set<I>(name, [field](I& i, const LuaValue& v) {
+        i.*field = static_cast<E>(static_cast<uint32_t>(v.AsInteger()));
+    });
+}
+
 // The record's members beyond the formulas' first needs, by their names; the fields read and write (the
 // ones read before gain their setters): info.soldierModel = "hero/x/a", info.Hp = 10,
 // info:GetLevelBySkillId(id), info:GetSkillDataListByESkillType(type) -> {SkillData...}, ...
@@ -72,18 +82,17 @@ void BindSoldierInfoMembers(LuaClass& info) {
     using I = BattleSoldierInfo;
     using GameBase::Core::LuaArgs;
     using GameBase::Core::LuaResults;
-    for (const auto& entry :
-         std::initializer_list<std::pair<const char*, uint32_t I::*>>{{"eCountry", &I::eCountry},
-                                                                      {"gender", &I::gender},
-                                                                      {"eHeroType", &I::eHeroType},
-                                                                      {"normalSkillId", &I::normalSkillId},
-                                                                      {"daZhaoId", &I::daZhaoId}}) {
+    for (const auto& entry : std::initializer_list<std::pair<const char*, uint32_t I::*>>{
+             {"normalSkillId", &I::normalSkillId}, {"daZhaoId", &I::daZhaoId}}) {
         const char* name = entry.first;
         const auto field = entry.second;
         info.Get<I>(name, [field](I& i) { return LuaValue(i.*field); })
             .Set<I>(name,
                     [field](I& i, const LuaValue& v) { i.*field = static_cast<uint32_t>(v.AsInteger()); });
     }
+    BindNumber(info, "eCountry", &I::eCountry);
+    BindNumber(info, "gender", &I::gender);
+    BindNumber(info, "eHeroType", &I::eHeroType);
     for (const auto& entry :
          std::initializer_list<std::pair<const char*, float I::*>>{{"modelSize", &I::modelSize},
                                                                    {"footHalo", &I::footHalo},
@@ -838,8 +847,8 @@ float BattleFormula::CalAtkInterval(float baseAtkInterval, float baseAtkSpeed) {
     uint32_t speed = baseAtkSpeed > 0 ? static_cast<uint32_t>(baseAtkSpeed) : 0u;
     auto r = Formula("CalAtkInterval", {LuaValue(baseAtkInterval), LuaValue(speed)});
     float v = Last("CalAtkInterval", r);
-    // A zero or negative interval would let a fighter attack every frame; keep one frame's worth at least.
-    return std::isfinite(v) && v > 0 ? v : 1.0f / 30.0f;
+    // The script's interval as it comes; only a broken number (NaN, infinity) falls back to one frame.
+    return std::isfinite(v) ? v : 1.0f / 30.0f;
 }
 
 int32_t BattleFormula::CalDodge(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) {
@@ -871,8 +880,8 @@ float BattleFormula::CalHurt(const Rows::SkillData& skill, uint16_t level,
                                  LuaValue(crit), LuaValue(fatal), LuaValue(phyReduce), LuaValue(magReduce),
                                  LuaValue(takeoff), LuaValue(isPhyHurt)});
     float v = Last("CalHurt", r);
-    // A negative or broken amount would heal through a damage path; it deals nothing.
-    return std::isfinite(v) && v > 0 ? v : 0.0f;
+    // The script's amount as it comes; only a broken number (NaN, infinity) deals nothing.
+    return std::isfinite(v) ? v : 0.0f;
 }
 
 float BattleFormula::CalHpRecovery(const Rows::SkillData& skill, uint16_t level,

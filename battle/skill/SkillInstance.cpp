@@ -416,7 +416,8 @@ void SkillInstance::Hit() {
             }
         }
     } else {
-        if (kills > 0 && !caster->Dead())
+        // A caster that its own hit's reflection killed still earns its kills.
+        if (kills > 0)
             caster->ChangeAnger(static_cast<float>(kills * killAnger), true, true);
         if (stolen > 0)
             caster->ChangeHp(stolen, true, false);

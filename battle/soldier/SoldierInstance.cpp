@@ -110,8 +110,8 @@ SoldierInstance* SoldierInstance::CreateSoldierInstance(
     Engine::SceneObject* parent) {
     SoldierInstance* s = MakeBody(battleSoldierInfo ? battleSoldierInfo->soldierName : "soldier", parent);
     Engine::SceneObject* body = s->gameObject();
-    // A fighter always has a body to be hit and to carry effects: a cube stands in for a missing or empty
-    // model.
+    // A fighter without a model name keeps its bare body (it is hit and carries effects at its fallback
+    // points); only a model that cannot be loaded gets a cube in its place.
     if (battleSoldierInfo && battleSoldierInfo->eSoldierType == Model::ESoldierType::Monster) {
         // The record holds the row of its xmlId (with the wave's attributes); the table is asked only
         // without.
@@ -120,10 +120,10 @@ SoldierInstance* SoldierInstance::CreateSoldierInstance(
                        : Hero::Model::MonsterData::GetMonsterData(battleSoldierInfo->xmlId);
         if (!row)
             MDebug::LogWarning("soldier " + std::to_string(battleSoldierInfo->xmlId) +
-                               ": no monster row; a cube stands in");
-        s->ReplaceModel(body, row ? row->model : std::string(), CTRL_ALL, true);
+                               ": no monster row; the fighter has no model");
+        s->ChangeSoldierModel(body, row ? row->model : std::string(), true, CTRL_ALL);
     } else if (battleSoldierInfo && battleSoldierInfo->eSoldierType == Model::ESoldierType::Hero) {
-        s->ReplaceModel(body, battleSoldierInfo->soldierModel, CTRL_ALL, true);
+        s->ChangeSoldierModel(body, battleSoldierInfo->soldierModel, false, CTRL_ALL);
         s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(
             battleSoldierInfo->heroInfo ? battleSoldierInfo->heroInfo->hero.get() : nullptr));
     }
@@ -211,15 +211,15 @@ void SoldierInstance::RefreshHeroInfo(std::shared_ptr<Hero::Model::HeroInfo> her
 
 void SoldierInstance::ChangeSoldierModel(Engine::SceneObject* parent, const std::string& soldierModelName,
                                          bool /*isMonsterModel*/, const std::string& ctrlName) {
-    ReplaceModel(parent, soldierModelName, ctrlName, false);
+    ReplaceModel(parent, soldierModelName, ctrlName);
 }
 
 void SoldierInstance::ChangeModel(const std::string& modelPath) {
-    ReplaceModel(gameObject(), modelPath, CTRL_ALL, true);
+    ReplaceModel(gameObject(), modelPath, CTRL_ALL);
 }
 
 void SoldierInstance::ReplaceModel(Engine::SceneObject* parent, const std::string& name,
-                                   const std::string& ctrlName, bool cubeForEmpty) {
+                                   const std::string& ctrlName) {
     Engine::SceneObject* body = gameObject();
     // A parent inside the model about to go would go with it.
     if (!parent || (_soldierModel && parent->IsChildOf(_soldierModel.get())))
@@ -241,8 +241,6 @@ void SoldierInstance::ReplaceModel(Engine::SceneObject* parent, const std::strin
     Engine::SceneObject* model = nullptr;
     if (!name.empty())
         model = Hero::Model::HeroUtil::LoadHeroOrMonsterModel(name, ctrlName);
-    else if (cubeForEmpty)
-        model = Engine::Primitive::CreateCube(nullptr);
     if (!model) {
         // No model: the head view and the weapon stay on the body root rather than float free.
         ResetSoldierModelPos();

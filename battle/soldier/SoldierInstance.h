@@ -222,8 +222,7 @@ private:
     Engine::Task BornFadeIn(bool unscaled);
     Engine::Task BornFinish(bool unscaled);
     std::shared_ptr<Skill::SkillInstance> MakeSkill(uint32_t id, uint16_t level);
-    void ReplaceModel(Engine::SceneObject* parent, const std::string& name, const std::string& ctrlName,
-                      bool cubeForEmpty);
+    void ReplaceModel(Engine::SceneObject* parent, const std::string& name, const std::string& ctrlName);
     // Shows or hides a node found in the model; the shared fallback node is never hidden.
     void ShowOwnNode(Engine::SceneObject* node, bool show);
     template <class F>

@@ -23,17 +23,23 @@ std::optional<std::vector<T>> ListOrNone(std::string_view cell) {
     return values;
 }
 
-// The write-only text properties the columns are bound to, each filling the list its cell holds.
-void heroIdString(ActivityData& r, std::string_view c) {
-    r.heroIds = ListOrNone<uint32_t>(c);
-}
-void heroAdvLvString(ActivityData& r, std::string_view c) {
-    r.heroAdvLevels = ListOrNone<uint8_t>(c);
-}
-void openDayOfWeekString(ActivityData& r, std::string_view c) {
-    r.openDayOfWeekArr = Game::CSVCellReader<std::vector<uint32_t>>::Read(c);
-}
 }  // namespace
+
+void ActivityData::heroIdString(std::string_view c) {
+    heroIds = ListOrNone<uint32_t>(c);
+}
+
+void ActivityData::heroAdvLvString(std::string_view c) {
+    heroAdvLevels = ListOrNone<uint8_t>(c);
+}
+
+void ActivityData::openDayOfWeekString(std::string_view c) {
+    openDayOfWeekArr = Game::CSVCellReader<std::vector<uint32_t>>::Read(c);
+}
+
+void ActivityData::mapID(std::string_view c) {
+    _getMapIDArr = ListOrNone<uint32_t>(c);
+}
 
 const Game::CSVBindings<ActivityData>& ActivityData::Bindings() {
     using R = ActivityData;
@@ -49,10 +55,10 @@ const Game::CSVBindings<ActivityData>& ActivityData::Bindings() {
         {"GodHeroAtt", &R::godHeroFinalDamageBonus},
         {"NotGodHeroAtt", &R::notGodHeroFinalDamageBonus},
         {"OpenWords", &R::openDayOfWeekDescWordId},
-        {"MapList", [](R& r, std::string_view c) { r._getMapIDArr = ListOrNone<uint32_t>(c); }},
-        {"GodHero", heroIdString},
-        {"GAdvancedLv", heroAdvLvString},
-        {"OpenDay", openDayOfWeekString},
+        {"MapList", [](R& r, std::string_view c) { r.mapID(c); }},
+        {"GodHero", [](R& r, std::string_view c) { r.heroIdString(c); }},
+        {"GAdvancedLv", [](R& r, std::string_view c) { r.heroAdvLvString(c); }},
+        {"OpenDay", [](R& r, std::string_view c) { r.openDayOfWeekString(c); }},
     };
     return bindings;
 }

@@ -44,6 +44,15 @@ public:
     float godHeroFinalDamageBonus = 0;
     float notGodHeroFinalDamageBonus = 0;
     uint32_t openDayOfWeekDescWordId = 0;
+    // The text columns: writing a cell fills what it describes; reading gives the empty text.
+    void heroIdString(std::string_view cell);
+    std::string heroIdString() const { return {}; }
+    void heroAdvLvString(std::string_view cell);
+    std::string heroAdvLvString() const { return {}; }
+    void openDayOfWeekString(std::string_view cell);
+    std::string openDayOfWeekString() const { return {}; }
+    void mapID(std::string_view cell);
+    std::string mapID() const { return {}; }
     std::optional<std::vector<uint32_t>> _getMapIDArr;
     std::optional<std::vector<uint32_t>> heroIds;
     std::optional<std::vector<uint8_t>> heroAdvLevels;

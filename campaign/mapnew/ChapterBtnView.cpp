@@ -4,9 +4,11 @@
 #include "engine/Time.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionData.h"
 #include "game/GameProxy.h"
@@ -38,6 +40,13 @@ void ChapterBtnView::Bind() {
     m_texHero = Engine::UIBinder(self).TryGet<Engine::UITexture>("m_texHero");
     m_spChapterNameBG = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_spChapterNameBG");
     m_spClear = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_spClear");
+    m_teChapterBgFrame = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_teChapterBgFrame");
+    m_spLock = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_spLock");
+    m_tranChapterModelRoot = self->Find("m_tranChapterModelRoot");
+    m_tranLockModelRoot = self->Find("m_tranLockModelRoot");
+    m_wiStarCount = Engine::UIBinder(self).TryGet<Engine::UIWidget>("m_wiStarCount");
+    m_lbStarCount = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_wiStarCount/m_lbStarCount");
+    m_CenterOnChild = self->GetComponentInParent<Engine::UICenterOnChild>();
     m_lbChapterNo = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbChapterNo");
     m_lbChapterName =
         Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbChapterName");

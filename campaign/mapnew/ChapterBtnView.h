@@ -12,6 +12,7 @@
 namespace Engine {
 class SceneObject;
 class TweenScale;
+class UICenterOnChild;
 class UILabel;
 class UISprite;
 class UITexture;
@@ -34,6 +35,9 @@ public:
     void ResetHasChestToReceiveReminder();
     void GetChapterRewardSuccessHandler(uint32_t, int32_t) { ResetHasChestToReceiveReminder(); }
     bool WillBeUnlocked() const { return true; }
+    // The button keeps no subscriptions: both do nothing.
+    void Register() {}
+    void Unregister() {}
     // The unlock reveal on an effect node, a frame-stepped task.
     void PlayUnlockReveal(Engine::SceneObject* effectNode);
     bool BSetFocus() const { return m_bSetFocus; }
@@ -49,10 +53,13 @@ public:
     std::shared_ptr<Model::ActivityInfo> m_ActivityInfo;
     Game::EMapSubType m_MapSubType = Game::EMapSubType::Activity;
     Engine::Ref<Engine::UITexture> m_teChapterBg, m_texHero;
-    Engine::Ref<Engine::UISprite> m_spChapterNameBG, m_spClear, m_labelActivityNameBG1,
-        m_labelActivityNameBG2;
+    Engine::Ref<Engine::UISprite> m_teChapterBgFrame, m_spChapterNameBG, m_spLock, m_spClear,
+        m_labelActivityNameBG1, m_labelActivityNameBG2;
     Engine::Ref<Engine::UILabel> m_lbChapterNo, m_lbChapterName, m_lbUnlockCondition, m_labelActivityName1,
-        m_labelActivityCondition, unOpenDescLabel;
+        m_labelActivityCondition, unOpenDescLabel, m_lbStarCount;
+    Engine::Ref<Engine::UICenterOnChild> m_CenterOnChild;  // the list's, when it centres on its children
+    Engine::Ref<Engine::SceneObject> m_tranChapterModelRoot, m_tranLockModelRoot;
+    Engine::Ref<Engine::UIWidget> m_wiStarCount;
     Engine::Ref<Engine::SceneObject> m_spriteHasChestToReceiveReminder, m_goGodChallengeEffNode,
         m_goActivityEffNode, effectNodeGod, effectNodeActivity, m_containerChapterInfo,
         m_containerActivityInfo, labelNode;

@@ -21,75 +21,98 @@ bool IsNone(std::string_view cell) {
     return t.empty() || t == "0";
 }
 
-// The write-only text properties the columns are bound to, each filling what its cell describes.
-void copperChest(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Normal, 0, c);
-}
-void silverChest(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Normal, 1, c);
-}
-void goldChest(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Normal, 2, c);
-}
-void copperChestPro(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Hard, 0, c);
-}
-void silverChestPro(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Hard, 1, c);
-}
-void goldChestPro(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Hard, 2, c);
-}
-void copperChestEpic(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Epic, 0, c);
-}
-void silverChestEpic(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Epic, 1, c);
-}
-void goldChestEpic(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Epic, 2, c);
-}
-void copperChestLegend(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Legend, 0, c);
-}
-void silverChestLegend(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Legend, 1, c);
-}
-void goldChestLegend(ChapterData& r, std::string_view c) {
-    r.SetChest(EMapSubType::Legend, 2, c);
-}
-void hardMapID(ChapterData& r, std::string_view c) {
-    r.SetMapIds(EMapSubType::Hard, c);
-}
-void epicMapID(ChapterData& r, std::string_view c) {
-    r.SetMapIds(EMapSubType::Epic, c);
-}
-void legendMapID(ChapterData& r, std::string_view c) {
-    r.SetMapIds(EMapSubType::Legend, c);
-}
-void pointsString(ChapterData& r, std::string_view c) {
-    r.SetPoints(c);
-}
-void normalMapChest(ChapterData& r, std::string_view c) {
-    r.SetMapChests(EMapSubType::Normal, c);
-}
-void eliteMapChest(ChapterData& r, std::string_view c) {
-    r.SetMapChests(EMapSubType::Hard, c);
-}
-void epicMapChest(ChapterData& r, std::string_view c) {
-    r.SetMapChests(EMapSubType::Epic, c);
-}
-void legendMapChest(ChapterData& r, std::string_view c) {
-    r.SetMapChests(EMapSubType::Legend, c);
-}
-void epicBossString(ChapterData& r, std::string_view c) {
-    r.SetEpicBosses(c);
-}
 }  // namespace
+
+void ChapterData::copperChest(std::string_view c) {
+    SetChest(EMapSubType::Normal, 0, c);
+}
+
+void ChapterData::silverChest(std::string_view c) {
+    SetChest(EMapSubType::Normal, 1, c);
+}
+
+void ChapterData::goldChest(std::string_view c) {
+    SetChest(EMapSubType::Normal, 2, c);
+}
+
+void ChapterData::copperChestPro(std::string_view c) {
+    SetChest(EMapSubType::Hard, 0, c);
+}
+
+void ChapterData::silverChestPro(std::string_view c) {
+    SetChest(EMapSubType::Hard, 1, c);
+}
+
+void ChapterData::goldChestPro(std::string_view c) {
+    SetChest(EMapSubType::Hard, 2, c);
+}
+
+void ChapterData::copperChestEpic(std::string_view c) {
+    SetChest(EMapSubType::Epic, 0, c);
+}
+
+void ChapterData::silverChestEpic(std::string_view c) {
+    SetChest(EMapSubType::Epic, 1, c);
+}
+
+void ChapterData::goldChestEpic(std::string_view c) {
+    SetChest(EMapSubType::Epic, 2, c);
+}
+
+void ChapterData::copperChestLegend(std::string_view c) {
+    SetChest(EMapSubType::Legend, 0, c);
+}
+
+void ChapterData::silverChestLegend(std::string_view c) {
+    SetChest(EMapSubType::Legend, 1, c);
+}
+
+void ChapterData::goldChestLegend(std::string_view c) {
+    SetChest(EMapSubType::Legend, 2, c);
+}
+
+void ChapterData::hardMapID(std::string_view c) {
+    SetMapIds(EMapSubType::Hard, c);
+}
+
+void ChapterData::epicMapID(std::string_view c) {
+    SetMapIds(EMapSubType::Epic, c);
+}
+
+void ChapterData::legendMapID(std::string_view c) {
+    SetMapIds(EMapSubType::Legend, c);
+}
+
+void ChapterData::pointsString(std::string_view c) {
+    SetPoints(c);
+}
+
+void ChapterData::normalMapChest(std::string_view c) {
+    SetMapChests(EMapSubType::Normal, c);
+}
+
+void ChapterData::eliteMapChest(std::string_view c) {
+    SetMapChests(EMapSubType::Hard, c);
+}
+
+void ChapterData::epicMapChest(std::string_view c) {
+    SetMapChests(EMapSubType::Epic, c);
+}
+
+void ChapterData::legendMapChest(std::string_view c) {
+    SetMapChests(EMapSubType::Legend, c);
+}
+
+void ChapterData::epicBossString(std::string_view c) {
+    SetEpicBosses(c);
+}
+
+void ChapterData::mapID(std::string_view c) {
+    SetMapIds(EMapSubType::Normal, c);
+}
 
 const Game::CSVBindings<ChapterData>& ChapterData::Bindings() {
     using R = ChapterData;
-    using E = EMapSubType;
     static const Game::CSVBindings<R> bindings = {
         {"ChapterID", &R::chapterID},
         {"NameUIWordsID", &R::nameUIWordsID},
@@ -103,28 +126,28 @@ const Game::CSVBindings<ChapterData>& ChapterData::Bindings() {
         {"ChallengeText", &R::challengeContentId},
         {"ChallengeButton", &R::challengeButtonId},
         {"Rewardmap", &R::specialMapId},
-        {"MapID", [](R& r, std::string_view c) { r.SetMapIds(E::Normal, c); }},
-        {"HardMapID", hardMapID},
-        {"EpicMapID", epicMapID},
-        {"LegendMapID", legendMapID},
-        {"CopperChest", copperChest},
-        {"SilverChest", silverChest},
-        {"GoldChest", goldChest},
-        {"CopperChestPro", copperChestPro},
-        {"SilverChestPro", silverChestPro},
-        {"GoldChestPro", goldChestPro},
-        {"CopperChestEpic", copperChestEpic},
-        {"SilverChestEpic", silverChestEpic},
-        {"GoldChestEpic", goldChestEpic},
-        {"CopperChestLegend", copperChestLegend},
-        {"SilverChestLegend", silverChestLegend},
-        {"GoldChestLegend", goldChestLegend},
-        {"RoadMapID", pointsString},
-        {"NorMapBox", normalMapChest},
-        {"HardMapBox", eliteMapChest},
-        {"EpicMapBox", epicMapChest, std::string()},
-        {"LegendMapBox", legendMapChest, std::string()},
-        {"ChapterBoss", epicBossString},
+        {"MapID", [](R& r, std::string_view c) { r.mapID(c); }},
+        {"HardMapID", [](R& r, std::string_view c) { r.hardMapID(c); }},
+        {"EpicMapID", [](R& r, std::string_view c) { r.epicMapID(c); }},
+        {"LegendMapID", [](R& r, std::string_view c) { r.legendMapID(c); }},
+        {"CopperChest", [](R& r, std::string_view c) { r.copperChest(c); }},
+        {"SilverChest", [](R& r, std::string_view c) { r.silverChest(c); }},
+        {"GoldChest", [](R& r, std::string_view c) { r.goldChest(c); }},
+        {"CopperChestPro", [](R& r, std::string_view c) { r.copperChestPro(c); }},
+        {"SilverChestPro", [](R& r, std::string_view c) { r.silverChestPro(c); }},
+        {"GoldChestPro", [](R& r, std::string_view c) { r.goldChestPro(c); }},
+        {"CopperChestEpic", [](R& r, std::string_view c) { r.copperChestEpic(c); }},
+        {"SilverChestEpic", [](R& r, std::string_view c) { r.silverChestEpic(c); }},
+        {"GoldChestEpic", [](R& r, std::string_view c) { r.goldChestEpic(c); }},
+        {"CopperChestLegend", [](R& r, std::string_view c) { r.copperChestLegend(c); }},
+        {"SilverChestLegend", [](R& r, std::string_view c) { r.silverChestLegend(c); }},
+        {"GoldChestLegend", [](R& r, std::string_view c) { r.goldChestLegend(c); }},
+        {"RoadMapID", [](R& r, std::string_view c) { r.pointsString(c); }},
+        {"NorMapBox", [](R& r, std::string_view c) { r.normalMapChest(c); }},
+        {"HardMapBox", [](R& r, std::string_view c) { r.eliteMapChest(c); }},
+        {"EpicMapBox", [](R& r, std::string_view c) { r.epicMapChest(c); }, std::string()},
+        {"LegendMapBox", [](R& r, std::string_view c) { r.legendMapChest(c); }, std::string()},
+        {"ChapterBoss", [](R& r, std::string_view c) { r.epicBossString(c); }},
     };
     return bindings;
 }

@@ -72,6 +72,51 @@ public:
                                                                 {Game::EMapSubType::Legend, {}}};
     std::map<Game::EMapSubType, std::vector<ChapterChest>> chapterChests;
 
+    // The text columns: writing a cell fills what it describes; reading gives the empty text.
+    void copperChest(std::string_view cell);
+    std::string copperChest() const { return {}; }
+    void silverChest(std::string_view cell);
+    std::string silverChest() const { return {}; }
+    void goldChest(std::string_view cell);
+    std::string goldChest() const { return {}; }
+    void copperChestPro(std::string_view cell);
+    std::string copperChestPro() const { return {}; }
+    void silverChestPro(std::string_view cell);
+    std::string silverChestPro() const { return {}; }
+    void goldChestPro(std::string_view cell);
+    std::string goldChestPro() const { return {}; }
+    void copperChestEpic(std::string_view cell);
+    std::string copperChestEpic() const { return {}; }
+    void silverChestEpic(std::string_view cell);
+    std::string silverChestEpic() const { return {}; }
+    void goldChestEpic(std::string_view cell);
+    std::string goldChestEpic() const { return {}; }
+    void copperChestLegend(std::string_view cell);
+    std::string copperChestLegend() const { return {}; }
+    void silverChestLegend(std::string_view cell);
+    std::string silverChestLegend() const { return {}; }
+    void goldChestLegend(std::string_view cell);
+    std::string goldChestLegend() const { return {}; }
+    void hardMapID(std::string_view cell);
+    std::string hardMapID() const { return {}; }
+    void epicMapID(std::string_view cell);
+    std::string epicMapID() const { return {}; }
+    void legendMapID(std::string_view cell);
+    std::string legendMapID() const { return {}; }
+    void pointsString(std::string_view cell);
+    std::string pointsString() const { return {}; }
+    void normalMapChest(std::string_view cell);
+    std::string normalMapChest() const { return {}; }
+    void eliteMapChest(std::string_view cell);
+    std::string eliteMapChest() const { return {}; }
+    void epicMapChest(std::string_view cell);
+    std::string epicMapChest() const { return {}; }
+    void legendMapChest(std::string_view cell);
+    std::string legendMapChest() const { return {}; }
+    void epicBossString(std::string_view cell);
+    std::string epicBossString() const { return {}; }
+    void mapID(std::string_view cell);
+    std::string mapID() const { return {}; }
     // Cell readers of the bound text columns (they read back as the empty text).
     void SetMapIds(Game::EMapSubType type, std::string_view cell);
     void SetChest(Game::EMapSubType type, int index, std::string_view cell);

@@ -42,6 +42,7 @@
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "ui/Alert.h"
+#include "ui/BaseView.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
@@ -557,8 +558,9 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
             } else {
                 MDebug::LogWarning(std::string(LEVEL_UP_ALERT_VIEW) + " not opened");
             }
-            if (ui->IsOpen(CHAPTER_INFO_DETAIL_VIEW))
-                ui->Close(CHAPTER_INFO_DETAIL_VIEW);
+            // Through the view's own close: its animation, then its reset of the guide flags.
+            if (auto* detail = ui->Get<UI::BaseView>(CHAPTER_INFO_DETAIL_VIEW))
+                detail->ClickClose();
         }
         MDebug::Log("stage " + std::to_string(row.mapID) + " needs player level " +
                     std::to_string(row.enterPlayerLv));

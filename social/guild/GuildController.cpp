@@ -1,6 +1,11 @@
 #include "social/guild/GuildController.h"
 
+#include "battle/BattleController.h"
+#include "battle/BattleProxy.h"
+#include "battle/BattleStartInfo.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "campaign/mapnew/MapNewUtil.h"
+#include "engine/Numbers.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
@@ -103,6 +108,13 @@ void GuildController::Awake() {
 
 void GuildController::Start() {
     UI::UIUtil::guildEntryPath = &GuildController::GuildEntryPath;
+    Battle::Controller::BattleReportLinks::Get().guildEndBattle =
+        [](bool win, uint32_t mapId, const std::vector<Battle::Soldier::SoldierInstance*>& enemies) {
+            if (GuildController* guild = Instance())
+                guild->SendEndBattleRequest(win, mapId, enemies);
+            else
+                MDebug::LogError("GuildController: gone; the raid battle's result is not sent");
+        };
     MapNew::MapNewUtil::splitExp = &GuildController::SplitExp;
     _guildBase = std::make_unique<GuildBase>(*this);
     const Factories& factories = InstalledFactories();
@@ -137,6 +149,7 @@ void GuildController::OnDestroy() {
     UnregisterProtocol();
     if (instance == this) {
         UI::UIUtil::guildEntryPath = nullptr;
+        Battle::Controller::BattleReportLinks::Get().guildEndBattle = nullptr;
         MapNew::MapNewUtil::splitExp = nullptr;
         if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
             proxy->RemoveFunctionWindow(Game::FunctionType::Guild);
@@ -289,6 +302,28 @@ void GuildController::SendUpdateMessageRequest(uint32_t type, const std::string&
 
 void GuildController::SendRetrieveGuildNewsRequest() {
     Send(P::CLIENT2LOBBY_GetGuildState_Req());
+}
+
+void GuildController::SendEndBattleRequest(bool win, uint32_t mapId,
+                                           const std::vector<Battle::Soldier::SoldierInstance*>& enemies) {
+    const Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
+    const auto* info = battle && battle->BattleStartInfo() ? battle->BattleStartInfo().get() : nullptr;
+    P::CLIENT2LOBBY_AttackGuildMapResult_Req req;
+    for (int32_t slot = 0; slot < 6; ++slot) {
+        P::GuildMapMonster* m = req.add_monster();
+        m->set_monster_id(static_cast<uint32_t>(slot));
+        if (info)
+            if (auto it = info->enemyHpDic.find(slot); it != info->enemyHpDic.end())
+                m->set_hp_max(Engine::Numbers::Truncate<uint32_t>(it->second));
+        for (Battle::Soldier::SoldierInstance* s : enemies)
+            if (s && s->formationIndex == slot && s->BattleSoldierInfo()) {
+                m->set_hp_per(Engine::Numbers::Truncate<uint32_t>(s->BattleSoldierInfo()->Hp()));
+                break;
+            }
+    }
+    req.set_iswin(win);
+    req.set_mapid(mapId);
+    Send(req);
 }
 
 // --- other operations

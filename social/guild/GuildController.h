@@ -22,6 +22,9 @@ class ClientGuildMember;
 class LOBBY2CLIENTGetPrizeRet;
 class LOBBY2CLIENT_NewDayUpdate_Ntf;
 }  // namespace Zel::Protocol
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
 namespace Zel::Guild::Model {
 class GuildRaidInfo;
 }
@@ -147,6 +150,10 @@ public:
     void SendOperateMemberRequest(uint64_t charId, uint32_t type);
     void SendUpdateMessageRequest(uint32_t type, const std::string& text);
     void SendRetrieveGuildNewsRequest();
+    // A raid battle's result: per formation slot 0 to 5 its enemy's hp at the stage's start (when the battle
+    // kept one) and now (0 without an enemy there).
+    void SendEndBattleRequest(bool win, uint32_t mapId,
+                              const std::vector<Battle::Soldier::SoldierInstance*>& enemies);
 
     // --- other operations
     void OpenGuildInfo();

@@ -78,6 +78,23 @@ TEST_F(Actions, MoveToTargetRunsTowardAFarOpponentAndFailsWithNone) {
     EXPECT_EQ(me->moveTarget.get(), nullptr);
 }
 
+// An enemy skill's run walks toward the opponents' live list, which the node keeps until its reset.
+TEST_F(Actions, MoveToTargetKeepsTheOpponentsListUntilItsReset) {
+    SoldierInstance* me = Body("me", {0, 0, 0}, false);
+    Body("foe", {5, 0, 0}, true);
+    me->PlayNextSkill();
+    Zel::Battle::Soldier::AI::MoveToTarget node;
+    node.Context(me);
+    EXPECT_EQ(node.ReceiverList(), nullptr);
+    EXPECT_EQ(node.Update(0.1f), ENodeStatus::Running);
+    EXPECT_EQ(node.ReceiverList(), &battle->EnemySoldierList());
+    node.Reset();
+    EXPECT_EQ(node.ReceiverList(), nullptr);
+    using Adjust = Zel::Battle::Soldier::AI::AdjustPos::EAdjustStatus;
+    EXPECT_EQ(static_cast<int32_t>(Adjust::Waiting), 0);
+    EXPECT_EQ(static_cast<int32_t>(Adjust::Adjusting), 1);
+}
+
 TEST_F(Actions, AdjustPosStepsAsideOnlyWhenAPartnerStandsTooClose) {
     SoldierInstance* me = Body("me", {0, 0, 0}, false);
     SoldierInstance* foe = Body("foe", {1.5f, 0, 0}, true);

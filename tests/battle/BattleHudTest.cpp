@@ -162,6 +162,21 @@ TEST(Hud, AutoReleaseChoiceIsKeptForTheBattleAndEveryBattleStartsWithItOn) {
     }
 }
 
+// The HUD binds every part of its layout, the ones it only carries too.
+TEST(Hud, BindsTheLayoutsParts) {
+    ScreensWorld world;
+    BattleView* hud = world.Start(101);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->exitBtn.get(), world.HudPart("panel/btnExit"));
+    EXPECT_EQ(hud->speedBtn.get(), world.HudPart("panel/btnSpeed"));
+    EXPECT_EQ(hud->autoSkillUIToggleEff.get(), world.HudPart("panel/autoSkill/eff"));
+    ASSERT_NE(hud->autoSkillUnselectedLabel.get(), nullptr);
+    EXPECT_EQ(hud->autoSkillUnselectedLabel->gameObject(), world.HudPart("panel/autoSkill/unselectedLabel"));
+    ASSERT_NE(hud->autoSkillSelectedLabel.get(), nullptr);
+    EXPECT_EQ(hud->autoSkillSelectedLabel->gameObject(),
+              world.HudPart("panel/autoSkill/check/selectedLabel"));
+}
+
 TEST(Hud, StageStartShowsTheBossBarAndCountsStagesAndABossWithoutMaxHpShowsFull) {
     ScreensWorld world;
     BattleView* hud = world.Start(101);

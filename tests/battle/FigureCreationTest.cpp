@@ -185,9 +185,28 @@ TEST(FigureCreationTest, MissingModelsAndRowsAreLoggedAndNeverCrash) {
     orphan->xmlId = 999999;
     orphan->monsterData = nullptr;
     SoldierInstance* noRow = SoldierInstance::CreateSoldierInstance(orphan, "common_soldier");
-    ASSERT_NE(noRow->SoldierModel(), nullptr) << "a fighter always has a body";
-    EXPECT_EQ(noRow->SoldierModel()->name(), "Cube");
+    EXPECT_EQ(noRow->SoldierModel(), nullptr) << "a fighter without a model name has none, not a cube";
     EXPECT_TRUE(world.Warned("999999"));
+    // Fighters whose model name is empty: a hero record, a monster whose row has none, a model changed to
+    // none.
+    auto unnamed = FigureWorld::HeroRecord(hero);
+    unnamed->soldierModel.clear();
+    auto blankMonster = FigureWorld::HeroRecord(hero);
+    blankMonster->eSoldierType = Zel::Battle::Model::ESoldierType::Monster;
+    auto blankRow = FigureWorld::Wolf();
+    blankRow->model.clear();
+    blankMonster->monsterData = blankRow;
+    SoldierInstance* changed =
+        SoldierInstance::CreateSoldierInstance(FigureWorld::HeroRecord(hero), "common_soldier");
+    ASSERT_NE(changed->SoldierModel(), nullptr);
+    changed->ChangeModel("");
+    for (SoldierInstance* s :
+         {SoldierInstance::CreateSoldierInstance(unnamed, "common_soldier"),
+          SoldierInstance::CreateSoldierInstance(blankMonster, "common_soldier"), changed}) {
+        EXPECT_EQ(s->SoldierModel(), nullptr);
+        ASSERT_NE(s->SoldierHeadView(), nullptr);
+        EXPECT_EQ(s->SoldierHeadView()->gameObject()->parent(), s->gameObject());
+    }
     auto emptyRow = FigureWorld::Wolf();
     emptyRow->model.clear();
     SoldierInstance* noModel =

@@ -51,6 +51,20 @@ TEST(FormulaTest, ScriptsReachTheBattleAndWriteAFightersRecord) {
     EXPECT_EQ(w.battle->eBattleEndType(), Zel::Battle::Model::EBattleEndType::Normal);
 }
 
+// A fighter's country, gender and hero type are typed in its record and travel to the scripts as numbers.
+TEST(FormulaTest, TheRecordsTypedFieldsReachTheScriptsAsNumbers) {
+    SkillWorld w;
+    auto* me = w.Add("me", false, Attributes(1000), 2);
+    const auto& info = me->BattleSoldierInfo();
+    EXPECT_EQ(info->eCountry, Zel::Hero::Model::ECountry::Shu);
+    EXPECT_EQ(info->eHeroType, Zel::Game::EHeroType::Null);
+    w.Lua(
+        "info = BattleProxy.instance.MySoldierList[1].BattleSoldierInfo info.eHeroType = 3 info.gender = 2");
+    EXPECT_EQ(info->eHeroType, static_cast<Zel::Game::EHeroType>(3));
+    EXPECT_EQ(info->gender, Zel::Game::EGender::Female);
+    EXPECT_EQ(Eval("info.eCountry * 10 + info.eHeroType").AsInteger(), 23);
+}
+
 TEST(FormulaTest, ChancesAndBuffValuesTruncateTowardZero) {
     SkillWorld w;
     auto* me = w.Add("me", false, Attributes(1000));
@@ -121,6 +135,31 @@ TEST(FormulaTest, DamageGetsTheLevelAndBothBuffTotals) {
         BattleFormula::CalHpRecovery(*Rows::SkillData::GetSkillData(2003), 1, me->BattleSoldierInfo(),
                                      foe->BattleSoldierInfo(), &foe->BuffEffect()),
         7);
+}
+
+// Damage and the attack interval are the scripts' amounts as they come, a zero or a negative one too; only a
+// number that is not finite falls back (no damage, one frame's interval).
+TEST(FormulaTest, DamageAndIntervalAreTheScriptsAmountsUnlessNotFinite) {
+    SkillWorld w;
+    auto* me = w.Add("me", false, Attributes(1000));
+    auto* foe = w.Add("foe", true, Attributes(1000));
+    struct Case {
+        const char* amount;
+        float want, wantInterval;
+    };
+    for (Case c :
+         {Case{"12.5", 12.5f, 12.5f}, Case{"0", 0, 0}, Case{"-40", -40, -40}, Case{"0/0", 0, 1.0f / 30},
+          Case{"math.huge", 0, 1.0f / 30}, Case{"-math.huge", 0, 1.0f / 30}}) {
+        w.Lua(std::string("damage = ") + c.amount + " function CalAtkInterval(i, s) return " + c.amount +
+              " end");
+        EXPECT_FLOAT_EQ(
+            BattleFormula::CalHurt(*Rows::SkillData::GetSkillData(2001), 1, me->BattleSoldierInfo(),
+                                   foe->BattleSoldierInfo(), &me->BuffEffect(), &foe->BuffEffect(), false,
+                                   false, false, false, false, true),
+            c.want)
+            << c.amount;
+        EXPECT_FLOAT_EQ(BattleFormula::CalAtkInterval(1.5f, 100), c.wantInterval) << c.amount;
+    }
 }
 
 TEST(FormulaTest, OtherFormulasAndMissingOnes) {

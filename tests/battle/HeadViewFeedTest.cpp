@@ -187,13 +187,15 @@ TEST(HeadViewFeedTest, ModelSizeScalesTheBodyButNotItsHeadView) {
         auto rec = std::make_shared<Zel::Battle::Model::BattleSoldierInfo>(
             *world.battle.battle->MySoldierList()[0]->BattleSoldierInfo());
         rec->modelSize = c.size;
+        rec->soldierModel = "no/such/model";  // a model that cannot be loaded: a cube with its hp-bar node
         SoldierInstance* s = SoldierInstance::CreateSoldierInstance(rec, "common_soldier", nullptr);
         SoldierHeadView* head = s->SoldierHeadView();
         ASSERT_NE(head, nullptr);
         EXPECT_FLOAT_EQ(s->gameObject()->localScale().x, c.body) << c.size;
         EXPECT_FLOAT_EQ(head->gameObject()->parent()->localScale().x, c.hpNode) << c.size;
-        // A new model keeps the head view and the hp-bar node's scale.
-        s->ChangeModel("");
+        // A new model (one that cannot be loaded stands in as a cube) keeps the head view and the hp-bar
+        // node's scale.
+        s->ChangeModel("no/such/model");
         EXPECT_EQ(s->SoldierHeadView(), head);
         EXPECT_FLOAT_EQ(head->gameObject()->parent()->localScale().x, c.hpNode) << c.size;
         EXPECT_TRUE(head->gameObject()->IsChildOf(s->gameObject()));

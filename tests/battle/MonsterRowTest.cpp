@@ -57,9 +57,9 @@ TEST(MonsterRow, EveryColumnTheBattleReadsReachesTheFighter) {
     BattleSoldierInfo rec(row, {}, {}, 4, true);
     EXPECT_EQ(rec.xmlId, 7001u);
     EXPECT_EQ(rec.level(), 12u);
-    EXPECT_EQ(rec.eCountry, 3u);
-    EXPECT_EQ(rec.gender, 1u);
-    EXPECT_EQ(rec.eHeroType, 2u);
+    EXPECT_EQ(rec.eCountry, Zel::Hero::Model::ECountry::Wu);
+    EXPECT_EQ(rec.gender, Zel::Game::EGender::Male);
+    EXPECT_EQ(rec.eHeroType, static_cast<Zel::Game::EHeroType>(2));
     EXPECT_EQ(rec.soldierModel, "models/monster/ogre/a");
     EXPECT_EQ(rec.weaponModel, "axe");
     EXPECT_EQ(rec.soundEx, "sfx_ogre");

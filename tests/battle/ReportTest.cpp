@@ -9,6 +9,7 @@
 #include "BattleTestWorld.h"
 #include "campaign/map/MapController.h"
 #include "engine/Log.h"
+#include "social/guild/GuildController.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -27,8 +28,11 @@ struct LinksReset {
 // A fight of the fixture's two-stage map played as a battle of `type`: three heroes against two wolves given
 // by the set-up, won; or lost at once on a map whose stage time is 0. Runs to the end delegate and returns
 // what was sent.
-std::vector<std::string> Fight(E type, bool strong, const std::function<void(BattleWorld&)>& midway = {}) {
+std::vector<std::string> Fight(E type, bool strong, const std::function<void(BattleWorld&)>& midway = {},
+                               const std::function<void(BattleWorld&)>& before = {}) {
     BattleWorld world;
+    if (before)
+        before(world);
     auto info = BattleWorld::StartInfo(strong ? 104 : 103, 11);
     info->eMapSubType = type;
     BattleWorld::AddDefaultHeroes(*info);
@@ -116,9 +120,12 @@ TEST(Report, ASkippedFightSaysSo) {
     }
 }
 
-TEST(Report, AGuildRaidReportsEachSlotsHpAtTheEnd) {
+TEST(Report, AGuildRaidReportsEachSlotsHpAtTheEndThroughTheGuild) {
     LinksReset reset;
-    auto sent = Fight(E::Guild, false);
+    auto sent = Fight(E::Guild, false, {}, [](BattleWorld& w) {
+        w.managers->AddComponent<Zel::Guild::Controller::GuildController>();
+        w.Step(1.0 / 30);
+    });
     ASSERT_EQ(sent.size(), 1u);
     const std::string& r = sent[0];
     EXPECT_NE(r.find("Zel.Protocol.CLIENT2LOBBY_AttackGuildMapResult_Req"), std::string::npos);
@@ -133,6 +140,13 @@ TEST(Report, AGuildRaidReportsEachSlotsHpAtTheEnd) {
     EXPECT_NE(r.find("monster { monster_id: 0 hp_per: 600 hp_max: 600 }"), std::string::npos) << r;
     EXPECT_NE(r.find("monster { monster_id: 1 hp_per: 600 hp_max: 600 }"), std::string::npos) << r;
     EXPECT_NE(r.find("monster { monster_id: 5 }"), std::string::npos) << r;  // nobody in slot 5
+}
+
+TEST(Report, AGuildRaidWithoutTheGuildSendsNothingAndSaysSo) {
+    LinksReset reset;
+    LogCapture log;
+    EXPECT_TRUE(Fight(E::Guild, false).empty());
+    EXPECT_TRUE(log.Contains("battle outcome not sent: no guild to report the raid battle to"));
 }
 
 TEST(Report, AWorldBossFightReportsItsDamageNeverBelowZero) {

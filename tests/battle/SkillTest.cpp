@@ -212,6 +212,20 @@ TEST(HitAngerTest, KillsRewardTheCasterOrShareAmongComboSenders) {
     }
 }
 
+// A caster that the reflection of its own hit kills still gains its kill anger.
+TEST(HitAngerTest, ACasterKilledByReflectionInItsOwnHitGainsItsKillAnger) {
+    SkillWorld w;
+    auto* me = w.Add("me", false, Attributes(1000));
+    auto* foe = w.Add("foe", true, Attributes(50));
+    w.Add("other", true, Attributes(1000));     // the wave goes on
+    ASSERT_NE(foe->AddBuff(3013, 1), nullptr);  // phyHurtBounce
+    me->BattleSoldierInfo()->Hp(10);
+    w.Cast(2001, me, {foe})->Hit();
+    EXPECT_TRUE(foe->Dead());
+    EXPECT_TRUE(me->Dead());
+    EXPECT_FLOAT_EQ(me->BattleSoldierInfo()->Anger(), 50 + 100);
+}
+
 TEST(HitBuffTest, BuffsRollOnTheFirstHitOnlyAndNotAfterADodge) {
     SkillWorld w;
     auto* me = w.Add("me", false, Attributes(1000));

@@ -95,7 +95,7 @@ struct SkillWorld {
         h->xmlId = 10;
         h->level = 10;
         h->FullName = name;
-        h->eCountry = country;
+        h->eCountry = static_cast<Zel::Hero::Model::ECountry>(country);
         h->normalSkillIdArr = {2001};
         h->normalSkillId = 2001;
         h->skillInfoList.emplace_back(2001, 1);

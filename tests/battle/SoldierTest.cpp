@@ -27,8 +27,9 @@ TEST(Soldier, AttachmentPointsFallBack) {
     SoldierInstance* s = SoldierInstance::CreateSoldierInstance(
         HeroRecord(Hero("h", {}, {1001}, Attributes(10, 1, 1)), 0), "");
     EXPECT_EQ(s->GetTransformByPos(EModelPos::Effect1), nullptr);
-    ASSERT_NE(s->GetTransformByPos(EModelPos::Head), nullptr);
-    EXPECT_EQ(s->GetTransformByPos(EModelPos::Head)->name(), "_transformM");
+    // A record without a model name leaves the body without a model: the head point is the body itself.
+    EXPECT_EQ(s->SoldierModel(), nullptr);
+    EXPECT_EQ(s->GetTransformByPos(EModelPos::Head), s->gameObject());
     EXPECT_EQ(s->GetTransformByPos(static_cast<EModelPos>(9)), s->gameObject());
     EXPECT_EQ(s->GetTransformByPos(EModelPos::WeaponL), s->gameObject());
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Console.h"
 #include "battle/BattleController.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleResMgr.h"
@@ -24,6 +25,8 @@
 #include "tests/startup/StartupTestWorld.h"
 #include "tests/support/LocalClient.h"
 #include "tests/support/SourcePaths.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/SelectView.h"
 
 namespace {
 
@@ -38,8 +41,11 @@ struct CampaignFight : ::testing::Test {
     StartupWorld world;
     std::unique_ptr<Zel::DevServer::DevServer> server;
 
+    // The content the server packs and the client reads.
+    virtual std::string Content() { return std::string(ZEL_SOURCE_DIR) + "/content"; }
+
     void SetUp() override {
-        const std::string content = std::string(ZEL_SOURCE_DIR) + "/content";
+        const std::string content = Content();
         Zel::DevServer::DevServer::Options options;
         options.contentDir = content;
         options.data =
@@ -151,6 +157,97 @@ TEST_F(CampaignFight, AChallengeTheServerRefusesShowsItsWordAndChangesNothing) {
     EXPECT_EQ(stage->m_uiChallengeTimes, 0u);
     EXPECT_EQ(maps->GetMaxUnlockedMapId(Zel::Game::EMapSubType::Normal), kFirst);
     EXPECT_EQ(GameFrames(100501), 0u);
+}
+
+// A content copy whose dodge formula never returns: the scripts' budget stops it in the first hit, and the
+// battle stops without an outcome.
+struct RunawayFormulaFight : CampaignFight {
+    std::filesystem::path copy;
+    std::string Content() override {
+        namespace fs = std::filesystem;
+        copy = fs::temp_directory_path() / ("zel-runaway-formula-" + std::to_string(getpid()));
+        fs::remove_all(copy);
+        fs::copy(std::string(ZEL_SOURCE_DIR) + "/content", copy, fs::copy_options::recursive);
+        const fs::path script = copy / "i18n_default/config/lua/battleutil.lua";
+        std::ifstream in(script);
+        std::stringstream text;
+        text << in.rdbuf();
+        in.close();
+        std::string lua = text.str();
+        const std::string dodge = "function CalDodge(caster, receiver) return 10 end";
+        const size_t at = lua.find(dodge);
+        EXPECT_NE(at, std::string::npos) << "the shipped dodge formula changed";
+        if (at != std::string::npos)
+            lua.replace(at, dodge.size(), "function CalDodge(caster, receiver) while true do end end");
+        std::ofstream(script) << lua;
+        return copy.string();
+    }
+    void TearDown() override {
+        CampaignFight::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(copy, ec);
+    }
+};
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The console's fight ends as soon as the formula has stopped the battle, naming it, instead of waiting out
+// its bound for a result that cannot come; the stopped battle's dialog stays for the player, the next fight
+// is refused until it is confirmed, and quitting waits for nothing.
+TEST_F(RunawayFormulaFight, TheConsolesFightEndsWhenTheFormulaStopsTheBattle) {
+    std::ostringstream out;
+    double dialogAt = -1;
+    auto dialog = [] {
+        Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
+        return ui && ui->IsOpen(Zel::UI::SelectView::PATH) && Zel::Battle::Model::BattleProxy::instance;
+    };
+    ZelApp::Console console(out, [&](double seconds) {
+        for (const double until = Now() + seconds; Now() < until;) {
+            world.Step(1.0 / 30);
+            if (dialogAt < 0 && dialog())
+                dialogAt = Now();
+        }
+    });
+    console.Run("fight 1010101");
+    const double returned = Now();
+    EXPECT_TRUE(console.failed());
+    ASSERT_GE(dialogAt, 0) << "the stopped battle's dialog never came\n" << out.str();
+    EXPECT_LT(returned - dialogAt, 10.0) << out.str();
+    const std::string line =
+        "error: the battle stopped without a result, the formula CalDodge failed: script stopped: it ran "
+        "past "
+        "its budget of";
+    EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
+    EXPECT_EQ(GameFrames(100501), 0u) << "a stopped battle reports nothing";
+    ASSERT_TRUE(dialog()) << "the player's dialog stays";
+    // The next fight and a wait on the battle's end return at once, saying why.
+    for (const char* command : {"fight 1010101", "until 60 ui/battle/battle_result_view"}) {
+        SCOPED_TRACE(command);
+        out.str("");
+        const double before = Now();
+        console.Run(command);
+        EXPECT_TRUE(console.failed());
+        EXPECT_LT(Now() - before, 2.0);
+        EXPECT_NE(out.str().find("the battle stopped without a result, the formula CalDodge failed"),
+                  std::string::npos)
+            << out.str();
+    }
+    EXPECT_EQ(GameFrames(100500), 1u) << "the refused fight sent no challenge";
+    out.str("");
+    const double before = Now();
+    EXPECT_FALSE(console.Run("quit"));
+    EXPECT_LT(Now() - before, 1.0);
+    EXPECT_NE(out.str().find("quit: the battle stopped without a result, the formula CalDodge failed"),
+              std::string::npos)
+        << out.str();
+    // The dialog's confirm takes the player home, as it did; the campaign then plays on.
+    StartupWorld::Dialog()->Confirm();
+    ASSERT_TRUE(world.StepUntil([] {
+        return Engine::SceneManager::activeSceneName() == Zel::Game::GameController::HOME_SCENE &&
+               !Zel::Battle::Model::BattleProxy::instance;
+    }));
 }
 
 // --- the same road through the local run's console

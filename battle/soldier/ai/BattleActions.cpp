@@ -114,7 +114,7 @@ BtStatus MoveToReadyPos::OnUpdate(float deltaTime) {
 }
 
 void MoveToTarget::OnReset() {
-    _hasReceiverList = false;
+    _receiverList = nullptr;
     _isRunning = false;
     _speed = Engine::Vector3::zero();
 }
@@ -125,7 +125,8 @@ BtStatus MoveToTarget::OnStart() {
     Skill::SkillInstance* skill = self->SkillInstance();
     if (skill && skill->skillData &&
         skill->skillData->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy) {
-        _hasReceiverList = true;
+        Model::BattleProxy* b = Battle();
+        _receiverList = b ? &b->GetOpponentSoldierList(self) : nullptr;
         return OnUpdate(0);
     }
     Model::BattleProxy* b = Battle();
@@ -139,8 +140,8 @@ BtStatus MoveToTarget::OnUpdate(float deltaTime) {
     SoldierInstance* self = Context();
     Model::BattleProxy* b = Battle();
     Skill::SkillInstance* skill = self->SkillInstance();
-    if (b && _hasReceiverList && skill && skill->skillData) {
-        BattleUtil::SoldierList& opponents = b->GetOpponentSoldierList(self);
+    if (b && _receiverList && skill && skill->skillData) {
+        BattleUtil::SoldierList& opponents = *_receiverList;
         if (!opponents.empty()) {
             SoldierInstance* nearest = nullptr;
             float d = BattleUtil::GetMinDistance(self, opponents, nearest);

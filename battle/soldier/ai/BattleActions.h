@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "battle/BattleRows.h"
 #include "battle/soldier/SoldierInstance.h"
@@ -65,6 +66,8 @@ private:
 class MoveToTarget final : public SoldierAction {
 public:
     std::string TypeName() const override { return "MoveToTarget"; }
+    // The opponents' live list this run walks toward; none before an enemy skill's start and after a reset.
+    const std::vector<SoldierInstance*>* ReceiverList() const { return _receiverList; }
 
 protected:
     BtStatus OnStart() override;
@@ -72,7 +75,7 @@ protected:
     void OnReset() override;
 
 private:
-    bool _hasReceiverList = false;
+    std::vector<SoldierInstance*>* _receiverList = nullptr;
     bool _isRunning = false;
     Engine::Vector3 _speed;
 };
@@ -80,6 +83,7 @@ private:
 // "adjust_pos": steps aside on a circle around the opponent it ran to until no partner stands too close.
 class AdjustPos final : public SoldierAction {
 public:
+    enum class EAdjustStatus : int32_t { Waiting = 0, Adjusting = 1 };
     static constexpr int32_t _findAdjustPosTimeMax = 25;
     // Shared by every fighter of a battle; shrinks when stepping aside fails twice, and each battle starts
     // with the full size again (it would otherwise shrink from battle to battle and make fighters overlap).

@@ -118,6 +118,23 @@ TEST_F(StageDetail, AStageWithoutABossHidesTheBossPartAndCentresTheDetails) {
     EXPECT_EQ(view->gameObject()->Find("core/left/m_tranChapterModelRoot")->childCount(), 0);
 }
 
+// A stage above the player's level closes the screen as its close button does: the close animation, then the
+// reset of the guide flags the screen set when it opened.
+TEST_F(StageDetail, AStageAboveThePlayersLevelClosesTheScreenThroughItsOwnClose) {
+    world.Player(0, {{101, 10}}, {101});  // stage 101 asks for level 1
+    ChapterInfoDetailView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    auto* game = Zel::Game::GameController::Instance();
+    ASSERT_TRUE(game->ShouldBlockMainUIGuideChecking);
+    game->IsGuidingToBattle = true;
+    world.Tap(view->gameObject()->Find("core/right/buttons/m_FightBtn"));
+    EXPECT_TRUE(Challenges().empty());
+    world.Step(30);
+    EXPECT_FALSE(world.ui->IsOpen(ChapterInfoDetailView::m_strPrefabPath));
+    EXPECT_FALSE(game->ShouldBlockMainUIGuideChecking);
+    EXPECT_FALSE(game->IsGuidingToBattle);
+}
+
 TEST_F(StageDetail, AnEmptyFormationIsRefusedWithItsWord) {
     world.Player(10, {{101, 10}}, {});
     ChapterInfoDetailView* view = Open(0);

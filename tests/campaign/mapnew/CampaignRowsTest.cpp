@@ -127,6 +127,49 @@ TEST(CampaignRows, FestivityRows) {
     EXPECT_EQ(ActivityData::GetActivityData(404), nullptr);
 }
 
+// The text columns fill what their cells describe and read back as the empty text.
+TEST(CampaignRows, TextColumnsFillTheirDataAndReadBackEmpty) {
+    CampaignWorld world;
+    auto map = MapData::GetMapData(500);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->tokenCostRes.has_value());
+    EXPECT_FALSE(map->mapMonsterDatas.empty());
+    for (const std::string& text : {map->tokenCost(), map->stroyDicString(),
+                                    map->monsterComboSkillDataString(), map->monsterPropsString()})
+        EXPECT_EQ(text, "");
+    ChapterData chapter;
+    chapter.mapID("11;12");
+    chapter.hardMapID("21");
+    chapter.copperChest("3|1:1:100");
+    chapter.epicBossString("2:1301");
+    EXPECT_EQ(chapter._getMapIDArr[Zel::Game::EMapSubType::Normal], (std::vector<uint32_t>{11, 12}));
+    EXPECT_EQ(chapter._getMapIDArr[Zel::Game::EMapSubType::Hard], (std::vector<uint32_t>{21}));
+    ASSERT_FALSE(chapter.chapterChests[Zel::Game::EMapSubType::Normal].empty());
+    EXPECT_EQ(chapter.epicBossMapId, (std::vector<uint32_t>{1301}));
+    for (const std::string& text :
+         {chapter.mapID(),           chapter.hardMapID(),         chapter.epicMapID(),
+          chapter.legendMapID(),     chapter.copperChest(),       chapter.silverChest(),
+          chapter.goldChest(),       chapter.copperChestPro(),    chapter.silverChestPro(),
+          chapter.goldChestPro(),    chapter.copperChestEpic(),   chapter.silverChestEpic(),
+          chapter.goldChestEpic(),   chapter.copperChestLegend(), chapter.silverChestLegend(),
+          chapter.goldChestLegend(), chapter.pointsString(),      chapter.normalMapChest(),
+          chapter.eliteMapChest(),   chapter.epicMapChest(),      chapter.legendMapChest(),
+          chapter.epicBossString()})
+        EXPECT_EQ(text, "");
+    ActivityData festivity;
+    festivity.mapID("3001;3002");
+    festivity.heroIdString("7001");
+    festivity.heroAdvLvString("3");
+    festivity.openDayOfWeekString("1;3");
+    EXPECT_EQ(festivity.GetMapID(1), 3002u);
+    EXPECT_EQ(festivity.GetRequiredHeroId(0), 7001u);
+    EXPECT_EQ(festivity.GetRequiredHeroStrengthenLv(0), 3u);
+    EXPECT_EQ(festivity.openDayOfWeekArr, (std::vector<uint32_t>{1, 3}));
+    for (const std::string& text : {festivity.mapID(), festivity.heroIdString(), festivity.heroAdvLvString(),
+                                    festivity.openDayOfWeekString()})
+        EXPECT_EQ(text, "");
+}
+
 TEST(CampaignRows, StageLayoutsLoadAndBadOnesAreRefused) {
     CampaignWorld world;
     auto layout = StageMapData::Load(1);

@@ -7,6 +7,7 @@
 #include "campaign/mapnew/ActivityInfo.h"
 #include "campaign/mapnew/ChapterBtnView.h"
 #include "engine/motion/TweenScale.h"
+#include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UISprite.h"
@@ -130,6 +131,18 @@ TEST(ChapterBtnViewTest, TheShippedTemplateCarriesEveryPartTheButtonFills) {
                 view->m_labelActivityNameBG1 && view->m_labelActivityNameBG2);
     EXPECT_TRUE(view->m_spriteHasChestToReceiveReminder && view->effectNodeGod && view->effectNodeActivity &&
                 view->m_containerChapterInfo && view->m_containerActivityInfo && view->labelNode);
+    EXPECT_TRUE(view->m_teChapterBgFrame && view->m_spLock && view->m_tranChapterModelRoot &&
+                view->m_tranLockModelRoot && view->m_wiStarCount && view->m_lbStarCount);
+    view->Register();
+    view->Unregister();
+    EXPECT_EQ(view->m_CenterOnChild.get(), nullptr) << "no list around it";
+    // In a list that centres on its children, the button holds the list's centring.
+    Engine::SceneObject* grid = Engine::SceneObject::Create("grid", w.root);
+    auto* center = grid->AddComponent<Engine::UICenterOnChild>();
+    Engine::SceneObject* listed = Engine::SceneObject::Instantiate(original, grid);
+    listed->SetActive(true);
+    ASSERT_NE(listed->GetComponent<ChapterBtnView>(), nullptr);
+    EXPECT_EQ(listed->GetComponent<ChapterBtnView>()->m_CenterOnChild.get(), center);
     ASSERT_TRUE(view->m_tsChallengeScale);
     ASSERT_TRUE(view->unOpenDescLabel);
     EXPECT_FALSE(view->IsOpening());

@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "framework/hub/Facade.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "social/guild/GuildController.h"
 #include "social/guild/GuildCopy.h"
 #include "tests/battle/BattleTestWorld.h"
 #include "tests/support/SourcePaths.h"
@@ -21,7 +22,12 @@ struct RaidBattle {
         std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/guild_battle");
     Zel::Guild::Controller::GuildCopy copy;
 
-    RaidBattle() { Engine::Resources::Get().AddProvider(raidTables); }
+    RaidBattle() {
+        Engine::Resources::Get().AddProvider(raidTables);
+        // The guild reports the raid's battles: its controller installs the report when it starts.
+        world.managers->AddComponent<Zel::Guild::Controller::GuildController>();
+        world.Step(1.0 / 30);
+    }
     ~RaidBattle() { Engine::Resources::Get().RemoveProvider(raidTables.get()); }
 
     std::shared_ptr<Zel::Battle::Model::BattleStartInfo> Attack(

@@ -239,6 +239,12 @@ class ProbeWar final : public WarGuide {
 public:
     static inline const WarGuideTerms TERMS{25, 31, "ui/arena/arena_view", 32, "core/rankTitle"};
     const WarGuideTerms& Terms() const override { return TERMS; }
+    bool OpenProbeView(Note* note) {
+        return ModeViewOpened(note, [this] { ModeViewRoutine(); });
+    }
+
+protected:
+    void ObserveModeView() override { Observe(TERMS.modeView, &ProbeWar::OpenProbeView); }
 };
 
 TEST(WarGuides, ADifferentRowMakesADifferentGuide) {

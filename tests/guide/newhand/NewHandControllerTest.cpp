@@ -328,8 +328,8 @@ namespace {
 
 using namespace NewHandTest;
 
-// With the home town up, every level-up that names a guide closes the panels, also when that guide is already
-// running and arms nothing; without the home town nothing is closed.
+// With the home town up, every level-up that names a guide closes the panels, also when that guide has ended
+// and arms nothing; without the home town nothing is closed.
 TEST(NewHandController, ALevelUpOverTheHomeTownClosesThePanels) {
     GuideWorld world;
     world.game->ShowVip(true);
@@ -338,13 +338,19 @@ TEST(NewHandController, ALevelUpOverTheHomeTownClosesThePanels) {
     EXPECT_TRUE(world.LevelUp("5"));
     world.Step();
     EXPECT_TRUE(world.ui->IsOpening("ui/help_view")) << "no home town: the panels stay";
-    EXPECT_TRUE(world.HasComponent("StepArena"));
+    ASSERT_TRUE(world.HasComponent("StepArena"));
+    world.newhand->FinishCurrentStep();  // the arena's guide ends: its trigger is gone for this run
+    world.Step();
+    ASSERT_FALSE(world.HasComponent("StepArena"));
     Zel::HomeNew::Model::HomeNewProxy home;  // stands for the home town being up; never woken
     Zel::HomeNew::Model::HomeNewProxy::instance = &home;
-    EXPECT_TRUE(world.LevelUp("5"));  // the arena's guide runs already: nothing is armed
+    world.ui->Open("ui/help_view");
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpening("ui/help_view"));
+    EXPECT_TRUE(world.LevelUp("5"));  // nothing is armed
     world.Step();
     EXPECT_FALSE(world.ui->IsOpening("ui/help_view"));
-    EXPECT_TRUE(world.HasComponent("StepArena"));
+    EXPECT_FALSE(world.HasComponent("StepArena"));
     world.ui->Open("ui/help_view");
     world.Step();
     ASSERT_TRUE(world.ui->IsOpening("ui/help_view"));

@@ -29,17 +29,25 @@ const Game::CSVBindings<CenterCityData>& CenterCityData::Bindings() {
         {"Stars", &R::StarLV},
         {"Position", &R::CityPosition},
         {"Tab", &R::CityTab},
-        {"cost", &R::CostResArrNoChange, ""},
-        {"ExtraReward", &R::ExtraRewardArr, ""},
-        {"Reward",
-         [](R& row, std::string_view cell) {
-             std::vector<Game::GameResData> list = CSVCells::ParseGameResData(cell);
-             row.RewardRes = list.empty() ? Game::GameResData() : list.front();
-         },
-         ""},
-        {"Limit", [](R& row, std::string_view cell) { row.ParseLimit(cell); }, ""},
+        {"cost", [](R& row, std::string_view cell) { row.Cost(cell); }, ""},
+        {"ExtraReward", [](R& row, std::string_view cell) { row.ExtraRewardStr(cell); }, ""},
+        {"Reward", [](R& row, std::string_view cell) { row.RewardStr(cell); }, ""},
+        {"Limit", [](R& row, std::string_view cell) { row.Restrict(cell); }, ""},
     };
     return bindings;
+}
+
+void CenterCityData::Cost(std::string_view cell) {
+    CostResArrNoChange = CSVCells::ParseGameResData(cell);
+}
+
+void CenterCityData::ExtraRewardStr(std::string_view cell) {
+    ExtraRewardArr = CSVCells::ParseGameResData(cell);
+}
+
+void CenterCityData::RewardStr(std::string_view cell) {
+    std::vector<Game::GameResData> list = CSVCells::ParseGameResData(cell);
+    RewardRes = list.empty() ? Game::GameResData() : list.front();
 }
 
 void CenterCityData::ParseLimit(std::string_view cell) {
@@ -90,11 +98,11 @@ std::vector<Game::GameResData> CenterCityData::CostResArr() const {
     const Game::PlayerInfo* me = game ? game->playerInfo() : nullptr;
     const uint64_t power = me ? me->fightValueMax : 0;
     const uint32_t divisor = Game::GameData::GetGameData().serverCityCostDivisor;
-    std::vector<Game::GameResData> costs;
-    costs.reserve(CostResArrNoChange.size());
+    CostResArrChange.clear();
+    CostResArrChange.reserve(CostResArrNoChange.size());
     for (const Game::GameResData& c : CostResArrNoChange)
-        costs.emplace_back(c.eGameResType, c.subId, ScaledCost(power, divisor, c.count));
-    return costs;
+        CostResArrChange.emplace_back(c.eGameResType, c.subId, ScaledCost(power, divisor, c.count));
+    return CostResArrChange;
 }
 
 }  // namespace Zel::CenterCity::Model

@@ -46,10 +46,7 @@ void CenterCityDetailView::Awake() {
     Bind();
     if (CenterCityProxy* proxy = CenterCityProxy::Instance()) {
         m_hooked = true;
-        proxy->RefreshCenterCityDetailViewHandler.Add(this, [this] {
-            if (CenterCityProxy* p = CenterCityProxy::Instance(); p && p->MyCity())
-                SetInfo(p->MyCity(), curAddValue);
-        });
+        proxy->RefreshCenterCityDetailViewHandler.Add(this, &CenterCityDetailView::RefreshHoldTime);
         proxy->ShowDetectCityHandler.Add(this,
                                          [this](const Protocol::CenterCity& c) { ShowDetectCityInfo(c); });
     }
@@ -201,7 +198,7 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
     if (master && master->has_hold_info()) {
         elapsed = Elapsed(master->hold_info().holdbegintime());
         m_holdTicker = master->hold_info().holdbegintime();
-        RefreshHoldTime();
+        TickHoldTime();
     } else {
         label("core/lbHoldTime", UI::TimeUtil::FormatTimeToHMS(0));
     }
@@ -288,6 +285,11 @@ void CenterCityDetailView::ClickRelease() {
 }
 
 void CenterCityDetailView::RefreshHoldTime() {
+    if (CenterCityProxy* p = CenterCityProxy::Instance(); p && p->MyCity())
+        SetInfo(p->MyCity(), curAddValue);
+}
+
+void CenterCityDetailView::TickHoldTime() {
     if (!m_holdTicker)
         return;
     if (Engine::SceneObject* o = gameObject()->Find("core/lbHoldTime"))
@@ -296,7 +298,7 @@ void CenterCityDetailView::RefreshHoldTime() {
 }
 
 void CenterCityDetailView::Update() {
-    RefreshHoldTime();
+    TickHoldTime();
     if (m_detectTicker)
         if (Engine::SceneObject* o = gameObject()->Find("core/DetectInfoObj/lbDetectHodTiem"))
             if (auto* l = o->GetComponent<Engine::UILabel>())

@@ -59,7 +59,10 @@ protected:
 
 private:
     void Bind();
+    // After an extension: the whole screen again from the player's own city.
     void RefreshHoldTime();
+    // Each frame: the held time so far.
+    void TickHoldTime();
     void SetLabel(const char* part, const std::string& text) const;
     void SetIcon(const char* part, const Game::GameResData& res) const;
     int64_t Elapsed(uint32_t begin) const;

@@ -26,7 +26,8 @@ using UI::ViewParts::Label;
 using UI::ViewParts::Show;
 
 void CityListFiller::Refill(Engine::SceneObject* container, Engine::SceneObject* rowTemplate, size_t count,
-                            size_t limit, float step, const void* owner, Fill fill) {
+                            size_t limit, float step, const void* owner, Fill fill,
+                            Engine::UIScrollView* scroll) {
     if (!container || !rowTemplate)
         return;
     if (auto* wrap = container->GetComponent<Engine::UICustomWrapContent>()) {
@@ -37,14 +38,22 @@ void CityListFiller::Refill(Engine::SceneObject* container, Engine::SceneObject*
     std::vector<Engine::SceneObject*> rows;
     for (const auto& child : container->children()) rows.push_back(child.get());
     for (Engine::SceneObject* row : rows) Engine::SceneObject::DestroyImmediate(row);
+    if (scroll)
+        scroll->ResetPosition();
     for (size_t k = 0; k < std::min(count, limit); ++k) {
         Engine::SceneObject* row = Engine::SceneObject::Instantiate(rowTemplate, container);
         row->localPosition({0, -step * static_cast<float>(k), 0});
         row->SetActive(true);
         fill(row, k);
     }
-    if (count < 5)
-        return;
+    if (count >= 5)
+        AddRecycling(container, count, step, owner, fill);
+    if (scroll)
+        scroll->ResetPosition();
+}
+
+void CityListFiller::AddRecycling(Engine::SceneObject* container, size_t count, float step, const void* owner,
+                                  const Fill& fill) {
     auto* wrap = container->AddComponent<Engine::UICustomWrapContent>();
     wrap->enabled(false);
     wrap->itemWidth = 800;
@@ -118,11 +127,23 @@ void CenterCityBattleInfoView::RealClose() {
 void CenterCityBattleInfoView::RefreshItemList() {
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const size_t n = proxy ? proxy->CityBattleList().size() : 0;
-    CityListFiller::Refill(gameObject()->Find("core/svItems/wrapItems"), gameObject()->Find("core/template"),
-                           n, limitDisplayItemCount, 120, this, [](Engine::SceneObject* row, size_t index) {
-                               if (auto* t = row->GetComponent<CenterCityBattleInfoTemplate>())
-                                   t->SetData(index);
-                           });
+    Engine::SceneObject* sv = gameObject()->Find("core/svItems");
+    CityListFiller::Refill(
+        gameObject()->Find("core/svItems/wrapItems"), gameObject()->Find("core/template"), n,
+        limitDisplayItemCount, 120, this,
+        [this](Engine::SceneObject* row, size_t index) {
+            OnUpdateItem(row, static_cast<int>(index), static_cast<int>(index));
+        },
+        sv ? sv->GetComponent<Engine::UIScrollView>() : nullptr);
+}
+
+void CenterCityBattleInfoView::OnUpdateItem(Engine::SceneObject* item, int, int realIndex) {
+    CenterCityProxy* proxy = CenterCityProxy::Instance();
+    const size_t index = static_cast<size_t>(realIndex < 0 ? -static_cast<int64_t>(realIndex) : realIndex);
+    if (!proxy || !item || index >= proxy->CityBattleList().size())
+        return;
+    if (auto* t = item->GetComponent<CenterCityBattleInfoTemplate>())
+        t->SetData(index);
 }
 
 size_t CenterCityBattleInfoView::RowCount() const {

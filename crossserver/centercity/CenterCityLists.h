@@ -12,6 +12,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UIScrollView;
 }  // namespace Engine
 
 namespace Zel::CenterCity::Model {
@@ -25,8 +26,15 @@ namespace Zel::CenterCity::View {
 class CityListFiller {
 public:
     using Fill = std::function<void(Engine::SceneObject* row, size_t index)>;
+    // With a scroll view it is put back to its rest place once the old rows are gone and again once the new
+    // ones are placed.
     static void Refill(Engine::SceneObject* container, Engine::SceneObject* rowTemplate, size_t count,
-                       size_t limit, float step, const void* owner, Fill fill);
+                       size_t limit, float step, const void* owner, Fill fill,
+                       Engine::UIScrollView* scroll = nullptr);
+
+private:
+    static void AddRecycling(Engine::SceneObject* container, size_t count, float step, const void* owner,
+                             const Fill& fill);
 };
 
 // One master change of the log.
@@ -44,6 +52,8 @@ public:
     static constexpr const char* PrefabPath = "ui/center_city/center_city_battle_info_view";
     static constexpr size_t limitDisplayItemCount = 8;
     void RefreshItemList();
+    // Fills a row with the record at |realIndex| when there is such a record and the row is a log row.
+    void OnUpdateItem(Engine::SceneObject* item, int wrapIndex, int realIndex);
     size_t RowCount() const;
     // The close animation, then RealClose.
     void ClickClose();

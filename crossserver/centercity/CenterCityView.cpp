@@ -207,13 +207,21 @@ void CenterCityBGTemplate::CurTabGuildName(uint32_t) {
     _guildIcon = guild.icon;
 }
 
+namespace {
+// The page's six slots, by position 1 to 6.
+constexpr const char* kCitySlots[6] = {"CityTemplates1", "CityTemplates2", "CityTemplates3",
+                                       "CityTemplates4", "CityTemplates5", "CityTemplates6"};
+}  // namespace
+
 CenterCityTemplate* CenterCityBGTemplate::Slot(uint32_t position) const {
-    Engine::SceneObject* o = gameObject()->Find("CityTemplates" + std::to_string(position));
+    if (position < 1 || position > 6)
+        return nullptr;
+    Engine::SceneObject* o = gameObject()->Find(kCitySlots[position - 1]);
     return o ? o->GetComponent<CenterCityTemplate>() : nullptr;
 }
 
 void CenterCityBGTemplate::RefreshInfo() {
-    for (uint32_t pos = 1; pos <= 6; ++pos) Show(gameObject(), "CityTemplates" + std::to_string(pos), false);
+    for (const char* slot : kCitySlots) Show(gameObject(), slot, false);
     for (const Model::CityPtr& c : _cityList) {
         const uint32_t pos = c && c->Data() ? c->Data()->CityPosition : 0;
         if (pos < 1 || pos > 6)

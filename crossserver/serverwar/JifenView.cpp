@@ -4,6 +4,7 @@
 
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "crossserver/serverwar/CountryCardParts.h"
 #include "crossserver/serverwar/JifenRewardView.h"
 #include "crossserver/serverwar/ServerWarController.h"
 #include "crossserver/serverwar/ServerWarRankView.h"
@@ -51,7 +52,6 @@ std::shared_ptr<const Game::VipData> MyVipRow() {
     return game ? Game::VipData::GetVipData(game->GetBaseRes(Game::EBaseResType::VipLevel)) : nullptr;
 }
 constexpr const char* kModel = "DelayedModel";
-constexpr const char* kCountries[4] = {"Wei", "Shu", "Wu", "Qunxiong"};
 }  // namespace
 
 // --- a slot
@@ -265,21 +265,20 @@ void JifenView::SetTop4Info() {
     Label(gameObject(), "core/top4GO/top4TitleLabel", Word(14810059));
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
     for (int i = 0; i < 4; ++i) {
-        // Each country's controls carry its name: "labelWei", "bgWei", "avatarWei", "nationalSpriteWei".
-        const std::string country = kCountries[i];
-        const std::string base = "core/top4GO/" + country + "/";
-        UI::UIUtil::SetText(gameObject()->Find(base + "label" + country + "T"), Word(100100511 + i));
+        const CountryCardParts& card = kCountryCards[i];
+        const std::string base = std::string("core/top4GO/") + card.node + "/";
+        UI::UIUtil::SetText(gameObject()->Find(base + card.labelT), Word(100100511 + i));
         const auto* top = proxy ? proxy->TopPlayer(static_cast<ECountry>(i + 1)) : nullptr;
         if (top && *top) {
             const auto& b = (*top)->battle_player();
-            Label(gameObject(), base + "label" + country, b.server_name() + "\n" + b.charname());
-            ShowFlag(gameObject(), base + "nationalSprite" + country, b.nationalid());
+            Label(gameObject(), base + card.label, b.server_name() + "\n" + b.charname());
+            ShowFlag(gameObject(), base + card.nationalSprite, b.nationalid());
         } else {
-            Label(gameObject(), base + "label" + country, Word(14810143));
-            ShowFlag(gameObject(), base + "nationalSprite" + country, 0);
+            Label(gameObject(), base + card.label, Word(14810143));
+            ShowFlag(gameObject(), base + card.nationalSprite, 0);
         }
-        ShowTexture(gameObject()->Find(base + "bg" + country), "texture/juntuan_bg");
-        ShowHeroBody(gameObject()->Find(base + "avatar" + country), Portraits[i]);
+        ShowTexture(gameObject()->Find(base + card.bg), "texture/juntuan_bg");
+        ShowHeroBody(gameObject()->Find(base + card.avatar), Portraits[i]);
     }
 }
 

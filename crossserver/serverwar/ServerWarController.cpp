@@ -392,9 +392,6 @@ bool ServerWarController::LOBBY2CLIENT_ServerWarSetCountry_Ret_Handler(Observers
         proxy->SetECountry(_protocolCacheECountry);
     UI::Alert::FlyWordErr(Language::GetLanguageById(
         WordCountryChosen, UI::GameUtil::GetCountryName(static_cast<uint32_t>(_protocolCacheECountry))));
-    // The score stage opens once the server has taken the choice, not before.
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open(JifenViewPath);
     return true;
 }
 
@@ -442,14 +439,13 @@ bool ServerWarController::LOBBY2CLIENT_ServerWarAttackResult_Ret_Handler(Observe
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ServerWarAttackResult_Ret>(n);
     if (!msg)
         return true;
-    Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (msg->ret() != 0) {
-        // The refusal is shown and the battle's own result stands, without rewards; the game keeps running.
-        FlyWord(msg->ret());
-        if (battle)
-            battle->SetRewardGameResDataList(nullptr, false, false, 255);
+        // A result the server refused has no state the client could show: the game starts again.
+        UI::Alert::Confirm("", Language::GetLanguageById(msg->ret()),
+                           [] { Game::GameController::ReLoadGame(); });
         return true;
     }
+    Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (!battle)
         return true;
     const std::vector<Game::GameResData> rewards =

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/log/MDebug.h"
+#include "game/CSVCells.h"
 #include "game/CSVTable.h"
 #include "game/ConfigCacheRegistry.h"
 
@@ -30,9 +31,13 @@ const Game::CSVBindings<ServerWarRankData>& ServerWarRankData::Bindings() {
              row.type = static_cast<EServerWarRankType>(v);
          },
          "0"},
-        {"onlineprize", &R::rewards, ""},
+        {"onlineprize", [](R& row, std::string_view cell) { row.onlineprizeString(cell); }, ""},
     };
     return bindings;
+}
+
+void ServerWarRankData::onlineprizeString(std::string_view cell) {
+    rewards = Game::CSVCells::ParseGameResData(cell);
 }
 
 const std::vector<ServerWarRankData::Ptr>& ServerWarRankData::GetServerWarRankDataList() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "crossserver/serverwar/ServerWarUtil.h"
@@ -30,6 +31,8 @@ public:
     uint32_t rank = 0;
     EServerWarRankType type = EServerWarRankType::Jifen;
     std::vector<Game::GameResData> rewards;
+    // Writes the "onlineprize" cell into rewards.
+    void onlineprizeString(std::string_view cell);
 };
 
 }  // namespace Zel::ServerWar::Model

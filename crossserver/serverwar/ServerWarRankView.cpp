@@ -47,10 +47,6 @@ void Relay(Engine::SceneObject* o) {
     if (auto* g = o ? o->GetComponent<Engine::UIGrid>() : nullptr)
         g->Reposition();
 }
-void ResetScroll(Engine::SceneObject* o) {
-    if (auto* s = o ? o->GetComponent<Engine::UIScrollView>() : nullptr)
-        s->ResetPosition();
-}
 template <class T>
 std::vector<T*> ChildrenOf(Engine::SceneObject* grid) {
     std::vector<T*> out;
@@ -180,6 +176,10 @@ void ServerWarRankRewardItemView::SetData(const ServerWarRankData* prev,
 
 void ServerWarRankView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    if (Engine::SceneObject* o = gameObject()->Find("core/rankPanel"))
+        rankScrollView = o->GetComponent<Engine::UIScrollView>();
+    if (Engine::SceneObject* o = gameObject()->Find("core/rewardPanel"))
+        rewardScrollView = o->GetComponent<Engine::UIScrollView>();
     RegisterMessage("ClickToggleHandler",
                     [this](const Engine::MessageArg&) { ClickToggleHandler(Engine::UIToggle::current()); });
 }
@@ -303,7 +303,8 @@ void ServerWarRankView::SetRankData() {
                     k < rows.size() && k < static_cast<size_t>(MAX_REWARD_COUNT) ? rows[k] : nullptr);
             Relay(v->Find("core/rewardPanel/rewardItemViewGrid"));
         }
-        ResetScroll(v->Find("core/rewardPanel"));
+        if (Engine::UIScrollView* scroll = rewardScrollView.get())
+            scroll->ResetPosition();
         return;
     }
     Show(v, "core/rankPanel", true);
@@ -320,7 +321,8 @@ void ServerWarRankView::SetRankData() {
     for (size_t k = 0; k < rows.size(); ++k)
         rows[k]->ClientServerWarPlayer(k < list.size() ? list[k] : nullptr);
     Relay(v->Find("core/rankPanel/rankItemViewGrid"));
-    ResetScroll(v->Find("core/rankPanel"));
+    if (Engine::UIScrollView* scroll = rankScrollView.get())
+        scroll->ResetPosition();
 }
 
 std::vector<ServerWarRankItemView*> ServerWarRankView::RankRows() const {
@@ -333,7 +335,10 @@ std::vector<ServerWarRankRewardItemView*> ServerWarRankView::RewardRows() const 
 
 // --- the championship's reward ranking
 
-void ZhengbaRankItemView::SetData(const ServerWarRankData::Ptr& row, const Model::Player* player) {
+void ZhengbaRankItemView::SetData(const ServerWarRankData::Ptr& serverWarRankData,
+                                  const Model::Player* clientServerWarPlayer) {
+    const ServerWarRankData::Ptr& row = serverWarRankData;
+    const Model::Player* player = clientServerWarPlayer;
     if (!row || !player) {
         _serverWarRankData = nullptr;
         _clientServerWarPlayer.reset();

@@ -14,8 +14,9 @@
 #include "ui/BaseView.h"
 
 namespace Engine {
+class UIScrollView;
 class UIToggle;
-}
+}  // namespace Engine
 
 namespace Zel::ServerWar::View {
 
@@ -76,6 +77,9 @@ public:
     std::vector<ServerWarRankItemView*> RankRows() const;
     std::vector<ServerWarRankRewardItemView*> RewardRows() const;
 
+    // The scroll views of the ranking list and of the reward table.
+    Engine::Ref<Engine::UIScrollView> rankScrollView, rewardScrollView;
+
 protected:
     void InitFixedObjects() override;
     void OnStartProc() override;
@@ -95,7 +99,8 @@ class ZhengbaRankItemView final : public Engine::Component {
     ZEL_COMPONENT(ZhengbaRankItemView)
 
 public:
-    void SetData(const Model::ServerWarRankData::Ptr& row, const Model::Player* player);
+    void SetData(const Model::ServerWarRankData::Ptr& serverWarRankData,
+                 const Model::Player* clientServerWarPlayer);
     const Model::ServerWarRankData::Ptr& Row() const { return _serverWarRankData; }
 
 private:

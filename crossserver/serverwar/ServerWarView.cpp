@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "crossserver/serverwar/CountryCardParts.h"
 #include "crossserver/serverwar/ServerWarController.h"
 #include "crossserver/serverwar/ServerWarProxy.h"
 #include "economy/shop/ShopController.h"
@@ -278,21 +279,19 @@ void SelectCountryView::InitFixedObjects() {
 }
 
 void SelectCountryView::OnStartProc() {
-    // Each card's controls carry its country's name: "labelWei", "labelWeiT", "bgWei", "avatarWei".
-    const char* parts[] = {"Wei", "Shu", "Wu", "Qunxiong"};
     const uint32_t heroes[] = {17, 2, 14, 36};
-    auto part = [&](int i, const std::string& kind, const char* suffix = "") {
-        return std::string("core/") + parts[i] + "/" + kind + parts[i] + suffix;
+    auto part = [](int i, const char* name) {
+        return std::string("core/") + kCountryCards[i].node + "/" + name;
     };
     for (int i = 0; i < 4; ++i)
-        UI::UIUtil::SetText(gameObject()->Find(part(i, "label", "T")), Word(100100511 + i));
+        UI::UIUtil::SetText(gameObject()->Find(part(i, kCountryCards[i].labelT)), Word(100100511 + i));
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     for (int i = 0; i < 4; ++i) {
-        ShowTexture(gameObject()->Find(part(i, "bg")), "texture/juntuan_bg");
-        ShowHeroBody(gameObject()->Find(part(i, "avatar")), heroes[i]);
+        ShowTexture(gameObject()->Find(part(i, kCountryCards[i].bg)), "texture/juntuan_bg");
+        ShowHeroBody(gameObject()->Find(part(i, kCountryCards[i].avatar)), heroes[i]);
     }
     Label(gameObject(), "core/titleLabel", Word(14810020));
-    for (int i = 0; i < 4; ++i) Label(gameObject(), part(i, "label"), Word(14810021 + i));
+    for (int i = 0; i < 4; ++i) Label(gameObject(), part(i, kCountryCards[i].label), Word(14810021 + i));
 }
 
 void SelectCountryView::ClickCountry(ECountry country) {
@@ -313,6 +312,9 @@ void SelectCountryView::SelectCountryConfirm() {
     if (auto* c = Wars())
         c->DoSelectCountry(_selectedCountry);
     ClickClose();
+    // The score stage opens at once; the reply only records the country or shows the refusal.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(Controller::ServerWarController::JifenViewPath);
 }
 
 }  // namespace Zel::ServerWar::View

@@ -226,6 +226,10 @@ void ServerTeamFighterSubNode::TryPlayerEnter() {
         return;
     }
     PreloadFighter();
+    FighterEnter();
+}
+
+void ServerTeamFighterSubNode::FighterEnter() {
     Stat(1);
 }
 
@@ -269,10 +273,10 @@ void ServerTeamFighterSubNode::DecreaseHpBar() {
 
 // --- view
 
-std::string ServerTeamBattleView::ShowRoundResultWord(uint32_t combo,
+std::string ServerTeamBattleView::ShowRoundResultWord(uint32_t streak,
                                                       const Model::ServerTeamMemberBattleInfo& a,
                                                       const Model::ServerTeamMemberBattleInfo& d) {
-    return Language::GetLanguageById(WordRoundResult + combo, a.charName, d.charName);
+    return Language::GetLanguageById(WordRoundResult + streak, a.charName, d.charName);
 }
 
 void ServerTeamBattleView::Bind() {

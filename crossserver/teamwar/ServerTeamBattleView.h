@@ -63,6 +63,8 @@ public:
     void TryPlayerEnter();
     bool IsNewFighter();
     void PreloadFighter();
+    // The prepared fighter walks on: its animator plays the entry.
+    void FighterEnter();
     void PlayerDuel(bool dead);
     void PlayerDie();
     void DecreaseHpBar();
@@ -103,7 +105,7 @@ public:
     static constexpr const char* FightEffect = "ui_serverteam_gedou";
     static constexpr const char* Background = "texture/shengxing_bg";
 
-    static std::string ShowRoundResultWord(uint32_t combo, const Model::ServerTeamMemberBattleInfo& attacker,
+    static std::string ShowRoundResultWord(uint32_t streak, const Model::ServerTeamMemberBattleInfo& attacker,
                                            const Model::ServerTeamMemberBattleInfo& defender);
 
     // Animation events of the view's own clips.

@@ -4,6 +4,7 @@
 
 #include "engine/SafeSort.h"
 #include "framework/log/MDebug.h"
+#include "game/CSVCells.h"
 #include "game/CSVTable.h"
 #include "game/ConfigCacheRegistry.h"
 
@@ -53,14 +54,14 @@ const Game::CSVBindings<ServerTeamData>& ServerTeamData::Bindings() {
         {"id", &R::id},
         {"wincount", &R::winTimes},
         {"name", &R::nameId},
-        {"property",
-         [](R& row, std::string_view cell) {
-             Game::PropertyData::PaseBasePvAddPvBasePpAddPpFromString(cell, row.pdBaseValue, row.pdAddValue,
-                                                                      row.pdBasePercent, row.pdAddPercent);
-         },
-         ""},
+        {"property", [](R& row, std::string_view cell) { row.propString(cell); }, ""},
     };
     return bindings;
+}
+
+void ServerTeamData::propString(std::string_view cell) {
+    Game::PropertyData::PaseBasePvAddPvBasePpAddPpFromString(cell, pdBaseValue, pdAddValue, pdBasePercent,
+                                                             pdAddPercent);
 }
 
 const std::vector<std::shared_ptr<const ServerTeamData>>& ServerTeamData::GetServerTeamDataDic() {
@@ -75,15 +76,15 @@ std::shared_ptr<const ServerTeamData> ServerTeamData::GetDataByIndex(int index) 
     return At(GetServerTeamDataDic(), index);
 }
 
-uint32_t ServerTeamData::GetCurrentRankId(uint32_t winTimes) {
+uint32_t ServerTeamData::GetCurrentRankId(uint32_t wins) {
     const auto& rows = GetServerTeamDataDic();
     if (rows.empty())
         return 0;
     const ServerTeamData* chosen = rows[0].get();
-    if (winTimes == 0)
+    if (wins == 0)
         return chosen->nameId;
     for (size_t k = 1; k < rows.size(); ++k)
-        if (rows[k]->winTimes <= winTimes && rows[k]->winTimes > chosen->winTimes)
+        if (rows[k]->winTimes <= wins && rows[k]->winTimes > chosen->winTimes)
             chosen = rows[k].get();
     return chosen->nameId;
 }
@@ -98,9 +99,13 @@ const Game::CSVBindings<ServerTeamRankingData>& ServerTeamRankingData::Bindings(
         {"id", &R::id},
         {"rank", &R::rank},
         {"type", &R::type, "0"},
-        {"onlineprize", &R::rewardItems, ""},
+        {"onlineprize", [](R& row, std::string_view cell) { row.rewardString(cell); }, ""},
     };
     return bindings;
+}
+
+void ServerTeamRankingData::rewardString(std::string_view cell) {
+    rewardItems = Game::CSVCells::ParseGameResData(cell);
 }
 
 const std::vector<std::shared_ptr<const ServerTeamRankingData>>&

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -21,7 +22,7 @@ public:
     static int GetTotalCount();
     static std::shared_ptr<const ServerTeamData> GetDataByIndex(int index);
     // The name word of the title for that many wins; 0 (no title) when the table has no rows.
-    static uint32_t GetCurrentRankId(uint32_t winTimes);
+    static uint32_t GetCurrentRankId(uint32_t wins);
     static void Clear();
     static const Game::CSVBindings<ServerTeamData>& Bindings();
 
@@ -29,6 +30,8 @@ public:
     uint32_t winTimes = 0;
     uint32_t nameId = 0;
     Game::PropertyData pdBaseValue, pdAddValue, pdBasePercent, pdAddPercent;
+    // Writes the "property" cell into the four attribute sets.
+    void propString(std::string_view cell);
 };
 
 // A row of "config/yuanmenrank": the rewards of one leaderboard place.
@@ -48,6 +51,8 @@ public:
     uint32_t rank = 0;
     uint32_t type = 0;
     std::vector<Game::GameResData> rewardItems;
+    // Writes the "onlineprize" cell into rewardItems.
+    void rewardString(std::string_view cell);
 };
 
 }  // namespace Zel::ServerTeamWar::Model

@@ -53,11 +53,6 @@ bool FunctionOpenStep::Ending() const {
     return m_ending;
 }
 
-bool FunctionOpenStep::_isFighted() {
-    GameBase::MDebug::Log("openMainUIViewCount:" + std::to_string(OpenMainUIViewCount()));
-    return OpenMainUIViewCount() >= 1;
-}
-
 void FunctionOpenStep::PlayStory(uint32_t storyId, std::function<void()> done) {
     if (playStory) {
         playStory(storyId, std::move(done));

@@ -73,9 +73,6 @@ public:
     // first.
     void UndoOnEnd(std::function<void()> undo);
     bool Ending() const;
-    // Past the battle: at least one battle entered since the guide started. A second battle does not send a
-    // guide back to its opening, where it would replay its first story and never reach its ending.
-    bool _isFighted() override;
 
     // The overlay: each does nothing while it is closed (the guide's own rule).
     static NewHandController* Guide();

@@ -1,5 +1,7 @@
 #include "guide/functionopen/StepServerWar.h"
 
+#include <utility>
+
 #include "guide/newhand/StepHelpers.h"
 
 namespace Zel::NewHand::Controller {
@@ -11,7 +13,7 @@ const WarGuideTerms StepServerTeamWar::TERMS{102, 700000061, "ui/server_team_war
 
 void WarGuide::RegisterStep() {
     RegisterObserverSelectBattleTypeView();
-    Observe(Terms().modeView, &WarGuide::OpenModeView);
+    ObserveModeView();
     RegisterObserverShopView();
 }
 
@@ -33,18 +35,44 @@ bool WarGuide::OpenSelectBattleTypeView(Note* note) {
     return true;
 }
 
-bool WarGuide::OpenModeView(Note* note) {
+bool WarGuide::ModeViewOpened(Note* note, std::function<void()> routine) {
     if (!IsOpen(note))
         return true;
     Open();
-    AtFrameEnd([this] {
-        CloseGuideView();
-        PlayStoryThen(Terms().modeStory, [this] {
-            Open();
-            Highlight(ViewPart(Terms().modeView, Terms().shopWidget));
-        });
-    });
+    AtFrameEnd(std::move(routine));
     return true;
+}
+
+void WarGuide::ModeViewRoutine() {
+    CloseGuideView();
+    PlayStoryThen(Terms().modeStory, [this] {
+        Open();
+        Highlight(ViewPart(Terms().modeView, Terms().shopWidget));
+    });
+}
+
+void StepServerWar::ObserveModeView() {
+    Observe(TERMS.modeView, &StepServerWar::OpenServerWarView);
+}
+
+bool StepServerWar::OpenServerWarView(Note* note) {
+    return ModeViewOpened(note, [this] { OpenServerWarViewCoroutine(); });
+}
+
+void StepServerWar::OpenServerWarViewCoroutine() {
+    ModeViewRoutine();
+}
+
+void StepServerTeamWar::ObserveModeView() {
+    Observe(TERMS.modeView, &StepServerTeamWar::OpenServerTeamMainView);
+}
+
+bool StepServerTeamWar::OpenServerTeamMainView(Note* note) {
+    return ModeViewOpened(note, [this] { OpenServerTeamMainViewCoroutine(); });
+}
+
+void StepServerTeamWar::OpenServerTeamMainViewCoroutine() {
+    ModeViewRoutine();
 }
 
 bool WarGuide::OpenShopView(Note*) {

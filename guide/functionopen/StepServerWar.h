@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "guide/functionopen/StepArena.h"
 
@@ -22,13 +23,18 @@ public:
     void OpenedMainUIView(MainUI::MainUIView* view) override;
     bool OpenSelectBattleTypeView(Note* note) override;
     bool OpenShopView(Note* note) override;
-    bool OpenModeView(Note* note);
     virtual const WarGuideTerms& Terms() const = 0;
 
 protected:
     uint32_t Function() const override { return Terms().function; }
     void RegisterStep() override;
     void OnDestroy() override;
+    // Each guide observes its own mode view with its own handler.
+    virtual void ObserveModeView() = 0;
+    // The mode view's "open": the guide view opens, and the routine runs at the end of the frame.
+    bool ModeViewOpened(Note* note, std::function<void()> routine);
+    // The mode view's story, then its shop button.
+    void ModeViewRoutine();
 
 private:
     // A frame after any notice of the shop.
@@ -41,6 +47,13 @@ class StepServerWar final : public WarGuide {
 public:
     static const WarGuideTerms TERMS;
     const WarGuideTerms& Terms() const override { return TERMS; }
+    bool OpenServerWarView(Note* note);
+
+protected:
+    void ObserveModeView() override;
+
+private:
+    void OpenServerWarViewCoroutine();
 };
 
 class StepServerTeamWar final : public WarGuide {
@@ -49,6 +62,13 @@ class StepServerTeamWar final : public WarGuide {
 public:
     static const WarGuideTerms TERMS;
     const WarGuideTerms& Terms() const override { return TERMS; }
+    bool OpenServerTeamMainView(Note* note);
+
+protected:
+    void ObserveModeView() override;
+
+private:
+    void OpenServerTeamMainViewCoroutine();
 };
 
 }  // namespace Zel::NewHand::Controller

@@ -1,5 +1,7 @@
 #include "guide/newhand/HeroDetailGuide.h"
 
+#include <utility>
+
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIToggle.h"
@@ -37,13 +39,17 @@ Engine::Task HighlightDetailTab(size_t tab, std::function<void()> onTap) {
     copy->group = 0;
     Engine::Ref<Engine::UIToggle> held(copy);
     co_await Engine::EndOfFrame();
-    if (Engine::UIToggle* toggle = held.get()) {
-        toggle->onChange.Clear();
-        toggle->onChange.Add(toggle, [onTap](Engine::UIToggle* t) {
-            if (t && t->value() && onTap)
-                onTap();
-        });
-    }
+    CallOnEveryChange(held.get(), std::move(onTap));
+}
+
+void CallOnEveryChange(Engine::UIToggle* copy, std::function<void()> onTap) {
+    if (!copy)
+        return;
+    copy->onChange.Clear();
+    copy->onChange.Add(copy, [onTap = std::move(onTap)](Engine::UIToggle*) {
+        if (onTap)
+            onTap();
+    });
 }
 
 Engine::Task OpenDetailTab(size_t tab, std::function<void(Engine::SceneObject* panel)> then) {

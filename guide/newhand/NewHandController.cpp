@@ -427,9 +427,9 @@ bool NewHandController::StageClearEvent(Observers::INotification*) {
 
 bool NewHandController::Fire(const std::string& trigger, bool closeViews) {
     _isParallelOpenStep = true;
-    const bool armed = RegisterParallelStepEvent(trigger);
-    // Closing the panels only makes room for a guide that will run.
-    if (armed && closeViews && HomeNew::Model::HomeNewProxy::Instance())
+    RegisterParallelStepEvent(trigger);
+    // A level-up over the home town closes the panels whether or not its guide is still to run.
+    if (closeViews && HomeNew::Model::HomeNewProxy::Instance())
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             ui->Close(UI::EUILayer::PanelMin);
     if (Observers::INotifier* hub = Observers::Facade::Notifier())

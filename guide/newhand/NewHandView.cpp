@@ -16,6 +16,7 @@
 #include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -215,6 +216,7 @@ void NewHandView::Awake() {
     arrowObj = parts.TryGet<ArrowAutoRotation>("arrowObj");
     arrowDrag = parts.TryGet<Engine::TweenPosition>("arrowDrag");
     guiderObj = gameObject()->Find("guiderObj");
+    guiderAvatar = parts.TryGet<Engine::UITexture>("guiderObj/guiderAvatar");
     guiderUILabelWithUISprite = parts.TryGet<Engine::UILabelWithUISprite>("guiderObj/bubble");
     lbSkip = gameObject()->Find("lbSkip");
     effectObj = gameObject()->Find("effectObj");
@@ -401,6 +403,7 @@ Engine::SceneObject* NewHandView::ExceptGameObject(Engine::SceneObject* go, Engi
     if (UI::GameResBigView* icon = clone->GetComponent<UI::GameResBigView>())
         if (const UI::GameResBigView* source = go->GetComponent<UI::GameResBigView>()) {
             icon->GameResData(source->GameResData());
+            icon->onClickAction = source->onClickAction;
             icon->onClickAction1 = source->onClickAction1;
             icon->isEnabledCollider = true;
             if (Engine::UIBoxCollider* box = clone->GetComponent<Engine::UIBoxCollider>())

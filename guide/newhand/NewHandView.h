@@ -11,6 +11,7 @@
 
 namespace Engine {
 class UISprite;
+class UITexture;
 class UILabel;
 class UILabelWithUISprite;
 class TweenPosition;
@@ -64,6 +65,8 @@ public:
     Engine::Ref<Engine::SceneObject> core, maskObj, guiderObj, lbSkip, effectObj, btnCore,
         heroModelRootTransform;
     Engine::Ref<Engine::UISprite> maskSprite;
+    // The bubble's picture; the layout sets it.
+    Engine::Ref<Engine::UITexture> guiderAvatar;
     Engine::Ref<ArrowAutoRotation> arrowObj;
     Engine::Ref<Engine::TweenPosition> arrowDrag;
     Engine::Ref<Engine::UILabelWithUISprite> guiderUILabelWithUISprite;

@@ -203,7 +203,8 @@ void Step00400::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* sold
     }
     MDebug::Log("425");
     NewHandController* guide = Guide();
-    if (!guide)
+    // Without the HUD there is no item to point at: no count, no mask and no frozen battle.
+    if (!guide || !Hud())
         return;
     ++_angerFullNum;
     HighlightHudItem(soldier->BattleSoldierInfo()->formulaIndex);

@@ -286,7 +286,8 @@ void Step00800::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* sold
     }
     MDebug::Log("824");
     NewHandController* guide = Guide();
-    if (!guide)
+    // Without the HUD there is no item to point at: no count, no mask and no frozen battle.
+    if (!guide || !Hud())
         return;
     ++_angerFullNum;
     guide->OpenNewHandView();

@@ -36,4 +36,16 @@ struct TutorialMainBattleFunctions {
 // Holds no operation.
 struct TutorialBattleFunctions {};
 
+// A unit of the tutorial that registers and unregisters its own step; finishing does nothing unless a unit
+// says otherwise.
+class ITutorialOperation {
+public:
+    virtual ~ITutorialOperation() = default;
+    virtual void RegisterStep() = 0;
+    virtual void UnRegisterStep() = 0;
+    void Register() { RegisterStep(); }
+    void UnRegister() { UnRegisterStep(); }
+    virtual void OnFinish() {}
+};
+
 }  // namespace Zel::NewHand::Model

@@ -469,8 +469,8 @@ void TW01200::Start() {
 }
 
 void TW01200::OnDestroy() {
-    // The rule belongs to this stage's battle: left on, it would refuse single ultimates in every later one.
-    MustCombo(false);
+    // The rule is left as it is: a battle without the player's release keeps it for the script's later
+    // battles, and the end of the guide clears it.
     TWStep::OnDestroy();
 }
 

@@ -259,9 +259,18 @@ TEST_F(Utilities, RewardWidgetsShowBaseResources) {
     EXPECT_FALSE(icon->CheckNeedRes());  // no player: nothing owned
 
     Zel::UI::GameResBigView* tapped = nullptr;
-    icon->onClickAction1 = [&](Zel::UI::GameResBigView* v) { tapped = v; };
+    std::vector<std::string> order;
+    icon->onClickAction = [&] { order.push_back("action"); };
+    icon->onClickAction1 = [&](Zel::UI::GameResBigView* v) {
+        tapped = v;
+        order.push_back("action1");
+    };
     world.Tap(icon->gameObject());
     EXPECT_EQ(tapped, icon);
+    EXPECT_EQ(order, (std::vector<std::string>{"action", "action1"}));
+    icon->onClickAction1 = nullptr;
+    world.Tap(icon->gameObject());
+    EXPECT_EQ(order.size(), 3u) << "the first action runs on its own too";
 
     auto* coin = Engine::SceneObject::Create("coin", world.root)->AddComponent<Zel::UI::CommonCoinUI>();
     coin->lbCoinName =

@@ -1,6 +1,7 @@
 #include "ui/alert/ServerWarLoadingView.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -43,20 +44,26 @@ void ServerWarLoadingView::ShowSides() {
     if (!gameObject())
         return;
     Engine::UIBinder bind(gameObject());
-    // Each side's controls are named after it: "leftName" under "core/left", "rightName" under "core/right".
-    const char* sides[] = {"left", "right"};
-    for (size_t i = 0; i < m_sides.size(); ++i) {
-        const std::string side = sides[i];
-        const std::string root = "core/" + side + "/" + side;
-        if (auto* l = bind.TryGet<Engine::UILabel>(root + "Name"))
+    struct SideParts {
+        const char *name, *server, *power, *avatarFg, *avatarBg;
+    };
+    static constexpr SideParts sides[] = {
+        {"core/left/leftName", "core/left/leftServer", "core/left/leftPower", "core/left/leftAvatarFg",
+         "core/left/leftAvatarBg"},
+        {"core/right/rightName", "core/right/rightServer", "core/right/rightPower",
+         "core/right/rightAvatarFg", "core/right/rightAvatarBg"},
+    };
+    for (size_t i = 0; i < m_sides.size() && i < std::size(sides); ++i) {
+        const SideParts& parts = sides[i];
+        if (auto* l = bind.TryGet<Engine::UILabel>(parts.name))
             l->text(m_sides[i].name);
-        if (auto* l = bind.TryGet<Engine::UILabel>(root + "Server"))
+        if (auto* l = bind.TryGet<Engine::UILabel>(parts.server))
             l->text(m_sides[i].server);
-        if (auto* l = bind.TryGet<Engine::UILabel>(root + "Power"))
+        if (auto* l = bind.TryGet<Engine::UILabel>(parts.power))
             l->text(std::to_string(m_sides[i].fightingCapacity));
         if (showPortrait && m_sides[i].photoId != 0)
-            for (const char* part : {"AvatarFg", "AvatarBg"})
-                if (Engine::SceneObject* o = gameObject()->Find(root + part))
+            for (const char* part : {parts.avatarFg, parts.avatarBg})
+                if (Engine::SceneObject* o = gameObject()->Find(part))
                     showPortrait(o, m_sides[i].photoId);
     }
 }

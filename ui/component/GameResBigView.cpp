@@ -325,6 +325,10 @@ void GameResBigView::OnPress(bool pressed) {
 }
 
 void GameResBigView::OnClick() {
+    if (onClickAction) {
+        std::function<void()> action = onClickAction;
+        action();
+    }
     if (onClickAction1) {
         std::function<void(GameResBigView*)> action = onClickAction1;
         action(this);

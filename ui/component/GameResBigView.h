@@ -82,6 +82,8 @@ public:
     EquipNewRes equipNewRes;
     // The hero part: the battle hero shown and its formation marks.
     GameResBigHeroView heroRes;
+    // A tap runs this first, whatever else it does.
+    std::function<void()> onClickAction;
     // A tap hands the widget to this, and nothing else happens.
     std::function<void(GameResBigView*)> onClickAction1;
 

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UICustomWrapContent.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIScrollView.h"
 #include "tests/crossserver/CrossServerWorld.h"
 
 namespace {
@@ -56,6 +57,24 @@ TEST(CenterCityBattleInfoView, RowsAndTheRecyclingLayoutFollowTheLogsLength) {
             EXPECT_FLOAT_EQ(rows->children()[3]->localPosition().y, -360.f);
         }
     }
+}
+
+// A refill puts the log's scroll view back to its start, wherever the player had scrolled it.
+TEST(CenterCityBattleInfoView, ARefillScrollsBackToTheStart) {
+    CrossServerWorld w;
+    Log(w, 20);
+    w.Step(1.0 / 30, 3);
+    auto* view = w.ui->Get<CenterCityBattleInfoView>(CenterCityBattleInfoView::PrefabPath);
+    ASSERT_TRUE(view);
+    Engine::SceneObject* sv = w.In(CenterCityBattleInfoView::PrefabPath, "core/svItems");
+    auto* scroll = sv->GetComponent<Engine::UIScrollView>();
+    ASSERT_TRUE(scroll);
+    scroll->ResetPosition();
+    const Engine::Vector3 start = sv->localPosition();
+    scroll->MoveRelative({0, 600, 0});
+    ASSERT_NE(sv->localPosition().y, start.y);
+    view->RefreshItemList();
+    EXPECT_NEAR(sv->localPosition().y, start.y, 0.01f);
 }
 
 TEST(CenterCityBattleInfoView, AnEmptyLoserIsNamedAsAnEmptyCity) {

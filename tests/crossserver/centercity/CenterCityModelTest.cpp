@@ -53,6 +53,12 @@ TEST(CenterCityYield, CostsScaleWithTheHighestPowerRoundedUp) {
     EXPECT_EQ(costs[0].count, 5u) << "power 150 over 100 of 3";
     EXPECT_EQ(costs[1].count, 3u);
     EXPECT_EQ(costs[2].count, 6u);
+    ASSERT_EQ(row->CostResArrChange.size(), 3u) << "the read keeps what it built";
+    EXPECT_EQ(row->CostResArrChange[0].count, 5u);
+    // A later read with another divisor rebuilds the kept array.
+    w.Settings().serverCityCostDivisor = 50;
+    EXPECT_EQ(row->CostResArr()[0].count, 9u);
+    EXPECT_EQ(row->CostResArrChange[0].count, 9u);
     EXPECT_EQ(CenterCityData::GetCenterCityData(102)->CostResArr()[0].count, 0u);
 }
 

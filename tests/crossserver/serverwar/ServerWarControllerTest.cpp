@@ -177,7 +177,7 @@ TEST(ServerWarController, AReplyIsHandledOnceAndASecondOfTheSameKindInFlightIsLo
     EXPECT_TRUE(w.war->IsOpening());
 }
 
-TEST(ServerWarController, TheCountryIsTakenAndTheScoreStageOpensOnlyWhenTheServerAgrees) {
+TEST(ServerWarController, TheCountryIsTakenOnlyWhenTheServerAgreesAndTheReplyOpensNothing) {
     W w;
     w.controller->DoSelectCountry(ECountry::Shu);
     auto sent = w.Sent<P::CLIENT2LOBBY_ServerWarSetCountry_Req>();
@@ -192,7 +192,7 @@ TEST(ServerWarController, TheCountryIsTakenAndTheScoreStageOpensOnlyWhenTheServe
     EXPECT_EQ(w.war->GetECountry(), ECountry::Shu);
     EXPECT_EQ(w.FlyTexts().back(),
               GameBase::Language::Language::GetLanguageById(C::WordCountryChosen, w.Word(100100502)));
-    EXPECT_TRUE(w.ui->IsOpening(C::JifenViewPath));
+    EXPECT_FALSE(w.ui->IsOpening(C::JifenViewPath)) << "the choice view opened it already";
 }
 
 TEST(ServerWarController, RankingsAreReusedWhileFresh) {
@@ -220,17 +220,27 @@ TEST(ServerWarController, RankingsAreReusedWhileFresh) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ServerWarGetFightRank_Req>().size(), 1u);
 }
 
-TEST(ServerWarController, ARefusedResultShowsItsWordAndNeitherAsksNorRestarts) {
+TEST(ServerWarController, ARefusedResultAsksToRestartAndShowsNoResult) {
     W w;
+    static int startScenes = 0;
+    startScenes = 0;
+    Engine::SceneManager::Register(0, "start", [] { ++startScenes; });
     w.controller->DoAttackServerWarPlayerEnd(true, false);
     auto results = w.Sent<P::CLIENT2LOBBY_ServerWarAttackResult_Req>();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0]->iswin());
     EXPECT_EQ(results[0]->isskip(), 0u);
+    const size_t flown = w.FlyTexts().size();
     w.Deliver(P::LOBBY2CLIENT_SERVERWARATTACKRESULT_RET,
               Refused<P::LOBBY2CLIENT_ServerWarAttackResult_Ret>(14810060));
-    EXPECT_EQ(w.FlyTexts().back(), w.Word(14810060));
-    EXPECT_EQ(w.ConfirmText(), "");
+    EXPECT_EQ(w.FlyTexts().size(), flown) << "the refusal is the dialog's text, not a flying one";
+    EXPECT_EQ(w.ConfirmText(), w.Word(14810060));
+    EXPECT_EQ(startScenes, 0) << "only the confirm restarts";
+    auto* dialog = w.ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
+    ASSERT_NE(dialog, nullptr);
+    dialog->Confirm();
+    w.Step();
+    EXPECT_EQ(startScenes, 1);
 }
 
 TEST(ServerWarController, TheChampionshipInfoFillsRankAndLadder) {

@@ -144,7 +144,13 @@ TEST(SelectCountryView, ACardAsksNamingItsCountryAndTheConfirmSendsTheChoice) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->country(), 2u);
     EXPECT_FALSE(w.ui->IsOpening(SelectCountryView::PREFAB_PATH));
-    EXPECT_FALSE(w.ui->IsOpening(JifenView::PREFAB_PATH)) << "only once the server took the choice";
+    EXPECT_TRUE(w.ui->IsOpening(JifenView::PREFAB_PATH)) << "at once, before the reply";
+    // A refusal that comes later leaves the score stage open.
+    P::LOBBY2CLIENT_ServerWarSetCountry_Ret refused;
+    refused.set_ret(14810201);
+    w.Deliver(P::LOBBY2CLIENT_SERVERWARSETCOUNTRY_RET, refused);
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14810201));
+    EXPECT_TRUE(w.ui->IsOpening(JifenView::PREFAB_PATH));
 }
 
 struct JifenWorld : W {

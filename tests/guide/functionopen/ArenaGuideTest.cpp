@@ -81,8 +81,9 @@ TEST(ArenaGuide, OpensWithItsHighlightsAndEndsAfterTheBattle) {
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
 }
 
-// Any number of battles leads to the ending branch; without one the arena view points at the challenge again.
-TEST(ArenaGuide, TheEndingBranchFollowsAtLeastOneBattle) {
+// Exactly one battle leads to the ending branch; with none, or with more, the arena view points at the
+// challenge again.
+TEST(ArenaGuide, TheEndingBranchFollowsExactlyOneBattle) {
     for (int battles : {0, 1, 2, 3}) {
         SCOPED_TRACE(battles);
         ArenaWorld world;
@@ -91,7 +92,7 @@ TEST(ArenaGuide, TheEndingBranchFollowsAtLeastOneBattle) {
         for (int i = 0; i < battles; ++i) world.Battle();
         world.newhand->OpenNewHandView();
         world.OpenArena();
-        const bool ends = battles >= 1;
+        const bool ends = battles == 1;
         EXPECT_EQ(world.stories.back(), ends ? StepArena::STORY_END : StepArena::STORY_OPEN);
         EXPECT_EQ(world.Target(), ends ? nullptr : world.ChallengeButton());
         // The hub is quiet after a battle.

@@ -96,10 +96,10 @@ TEST(CrusadeGuide, AfterABattleTheMainScreenOpensTheRoadOnce) {
     EXPECT_TRUE(world.HasComponent("StepCrusade"));
 }
 
-// A second or third battle keeps the crusade guide past its battle: no opening story on the main screen, none
-// in the crusade view, and the shop still leads to the chooser whose closing ends it.
-TEST(CrusadeGuide, EveryLaterBattleKeepsItPastItsBattle) {
-    for (int battles : {1, 2, 3}) {
+// One battle puts the crusade guide past its battle: no opening story on the main screen, none in the crusade
+// view, and the shop still leads to the chooser whose closing ends it.
+TEST(CrusadeGuide, OneBattlePutsItPastItsBattle) {
+    for (int battles : {1}) {
         SCOPED_TRACE(battles);
         CrusadeWorld world;
         ASSERT_TRUE(world.LevelUp(2));

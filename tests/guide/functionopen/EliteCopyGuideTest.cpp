@@ -32,7 +32,9 @@ struct EliteWorld : FunctionOpenWorld {
     }
 };
 
-TEST(EliteCopyGuide, TheHardTabIsPointedAtUntilABattleAndAnyBattleLeadsToTheEnd) {
+// The hard tab is pointed at before the battle and again after a second one; exactly one battle leads to the
+// end.
+TEST(EliteCopyGuide, TheHardTabIsPointedAtUnlessExactlyOneBattleWasFought) {
     for (int battles : {0, 1, 2}) {
         SCOPED_TRACE(battles);
         EliteWorld world;
@@ -50,7 +52,7 @@ TEST(EliteCopyGuide, TheHardTabIsPointedAtUntilABattleAndAnyBattleLeadsToTheEnd)
         ASSERT_NE(page, nullptr);
         world.Notify(kReady, "");
         world.Step();
-        if (battles == 0) {
+        if (battles != 1) {
             ASSERT_NE(page->GetMapTypeButton(Zel::Game::EMapSubType::Hard), nullptr);
             EXPECT_EQ(world.Target(), page->GetMapTypeButton(Zel::Game::EMapSubType::Hard));
             EXPECT_TRUE(world.HasComponent("StepEliteCopy"));

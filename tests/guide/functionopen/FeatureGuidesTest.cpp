@@ -108,10 +108,10 @@ TEST(FeatureGuides, ALevelUpStartsTheGuideOnceAndItsEndClearsTheName) {
     }
 }
 
-// The uncharted and rebel-army guides are past their battle after one battle or more; a later battle does
-// not send them back to their opening.
-TEST(FeatureGuides, ThePhaseAfterTheBattleHoldsForEveryLaterBattle) {
-    const std::map<int, bool> fought = {{0, false}, {1, true}, {2, true}, {3, true}};
+// The uncharted and rebel-army guides are past their battle after exactly one battle; a second one sends them
+// back to their opening.
+TEST(FeatureGuides, ThePhaseAfterTheBattleHoldsForExactlyOneBattle) {
+    const std::map<int, bool> fought = {{0, false}, {1, true}, {2, false}, {3, false}};
     for (const auto& [battles, expected] : fought) {
         SCOPED_TRACE(battles);
         GuidesWorld world;

@@ -186,21 +186,14 @@ TEST(FunctionOpenStep, FrameTasksWaitForTheFrameAndTheSecondsAndDieWithTheGuide)
     }
 }
 
-// Past the battle means one battle or more for every function-open guide, where the base's own test holds for
-// exactly one.
-TEST(FunctionOpenStep, PastTheBattleMeansAtLeastOneBattle) {
-    struct Case {
-        int battles;
-        bool atLeastOnce;
-        bool exactlyOnce;
-    };
-    for (const Case c :
-         {Case{0, false, false}, Case{1, true, true}, Case{2, true, false}, Case{3, true, false}}) {
-        SCOPED_TRACE(c.battles);
+// Past the battle means exactly one battle for every function-open guide: a second one is not past it.
+TEST(FunctionOpenStep, PastTheBattleMeansExactlyOneBattle) {
+    for (const auto& [battles, fought] :
+         std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {3, false}}) {
+        SCOPED_TRACE(battles);
         ProbeWorld world;
-        for (int i = 0; i < c.battles; ++i) world.controller->enterBattleHandler.Invoke();
-        EXPECT_EQ(world.probe->_isFighted(), c.atLeastOnce);
-        EXPECT_EQ(world.probe->StepBaseParallel::_isFighted(), c.exactlyOnce);
+        for (int i = 0; i < battles; ++i) world.controller->enterBattleHandler.Invoke();
+        EXPECT_EQ(world.probe->_isFighted(), fought);
     }
 }
 

@@ -121,8 +121,8 @@ TEST(TeamRaidGuide, StoriesLeadToTheCreateButtonAndTheRoomViewEndsIt) {
 }
 
 // The daily copies: the activity list ends the guide 0.8 s later with its story, unless a battle was fought;
-// after a battle an activity chapter ends it with its own story, and a second battle does not bring the
-// opening story back.
+// after a battle an activity chapter ends it with its own story, and a second battle brings the opening story
+// back.
 TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
     const char* list = "ui/map_new/select_challenge_chapter_view";
     {
@@ -153,13 +153,8 @@ TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
         EXPECT_EQ(world.stories.size(), 1u) << "the main screen too";
         world.controller->enterBattleHandler.Invoke();
         world.Notify(Zel::MainUI::MainUIView::PrefabPath, "open");
-        EXPECT_EQ(world.stories.size(), 1u) << "a second battle does not replay the opening";
-        world.Notify(StepActivityCopy::CHAPTER_VIEW, "open");
-        world.Step();
-        EXPECT_EQ(world.stories.back(), StepActivityCopy::STORY_CHAPTER);
-        ASSERT_TRUE(world.EndStory());
-        world.Step();
-        EXPECT_FALSE(world.HasComponent("StepActivityCopy")) << "and the ending is still taken";
+        EXPECT_EQ(world.stories.size(), 2u) << "a second battle replays the opening";
+        EXPECT_EQ(world.stories.back(), StepActivityCopy::STORY_OPEN);
     }
     ModeWorld after;
     ASSERT_TRUE(after.LevelUp(5));
@@ -173,13 +168,13 @@ TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
     EXPECT_FALSE(after.HasComponent("StepActivityCopy"));
 }
 
-// Any number of battles keeps the mode guides past their battle: the daily copies' main screen and list stay
-// quiet and an activity chapter ends the guide; the wars' hub card is no longer pointed at; the team raid,
-// which never asks, still ends at its room view.
-TEST(ModeGuides, EveryLaterBattleKeepsTheGuidesPastTheirBattle) {
+// Exactly one battle puts the mode guides past their battle: the daily copies' main screen and list stay
+// quiet and an activity chapter ends the guide; the wars' hub card is no longer pointed at. With none, or
+// with more, they are before it again. The team raid, which never asks, still ends at its room view.
+TEST(ModeGuides, ExactlyOneBattlePutsTheGuidesPastTheirBattle) {
     for (int battles : {0, 1, 2, 3}) {
         SCOPED_TRACE(battles);
-        const bool past = battles >= 1;
+        const bool past = battles == 1;
         {
             SCOPED_TRACE("daily copies");
             ModeWorld world;
@@ -239,6 +234,12 @@ class ProbeWar final : public WarGuide {
 public:
     static inline const WarGuideTerms TERMS{25, 31, "ui/arena/arena_view", 32, "core/rankTitle"};
     const WarGuideTerms& Terms() const override { return TERMS; }
+    bool OpenProbeView(Note* note) {
+        return ModeViewOpened(note, [this] { ModeViewRoutine(); });
+    }
+
+protected:
+    void ObserveModeView() override { Observe(TERMS.modeView, &ProbeWar::OpenProbeView); }
 };
 
 TEST(WarGuides, ADifferentRowMakesADifferentGuide) {

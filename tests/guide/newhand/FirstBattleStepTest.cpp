@@ -125,6 +125,46 @@ TEST(FirstBattleStep, FullAngerBeforeTheHudIsOpenDoesNotUseUpTheFirstPrompt) {
     EXPECT_EQ(Engine::Time::timeScale(), 0);
 }
 
+// Steps 400 and 800 prompt a full anger only over the battle HUD: before it opens the change does not count,
+// shows no mask and leaves the battle running; once it is open the same change is prompted.
+template <class StepT>
+void ExpectTheAngerPromptWaitsForTheHud() {
+    FirstBattleWorld world;
+    Engine::SceneObject::Destroy(world.step);
+    world.Step();
+    auto* step = world.guide->AddComponent<StepT>();
+    auto* hero = world.battle.battle->MySoldierList().front();
+    const float full = static_cast<float>(Zel::Game::GameData::GetGameData().angerMax);
+    world.ui->CloseView(Zel::Battle::View::BattleView::PATH);
+    world.Step();
+    ASSERT_EQ(world.Hud(), nullptr);
+    const bool maskBefore = world.Overlay() && world.Overlay()->maskObj->activeSelf();
+    hero->BattleSoldierInfo()->Anger(full);
+    step->ChangeSoldierAngerHandler(hero, 0, full);
+    EXPECT_EQ(step->_angerFullNum, 0);
+    EXPECT_NE(Engine::Time::timeScale(), 0);
+    if (NewHandView* overlay = world.Overlay()) {
+        EXPECT_EQ(overlay->maskObj->activeSelf(), maskBefore);
+        EXPECT_TRUE(overlay->_exceptCloneGameObjectList.empty());
+    }
+    ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PATH), nullptr);
+    world.Step();
+    ASSERT_NE(world.Hud(), nullptr);
+    step->ChangeSoldierAngerHandler(hero, 0, full);
+    EXPECT_EQ(step->_angerFullNum, 1);
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+    ASSERT_NE(world.Overlay(), nullptr);
+    EXPECT_TRUE(world.Overlay()->maskObj->activeSelf());
+}
+
+TEST(FirstStageStep, FullAngerBeforeTheHudIsOpenIsNotPrompted) {
+    ExpectTheAngerPromptWaitsForTheHud<Zel::NewHand::Controller::Step00400>();
+}
+
+TEST(SecondStageStep, FullAngerBeforeTheHudIsOpenIsNotPrompted) {
+    ExpectTheAngerPromptWaitsForTheHud<Zel::NewHand::Controller::Step00800>();
+}
+
 TEST(FirstBattleStep, TheBattlesEndReportsAndOpensCharacterCreation) {
     FirstBattleWorld world;
     world.battle.battle->battleEndHandler.Invoke(Zel::Battle::Model::EBattleEndType::None, 0);

@@ -328,24 +328,35 @@ namespace {
 
 using namespace NewHandTest;
 
-// With the home town up, a level-up closes the panels to make room for the guide it arms, and only then.
-TEST(NewHandController, ALevelUpClosesThePanelsOnlyForAGuideThatRuns) {
+// With the home town up, every level-up that names a guide closes the panels, also when that guide has ended
+// and arms nothing; without the home town nothing is closed.
+TEST(NewHandController, ALevelUpOverTheHomeTownClosesThePanels) {
     GuideWorld world;
-    Zel::HomeNew::Model::HomeNewProxy home;  // stands for the home town being up; never woken
-    Zel::HomeNew::Model::HomeNewProxy::instance = &home;
     world.game->ShowVip(true);
     world.ui->Open("ui/help_view");
     world.Step();
+    EXPECT_TRUE(world.LevelUp("5"));
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpening("ui/help_view")) << "no home town: the panels stay";
+    ASSERT_TRUE(world.HasComponent("StepArena"));
+    world.newhand->FinishCurrentStep();  // the arena's guide ends: its trigger is gone for this run
+    world.Step();
+    ASSERT_FALSE(world.HasComponent("StepArena"));
+    Zel::HomeNew::Model::HomeNewProxy home;  // stands for the home town being up; never woken
+    Zel::HomeNew::Model::HomeNewProxy::instance = &home;
+    world.ui->Open("ui/help_view");
+    world.Step();
     ASSERT_TRUE(world.ui->IsOpening("ui/help_view"));
-    if (!AwakeBuilt()) {
-        EXPECT_TRUE(world.LevelUp("8"));  // hero awakening's guide is not built: nothing armed
-        world.Step();
-        EXPECT_TRUE(world.ui->IsOpening("ui/help_view"));
-    }
+    EXPECT_TRUE(world.LevelUp("5"));  // nothing is armed
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening("ui/help_view"));
+    EXPECT_FALSE(world.HasComponent("StepArena"));
+    world.ui->Open("ui/help_view");
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpening("ui/help_view"));
     EXPECT_TRUE(world.LevelUp("5"));
     world.Step();
     EXPECT_FALSE(world.ui->IsOpening("ui/help_view"));
-    EXPECT_TRUE(world.HasComponent("StepArena"));
     Zel::HomeNew::Model::HomeNewProxy::instance = nullptr;
 }
 

@@ -8,12 +8,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/StepHelpers.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "heroscreens/view/HeroPlayAniAndRotate.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 #include "ui/EUILayer.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -176,6 +179,30 @@ TEST(NewHandView, AnObjectIsHighlightedOnceUntilItsCopyIsCleared) {
     world.Step();
     EXPECT_TRUE(world.View()->_exceptCloneGameObjectList.empty());
     EXPECT_EQ(world.View()->core->childCount(), 1);  // the building spot stays
+}
+
+// A resource icon's copy keeps the icon's data and both of its tap actions; the bubble's picture is bound.
+TEST(NewHandView, AnIconsCopyKeepsItsDataAndBothTapActions) {
+    OverlayWorld world;
+    EXPECT_TRUE(world.View()->guiderAvatar);
+    Zel::UI::GameResBigView* icon = Zel::UI::GameResUtil::GetBaseResBigView(world.Part("core"), false);
+    ASSERT_NE(icon, nullptr);
+    world.Step();
+    icon->GameResData(Zel::Game::GameResData(Zel::Game::EGameResType::RES, 3, 10));
+    int first = 0, second = 0;
+    icon->onClickAction = [&first] { ++first; };
+    icon->onClickAction1 = [&second](Zel::UI::GameResBigView*) { ++second; };
+    Engine::SceneObject* copy = world.newhand->ExceptGameObject(icon->gameObject());
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Zel::UI::GameResBigView>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_TRUE(copied->onClickAction);
+    ASSERT_TRUE(copied->onClickAction1);
+    copied->onClickAction();
+    copied->onClickAction1(copied);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(copied->GameResData().count, 10u);
 }
 
 // Without the overlay every guide operation does nothing.

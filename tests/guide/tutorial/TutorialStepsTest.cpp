@@ -329,8 +329,9 @@ TEST(TutorialSteps, TheStageStepsReportAtTheBattlesEndAndEndAtTheResultsClose) {
 }
 
 // The third stage's combination rule: on from the step's start, off at the player's first release (an enemy's
-// changes nothing; every own release sends its leave point), and off when the step ends without any release.
-TEST(TutorialSteps, TheCombinationRuleEndsWithTheThirdStageStep) {
+// changes nothing; every own release sends its leave point). A battle without any release leaves it on past
+// the step, for the later battles, until the guide ends.
+TEST(TutorialSteps, TheCombinationRuleOutlivesTheThirdStageStepWithoutARelease) {
     {
         VariantWorld world({}, {}, 2);  // the third stage is the next to win
         auto* step = world.Begin<Steps::TW01200>(1200);
@@ -352,7 +353,10 @@ TEST(TutorialSteps, TheCombinationRuleEndsWithTheThirdStageStep) {
     auto resultClose = Note("ui/battle/battle_result_view", "close");
     step->OpenedBattleResultView(&resultClose);
     EXPECT_FALSE(world.HasComponent("TW01200"));
-    EXPECT_FALSE(world.proxy->newHandMustComboSkill) << "the next battles accept a single ultimate again";
+    world.Step();
+    EXPECT_TRUE(world.proxy->newHandMustComboSkill) << "the later battles still ask for a combination";
+    world.proxy->FinishNewHand();
+    EXPECT_FALSE(world.proxy->newHandMustComboSkill);
 }
 
 // The last step: any battle ends the whole guide, the final progress once, the overlay closed.

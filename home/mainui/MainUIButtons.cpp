@@ -195,7 +195,7 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
              if (func > 0)
                  v.OpenFunction(static_cast<uint32_t>(func));
          }}},
-        // Through the openers that walk the town figure to the building first.
+        // Through the opener that walks the town figure to the building first.
         {"ClickCopy", Handler{[](V&, int32_t) { UI::UIUtil::OpenSelectBattleTypeView(); }}},
         // The formation opens on the player's own formation (challenge kind 1), as the hero screen's does.
         {"ClickEmbattle", Handler{[](V&, int32_t) { Hero::View::HeroScreenLinks::OpenArrangeMain(); }}},
@@ -264,7 +264,7 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"Click2025PersonalCenter", sdk("PersonalCenter")},
         {"Click2025Help", view("ui/platform/sdkhelp_view")},
         {"ClickArmyGroup", window(54)},
-        {"ClickRank", Handler{[](V&, int32_t) { UI::UIUtil::OpenRankView(); }}},
+        {"ClickRank", view("ui/rank/rank_view")},
         {"ClickTiLi", Handler{[](V&, int32_t) {
              UI::Alert::ShowBuyGameRes(10100575, Game::GameResData(Game::EGameResType::ITEM, 121000060, 0));
          }}},

@@ -839,27 +839,20 @@ TEST(MainScreenSubMenus, ATapOutsideClosesOneMenuByTheOrderAndTurnsTheSwitchBack
 
 namespace {
 
-// The battle-mode button and the ranking button go through the openers that first walk the town figure to the
-// building of the view; where no figure walks, the hub opens at once and the ranking asks for its first
-// board.
-TEST(MainScreenButtons, TheBattleModeAndRankingButtonsWalkToTheirBuildingsFirst) {
+// The battle-mode button goes through the opener that first walks the town figure to the hub's building;
+// where no figure walks, the hub opens at once.
+TEST(MainScreenButtons, TheBattleModeButtonWalksToItsBuildingFirst) {
     HomeWorld world;
     MainUIView* view = world.OpenMainScreen();
     std::vector<uint32_t> walks;
-    std::vector<int32_t> boards;
     TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
-    TestSupport::Restore keepRank(Zel::UI::UIUtil::requestRankData);
     Zel::UI::UIUtil::walkToNpc = [&walks](uint32_t npc) {
         walks.push_back(npc);
         return false;
     };
-    Zel::UI::UIUtil::requestRankData = [&boards](int32_t kind, bool) { boards.push_back(kind); };
     view->Click("ClickCopy");
     EXPECT_EQ(walks, (std::vector<uint32_t>{Zel::UI::UIUtil::NPC_BATTLE_TYPE}));
     EXPECT_TRUE(world.ui->IsOpening(Zel::UI::UIMgr::SELECT_BATTLE_TYPE_VIEW));
-    view->Click("ClickRank");
-    EXPECT_EQ(walks, (std::vector<uint32_t>{Zel::UI::UIUtil::NPC_BATTLE_TYPE, Zel::UI::UIUtil::NPC_RANK}));
-    EXPECT_EQ(boards, (std::vector<int32_t>{1}));
 }
 
 }  // namespace

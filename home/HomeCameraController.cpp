@@ -91,10 +91,17 @@ Engine::Camera* HomeCameraController::Cam() const {
 
 void HomeCameraController::Awake() {
     Engine::ClaimSingleton(instance, this, "HomeCameraController must be singleton");
-    if (Engine::Camera* camera = Cam())
+    Engine::Camera* camera = Cam();
+    if (camera)
         camera->fieldOfView = Game::GameData::GetGameData().homeCameraFieldOfViewDefault > 0
                                   ? Game::GameData::GetGameData().homeCameraFieldOfViewDefault
                                   : camera->fieldOfView;
+    if (camera && camera->gameObject())
+        _homeRawPosition = camera->gameObject()->localPosition();
+    if (limitTXMin)
+        _limitV3XMin = limitTXMin->localPosition();
+    if (limitTXMax)
+        _limitV3XMax = limitTXMax->localPosition();
 }
 
 void HomeCameraController::OnDestroy() {

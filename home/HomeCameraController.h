@@ -43,6 +43,8 @@ public:
     Engine::Ref<Engine::Camera> homeCamera;
     Engine::Ref<Engine::SceneObject> limitTXMin, limitTXMax, limitTZMin, limitTZMax;
     float distance = 10, height = 10, rotation = 0;
+    // Kept for scenes that set them; the camera follows rigidly and reads neither.
+    float heightDamping = 0, rotationDamping = 0;
     Engine::Vector3 detalVector3;
     float longTapTime = 0.5f;
 
@@ -89,6 +91,8 @@ private:
 
     Engine::Ref<Engine::SceneObject> _moveTargetEffGo;
     Engine::Ref<Battle::Soldier::SoldierInstance> _currentClickedNPC;
+    // The camera's and the x markers' local positions when the town was made.
+    Engine::Vector3 _homeRawPosition, _limitV3XMin, _limitV3XMax;
     bool isLongTap = false;
     double pressStartTime = 0;
     bool m_listening = false;

@@ -22,6 +22,7 @@
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/MainUIView.h"
+#include "home/mainui/RightBtnList.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
@@ -54,6 +55,7 @@ void RegisterHomeComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<MainUI::MainUIView>();
     ComponentRegistry::Register<MainUI::UICustomMainButton>();
+    ComponentRegistry::Register<MainUI::RightBtnList>();
     ComponentRegistry::Register<MainUI::FunctionOpenRewardView>();
     ComponentRegistry::Register<View::AutoFindPathView>();
     ComponentRegistry::Register<HomeRandomPosCreater>();

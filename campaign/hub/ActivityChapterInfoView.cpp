@@ -30,7 +30,9 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/GameResData.h"
 #include "game/RefreshData.h"
+#include "game/ResTipsType.h"
 #include "game/VipData.h"
 #include "hero/model/MonsterData.h"
 #include "heroscreens/view/HeroFigure.h"
@@ -65,8 +67,7 @@ Game::GameProxy* Game_() {
 
 void LoadTexture(Engine::SceneObject* root, const char* path, const char* texture) {
     if (Engine::SceneObject* o = root->Find(path))
-        if (auto* t = o->GetComponent<Engine::UITexture>())
-            t->mainTexture(texture);
+        UI::UIUtil::SetLanguageTexture(o->GetComponent<Engine::UITexture>(), texture);
 }
 }  // namespace
 
@@ -483,8 +484,9 @@ void ActivityChapterInfoView::ClickConfimResetMap() {
     if (game->GetBaseRes(Game::EBaseResType::Diamond) >= price)
         c->SendMsg_C2S_ResetEvaluationTimes(m_MapInfo->data->mapID);
     else
-        MDebug::LogWarning("activity chapter: not enough diamonds to reset stage " +
-                           std::to_string(m_MapInfo->MapId()));
+        UI::UIUtil::ShowResTips(
+            Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Diamond), 0),
+            Game::ResTipsType::Lack);
 }
 
 void ActivityChapterInfoView::RealClose() {

@@ -136,8 +136,7 @@ void BattleTypeTemplate::Start() {
         if (lbTypeName)
             lbTypeName->gradientTop = lbTypeName->gradientBottom = Engine::Color{0.5f, 0.5f, 0.5f, 1};
     }
-    if (Engine::UITexture* eff = texEff2.get())
-        eff->mainTexture(EFF2_TEXTURE);
+    UI::UIUtil::SetLanguageTexture(texEff2.get(), EFF2_TEXTURE);
 }
 
 void BattleTypeTemplate::OnDestroy() {

@@ -19,6 +19,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
@@ -142,8 +143,7 @@ void ChapterInfoDetailView::InitFixedObjects() {
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->ShouldBlockMainUIGuideChecking = true;
     if (Engine::SceneObject* bg = gameObject()->Find("core/right/textureHeroBg"))
-        if (auto* tex = bg->GetComponent<Engine::UITexture>())
-            tex->mainTexture("texture/wujiang_xinxibg");
+        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), "texture/wujiang_xinxibg");
     if (Engine::UILabel* l = Label("core/right/buttons/m_FightBtn/m_lbFight"))
         l->text(Language::GetLanguageById(10170014));
     if (Engine::UILabel* l = Label("core/right/buttons/m_SetFormationBtn/m_lbSetHero"))
@@ -169,8 +169,8 @@ void ChapterInfoDetailView::InitFixedObjects() {
 
 void ChapterInfoDetailView::OnStartProc() {
     if (Engine::SceneObject* bg = gameObject()->Find("bg"))
-        if (auto* tex = bg->GetComponent<Engine::UITexture>())
-            tex->mainTexture("texture/guanka_chuzhan_guangquan");
+        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(),
+                                       "texture/guanka_chuzhan_guangquan");
     ShowMyPower();
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
 }
@@ -319,9 +319,16 @@ void ChapterInfoDetailView::InitMapInfoWin() {
         return;
     const Model::MapData& row = *m_MapInfo->data;
     Show("core/right/sprEliteBossIcon", m_MapInfo->m_isIsolatedMap);
-    if (m_MapInfo->m_isIsolatedMap)
+    if (m_MapInfo->m_isIsolatedMap) {
+        Engine::SceneObject* mark = gameObject()->Find("core/right/sprEliteBossIcon");
+        if (auto* sprite = mark ? mark->GetComponent<Engine::UISprite>() : nullptr) {
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                sprite->atlas(ui->GetAtlas(row.mapMarkAtlas));
+            sprite->spriteName(row.mapIcon);
+        }
         if (Engine::UILabel* l = Label("core/right/lbEliteBossTitle"))
             l->text(Language::GetLanguageById(row.nameWordsID));
+    }
     Show("core/right/m_containerPassReward", true);
     if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardExp"))
         l->text(std::to_string(GetCorrespondingRewardExp().count));

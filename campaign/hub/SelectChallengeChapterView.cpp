@@ -90,8 +90,7 @@ void SelectChallengeChapterView::InitFixedObjects() {
         lbGoGodChallengeBtn->text(Language::GetLanguageById(14000009));
     SetLabel(gameObject(), "core/remainTimes/lbTotalRemainTimesWord", Language::GetLanguageById(10171009));
     if (Engine::SceneObject* bg = gameObject()->Find("texBg"))
-        if (auto* t = bg->GetComponent<Engine::UITexture>())
-            t->mainTexture("texture/huodongbeijing");
+        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), "texture/huodongbeijing");
     RegisterMessage("ClickGoActivityChapter",
                     [this](const Engine::MessageArg&) { ClickGoActivityChapter(); });
     RegisterMessage("ClickGoGodChallengeChapter",

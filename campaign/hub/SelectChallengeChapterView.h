@@ -51,6 +51,9 @@ public:
     void ResetTotalRemainTimes();
     void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void BuyTotalTimesSuccessHandler() { ResetTotalRemainTimes(); }
+    // Subscribed to nothing: an activity's opening or closing and the day's change.
+    void Proc_ActivityNotify(uint32_t, bool) { RefreshChapters(); }
+    void DailyRefresh() { ResetTotalRemainTimes(); }
 
     Game::EMapSubType CurrentMapSubType() const { return m_eCurMapSubType; }
     int32_t godChallengeCurrentIndex() const { return _godChallengeCurrentIndex; }

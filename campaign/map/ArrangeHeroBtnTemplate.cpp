@@ -80,10 +80,17 @@ void ArrangeHeroBtnTemplate::ShowNames() {
 }
 
 void ArrangeHeroBtnTemplate::ShowIcon() {
-    if (!m_HeroInfo || !iconRoot)
-        return;
+    if (m_HeroInfo)
+        ShowHeroIcon(iconRoot.get(), resView, m_HeroInfo->TemplateId(), IconScale, !_isHave);
+}
+
+UI::GameResBigView* ArrangeHeroBtnTemplate::ShowHeroIcon(Engine::SceneObject* iconRoot,
+                                                         Engine::Ref<UI::GameResBigView>& resView,
+                                                         uint32_t heroId, float scale, bool gray) {
+    if (!iconRoot)
+        return nullptr;
     if (!resView) {
-        resView = UI::GameResUtil::GetBaseResBigView(iconRoot.get(), true);
+        resView = UI::GameResUtil::GetBaseResBigView(iconRoot, true);
         // Taps and drags belong to the button's drag item, also on the copies the guide raises: the icon
         // takes none.
         if (Engine::SceneObject* o = resView ? resView->gameObject() : nullptr) {
@@ -95,15 +102,16 @@ void ArrangeHeroBtnTemplate::ShowIcon() {
     }
     UI::GameResBigView* icon = resView.get();
     if (!icon)
-        return;
+        return nullptr;
     icon->IsShowDetail = true;
     icon->isEnabledCollider = false;
-    icon->GameResData({Game::EGameResType::HERO, m_HeroInfo->TemplateId(), 1});
-    icon->Scale(IconScale);
-    if (_isHave)
-        icon->SetNormal();
-    else
+    icon->GameResData({Game::EGameResType::HERO, heroId, 1});
+    icon->Scale(scale);
+    if (gray)
         icon->SetGray();
+    else
+        icon->SetNormal();
+    return icon;
 }
 
 void ArrangeHeroBtnTemplate::SetData(std::shared_ptr<Hero::Model::HeroInfo> hi, bool isHave) {

@@ -36,6 +36,12 @@ public:
     static constexpr uint32_t WordFateCount = 13380204;
     static constexpr float IconScale = 100;
 
+    // The hero's resource icon with its details under `iconRoot` (made once into `resView`, taking no taps),
+    // at `scale`, grey or normal; null without a root.
+    static UI::GameResBigView* ShowHeroIcon(Engine::SceneObject* iconRoot,
+                                            Engine::Ref<UI::GameResBigView>& resView, uint32_t heroId,
+                                            float scale, bool gray);
+
     void SetData(std::shared_ptr<Hero::Model::HeroInfo> hi, bool isHave);
     void RefreshHeroView();
     void RefreshHerosSoul();

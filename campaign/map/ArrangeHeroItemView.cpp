@@ -17,6 +17,7 @@
 #include "heroscreens/view/HeroFigure.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Map::View {
 
@@ -56,8 +57,7 @@ void ArrangeHeroItemView::Bind() {
 }
 
 void ArrangeHeroItemView::Start() {
-    if (Engine::UITexture* halo = haloTexture.get())
-        halo->mainTexture(HALO_TEXTURE);
+    UI::UIUtil::SetLanguageTexture(haloTexture.get(), HALO_TEXTURE);
     if (_heroId == 0 && tipLabelNoHero)
         tipLabelNoHero->text(Language::GetLanguageById(WordEmptySeat));
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {

@@ -114,11 +114,8 @@ void ArrangeHeroMainView::Start() {
         m_watchingItems = true;
     }
     showTips = !UI::GameUtil::GetTodayAlert("huanjiangTips");
-    if (Engine::UITexture* bg = UI::TransformUtil::FindChildAccurately(gameObject(), "bg")
-                                    ? UI::TransformUtil::FindChildAccurately(gameObject(), "bg")
-                                          ->GetComponent<Engine::UITexture>()
-                                    : nullptr)
-        bg->mainTexture(BG_TEXTURE);
+    if (Engine::SceneObject* bg = UI::TransformUtil::FindChildAccurately(gameObject(), "bg"))
+        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), BG_TEXTURE);
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     Init();

@@ -2,20 +2,28 @@
 
 #include <algorithm>
 
+#include "battle/BattleScreenLinks.h"
 #include "campaign/map/ArrangeHeroController.h"
+#include "campaign/map/ArrangeHeroUtil.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
+#include "campaign/map/SelectHeroBtnView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "framework/lang/Language.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/FateData.h"
+#include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::Map::View {
+
+using Controller::ArrangeHeroController;
+using Controller::ArrangeSupportHeroController;
 
 using GameBase::Language::Language;
 
@@ -29,6 +37,32 @@ void ArrangeHeroView::Init() {
         if (Engine::UILabel* label = parts.TryGet<Engine::UILabel>(path))
             label->text(Language::GetLanguageById(word));
     FormationPanel::Init();
+}
+
+void ArrangeHeroView::Awake() {
+    FormationPanel::Awake();
+    m_spSliderHelper = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("m_spSliderHelper");
+}
+
+void ArrangeHeroView::OnDestroy() {
+    m_dictSelectHeroBtn.clear();
+    FormationPanel::OnDestroy();
+}
+
+int32_t ArrangeHeroView::sortHeroes(Engine::SceneObject* a, Engine::SceneObject* b) const {
+    const SelectHeroBtnView* first = a ? a->GetComponent<SelectHeroBtnView>() : nullptr;
+    const SelectHeroBtnView* second = b ? b->GetComponent<SelectHeroBtnView>() : nullptr;
+    if (!first || !second || !first->HeroInfo() || !second->HeroInfo())
+        return 0;
+    if (first->HeroInfo()->TemplateId() == second->HeroInfo()->TemplateId())
+        return 0;
+    ArrangeHeroController* sortie = ArrangeHeroController::instance;
+    const std::vector<uint32_t>* list = sortie ? sortie->GetTempSortieHeroIDList() : nullptr;
+    const std::string guide = Battle::View::BattleScreenLinks::Get().CurrentFunctionOpenName();
+    if (guide == ArrangeHeroUtil::FUNCTION_OPEN_HERO_LINEUP_SLOT4)
+        return ArrangeHeroUtil::CompareSortieHeroes(*first->HeroInfo(), *second->HeroInfo(), list,
+                                                    ArrangeHeroUtil::FUNCTION_OPEN_HERO_LINEUP_SLOT4);
+    return ArrangeHeroUtil::CompareSortieHeroes(*first->HeroInfo(), *second->HeroInfo(), list);
 }
 
 void ArrangeHeroView::OnListChanged() {

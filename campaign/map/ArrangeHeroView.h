@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "campaign/map/FormationPanel.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class UISprite;
+}
 
 namespace Zel::Map::View {
 
@@ -32,8 +38,18 @@ public:
     void RefreshActivatedFate();
     // The names the table shows.
     std::vector<std::string> ComboSkillNames() const;
+    // Orders two hero buttons of the panel (objects carrying a `SelectHeroBtnView`): 0 for the same hero; the
+    // fourth-seat guide's order while that guide runs.
+    int32_t sortHeroes(Engine::SceneObject* a, Engine::SceneObject* b) const;
+    void ClickFateDetail() {}
+
+    // Panel hero buttons by hero id; nothing fills it.
+    std::map<uint64_t, Engine::Ref<SelectHeroBtnView>> m_dictSelectHeroBtn;
+    Engine::Ref<Engine::UISprite> m_spSliderHelper;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void OnListChanged() override;
 };
 

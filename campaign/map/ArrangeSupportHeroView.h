@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "campaign/map/FormationPanel.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class UIScrollView;
+}
 
 namespace Zel::Map::View {
 
@@ -24,6 +29,18 @@ public:
     }
     // The support bonus overview, opened from this panel.
     void ClickSupportAssist();
+    // Sends the whole formation, then closes the panel after the full-screen close animation of its core.
+    void ClickClose();
+    // Orders two hero buttons of the panel (objects carrying a `SelectHeroBtnView`) as the support list does.
+    int32_t compareSupportHeroes(Engine::SceneObject* a, Engine::SceneObject* b) const;
+    static void ResetPanelPos(Engine::UIScrollView* scrollview);
+    void ClickFateDeatail() {}
+    void ResetPower(bool) {}
+
+    // The panel's core: the panel object itself in this layout.
+    Engine::Ref<Engine::SceneObject> m_goCore;
+    // The challenge kind the screen was opened for, as this panel calls it.
+    Game::EChallengeType& _challengeType = m_ChallengeType;
 
 protected:
     void Awake() override;

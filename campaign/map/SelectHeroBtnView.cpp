@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "campaign/map/ArrangeHeroBtnTemplate.h"
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroUtil.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
@@ -19,6 +20,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "heroscreens/equipview/EquipNewEffect.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Map::View {
@@ -68,6 +70,7 @@ void SelectHeroBtnView::Bind() {
     m_sldMpBar = parts.TryGet<Engine::UISlider>("m_sldMpBar");
     m_spSelected = parts.TryGet<Engine::UISprite>("m_spSelected");
     jobSprite = parts.TryGet<Engine::UISprite>("jobSprite");
+    iconRoot = gameObject()->Find("iconRoot");
     effectManager = gameObject()->GetComponent<EquipNew::EquipNewEffectManager>();
     if (m_lbActivatedComboSkill && m_lbActivatedComboSkill->gameObject())
         effectCombinSkill = m_lbActivatedComboSkill->gameObject()->GetComponent<EquipNew::EquipNewEffect>();
@@ -81,6 +84,8 @@ void SelectHeroBtnView::SetTempletValue(std::shared_ptr<Hero::Model::HeroInfo> h
     _arrangeHeroType = type;
     if (!m_HeroInfo)
         return;
+    ArrangeHeroBtnTemplate::ShowHeroIcon(iconRoot.get(), resView, m_HeroInfo->TemplateId(), IconScale,
+                                         m_gray);
     if (m_lbHeroName)
         m_lbHeroName->text(m_HeroInfo->FullName());
     if (jobSprite && m_HeroInfo->data)
@@ -126,6 +131,12 @@ int32_t SelectHeroBtnView::GetFateIncrement() const {
 void SelectHeroBtnView::Refresh(bool selected, bool shouldBeGray) {
     Bind();
     m_gray = shouldBeGray;
+    if (UI::GameResBigView* icon = resView.get()) {
+        if (m_gray)
+            icon->SetGray();
+        else
+            icon->SetNormal();
+    }
     Show(m_spSelected, selected);
     const bool support = _arrangeHeroType == EArrangeHeroType::Support;
     m_cachedComboSkillIncrement = support ? 0 : GetComboSkillIncrement();

@@ -19,6 +19,9 @@ namespace Zel::EquipNew {
 class EquipNewEffect;
 class EquipNewEffectManager;
 }  // namespace Zel::EquipNew
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Map::View {
 
@@ -30,6 +33,7 @@ class SelectHeroBtnView final : public Engine::Component {
 public:
     static constexpr uint32_t WordComboSkillCount = 13380203;
     static constexpr uint32_t WordFateCount = 13380204;
+    static constexpr float IconScale = 80;
 
     void SetTempletValue(std::shared_ptr<Hero::Model::HeroInfo> hi, Game::EArrangeHeroType type);
     void Refresh(bool selected, bool shouldBeGray);
@@ -53,6 +57,9 @@ public:
     Engine::Ref<Engine::UILabel> m_lbHeroName, m_lbActivatedComboSkill, m_lbActivatedFate;
     Engine::Ref<Engine::UISlider> m_sldHpBar, m_sldMpBar;
     Engine::Ref<Engine::UISprite> m_spSelected, jobSprite;
+    // The hero's icon under iconRoot, grey when the button is greyed.
+    Engine::Ref<Engine::SceneObject> iconRoot;
+    Engine::Ref<UI::GameResBigView> resView;
     // The two labels take turns fading while both have something to tell (found on the button and on the
     // labels).
     Engine::Ref<EquipNew::EquipNewEffectManager> effectManager;

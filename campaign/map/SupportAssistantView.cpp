@@ -42,8 +42,7 @@ void SupportAssistantView::InitFixedObjects() {
     if (Engine::SceneObject* t = gameObject()->Find("core/templateHero"))
         t->SetActive(false);
     if (Engine::SceneObject* bg = gameObject()->Find("core/texBg"))
-        if (auto* tex = bg->GetComponent<Engine::UITexture>())
-            tex->mainTexture(BG_TEXTURE);
+        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), BG_TEXTURE);
 }
 
 void SupportAssistantView::RegisterDelegates() {

@@ -421,6 +421,13 @@ void ClearMapView::UpdateEnergyHandler(EBaseResType type, uint32_t, uint32_t) {
     nextMap();
 }
 
+void ClearMapView::StopClear() {
+    if (Engine::SceneObject* button = FinishButton())
+        button->SetActive(true);
+    if (m_Mask)
+        m_Mask->SetActive(false);
+}
+
 void ClearMapView::showCloseBtn() {
     if (Engine::SceneObject* button = FinishButton())
         button->SetActive(true);

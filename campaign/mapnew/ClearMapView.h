@@ -47,6 +47,8 @@ public:
     bool TryTriggerLevelUpView() const { return m_pause; }
     bool Clearing() const { return _clearing; }
     void ClickClose();
+    // The finish button back and the mask gone, nothing else.
+    void StopClear();
     void ClcikClearFinish();
     void ClcikStop();
 

@@ -34,6 +34,7 @@
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/EncryptUtil.h"
 #include "ui/util/FunctionIcon.h"
+#include "ui/util/UIUtil.h"
 #include "ui/widgets/WebViewIngame.h"
 
 namespace Zel::MainUI {
@@ -194,7 +195,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
              if (func > 0)
                  v.OpenFunction(static_cast<uint32_t>(func));
          }}},
-        {"ClickCopy", view(UI::UIMgr::SELECT_BATTLE_TYPE_VIEW)},
+        // Through the opener that walks the town figure to the building first.
+        {"ClickCopy", Handler{[](V&, int32_t) { UI::UIUtil::OpenSelectBattleTypeView(); }}},
         // The formation opens on the player's own formation (challenge kind 1), as the hero screen's does.
         {"ClickEmbattle", Handler{[](V&, int32_t) { Hero::View::HeroScreenLinks::OpenArrangeMain(); }}},
         {"ClickChat", Handler{[](V& v, int32_t) {

@@ -140,6 +140,24 @@ void MainUIView::RecomputeDots(const std::string& source) {
     }
 }
 
+bool MainUIView::IsTreasureReminder() const {
+    return Feed().Test(R::TreasureProxy::HasUpopenedChest) && Open(76);
+}
+
+bool MainUIView::IsUnchartedReminder() const {
+    const ReminderFeed& f = Feed();
+    return (f.Test(R::UnchartedProxy::OnSaleGoodsInfo) || f.Test(R::UnchartedProxy::ReadOpenChapterTimes)) &&
+           Open(109);
+}
+
+bool MainUIView::IsArenaReminder() const {
+    return Open(25) && Feed().Test(R::ShopController::ArenaReminder);
+}
+
+bool MainUIView::IsActivityReminder() const {
+    return Open(30) && Feed().Test(R::MapProxy::CalTotalRemainTimes(3));
+}
+
 void MainUIView::RefreshAllDots() {
     const std::string sources[] = {R::MailProxy::Owner,
                                    R::HeroUtil::CheckFormationSolt,

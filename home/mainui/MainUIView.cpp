@@ -155,6 +155,13 @@ void MainUIView::Awake() {
             m_widgets.emplace(o->name(), o);
         for (int i = 0; i < o->childCount(); ++i) stack.push_back(o->GetChild(i));
     }
+    for (auto [name, field] :
+         {std::pair{"btnTiLi", &btnTiLi}, std::pair{"btnGold", &btnGold},
+          std::pair{"btnActivity", &btnActivity}, std::pair{"btnMainCopy", &btnMainCopy},
+          std::pair{"btnArmyGroup", &btnArmyGroup}, std::pair{"btnStronger", &btnStronger},
+          std::pair{"btnMergeGuildWar", &btnMergeGuildWar}, std::pair{"copyReminder", &copyReminder},
+          std::pair{"bottomRightSwitchGo", &bottomRightSwitchGo}})
+        *field = Widget(name);
     if (Engine::SceneObject* table = Widget("tableTopRight"))
         for (int i = 0; i < table->childCount(); ++i)
             if (table->GetChild(i)->GetComponent<UICustomMainButton>())

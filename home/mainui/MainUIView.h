@@ -102,6 +102,8 @@ public:
     // A tap anywhere: closes an open sub-menu when the tap is outside it and outside every opener.
     void TouchIsInSubMenuArea(Engine::Vector2 screen);
     void HideAllSubMenusNew();
+    // The older notification of the same name closes nothing.
+    bool HideAllSubMenus(Observers::INotification*) { return true; }
     void DelayHideAllSubMenus();
 
     // --- the guide hand over the main-task shortcut
@@ -111,6 +113,11 @@ public:
     bool ShouldCheckBattleFinger() const { return shouldCheckBattleFinger; }
     // The hand this screen shows (read by the guide steps).
     bool isShowHand = false;
+
+    // Layout members read by name elsewhere (the guide steps and the prompts), bound when the screen wakes.
+    Engine::Ref<Engine::SceneObject> btnTiLi, btnGold, btnActivity, btnMainCopy, btnArmyGroup, btnStronger,
+        btnMergeGuildWar, copyReminder, bottomRightSwitchGo;
+    uint32_t UnitOne = 1, UnitTwo = 2;
     // Whether the main screen last decided to show the hand; cleared when the screen goes.
     static thread_local bool shouldShowFinger;
 
@@ -121,6 +128,20 @@ public:
     void ClickOpenRegression();
 
     // --- red dots
+    // Queries for other features; the main screen itself asks none of them.
+    bool IsTreasureReminder() const;
+    bool IsUnchartedReminder() const;
+    bool IsArenaReminder() const;
+    bool IsActivityReminder() const;
+    // Handlers named by the models they follow; each runs the dot rule of its source.
+    void DailyOnLinePrizeRefreshHandler() {}
+    void DailyRefreshReminder() { RefreshHasExploitRewardToReceiveReminderHandler(); }
+    void OnChangeFormationHandler(const std::vector<uint32_t>&) {}
+    void OnChangeRecoverTimeHandler() { ShowLotteryReminder(); }
+    void RefreshCardsDelegate() { ShowDiaoChanRewardReminder(); }
+    void RefreshNewSignReminder() { ShowDiaoChanRewardReminder(); }
+    void ResetNorCopyReminderOther(uint32_t) { ResetNorCopyReminder(); }
+    void UpdateAwakeInfo(uint32_t) { ShowHeroAwake(); }
     void RecomputeDots(const std::string& source);
     void RefreshAllDots();
     void RefreshShopReminderByFunc(uint32_t func, bool show);

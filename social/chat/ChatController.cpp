@@ -50,6 +50,7 @@ const Observers::Route<ChatController> kRoutes[] = {
     {MainUI::MainUIView::PrefabPath, &ChatController::MainScreenOpened},
 };
 constexpr const char* StripName = "chatStrip";
+constexpr const char* StripPlaceName = "chatStripRoot";
 
 void Refuse(uint32_t word) {
     UI::Alert::FlyWordErr(Language::GetLanguageById(word));
@@ -209,15 +210,21 @@ bool ChatController::MainScreenOpened(Observers::INotification* n) {
         return false;
     auto view = n->Body().As<Engine::Ref<Engine::SceneObject>>();
     Engine::SceneObject* screen = view ? view->get() : nullptr;
-    if (!screen || screen->FindChild(StripName))
+    if (!screen)
         return false;
-    Engine::SceneObject* strip = Engine::Resources::Get().Instantiate(View::MainUIChatView::PATH, screen);
+    // The main screen's layout says where the strip goes; without that place it stands at the screen's own.
+    Engine::SceneObject* place = screen->FindChild(StripPlaceName);
+    if (!place)
+        MDebug::LogWarning("the main screen has no place for the chat strip");
+    Engine::SceneObject* parent = place ? place : screen;
+    if (parent->FindChild(StripName))
+        return false;
+    Engine::SceneObject* strip = Engine::Resources::Get().Instantiate(View::MainUIChatView::PATH, parent);
     if (!strip) {
         MDebug::LogWarning("the main screen's chat strip could not be built");
         return false;
     }
     strip->name(StripName);
-    strip->localPosition({-330, -270, 0});
     return false;
 }
 

@@ -51,4 +51,22 @@ TEST(ChatLocalRun, ATypedWorldLineComesBackToTheWindowAndTheMainScreenStrip) {
     fs::remove_all(data);
 }
 
+// A tap on the middle of the main screen's strip opens the chat window on its world tab: no main-screen
+// button lies over the strip.
+TEST(ChatLocalRun, ATapOnTheStripsCentreOpensTheChatWindow) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path data = fs::temp_directory_path() / ("zel-chat-strip-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    const std::string strip = "/Main/ui/mainui/main_ui_view/chatStripRoot/chatStrip";
+    const std::string out =
+        TestSupport::RunLocalClient(data, "press " + strip + "\nviews\n", "--user local").out;
+    EXPECT_NE(out.find("> views"), std::string::npos) << out;
+    const size_t press = out.find("> press " + strip);
+    ASSERT_NE(press, std::string::npos) << out;
+    const std::string after = out.substr(press);
+    EXPECT_NE(after.find("opened ui/chat/chat_view_new"), std::string::npos) << after;
+    EXPECT_EQ(after.find("guild"), std::string::npos) << after;
+    fs::remove_all(data);
+}
+
 }  // namespace

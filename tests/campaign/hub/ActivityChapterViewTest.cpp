@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "campaign/hub/ActivityChapterInfoView.h"
@@ -16,14 +17,20 @@
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
+#include "engine/Log.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/net/CommandName.h"
 #include "game/SendSeam.h"
 #include "game/VipData.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Restore.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -369,6 +376,65 @@ TEST_F(ActivityChapter, OpenedWithoutAChapterOrWithABadStageItLogsAndStaysUsable
     view = Open(3);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(ButtonIds(view), (Ids{301, 302}));
+}
+
+// The list and hero backgrounds and the halo come through the language folders: the edition's own picture
+// wins over the plain one, and a missing one is logged and leaves its widget empty.
+TEST_F(ActivityChapter, ThePicturesComeFromTheLanguageFoldersAndAMissingOneIsLogged) {
+    const std::string listBg = "texture/wujiang_huawen_bg", heroBg = "texture/wujiang_xinxibg",
+                      halo = "texture/guanka_chuzhan_guangquan";
+    ZelTest::Pictures pictures;
+    pictures.Put(listBg, 64, 32);
+    pictures.Put("i18n_default/" + heroBg, 96, 48);
+    pictures.Put(heroBg, 64, 32);
+    Player(30);
+    ZelTest::LogCapture logs;
+    Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
+    ActivityChapterInfoView* view = Open(1, 301);
+    ASSERT_NE(view, nullptr);
+    auto texture = [&](const char* path) {
+        return view->gameObject()->Find(path)->GetComponent<Engine::UITexture>();
+    };
+    for (const auto& [path, picture, width] :
+         {std::tuple{"core/left/textureListBg", listBg, 64},
+          std::tuple{"core/right/textureHeroBg", heroBg, 96}, std::tuple{"bg", std::string(), 0}}) {
+        SCOPED_TRACE(path);
+        ASSERT_NE(texture(path), nullptr);
+        EXPECT_EQ(texture(path)->mainTexture(), picture);
+        EXPECT_EQ(texture(path)->textureWidth(), width);
+    }
+    EXPECT_TRUE(logs.Contains("no texture " + halo));
+}
+
+// The reset's confirmation spends diamonds: with enough it asks the server, with too few it shows the ways of
+// getting diamonds and sends nothing.
+TEST_F(ActivityChapter, AResetWithTooFewDiamondsOpensTheDiamondTips) {
+    world.overrides->Put("config/refresh", "RefreshType,RefreshValue\n9,50;100\n");
+    std::vector<std::pair<Zel::Game::GameResData, Zel::Game::ResTipsType>> tips;
+    TestSupport::Restore keep(Zel::UI::UIUtil::showResTips);
+    Zel::UI::UIUtil::showResTips = [&tips](const Zel::Game::GameResData& res, Zel::Game::ResTipsType type) {
+        tips.emplace_back(res, type);
+    };
+    auto resets = [&] {
+        size_t n = 0;
+        for (const auto& m : sent)
+            n += dynamic_cast<P::CLIENT2LOBBY_ResetEvaluationTimes_Req*>(m.get()) != nullptr;
+        return n;
+    };
+    Player(30);
+    ActivityChapterInfoView* view = Open(1, 301);
+    ASSERT_NE(view, nullptr);
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 49);
+    view->ClickConfimResetMap();
+    EXPECT_EQ(resets(), 0u);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].first.eGameResType, Zel::Game::EGameResType::RES);
+    EXPECT_EQ(tips[0].first.subId, static_cast<uint32_t>(Zel::Game::EBaseResType::Diamond));
+    EXPECT_EQ(tips[0].second, Zel::Game::ResTipsType::Lack);
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 50);
+    view->ClickConfimResetMap();
+    EXPECT_EQ(resets(), 1u);
+    EXPECT_EQ(tips.size(), 1u);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "campaign/hub/BattleTypeTemplate.h"
 #include "campaign/hub/HubViews.h"
 #include "campaign/hub/SelectBattleTypeView.h"
+#include "engine/Log.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "hero/model/HeroData.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -114,6 +117,31 @@ TEST_F(BattleHub, ALockedModeIsNotEntered) {
     hub->ClickFunction(FunctionType::DailyCopymap);
     EXPECT_FALSE(opened);
     EXPECT_FALSE(hub->whenExitLoadHome);
+}
+
+// Each card's glow comes through the language folders, the edition's own first; without one the card's glow
+// stays empty and the loader says so.
+TEST_F(BattleHub, TheCardsGlowComesFromTheLanguageFolders) {
+    for (bool shipped : {true, false}) {
+        SCOPED_TRACE(shipped);
+        ZelTest::Pictures pictures;
+        if (shipped) {
+            pictures.Put(BattleTypeTemplate::EFF2_TEXTURE, 64, 32);
+            pictures.Put(std::string("i18n_default/") + BattleTypeTemplate::EFF2_TEXTURE, 96, 48);
+        }
+        ZelTest::LogCapture logs;
+        Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
+        SelectBattleTypeView* hub = Open(11, "25;13;30");
+        ASSERT_NE(hub, nullptr);
+        ASSERT_FALSE(hub->battleTypes.empty());
+        Engine::UITexture* glow = hub->battleTypes.front()->texEff2.get();
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->mainTexture(), shipped ? BattleTypeTemplate::EFF2_TEXTURE : "");
+        EXPECT_EQ(glow->textureWidth(), shipped ? 96 : 0);
+        EXPECT_EQ(logs.Contains(std::string("no texture ") + BattleTypeTemplate::EFF2_TEXTURE), !shipped);
+        world.ui->Close(SelectBattleTypeView::PREFAB_PATH, true);
+        world.Step();
+    }
 }
 
 }  // namespace

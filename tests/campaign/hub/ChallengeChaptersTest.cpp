@@ -11,10 +11,13 @@
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
+#include "engine/Log.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -153,6 +156,36 @@ TEST(ChallengeChapters, TheFunctionLinksAndTheWayBackFromABattleOpenTheSelection
     EXPECT_TRUE(world.ui->IsOpening(chapter));
     Engine::SceneObject::Destroy(battle);
     closeAll();
+}
+
+// The selection's background comes through the language folders, the edition's own first; without one it
+// stays empty and the loader says so.
+TEST(ChallengeChapters, TheBackgroundComesFromTheLanguageFolders) {
+    const std::string bg = "texture/huodongbeijing";
+    for (bool shipped : {true, false}) {
+        SCOPED_TRACE(shipped);
+        FormationWorld world;
+        ZelTest::Pictures pictures;
+        if (shipped) {
+            pictures.Put(bg, 64, 32);
+            pictures.Put("i18n_default/" + bg, 96, 48);
+        }
+        world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
+        world.root->AddComponent<Zel::MapNew::Controller::MapController>();
+        world.Player(30, {{101, 10}});
+        world.Step();
+        Zel::MapNew::RegisterHubViews();
+        Zel::MapNew::View::RegisterCampaignViews();
+        ZelTest::LogCapture logs;
+        Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
+        auto* view = world.ui->Open<SelectChallengeChapterView>(SelectChallengeChapterView::PREFAB_PATH);
+        ASSERT_NE(view, nullptr);
+        auto* texture = view->gameObject()->Find("texBg")->GetComponent<Engine::UITexture>();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->mainTexture(), shipped ? bg : "");
+        EXPECT_EQ(texture->textureWidth(), shipped ? 96 : 0);
+        EXPECT_EQ(logs.Contains("no texture " + bg), !shipped);
+    }
 }
 
 }  // namespace

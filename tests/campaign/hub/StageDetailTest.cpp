@@ -14,7 +14,10 @@
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
+#include "engine/Log.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "features/CampaignLinks.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
@@ -22,6 +25,8 @@
 #include "game/SendSeam.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Restore.h"
 #include "tests/support/SourcePaths.h"
 #include "ui/alert/FlyWord.h"
@@ -252,6 +257,62 @@ TEST_F(StageDetail, OverwhelmBelowItsVipLevelOpensTheVipTipsWithTheirRechargeBut
     EXPECT_TRUE(tips->confirmBtn && tips->confirmBtn->activeInHierarchy());
     EXPECT_TRUE(sent.empty()) << "no sweep is asked for";
     Zel::Game::FunctionData::Clear();
+}
+
+// The hero background and the halo come through the language folders: the edition's own picture wins over the
+// plain one, and a missing one is logged and leaves its widget empty.
+TEST_F(StageDetail, ThePicturesComeFromTheLanguageFoldersAndAMissingOneIsLogged) {
+    const std::string heroBg = "texture/wujiang_xinxibg", halo = "texture/guanka_chuzhan_guangquan";
+    ZelTest::Pictures pictures;
+    pictures.Put(heroBg, 64, 32);
+    pictures.Put("i18n_default/" + heroBg, 96, 48);
+    world.Player(10, {{101, 10}}, {101});
+    ZelTest::LogCapture logs;
+    Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
+    ChapterInfoDetailView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    auto texture = [&](const char* path) {
+        return view->gameObject()->Find(path)->GetComponent<Engine::UITexture>();
+    };
+    ASSERT_NE(texture("core/right/textureHeroBg"), nullptr);
+    EXPECT_EQ(texture("core/right/textureHeroBg")->mainTexture(), heroBg);
+    EXPECT_EQ(texture("core/right/textureHeroBg")->textureWidth(), 96);
+    ASSERT_NE(texture("bg"), nullptr);
+    EXPECT_EQ(texture("bg")->mainTexture(), "");
+    EXPECT_TRUE(logs.Contains("no texture " + halo));
+    EXPECT_FALSE(logs.Contains("no texture " + heroBg));
+}
+
+// An isolated stage shows its own mark: the stage row's atlas and sprite on the elite mark, and its name; any
+// other stage hides the mark.
+TEST_F(StageDetail, AnIsolatedStageShowsItsRowsMarkAndName) {
+    world.Player(10, {{101, 10}}, {101});
+    for (bool isolated : {true, false}) {
+        SCOPED_TRACE(isolated);
+        auto row =
+            std::make_shared<Zel::MapNew::Model::MapData>(*Zel::MapNew::Model::MapData::GetMapData(101));
+        row->mapMarkAtlas = "hero_1";
+        row->mapIcon = "mark_of_101";
+        auto mi = std::make_shared<Zel::MapNew::Model::MapInfo>(row);
+        mi->IsIsolatedMap(isolated);
+        mi->m_bLock = false;
+        auto* view = world.ui->Open<ChapterInfoDetailView>(ChapterInfoDetailView::m_strPrefabPath);
+        ASSERT_NE(view, nullptr);
+        view->SetMapInfo(mi);
+        world.Step(2);
+        Engine::SceneObject* mark = view->gameObject()->Find("core/right/sprEliteBossIcon");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->activeSelf(), isolated);
+        auto* sprite = mark->GetComponent<Engine::UISprite>();
+        EXPECT_EQ(sprite->spriteName(), isolated ? "mark_of_101" : "elite");
+        EXPECT_EQ(sprite->atlas() != nullptr, isolated);
+        if (isolated) {
+            EXPECT_EQ(Text(view, "core/right/lbEliteBossTitle"),
+                      GameBase::Language::Language::GetLanguageById(row->nameWordsID));
+        }
+        world.ui->Close(ChapterInfoDetailView::m_strPrefabPath, true);
+        world.Step();
+    }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleScreenLinks.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/ArrangeHeroBtnTemplate.h"
 #include "campaign/map/ArrangeHeroItemView.h"
+#include "campaign/map/ArrangeHeroUtil.h"
 #include "campaign/map/ArrangeHeroView.h"
+#include "campaign/map/ArrangeSupportHeroView.h"
 #include "campaign/map/ChangeFormationItem.h"
 #include "campaign/map/ChangeFormationView.h"
 #include "campaign/map/CheerData.h"
@@ -14,13 +17,16 @@
 #include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
+#include "engine/Log.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "features/CampaignLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/ItemLinks.h"
 #include "framework/hub/Facade.h"
 #include "framework/net/CommandName.h"
+#include "game/SendSeam.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "heroscreens/view/HeroScreenLinks.h"
@@ -29,6 +35,8 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 #include "ui/alert/TodayAlertView.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
@@ -316,6 +324,132 @@ TEST_F(FormationScreen, ClosingParksTheLastingModels) {
     // The next screen reuses it.
     world.OpenFormation();
     EXPECT_EQ(SeatView(0)->SoldierInstance(), model.get());
+}
+
+// The screen's background, the seats' halo and the support bonus dialog's background come through the
+// language folders: an edition's own picture wins over the plain one, and a missing one is logged and leaves
+// its widget empty.
+TEST(FormationPictures, ComeFromTheLanguageFoldersAndAMissingOneIsLogged) {
+    using Zel::Map::View::ArrangeHeroItemView;
+    using Zel::Map::View::SupportAssistantView;
+    const std::string own = "i18n_default/";
+    const std::string bg = ArrangeHeroMainView::BG_TEXTURE, halo = ArrangeHeroItemView::HALO_TEXTURE;
+    struct Case {
+        const char* name;
+        bool plain, edition;  // which copies of both pictures the content has
+        int width;            // the width each widget takes; 0 with no picture
+    };
+    for (const Case& c : {Case{"none", false, false, 0}, Case{"plain", true, false, 64},
+                          Case{"the edition's own over the plain one", true, true, 96}}) {
+        SCOPED_TRACE(c.name);
+        FormationWorld world;
+        ZelTest::Pictures pictures;
+        for (const std::string& path : {bg, halo}) {
+            if (c.plain)
+                pictures.Put(path, 64, 32);
+            if (c.edition)
+                pictures.Put(own + path, 96, 48);
+        }
+        ZelTest::LogCapture logs;
+        Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
+        world.Player(5, {{101, 30}}, {101, 0, 0, 0, 0, 0});
+        ASSERT_NE(world.OpenFormation(), nullptr);
+        world.Step();
+        auto* view = world.ui->Open<SupportAssistantView>(SupportAssistantView::PrefabPath);
+        ASSERT_NE(view, nullptr);
+        world.Step();
+        for (const auto& [texture, path] :
+             {std::pair{world.ViewPart(kMain, "bg")->GetComponent<Engine::UITexture>(), bg},
+              std::pair{world.ViewPart(kMain, "core/objSortie/seats/seat0")
+                            ->GetComponent<ArrangeHeroItemView>()
+                            ->haloTexture.get(),
+                        halo},
+              std::pair{view->gameObject()->Find("core/texBg")->GetComponent<Engine::UITexture>(), bg}}) {
+            SCOPED_TRACE(path);
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->mainTexture(), c.width ? path : std::string());
+            EXPECT_EQ(texture->textureWidth(), c.width);
+        }
+        EXPECT_EQ(logs.Contains("no texture " + bg), c.width == 0);
+        EXPECT_EQ(logs.Contains("no texture " + halo), c.width == 0);
+    }
+}
+
+// A panel's hero button: a hero icon under its icon root, at the panel's size, grey exactly while the button
+// is greyed.
+TEST(PanelHeroButton, ShowsTheHerosIconGreyOrNormal) {
+    FormationWorld world;
+    world.Player(5, {{101, 30}}, {});
+    Engine::SceneObject* button = Engine::SceneObject::Create("button");
+    Engine::SceneObject* root = Engine::SceneObject::Create("iconRoot", button);
+    auto* view = button->AddComponent<Zel::Map::View::SelectHeroBtnView>();
+    view->SetTempletValue(world.heroes->GetHero(101), Zel::Game::EArrangeHeroType::Support);
+    ASSERT_NE(view->resView.get(), nullptr);
+    Zel::UI::GameResBigView* icon = view->resView.get();
+    EXPECT_TRUE(icon->gameObject()->IsChildOf(root));
+    EXPECT_EQ(icon->GameResData().eGameResType, Zel::Game::EGameResType::HERO);
+    EXPECT_EQ(icon->GameResData().subId, 101u);
+    EXPECT_EQ(icon->Scale(), Zel::Map::View::SelectHeroBtnView::IconScale);
+    EXPECT_FALSE(icon->IsGray());
+    view->Refresh(false, true);
+    EXPECT_TRUE(icon->IsGray());
+    view->Refresh(false, false);
+    EXPECT_FALSE(icon->IsGray());
+    Engine::SceneObject::Destroy(button);
+}
+
+// The support panel's close sends the whole formation as a copy and shrinks the panel away; the panels order
+// their hero buttons by their own lists, the sortie panel by the fourth-seat guide's order while it runs.
+TEST(FormationPanels, TheSupportCloseSendsTheFormationAndTheComparersFollowTheirLists) {
+    FormationWorld world;
+    std::vector<P::CLIENT2LOBBY_ChangeFormation_Req> sent;
+    Zel::Game::SendSeam seam([&](const google::protobuf::Message& m) {
+        if (auto* req = dynamic_cast<const P::CLIENT2LOBBY_ChangeFormation_Req*>(&m))
+            sent.push_back(*req);
+    });
+    world.Player(5, {{101, 30}, {24, 1}}, {101}, {0, 24});
+    ArrangeHeroMainView* screen = world.OpenFormation();
+    ASSERT_NE(screen, nullptr);
+    auto* sortie = screen->arrangeHeroView.get();
+    auto* support = screen->arrangeSupportHeroView.get();
+    ASSERT_NE(sortie, nullptr);
+    ASSERT_NE(support, nullptr);
+    std::vector<Engine::SceneObject*> buttons;
+    for (uint32_t id : {101u, 24u}) {
+        Engine::SceneObject* b = Engine::SceneObject::Create("button" + std::to_string(id));
+        b->AddComponent<Zel::Map::View::SelectHeroBtnView>()->SetTempletValue(
+            world.heroes->GetHero(id), Zel::Game::EArrangeHeroType::Sortie);
+        buttons.push_back(b);
+    }
+    // 101 is in the sortie list, 24 in the support list.
+    EXPECT_EQ(sortie->sortHeroes(buttons[0], buttons[0]), 0);
+    EXPECT_LT(sortie->sortHeroes(buttons[0], buttons[1]), 0);
+    EXPECT_GT(support->compareSupportHeroes(buttons[0], buttons[1]), 0);
+    EXPECT_EQ(sortie->sortHeroes(buttons[0], nullptr), 0);
+    struct Guide : Zel::Battle::View::BattleScreenLinks {
+        std::string CurrentFunctionOpenName() override { return "FUNCTION_OPEN_HERO_LINEUP_SLOT4"; }
+    };
+    const auto client = Zel::Battle::View::BattleScreenLinks::Installed();
+    Zel::Battle::View::BattleScreenLinks::Set(std::make_shared<Guide>());
+    EXPECT_GT(sortie->sortHeroes(buttons[0], buttons[1]), 0);  // the guide's hero first
+    Zel::Battle::View::BattleScreenLinks::Set(client);
+    for (Engine::SceneObject* b : buttons) Engine::SceneObject::Destroy(b);
+
+    world.Tap(world.ViewPart(kMain, "core/tabs/tabSupport"));
+    sent.clear();
+    support->ClickClose();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type(), P::ChangeFormationType_Copy);
+    ASSERT_GE(sent[0].formation_size(), 1);
+    EXPECT_EQ(sent[0].formation(0), 101u);
+    ASSERT_GE(sent[0].assistformation_size(), 2);
+    EXPECT_EQ(sent[0].assistformation(1), 24u);
+    Engine::Ref<Engine::SceneObject> core = support->m_goCore;
+    Engine::Ref<ArrangeHeroMainView> still(screen);
+    world.runtime.Step(0.1, 5);
+    ASSERT_NE(core.get(), nullptr);
+    EXPECT_EQ(core->localScale().x, 0.0f);
+    EXPECT_NE(still.get(), nullptr);
 }
 
 TEST(ModelCache, LastingAndTemporaryModels) {

@@ -13,7 +13,7 @@
 #include "engine/ui/UITexture.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestProviders.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -21,28 +21,11 @@ using CampaignViewTest::CampaignViewWorld;
 using Zel::Game::EMapSubType;
 using Zel::MapNew::View::ChapterChallengeLetterView;
 using Zel::MapNew::View::ChapterInfoView;
+using ZelTest::Pictures;
 
 constexpr const char* LETTER = ChapterChallengeLetterView::PrefabPath;
 constexpr const char* ROLLER = "texture/tiaozhanshu_juanzhou";
 constexpr const char* PAPER = "texture/tiaozhanshu_zhizhang";
-
-// The header of a PNG picture of the given size: all the texture widget reads of it.
-std::string PictureOfSize(uint32_t width, uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (uint32_t n : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((n >> shift) & 0xff));
-    return bytes;
-}
-
-// Pictures offered to the loader for the length of a test.
-struct Pictures {
-    std::shared_ptr<ZelTest::MemoryProvider> provider = std::make_shared<ZelTest::MemoryProvider>();
-    Pictures() { Engine::Resources::Get().AddProvider(provider); }
-    ~Pictures() { Engine::Resources::Get().RemoveProvider(provider.get()); }
-    void Put(const std::string& path, uint32_t width, uint32_t height) {
-        provider->Put(path, PictureOfSize(width, height), ".png");
-    }
-};
 
 struct LetterWorld : CampaignViewWorld {
     int refreshed = 0;

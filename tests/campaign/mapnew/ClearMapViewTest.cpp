@@ -107,6 +107,18 @@ TEST(ClearMapViewTest, ASingleSweepSendsOneRequestForTheChosenCountAndShowsItsRo
     EXPECT_FALSE(w.ui->IsOpening(VIEW));
 }
 
+// Stopping mid-sweep gives the finish button back and lifts the mask, without waiting for the reply.
+TEST(ClearMapViewTest, StoppingTheSweepShowsTheFinishButtonAndLiftsTheMask) {
+    SweepWorld w;
+    w.SingleSweep(101, 3);
+    w.Step(0.1);
+    ASSERT_TRUE(w.FindInView(VIEW, "core/mask")->activeSelf());
+    ASSERT_FALSE(w.FinishShown());
+    w.view->StopClear();
+    EXPECT_TRUE(w.FinishShown());
+    EXPECT_FALSE(w.FindInView(VIEW, "core/mask")->activeSelf());
+}
+
 // With the guild's technology share the row's exp shows as base plus bonus.
 TEST(ClearMapViewTest, ARowsExpShowsTheGuildsShare) {
     SweepWorld w;

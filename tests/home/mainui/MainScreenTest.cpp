@@ -15,17 +15,21 @@
 
 #include "campaign/map/MapProxy.h"
 #include "campaign/mapnew/MapProxy.h"
+#include "engine/Resources.h"
 #include "engine/device/WebView.h"
 #include "engine/motion/TweenRotation.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
 #include "framework/crypto/Base64.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/FunctionData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -33,6 +37,7 @@
 #include "home/mainui/GodRankTasks.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/HomeSettings.h"
+#include "home/mainui/RightBtnList.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "platform/PlatformController.h"
 #include "platform/SdkChannelData.h"
@@ -42,6 +47,7 @@
 #include "tests/support/Restore.h"
 #include "tests/support/TestProviders.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
@@ -830,3 +836,83 @@ TEST(MainScreenSubMenus, ATapOutsideClosesOneMenuByTheOrderAndTurnsTheSwitchBack
     EXPECT_FALSE(view->IsSubMenuOpen(3));
     EXPECT_FALSE(view->IsSubMenuOpen(4));
 }
+
+namespace {
+
+// The battle-mode button goes through the opener that first walks the town figure to the hub's building;
+// where no figure walks, the hub opens at once.
+TEST(MainScreenButtons, TheBattleModeButtonWalksToItsBuildingFirst) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    std::vector<uint32_t> walks;
+    TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
+    Zel::UI::UIUtil::walkToNpc = [&walks](uint32_t npc) {
+        walks.push_back(npc);
+        return false;
+    };
+    view->Click("ClickCopy");
+    EXPECT_EQ(walks, (std::vector<uint32_t>{Zel::UI::UIUtil::NPC_BATTLE_TYPE}));
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::UIMgr::SELECT_BATTLE_TYPE_VIEW));
+}
+
+}  // namespace
+
+namespace {
+
+// The queries the screen offers other features: each is its feature's answer, and only while the feature's
+// function is open (here the treasures open at 1, the uncharted floors at 7, the arena at 10, the daily
+// stages at 12).
+TEST(MainScreenDots, TheOfferedQueriesNeedTheAnswerAndTheOpenFunction) {
+    HomeWorld world;
+    auto functions = std::make_shared<ZelTest::MemoryProvider>();
+    functions->Put(
+        "config/function",
+        "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,"
+        "WordsID,Words,Reward,SDKID\n76,1,0,main,a,1,0,1,0,0,,,\n109,7,0,main,a,1,0,1,0,0,,,\n"
+        "25,10,0,main,a,1,0,1,0,0,,,\n30,12,0,main,a,1,0,1,0,0,,,\n");
+    Engine::Resources::Get().AddProvider(functions);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    MainUIView* view = world.OpenMainScreen();
+    auto& feed = Zel::UI::ReminderFeed::Get();
+    std::map<std::string, int> answers;
+    const std::vector<std::string> names = {
+        R::TreasureProxy::HasUpopenedChest, R::UnchartedProxy::OnSaleGoodsInfo,
+        R::UnchartedProxy::ReadOpenChapterTimes, R::ShopController::ArenaReminder,
+        R::MapProxy::CalTotalRemainTimes(3)};
+    for (const std::string& name : names) feed.Provide(name, [&answers, name] { return answers[name]; });
+    auto queries = [view] {
+        return std::vector<bool>{view->IsTreasureReminder(), view->IsUnchartedReminder(),
+                                 view->IsArenaReminder(), view->IsActivityReminder()};
+    };
+    world.game->SetBaseRes(EBaseResType::Level, 20);
+    EXPECT_EQ(queries(), (std::vector<bool>{false, false, false, false}));
+    for (const std::string& name : names) answers[name] = 1;
+    answers[R::UnchartedProxy::OnSaleGoodsInfo] = 0;  // the chapter times alone light the uncharted query
+    EXPECT_EQ(queries(), (std::vector<bool>{true, true, true, true}));
+    world.game->SetBaseRes(EBaseResType::Level, 8);
+    EXPECT_EQ(queries(), (std::vector<bool>{true, true, false, false}));
+    for (const std::string& name : names) feed.Withdraw(name);
+    Engine::Resources::Get().RemoveProvider(functions.get());
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+}
+
+// The plain button list names each of its buttons by its index and only looks a tapped one up.
+TEST(RightButtonList, NamesItsButtonsByIndex) {
+    HomeWorld world;
+    Engine::SceneObject* list = Engine::SceneObject::Create("list", world.root);
+    for (int i = 0; i < 2; ++i) {
+        Engine::SceneObject* button = Engine::SceneObject::Create("b" + std::to_string(i), list);
+        button->AddComponent<Engine::UIButton>();
+        Engine::SceneObject::Create("Label", button)->AddComponent<Engine::UILabel>();
+    }
+    Engine::SceneObject::Create("notAButton", list);
+    auto* view = list->AddComponent<Zel::MainUI::RightBtnList>();
+    world.Step();
+    ASSERT_EQ(view->btnList.size(), 2u);
+    EXPECT_EQ(list->Find("b1/Label")->GetComponent<Engine::UILabel>()->text(), "BTN_1");
+    EXPECT_EQ(view->ClickBtnTmp(list->Find("b1")), 1);
+    EXPECT_EQ(view->ClickBtnTmp(list->Find("notAButton")), -1);
+    Engine::SceneObject::Destroy(list);
+}
+
+}  // namespace

@@ -30,6 +30,8 @@ namespace Zel::Activity::View {
 using GameBase::Language::Language;
 
 namespace {
+constexpr uint32_t WordConfirmBuy = 135000025;
+
 bool In(uint32_t t, std::initializer_list<uint32_t> list) {
     return std::find(list.begin(), list.end(), t) != list.end();
 }
@@ -167,6 +169,14 @@ void ActivityChooseItem::SendAwardInfo(int32_t index, int32_t count) {
         controller->RequestActivityReward(m_clientData.front().id, m_clientData.front().i,
                                           std::to_string(index + 1),
                                           static_cast<uint32_t>(std::max(count, 1)));
+}
+
+void ActivityChooseItem::ShowConfirmAlert(int32_t index, int32_t count) {
+    UI::Alert::Confirm("", Language::GetLanguageById(WordConfirmBuy),
+                       [row = Engine::Ref<ActivityChooseItem>(this), index, count] {
+                           if (ActivityChooseItem* self = row.get())
+                               self->SendAwardInfo(index, count);
+                       });
 }
 
 // --- the list

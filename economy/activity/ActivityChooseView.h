@@ -36,6 +36,8 @@ public:
     void SetBaseLabelStat();
     void ClickButton();
     void SendAwardInfo(int32_t index, int32_t count);
+    // Asks "Buy it?" (no title) before sending that choice.
+    void ShowConfirmAlert(int32_t index, int32_t count);
 
 protected:
     void BindRow() override;

@@ -62,6 +62,8 @@ public:
 
     Engine::Ref<Engine::SceneObject> m_saleItem, m_chooseItem, m_targetItem, btnGo;
     Engine::Ref<Engine::UIGrid> m_grid;
+    // The parent of the rows (the grid's object).
+    Engine::Ref<Engine::SceneObject> m_transform;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
     Engine::Ref<Engine::UILabel> lbGoBtn, costLabel, YNCostLabel;
     Engine::Ref<Engine::UISprite> costSprite, YNCostSprite;

@@ -420,7 +420,7 @@ void ShopController::InitShops(std::vector<ShopPtr> list) {
     }
     if (_currentShop && _currentShop->data) {
         if (ShopPtr again = shops->GetShop(_currentShop->data->shopType))
-            _currentShop = again;
+            CurrentShop(again);
         // The window's tab list follows the new copies too.
         for (ShopPtr& s : _currentShopList)
             if (s && s->data)

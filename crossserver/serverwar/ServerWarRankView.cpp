@@ -137,12 +137,11 @@ void ServerWarRankItemView::ClickAvatar() {
         UI::Alert::FlyWordErr(Word(14810076));
         return;
     }
-    // The war record carries the player's battle record, which the detailed card shows.
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* card = ui ? ui->Open<Friend::View::FriendDetailInfoView>(
                               Friend::View::FriendDetailInfoView::m_strPrefabPath)
                         : nullptr)
-        card->CreateFormationHeros(b);
+        card->CreateFormationHeros(*_clientServerWarPlayer);
 }
 
 // --- a reward row

@@ -31,6 +31,8 @@ namespace Zel::Activity::View {
 using GameBase::Language::Language;
 
 namespace {
+constexpr uint32_t WordConfirmBuy = 135000025;
+
 bool In(uint32_t t, std::initializer_list<uint32_t> list) {
     return std::find(list.begin(), list.end(), t) != list.end();
 }
@@ -170,6 +172,14 @@ void ActivityChooseItem::SendAwardInfo(int32_t index, int32_t count) {
                                           static_cast<uint32_t>(std::max(count, 1)));
 }
 
+void ActivityChooseItem::ShowConfirmAlert(int32_t index, int32_t count) {
+    UI::Alert::Confirm("", Language::GetLanguageById(WordConfirmBuy),
+                       [row = Engine::Ref<ActivityChooseItem>(this), index, count] {
+                           if (ActivityChooseItem* self = row.get())
+                               self->SendAwardInfo(index, count);
+                       });
+}
+
 // --- the list
 
 void ActivityChooseView::Awake() {
@@ -177,6 +187,7 @@ void ActivityChooseView::Awake() {
     const Engine::UIBinder b(gameObject());
     m_scrollView = b.TryGet<Engine::UIScrollView>("m_scrollView");
     m_grid = b.TryGet<Engine::UIGrid>("m_scrollView/m_grid");
+    m_transform = m_grid ? m_grid->gameObject() : nullptr;
     m_saleItem = gameObject()->Find("m_scrollView/m_saleItem");
     m_chooseItem = gameObject()->Find("m_scrollView/m_chooseItem");
     m_targetItem = gameObject()->Find("m_scrollView/m_targetItem");
@@ -314,10 +325,10 @@ void ActivityChooseView::CloneItem(const Model::ClientData& row, uint32_t type, 
         templ = m_targetItem.get();
     else if (In(type, {1, 17, 18, 26, 31, 32, 41, 42, 45, 59, 60, 62, 63}))
         templ = m_chooseItem.get();
-    if (!templ)
+    if (!templ || !m_transform)
         return;
     templ->SetActive(true);
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, m_grid->gameObject());
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, m_transform.get());
     templ->SetActive(false);
     copy->SetActive(true);
     copy->localPosition({0, 0, 0});

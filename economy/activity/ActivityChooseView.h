@@ -36,6 +36,8 @@ public:
     void SetBaseLabelStat();
     void ClickButton();
     void SendAwardInfo(int32_t index, int32_t count);
+    // Asks "Buy it?" (no title) before sending that choice.
+    void ShowConfirmAlert(int32_t index, int32_t count);
 
 protected:
     void BindRow() override;
@@ -60,6 +62,8 @@ public:
 
     Engine::Ref<Engine::SceneObject> m_saleItem, m_chooseItem, m_targetItem, btnGo;
     Engine::Ref<Engine::UIGrid> m_grid;
+    // The parent of the rows (the grid's object).
+    Engine::Ref<Engine::SceneObject> m_transform;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
     Engine::Ref<Engine::UILabel> lbGoBtn, costLabel, YNCostLabel;
     Engine::Ref<Engine::UISprite> costSprite, YNCostSprite;

@@ -128,8 +128,9 @@ void ActivityExchangeChooseNumView::ClickMinusMultipeHandler() {
 
 void ActivityExchangeChooseNumView::ClickConfimHandler() {
     if (m_client_activity_data) {
-        // Never a claim of 0, nor of more than is left now.
-        const uint32_t count = std::min(m_curr_exchange_count, LeftCount());
+        // The count the player confirmed goes as it is (the server judges what is left); a count of 0, which
+        // +1 leaves once the costs are gone, is never sent.
+        const uint32_t count = m_curr_exchange_count;
         if (count == 0)
             GameBase::MDebug::LogWarning("exchange of 0 not sent: nothing left to exchange");
         else if (auto* controller = Controller::ActivityController::Instance())

@@ -36,8 +36,6 @@ void ShowPictures(Engine::SceneObject* page, const uint32_t (&heroes)[2], Engine
 }
 
 void SendCode(uint32_t id, const std::string& text) {
-    if (text.empty())
-        return;
     if (auto* controller = Controller::ActivityController::Instance())
         controller->RequestActivityReward(id, 0, text, 1);
 }
@@ -138,7 +136,10 @@ void ActivityGiftView::SetData(Model::ConstClientActivityPtr data, bool isResetP
 }
 
 void ActivityGiftView::ClickConfirm() {
-    SendCode(m_id, input ? input->value() : std::string());
+    // An empty gift code sends nothing; a password goes as typed, empty or not, and the server judges it.
+    const std::string code = input ? input->value() : std::string();
+    if (!code.empty())
+        SendCode(m_id, code);
 }
 
 }  // namespace Zel::Activity::View

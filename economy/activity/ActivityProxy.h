@@ -185,6 +185,8 @@ public:
     // (all but the last `rewardShowLeft`), so a prize is never counted twice.
     void UpdateAwardList(uint32_t activeID, const Game::GameResData& source, int32_t rewardShowLeft,
                          bool isLast);
+    // The wheel reports each award it has shown; the tally above already holds all the model keeps of them.
+    void AddGameResList(uint32_t /*actId*/, const Game::GameResData& /*award*/) {}
     // The tally lines of an activity, in the order the prizes were first won.
     std::vector<std::string> AwardLines(uint32_t actId) const;
     uint32_t AwardTimes(uint32_t actId, const Game::GameResData& prize) const;

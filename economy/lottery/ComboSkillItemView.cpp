@@ -7,6 +7,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "framework/lang/Language.h"
@@ -52,6 +53,8 @@ void ComboSkillPreviewView::Bind() {
     comboSkillItemsBG = gameObject()->Find("comboTable/comboSkillItemsBG");
     heroSetGrid = gameObject()->Find("comboTable/heroSetGrid");
     heroSetTemplate = gameObject()->Find("comboTable/heroSetTemplate");
+    if (comboTable)
+        comboScrollView = comboTable->GetComponentInParent<Engine::UIScrollView>();
 }
 
 void ComboSkillPreviewView::Start() {
@@ -90,28 +93,37 @@ void ComboSkillPreviewView::SetData(const Hero::Model::HeroData* hero) {
         comboSkillItemTemplate->SetActive(false);
     }
     m_backgroundHeight = static_cast<int32_t>(sum) + 25;
-    if (comboSkillItemTable)
-        if (auto* table = comboSkillItemTable->GetComponent<Engine::UITable>())
-            table->Reposition();
+    RepositionTable();
     if (comboSkillItemsBG) {
         if (comboSkillItemTable)
             comboSkillItemsBG->localPosition(comboSkillItemTable->localPosition());
         if (auto* bg = comboSkillItemsBG->GetComponent<Engine::UISprite>())
             bg->height(m_backgroundHeight);
     }
-    if (!heroSetTemplate || !heroSetGrid)
-        return;
-    heroSetTemplate->SetActive(true);
-    for (uint32_t id : hero->combosSkillIDArr) {
-        auto combo = Hero::Model::ComboSkillData::GetComboSkillData(id);
-        Engine::SceneObject* set = Engine::SceneObject::Instantiate(heroSetTemplate.get(), heroSetGrid.get());
-        set->name("set" + std::to_string(id));
-        if (auto* heroes = set->GetComponent<ComboSkillHeroesItemView>(); heroes && combo)
-            heroes->SetData(combo->heroArr);
+    if (heroSetTemplate && heroSetGrid) {
+        heroSetTemplate->SetActive(true);
+        for (uint32_t id : hero->combosSkillIDArr) {
+            auto combo = Hero::Model::ComboSkillData::GetComboSkillData(id);
+            Engine::SceneObject* set =
+                Engine::SceneObject::Instantiate(heroSetTemplate.get(), heroSetGrid.get());
+            set->name("set" + std::to_string(id));
+            if (auto* heroes = set->GetComponent<ComboSkillHeroesItemView>(); heroes && combo)
+                heroes->SetData(combo->heroArr);
+        }
+        heroSetTemplate->SetActive(false);
+        if (auto* g = heroSetGrid->GetComponent<Engine::UIGrid>())
+            g->Reposition();
     }
-    heroSetTemplate->SetActive(false);
-    if (auto* g = heroSetGrid->GetComponent<Engine::UIGrid>())
-        g->Reposition();
+    // The hero sets change the combo table's size: lay the description table out again and show the top.
+    RepositionTable();
+    if (comboScrollView)
+        comboScrollView->ResetPosition();
+}
+
+void ComboSkillPreviewView::RepositionTable() {
+    if (comboSkillItemTable)
+        if (auto* table = comboSkillItemTable->GetComponent<Engine::UITable>())
+            table->Reposition();
 }
 
 }  // namespace Zel::Lottery::View

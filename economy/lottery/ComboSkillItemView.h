@@ -8,6 +8,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UIScrollView;
 }  // namespace Engine
 namespace Zel::Hero::Model {
 class ComboSkillData;
@@ -51,6 +52,8 @@ public:
     Engine::Ref<Engine::UILabel> title, heroSetTitle, prompt;
     Engine::Ref<Engine::SceneObject> comboTable, comboSkillItemTemplate, comboSkillItemsBG, heroSetTemplate;
     Engine::Ref<Engine::SceneObject> comboSkillItemTable, heroSetGrid;
+    // The scroll area the combo table lies in (the table's own or the nearest above it).
+    Engine::Ref<Engine::UIScrollView> comboScrollView;
 
 protected:
     void Awake() override { Bind(); }
@@ -58,6 +61,7 @@ protected:
 
 private:
     void Bind();
+    void RepositionTable();
     bool m_bound = false;
     int32_t m_backgroundHeight = 0;
 };

@@ -174,6 +174,7 @@ void RegressionView::InitFixedObjects() {
     if (auto* goods = parts.TryGet<Shop::View::GoodListView>("core/goods"))
         goods->onBuy = [this](const Shop::Model::GoodsInfo& good) { ClickShopBuyGoodsHandler(good); };
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
+    RegisterMessage("RealCloseHandler", [this](const Engine::MessageArg&) { RealCloseHandler(); });
 }
 
 void RegressionView::OnStartProc() {
@@ -513,7 +514,13 @@ void RegressionView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32
 }
 
 void RegressionView::ClickCloseHandler() {
-    ClickClose();
+    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealCloseHandler",
+                                 UI::UIUtil::EViewAniType::NormalView);
+}
+
+void RegressionView::RealCloseHandler() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 // --- task row
@@ -532,8 +539,7 @@ void RegressionTaskTemplate::Awake() {
 }
 
 const Protocol::ReturnTask* RegressionTaskTemplate::ReturnTask() const {
-    const RegressionProxy* proxy = RegressionProxy::Instance();
-    return proxy && m_taskId ? proxy->GetTask(m_taskId) : nullptr;
+    return _returnTask ? &*_returnTask : nullptr;
 }
 
 void RegressionTaskTemplate::SetData(std::shared_ptr<const ReturnRewardData> data) {
@@ -542,7 +548,6 @@ void RegressionTaskTemplate::SetData(std::shared_ptr<const ReturnRewardData> dat
     if (!task)
         return;
     _data = std::move(data);
-    m_taskId = _data->taskID;
     SetTaskStatus(*task);
     Engine::SceneObject* grid = gameObject()->Find("m_grid");
     Welfare::View::FillRewardIcons(grid, _data->rewardDataArr, 75);
@@ -552,6 +557,7 @@ void RegressionTaskTemplate::SetData(std::shared_ptr<const ReturnRewardData> dat
 void RegressionTaskTemplate::SetTaskStatus(const Protocol::ReturnTask& task) {
     if (!_data)
         return;
+    _returnTask = task;
     Engine::UIBinder parts(gameObject());
     const auto status = static_cast<Model::EReturnTaskStatus>(task.status());
     const bool claimed = status == Model::EReturnTaskStatus::Claimed;

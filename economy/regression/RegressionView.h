@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "economy/regression/RegressionTypes.h"
@@ -10,6 +11,7 @@
 #include "engine/Object.h"
 #include "game/EBaseResType.h"
 #include "game/GameResData.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "ui/BaseView.h"
 
 namespace Engine {
@@ -17,9 +19,6 @@ class UILabel;
 class UIToggle;
 class SceneObject;
 }  // namespace Engine
-namespace Zel::Protocol {
-class ReturnTask;
-}
 namespace Zel::Shop::Model {
 class GoodsInfo;
 }
@@ -70,6 +69,8 @@ public:
     void ClickTaskHandler(RegressionTaskTemplate* row);
     void ClickShopBuyGoodsHandler(const Shop::Model::GoodsInfo& good);
     void ClickCloseHandler();
+    // Ends the close animation: the view closes by its own path.
+    void RealCloseHandler();
     void RefreshTime();
     void RefreshData();
     void CheckVerticalToggleRedDot();
@@ -133,7 +134,8 @@ protected:
 
 private:
     std::shared_ptr<const Model::ReturnRewardData> _data;
-    uint32_t m_taskId = 0;
+    // The task as last shown (from the model when filled, then from each update).
+    std::optional<Protocol::ReturnTask> _returnTask;
 };
 
 // A privilege page: three lines of text and a button to the function.

@@ -23,6 +23,7 @@ void GoodListView::Awake() {
     scrollView = b.TryGet<Engine::UIScrollView>("scrollView");
     grid = b.TryGet<Engine::UIGrid>("scrollView/grid");
     gridTrans = grid ? grid->gameObject() : nullptr;
+    goodParent = scrollView ? scrollView->gameObject() : nullptr;
     if (goodTemplate)
         goodTemplate->SetActive(false);
     if (grid) {

@@ -37,6 +37,13 @@ public:
     std::function<void(const Model::GoodsInfo&)> onBuy;
 
     Engine::Ref<Engine::SceneObject> goodTemplate, gridTrans;
+    // The scrolling parent of the rows' grid.
+    Engine::Ref<Engine::SceneObject> goodParent;
+    // Declared for a sliding entry of the rows; the rows enter by their own scale tween instead.
+    float time = 0.5f;
+    float distance = 500;
+    float delayInterval = 0.2f;
+    uint32_t _toggleGroupIndex = 0;
     Engine::Ref<Engine::UIGrid> grid;
     Engine::Ref<Engine::UIScrollView> scrollView;
 

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
@@ -68,6 +69,7 @@ void GoodView::Bind() {
     m_bound = true;
     const Engine::UIBinder b(gameObject());
     iconRoot = gameObject()->Find("iconRoot");
+    goodBtn = gameObject()->GetComponent<Engine::UIButton>();
     btnBuy = gameObject()->Find("btnBuy");
     goodSaleSprite = gameObject()->Find("goodSaleSprite");
     goodNameLabel = b.TryGet<Engine::UILabel>("goodNameLabel");

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 
 namespace Engine {
+class UIButton;
 class SceneObject;
 class TweenScale;
 class UILabel;
@@ -44,6 +45,8 @@ public:
     std::function<void(const Model::GoodsInfo&)> onBuy;
 
     Engine::Ref<Engine::SceneObject> iconRoot, btnBuy, goodSaleSprite;
+    // The row's own button (a row may have none; the buy button is `btnBuy`).
+    Engine::Ref<Engine::UIButton> goodBtn;
     Engine::Ref<Engine::UILabel> goodNameLabel, goodPriceLabel, goodPriceLabel2, labelRestriction, goodCount,
         buyBtnLabel, lbDiscount, heroLabel, markLabel, heroWakeNeedLable;
     Engine::Ref<Engine::UISprite> goodPriceSprite, goodPriceSprite2;

@@ -137,16 +137,23 @@ void ShopController::LoadShops(FunctionType type) {
 }
 
 void ShopController::SetCurrentShopByIndex(int32_t i) {
-    _currentShop = i >= 0 && static_cast<size_t>(i) < _currentShopList.size() ? _currentShopList[i] : nullptr;
+    CurrentShop(i >= 0 && static_cast<size_t>(i) < _currentShopList.size() ? _currentShopList[i] : nullptr);
 }
 
 void ShopController::SetRetrunShop() {
     const ShopProxy* shops = ShopProxy::Instance();
-    _currentShop = shops ? shops->GetShop(18) : nullptr;
+    CurrentShop(shops ? shops->GetShop(18) : nullptr);
+}
+
+void ShopController::CurrentShop(ShopPtr shop) {
+    _currentShop = std::move(shop);
+    if (_currentShop)
+        _currentGoodsList =
+            std::shared_ptr<const std::vector<GoodsInfo>>(_currentShop, &_currentShop->goodsList);
 }
 
 const std::vector<GoodsInfo>* ShopController::CurrentGoodsList() const {
-    return _currentShop ? &_currentShop->goodsList : nullptr;
+    return _currentGoodsList.get();
 }
 
 void ShopController::ArenaReminder(bool value) {
@@ -413,7 +420,7 @@ void ShopController::InitShops(std::vector<ShopPtr> list) {
     }
     if (_currentShop && _currentShop->data) {
         if (ShopPtr again = shops->GetShop(_currentShop->data->shopType))
-            _currentShop = again;
+            CurrentShop(again);
         // The window's tab list follows the new copies too.
         for (ShopPtr& s : _currentShopList)
             if (s && s->data)

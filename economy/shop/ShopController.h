@@ -53,7 +53,7 @@ public:
     void SetRetrunShop();
     const std::vector<ShopPtr>& CurrentShopList() const { return _currentShopList; }
     const ShopPtr& CurrentShop() const { return _currentShop; }
-    void CurrentShop(ShopPtr shop) { _currentShop = std::move(shop); }
+    void CurrentShop(ShopPtr shop);
     const std::vector<Model::GoodsInfo>* CurrentGoodsList() const;
     bool ArenaReminder() const { return isShowArenaReminder; }
     void ArenaReminder(bool value);
@@ -122,6 +122,8 @@ private:
     Observers::RouteTable m_routes;
     std::vector<ShopPtr> _currentShopList;
     ShopPtr _currentShop;
+    // The goods of the shop last made current (it keeps that shop alive); an absent shop leaves them.
+    std::shared_ptr<const std::vector<Model::GoodsInfo>> _currentGoodsList;
     bool isShowArenaReminder = false;
     Game::FunctionType m_pending = static_cast<Game::FunctionType>(0);
     bool m_hooked = false;

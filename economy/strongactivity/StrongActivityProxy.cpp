@@ -68,7 +68,7 @@ void StrongActivityProxy::SetStrongInfo() {
                                                                        row.sources.end());
     m_rewards = UI::GameResUtil::ParseGameResDataList(&sources);
     m_maxPayTimes = activity->values_size() > 0 ? static_cast<uint32_t>(activity->values_size() - 1) : 0;
-    m_activityName = Activity::Model::ActivityText(activity->name_l());
+    activityName = Activity::Model::ActivityText(activity->name_l());
     m_content = Activity::Model::ActivityFormat(row.childdesc, std::to_string(row.maxValue));
     m_lastPrice = row.getTime;
     m_newPrice = row.maxValue;

@@ -49,7 +49,7 @@ public:
     uint32_t LastPrice() const { return m_lastPrice; }
     uint32_t NewPrice() const { return m_newPrice; }
     const std::string& Content() const { return m_content; }
-    const std::string& ActivityName() const { return m_activityName; }
+    const std::string& ActivityName() const { return activityName; }
     uint32_t startTime() const { return m_startTime; }
 
 protected:
@@ -68,7 +68,7 @@ private:
     uint32_t m_lastPrice = 0;
     uint32_t m_newPrice = 0;
     std::string m_content;
-    std::string m_activityName;
+    std::string activityName;
     uint32_t m_startTime = 0;
 };
 

@@ -66,6 +66,12 @@ public:
     const std::vector<RetrieveStateInfo>& RetrieveStateList() const { return _retrieveStateList; }
     // The seven-day gift days already claimed.
     const std::vector<uint32_t>& GotRewardDayList() const { return _gotRewardDayList; }
+    // The online reward ids already taken, and yesterday's accumulated online coins.
+    const std::vector<uint32_t>& GetRewardIDList() const { return _getRewardIDList; }
+    uint32_t TotalCoin() const { return _totalCoin; }
+    // The online reward and coin replies: the welfare panel has no online page, so they change nothing.
+    void GetOnlineReward(const Sources& /*sources*/) {}
+    void GetOnlineAccCoin(const Sources& /*sources*/) {}
 
     using GetOfflineExpHandler = Engine::Event<const Rewards&, uint32_t>;
     using GetFindResHandler = Engine::Event<const Rewards&>;

@@ -9,6 +9,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
@@ -171,6 +172,10 @@ void OffLineExpView::UnregisterDelegates() {
 }
 
 void OffLineExpView::InitFixedObjects() {
+    RegisterMessage("ClickGetRewardHandler", [this](const Engine::MessageArg&) { ClickGetRewardHandler(); });
+    RegisterMessage("ClickOpenPrerogativeHandler",
+                    [this](const Engine::MessageArg&) { ClickOpenPrerogativeHandler(); });
+    RegisterMessage("GetRewardHandler", [this](const Engine::MessageArg&) { GetRewardHandler(); });
     Engine::UIBinder parts(gameObject());
     grid = gameObject()->Find("scrollView/grid");
     if (Engine::SceneObject* t = gameObject()->Find("template"))
@@ -192,6 +197,7 @@ void OffLineExpView::OnStartProc() {
 void OffLineExpView::SetInfo() {
     if (grid)
         UI::TransformUtil::ClearChildren(grid.get());
+    templateList.clear();
 }
 
 void OffLineExpView::GetOfflineExp(const std::vector<Game::GameResData>& rewards, uint32_t) {
@@ -199,6 +205,18 @@ void OffLineExpView::GetOfflineExp(const std::vector<Game::GameResData>& rewards
         if (auto* award = GetAward::Controller::GetAwardController::Instance())
             award->SetAwardList(rewards);
     SetInfo();
+}
+
+void OffLineExpTemplate::Awake() {
+    const Engine::UIBinder parts(gameObject());
+    title = parts.TryGet<Engine::UILabel>("title");
+    expTitle = parts.TryGet<Engine::UILabel>("expTitle");
+    expCount = parts.TryGet<Engine::UILabel>("expCount");
+    prerogativeDesc = parts.TryGet<Engine::UILabel>("prerogativeDesc");
+    getRewardState = parts.TryGet<Engine::UILabel>("getRewardState");
+    getRewardBtn = gameObject()->Find("getRewardBtn");
+    getRewardBtnLabel = parts.TryGet<Engine::UILabel>("getRewardBtn/getRewardBtnLabel");
+    getRewardSprite = parts.TryGet<Engine::UISprite>("getRewardBtn/getRewardSprite");
 }
 
 }  // namespace Zel::Welfare::View

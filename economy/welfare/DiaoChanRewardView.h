@@ -11,6 +11,7 @@
 
 namespace Engine {
 class UILabel;
+class UISprite;
 class UITexture;
 class UIToggle;
 class SceneObject;
@@ -66,6 +67,8 @@ private:
 };
 
 // The offline-experience tab: fixed texts only; the client sends no claim.
+class OffLineExpTemplate;
+
 class OffLineExpView final : public UI::BaseView {
     ZEL_COMPONENT(OffLineExpView)
 
@@ -76,6 +79,12 @@ public:
     static constexpr uint32_t WordPrerogative = 139700006;
 
     void SetInfo();
+    void RefreshCardsDelegate() { SetInfo(); }
+    // The tab claims nothing itself: the offline experience is granted by the server, so its buttons have
+    // nothing to send.
+    void ClickGetRewardHandler() {}
+    void ClickOpenPrerogativeHandler() {}
+    void GetRewardHandler() {}
 
 protected:
     void RegisterDelegates() override;
@@ -86,7 +95,22 @@ protected:
 private:
     void GetOfflineExp(const std::vector<Game::GameResData>& rewards, uint32_t state);
     Engine::Ref<Engine::SceneObject> grid;
+    std::vector<Engine::Ref<OffLineExpTemplate>> templateList;  // no rows are built
     bool m_hooked = false;
+};
+
+// The offline experience tab's row: its texts, its state and its claim button, bound from the layout.
+class OffLineExpTemplate final : public Engine::Component {
+    ZEL_COMPONENT(OffLineExpTemplate)
+
+public:
+    Engine::Ref<Engine::UILabel> title, expTitle, expCount, prerogativeDesc, getRewardState,
+        getRewardBtnLabel;
+    Engine::Ref<Engine::UISprite> getRewardSprite;
+    Engine::Ref<Engine::SceneObject> getRewardBtn;
+
+protected:
+    void Awake() override;
 };
 
 // The online tab: a plain layout.

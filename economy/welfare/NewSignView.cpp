@@ -119,6 +119,13 @@ void NewSignView::InitFixedObjects() {
     lbAlreadySignHint = parts.TryGet<Engine::UILabel>("lbAlreadySignHint");
     lbMonth = parts.TryGet<Engine::UILabel>("lbMonth");
     lbSign = parts.TryGet<Engine::UILabel>("goSign/lbSign");
+    lbTitlePrivilege = parts.TryGet<Engine::UILabel>("goPrivilegeEnableNode/lbTitlePrivilege");
+    tabelLbPrivilege = gameObject()->Find("goPrivilegeEnableNode/tabelLbPrivilege");
+    lbPrivilege1 = parts.TryGet<Engine::UILabel>("goPrivilegeEnableNode/tabelLbPrivilege/lbPrivilege1");
+    lbPrivilege2_1 = parts.TryGet<Engine::UILabel>("goPrivilegeEnableNode/tabelLbPrivilege/lbPrivilege2_1");
+    lbPrivilege2_2 = parts.TryGet<Engine::UILabel>("goPrivilegeEnableNode/tabelLbPrivilege/lbPrivilege2_2");
+    lbPrivilege3_3 = parts.TryGet<Engine::UILabel>("goPrivilegeEnableNode/tabelLbPrivilege/lbPrivilege3_3");
+    gdPrivilegedRewards = gameObject()->Find("goPrivilegeEnableNode/gdPrivilegedRewards");
     Show(templateTabs.get(), false);
     Show(templateDays.get(), false);
     RegisterMessage("ClickSign", [this](const Engine::MessageArg&) { ClickSign(); });

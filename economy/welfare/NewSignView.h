@@ -73,6 +73,10 @@ private:
     Engine::Ref<Engine::SceneObject> gdTabs, templateTabs, gdNormalRewards, goGet, goSign, spSignRedPt,
         gdDays, templateDays;
     Engine::Ref<Engine::UILabel> lbSignCount, lbGotRewardHint, lbAlreadySignHint, lbMonth, lbSign;
+    // The privilege section: laid out, not filled.
+    Engine::Ref<Engine::UILabel> lbTitlePrivilege, lbPrivilege1, lbPrivilege2_1, lbPrivilege2_2,
+        lbPrivilege3_3;
+    Engine::Ref<Engine::SceneObject> tabelLbPrivilege, gdPrivilegedRewards;
     uint32_t m_tabIndex = 0;
     bool m_hooked = false;
 };

@@ -31,6 +31,7 @@ void RegisterWelfareComponents() {
     ComponentRegistry::Register<View::PrizeResView>();
     ComponentRegistry::Register<View::DiaoChanRewardView>();
     ComponentRegistry::Register<View::OffLineExpView>();
+    ComponentRegistry::Register<View::OffLineExpTemplate>();
     ComponentRegistry::Register<View::OnLineView>();
     ComponentRegistry::Register<View::FindResView>();
     ComponentRegistry::Register<View::FindResTemplate>();

@@ -37,12 +37,13 @@ void ChatOtherTemplateView::SetData(const Model::ChatLine& chatInfo, const std::
     if (!chatInfo)
         return;
     Bind();
+    spriteVipTag = vipTagSprite;
     chatInfoTemp = chatInfo;
     if (chatInfo->srcphoto() != 0 && spriteIcon)
         UI::UIUtil::SetHeroPhoto(spriteIcon.get(), chatInfo->srcphoto());
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    if (vipTagSprite)
-        vipTagSprite->gameObject()->SetActive(chatInfo->viplevel() != 0 && game && game->ShowVip());
+    if (spriteVipTag)
+        spriteVipTag->gameObject()->SetActive(chatInfo->viplevel() != 0 && game && game->ShowVip());
     if (levelLabel)
         levelLabel->text(std::to_string(chatInfo->srclevel()));
     const bool system = chatInfo->issystem() == 1;

@@ -16,6 +16,9 @@ class ChatOtherTemplateView final : public ChatLineTemplate {
 public:
     void SetData(const Model::ChatLine& chatInfo, const std::string& titleStr);
 
+    // The sender's VIP tag (the layout's "vipTag", shown while the sender has a VIP level).
+    Engine::Ref<Engine::UISprite> spriteVipTag;
+
 protected:
     void Awake() override;
     void OpenNotice() override;

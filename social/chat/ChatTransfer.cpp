@@ -18,7 +18,7 @@ constexpr const char* TaskName = "ChatTransfer";
 }  // namespace
 
 void ChatTransfer::Load() {
-    if (!m_obj)
+    if (!Obj())
         throw std::logic_error("ResLoader:: you must set ResObj before Load");
     if (_state != EResUpLoaderState::READY)
         throw std::logic_error("ResLoader:: is loading you can not reload it");
@@ -36,7 +36,7 @@ void ChatTransfer::OnDestroy() {
     progressHandler.Clear();
     completeHandler.Clear();
     errorHandler.Clear();
-    m_obj.reset();
+    Set(nullptr);
 }
 
 Engine::Task ChatTransfer::Run() {
@@ -56,9 +56,9 @@ Engine::Task ChatTransfer::Run() {
         m_request.reset();
         // The first attempt runs with the counter at 2 and a retry follows while the counter is within the
         // cap, so a cap of n allows n attempts.
-        const uint8_t cap = m_obj ? m_obj->_maxTryLoadNum : 0;
+        const uint8_t cap = Obj() ? Obj()->_maxTryLoadNum : 0;
         if (cap == 0 || _reLoadNum <= cap) {
-            MDebug::LogError((m_obj ? m_obj->_fileName : std::string()) + " transfer failed, attempt " +
+            MDebug::LogError((Obj() ? Obj()->_fileName : std::string()) + " transfer failed, attempt " +
                              std::to_string(_reLoadNum));
             co_await Engine::WaitSeconds(1.0);
             _state = EResUpLoaderState::READY;

@@ -27,8 +27,9 @@ public:
     Engine::Event<ChatTransfer*, const std::string&> completeHandler;
     Engine::Event<ChatTransfer*> errorHandler;
 
-    void Set(std::shared_ptr<ChatObj> obj) { m_obj = std::move(obj); }
-    const std::shared_ptr<ChatObj>& Obj() const { return m_obj; }
+    // The file this transfer carries, kept by each direction under its own name.
+    virtual void Set(std::shared_ptr<ChatObj> obj) = 0;
+    virtual const std::shared_ptr<ChatObj>& Obj() const = 0;
     // Throws std::logic_error without a file or while loading.
     void Load();
     EResUpLoaderState State() const { return _state; }
@@ -41,7 +42,6 @@ protected:
 private:
     Engine::Task Run();
 
-    std::shared_ptr<ChatObj> m_obj;
     std::shared_ptr<GameBase::Http::HttpRequest> m_request;
     int32_t _reLoadNum = 1;
     EResUpLoaderState _state = EResUpLoaderState::READY;
@@ -52,16 +52,30 @@ private:
 class ChatUpLoader final : public ChatTransfer {
     ZEL_COMPONENT(ChatUpLoader)
 
+public:
+    void Set(std::shared_ptr<ChatObj> obj) override { _resUpLoaderObj = std::move(obj); }
+    const std::shared_ptr<ChatObj>& Obj() const override { return _resUpLoaderObj; }
+
 protected:
     std::shared_ptr<GameBase::Http::HttpRequest> MakeRequest() const override;
+
+private:
+    std::shared_ptr<ChatObj> _resUpLoaderObj;
 };
 
 // A download: a form naming the file; completion carries the reply's bytes.
 class ChatLoader final : public ChatTransfer {
     ZEL_COMPONENT(ChatLoader)
 
+public:
+    void Set(std::shared_ptr<ChatObj> obj) override { _resObj = std::move(obj); }
+    const std::shared_ptr<ChatObj>& Obj() const override { return _resObj; }
+
 protected:
     std::shared_ptr<GameBase::Http::HttpRequest> MakeRequest() const override;
+
+private:
+    std::shared_ptr<ChatObj> _resObj;
 };
 
 }  // namespace Zel::Chat

@@ -52,7 +52,9 @@ std::vector<Engine::SceneObject*> Containers(Engine::SceneObject* view) {
 void FriendDetailInfoView::Awake() {
     const Engine::UIBinder parts(gameObject());
     m_comboTitle = parts.TryGet<Engine::UILabel>("core/comboTitle");
+    m_comboSkill = parts.TryGet<Engine::UILabel>("core/comboSkill");
     m_activatedFateTitle = parts.TryGet<Engine::UILabel>("core/fateTitle");
+    m_activatedFate = parts.TryGet<Engine::UILabel>("core/fate");
     m_noCombo = parts.TryGet<Engine::UILabel>("core/noCombo");
     m_powerEffect = parts.TryGet<Engine::UILabel>("core/power");
     for (Engine::SceneObject* container : Containers(gameObject()))
@@ -95,12 +97,28 @@ std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol:
 }
 
 void FriendDetailInfoView::CreateFormationHeros(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg) {
+    tempmsg = msg;
     formation.clear();
     for (const auto& hero : msg.formationhero()) formation.push_back(SetOtherHeroInfo(hero));
-    ShowPlayer(msg, false);
+    ShowPlayer(msg, Source::Profile);
 }
 
-void FriendDetailInfoView::CreateFormationHeros(const Protocol::ClientBattlePlayer& player) {
+void FriendDetailInfoView::CreateFormationHeros(const Protocol::ClientServerWarPlayer& entry) {
+    tempServerWarmsg = entry;
+    formation.clear();
+    for (const auto& hero : entry.battle_player().hero()) formation.push_back(SetOtherHeroInfo(hero));
+    ShowPlayer(Header(entry.battle_player()), Source::ServerWar);
+}
+
+void FriendDetailInfoView::CreateFormationHeros(const Protocol::ClientBattlePlayer& ghostRankPlayer) {
+    tempGhostRankInfo = ghostRankPlayer;
+    formation.clear();
+    for (const auto& hero : ghostRankPlayer.hero()) formation.push_back(SetOtherHeroInfo(hero));
+    ShowPlayer(Header(ghostRankPlayer), Source::GhostRank);
+}
+
+Protocol::LOBBY2CLIENTGetTargetUserInfoRet FriendDetailInfoView::Header(
+    const Protocol::ClientBattlePlayer& player) {
     Protocol::LOBBY2CLIENTGetTargetUserInfoRet header;
     header.set_ret(0);
     header.set_dstcharid(player.charid());
@@ -109,13 +127,10 @@ void FriendDetailInfoView::CreateFormationHeros(const Protocol::ClientBattlePlay
     header.set_charlevel(player.charlevel());
     header.set_viplevel(player.viplevel());
     header.set_effect(player.has_effect64() ? player.effect64() : player.effect());
-    formation.clear();
-    for (const auto& hero : player.hero()) formation.push_back(SetOtherHeroInfo(hero));
-    ShowPlayer(header, true);
+    return header;
 }
 
-void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg, bool ranking) {
-    tempmsg = msg;
+void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg, Source source) {
     Engine::UIBinder parts(gameObject());
     auto text = [&](const char* path, const std::string& t) {
         if (auto* l = parts.TryGet<Engine::UILabel>(path))
@@ -143,13 +158,20 @@ void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserI
                                       parts.TryGet<Engine::UISprite>("core/vip/unit"));
     if (m_powerEffect)
         m_powerEffect->text(Language::GetLanguageById(WordPower, msg.effect()));
-    if (ranking)
-        StartCoroutine(ServerWarLoadHeroModel(), "ServerWarLoadHeroModel");
-    else
-        StartCoroutine(LoadHeroModel(), "LoadHeroModel");
+    switch (source) {
+        case Source::Profile:
+            StartCoroutine(LoadHeroModel(), "LoadHeroModel");
+            break;
+        case Source::ServerWar:
+            StartCoroutine(ServerWarLoadHeroModel(), "ServerWarLoadHeroModel");
+            break;
+        case Source::GhostRank:
+            StartCoroutine(GhostRankLoadHeroModel(), "GhostRankLoadHeroModel");
+            break;
+    }
 }
 
-FriendDetailInfoView::FigurePlaces FriendDetailInfoView::Places() {
+FriendDetailInfoView::FigurePlaces FriendDetailInfoView::Places(uint32_t level) {
     FigurePlaces places;
     for (const auto& container : m_modelContainerList)
         if (container)
@@ -157,7 +179,7 @@ FriendDetailInfoView::FigurePlaces FriendDetailInfoView::Places() {
     if (formation.size() > places.containers.size())
         MDebug::LogWarning("friends: " + std::to_string(formation.size()) + " formation heroes, " +
                            std::to_string(places.containers.size()) + " places; the rest are not shown");
-    places.cap = Game::PlayerExpData::GetPlayerExpData(tempmsg ? tempmsg->charlevel() : 0);
+    places.cap = Game::PlayerExpData::GetPlayerExpData(level);
     const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
     places.order = panel ? panel->sortingOrder() : 0;
     return places;
@@ -165,7 +187,7 @@ FriendDetailInfoView::FigurePlaces FriendDetailInfoView::Places() {
 
 Engine::Task FriendDetailInfoView::LoadHeroModel() {
     co_await Engine::NextFrame();
-    const FigurePlaces places = Places();
+    const FigurePlaces places = Places(tempmsg ? tempmsg->charlevel() : 0);
     const std::vector<Engine::SceneObject*>& containers = places.containers;
     const auto& cap = places.cap;
     const int order = places.order;
@@ -208,8 +230,16 @@ Engine::Task FriendDetailInfoView::LoadHeroModel() {
 }
 
 Engine::Task FriendDetailInfoView::ServerWarLoadHeroModel() {
+    return RankingLoadHeroModel(tempServerWarmsg ? tempServerWarmsg->battle_player().charlevel() : 0);
+}
+
+Engine::Task FriendDetailInfoView::GhostRankLoadHeroModel() {
+    return RankingLoadHeroModel(tempGhostRankInfo ? tempGhostRankInfo->charlevel() : 0);
+}
+
+Engine::Task FriendDetailInfoView::RankingLoadHeroModel(uint32_t level) {
     co_await Engine::NextFrame();
-    const FigurePlaces places = Places();
+    const FigurePlaces places = Places(level);
     const std::vector<Engine::SceneObject*>& containers = places.containers;
     const auto& cap = places.cap;
     const int order = places.order;

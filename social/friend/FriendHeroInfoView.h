@@ -43,6 +43,8 @@ private:
 
     std::shared_ptr<Hero::Model::HeroInfo> otherHeroInfo;
     std::vector<std::shared_ptr<Hero::Model::HeroInfo>> otherFormation;
+    // Declared for the shown player's support formation; the view shows none.
+    std::vector<std::shared_ptr<Hero::Model::HeroInfo>> ohterSupportFormation;
 };
 
 }  // namespace Zel::Friend::View

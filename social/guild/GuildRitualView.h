@@ -25,6 +25,8 @@ public:
     void RefreshGuildRitualProgress();
     void RefreshMyRitualProgress();
     void DailyRefresh();
+    // The chests show their state from the progress refreshes; this one changes nothing.
+    void RefreshRitualRewardsStatus() {}
     // option: the offering's position, 0 to 2.
     void ClickRitual(size_t option);
     // chest: the chest's position on the bar.

@@ -46,4 +46,7 @@ public:
     static std::string Localised(const Protocol::LString& text);
 };
 
+// Declared for the mails' own table, which the game does not have: every mail comes from the server.
+class MailData {};
+
 }  // namespace Zel::Mail::Model

@@ -17,6 +17,7 @@
 #include "social/mail/MailController.h"
 #include "social/mail/MailInfo.h"
 #include "social/mail/MailProxy.h"
+#include "social/mail/MailRewardItemView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -34,11 +35,12 @@ Controller::MailController* Controller() {
 }
 
 // The row whose button was tapped: the button's object or one of its ancestors carries it.
-MailBtnView* TappedRow() {
+template <class Cell>
+Cell* Tapped() {
     Engine::UIButton* button = Engine::UIButton::current();
     for (Engine::SceneObject* o = button ? button->gameObject() : nullptr; o; o = o->parent())
-        if (auto* row = o->GetComponent<MailBtnView>())
-            return row;
+        if (auto* cell = o->GetComponent<Cell>())
+            return cell;
     return nullptr;
 }
 }  // namespace
@@ -56,7 +58,7 @@ void MailView::Awake() {
     m_svMailList = parts.TryGet<Engine::UIScrollView>("core/listWin/scrollView");
     m_gdMail = parts.TryGet<Engine::UIGrid>("core/listWin/scrollView/grid");
     mailContent = parts.TryGet<MailContentView>("core/mailContent");
-    RegisterMessage("ClickMail", [this](const Engine::MessageArg&) { ClickMail(TappedRow()); });
+    RegisterMessage("ClickMail", [this](const Engine::MessageArg&) { ClickMail(Tapped<MailBtnView>()); });
     RegisterMessage("ClickOKMailInfo", [this](const Engine::MessageArg&) {
         if (MailContentView* c = Content())
             ClickOKMailInfo(c->info);
@@ -65,6 +67,8 @@ void MailView::Awake() {
         if (MailContentView* c = Content())
             ClickCloseMailInfo(c->info);
     });
+    RegisterMessage("ClickRewardItem",
+                    [this](const Engine::MessageArg&) { ClickRewardItem(Tapped<MailRewardItemView>()); });
     RegisterMessage("ClickReadAllMailBtn", [this](const Engine::MessageArg&) { ClickReadAllMailBtn(); });
     RegisterMessage("ClickContactGM", [this](const Engine::MessageArg&) { ClickContactGM(); });
     RegisterMessage("ClickCloseMailList", [this](const Engine::MessageArg&) { ClickCloseMailList(); });
@@ -151,6 +155,12 @@ void MailView::CloneMailBtn(const std::shared_ptr<MailInfo>& mail) {
         return;
     view->SetTempletValue(mail);
     m_dictMailBtn.try_emplace(mail->mailId, Engine::Ref<MailBtnView>(view));
+}
+
+void MailView::ClickRewardItem(MailRewardItemView* cell) {
+    // An attachment cell has nothing to open; only a tap that found no cell is worth a word.
+    if (!cell)
+        MDebug::LogError("Click reward item failed: null box colliderBox.");
 }
 
 void MailView::ClickMail(MailBtnView* row) {

@@ -23,6 +23,7 @@ namespace Zel::Mail::View {
 
 class MailBtnView;
 class MailContentView;
+class MailRewardItemView;
 
 // The mail window: the list of mails and, over it, the panel of one open mail with take or delete, read-all,
 // and the customer-service contact where that is open. It reads the mailbox and sends through the
@@ -37,6 +38,7 @@ public:
 
     void InitMailListWin();
     void ClickMail(MailBtnView* row);
+    void ClickRewardItem(MailRewardItemView* cell);
     void ClickOKMailInfo(const std::shared_ptr<Model::MailInfo>& mail);
     void ClickCloseMailInfo(const std::shared_ptr<Model::MailInfo>& mail);
     void ClickReadAllMailBtn();

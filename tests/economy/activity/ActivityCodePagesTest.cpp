@@ -119,13 +119,18 @@ TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {
     w.Step();
     page->SetData(w.proxy->GetClientActivityById(16), true);
     EXPECT_EQ(page->lbWait->text(), Language::GetLanguageById(10130020, "00:00:03"));
-    page->ClickConfirm();  // nothing typed: the wait text stands, nothing goes out
-    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
-    page->input->value("open sesame");
-    page->ClickConfirm();
+    page->ClickConfirm();  // nothing typed: the empty password goes out (the server judges), not the wait
+                           // text
     auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]->valuestr(), "open sesame");
+    EXPECT_EQ(sent[0]->id(), 16u);
+    EXPECT_EQ(sent[0]->valuestr(), "");
+    EXPECT_EQ(sent[0]->number(), 1u);
+    page->input->value("open sesame");
+    page->ClickConfirm();
+    sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->valuestr(), "open sesame");
     for (int s = 0; s < 4; ++s) w.Step(1.0);
     EXPECT_EQ(page->lbWait->text(), "");
 }

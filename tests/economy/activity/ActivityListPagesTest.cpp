@@ -136,6 +136,33 @@ TEST(ActivityChoosePageTest, AListWhoseFirstRowsAreFinishedOpensAtTheFirstOpenRo
     }
 }
 
+TEST(ActivityChoosePageTest, TheBuyConfirmSendsTheChoiceOnlyOnceConfirmed) {
+    ActivityWorld w;
+    P::ClientActivity a = Act(40, 31);
+    Rows(a, {1}, {0});
+    *a.add_rewards()->add_source() = Source(1, 104, 10);
+    w.List({a});
+    auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 40);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 1u);
+    auto* row = page->Rows()[0]->GetComponent<Zel::Activity::View::ActivityChooseItem>();
+    ASSERT_NE(row, nullptr);
+    row->ShowConfirmAlert(1, 2);
+    w.Step();
+    auto* dialog = w.ui->Root()->GetComponentInChildren<Zel::UI::SelectView>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "");
+    EXPECT_EQ(dialog->content, Language::GetLanguageById(135000025));
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    dialog->Confirm();
+    w.Step();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id(), 40u);
+    EXPECT_EQ(sent[0]->valuestr(), "2");  // the second choice
+    EXPECT_EQ(sent[0]->number(), 2u);
+}
+
 TEST(ActivitySaleRowTest, ARefusedClaimKeepsTheRow) {
     ActivityWorld w;
     P::ClientActivity a = Act(41, 27);

@@ -7,6 +7,8 @@
 #include "economy/activity/ActivityChallangeView.h"
 #include "economy/activity/ActivityChooseHeroView.h"
 #include "economy/activity/ActivityCommonListItemTemplate.h"
+#include "economy/activity/ActivityEverDayBuyTemplate.h"
+#include "economy/activity/ActivityEverDayBuyView.h"
 #include "economy/activity/ActivityEverDayLevelTemplate.h"
 #include "economy/activity/ActivityEverDayLevelView.h"
 #include "economy/activity/ActivityEverDayRows.h"
@@ -32,6 +34,7 @@ namespace ActivityTest {
 namespace {
 
 using namespace Zel::Activity::View;
+using GameBase::Language::Language;
 
 ActivityExchangeChooseNumView* OpenChooser(ActivityWorld& w, const P::ClientActivity& a) {
     auto* chooser = w.ui->Open<ActivityExchangeChooseNumView>(ActivityExchangeChooseNumView::PrefabPath);
@@ -69,6 +72,21 @@ TEST(ActivityExchangeChooserTest, CountStaysBetweenOneAndWhatIsLeft) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->number(), 2u);
     EXPECT_EQ(sent[0]->id(), 4u);
+}
+
+TEST(ActivityExchangeChooserTest, SendsTheConfirmedCountWhenTheCostsFell) {
+    ActivityWorld w;
+    w.Res(EBaseResType::Gold, 700);
+    auto* chooser = OpenChooser(w, ExchangeRow(5, 0));
+    ASSERT_NE(chooser, nullptr);
+    chooser->ClickAddtionHandler();
+    chooser->ClickAddtionHandler();
+    ASSERT_EQ(chooser->Count(), 3u);
+    w.Res(EBaseResType::Gold, 100);  // the costs now allow one only
+    chooser->ClickConfimHandler();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->number(), 3u);
 }
 
 TEST(ActivityExchangeChooserTest, NeverClaimsZero) {
@@ -138,6 +156,38 @@ TEST(ActivityVipPageTest, RowsOfTheOwnAndNextLevelClaimableFirst) {
     page->SetData(std::make_shared<P::ClientActivity>(a), true);
     EXPECT_EQ(page->m_grid->gameObject()->children().size(), 2u);
     EXPECT_FALSE(page->m_template->activeSelf());
+}
+
+// A row above the player's VIP level reads the "not reached" word on both pages, never the claim word.
+template <class Page, class Row>
+void ExpectUnmetRowReadsNotReached(const char* path) {
+    ActivityWorld w;
+    w.Res(EBaseResType::VipLevel, 1);
+    P::ClientActivity a = Act(9, 24);
+    Rows(a, {0, 1, 2, 3}, {0, 0, 0, 0});
+    auto* page = w.ui->Open<Page>(path);
+    ASSERT_NE(page, nullptr);
+    page->SetData(std::make_shared<P::ClientActivity>(a), true);
+    const auto& rows = page->m_grid->gameObject()->children();
+    ASSERT_EQ(rows.size(), 2u) << path;
+    auto* own = rows[0]->template GetComponent<Row>();
+    auto* next = rows[1]->template GetComponent<Row>();  // VIP 2
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next->ConditionNotReachedLabel, nullptr) << path;
+    EXPECT_TRUE(next->ConditionNotReachedLabel->gameObject()->activeSelf()) << path;
+    EXPECT_EQ(next->ConditionNotReachedLabel->text(), Language::GetLanguageById(137000123)) << path;
+    EXPECT_FALSE(next->GetRewardLabel->gameObject()->activeSelf()) << path;
+    EXPECT_TRUE(next->ReceiveBtn->activeSelf()) << path << ": the button still leads to the recharge";
+    EXPECT_FALSE(own->ConditionNotReachedLabel->gameObject()->activeSelf()) << path;
+    EXPECT_TRUE(own->GetRewardLabel->gameObject()->activeSelf()) << path;
+}
+
+TEST(ActivityVipPageTest, RowAboveTheLevelReadsNotReached) {
+    ExpectUnmetRowReadsNotReached<ActivityEverDayLevelView, ActivityEverDayLevelTemplate>(
+        ActivityEverDayLevelView::PrefabPath);
+    ExpectUnmetRowReadsNotReached<ActivityEverDayBuyView, ActivityEverDayBuyTemplate>(
+        ActivityEverDayBuyView::PrefabPath);
 }
 
 TEST(ActivityVipPageTest, MissingAmountNeverHuge) {

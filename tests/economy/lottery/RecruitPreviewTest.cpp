@@ -13,6 +13,9 @@
 #include "economy/lottery/RecruitPreviewView.h"
 #include "engine/device/AudioSink.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
@@ -374,6 +377,55 @@ TEST(ComboSkillPreview, TheBackgroundIsAsTallAsTheRows) {
     view->SetData(&hero);
     EXPECT_FALSE(table->activeSelf());
     EXPECT_EQ(view->prompt->text(), LotteryWorld::Word(139000505));
+    Engine::Resources::Get().RemoveProvider(tables.get());
+}
+
+// After the hero sets are in, the description table is laid out again and the scroll area shows its start,
+// wherever it had been dragged to.
+TEST(ComboSkillPreview, TheListIsLaidOutAgainAndShowsItsStart) {
+    LotteryWorld w;
+    auto tables = std::make_shared<ZelTest::MemoryProvider>();
+    tables->Put("config/comboskill",
+                "ComboSkillID,SkillID,NameWordID,DesWordID,PriorityLV,HeroArr\n801,0,0,0,5,201;202\n802,0,0,"
+                "0,5,203\n803,0,0,0,5,204\n");
+    Engine::Resources::Get().AddProvider(tables);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    struct Fixture {
+        Engine::SceneObject* root;
+        Engine::UITable* table;
+        Zel::Lottery::View::ComboSkillPreviewView* view;
+    };
+    auto make = [&w](const char* name) {
+        Engine::SceneObject* root = Engine::SceneObject::Create(name, w.root);
+        auto* panel = root->AddComponent<Engine::UIPanel>();
+        panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion({0, 0, 400, 100});
+        root->AddComponent<Engine::UIScrollView>();
+        Engine::SceneObject* table = Engine::SceneObject::Create("comboTable", root);
+        auto* items =
+            Engine::SceneObject::Create("comboSkillItemTable", table)->AddComponent<Engine::UITable>();
+        Engine::SceneObject* templ = Engine::SceneObject::Create("comboSkillItemTemplate", table);
+        Engine::SceneObject::Create("comboSkillDesLabel", templ)->AddComponent<Engine::UILabel>()->height(40);
+        templ->AddComponent<Zel::Lottery::View::ComboSkillItemView>();
+        Engine::SceneObject::Create("comboSkillItemsBG", table)->AddComponent<Engine::UISprite>();
+        Engine::SceneObject::Create("heroSetGrid", table)->AddComponent<Engine::UIGrid>();
+        HeroSetTemplate(table);
+        Engine::SceneObject::Create("prompt", root)->AddComponent<Engine::UILabel>();
+        return Fixture{root, items, root->AddComponent<Zel::Lottery::View::ComboSkillPreviewView>()};
+    };
+    Zel::Hero::Model::HeroData hero;
+    hero.combosSkillIDArr = {801, 802, 803};
+    Fixture still = make("still");
+    int layouts = 0;
+    still.table->onReposition.Add(&layouts, [&layouts] { ++layouts; });
+    still.view->SetData(&hero);
+    EXPECT_EQ(layouts, 2) << "once for the background, once after the hero sets";
+    ASSERT_NE(still.view->comboScrollView, nullptr);
+
+    Fixture dragged = make("dragged");
+    dragged.root->GetComponent<Engine::UIScrollView>()->MoveRelative({0, 150, 0});
+    dragged.view->SetData(&hero);
+    EXPECT_NEAR(dragged.root->localPosition().y, still.root->localPosition().y, 0.01);
     Engine::Resources::Get().RemoveProvider(tables.get());
 }
 

@@ -210,13 +210,14 @@ TEST(SevenDayView, TheHighlightIsTheOpenWindowsOwn) {
     auto* first = world.Tab<SevenDayView>();
     ASSERT_TRUE(first);
     first->ClickDayHandler(1);
+    const Engine::Ref<SevenDayView> closed(first);
     world.ui->Close(DiaoChanRewardView::PrefabPath);
     world.Step();
+    ASSERT_FALSE(closed.get()) << "the closed window's tab is gone (a new one may take its address)";
     world.Open();
     world.Select(3);
     auto* second = world.Tab<SevenDayView>();
     ASSERT_TRUE(second);
-    ASSERT_NE(second, first);
     ASSERT_EQ(second->DayList().size(), 7u);
     EXPECT_EQ(second->CurrentChosenDay(), second->DayList()[2]);
     EXPECT_TRUE(second->DayList()[2]->gameObject()->Find("dayBg")->activeSelf());

@@ -19,6 +19,7 @@
 #include "home/HomePlayerInfo.h"
 #include "modes/pk/RegisterPKComponents.h"
 #include "protocol/proto/arena.pb.h"
+#include "protocol/proto/cross_war.pb.h"
 #include "social/friend/FriendDetailInfoView.h"
 #include "social/friend/FriendHeroInfoView.h"
 #include "social/friend/FriendInfoView.h"
@@ -333,30 +334,41 @@ TEST(FriendCards, ARankingEntrysFiguresCarryTheHeroesFullNames) {
             e->set_refinelevel(1);
         }
     }
-    auto* card = w.ui->Open<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
-    ASSERT_NE(card, nullptr);
-    w.Step();
-    auto* name = w.In(FriendDetailInfoView::m_strPrefabPath, "core/name")->GetComponent<Engine::UILabel>();
-    const Engine::Color before = name->color();
-    card->CreateFormationHeros(player);
-    w.Step();
-    w.Step();
-    ASSERT_EQ(card->FigureCount(), 2u);
-    for (int i = 0; i < 2; ++i) {
-        Engine::SceneObject* place =
-            w.In(FriendDetailInfoView::m_strPrefabPath, "core/models/container" + std::to_string(i));
-        auto* head = place->GetComponentInChildren<Zel::Battle::View::SoldierHeadView>();
-        ASSERT_NE(head, nullptr) << i;
-        ASSERT_TRUE(head->nameLabel) << i;
-        EXPECT_EQ(head->nameLabel->text(), card->Formation()[i]->FullName()) << i;
+    P::ClientServerWarPlayer warEntry;
+    *warEntry.mutable_battle_player() = player;
+    for (const bool war : {false, true}) {
+        SCOPED_TRACE(war ? "war ranking" : "ghost ranking");
+        auto* card = w.ui->Open<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+        ASSERT_NE(card, nullptr);
+        w.Step();
+        auto* name =
+            w.In(FriendDetailInfoView::m_strPrefabPath, "core/name")->GetComponent<Engine::UILabel>();
+        const Engine::Color before = name->color();
+        if (war)
+            card->CreateFormationHeros(warEntry);
+        else
+            card->CreateFormationHeros(player);
+        w.Step();
+        w.Step();
+        ASSERT_EQ(card->FigureCount(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            Engine::SceneObject* place =
+                w.In(FriendDetailInfoView::m_strPrefabPath, "core/models/container" + std::to_string(i));
+            auto* head = place->GetComponentInChildren<Zel::Battle::View::SoldierHeadView>();
+            ASSERT_NE(head, nullptr) << i;
+            ASSERT_TRUE(head->nameLabel) << i;
+            EXPECT_EQ(head->nameLabel->text(), card->Formation()[i]->FullName()) << i;
+        }
+        EXPECT_EQ(name->color(), before) << "a main hero does not recolour the card's name here";
+        // The record is the template with the battle record's levels; a piece without a template is left out.
+        const auto& first = *card->Formation()[0];
+        EXPECT_TRUE(first.skillLevels.empty());
+        ASSERT_EQ(first.EquipNewList().size(), 1u);
+        EXPECT_EQ(first.EquipNewList()[0]->TemplateId(), 3201u);
+        EXPECT_EQ(first.level, 20u);
+        w.ui->Close(FriendDetailInfoView::m_strPrefabPath);
+        w.Step();
     }
-    EXPECT_EQ(name->color(), before) << "a main hero does not recolour the card's name here";
-    // The record is the template with the battle record's levels; a piece without a template is left out.
-    const auto& first = *card->Formation()[0];
-    EXPECT_TRUE(first.skillLevels.empty());
-    ASSERT_EQ(first.EquipNewList().size(), 1u);
-    EXPECT_EQ(first.EquipNewList()[0]->TemplateId(), 3201u);
-    EXPECT_EQ(first.level, 20u);
 }
 
 TEST(FriendCards, TheDetailedCardsVipBadgeHidesInAnEditionWithoutVip) {

@@ -7,8 +7,10 @@
 #include "items/rewards/GetAwardController.h"
 #include "social/mail/MailBtnView.h"
 #include "social/mail/MailContentView.h"
+#include "social/mail/MailRewardItemView.h"
 #include "social/mail/MailView.h"
 #include "tests/social/mail/MailWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 
@@ -133,6 +135,22 @@ TEST(MailView, TheContactButtonCallsThePlatform) {
     view->ClickContactGM();
     ASSERT_EQ(Engine::BridgeHost::Get().calls().size(), 1u);
     EXPECT_EQ(Engine::BridgeHost::Get().calls()[0].args.at(1), "ContactGM");
+}
+
+TEST(MailView, ARewardCellTapOpensNothingAndATapWithoutACellIsLogged) {
+    MailWorld w;
+    MailView* view = Open(w);
+    {
+        ZelTest::LogCapture log;
+        EXPECT_TRUE(view->gameObject()->SendMessage("ClickRewardItem"));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Click reward item failed: null box colliderBox."));
+    }
+    Engine::SceneObject* cell = Engine::SceneObject::Create("cell", view->gameObject());
+    ZelTest::LogCapture log;
+    view->ClickRewardItem(cell->AddComponent<Zel::Mail::View::MailRewardItemView>());
+    EXPECT_FALSE(log.Contains("Click reward item failed"));
+    EXPECT_FALSE(PanelOpen(w));
+    EXPECT_TRUE(ListShown(w));
 }
 
 TEST(MailView, ANewMailRebuildsTheList) {

@@ -11,6 +11,7 @@
 #include "guide/title/PlayerTitleProxy.h"
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "items/compose/ComposeUtil.h"
+#include "items/itembag/ItemMultiUseView.h"
 #include "items/model/ItemData.h"
 #include "items/model/ItemUtil.h"
 #include "items/recycle/RecycleView.h"
@@ -18,6 +19,8 @@
 #include "items/rewards/templateAward.h"
 #include "items/tips/LevelUpAlertTipsView.h"
 #include "modes/crusade/CrusadeProxy.h"
+#include "modes/treasure/TreasureData.h"
+#include "modes/treasure/TreasureProxy.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::Features {
@@ -46,6 +49,14 @@ void LinkItems() {
     Compose::ComposeUtil::crusadeMaxLevel = []() -> uint32_t {
         const Crusade::Model::CrusadeProxy* crusade = Crusade::Model::CrusadeProxy::Instance();
         return crusade ? crusade->CrusadeMaxLevel : 0;
+    };
+    using Item::View::ItemMultiUseView;
+    ItemMultiUseView::treasureOffer =
+        [](const Treasure::Model::TreasureData& row) -> std::optional<ItemMultiUseView::TreasureOffer> {
+        const Treasure::Model::TreasureProxy* treasures = Treasure::Model::TreasureProxy::Instance();
+        if (!treasures || !row.First())
+            return std::nullopt;
+        return ItemMultiUseView::TreasureOffer{*row.First(), treasures->MaxComposeTreasureCount(row)};
     };
     using Tips::View::LevelUpAlertTipsView;
     LevelUpAlertTipsView::inNewHand = [] {

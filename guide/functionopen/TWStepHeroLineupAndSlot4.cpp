@@ -101,7 +101,7 @@ bool SlotFourPeriod::OpenRecycleSelectItemView(Note* note) {
             if (!view)
                 return;
             for (const auto& cell : view->templetList) {
-                if (!cell || !cell->CurrRes || cell->CurrRes->subId != HERO_ORDER)
+                if (!cell || !cell->CurrRes() || cell->CurrRes()->subId != HERO_ORDER)
                     continue;
                 Engine::SceneObject* clone = Highlight(cell->gameObject());
                 if (auto* copy =

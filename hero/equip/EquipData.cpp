@@ -40,16 +40,16 @@ const Game::CSVBindings<EquipData>& EquipData::Bindings() {
         {"TalentproVal",
          [](R& r, std::string_view cell) {
              r.propertyAddArr = HeroTableCells::ParseProperty(cell);
-             r.propertyAddList = Entries(cell);
+             r.addDic = Entries(cell);
          },
          "0"},
         {"TalentproPer",
          [](R& r, std::string_view cell) {
              r.propertyPrecentArr = HeroTableCells::ParseProperty(cell);
-             r.propertyPrecentList = Entries(cell);
+             r.precentDic = Entries(cell);
          },
          "0"},
-        {"UpCost", &R::upCost, ""},
+        {"UpCost", &R::equipUpResData, ""},
         {"AllUpCost", &R::allUpCost, ""},
     };
     return bindings;

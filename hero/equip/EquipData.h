@@ -31,9 +31,9 @@ public:
     Game::PropertyData propertyAddArr;      // TalentproVal
     Game::PropertyData propertyPrecentArr;  // TalentproPer
     // The cells' entries as written, zero values kept, in cell order.
-    std::vector<std::pair<Game::EPropertyType, float>> propertyAddList, propertyPrecentList;
-    std::vector<Game::GameResData> upCost;     // UpCost: entry 0 the currency, then items
-    std::vector<Game::GameResData> allUpCost;  // AllUpCost
+    std::vector<std::pair<Game::EPropertyType, float>> addDic, precentDic;
+    std::vector<Game::GameResData> equipUpResData;  // UpCost: entry 0 the currency, then items
+    std::vector<Game::GameResData> allUpCost;       // AllUpCost
 };
 
 }  // namespace Zel::Hero::Model

@@ -113,10 +113,10 @@ bool HeroUtil::CheckHeroUpgradeState(const HeroInfo* hero) {
 }
 
 bool HeroUtil::CheckTalentStrengthenState(const EquipInfo* equip, const HeroInfo* hero) {
-    if (!equip || !hero || !equip->data || equip->data->upEquipID == 0 || equip->data->upCost.empty())
+    if (!equip || !hero || !equip->data || equip->data->upEquipID == 0 || equip->data->equipUpResData.empty())
         return false;
     auto next = EquipData::GetEquipData(equip->data->upEquipID);
-    return next && hero->level >= next->needHeroLv && Covered(equip->data->upCost);
+    return next && hero->level >= next->needHeroLv && Covered(equip->data->equipUpResData);
 }
 
 bool HeroUtil::CheckHeroTalentStrengthenState(const HeroInfo* hero) {

@@ -50,7 +50,7 @@ void FillProperties(const std::vector<Engine::Ref<Engine::UILabel>>& labels, con
         if (!entriesWhenZero)
             return;
         size_t i = 0;
-        for (const auto* list : {&row.propertyAddList, &row.propertyPrecentList})
+        for (const auto* list : {&row.addDic, &row.precentDic})
             for (const auto& [type, value] : *list) {
                 if (i >= labels.size())
                     return;
@@ -212,7 +212,7 @@ bool EquipStrengthenView::SetCells() {
     const EquipData* row = _equipInfo ? _equipInfo->data.get() : nullptr;
     if (!row || row->upEquipID == 0)
         return false;
-    const auto& cost = row->upCost;
+    const auto& cost = row->equipUpResData;
     PlaceCells(cost.size());
     for (size_t i = 1; i < cost.size() && i - 1 < resList.size(); ++i) {
         if (!resList[i - 1])
@@ -227,7 +227,7 @@ void EquipStrengthenView::SetNeedRes() {
     if (!SetCells())
         return;
     const EquipData* row = _equipInfo->data.get();
-    const auto& cost = row->upCost;
+    const auto& cost = row->equipUpResData;
     if (heroLevel)
         heroLevel->text(Language::GetLanguageById(WordHeroLevel, row->needHeroLv));
     if (cost.empty())
@@ -266,9 +266,9 @@ bool EquipStrengthenView::CheckNeedLevel() const {
 
 void EquipStrengthenView::ClickStrengthenHandler() {
     const EquipData* row = _equipInfo ? _equipInfo->data.get() : nullptr;
-    if (!row || row->upCost.empty() || !_hero)
+    if (!row || row->equipUpResData.empty() || !_hero)
         return;
-    const Game::GameResData& currency = row->upCost.front();
+    const Game::GameResData& currency = row->equipUpResData.front();
     if (!UI::UIUtil::CheckNeedBaseRes(currency, static_cast<Game::EBaseResType>(currency.subId)))
         return;
     if (!CheckNeedItem())

@@ -172,6 +172,7 @@ void HeroArrangeView::Bind() {
     lbFateDetail = label("core/hero/otherGameobject/gridBtn/fateDetailBtn/lbFateDetail");
     lbStory = label("core/hero/goHeroTopBar/storyBtn/lbStory");
     lbArrange = label("core/hero/goHeroTopBar/arrangeBtn/lbArrange");
+    wakenBtn = b.TryGet<Engine::UIButton>("core/hero/otherGameobject/gridBtn/wakenBtn");
     lbWaken = label("core/hero/otherGameobject/gridBtn/wakenBtn/lbWaken");
     lbAllFate = label("core/fates/allFateBtn/lbAllFate");
     textureBg = b.TryGet<Engine::UITexture>("textureBg");
@@ -182,6 +183,7 @@ void HeroArrangeView::Bind() {
     goHeroPropsNode = r->Find("core/props/goHeroPropsNode");
     lbNoHeroDetailHint = label("core/props/lbNoHeroDetailHint");
     baseInfoTitle = label("core/props/baseInfoTitle");
+    heroProperty = label("core/props/heroProperty");  // the layout's caption, left as it is set
     power = label("core/props/goHeroPropsNode/power");
     level = label("core/props/goHeroPropsNode/level");
     for (int i = 0;; ++i) {
@@ -264,6 +266,7 @@ void HeroArrangeView::InitFixedObjects() {
     message("ClickEquipStrengSystemHandler", &HeroArrangeView::ClickEquipStrengSystemHandler);
     message("ClickOneKeyFitOut", &HeroArrangeView::ClickOneKeyFitOut);
     message("ClosePropertyObj", &HeroArrangeView::ClosePropertyObj);
+    message("CloseHandler", &HeroArrangeView::CloseHandler);
     message("StrengthenHero", &HeroArrangeView::StrengthenHero);
     RegisterMessage("ClickSwitchEquipHandler", [this](const Engine::MessageArg&) {
         Engine::UIButton* b = Engine::UIButton::current();
@@ -499,6 +502,8 @@ void HeroArrangeView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
             Enable(changeBtn.get(), false);
         }
         Enable(fateDetailBtn.get(), false);
+        if (wakenBtn)
+            Show(wakenBtn->gameObject(), false);
     } else {
         if (Engine::UILabel* l = nameLabel.get()) {
             l->text(h->FullName());
@@ -525,6 +530,8 @@ void HeroArrangeView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
         Enable(trainBtn.get(), true);
         Enable(jobBtn.get(), true);
         Enable(fateDetailBtn.get(), true);
+        if (wakenBtn)
+            Show(wakenBtn->gameObject(), HeroDetailView::HasAwakening(h));
     }
     if (Engine::UIGrid* g = gridBtn.get())
         g->Reposition();
@@ -895,12 +902,31 @@ void HeroArrangeView::ClickHeroDetail() {
 }
 
 void HeroArrangeView::ClickHeroWaken() {
-    if (!_currentHeroInfo)
+    const Model::HeroInfo* h = _currentHeroInfo.get();
+    if (!h)
         return;
+    // A locked awaken tab would open the detail screen with no tab shown: say why instead.
+    if (!HeroDetailView::AwakenTabShown(h)) {
+        Game::GameProxy* game = GameP();
+        if (!game || !game->FunctionIsOpen(FunctionType::HeroAwaken, true))
+            return;
+        if (HeroDetailView::HasAwakening(h))
+            UI::Alert::FlyWordErr(
+                Language::GetLanguageById(WordAwakenLevel, h->data->limitList.front().heroLevel));
+        else
+            GameBase::MDebug::Log("hero screen: hero " + std::to_string(h->TemplateId()) +
+                                  " has no awakening");
+        return;
+    }
     if (HeroDetailView* detail = HeroDetailView::Open()) {
         detail->DefaultSelectedIndex(8);
         detail->CurrentHeroInfo(_currentHeroInfo);
     }
+}
+
+void HeroArrangeView::CloseHandler() {
+    closeAniType = UI::UIUtil::EViewAniType::FullScreenView;
+    ClickClose();
 }
 
 void HeroArrangeView::ClickAllFateDetail() {

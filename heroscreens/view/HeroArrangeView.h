@@ -77,6 +77,7 @@ public:
     static constexpr uint32_t WordStory = 10100901;
     // Captions of the layout's awaken, formation-fates and formation buttons.
     static constexpr uint32_t WordWaken = 10100801;
+    static constexpr uint32_t WordAwakenLevel = 136000018;  // {0} the hero level awakening starts at
     static constexpr uint32_t WordAllFate = 10100406;
     static constexpr uint32_t WordArrange = 10170011;
 
@@ -112,6 +113,8 @@ public:
     void ClickSwitchEquipHandler(Engine::SceneObject* clicked);
     void ClickOneKeyFitOut();
     void ClosePropertyObj();
+    // The close button: the full-screen close animation on the core, then RealClose.
+    void CloseHandler();
 
     // Guide queries.
     Engine::SceneObject* GetSpecificPosition(int32_t index) const;
@@ -139,7 +142,7 @@ public:
     Engine::Ref<Engine::SceneObject> strengthenEffect;
     Engine::Ref<Engine::UITexture> textureBg, heroDiZuo, textureDetailBg;
     Engine::Ref<Engine::UIGrid> gridBtn;
-    Engine::Ref<Engine::UIButton> jobBtn, trainBtn, changeBtn, fateDetailBtn;
+    Engine::Ref<Engine::UIButton> jobBtn, trainBtn, changeBtn, fateDetailBtn, wakenBtn;
     Engine::Ref<Engine::SceneObject> closeBtn, objProperty;
     Engine::Ref<Engine::UILabel> nameLabel, heroPower, heroAptitude, heroAttribute;
     Engine::Ref<Engine::SceneObject> camp;
@@ -164,7 +167,7 @@ public:
     uint64_t mSupportPower = 0;
     std::shared_ptr<const Model::HeroInfo> oldHeroInfo;
     std::vector<Engine::Ref<Engine::UILabel>> heroPropertyList;
-    Engine::Ref<Engine::UILabel> baseInfoTitle, power, level;
+    Engine::Ref<Engine::UILabel> baseInfoTitle, power, level, heroProperty;
     Engine::Ref<Engine::SceneObject> goHeroTopBar;
     Engine::Ref<Engine::UILabel> lbNoHeroDetailHint, lbNoFateDetailHint;
     Engine::Ref<Engine::SceneObject> goHeroModelNode, goHeroPropsNode, goHeroFatesNode;

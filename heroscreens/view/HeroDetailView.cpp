@@ -97,6 +97,7 @@ void HeroDetailView::Bind() {
     auto label = [&](const std::string& path) { return b.TryGet<Engine::UILabel>(path); };
     core = r->Find("core");
     closeBtn = r->Find("core/closeBtn");
+    rightScene = r->Find("core/rightScene");
     textureBg = b.TryGet<Engine::UITexture>("textureBg");
     heroDiZuo = b.TryGet<Engine::UITexture>("core/heroDiZuo");
     textureDetailBg = b.TryGet<Engine::UITexture>("core/textureDetailBg");
@@ -148,6 +149,7 @@ void HeroDetailView::InitFixedObjects() {
     auto message = [this](const char* name, void (HeroDetailView::*method)()) {
         RegisterMessage(name, [this, method](const Engine::MessageArg&) { (this->*method)(); });
     };
+    message("CloseHandler", &HeroDetailView::CloseHandler);
     message("ClickLeftArrow", &HeroDetailView::ClickLeftArrow);
     message("ClickRightArrow", &HeroDetailView::ClickRightArrow);
     message("ClickTiLi", &HeroDetailView::ClickTiLi);
@@ -289,6 +291,16 @@ void HeroDetailView::Refresh() {
     CurrentHeroInfo(_currentHeroInfo);
 }
 
+bool HeroDetailView::HasAwakening(const Model::HeroInfo* hero) {
+    return hero && hero->data && !hero->data->wakeItemList.empty() && !hero->data->wakeResourceList.empty() &&
+           !hero->data->limitList.empty();
+}
+
+bool HeroDetailView::AwakenTabShown(const Model::HeroInfo* hero) {
+    return IsOpen(FunctionType::HeroAwaken) && HasAwakening(hero) &&
+           hero->level >= hero->data->limitList.front().heroLevel;
+}
+
 void HeroDetailView::SetToggle() {
     if (toggleList.size() != static_cast<size_t>(TabCount) &&
         toggleList.size() != static_cast<size_t>(LeagueTab + 1))
@@ -299,9 +311,7 @@ void HeroDetailView::SetToggle() {
                                                  10100025, 10100700, 10810008, 10100801};
     const Model::HeroInfo* h = _currentHeroInfo.get();
     const bool mainHero = h && h->TemplateId() == UI::GameUtil::GetMainHeroId();
-    bool awaken = IsOpen(FunctionType::HeroAwaken) && h && h->data && !h->data->wakeItemList.empty() &&
-                  !h->data->wakeResourceList.empty() && !h->data->limitList.empty() &&
-                  h->level >= h->data->limitList.front().heroLevel;
+    const bool awaken = AwakenTabShown(h);
     const bool shown[TabCount] = {
         IsOpen(FunctionType::Hero),
         IsOpen(FunctionType::Hero),
@@ -472,6 +482,11 @@ void HeroDetailView::QualityEffect() {
 
 void HeroDetailView::UpgradeStar() {
     Refresh();
+}
+
+void HeroDetailView::CloseHandler() {
+    closeAniType = UI::UIUtil::EViewAniType::FullScreenView;
+    ClickClose();
 }
 
 void HeroDetailView::ClickJingLi() {

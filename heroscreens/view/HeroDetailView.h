@@ -68,6 +68,10 @@ public:
     void ClickToggleHandler(Engine::UIToggle* toggle);
     void OpenContent(int32_t index);
     static int32_t GetTabIndexByFunction(Game::FunctionType type);
+    // The hero's config gives awakening at all: its wake items, wake resources and level limits.
+    static bool HasAwakening(const Model::HeroInfo* hero);
+    // The awaken tab's gate: the function open, the hero with awakening and at the first limit's level.
+    static bool AwakenTabShown(const Model::HeroInfo* hero);
     Engine::SceneObject* GetTabObjectByFunction(Game::FunctionType type, int32_t index) const;
     void ClickLeftArrow() { Switch(-1); }
     void ClickRightArrow() { Switch(1); }
@@ -75,6 +79,8 @@ public:
     void ClickGold();
     void ClickDiamond();
     void ClickJingLi();
+    // The close button: the full-screen close animation on the core, then RealClose.
+    void CloseHandler();
     void Init() { SetBaseResCount(); }
     void StrengthenHero();
     // The deification's success: redraw, then its pop-up from the old to the new level.
@@ -87,7 +93,8 @@ public:
     // The equipment tab's first row, for the equipment guide (null without one).
     Engine::SceneObject* GetFirstUpgradeEnhancementBtn() const;
 
-    Engine::Ref<Engine::SceneObject> modelContainer, closeBtn, strengthenEffect, camp, leftArrow, rightArrow;
+    Engine::Ref<Engine::SceneObject> modelContainer, closeBtn, rightScene, strengthenEffect, camp, leftArrow,
+        rightArrow;
     Engine::Ref<Engine::UIPanel> parentPanel;
     Engine::Ref<Engine::UITexture> textureBg, heroDiZuo, textureDetailBg;
     int32_t tempLevel = -1;

@@ -155,7 +155,7 @@ void HeroView::InitFixedObjects() {
         tempColor = fateNameList[0]->color();
     for (const auto& content : contentList) Show(content.get(), false);
     if (Engine::SceneObject* holder = gameObject()->Find("core/barRoot"))
-        _heroBarView = GetHeroBarView(holder);
+        heroBarView = GetHeroBarView(holder);
     for (const auto& toggle : toggleList)
         if (toggle)
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggleHandler(t); });
@@ -272,7 +272,7 @@ void HeroView::UnregisterDelegates() {
     HeroScreenLinks::StopFollowingItems(this);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.RemoveAll(this);
-    if (HeroBarView* bar = _heroBarView.get())
+    if (HeroBarView* bar = heroBarView.get())
         bar->selectedHeroAvatarHandler.RemoveAll(this);
     for (const auto& toggle : toggleList)
         if (toggle)
@@ -282,7 +282,7 @@ void HeroView::UnregisterDelegates() {
 
 void HeroView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
-    if (HeroBarView* bar = _heroBarView.get()) {
+    if (HeroBarView* bar = heroBarView.get()) {
         bar->selectedHeroAvatarHandler.Add(this, [this](std::shared_ptr<Model::HeroInfo> hero, bool on) {
             SelectedHeroAvatarHandler(hero, on);
         });
@@ -314,7 +314,7 @@ void HeroView::OnStartProc() {
 }
 
 HeroBarView* HeroView::Bar() const {
-    return _heroBarView.get();
+    return heroBarView.get();
 }
 
 AbstractHeroView* HeroView::Content(int32_t index) const {
@@ -564,7 +564,7 @@ void HeroView::QualityEffect() {
 
 void HeroView::UpgradeStar() {
     Refresh();
-    if (HeroBarView* bar = _heroBarView.get())
+    if (HeroBarView* bar = heroBarView.get())
         bar->Refresh(_defaulteSelectHero);
 }
 

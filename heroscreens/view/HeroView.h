@@ -92,7 +92,7 @@ public:
         fashionLabel, wingsLabel, fashionBtnLabel;
     Engine::Ref<Engine::SceneObject> heroStrengthenRedPoint, heroLevelUpgradeRedPoint,
         heroTalentStrengthenRedPoint, heroHuaShenRedPoint, heroWingRedPoint;
-    Engine::Ref<HeroBarView> _heroBarView;
+    Engine::Ref<HeroBarView> heroBarView;
     Engine::Ref<HeroViewNewEquip> equip;
     Engine::Ref<HeroViewFashion> fashionView;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;

@@ -56,7 +56,7 @@ void ShowAttributes(const Model::EquipData& row, const Engine::Ref<Engine::UILab
     UI::UIUtil::GetPropertyValue(&row.propertyAddArr, &row.propertyPrecentArr, nullptr, nullptr, names,
                                  values, true, 100000, true);
     if (names.empty() || values.empty()) {
-        const auto& list = row.propertyAddList.empty() ? row.propertyPrecentList : row.propertyAddList;
+        const auto& list = row.addDic.empty() ? row.precentDic : row.addDic;
         if (list.empty())
             return;
         if (Engine::UILabel* l = title.get()) {
@@ -112,7 +112,7 @@ void HeroEquipInfoView::OpenUI(std::shared_ptr<Model::HeroInfo> hero, uint32_t i
 }
 
 const Game::GameResData* HeroEquipInfoView::FirstCost() const {
-    return info.data && !info.data->upCost.empty() ? &info.data->upCost.front() : nullptr;
+    return info.data && !info.data->equipUpResData.empty() ? &info.data->equipUpResData.front() : nullptr;
 }
 
 void HeroEquipInfoView::Info(const Model::EquipInfo& equip) {
@@ -160,7 +160,7 @@ void HeroEquipInfoView::Info(const Model::EquipInfo& equip) {
             l->text(Language::GetLanguageById(BaseRes(first->subId) < first->count ? WordCostShort : WordCost,
                                               first->count));
         }
-        costRes = row->upCost.size() > 1 ? row->upCost[1] : Game::GameResData();
+        costRes = row->equipUpResData.size() > 1 ? row->equipUpResData[1] : Game::GameResData();
         ownCount = UI::GameResUtil::GetGameResCount(costRes);
         if (Engine::UILabel* l = needResCount.get()) {
             l->color(White);

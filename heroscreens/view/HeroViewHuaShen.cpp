@@ -79,6 +79,9 @@ void HeroViewHuaShen::Bind() {
     nextPhyDef = b.TryGet<Engine::UILabel>("next/nextPhyDef");
     nextMagicDef = b.TryGet<Engine::UILabel>("next/nextMagicDef");
     unlockQuality = b.TryGet<Engine::UILabel>("next/unlockQuality");
+    // The title and the top arrow are the layout's own: bound, never written.
+    huashenTitle = b.TryGet<Engine::UILabel>("huashenTitle");
+    topArrow = root->Find("topArrow");
     rightArrows = root->Find("rightArrows");
     for (int i = 0; i < 4; ++i) arrowList.emplace_back(root->Find("rightArrows/arrow" + std::to_string(i)));
     bottom = root->Find("bottom");

@@ -54,10 +54,10 @@ public:
 
     Engine::Ref<Engine::UILabel> currHuaShenLevel, futureHuaShenLevel, needLevel, needStrengLevel,
         huaShenDesc, huaShenStrengDesc, btnLabel, currPhyAttack, currHp, currPhyDef, currMagicDef,
-        nextPhyAttack, nextHp, nextPhyDef, nextMagicDef, unlockQuality, currencyCount;
+        nextPhyAttack, nextHp, nextPhyDef, nextMagicDef, unlockQuality, currencyCount, huashenTitle;
     std::vector<Engine::Ref<Equip::View::NeedResView>> itemRes;
     Engine::Ref<Engine::UIGrid> grid;
-    Engine::Ref<Engine::SceneObject> bottom, rightArrows, next;
+    Engine::Ref<Engine::SceneObject> bottom, topArrow, rightArrows, next;
     std::vector<Engine::Ref<Engine::SceneObject>> arrowList;
     std::shared_ptr<const Model::HuaShenData> huaShenNextData, husShenCurrData;
 

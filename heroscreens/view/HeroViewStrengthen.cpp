@@ -149,8 +149,7 @@ void HeroViewStrengthen::SetInfo() {
             l->text(Language::GetLanguageById(WordUnOpen));
             l->color(Engine::Color{1, 0, 0, 1});
         }
-        // Nothing to pay for: the button refuses by the strengthen maximum alone.
-        advance = nullptr;
+        // The cost part keeps what it showed: below the strengthen maximum the button still asks the server.
         return;
     }
     SetText(unOpen.get(), "");
@@ -224,12 +223,6 @@ void HeroViewStrengthen::ClickStrengthenHandler() {
     }
     if (hero.level < needLevelStrengthen) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordLevelShort));
-        return;
-    }
-    // A step without a row cannot be priced; the server would refuse it as well.
-    if (!advance) {
-        GameBase::MDebug::LogWarning("strengthen tab: no step row for hero " +
-                                     std::to_string(hero.TemplateId()));
         return;
     }
     if (!UI::UIUtil::CheckNeedBaseRes(needCurrencyStrengthen,

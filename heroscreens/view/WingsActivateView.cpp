@@ -105,13 +105,9 @@ void WingsActivateView::SetInfo() {
 void WingsActivateView::ActivateWings() {
     if (!_currentHeroInfo)
         return;
+    // With no price in the settings the server alone decides.
     const Game::GameResData* cost = FirstCost();
-    if (!cost) {
-        // Without a price the first wings cannot be asked for.
-        GameBase::MDebug::LogWarning("wings activation: no cost of the first wings in the settings");
-        return;
-    }
-    if (UI::GameResUtil::GetGameResCount(*cost) < cost->count) {
+    if (cost && UI::GameResUtil::GetGameResCount(*cost) < cost->count) {
         UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Lack);
         return;
     }

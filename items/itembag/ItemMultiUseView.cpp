@@ -149,19 +149,28 @@ void ItemMultiUseView::InitCompose(uint32_t recipeId) {
     InitCompose(row, nullptr, false);
 }
 
-void ItemMultiUseView::InitTreasure(uint32_t treasureId) {
-    MDebug::LogError("multi-use dialog: treasure " + std::to_string(treasureId) +
-                     " refused, no treasure model gave its limit");
-    RealClose();
-}
+thread_local std::function<std::optional<ItemMultiUseView::TreasureOffer>(
+    const Treasure::Model::TreasureData&)>
+    ItemMultiUseView::treasureOffer;
 
-void ItemMultiUseView::InitTreasure(uint32_t treasureId, const Game::GameResData& treasure, uint32_t most,
-                                    TreasureAction action) {
+void ItemMultiUseView::InitTreasure(std::shared_ptr<const Treasure::Model::TreasureData> treasure,
+                                    TreasureAction action, bool resolve) {
     treasureAction = std::move(action);
+    isWakenResolve = resolve;
     isTreasure = true;
-    currTreasureId = treasureId;
-    const int32_t limit = static_cast<int32_t>(std::min<uint32_t>(most, TREASURE_LIMIT));
-    Show(treasure, limit, treasure.subId, false);
+    currTreasureData = std::move(treasure);
+    const std::optional<TreasureOffer> offer =
+        currTreasureData && treasureOffer ? treasureOffer(*currTreasureData) : std::nullopt;
+    if (!offer) {
+        MDebug::LogError(std::string("multi-use dialog: treasure combine refused, ") +
+                         (currTreasureData ? "the treasure model offers nothing of it" : "no treasure"));
+        isTreasure = false;
+        treasureAction = nullptr;
+        RealClose();
+        return;
+    }
+    const int32_t limit = static_cast<int32_t>(std::min<uint32_t>(offer->most, TREASURE_LIMIT));
+    Show(offer->treasure, limit, offer->treasure.subId, false);
 }
 
 void ItemMultiUseView::InitSelectItem(SelectItemTempletView* cell, RecycleAction action, bool resolve) {
@@ -169,12 +178,12 @@ void ItemMultiUseView::InitSelectItem(SelectItemTempletView* cell, RecycleAction
     isWakenResolve = resolve;
     isRecycle = true;
     currSelectItemTemplet = cell;
-    if (!cell || !cell->CurrRes) {
+    if (!cell || !cell->CurrRes()) {
         MDebug::LogError("multi-use dialog without a recycle cell");
         Show({}, 0, 0, false);
         return;
     }
-    const Game::RecycleResData& res = *cell->CurrRes;
+    const Game::RecycleResData& res = *cell->CurrRes();
     const int32_t limit = static_cast<int32_t>(std::min<size_t>(res.sameResCount.size(), RECYCLE_LIMIT));
     Show(res, limit, res.subId, false);
 }
@@ -203,11 +212,11 @@ void ItemMultiUseView::ClickUseMulti() {
     const uint32_t n = Chosen();
     if (isRecycle) {
         SelectItemTempletView* cell = currSelectItemTemplet.get();
-        if (!cell || !cell->CurrRes)
+        if (!cell || !cell->CurrRes())
             return;
         isRecycle = false;
         if (recycleAction)
-            recycleAction(cell->CurrRes->guid, n);
+            recycleAction(cell->CurrRes()->guid, n);
         RealClose();
         return;
     }
@@ -217,7 +226,7 @@ void ItemMultiUseView::ClickUseMulti() {
         // The combine reply lifts the mask; without a callback nothing is sent.
         if (auto act = std::move(treasureAction)) {
             treasureAction = nullptr;
-            act(currTreasureId, n);
+            act(currTreasureData, n);
         } else {
             UI::Alert::HideMaskView();
         }

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Engine {
@@ -24,6 +26,9 @@ class SelectItemTempletView;
 }
 namespace Zel::Compose::Model {
 class ComposeData;
+}
+namespace Zel::Treasure::Model {
+class TreasureData;
 }
 
 namespace Zel::Item::View {
@@ -52,7 +57,18 @@ public:
     using ItemAction = std::function<void(std::shared_ptr<Model::ItemInfo>, uint32_t)>;
     using RecycleAction = std::function<void(uint64_t, uint32_t)>;
     using ComposeAction = std::function<void(std::shared_ptr<const Compose::Model::ComposeData>, uint32_t)>;
-    using TreasureAction = std::function<void(uint32_t treasureId, uint32_t count)>;
+    using TreasureAction =
+        std::function<void(std::shared_ptr<const Treasure::Model::TreasureData>, uint32_t)>;
+    // What the treasure model offers to combine: the treasure itself and the most combines its fragments
+    // allow.
+    struct TreasureOffer {
+        Game::GameResData treasure;
+        uint32_t most = 0;
+    };
+    // The treasure model's offer for a treasure; none when it has no treasure to combine.
+    ZEL_HOOK static thread_local std::function<std::optional<TreasureOffer>(
+        const Treasure::Model::TreasureData&)>
+        treasureOffer;
 
     Engine::Ref<SelectNumView> selectNum;
     Engine::Ref<Engine::SceneObject> iconRoot;
@@ -70,7 +86,7 @@ public:
     RecycleAction recycleAction;
     std::shared_ptr<const Compose::Model::ComposeData> currComposeData;
     ComposeAction composeAction;
-    uint32_t currTreasureId = 0;
+    std::shared_ptr<const Treasure::Model::TreasureData> currTreasureData;
     TreasureAction treasureAction;
     bool isWakenResolve = false;
     bool isCompose = false;
@@ -83,12 +99,11 @@ public:
                      bool resolve);
     // The recipe of an id; a missing recipe is refused (logged, the dialog closes).
     void InitCompose(uint32_t recipeId);
-    // Refused (logged, the dialog closes): the treasure model gives the treasure and its limit.
-    void InitTreasure(uint32_t treasureId);
-    // The combine of a treasure: 1 up to `most` (at most 100); confirming shows the waiting mask and calls
-    // the action with the treasure id and the count.
-    void InitTreasure(uint32_t treasureId, const Game::GameResData& treasure, uint32_t most,
-                      TreasureAction action);
+    // The combine of a treasure: 1 up to what the treasure model offers (at most 100); confirming shows the
+    // waiting mask and calls the action with the treasure and the count. A treasure the model offers nothing
+    // of is refused (logged, the dialog closes).
+    void InitTreasure(std::shared_ptr<const Treasure::Model::TreasureData> treasure, TreasureAction action,
+                      bool resolve);
     void InitSelectItem(SelectItemTempletView* cell, RecycleAction action, bool resolve);
     void CountChange(int32_t number);
     void ClickUseMulti();

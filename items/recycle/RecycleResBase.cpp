@@ -401,9 +401,6 @@ void RecycleResBase::ClickResolveHandler() {
         } else if (recycleType == ERecycleType::HeroAndRecruitToken &&
                    r->eGameResType == Game::EGameResType::ITEM) {
             type = P::EResolveType_HeroCard;
-            // The count picked in the number picker, within what is held; the whole stack by default.
-            if (r->recycleCount != 0)
-                num = std::min(r->recycleCount, r->count);
         } else if (recycleType == ERecycleType::HeroRebirth && r->eGameResType == Game::EGameResType::HERO) {
             type = P::EResolveType_Hero;
         } else if (recycleType == ERecycleType::EquipNewRebirth &&

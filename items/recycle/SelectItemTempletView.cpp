@@ -59,39 +59,39 @@ void SelectItemTempletView::LoadGameResBigView() {
 
 void SelectItemTempletView::SetInfo(std::shared_ptr<Game::RecycleResData> res) {
     Bind();
-    CurrRes = std::move(res);
+    _currRes = std::move(res);
     if (fateCount)
         fateCount->gameObject()->SetActive(false);
-    if (!CurrRes)
+    if (!_currRes)
         return;
     if (!resBigView && equipIconRoot)
         resBigView = UI::GameResUtil::GetBaseResBigView(equipIconRoot.get(), true);
     UI::GameResBigView* icon = resBigView.get();
     if (equipLimit)
         equipLimit->gameObject()->SetActive(false);
-    switch (CurrRes->eGameResType) {
+    switch (_currRes->eGameResType) {
         case EGameResType::ITEM:
         case EGameResType::Seed:
             if (icon) {
                 icon->isShowCount = true;
                 icon->isShowName = true;
             }
-            templetID = CurrRes->subId;
+            templetID = _currRes->subId;
             break;
         case EGameResType::HERO:
             if (icon) {
                 icon->isShowName = true;
                 icon->IsShowDetail = true;
             }
-            templetID = CurrRes->subId;
+            templetID = _currRes->subId;
             break;
         case EGameResType::EQUIP: {
             if (icon) {
                 icon->IsShowDetail = true;
                 icon->isShowName = true;
             }
-            templetID = CurrRes->guid;
-            auto row = Hero::Model::EquipNewData::GetEquipNewData(CurrRes->subId);
+            templetID = _currRes->guid;
+            auto row = Hero::Model::EquipNewData::GetEquipNewData(_currRes->subId);
             if (equipLimit) {
                 const bool limited = row && row->EquipLimit != 0;
                 equipLimit->gameObject()->SetActive(limited);
@@ -114,11 +114,11 @@ void SelectItemTempletView::SetInfo(std::shared_ptr<Game::RecycleResData> res) {
             icon->nameLabel->fontSize(20);
         if (recycleType == Game::ERecycleType::EquipNew) {
             icon->isShowCount = true;
-            Game::GameResData shown = *CurrRes;
-            shown.count = static_cast<uint32_t>(CurrRes->sameResCount.size());
+            Game::GameResData shown = *_currRes;
+            shown.count = static_cast<uint32_t>(_currRes->sameResCount.size());
             icon->GameResData(shown);
         } else {
-            icon->GameResData(*CurrRes);
+            icon->GameResData(*_currRes);
         }
     }
 }
@@ -133,9 +133,9 @@ bool SelectItemTempletView::IsSelected() const {
 }
 
 void SelectItemTempletView::ShowFateCount(const Hero::Model::HeroInfo* hero) {
-    if (!CurrRes || CurrRes->eGameResType != EGameResType::EQUIP || !fateCount)
+    if (!_currRes || _currRes->eGameResType != EGameResType::EQUIP || !fateCount)
         return;
-    const uint32_t n = Hero::Model::HeroUtil::GetFateCountByEquip(hero, CurrRes->subId);
+    const uint32_t n = Hero::Model::HeroUtil::GetFateCountByEquip(hero, _currRes->subId);
     if (n == 0)
         return;
     fateCount->gameObject()->SetActive(true);

@@ -30,7 +30,7 @@ public:
     static constexpr uint32_t WordFateCount = 13380204;
 
     // The entry shown (shared with the opener's list).
-    std::shared_ptr<Game::RecycleResData> CurrRes;
+    const std::shared_ptr<Game::RecycleResData>& CurrRes() const { return _currRes; }
     uint64_t templetID = 0;
     bool isEnough = true;
     Game::ERecycleType recycleType = Game::ERecycleType::Null;
@@ -48,6 +48,7 @@ protected:
     void Awake() override;
 
 private:
+    std::shared_ptr<Game::RecycleResData> _currRes;
     void Bind();
     // Hands the cell to its list: the list above it, or the open one for a guide's copy of the cell.
     void ChooseThis();

@@ -11,8 +11,6 @@
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "items/itembag/ItemMultiUseView.h"
-#include "items/itembag/SelectNumView.h"
-#include "items/model/ItemProxy.h"
 #include "items/recycle/SelectItemTempletView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -143,9 +141,9 @@ void SelectItemView::Unchoose(SelectItemTempletView* cell) {
 
 void SelectItemView::SelectHandler(uint64_t id) {
     SelectItemTempletView* cell = Cell(id);
-    if (!cell || !cell->CurrRes)
+    if (!cell || !cell->CurrRes())
         return;
-    if (recycleType == Game::ERecycleType::EquipNew && cell->CurrRes->sameResCount.size() > 1) {
+    if (recycleType == Game::ERecycleType::EquipNew && cell->CurrRes()->sameResCount.size() > 1) {
         UI::UIMgr* ui = UI::UIMgr::Instance();
         auto* picker =
             ui ? ui->Open<Item::View::ItemMultiUseView>(Item::View::ItemMultiUseView::PrefabPath) : nullptr;
@@ -161,50 +159,15 @@ void SelectItemView::SelectHandler(uint64_t id) {
         }
         return;
     }
-    // A stack of soul stones is decomposed by the number picked, the whole stack unless the player picks
-    // less.
-    if (recycleType == Game::ERecycleType::HeroAndRecruitToken &&
-        cell->CurrRes->eGameResType == Game::EGameResType::ITEM && cell->CurrRes->count > 1 &&
-        !IsChosen(cell)) {
-        const auto* items = Item::Model::ItemProxy::Instance();
-        auto stack = items ? items->GetItemInfo(cell->CurrRes->subId) : nullptr;
-        UI::UIMgr* ui = UI::UIMgr::Instance();
-        auto* picker = stack && ui
-                           ? ui->Open<Item::View::ItemMultiUseView>(Item::View::ItemMultiUseView::PrefabPath)
-                           : nullptr;
-        if (picker) {
-            Engine::Ref<SelectItemView> self(this);
-            picker->Init(
-                stack,
-                [self, id](std::shared_ptr<Item::Model::ItemInfo>, uint32_t n) {
-                    // The item variant masks the screen for a request; this pick sends none.
-                    UI::Alert::HideMaskView();
-                    if (SelectItemView* list = self.get())
-                        list->chooseItem(id, n);
-                },
-                false);
-            if (auto* number = picker->selectNum.get()) {
-                Engine::Ref<Item::View::ItemMultiUseView> dialog(picker);
-                number->Init(
-                    number->maxLimit,
-                    [dialog](int32_t n) {
-                        if (auto* d = dialog.get())
-                            d->CountChange(n);
-                    },
-                    number->maxLimit, cell->CurrRes->subId);
-            }
-            return;
-        }
-    }
     chooseItem(id, recycleType == Game::ERecycleType::EquipNew ? 1 : 0);
 }
 
 void SelectItemView::chooseItem(uint64_t id, uint32_t count) {
     SelectItemTempletView* cell = Cell(id);
-    if (!cell || !cell->CurrRes)
+    if (!cell || !cell->CurrRes())
         return;
     if (count != 0)
-        cell->CurrRes->recycleCount = count;
+        cell->CurrRes()->recycleCount = count;
     if (limitCount == 1) {
         selectResList.clear();
         if (cell->isEnough)
@@ -223,7 +186,7 @@ void SelectItemView::chooseItem(uint64_t id, uint32_t count) {
         cell->SetSelect(true);
         if (Observers::INotifier* hub = Observers::Facade::Notifier())
             hub->SendNotification(NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED,
-                                  std::make_shared<uint32_t>(cell->CurrRes->subId));
+                                  std::make_shared<uint32_t>(cell->CurrRes()->subId));
     } else {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordNotEnough));
     }
@@ -246,8 +209,8 @@ void SelectItemView::RealClose() {
     m_closed = true;
     std::vector<Entry> chosen;
     for (const auto& cell : selectResList)
-        if (cell && cell->CurrRes)
-            chosen.push_back(cell->CurrRes);
+        if (cell && cell->CurrRes())
+            chosen.push_back(cell->CurrRes());
     if (auto action = selectAction)
         action(chosen);
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->Get(PrefabPath) == gameObject())

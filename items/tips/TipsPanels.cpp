@@ -112,6 +112,7 @@ void HeroTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::HeroInfo> 
         m_lbPower = parts.TryGet<Engine::UILabel>("m_lbPower");
         m_heroAttribute = parts.TryGet<Engine::UILabel>("m_heroAttribute");
         m_camp = gameObject()->Find("m_camp");
+        m_backGround = parts.TryGet<Engine::UISprite>("m_backGround");
     }
     const auto row = Hero::Model::HeroData::GetHeroData(m_HeroInfo->TemplateId());
     if (!bigView && m_spIconRoot) {
@@ -252,6 +253,7 @@ void EquipTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::EquipData
         Engine::UIBinder parts(gameObject());
         m_spIcon = parts.TryGet<Engine::UISprite>("m_spIcon");
         m_lbLevel = parts.TryGet<Engine::UILabel>("m_lbLevel");
+        m_lbAttribute = parts.TryGet<Engine::UILabel>("m_lbAttribute");
     }
     const auto& e = *m_EquipData;
     if (m_spIcon) {

@@ -83,6 +83,7 @@ public:
     std::shared_ptr<const Hero::Model::HeroInfo> m_HeroInfo;
     Engine::Ref<Engine::UILabel> m_lvLevel, m_lbPower, m_heroAttribute;
     Engine::Ref<Engine::SceneObject> m_camp;
+    Engine::Ref<Engine::UISprite> m_backGround;  // the layout's backdrop, left as it is set
     void SetTempletValue(std::shared_ptr<const Hero::Model::HeroInfo> hero);
 };
 
@@ -126,6 +127,7 @@ public:
     std::shared_ptr<const Hero::Model::HeroInfo> m_HeroInfo;
     Engine::Ref<Engine::UISprite> m_spIcon;
     Engine::Ref<Engine::UILabel> m_lbLevel;
+    Engine::Ref<Engine::UILabel> m_lbAttribute;  // the layout's text, left as it is set
     void SetTempletValue(std::shared_ptr<const Hero::Model::EquipData> row,
                          std::shared_ptr<const Hero::Model::HeroInfo> hero);
 };

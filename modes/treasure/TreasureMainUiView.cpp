@@ -283,14 +283,15 @@ void TreasureMainUiView::ClickCombineHandler() {
     if (!picker)
         return;
     Engine::Ref<TreasureMainUiView> self(this);
-    picker->InitTreasure(_selectTreasureData->id, *_selectTreasureData->First(),
-                         p->MaxComposeTreasureCount(*_selectTreasureData),
-                         [self](uint32_t treasureId, uint32_t count) {
-                             if (TreasureMainUiView* view = self.get())
-                                 view->composeItem(treasureId, count);
-                             else
-                                 UI::Alert::HideMaskView();
-                         });
+    picker->InitTreasure(
+        _selectTreasureData,
+        [self](const std::shared_ptr<const Model::TreasureData>& treasure, uint32_t count) {
+            if (TreasureMainUiView* view = self.get(); view && treasure)
+                view->composeItem(treasure->id, count);
+            else
+                UI::Alert::HideMaskView();
+        },
+        false);
 }
 
 void TreasureMainUiView::composeItem(uint32_t treasureId, uint32_t count) {

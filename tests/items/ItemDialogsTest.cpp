@@ -14,8 +14,11 @@
 #include "items/rewards/GetAwardView.h"
 #include "modes/plant/PlantControl.h"
 #include "modes/plant/PlantProxy.h"
+#include "modes/treasure/TreasureData.h"
 #include "tests/items/ItemsWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Restore.h"
+#include "ui/Alert.h"
 #include "ui/alert/MaskView.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/GameUtil.h"
@@ -162,9 +165,9 @@ TEST_F(MultiUse, TheUseVariantHasNoPreview) {
 TEST_F(MultiUse, TheRecycleVariantCountsIdenticalPiecesUpToAHundredWithoutAMask) {
     auto* cellObject = Engine::SceneObject::Create("cell", world.root);
     auto* cell = cellObject->AddComponent<SelectItemTempletView>();
-    cell->CurrRes = std::make_shared<Zel::Game::RecycleResData>(EGameResType::EQUIP, 3001, 1);
-    cell->CurrRes->guid = 77;
-    cell->CurrRes->sameResCount.assign(150, 1);
+    cell->SetInfo(std::make_shared<Zel::Game::RecycleResData>(EGameResType::EQUIP, 3001, 1));
+    cell->CurrRes()->guid = 77;
+    cell->CurrRes()->sameResCount.assign(150, 1);
     std::vector<std::pair<uint64_t, uint32_t>> picked;
     auto* view = world.ui->Open<ItemMultiUseView>(P);
     view->InitSelectItem(
@@ -182,8 +185,8 @@ TEST_F(MultiUse, TheRecycleVariantCountsIdenticalPiecesUpToAHundredWithoutAMask)
 TEST_F(MultiUse, TheRecycleVariantStaysOpenWhenItsCellIsGone) {
     auto* cellObject = Engine::SceneObject::Create("cell", world.root);
     auto* cell = cellObject->AddComponent<SelectItemTempletView>();
-    cell->CurrRes = std::make_shared<Zel::Game::RecycleResData>(EGameResType::EQUIP, 3001, 1);
-    cell->CurrRes->sameResCount.assign(3, 1);
+    cell->SetInfo(std::make_shared<Zel::Game::RecycleResData>(EGameResType::EQUIP, 3001, 1));
+    cell->CurrRes()->sameResCount.assign(3, 1);
     bool called = false;
     auto* view = world.ui->Open<ItemMultiUseView>(P);
     view->InitSelectItem(
@@ -202,12 +205,56 @@ TEST_F(MultiUse, AMissingRecipeAndATreasureAreRefused) {
     world.ui->Open<ItemMultiUseView>(P)->InitCompose(5);
     world.Step(0.0);
     EXPECT_FALSE(Open(P));
-    world.ui->Open<ItemMultiUseView>(P)->InitTreasure(6);
+    TestSupport::Restore<decltype(ItemMultiUseView::treasureOffer)> keep{ItemMultiUseView::treasureOffer};
+    ItemMultiUseView::treasureOffer = nullptr;
+    auto row = std::make_shared<Zel::Treasure::Model::TreasureData>();
+    row->id = 6;
+    world.ui->Open<ItemMultiUseView>(P)->InitTreasure(row, nullptr, false);
+    world.Step(0.0);
+    EXPECT_FALSE(Open(P));
+    world.ui->Open<ItemMultiUseView>(P)->InitTreasure(nullptr, nullptr, false);
     world.Step(0.0);
     EXPECT_FALSE(Open(P));
     EXPECT_TRUE(log.Contains("there is no such recipe"));
-    EXPECT_TRUE(log.Contains("no treasure model"));
+    EXPECT_TRUE(log.Contains("the treasure model offers nothing of it"));
+    EXPECT_TRUE(log.Contains("no treasure"));
     EXPECT_FALSE(Masked());
+}
+
+// The treasure variant keeps the treasure itself, offers up to what the treasure model allows (at most 100)
+// and hands the treasure and the count to its callback with the mask up.
+TEST_F(MultiUse, ATreasureCombinesUpToTheModelsOfferAndHandsTheTreasureOver) {
+    TestSupport::Restore<decltype(ItemMultiUseView::treasureOffer)> keep{ItemMultiUseView::treasureOffer};
+    auto row = std::make_shared<Zel::Treasure::Model::TreasureData>();
+    row->id = 6;
+    row->treasure = {GameResData{EGameResType::ITEM, kOre, 1}};
+    for (const auto& [most, limit] : {std::pair{3u, 3}, std::pair{250u, 100}}) {
+        ItemMultiUseView::treasureOffer = [most = most](const Zel::Treasure::Model::TreasureData& t) {
+            return std::optional<ItemMultiUseView::TreasureOffer>({*t.First(), most});
+        };
+        std::vector<std::pair<const Zel::Treasure::Model::TreasureData*, uint32_t>> combined;
+        auto* view = world.ui->Open<ItemMultiUseView>(P);
+        view->InitTreasure(
+            row,
+            [&](std::shared_ptr<const Zel::Treasure::Model::TreasureData> t, uint32_t n) {
+                combined.emplace_back(t.get(), n);
+            },
+            false);
+        world.Step(0.0);
+        ASSERT_TRUE(Open(P));
+        EXPECT_EQ(view->currTreasureData, row);
+        EXPECT_EQ(view->selectNum->maxLimit, limit) << most;
+        ASSERT_TRUE(world.Touch(P, "core/selectNum/btnAddOne"));
+        ASSERT_TRUE(world.Touch(P, "core/confirmBtn"));
+        world.Step(0.0);
+        EXPECT_EQ(
+            combined,
+            (std::vector<std::pair<const Zel::Treasure::Model::TreasureData*, uint32_t>>{{row.get(), 2}}));
+        EXPECT_FALSE(Open(P));
+        EXPECT_TRUE(Masked());
+        Zel::UI::Alert::HideMaskView();
+        world.Step(0.0);
+    }
 }
 
 // --- sale dialog

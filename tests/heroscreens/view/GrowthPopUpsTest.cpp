@@ -291,7 +291,8 @@ TEST_F(PopUps, ActivationInModeOneChargesTheCostThenShowsTheWingsTab) {
     EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 1u);
 }
 
-TEST_F(PopUps, ActivationWithoutACostListSendsNothing) {
+// With no price in the settings the request still goes: the server decides.
+TEST_F(PopUps, ActivationWithoutACostListStillSendsTheRequest) {
     Zel::Game::GameData::GetGameData().heroWingMode = 1;
     Zel::Game::GameData::GetGameData().wingsNeedResList.clear();
     Own(1000, {{kFeather, 5}});
@@ -299,7 +300,8 @@ TEST_F(PopUps, ActivationWithoutACostListSendsNothing) {
     ASSERT_NE(pop, nullptr);
     pop->ActivateWings();
     w.Settle();
-    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 0u);
+    EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 1u);
+    EXPECT_TRUE(w.tips.empty()) << "nothing is lacking";
 }
 
 TEST_F(PopUps, ThePreviewOpensOnTheNextRowAndPagesRoundBothEnds) {

@@ -31,6 +31,7 @@
 #include "protocol/proto/battle.pb.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
+#include "ui/alert/SelectView.h"
 #include "ui/alert/TodayAlertView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
@@ -548,17 +549,43 @@ TEST_F(StrengthenFixture, ACurrencyOnlyStepShowsNoItemCellsAndTheUnlockLineNames
     EXPECT_EQ(tab->unlockSkillTitle->text(), title);
 }
 
-// At the last step of the hero's strengthen list the tab shows the last-step texts and hides the next step;
-// the button refuses with the maximum word only once the strengthen maximum is reached.
-TEST_F(StrengthenFixture, TheLastStepShowsItsTextsAndTheButtonRefusesOnlyAtTheMaximum) {
-    HeroViewStrengthen* tab = Open(5000, 12);
+// At the last step of the hero's strengthen list the tab shows the last-step texts and hides the next step,
+// yet below the strengthen maximum the button still sends the request, on the cost it showed before, and the
+// server's answer shows: here a fourth step the server grants, then its refusal. Only at the maximum does the
+// button refuse by itself.
+TEST_F(StrengthenFixture, TheLastStepStillAsksTheServerAndTheButtonRefusesOnlyAtTheMaximum) {
+    w.world.overrides->Put("config/advanced",
+                           "AdvancedID,HeroLv,Cost\n1001,10,1:103:500\n1002,15,1:103:1000\n"
+                           "1003,20,1:103:2000\n1004,25,1:103:4000\n");
+    {
+        std::lock_guard<std::mutex> guard(w.lock);
+        w.feature.Configure(nlohmann::json::parse(R"({"hero": {"strengthen": [
+            {"heroLevel": 10, "gold": 500}, {"heroLevel": 15, "gold": 1000},
+            {"heroLevel": 20, "gold": 2000}, {"heroLevel": 20, "gold": 2000}]}})"));
+    }
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    w.Own(20000, {}, {{101, 30, 5}, {102, 10, 4}}, {101, 102});
+    w.world.game->OpenFunctionWindow(FunctionType::Break, 101);
+    w.world.Step(3);
+    auto* arrange = w.world.ui->Get<HeroArrangeView>(HeroArrangeView::PrefabPath);
+    ASSERT_NE(arrange, nullptr);
+    auto* tab = dynamic_cast<HeroViewStrengthen*>(arrange->Content(2));
     ASSERT_NE(tab, nullptr);
     auto hero = w.world.heroes->GetHero(101);
     ASSERT_TRUE(hero && hero->data);
     const size_t steps = hero->data->strengthenIdArr.size();
-    ASSERT_GT(steps, 0u);
-    hero->StrengthenLevel(static_cast<uint32_t>(steps - 1));
-    tab->HeroInfo(hero);
+    ASSERT_EQ(steps, 4u) << "the demo hero's list";
+    ASSERT_LT(steps, hero->data->strengthenLevelMax);
+    const auto strengthenTo = [&](uint32_t level) {
+        tab->ClickStrengthenHandler();
+        const bool reached =
+            w.StepUntil([&] { return w.world.heroes->GetHero(101)->StrengthenLevel() == level; });
+        for (int i = 0; i < 90; ++i) w.world.Step();  // the effect, then the screen redraws the tab
+        return reached;
+    };
+    for (uint32_t level = 1; level < steps; ++level) ASSERT_TRUE(strengthenTo(level)) << level;
+    tab = dynamic_cast<HeroViewStrengthen*>(arrange->Content(2));
+    ASSERT_NE(tab, nullptr);
     const std::string last = HeroScreenWorld::Word(HeroViewStrengthen::WordLastStep);
     for (const auto& label : {tab->nextPhyAttack, tab->nextHp, tab->nextPhyDef, tab->nextMagicDef}) {
         ASSERT_TRUE(label);
@@ -571,20 +598,31 @@ TEST_F(StrengthenFixture, TheLastStepShowsItsTextsAndTheButtonRefusesOnlyAtTheMa
     EXPECT_FALSE(tab->strengthenGame->activeSelf());
     EXPECT_FALSE(tab->arrowObj->activeSelf());
     EXPECT_FALSE(tab->nextObj->activeSelf());
+    EXPECT_EQ(tab->currencyCount->text(), "2000") << "the cost part keeps the step it showed";
+
     const auto flown = [&](uint32_t word) {
         const auto texts = w.FlyTexts();
-        return std::find(texts.begin(), texts.end(), HeroScreenWorld::Word(word)) != texts.end();
+        return std::count(texts.begin(), texts.end(), HeroScreenWorld::Word(word));
     };
-    const bool belowMax = hero->StrengthenLevel() < hero->data->strengthenLevelMax;
+    // Past the list's last step: the server grants a step of its own.
+    ASSERT_TRUE(strengthenTo(static_cast<uint32_t>(steps)));
+    ASSERT_EQ(w.Strengthens().size(), steps);
+    EXPECT_EQ(flown(HeroViewStrengthen::WordAtMax), 0);
+    EXPECT_EQ(w.world.game->GetBaseRes(Zel::Game::EBaseResType::Gold), 20000u - 500 - 1000 - 2000 - 2000);
+    // Once more: the server has no step left and its refusal is the word shown.
     tab->ClickStrengthenHandler();
-    w.Settle();
-    EXPECT_EQ(flown(HeroViewStrengthen::WordAtMax), !belowMax);
+    ASSERT_TRUE(w.StepUntil([&] { return flown(HeroViewStrengthen::WordAtMax) == 1; }));
+    EXPECT_EQ(w.Strengthens().size(), steps + 1);
+    EXPECT_EQ(w.world.heroes->GetHero(101)->StrengthenLevel(), steps);
+    // At the maximum the button refuses by itself and sends nothing.
+    const auto before = flown(HeroViewStrengthen::WordAtMax);
+    hero = w.world.heroes->GetHero(101);
     hero->StrengthenLevel(hero->data->strengthenLevelMax);
     tab->HeroInfo(hero);
     tab->ClickStrengthenHandler();
+    EXPECT_EQ(flown(HeroViewStrengthen::WordAtMax), before + 1);
     w.Settle();
-    EXPECT_TRUE(flown(HeroViewStrengthen::WordAtMax));
-    EXPECT_TRUE(w.Strengthens().empty());
+    EXPECT_EQ(w.Strengthens().size(), steps + 1);
 }
 
 // A level-up flies the new level, and the strengthen hint once the hero reaches the next step's level (10
@@ -667,9 +705,9 @@ void Press(HeroScreenWorld& w, const std::string& path) {
     button->onClick.Invoke();
 }
 
-// The screen's backdrops come from the language-aware loader; its awaken, formation and formation-fates
-// buttons open the detail screen on the awaken tab, the arrange-hero view and the fate list.
-TEST(HeroTabs, TheScreensBackdropsAndItsAwakenFormationAndFatesButtons) {
+// The screen's backdrops come from the language-aware loader; its formation and formation-fates buttons open
+// the arrange-hero view and the fate list.
+TEST(HeroTabs, TheScreensBackdropsAndItsFormationAndFatesButtons) {
     HeroScreenWorld w;
     for (const char* picture : {"texture/hero_bg", "texture/texture_dizuo", "texture/wujiang_xinxibg"})
         w.world.overrides->Put(picture, "png", ".png");
@@ -684,17 +722,6 @@ TEST(HeroTabs, TheScreensBackdropsAndItsAwakenFormationAndFatesButtons) {
     EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, "core/hero/otherGameobject/gridBtn/wakenBtn/lbWaken"),
               HeroScreenWorld::Word(HeroArrangeView::WordWaken));
 
-    view->SelectSlot(view->GetHeroViewAtIndex(1), true);  // hero 102
-    Press(w, "core/hero/otherGameobject/gridBtn/wakenBtn");
-    w.world.Step(3);
-    auto* detail = w.world.ui->Get<HeroDetailView>(HeroDetailView::PrefabPath);
-    ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->DefaultSelectedIndex(), 8) << "asked for the awaken tab";
-    ASSERT_TRUE(detail->CurrentHeroInfo());
-    EXPECT_EQ(detail->CurrentHeroInfo()->TemplateId(), 102u);
-    w.world.ui->Close(HeroDetailView::PrefabPath, true);
-    w.world.Step();
-
     Press(w, "core/fates/allFateBtn");
     w.world.Step();
     EXPECT_TRUE(w.world.ui->Get("ui/map/fate_detail_view"));
@@ -703,6 +730,56 @@ TEST(HeroTabs, TheScreensBackdropsAndItsAwakenFormationAndFatesButtons) {
     Press(w, "core/hero/goHeroTopBar/arrangeBtn");
     w.world.Step();
     EXPECT_TRUE(w.world.ui->Get("ui/map/arrange_hero_main_view"));
+}
+
+// The awaken button shows only for a hero with awakening. It opens the detail screen on the awaken tab when
+// that tab is shown; while the tab is locked it opens nothing and says why: the function's own not-open
+// prompt below its player level, the hero level awakening starts at once the function is open.
+TEST(HeroTabs, TheAwakenButtonOpensTheAwakenTabOnlyWhenItIsShown) {
+    HeroScreenWorld w;
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});  // player level 12: awakening opens at 30
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    const std::string button = "core/hero/otherGameobject/gridBtn/wakenBtn";
+    Engine::SceneObject* waken = w.world.ViewPart(HeroArrangeView::PrefabPath, button);
+    ASSERT_NE(waken, nullptr);
+    EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, button + "/lbWaken"),
+              HeroScreenWorld::Word(HeroArrangeView::WordWaken));
+    view->SelectSlot(view->GetHeroViewAtIndex(1), true);  // hero 102: no awakening in its config
+    w.world.Step();
+    EXPECT_FALSE(waken->activeSelf());
+    view->SelectSlot(view->GetHeroViewAtIndex(0), true);  // hero 101: wake lists, the first limit at level 10
+    w.world.Step();
+    EXPECT_TRUE(waken->activeSelf());
+
+    Press(w, button);
+    w.world.Step(3);
+    EXPECT_FALSE(w.world.ui->Get(HeroDetailView::PrefabPath)) << "a locked tab opens nothing";
+    auto* prompt = w.world.ui->Get<Zel::UI::SelectView>(Zel::UI::SelectView::PATH);
+    ASSERT_NE(prompt, nullptr) << "the function's not-open prompt";
+    EXPECT_NE(prompt->content.find("30"), std::string::npos) << prompt->content;
+    w.world.ui->Close(Zel::UI::SelectView::PATH, true);
+    w.world.Step();
+
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
+    w.world.heroes->GetHero(101)->level = 9;
+    Press(w, button);
+    w.world.Step(3);
+    EXPECT_FALSE(w.world.ui->Get(HeroDetailView::PrefabPath));
+    const auto texts = w.FlyTexts();
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), HeroScreenWorld::Word(HeroArrangeView::WordAwakenLevel, 10)),
+        texts.end());
+
+    w.world.heroes->GetHero(101)->level = 12;
+    Press(w, button);
+    w.world.Step(3);
+    auto* detail = w.world.ui->Get<HeroDetailView>(HeroDetailView::PrefabPath);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->CurrentHeroInfo());
+    EXPECT_EQ(detail->CurrentHeroInfo()->TemplateId(), 101u);
+    EXPECT_EQ(detail->CurrentSelectedIndex(), 8) << "the awaken tab shown";
 }
 
 // The detail screen loads its three backdrops; its quality show gets the hero shown and ends, 7.5 s later,

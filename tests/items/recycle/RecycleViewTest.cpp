@@ -298,10 +298,10 @@ TEST_F(RecycleScreen, IdenticalUnworkedPiecesFormOneGroupDecomposedByTheNumberPi
     auto* list = world.ui->Get<SelectItemView>(List);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->templetList.size(), 2u);
-    EXPECT_EQ(list->templetList[0]->CurrRes->guid, 24u) << "the strengthened piece stands alone, first";
-    EXPECT_EQ(list->templetList[0]->CurrRes->sameResCount.size(), 1u);
+    EXPECT_EQ(list->templetList[0]->CurrRes()->guid, 24u) << "the strengthened piece stands alone, first";
+    EXPECT_EQ(list->templetList[0]->CurrRes()->sameResCount.size(), 1u);
     const uint64_t group = list->templetList[1]->templetID;
-    EXPECT_EQ(list->templetList[1]->CurrRes->sameResCount.size(), 3u);
+    EXPECT_EQ(list->templetList[1]->CurrRes()->sameResCount.size(), 3u);
     Pick(group);
     auto* picker =
         world.ui->Get<Zel::Item::View::ItemMultiUseView>(Zel::Item::View::ItemMultiUseView::PrefabPath);
@@ -311,7 +311,7 @@ TEST_F(RecycleScreen, IdenticalUnworkedPiecesFormOneGroupDecomposedByTheNumberPi
     picker->selectNum->resultNum = 2;
     picker->ClickUseMulti();
     world.Step();
-    EXPECT_EQ(list->templetList[1]->CurrRes->recycleCount, 2u);
+    EXPECT_EQ(list->templetList[1]->CurrRes()->recycleCount, 2u);
     EXPECT_TRUE(list->templetList[1]->IsSelected());
     list->RealClose();
     world.Step();
@@ -322,7 +322,8 @@ TEST_F(RecycleScreen, IdenticalUnworkedPiecesFormOneGroupDecomposedByTheNumberPi
     for (const auto& item : looks[0]->items()) EXPECT_EQ(item.type(), P::EResolveType_Equip);
 }
 
-TEST_F(RecycleScreen, TheTokenPartOffersTokensAndDecomposesThePickedPartOfASoulStack) {
+// A stack of soul stones is chosen by a tap, with no number picker, and decomposed whole.
+TEST_F(RecycleScreen, TheTokenPartOffersTokensAndDecomposesAWholeSoulStack) {
     world.Login({{31010201, 12}, {141000100, 3}, {141000500, 1}}, {{102, 1}, {104, 3}});
     world.game->SetFormation({102});
     OpenBy(FunctionType::Recycle);
@@ -332,13 +333,8 @@ TEST_F(RecycleScreen, TheTokenPartOffersTokensAndDecomposesThePickedPartOfASoulS
     EXPECT_FALSE(Cell(102)) << "a hero of the formation";
     EXPECT_TRUE(Cell(141000100)) << "recruit tokens, as the auto-add takes them";
     Pick(31010201);
-    auto* picker =
-        world.ui->Get<Zel::Item::View::ItemMultiUseView>(Zel::Item::View::ItemMultiUseView::PrefabPath);
-    ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->selectNum->resultNum, 12) << "the whole stack unless the player picks less";
-    picker->selectNum->resultNum = 5;
-    picker->ClickUseMulti();
     world.Step();
+    EXPECT_FALSE(world.ui->Get(Zel::Item::View::ItemMultiUseView::PrefabPath)) << "no number picker";
     EXPECT_FALSE(world.Masked());
     Pick(104);
     world.ui->Get<SelectItemView>(List)->RealClose();
@@ -349,7 +345,7 @@ TEST_F(RecycleScreen, TheTokenPartOffersTokensAndDecomposesThePickedPartOfASoulS
     ASSERT_EQ(looks[0]->items_size(), 2);
     EXPECT_EQ(looks[0]->items(0).type(), P::EResolveType_HeroCard);
     EXPECT_EQ(looks[0]->items(0).id(), 31010201u);
-    EXPECT_EQ(looks[0]->items(0).num(), 5u);
+    EXPECT_EQ(looks[0]->items(0).num(), 12u) << "the whole stack";
     EXPECT_EQ(looks[0]->items(1).type(), P::EResolveType_HeroDel);
     EXPECT_EQ(looks[0]->items(1).id(), 104u);
     EXPECT_EQ(looks[0]->items(1).num(), 1u);

@@ -143,6 +143,7 @@ void ProtocolProxy::SendProtocol(const IProtocol& message) {
 }
 
 void ProtocolProxy::ReConnLoginSucc() {
+    m_brokenInARow = 0;
     reConnectedComplete.Invoke();
 }
 
@@ -191,6 +192,9 @@ Engine::Task ProtocolProxy::CheckConnStatus() {
         if (m_net->_gameServerErr.load())
             break;
         if (!connected) {
+            if (const auto& socket = Current();
+                socket && socket->Broken() && ++m_brokenInARow > MAX_RECONNECT)
+                break;
             if (++_reConnCount > MAX_RECONNECT)
                 break;
             Reconnect();

@@ -128,6 +128,10 @@ private:
     std::string _host;
     int32_t _port = 0;
     int32_t _reConnCount = 0;
+    // Connections in a row that a frame they could not decode ended, since the last completed login: each
+    // new one comes up (which clears the count above), so a server that keeps sending such frames is given
+    // up on by this count instead.
+    int32_t m_brokenInARow = 0;
     std::shared_ptr<SocketThread> socket_login;
     std::shared_ptr<SocketThread> socket_game;
     // The byte counts of the current connection at the last look, and the real times they last moved: all

@@ -296,9 +296,10 @@ TEST_F(StartupFlow, ALanguageChangeIsStoredAndRestartsTheGame) {
     EXPECT_EQ(StartupWorld::Word(10040061), "服务器维护中");
 }
 
-// A hostile server never leaves the start-up hanging: a bad frame ends the connection as a lost one at the
-// next status check, and a request without an answer (silence, or a header whose body never comes) ends the
-// same way once its bounded wait is over. Either way the connection-lost dialog offers the restart.
+// A hostile server never leaves the start-up hanging: a bad frame from the login server ends the connection
+// as a lost one at the next status check, one from the game server is retried on new connections until the
+// allowed tries are spent, and a request without an answer (silence, or a header whose body never comes) ends
+// once its bounded wait is over. Either way the connection-lost dialog offers the restart.
 struct HostileCase {
     const char* name;
     uint32_t requestId;  // the request the server misbehaves on
@@ -314,6 +315,11 @@ std::string LoginFrame(uint32_t id, const std::string& body) {
 // while still telling a bounded wait from a hang.
 constexpr double kBadFrameBound = Zel::Net::ProtocolProxy::STATUS_CHECK_INTERVAL + 1.5;
 constexpr double kSilenceBound = Zel::Net::ProtocolProxy::REPLY_TIMEOUT + 2.0;
+// A game frame that can't be decoded takes the connection down and the status check makes it again; a
+// server that answers every new connection so is given up on after the allowed tries, each a check apart.
+constexpr double kBrokenAgainBound =
+    (Zel::Net::ProtocolProxy::MAX_RECONNECT + 1) * (Zel::Net::ProtocolProxy::STATUS_CHECK_INTERVAL + 0.5) +
+    3.0;
 
 // Steps the client until the connection-lost dialog is up; the client time it took, or a negative value.
 // A hostile frame is read on the network thread in real time, so while one is on its way the client's clock
@@ -409,12 +415,13 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
     const std::string enumOutOfRange = FrameServer::EncodeFrame(
         FrameServer::Framing::Game, 200000, std::string("\x08\xff\xff\xff\xff\x07\x10\x11\x18\x00", 10));
     const HostileCase cases[] = {
-        {"length above the cap", 100015, std::string("\xff\xff\xff\x7f\x40\x0d\x03\x00", 8), kBadFrameBound},
-        {"length below the header", 100015, std::string("\x04\x00\x00\x00", 4), kBadFrameBound},
-        {"enumeration value out of range", 100015, enumOutOfRange, kBadFrameBound},
+        {"length above the cap", 100015, std::string("\xff\xff\xff\x7f\x40\x0d\x03\x00", 8),
+         kBrokenAgainBound},
+        {"length below the header", 100015, std::string("\x04\x00\x00\x00", 4), kBrokenAgainBound},
+        {"enumeration value out of range", 100015, enumOutOfRange, kBrokenAgainBound},
         {"malformed queue reply", 100025,
          FrameServer::EncodeFrame(FrameServer::Framing::Game, 100026, std::string("\x10\xff", 2)),
-         kBadFrameBound},
+         kBrokenAgainBound},
         {"silent authentication", 100015, "", kSilenceBound},
         {"a header whose body never comes", 100015, std::string("\x40\x00\x00\x00\x40\x0d\x03\x00", 8),
          kSilenceBound},
@@ -465,10 +472,15 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
             }));
             EXPECT_FALSE(Zel::Game::GameController::Instance()->IsLoginComplete());
         }
-        const double took = UntilConnectionLost(world, c.bound + (c.requestId == 100025 ? 2.0 : 0.0),
-                                                c.bound == kBadFrameBound);
+        const bool brokenAgain = c.bound == kBrokenAgainBound;
+        const double bound = c.bound + (c.requestId == 100025 ? (brokenAgain ? 30.0 : 2.0) : 0.0);
+        const double took = UntilConnectionLost(world, bound, brokenAgain);
         EXPECT_GE(took, 0) << "no connection-lost dialog";
-        EXPECT_LE(took, c.bound + (c.requestId == 100025 ? 2.0 : 0.0));
+        EXPECT_LE(took, bound);
+        if (brokenAgain) {
+            // Every new connection authenticated again before the client gave up.
+            EXPECT_GE(GameFrames(100015), before + Zel::Net::ProtocolProxy::MAX_RECONNECT);
+        }
         EXPECT_FALSE(Zel::Net::ProtocolProxy::Instance()->Connected());
         if (auto* dialog = StartupWorld::Dialog())
             dialog->Confirm();

@@ -23,6 +23,7 @@
 #include "framework/net/CommandName.h"
 #include "game/FunctionData.h"
 #include "game/SendSeam.h"
+#include "items/tips/LevelUpAlertTipsView.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "tests/support/LogCapture.h"
@@ -126,6 +127,9 @@ TEST_F(StageDetail, AStageWithoutABossHidesTheBossPartAndCentresTheDetails) {
 // A stage above the player's level closes the screen as its close button does: the close animation, then the
 // reset of the guide flags the screen set when it opened.
 TEST_F(StageDetail, AStageAboveThePlayersLevelClosesTheScreenThroughItsOwnClose) {
+    // The level-up tips it opens mark the level-up guide as running for the process; the tests after this
+    // one must not see it.
+    TestSupport::Restore keepLevelUpGuide(Zel::Tips::View::LevelUpAlertTipsView::isLevelUPNewHand);
     world.Player(0, {{101, 10}}, {101});  // stage 101 asks for level 1
     ChapterInfoDetailView* view = Open(0);
     ASSERT_NE(view, nullptr);

@@ -104,8 +104,6 @@ int PlayerPrefs::OpenFile(const std::string& path) {
 }
 
 int PlayerPrefs::PrepareSchema() {
-    // A handful of small statements: the connection's default lookaside (some 120 KB) would sit unused.
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0);
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
     // The file is outside input: no schema-defined functions or triggers run with our privileges.

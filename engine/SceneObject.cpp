@@ -400,11 +400,14 @@ void SceneObject::UpdateWorld() const {
 
 Matrix4x4 SceneObject::worldToLocalMatrix() const {
     UpdateWorld();
-    if (inverseStale_) {
-        worldInverse_ = world_.inverse();
+    if (inverseStale_ || !worldInverse_) {
+        if (worldInverse_)
+            *worldInverse_ = world_.inverse();
+        else
+            worldInverse_ = std::make_unique<Matrix4x4>(world_.inverse());
         inverseStale_ = false;
     }
-    return worldInverse_;
+    return *worldInverse_;
 }
 
 Matrix4x4 SceneObject::localToWorldMatrix() const {

@@ -240,7 +240,8 @@ private:
     // The world matrix and rotation, kept until the object or an ancestor moves.
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
-    mutable Matrix4x4 worldInverse_;
+    // The inverse, made on the first ask: few objects are ever asked, and every one would carry it.
+    mutable std::unique_ptr<Matrix4x4> worldInverse_;
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
 

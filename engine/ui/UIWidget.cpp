@@ -135,10 +135,30 @@ std::pair<float, float> TargetSpan(const SceneObject* target, const SceneObject*
 }
 }  // namespace
 
+UIWidget::UIWidget(const UIWidget& other)
+    : Component(other),
+      UILayoutTarget(other),
+      IAlphaTarget(other),
+      autoResizeBoxCollider(other.autoResizeBoxCollider),
+      m_depth(other.m_depth),
+      m_width(other.m_width),
+      m_height(other.m_height),
+      m_pivot(other.m_pivot),
+      m_color(other.m_color),
+      // Copied in place, so that a clone's anchor handles are remapped to the cloned tree.
+      m_anchors(other.m_anchors ? std::make_unique<Anchors>(*other.m_anchors) : nullptr) {}
+
+UIWidget::Anchors& UIWidget::anchors() {
+    if (!m_anchors)
+        m_anchors = std::make_unique<Anchors>();
+    return *m_anchors;
+}
+
 void UIWidget::UpdateAnchors() {
     SceneObject* o = gameObject();
     // Most widgets have no anchor: nothing to follow, and every frame visits them.
-    if (!o || (!leftAnchor.set() && !rightAnchor.set() && !bottomAnchor.set() && !topAnchor.set()))
+    const Anchors* a = m_anchors.get();
+    if (!o || !a || (!a->left.set() && !a->right.set() && !a->bottom.set() && !a->top.set()))
         return;
     SceneObject* space = o->parent();
     auto edge = [&](const Anchor& a, bool vertical, float& out) {
@@ -154,7 +174,7 @@ void UIWidget::UpdateAnchors() {
     Vector2 po = pivotOffset();
     int w = m_width, h = m_height;
     float lo = 0, hi = 0;
-    bool hasLo = edge(leftAnchor, false, lo), hasHi = edge(rightAnchor, false, hi);
+    bool hasLo = edge(a->left, false, lo), hasHi = edge(a->right, false, hi);
     float sx = scale.x != 0 ? scale.x : 1, sy = scale.y != 0 ? scale.y : 1;
     if (hasLo && hasHi) {
         w = static_cast<int>(std::lround((hi - lo) / sx));
@@ -164,8 +184,8 @@ void UIWidget::UpdateAnchors() {
     } else if (hasHi) {
         pos.x = hi - (1 - po.x) * w * sx;
     }
-    hasLo = edge(bottomAnchor, true, lo);
-    hasHi = edge(topAnchor, true, hi);
+    hasLo = edge(a->bottom, true, lo);
+    hasHi = edge(a->top, true, hi);
     if (hasLo && hasHi) {
         h = static_cast<int>(std::lround((hi - lo) / sy));
         pos.y = lo + po.y * (hi - lo);
@@ -208,13 +228,13 @@ bool UIWidget::SetLayoutProperty(std::string_view key, const UILayoutValue& v) {
     } else if (key.ends_with("Anchor") || key.ends_with("AnchorRelative") ||
                key.ends_with("AnchorAbsolute")) {
         std::string_view side = key.substr(0, key.find("Anchor"));
-        Anchor* a = side == "left"     ? &leftAnchor
-                    : side == "right"  ? &rightAnchor
-                    : side == "bottom" ? &bottomAnchor
-                    : side == "top"    ? &topAnchor
-                                       : nullptr;
-        if (!a)
+        if (side != "left" && side != "right" && side != "bottom" && side != "top")
             return false;
+        Anchors& all = anchors();
+        Anchor* a = side == "left"     ? &all.left
+                    : side == "right"  ? &all.right
+                    : side == "bottom" ? &all.bottom
+                                       : &all.top;
         if (key.ends_with("Anchor")) {
             if (SceneObject* t = v.Object())
                 return a->target = t, true;

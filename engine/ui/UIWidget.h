@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -69,10 +70,12 @@ public:
         float absolute = 0;
         bool set() const { return target.assigned(); }
     };
-    Anchor leftAnchor;
-    Anchor rightAnchor;
-    Anchor bottomAnchor;
-    Anchor topAnchor;
+    struct Anchors {
+        Anchor left, right, bottom, top;
+    };
+    // The four edges, made on first use: most widgets never anchor, and every one would carry them.
+    Anchors& anchors();
+    const Anchors* anchorsIfAny() const { return m_anchors.get(); }
     void UpdateAnchors();
 
     // Refit the box collider on this object when the size changes.
@@ -82,6 +85,9 @@ public:
     virtual void MakePixelPerfect() {}
 
     bool SetLayoutProperty(std::string_view key, const UILayoutValue& value) override;
+
+    UIWidget() = default;
+    UIWidget(const UIWidget& other);
 
 protected:
     void OnEnable() override { UpdateAnchors(); }
@@ -94,6 +100,7 @@ protected:
     int m_height = 100;
     UIPivot m_pivot = UIPivot::Center;
     Color m_color = Color::white();
+    std::unique_ptr<Anchors> m_anchors;
 };
 
 }  // namespace Engine

@@ -178,7 +178,8 @@ struct SocketThread::Core {
 
     // Receive thread only.
     RecvStream recvStream;
-    std::vector<char> _recvBuff = std::vector<char>(kRecvBuffSize);
+    // Left unfilled: only what arrives touches it.
+    std::unique_ptr<char[]> _recvBuff = std::make_unique_for_overwrite<char[]>(kRecvBuffSize);
 
     bool Connected() const {
         return _socket.load() >= 0 && up.load() && !destroyed.load() &&
@@ -333,7 +334,7 @@ void SocketThread::RecvThread(std::shared_ptr<Core> core) {
 bool SocketThread::ParseProcotol(Core& core) {
     ssize_t count;
     do {
-        count = ::recv(core._socket.load(), core._recvBuff.data(), core._recvBuff.size(), 0);
+        count = ::recv(core._socket.load(), core._recvBuff.get(), kRecvBuffSize, 0);
     } while (count < 0 && errno == EINTR);
     const int error = errno;
     if (count <= 0) {
@@ -365,7 +366,7 @@ bool SocketThread::ParseProcotol(Core& core) {
         items.clear();
     };
     try {
-        core.recvStream.Parse(core._recvBuff.data(), static_cast<size_t>(count), *core.net, core.tables.get(),
+        core.recvStream.Parse(core._recvBuff.get(), static_cast<size_t>(count), *core.net, core.tables.get(),
                               [&items](ProtocolItem&& item) { items.push_back(std::move(item)); });
     } catch (...) {
         flush();  // the frames before a faulty one are still handed on

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Time.h"
 #include "framework/archive/CSharpZipHelper.h"
@@ -25,15 +27,45 @@ std::pair<std::string, std::string> SplitExtension(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::Parse(void* rawSource, std::string name) {
-    auto* source = static_cast<zip_source_t*>(rawSource);
+namespace {
+
+// The archive over borrowed bytes; null (with the reason) when they are not one.
+zip_t* OpenArchive(const std::string& bytes, int flags, std::string* why) {
     zip_error_t err;
     zip_error_init(&err);
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &err);
-    std::string why = zip_error_strerror(&err);
-    zip_error_fini(&err);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    zip_t* archive = source ? zip_open_from_source(source, flags, &err) : nullptr;
     if (!archive) {
-        zip_source_free(source);
+        if (why)
+            *why = zip_error_strerror(&err);
+        if (source)
+            zip_source_free(source);
+    }
+    zip_error_fini(&err);
+    return archive;
+}
+
+// The whole entry, or nothing when it does not read through.
+std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index) {
+    zip_file_t* file = zip_fopen_index(archive, index, 0);
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    zip_int64_t n;
+    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+    zip_fclose(file);
+    if (n < 0)
+        return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::Parse(std::string bytes, std::string name) {
+    std::string why;
+    zip_t* archive = OpenArchive(bytes, ZIP_RDONLY | ZIP_CHECKCONS, &why);
+    if (!archive) {
         MDebug::LogWarning("AssetBundle " + name + " does not open: " + why);
         return nullptr;
     }
@@ -41,7 +73,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(void* rawSource, std::string nam
     bundle->m_name = std::move(name);
     zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
         if (!raw || !*raw)
             continue;
         std::string entryName = raw;
@@ -52,16 +85,18 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(void* rawSource, std::string nam
             MDebug::LogWarning("AssetBundle " + bundle->m_name + ": entry refused: " + entryName);
             continue;
         }
-        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        // Every entry is read through once here, so that a damaged one fails the whole bundle now and not
+        // when it is asked for.
+        zip_file_t* file = zip_fopen_index(archive, index, 0);
         if (!file) {
             MDebug::LogWarning("AssetBundle " + bundle->m_name + ": entry unreadable: " + entryName);
             zip_discard(archive);
             return nullptr;
         }
-        std::string bytes;
         char buffer[65536];
         zip_int64_t n;
-        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
+        }
         zip_fclose(file);
         if (n < 0) {
             MDebug::LogWarning("AssetBundle " + bundle->m_name + ": entry corrupt: " + entryName);
@@ -72,33 +107,26 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(void* rawSource, std::string nam
         if (extension == ".scene")
             bundle->m_scenes.push_back(path);
         else
-            bundle->m_entries.push_back(Entry{path, extension, std::move(bytes)});
+            bundle->m_entries.push_back(Entry{path, extension, index});
     }
     zip_discard(archive);
+    // The archive is kept as it came, compressed; an asset is inflated when it is asked for.
+    bundle->m_archive = std::move(bytes);
     return bundle;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string name) {
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* source = zip_source_file_create(path.c_str(), 0, -1, &err);
-    zip_error_fini(&err);
-    if (!source) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         MDebug::LogWarning("AssetBundle file missing: " + path);
         return nullptr;
     }
-    return Parse(source, name.empty() ? path : std::move(name));
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(std::move(bytes), name.empty() ? path : std::move(name));
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes, std::string name) {
-    zip_error_t err;
-    zip_error_init(&err);
-    // Parse copies every entry out before it returns, so the source may borrow the bytes.
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
-    zip_error_fini(&err);
-    if (!source)
-        return nullptr;
-    return Parse(source, std::move(name));
+    return Parse(std::string(bytes), std::move(name));
 }
 
 std::optional<AssetBundle::Asset> AssetBundle::LoadAsset(std::string_view assetName) const {
@@ -111,9 +139,20 @@ std::optional<AssetBundle::Asset> AssetBundle::LoadAsset(std::string_view assetN
                           std::tolower(static_cast<unsigned char>(y));
                });
     };
-    for (const Entry& e : m_entries)
-        if (same(e.path, assetName) || same(e.path + e.extension, assetName))
-            return Asset{e.bytes, e.extension};
+    for (const Entry& e : m_entries) {
+        if (!same(e.path, assetName) && !same(e.path + e.extension, assetName))
+            continue;
+        std::optional<std::string> bytes;
+        if (zip_t* archive = OpenArchive(m_archive, ZIP_RDONLY, nullptr)) {
+            bytes = ReadEntry(archive, e.index);
+            zip_discard(archive);
+        }
+        if (!bytes) {
+            MDebug::LogWarning("AssetBundle " + m_name + ": entry unreadable: " + e.path + e.extension);
+            return std::nullopt;
+        }
+        return Asset{std::move(*bytes), e.extension};
+    }
     return std::nullopt;
 }
 
@@ -127,6 +166,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     m_unloaded = true;
     m_unloadedAll = m_unloadedAll || unloadAllLoadedObjects;
     m_entries.clear();
+    std::string().swap(m_archive);
 }
 
 std::string AssetBundle::Build(const std::vector<std::pair<std::string, std::string>>& entries) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,11 +44,12 @@ private:
     struct Entry {
         std::string path;       // without extension
         std::string extension;  // with the dot, may be empty
-        std::string bytes;
+        uint64_t index = 0;     // in the archive
     };
-    static std::shared_ptr<AssetBundle> Parse(void* source, std::string name);
+    static std::shared_ptr<AssetBundle> Parse(std::string bytes, std::string name);
 
     std::string m_name;
+    std::string m_archive;
     std::vector<Entry> m_entries;
     std::vector<std::string> m_scenes;
     bool m_unloaded = false;

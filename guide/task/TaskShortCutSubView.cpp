@@ -96,10 +96,10 @@ void TaskShortCutSubView::RefreshBgHeight() {
     if (!bg || !entry || !entry->LbTypeAndProgress() || !entry->LbRewardWord())
         return;
     bg->enabled(false);
-    bg->topAnchor.target = entry->LbTypeAndProgress()->gameObject();
-    bg->topAnchor.absolute = BG_TOP_OFFSET;
-    bg->bottomAnchor.target = entry->LbRewardWord()->gameObject();
-    bg->bottomAnchor.absolute = BG_BOTTOM_OFFSET;
+    bg->anchors().top.target = entry->LbTypeAndProgress()->gameObject();
+    bg->anchors().top.absolute = BG_TOP_OFFSET;
+    bg->anchors().bottom.target = entry->LbRewardWord()->gameObject();
+    bg->anchors().bottom.absolute = BG_BOTTOM_OFFSET;
     bg->enabled(true);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "tests/engine/ui/UITestSupport.h"
@@ -129,6 +130,31 @@ TEST_F(GridTest, AnchoredEdgesFollowTheirTargets) {
     built->Find("reward")->localPosition({0, -100, 0});
     runtime.Step(1.0 / 30);
     EXPECT_EQ(bg->height(), 245);
+}
+
+// A copy of an anchored entry follows its own labels, not the original's; a widget never anchored has none.
+TEST_F(GridTest, ACopiedEntrysAnchorsFollowTheCopy) {
+    SceneObject* built = UILayout::Build(
+        "<layout><object name='entry'>"
+        "<object name='title' pos='0,100,0'><UILabel text='Title' fontSize='20' overflow='ResizeFreely'/>"
+        "</object>"
+        "<object name='reward' pos='0,-40,0'><UILabel text='Rewards' overflow='ResizeFreely'/></object>"
+        "<object name='bg'><UISprite width='300' topAnchor='/title' topAnchorRelative='1' "
+        "bottomAnchor='/reward'/></object>"
+        "</object></layout>",
+        root, "entry");
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->Find("title")->GetComponent<UILabel>()->anchorsIfAny(), nullptr);
+    SceneObject* copy = SceneObject::Instantiate(built, root);
+    auto* bg = copy->Find("bg")->GetComponent<UISprite>();
+    ASSERT_NE(bg->anchorsIfAny(), nullptr);
+    EXPECT_EQ(bg->anchorsIfAny()->top.target.get(), copy->Find("title"));
+    EXPECT_EQ(bg->anchorsIfAny()->bottom.target.get(), copy->Find("reward"));
+    const int before = built->Find("bg")->GetComponent<UISprite>()->height();
+    copy->Find("reward")->localPosition({0, -100, 0});
+    runtime.Step(1.0 / 30);
+    EXPECT_EQ(bg->height(), before + 60);
+    EXPECT_EQ(built->Find("bg")->GetComponent<UISprite>()->height(), before);
 }
 
 }  // namespace

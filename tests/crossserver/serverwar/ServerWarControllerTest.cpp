@@ -238,9 +238,13 @@ TEST(ServerWarController, ARefusedResultAsksToRestartAndShowsNoResult) {
     EXPECT_EQ(startScenes, 0) << "only the confirm restarts";
     auto* dialog = w.ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
     ASSERT_NE(dialog, nullptr);
+    Engine::Ref<Engine::SceneObject> root(w.root);
     dialog->Confirm();
     w.Step();
     EXPECT_EQ(startScenes, 1);
+    EXPECT_FALSE(root) << "the persistent root with every singleton is gone";
+    if (!root)
+        w.root = nullptr;  // the restart destroyed it; the world must not destroy it again
 }
 
 TEST(ServerWarController, TheChampionshipInfoFillsRankAndLadder) {

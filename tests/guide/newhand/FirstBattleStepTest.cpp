@@ -131,25 +131,29 @@ template <class StepT>
 void ExpectTheAngerPromptWaitsForTheHud() {
     FirstBattleWorld world;
     Engine::SceneObject::Destroy(world.step);
-    world.Step();
-    auto* step = world.guide->AddComponent<StepT>();
-    auto* hero = world.battle.battle->MySoldierList().front();
-    const float full = static_cast<float>(Zel::Game::GameData::GetGameData().angerMax);
     world.ui->CloseView(Zel::Battle::View::BattleView::PATH);
     world.Step();
     ASSERT_EQ(world.Hud(), nullptr);
-    const bool maskBefore = world.Overlay() && world.Overlay()->maskObj->activeSelf();
+    auto* hero = world.battle.battle->MySoldierList().front();
+    const float full = static_cast<float>(Zel::Game::GameData::GetGameData().angerMax);
     hero->BattleSoldierInfo()->Anger(full);
-    step->ChangeSoldierAngerHandler(hero, 0, full);
-    EXPECT_EQ(step->_angerFullNum, 0);
+    // Each step is asked before its first frame: in this world the first stage is open, so a started step
+    // would end itself at once.
+    const bool maskBefore = world.Overlay() && world.Overlay()->maskObj->activeSelf();
+    auto* early = world.guide->AddComponent<StepT>();
+    early->ChangeSoldierAngerHandler(hero, 0, full);
+    EXPECT_EQ(early->_angerFullNum, 0);
     EXPECT_NE(Engine::Time::timeScale(), 0);
     if (NewHandView* overlay = world.Overlay()) {
         EXPECT_EQ(overlay->maskObj->activeSelf(), maskBefore);
         EXPECT_TRUE(overlay->_exceptCloneGameObjectList.empty());
     }
+    Engine::SceneObject::Destroy(early);
+    world.Step();
     ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PATH), nullptr);
     world.Step();
     ASSERT_NE(world.Hud(), nullptr);
+    auto* step = world.guide->AddComponent<StepT>();
     step->ChangeSoldierAngerHandler(hero, 0, full);
     EXPECT_EQ(step->_angerFullNum, 1);
     EXPECT_EQ(Engine::Time::timeScale(), 0);

@@ -197,6 +197,8 @@ TEST(GuildCopy, ARefusedResultAsksToConfirmAndTheConfirmRestartsTheGame) {
     world.Step(0.1);
     EXPECT_EQ(startScenes, 1);
     EXPECT_FALSE(root) << "the persistent root with every singleton is gone";
+    if (!root)
+        world.root = nullptr;  // the restart destroyed it; the world must not destroy it again
 }
 
 TEST(GuildCopy, TheReturnFromARaidFightOpensTheRaidListAndTheTargetsChapter) {

@@ -687,13 +687,16 @@ bool Console::RunOne(const std::string& line) {
             m_out << "tapped " << path << "\n";
             m_runFrames(kSettleSeconds);
             m_out << ConsoleChanges::Take().Since(before) << "\n";
-        } else if (command == "type") {
+        } else if (command == "type" || command == "clear") {
+            // Both work an input as a player would: select it, then type into it or erase what it holds.
+            const bool typing = command == "type";
             std::string path;
             in >> path;
             std::string text;
-            std::getline(in >> std::ws, text);
+            if (typing)
+                std::getline(in >> std::ws, text);
             if (path.empty())
-                return fail("type needs a PATH and a TEXT");
+                return fail(typing ? "type needs a PATH and a TEXT" : "clear needs a PATH");
             if (const std::string why = WhyUntouchable(path); !why.empty())
                 return fail(why);
             Engine::SceneObject* object = ConsolePaths::Find(path);
@@ -703,26 +706,13 @@ bool Console::RunOne(const std::string& line) {
             const ConsoleChanges before = ConsoleChanges::Take();
             Engine::UITouch::Get().selectedObject(object);
             input->isSelected(true);
-            input->Insert(text);
-            m_out << "typed \"" << text << "\" into " << path << "\n";
-            m_runFrames(kSettleSeconds);
-            m_out << ConsoleChanges::Take().Since(before) << "\n";
-        } else if (command == "clear") {
-            std::string path;
-            in >> path;
-            if (path.empty())
-                return fail("clear needs a PATH");
-            if (const std::string why = WhyUntouchable(path); !why.empty())
-                return fail(why);
-            Engine::SceneObject* object = ConsolePaths::Find(path);
-            auto* input = object->GetComponent<Engine::UIInput>();
-            if (!input)
-                return fail(path + " is no input");
-            const ConsoleChanges before = ConsoleChanges::Take();
-            Engine::UITouch::Get().selectedObject(object);
-            input->isSelected(true);
-            while (!input->value().empty()) input->Backspace();
-            m_out << "cleared " << path << "\n";
+            if (typing) {
+                input->Insert(text);
+                m_out << "typed \"" << text << "\" into " << path << "\n";
+            } else {
+                while (!input->value().empty()) input->Backspace();
+                m_out << "cleared " << path << "\n";
+            }
             m_runFrames(kSettleSeconds);
             m_out << ConsoleChanges::Take().Since(before) << "\n";
         } else {

@@ -344,7 +344,8 @@ TEST_F(Proxy, AConnectionBrokenBeforeItWasSeenUpIsNotWaitedFor) {
     proxy.Connect("127.0.0.1", server.Port());
     ASSERT_TRUE(server.WaitForConnections(1, 5s));
     server.SendRaw(std::string("\x01\x00\x00\x00", 4));  // a length below the header
-    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return proxy.SocketGame()->Broken(); }));
+    // The receive thread marks the connection broken before it takes it down; both are waited for.
+    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return proxy.SocketGame()->Broken() && !proxy.Connected(); }));
     world.Step(0.1);
     world.Step(0.1);
     EXPECT_EQ(outcomes.connected, (std::vector<bool>{false}));

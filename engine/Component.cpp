@@ -9,7 +9,7 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() {
     Invalidate();
-    if (slot_ != SIZE_MAX)
+    if (slot_ != kNoSlot)
         if (Runtime* rt = Runtime::TryCurrent())
             rt->UnregisterComponent(this);
 }
@@ -108,12 +108,16 @@ bool Component::IsInvoking() const {
 }
 
 void Component::RegisterMessage(std::string name, std::function<void(const MessageArg&)> handler) {
-    messages_[std::move(name)] = std::move(handler);
+    if (!messages_)
+        messages_ = std::make_unique<MessageMap>();
+    (*messages_)[std::move(name)] = std::move(handler);
 }
 
 bool Component::HandleMessage(std::string_view name, const MessageArg& arg) {
-    auto it = messages_.find(std::string(name));
-    if (it == messages_.end() || !it->second)
+    if (!messages_)
+        return false;
+    auto it = messages_->find(std::string(name));
+    if (it == messages_->end() || !it->second)
         return false;
     auto handler = it->second;  // the handler may re-register itself
     handler(arg);
@@ -121,7 +125,7 @@ bool Component::HandleMessage(std::string_view name, const MessageArg& arg) {
 }
 
 bool Component::HasMessage(std::string_view name) const {
-    return messages_.count(std::string(name)) != 0;
+    return messages_ && messages_->count(std::string(name)) != 0;
 }
 
 }  // namespace Engine

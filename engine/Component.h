@@ -102,11 +102,16 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable did not yet
     bool destroyed_ = false;
-    size_t slot_ = SIZE_MAX;  // index in the runtime's component list
-    // Index in the runtime's list of each frame phase (update, late update, fixed update) it has work in.
-    size_t tickSlots_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     uint8_t frameWork_ = 0;
-    std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
+    // Indexes into the runtime's lists; narrow, since every component carries four.
+    using Slot = uint32_t;
+    static constexpr Slot kNoSlot = UINT32_MAX;
+    Slot slot_ = kNoSlot;  // index in the runtime's component list
+    // Index in the runtime's list of each frame phase (update, late update, fixed update) it has work in.
+    Slot tickSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
+    // Made with the first handler: most components have none.
+    using MessageMap = std::unordered_map<std::string, std::function<void(const MessageArg&)>>;
+    std::unique_ptr<MessageMap> messages_;
 
     friend class SceneObject;
     friend class Runtime;

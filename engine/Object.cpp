@@ -9,20 +9,37 @@ namespace Engine {
 namespace {
 std::atomic<uint64_t> g_nextId{1};
 thread_local CloneScope* t_activeClone = nullptr;
+
+// The one token of every object destroyed before anything asked for its own: it points at nothing.
+const std::shared_ptr<ObjectToken>& DeadToken() {
+    static const std::shared_ptr<ObjectToken> dead = std::make_shared<ObjectToken>();
+    return dead;
+}
 }  // namespace
 
-Object::Object() : token_(std::make_shared<ObjectToken>()), id_(g_nextId++) {
-    token_->target = this;
+Object::Object() : id_(g_nextId++) {}
+
+const std::shared_ptr<ObjectToken>& Object::Token() const {
+    if (!token_) {
+        token_ = std::make_shared<ObjectToken>();
+        token_->target = const_cast<Object*>(this);
+    }
+    return token_;
 }
 
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
-    Invalidate();
+    if (token_ && token_->target)
+        token_->target = nullptr;
 }
 
+// An object destroyed before anything asked for its token takes the dead one, so that a handle made to it
+// from now on reads null too. The dead token is only ever read.
 void Object::Invalidate() {
-    if (token_)
+    if (!token_)
+        token_ = DeadToken();
+    else if (token_->target)
         token_->target = nullptr;
 }
 
@@ -59,6 +76,9 @@ CloneScope* CloneScope::Active() {
 }
 
 void CloneScope::MapObject(const Object* original, const Object* copy) {
+    // No handle can point at an object that never made its token, so there is nothing to remap.
+    if (!original->HasToken())
+        return;
     state_->copies[original->Token().get()] = copy->Token();
 }
 

@@ -22,7 +22,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::shared_ptr<ObjectToken>& Token() const { return token_; }
+    // Made on the first ask: most objects are never followed by a handle, and each token is an allocation.
+    const std::shared_ptr<ObjectToken>& Token() const;
+    bool HasToken() const { return token_ != nullptr; }
     // Unique for the life of the process; usable as a map key where an identity hash is needed.
     uint64_t InstanceId() const { return id_; }
 
@@ -31,7 +33,7 @@ protected:
     void Invalidate();
 
 private:
-    std::shared_ptr<ObjectToken> token_;
+    mutable std::shared_ptr<ObjectToken> token_;
     uint64_t id_;
 };
 

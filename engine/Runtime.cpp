@@ -232,14 +232,14 @@ std::unique_ptr<SceneObject> Runtime::ReleaseRoot(SceneObject* root) {
 }
 
 void Runtime::RegisterComponent(Component* c) {
-    c->slot_ = components_.size();
+    c->slot_ = static_cast<Component::Slot>(components_.size());
     components_.push_back(c);
     ++liveComponents_;
     c->frameWork_ = c->FrameWork();
     for (size_t k = 0; k < 3; ++k) {
         if (!(c->frameWork_ & (1u << k)))
             continue;
-        c->tickSlots_[k] = ticking_[k].items.size();
+        c->tickSlots_[k] = static_cast<Component::Slot>(ticking_[k].items.size());
         ticking_[k].Push(c);
         ++ticking_[k].live;
     }
@@ -250,14 +250,14 @@ void Runtime::UnregisterComponent(Component* c) {
         components_[c->slot_] = nullptr;
         --liveComponents_;
     }
-    c->slot_ = SIZE_MAX;
+    c->slot_ = Component::kNoSlot;
     for (size_t k = 0; k < 3; ++k) {
         TickList& list = ticking_[k];
         if (c->tickSlots_[k] < list.items.size() && list.items[c->tickSlots_[k]] == c) {
             list.items[c->tickSlots_[k]] = nullptr;
             --list.live;
         }
-        c->tickSlots_[k] = SIZE_MAX;
+        c->tickSlots_[k] = Component::kNoSlot;
     }
 }
 
@@ -433,7 +433,7 @@ void Runtime::Compact() {
         live.reserve(liveComponents_);
         for (Component* c : components_)
             if (c) {
-                c->slot_ = live.size();
+                c->slot_ = static_cast<Component::Slot>(live.size());
                 live.push_back(c);
             }
         components_ = std::move(live);
@@ -447,7 +447,7 @@ void Runtime::Compact() {
         live.live = list.live;
         for (Component* c : list.items)
             if (c) {
-                c->tickSlots_[k] = live.items.size();
+                c->tickSlots_[k] = static_cast<Component::Slot>(live.items.size());
                 live.Push(c);
             }
         list = std::move(live);

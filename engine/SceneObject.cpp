@@ -1,6 +1,8 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
@@ -9,7 +11,25 @@
 
 namespace Engine {
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+namespace {
+// Every tag any object was given, kept for the whole process (never destroyed, so that an object destroyed at
+// exit still reads its tag): objects point at their entry.
+const std::string& InternTag(std::string tag) {
+    static std::mutex lock;
+    static auto* tags = new std::unordered_set<std::string>();
+    std::lock_guard<std::mutex> hold(lock);
+    return *tags->insert(std::move(tag)).first;
+}
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
+    static const std::string& untagged = InternTag("Untagged");
+    tag_ = &untagged;
+}
+
+void SceneObject::tag(std::string t) {
+    tag_ = &InternTag(std::move(t));
+}
 
 SceneObject::SceneObject(const SceneObject& other)
     : Object(other),
@@ -385,34 +405,37 @@ void SceneObject::TransformChanged() {
 void SceneObject::UpdateWorld() const {
     if (!worldStale_)
         return;
+    if (!world_)
+        world_ = std::make_unique<WorldCache>();
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
         parent_->UpdateWorld();
-        world_ = parent_->world_ * local;
-        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+        world_->world = parent_->world_->world * local;
+        world_->rotation = (parent_->world_->rotation * localRotation_).normalized();
     } else {
-        world_ = local;
-        worldRotation_ = localRotation_;
+        world_->world = local;
+        world_->rotation = localRotation_;
     }
     worldStale_ = false;
-    inverseStale_ = true;
+    world_->inverseStale = true;
 }
 
 Matrix4x4 SceneObject::worldToLocalMatrix() const {
     UpdateWorld();
-    if (inverseStale_ || !worldInverse_) {
-        if (worldInverse_)
-            *worldInverse_ = world_.inverse();
+    WorldCache& cache = *world_;
+    if (cache.inverseStale || !cache.inverse) {
+        if (cache.inverse)
+            *cache.inverse = cache.world.inverse();
         else
-            worldInverse_ = std::make_unique<Matrix4x4>(world_.inverse());
-        inverseStale_ = false;
+            cache.inverse = std::make_unique<Matrix4x4>(cache.world.inverse());
+        cache.inverseStale = false;
     }
-    return *worldInverse_;
+    return *cache.inverse;
 }
 
 Matrix4x4 SceneObject::localToWorldMatrix() const {
     UpdateWorld();
-    return world_;
+    return world_->world;
 }
 
 Vector3 SceneObject::position() const {
@@ -428,7 +451,7 @@ Quaternion SceneObject::rotation() const {
     if (!parent_)
         return localRotation_;
     UpdateWorld();
-    return worldRotation_;
+    return world_->rotation;
 }
 
 void SceneObject::rotation(Quaternion world) {

@@ -46,9 +46,9 @@ public:
 
     const std::string& name() const { return name_; }
     void name(std::string n) { name_ = std::move(n); }
-    const std::string& tag() const { return tag_; }
-    void tag(std::string t) { tag_ = std::move(t); }
-    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    const std::string& tag() const { return *tag_; }
+    void tag(std::string t);
+    bool CompareTag(std::string_view t) const { return *tag_ == t; }
     int layer() const { return layer_; }
     void layer(int l) { layer_ = l; }
     // Sets the layer of this object and its subtree, leaving out subtrees whose root is named `skipName`.
@@ -225,7 +225,8 @@ private:
                                   std::vector<SceneObject*>& made);
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    // Tags are few and shared by many objects: each object points at the one copy of its tag.
+    const std::string* tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -237,13 +238,16 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
-    // The world matrix and rotation, kept until the object or an ancestor moves.
-    mutable Matrix4x4 world_;
-    mutable Quaternion worldRotation_;
-    // The inverse, made on the first ask: few objects are ever asked, and every one would carry it.
-    mutable std::unique_ptr<Matrix4x4> worldInverse_;
+    // The world matrix and rotation, kept until the object or an ancestor moves; made on the first ask, since
+    // most objects are never asked. The inverse is made on its own first ask: fewer still need it.
+    struct WorldCache {
+        Matrix4x4 world;
+        Quaternion rotation;
+        std::unique_ptr<Matrix4x4> inverse;
+        bool inverseStale = true;
+    };
+    mutable std::unique_ptr<WorldCache> world_;
     mutable bool worldStale_ = true;
-    mutable bool inverseStale_ = true;
 
     friend class Runtime;
     friend class Component;

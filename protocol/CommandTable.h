@@ -14,7 +14,7 @@ namespace Zel::Protocol {
 // ("Zel.Protocol.LOBBY2CLIENTHeartNtf").
 struct CommandEntry {
     uint32_t cmdId = 0;
-    std::string typeName;
+    std::string_view typeName;  // the generated table's own text, which lives for the process
     // The generated class's default instance: New() on it makes the message a frame is decoded into, and its
     // class names the type of a message to send, neither building the file's descriptors.
     const google::protobuf::Message* prototype = nullptr;

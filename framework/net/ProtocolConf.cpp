@@ -58,9 +58,9 @@ void ProtocolConf::RegisterAll() {
     // By name and class: frames are decoded, and messages sent, without building their file's descriptors.
     for (const Protocol::CommandEntry& entry : Protocol::RegisteredCommands()) {
         if (entry.prototype)
-            m_tables->AddProtocol(entry.cmdId, entry.typeName, *entry.prototype);
+            m_tables->AddProtocol(entry.cmdId, std::string(entry.typeName), *entry.prototype);
         else
-            m_tables->AddProtocol(entry.cmdId, entry.typeName);
+            m_tables->AddProtocol(entry.cmdId, std::string(entry.typeName));
     }
 }
 

@@ -27,20 +27,18 @@ void ProtocolTables::AddProtocol(uint32_t protocolId, const google::protobuf::De
     if (!type)
         return;
     GameType& entry = _protocolDic[protocolId];
-    entry.name = type->full_name();
+    entry.name = &*_protocolDicReverse.insert_or_assign(type->full_name(), protocolId).first;
     entry.type.store(type, std::memory_order_release);
     entry.prototype.store(nullptr, std::memory_order_release);
-    _protocolDicReverse[entry.name] = protocolId;
 }
 
 void ProtocolTables::AddProtocol(uint32_t protocolId, std::string typeName) {
     if (typeName.empty())
         return;
     GameType& entry = _protocolDic[protocolId];
-    entry.name = std::move(typeName);
+    entry.name = &*_protocolDicReverse.insert_or_assign(std::move(typeName), protocolId).first;
     entry.type.store(nullptr, std::memory_order_release);
     entry.prototype.store(nullptr, std::memory_order_release);
-    _protocolDicReverse[entry.name] = protocolId;
 }
 
 void ProtocolTables::AddProtocol(uint32_t protocolId, std::string typeName,
@@ -68,9 +66,9 @@ const google::protobuf::Descriptor* ProtocolTables::GetTypeByID(uint32_t protoco
     if (const google::protobuf::Descriptor* known = entry.type.load(std::memory_order_acquire))
         return known;
     const google::protobuf::Descriptor* found =
-        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(entry.name);
+        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(entry.name->first);
     if (!found) {
-        MDebug::LogError("ProtocolConf has no message type " + entry.name);
+        MDebug::LogError("ProtocolConf has no message type " + entry.name->first);
         return nullptr;
     }
     entry.type.store(found, std::memory_order_release);
@@ -101,17 +99,14 @@ const google::protobuf::Descriptor* ProtocolTables::FoundTypeByID(uint32_t proto
 
 std::string_view ProtocolTables::GetNameByID(uint32_t protocolId) const {
     auto it = _protocolDic.find(protocolId);
-    return it != _protocolDic.end() ? std::string_view(it->second.name) : std::string_view();
+    return it != _protocolDic.end() ? std::string_view(it->second.name->first) : std::string_view();
 }
 
 uint32_t ProtocolTables::GetIdByMessage(const google::protobuf::Message& message) const {
     // The class gives the full name without the descriptor; the id is the name's, as by descriptor.
     auto byClass = _protocolDicByClass.find(std::type_index(typeid(message)));
-    if (byClass != _protocolDicByClass.end()) {
-        auto it = _protocolDicReverse.find(byClass->second);
-        if (it != _protocolDicReverse.end())
-            return it->second;
-    }
+    if (byClass != _protocolDicByClass.end())
+        return byClass->second->second;
     return GetIdByType(message.GetDescriptor());
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "framework/net/IProtocol.h"
 
@@ -63,8 +64,10 @@ public:
     size_t LoginCount() const { return _loginServerProtocolDic.size(); }
 
 private:
+    using NameEntry = std::pair<const std::string, uint32_t>;
     struct GameType {
-        std::string name;
+        // The name's entry in _protocolDicReverse, which owns every name once; entries are never removed.
+        const NameEntry* name = nullptr;
         // Found on first use; any thread may store it, and every store is the same pointer.
         mutable std::atomic<const google::protobuf::Descriptor*> type{nullptr};
         mutable std::atomic<const google::protobuf::Message*> prototype{nullptr};
@@ -72,8 +75,8 @@ private:
 
     std::unordered_map<uint32_t, GameType> _protocolDic;
     std::unordered_map<std::string, uint32_t> _protocolDicReverse;  // by full name
-    std::unordered_map<std::type_index, std::string>
-        _protocolDicByClass;  // full names of entries with a class
+    // The name entries of the types entered with a class: the id is the one the name maps to now.
+    std::unordered_map<std::type_index, const NameEntry*> _protocolDicByClass;
     std::unordered_map<uint32_t, LoginProtocolType> _loginServerProtocolDic;
     std::unordered_map<std::type_index, uint32_t> _loginServerProtocolDicReverse;
 };

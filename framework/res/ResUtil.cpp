@@ -1,6 +1,10 @@
 #include "framework/res/ResUtil.h"
 
-#include <openssl/evp.h>
+// The digest checks need MD5 only. The direct MD5 functions (deprecated, still part of OpenSSL 3) compute it
+// without fetching the algorithm from a provider, which would load and initialise OpenSSL's whole default
+// provider on the start's first check.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 
 #include <filesystem>
 #include <fstream>
@@ -437,12 +441,14 @@ bool ResUtil::DelLocalAbRes(std::string_view subPath) {
 }
 
 std::string ResUtil::EncryptMD5(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
+    unsigned char digest[MD5_DIGEST_LENGTH];
+    MD5_CTX context;
+    MD5_Init(&context);
+    MD5_Update(&context, bytes.data(), bytes.size());
+    MD5_Final(digest, &context);
     static const char* hex = "0123456789abcdef";
     std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
+    for (unsigned int i = 0; i < MD5_DIGEST_LENGTH; ++i) {
         out.push_back(hex[digest[i] >> 4]);
         out.push_back(hex[digest[i] & 0xF]);
     }

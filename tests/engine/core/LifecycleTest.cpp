@@ -94,6 +94,16 @@ protected:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Makes a handle to its own object while that object is being deleted.
+class LateHandle : public Component {
+    ZEL_COMPONENT(LateHandle)
+    static inline Ref<SceneObject>* out = nullptr;
+    ~LateHandle() override {
+        if (out && gameObject())
+            *out = Ref<SceneObject>(gameObject());
+    }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_log = &log; }
@@ -271,6 +281,26 @@ TEST_F(LifecycleTest, DestroyImmediateClearsEveryHandleToTheSubtree) {
     EXPECT_EQ(rProbe.get(), nullptr);
     EXPECT_TRUE(rProbe.assigned());
     EXPECT_EQ(log.back(), "p:OnDestroy");
+}
+
+// Handles are made lazily; one made to an object already being deleted must still read null.
+TEST_F(LifecycleTest, AHandleMadeWhileItsObjectIsDeletedReadsNull) {
+    Ref<SceneObject> kept;
+    LateHandle::out = &kept;
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject::Create("child", root)->AddComponent<LateHandle>();
+    SceneObject::DestroyImmediate(root);
+    LateHandle::out = nullptr;
+    EXPECT_TRUE(kept.assigned());
+    EXPECT_FALSE(kept);
+    // A handle made after others to a live object follows the same object.
+    SceneObject* live = SceneObject::Create("live");
+    Ref<SceneObject> first(live), second(live);
+    EXPECT_EQ(first.get(), live);
+    EXPECT_EQ(second.get(), live);
+    SceneObject::DestroyImmediate(live);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {

@@ -19,6 +19,7 @@ protected:
     std::string TypeTips() const override;
     std::vector<PayStep> PaySteps(int32_t position) const override;
     std::function<void()> ChoiceSender(int32_t position) const override;
+    bool ClosesBeforeSending() const override { return true; }
 };
 
 }  // namespace Zel::FirstRecharge::View

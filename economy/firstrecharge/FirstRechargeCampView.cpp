@@ -170,12 +170,18 @@ void FirstRechargeCampView::ClickPayBtn() {
     UI::Alert::Confirm("", Language::GetLanguageById(WordConfirm, UI::GameUtil::GetCountryName(position + 1)),
                        Language::GetLanguageById(WordConfirmButton),
                        Language::GetLanguageById(WordCancelButton),
-                       [send = ChoiceSender(position), self] {
+                       [send = ChoiceSender(position), closeFirst = ClosesBeforeSending(), self] {
+                           auto close = [&self] {
+                               if (self)
+                                   if (auto* view = self->GetComponent<FirstRechargeCampView>())
+                                       view->ClickClose();
+                           };
+                           if (closeFirst)
+                               close();
                            if (send)
                                send();
-                           if (self)
-                               if (auto* view = self->GetComponent<FirstRechargeCampView>())
-                                   view->ClickClose();
+                           if (!closeFirst)
+                               close();
                        },
                        {});
 }

@@ -54,6 +54,8 @@ protected:
     virtual std::vector<PayStep> PaySteps(int32_t position) const = 0;
     // What sends the camp choice once the player confirms it (the offer itself may be gone by then).
     virtual std::function<void()> ChoiceSender(int32_t position) const = 0;
+    // The repeated offer closes before its choice goes out; the one-time offer sends first.
+    virtual bool ClosesBeforeSending() const { return false; }
     // Before the offer picks the camp it opens on.
     virtual void OnOpening() {}
     // A camp picked by the player (not the one the offer opens on).

@@ -1,14 +1,15 @@
 #include "social/guild/GuildRaidTemplate.h"
 
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
-#include "social/guild/GuildRaidMainView.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/GuildRaidViewUtil.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/effect/RenderChanger.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::View {
@@ -38,9 +39,16 @@ void GuildRaidTemplate::SetInfo(int32_t index, bool showUnlock) {
         U::Text(U::Get<Engine::UILabel>(self, "lbRequire"), "");
         if (auto* picture = U::Get<Engine::UITexture>(self, "texPic"))
             picture->color(UI::UIUtil::BTN_DISABLE_COLOR);
-        // Sorted to the raid list's layer, so it draws above the card.
+        // Drawn one above the list the card lies in, so it shows over the card.
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->AddEffect(self, "ui_passmap", ui->Get(GuildRaidMainView::PATH), false);
+            if (Engine::SceneObject* effect = ui->AddEffect(self, "ui_passmap", nullptr, false)) {
+                Engine::SceneObject* list = self->parent();
+                const Engine::UIPanel* panel = list ? list->GetComponentInParent<Engine::UIPanel>() : nullptr;
+                auto* order = effect->GetComponent<UI::RenderChanger>();
+                if (!order)
+                    order = effect->AddComponent<UI::RenderChanger>();
+                order->ChangeSortingOrder((panel ? panel->sortingOrder() : 0) + 1);
+            }
         UI::Alert::FlyWordsB(GameBase::Language::Language::GetLanguageById(14450055));
         Invoke("Unlocked", UNLOCK_SECONDS, [this] {
             Refresh();

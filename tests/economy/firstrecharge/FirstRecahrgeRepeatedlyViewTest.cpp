@@ -3,9 +3,11 @@
 
 #include "economy/firstrecharge/FirstRecahrgeRepeatedlyView.h"
 #include "economy/firstrecharge/FirstRechargeController.h"
+#include "economy/firstrecharge/FirstRechargeOnceView.h"
 #include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "engine/device/AudioSink.h"
+#include "game/SendSeam.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/BaseView.h"
 #include "ui/alert/SelectView.h"
@@ -135,6 +137,41 @@ TEST(FirstRecahrgeRepeatedlyView, ACancelledPaySendsNothingAndAConfirmedOneClose
     EXPECT_EQ(sent[0]->choose(), 2u);  // the position, not the camp number
     EXPECT_FALSE(world.ui->IsOpen(View));
     EXPECT_FALSE(world.controller->ShouldBlockMainUIGuideChecking);
+}
+
+// The repeated offer closes before its choice goes out, the one-time offer sends first and then closes:
+// with a close that takes no animation, the request of the repeated offer leaves with the offer gone.
+TEST(FirstRecahrgeRepeatedlyView, TheRepeatedOfferClosesBeforeItSendsTheOneTimeOfferAfter) {
+    using Zel::FirstRecharge::View::FirstRechargeCampView;
+    using Zel::FirstRecharge::View::FirstRechargeOnceView;
+    struct Case {
+        const char* path;
+        bool openAtSend;
+    };
+    for (const Case c : {Case{FirstRechargeOnceView::PATH, true}, Case{View, false}}) {
+        RepeatedWorld world;
+        FirstRechargeCampView* offer = world.view;
+        if (c.path == FirstRechargeOnceView::PATH) {
+            world.ui->Close(View);
+            world.Step();
+            offer = world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH);
+            world.Step();
+        }
+        ASSERT_TRUE(offer) << c.path;
+        offer->closeAniType = Zel::UI::UIUtil::EViewAniType::Null;  // closes at once
+        std::vector<bool> openAtSend;
+        Zel::Game::SendSeam watch(
+            [&](const google::protobuf::Message&) { openAtSend.push_back(world.ui->IsOpen(c.path)); });
+        offer->ClickPayBtn();
+        world.Step();
+        auto* dialog = world.ui->Root()->GetComponentInChildren<Zel::UI::SelectView>();
+        ASSERT_TRUE(dialog) << c.path;
+        dialog->Confirm();
+        ASSERT_EQ(openAtSend.size(), 1u) << c.path;
+        EXPECT_EQ(openAtSend[0], c.openAtSend) << c.path;
+        world.Step();
+        EXPECT_FALSE(world.ui->IsOpen(c.path)) << c.path;
+    }
 }
 
 TEST(FirstRecahrgeRepeatedlyView, WithoutAStepTheOfferShowsNoRows) {

@@ -27,6 +27,8 @@ TEST_F(EquipTablesTest, CostAndExperienceRows) {
     EXPECT_FALSE(EquipNewStrengData::GetEquipNewStrengData(2)->GetStrengCost(2)) << "an empty cell";
     EXPECT_FALSE(streng->GetStrengCost(0));
     EXPECT_FALSE(streng->GetStrengCost(21));
+    ASSERT_TRUE(streng->GetStrengCost(20)) << "the last cost column";
+    EXPECT_EQ(streng->GetStrengCost(20)->front().count, 900u);
 
     EXPECT_EQ(TreasureExpData::GetTreasureExpDataDic().size(), 2u);
     EXPECT_EQ(TreasureExpData::GetTreasureExpData(2)->GetExp(5), 30u);

@@ -102,8 +102,8 @@ TEST(GuildRaidScreens, TheListIsBuiltOnTheScrollPanelsFirstLayoutPassOnly) {
     EXPECT_EQ(content->childCount(), 3);
 }
 
-// Back from a battle that moved the target on, the new target's card plays its unlock (sorted to the raid
-// list's layer) under the seal, and 0.6 s later shows itself as the target and clears the mark.
+// Back from a battle that moved the target on, the new target's card plays its unlock (drawn one above the
+// list the card lies in) under the seal, and 0.6 s later shows itself as the target and clears the mark.
 TEST(GuildRaidScreens, ACardUnlockedDuringABattlePlaysItsEffectThenShowsTheTarget) {
     GuildRaidWorld world;
     Engine::Resources::Get().RegisterTemplate("effuinew/ui_passmap", [](Engine::SceneObject* parent) {
@@ -124,9 +124,10 @@ TEST(GuildRaidScreens, ACardUnlockedDuringABattlePlaysItsEffectThenShowsTheTarge
     ASSERT_NE(card, nullptr);
     Engine::SceneObject* effect = card->Find("ui_passmap");
     ASSERT_NE(effect, nullptr);
-    const int layer = static_cast<int>(world.ui->LayerOf(GuildRaidMainView::PATH));
-    ASSERT_NE(layer, 0);
-    EXPECT_EQ(effect->GetComponent<Engine::UIPanel>()->sortingOrder(), layer);
+    const auto* list = card->parent()->GetComponentInParent<Engine::UIPanel>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(effect->GetComponent<Engine::UIPanel>()->sortingOrder(), list->sortingOrder() + 1)
+        << "drawn one above the list the card lies in";
     EXPECT_TRUE(card->Find("goSeal")->activeSelf());
     EXPECT_FALSE(card->Find("goFighting")->activeSelf());
     EXPECT_TRUE(card->Find("texPic")->GetComponent<Engine::UITexture>()->color() ==

@@ -60,7 +60,7 @@ void LinkShop() {
         if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())
             shops->OpenShopView(static_cast<Game::FunctionType>(func));
     };
-    Guild::View::GuildView::shopReminder = [](uint32_t func) {
+    Guild::View::GuildView::shopReminderChecker = [](uint32_t func) {
         const Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
         return shops && shops->CheckReminder(static_cast<Game::FunctionType>(func));
     };

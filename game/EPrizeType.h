@@ -14,7 +14,7 @@ enum class EPrizeType : int32_t {
     FunctionReward = 5,
     ArenaScore = 6,
     GuildRaidFirstClearReward = 7,
-    MonthSignIn = 8,
+    NewSignReward = 8,
 };
 
 }  // namespace Zel::Game

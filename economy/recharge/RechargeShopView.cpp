@@ -37,6 +37,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Recharge::View {
 
@@ -218,10 +219,7 @@ void RechargeShopView::LoadPictures() {
          {std::pair{"core/bg1", "texture/huodong_bg_baowu"},
           std::pair{"core/bg3", "texture/shengxing_pingtai2"}, std::pair{"core/bgTex", "texture/shop_bg_1"},
           std::pair{"core/bgHero", "texture/shop_bg_2"}})
-        if (auto* picture = parts.TryGet<Engine::UITexture>(path)) {
-            Language::Load(texture);
-            picture->mainTexture(texture);
-        }
+        UI::UIUtil::SetLanguageTexture(parts.TryGet<Engine::UITexture>(path), texture);
     if (auto* picture = parts.TryGet<Engine::UITexture>("core/bg2")) {
         auto row = Hero::Model::HeroData::GetHeroData(BodyHero);
         const bool found = row && Hero::Model::HeroUtil::LoadHeroBodyMat(BodyHero).has_value();

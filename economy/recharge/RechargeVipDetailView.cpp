@@ -44,8 +44,7 @@ void RechargeVipDetailView::InitFixedObjects() {
 
 void RechargeVipDetailView::OnStartProc() {
     Engine::UIBinder parts(gameObject());
-    if (auto* bg = parts.TryGet<Engine::UITexture>("core/bg"))
-        bg->mainTexture("texture/main_bg_2");
+    UI::UIUtil::SetLanguageTexture(parts.TryGet<Engine::UITexture>("core/bg"), "texture/main_bg_2");
     if (Engine::SceneObject* center = gameObject()->Find("core/centerLabelT"))
         for (Engine::UILabel* label : center->GetComponentsInChildren<Engine::UILabel>(true))
             label->text(Language::GetLanguageById(WordCenter));

@@ -84,12 +84,12 @@ void BuyGoodChooseNumView::Awake() {
     Text(lbConfim, Language::GetLanguageById(10610014));
     Text(lbCancle, Language::GetLanguageById(10610015));
     Text(totalPriceTitle, Language::GetLanguageById(10610011));
-    Text(lbAddBtn, "+10");
-    Text(lbReduceBtn, "-10");
+    Text(lbAddBtn, "+" + std::to_string(m_ten));
+    Text(lbReduceBtn, "-" + std::to_string(m_ten));
     lastClickServerTime = 0;
-    auto number = [](const Engine::MessageArg& a) {
+    auto number = [this](const Engine::MessageArg& a) {
         const int* n = std::get_if<int>(&a);
-        return n ? *n : 1;
+        return n ? *n : m_one;
     };
     RegisterMessage("ClickAddtionMultipeHandler",
                     [this, number](const Engine::MessageArg& a) { ClickAddtionMultipeHandler(number(a)); });
@@ -137,7 +137,11 @@ void BuyGoodChooseNumView::SetGoodData(const Model::GoodsInfo* goods) {
         SetCostSprite(costSprite.get(), prices.front());
     if (first)
         BindIcon(*first);
-    Text(goodDes, first ? UI::GameResUtil::GetGameResDescWordsId(*first) : std::string());
+    // A base resource has no table row: its description comes from the resource itself.
+    if (g.descID != 0)
+        Text(goodDes, Language::GetLanguageById(g.descID));
+    else
+        Text(goodDes, first ? UI::GameResUtil::GetGameResDescWordsId(*first) : std::string());
     Show(lbAmount, g.goodsSellType == enmGoodsSellType::LIMIT_PER_DAY && !g.sale);
     ShowLimitTxt(g.remainCanBuyNum);
     Show(costSprite2, prices.size() > 1);

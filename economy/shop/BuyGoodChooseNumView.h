@@ -58,6 +58,9 @@ public:
     void RealClose();
     void ShowLimitTxt(int64_t num);
 
+    // The step sizes the step buttons pass.
+    int32_t m_one = 1;
+    int32_t m_ten = 10;
     int32_t currGiftCount = 1;
     int64_t currGiftPrice = 0;
     int64_t maxGiftCount = 0;

@@ -7,6 +7,9 @@
 #include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
+#include "hero/equip/EquipNewData.h"
+#include "hero/model/HeroData.h"
+#include "items/model/ItemData.h"
 #include "protocol/proto/enums.pb.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
@@ -27,6 +30,24 @@ uint32_t Player(Game::EBaseResType type) {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     return game ? game->GetBaseRes(type) : 0;
 }
+uint32_t DescriptionWord(const Game::GameResData& res) {
+    switch (res.eGameResType) {
+        case Game::EGameResType::ITEM:
+            if (auto row = Item::Model::ItemData::GetItemData(res.subId))
+                return row->desUiWordsId;
+            return 0;
+        case Game::EGameResType::HERO:
+            if (auto row = Hero::Model::HeroData::GetHeroData(res.subId))
+                return row->heroDescWordsId;
+            return 0;
+        case Game::EGameResType::EQUIP:
+            if (auto row = Hero::Model::EquipNewData::GetEquipNewData(res.subId))
+                return row->equipDes;
+            return 0;
+        default:
+            return 0;
+    }
+}
 uint32_t Standing(uint32_t kind) {
     return GoodsInfo::standingReader ? GoodsInfo::standingReader(kind) : 0;
 }
@@ -41,6 +62,8 @@ GoodsInfo::GoodsInfo(uint32_t type, uint32_t position, const P::ClientGoodsInfo&
       globalNum(goods.globalnum()) {
     for (const P::ClientSource& s : goods.sell()) resDatas.push_back(FromSource(s));
     for (const P::ClientSource& s : goods.cost()) _priceTypes.push_back(FromSource(s));
+    if (!resDatas.empty())
+        descID = DescriptionWord(resDatas.front());
     const int64_t maxNum = goods.maxnum();
     const int64_t bought = goods.buyednum();
     switch (maxNum) {

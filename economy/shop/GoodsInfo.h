@@ -56,6 +56,8 @@ public:
     uint32_t shopType = 0;
     uint32_t goodIndex = 0;
     uint32_t goodsID = 0;
+    // The description word of what the good sells, from that resource's table row; 0 when it has none.
+    uint32_t descID = 0;
     float _discount = 0;
     uint32_t globalNum = 0;
     std::optional<Protocol::ItemUseRestrict> restrict;

@@ -116,7 +116,7 @@ bool DiaoChanRewardProxy::IsSevenDayGot(uint32_t day) const {
 bool DiaoChanRewardProxy::IsSignRewardGot(uint32_t signCnt) const {
     Game::GameProxy* game = Player();
     const std::vector<Protocol::PrizeInfo>* prizes =
-        game ? game->GetPrizeInfo(Game::EPrizeType::MonthSignIn) : nullptr;
+        game ? game->GetPrizeInfo(Game::EPrizeType::NewSignReward) : nullptr;
     if (!prizes)
         return false;
     for (const Protocol::PrizeInfo& prize : *prizes)

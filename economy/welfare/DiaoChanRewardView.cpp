@@ -180,8 +180,7 @@ void OffLineExpView::InitFixedObjects() {
     grid = gameObject()->Find("scrollView/grid");
     if (Engine::SceneObject* t = gameObject()->Find("template"))
         t->SetActive(false);
-    if (auto* bg = parts.TryGet<Engine::UITexture>("topBg"))
-        bg->mainTexture("texture/bg_qiridi");
+    UI::UIUtil::SetLanguageTexture(parts.TryGet<Engine::UITexture>("topBg"), "texture/bg_qiridi");
     const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
     SetText(parts.TryGet<Engine::UILabel>("offlineTitle"), Language::GetLanguageById(WordTitle));
     SetText(parts.TryGet<Engine::UILabel>("offlineTime"),

@@ -313,7 +313,7 @@ void NewSignView::ClickGetReward() {
         return;
     }
     if (Game::GameController* game = Game::GameController::Instance())
-        game->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::MonthSignIn), row->times);
+        game->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::NewSignReward), row->times);
 }
 
 void NewSignView::UpdateSignView() {

@@ -1,8 +1,10 @@
 #include "social/guild/GuildRitualView.h"
 
+#include <utility>
 #include <variant>
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
@@ -53,14 +55,22 @@ void GuildRitualView::Awake() {
     BaseView::Awake();
     RefreshGuildRitualProgress();
     RefreshMyRitualProgress();
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/nameLabelTA/lbName"), 14401010);
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/nameLabelTB/lbName"), 14401011);
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/nameLabelTC/lbName"), 14401012);
+    nameLabelTA = gameObject()->Find("core/nameLabelTA");
+    nameLabelTB = gameObject()->Find("core/nameLabelTB");
+    nameLabelTC = gameObject()->Find("core/nameLabelTC");
+    const std::pair<Engine::SceneObject*, uint32_t> captions[] = {
+        {nameLabelTA.get(), 14401010}, {nameLabelTB.get(), 14401011}, {nameLabelTC.get(), 14401012}};
+    for (const auto& [node, word] : captions) {
+        if (!node)
+            continue;
+        for (Engine::UILabel* label : node->GetComponentsInChildren<Engine::UILabel>(true))
+            U::Word(label, word);
+    }
 }
 
 void GuildRitualView::RegisterDelegates() {
     if (GuildController* c = GuildController::Instance()) {
-        c->leftGuildHandler.Add(this, &GuildRitualView::OnLeave);
+        c->leftGuildHandler.Add(this, &GuildRitualView::LeftGuildProcess);
         c->refreshMyRitualProgressHandler.Add(this, &GuildRitualView::RefreshMyRitualProgress);
         c->refreshGuildRitualProgressHandler.Add(this, &GuildRitualView::RefreshGuildRitualProgress);
         c->dailyRefreshHandler.Add(this, &GuildRitualView::DailyRefresh);
@@ -141,7 +151,11 @@ void GuildRitualView::InitFixedObjects() {
     }
 }
 
-void GuildRitualView::OnLeave() {
+void GuildRitualView::LeftGuildProcess() {
+    U::Close(PATH);
+}
+
+void GuildRitualView::RealClose() {
     U::Close(PATH);
 }
 

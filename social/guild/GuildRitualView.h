@@ -32,6 +32,8 @@ public:
     // chest: the chest's position on the bar.
     void ClickChest(size_t chest);
     void ClickGetSevenDayReward();
+    void LeftGuildProcess();
+    void RealClose() override;
 
     const std::vector<Engine::Ref<GuildRitualChestTemplate>>& Chests() const { return _lstChests; }
 
@@ -42,7 +44,6 @@ protected:
     void InitFixedObjects() override;
 
 private:
-    void OnLeave();
     std::vector<Engine::Ref<GuildRitualChestTemplate>> _lstChests;
     // Found once: the mark and the done text move onto the held offering, so a path would lose them.
     Engine::Ref<Engine::UILabel> titleLabel;
@@ -59,6 +60,8 @@ private:
     Engine::Ref<Engine::UIButton> getSevenDayReward;
     Engine::Ref<Engine::UILabel> lbGotSevenDayRewardHint;
     Engine::Ref<Engine::UILabel> lbReceiveBtn;
+    // Three fixed captions: every label below each.
+    Engine::Ref<Engine::SceneObject> nameLabelTA, nameLabelTB, nameLabelTC;
 };
 
 }  // namespace Zel::Guild::View

@@ -45,7 +45,7 @@ std::string ButtonPath(size_t i) {
 }  // namespace
 
 thread_local std::function<void(uint32_t)> GuildView::openShop;
-thread_local std::function<bool(uint32_t)> GuildView::shopReminder;
+thread_local std::function<bool(uint32_t)> GuildView::shopReminderChecker;
 thread_local std::function<Engine::Event<uint32_t, bool>*()> GuildView::shopReminderEvent;
 
 void GuildView::Awake() {
@@ -60,7 +60,7 @@ void GuildView::Awake() {
     RefreshRitualReminder();
     RefreshMapTabReminder();
     RefreshGuildWarReminder();
-    RefreshShopReminder(GUILD_SHOP, shopReminder && shopReminder(GUILD_SHOP));
+    RefreshShopReminder(GUILD_SHOP, shopReminderChecker && shopReminderChecker(GUILD_SHOP));
 }
 
 void GuildView::RegisterDelegates() {
@@ -109,8 +109,13 @@ void GuildView::InitFixedObjects() {
         U::Word(tab1btnLabel.back().get(), kButtons[i].word);
         U::Sprite(tab1BtnSprite.back().get(), "guild_buttons", kButtons[i].icon);
     }
-    UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "m_textureBg"),
-                                   std::string("texture/") + BACKGROUND);
+    approvalReminder = self->Find("core/btnInfo/approvalReminder");
+    ritualReminder = self->Find("core/btnRitual/ritualReminder");
+    shopReminder = self->Find("core/btnShop/shopReminder");
+    mapTabReminder = self->Find("core/btnStage/mapTabReminder");
+    guildWarReminder = self->Find("core/btnWar/guildWarReminder");
+    m_textureBg = U::Get<Engine::UITexture>(self, "m_textureBg");
+    UI::UIUtil::SetLanguageTexture(m_textureBg.get(), std::string("texture/") + BACKGROUND);
     CheckButtonStat();
 }
 
@@ -161,28 +166,28 @@ void GuildView::ClickWar() {
 
 void GuildView::RefreshApprovalReminder() {
     GuildProxy* proxy = GuildProxy::Instance();
-    U::Show(gameObject()->Find("core/btnInfo/approvalReminder"), proxy && proxy->ShowApprovalReminder());
+    U::Show(approvalReminder.get(), proxy && proxy->ShowApprovalReminder());
 }
 
 void GuildView::RefreshRitualReminder() {
     GuildProxy* proxy = GuildProxy::Instance();
-    U::Show(gameObject()->Find("core/btnRitual/ritualReminder"), proxy && proxy->ShowRitualReminder());
+    U::Show(ritualReminder.get(), proxy && proxy->ShowRitualReminder());
 }
 
 void GuildView::RefreshMapTabReminder() {
     GuildController* c = GuildController::Instance();
     const Controller::GuildFeature* raid = c ? c->Feature(GuildController::EFeature::Copy) : nullptr;
-    U::Show(gameObject()->Find("core/btnStage/mapTabReminder"), raid && raid->ShowMainReminder());
+    U::Show(mapTabReminder.get(), raid && raid->ShowMainReminder());
 }
 
 void GuildView::RefreshGuildWarReminder() {
     GuildProxy* proxy = GuildProxy::Instance();
-    U::Show(gameObject()->Find("core/btnWar/guildWarReminder"), proxy && proxy->ShowGuildWarReminder());
+    U::Show(guildWarReminder.get(), proxy && proxy->ShowGuildWarReminder());
 }
 
 void GuildView::RefreshShopReminder(uint32_t funcType, bool show) {
     if (funcType == GUILD_SHOP)
-        U::Show(gameObject()->Find("core/btnShop/shopReminder"), show);
+        U::Show(shopReminder.get(), show);
 }
 
 void GuildView::DailyRefresh() {

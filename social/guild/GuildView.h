@@ -12,6 +12,8 @@
 namespace Engine {
 class UILabel;
 class UISprite;
+class UITexture;
+class SceneObject;
 }  // namespace Engine
 
 namespace Zel::Guild::View {
@@ -30,7 +32,7 @@ public:
     // The shops install how the guild shop opens and whether its red dot is on; without them the press is
     // only logged and the dot stays off.
     ZEL_HOOK static thread_local std::function<void(uint32_t functionType)> openShop;
-    ZEL_HOOK static thread_local std::function<bool(uint32_t functionType)> shopReminder;
+    ZEL_HOOK static thread_local std::function<bool(uint32_t functionType)> shopReminderChecker;
     // The shops' event of a group's recomputed red dot (function type, dot), given by the shop feature.
     ZEL_HOOK static thread_local std::function<Engine::Event<uint32_t, bool>*()> shopReminderEvent;
 
@@ -39,6 +41,10 @@ public:
     // The six buttons' captions and icons, in button order.
     std::vector<Engine::Ref<Engine::UILabel>> tab1btnLabel;
     std::vector<Engine::Ref<Engine::UISprite>> tab1BtnSprite;
+    // The red dots of the information, ritual, shop, raid and war buttons.
+    Engine::Ref<Engine::SceneObject> approvalReminder, ritualReminder, shopReminder, mapTabReminder,
+        guildWarReminder;
+    Engine::Ref<Engine::UITexture> m_textureBg;
 
     void ClickGuildInfo();
     void ClickGuildRitual();

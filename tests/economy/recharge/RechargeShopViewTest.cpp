@@ -12,6 +12,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 #include "game/VipData.h"
@@ -394,6 +395,38 @@ TEST(VIPPrivilegeView, EveryNameOfThePanelShowsTheLevelsTitleAndItsPrivileges) {
                                      Zel::Recharge::View::VIPPrivilegeView::WordTitle, 2u))
             << name;
         EXPECT_EQ(content->text(), GameBase::Language::Language::GetLanguageById(row->vipdes)) << name;
+    }
+}
+
+// The pictures of the recharge window and of the VIP screen come through the language loader: shown when the
+// content ships them, empty otherwise.
+TEST(RechargeShopView, ThePicturesAreTheShippedOnes) {
+    const std::pair<const char*, const char*> window[] = {{"core/bg1", "texture/huodong_bg_baowu"},
+                                                          {"core/bg3", "texture/shengxing_pingtai2"},
+                                                          {"core/bgTex", "texture/shop_bg_1"},
+                                                          {"core/bgHero", "texture/shop_bg_2"}};
+    for (const bool shipped : {true, false}) {
+        ShopViewWorld world;
+        if (shipped) {
+            for (const auto& [path, picture] : window) world.memory->Put(picture, "png", ".png");
+            world.memory->Put("texture/main_bg_2", "png", ".png");
+        }
+        RechargeShopView* shop = world.Open();
+        ASSERT_TRUE(shop);
+        for (const auto& [path, picture] : window) {
+            Engine::SceneObject* o = shop->gameObject()->Find(path);
+            auto* texture = o ? o->GetComponent<Engine::UITexture>() : nullptr;
+            ASSERT_NE(texture, nullptr) << path;
+            EXPECT_EQ(texture->mainTexture(), shipped ? picture : "") << path << " " << shipped;
+        }
+        auto* vip = world.ui->Open<RechargeVipDetailView>(RechargeVipDetailView::PrefabPath);
+        world.Step();
+        world.Step();
+        ASSERT_TRUE(vip);
+        Engine::SceneObject* bg = vip->gameObject()->Find("core/bg");
+        auto* texture = bg ? bg->GetComponent<Engine::UITexture>() : nullptr;
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->mainTexture(), shipped ? "texture/main_bg_2" : "") << shipped;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "engine/ui/UIButton.h"
+#include "items/model/ItemData.h"
 #include "items/tips/ResSystemTips.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "ui/alert/SelectView.h"
@@ -115,6 +116,23 @@ TEST_F(ChooserTest, ARechargeGoodOfABaseResourceReadsAsItsNameWithItsCount) {
         w.ui->Close(BuyGoodChooseNumView::PrefabPath, true);
         w.Step();
     }
+}
+
+TEST_F(ChooserTest, AShopGoodIsDescribedByItsDescriptionWordAndABaseResourceByItself) {
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 500);
+    auto item = Zel::Item::Model::ItemData::GetItemData(5001);
+    ASSERT_TRUE(item);
+    ASSERT_NE(item->desUiWordsId, 0u);
+    ASSERT_TRUE(Open({{2, 5001, 1}, {{1, Gold, 100}}, 5, 0}));
+    EXPECT_EQ(goods.descID, item->desUiWordsId);
+    EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/goodDes"), w.Word(item->desUiWordsId));
+    w.ui->Close(BuyGoodChooseNumView::PrefabPath, true);
+    w.Step();
+    const Zel::Game::GameResData diamonds(Zel::Game::EGameResType::RES, Diamond, 10);
+    ASSERT_TRUE(Open({{1, Diamond, 10}, {{1, Gold, 100}}, 5, 0}));
+    EXPECT_EQ(goods.descID, 0u);
+    EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/goodDes"),
+              Zel::UI::GameResUtil::GetGameResDescWordsId(diamonds));
 }
 
 TEST_F(ChooserTest, ADoubleConfirmWithinASecondSendsOnce) {

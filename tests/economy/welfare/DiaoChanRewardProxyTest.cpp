@@ -40,7 +40,7 @@ uint32_t Days(std::initializer_list<int> days) {
 
 void SetPrize(RechargeWorld& world, int32_t value, int32_t got) {
     P::PrizeInfo prize;
-    prize.set_type(static_cast<int32_t>(Zel::Game::EPrizeType::MonthSignIn));
+    prize.set_type(static_cast<int32_t>(Zel::Game::EPrizeType::NewSignReward));
     prize.set_value(value);
     prize.set_got(got);
     world.game->SetPrizeInfo(prize);

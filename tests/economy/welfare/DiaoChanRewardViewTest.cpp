@@ -93,18 +93,23 @@ TEST(DiaoChanRewardView, EveryOpenTabShowsAndTheLastOneEndsSelectedWithTheRedDot
     EXPECT_FALSE(world.In(DiaoChanRewardView::PrefabPath, "core/content4")->activeSelf());
 }
 
-// The panel's picture comes through the language loader: shown when the content ships it, empty otherwise.
-TEST(DiaoChanRewardView, ThePanelsPictureIsTheShippedBackground) {
+// The panel's pictures come through the language loader: shown when the content ships them, empty otherwise.
+TEST(DiaoChanRewardView, ThePanelsPicturesAreTheShippedOnes) {
+    const std::pair<const char*, const char*> pictures[] = {
+        {"core/heroPhoto", "texture/bg_diaochansongli"},
+        {"core/content0/topBg", "texture/bg_qiridi"},
+    };
     for (const bool shipped : {true, false}) {
         WelfareWorld world;
         if (shipped)
-            world.memory->Put("texture/bg_diaochansongli", "png", ".png");
+            for (const auto& [path, picture] : pictures) world.memory->Put(picture, "png", ".png");
         world.Open();
         ASSERT_TRUE(world.window);
-        auto* photo =
-            world.In(DiaoChanRewardView::PrefabPath, "core/heroPhoto")->GetComponent<Engine::UITexture>();
-        ASSERT_NE(photo, nullptr);
-        EXPECT_EQ(photo->mainTexture(), shipped ? "texture/bg_diaochansongli" : "") << shipped;
+        for (const auto& [path, picture] : pictures) {
+            auto* texture = world.In(DiaoChanRewardView::PrefabPath, path)->GetComponent<Engine::UITexture>();
+            ASSERT_NE(texture, nullptr) << path;
+            EXPECT_EQ(texture->mainTexture(), shipped ? picture : "") << path << " " << shipped;
+        }
     }
 }
 

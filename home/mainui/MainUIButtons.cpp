@@ -264,7 +264,7 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"Click2025PersonalCenter", sdk("PersonalCenter")},
         {"Click2025Help", view("ui/platform/sdkhelp_view")},
         {"ClickArmyGroup", window(54)},
-        {"ClickRank", view("ui/rank/rank_view")},
+        {"ClickRank", Handler{[](V&, int32_t) { UI::UIUtil::OpenRankView(); }}},
         {"ClickTiLi", Handler{[](V&, int32_t) {
              UI::Alert::ShowBuyGameRes(10100575, Game::GameResData(Game::EGameResType::ITEM, 121000060, 0));
          }}},

@@ -855,6 +855,28 @@ TEST(MainScreenButtons, TheBattleModeButtonWalksToItsBuildingFirst) {
     EXPECT_TRUE(world.ui->IsOpening(Zel::UI::UIMgr::SELECT_BATTLE_TYPE_VIEW));
 }
 
+// The ranking button walks to the ranking building too; where no figure walks, the player-level ranking
+// is asked for at once and the window opens with the reply.
+TEST(MainScreenButtons, TheRankingButtonAsksForThePlayerLevelRankingThroughTheWalk) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    std::vector<uint32_t> walks;
+    TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
+    Zel::UI::UIUtil::walkToNpc = [&walks](uint32_t npc) {
+        walks.push_back(npc);
+        return false;
+    };
+    std::vector<std::pair<int32_t, bool>> asked;
+    TestSupport::Restore keepRank(Zel::UI::UIUtil::requestRankData);
+    Zel::UI::UIUtil::requestRankData = [&asked](int32_t kind, bool force) {
+        asked.emplace_back(kind, force);
+    };
+    view->Click("ClickRank");
+    EXPECT_EQ(walks, (std::vector<uint32_t>{Zel::UI::UIUtil::NPC_RANK}));
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, bool>>{{1, false}}));
+    EXPECT_FALSE(world.ui->IsOpening(Zel::UI::UIUtil::RANK_VIEW)) << "the window waits for its ranking";
+}
+
 }  // namespace
 
 namespace {

@@ -229,8 +229,14 @@ TEST_F(FormationScreen, TheHeroButtonsAndTheSeatDialogShowTheHeroesIcons) {
     EXPECT_FALSE(owned->resView->IsGray());
     owned->AddHeroModel();
     EXPECT_TRUE(owned->resView->IsGray()) << "grey while dragged";
+    EXPECT_EQ(owned->m_modelRoot->childCount(), 1) << "the see-through copy";
     owned->RemoveHeroModel();
     EXPECT_FALSE(owned->resView->IsGray());
+    // A hero that no longer has a seat model gets no copy to drag.
+    ASSERT_TRUE(world.heroes->RemoveHero(102));
+    owned->AddHeroModel();
+    EXPECT_EQ(owned->m_modelRoot->childCount(), 0);
+    owned->RemoveHeroModel();
     Engine::SceneObject* grid = Part("core/heroList/grid");
     int notOwned = 0;
     for (int i = 0; i < grid->childCount(); ++i) {

@@ -451,6 +451,7 @@ void ChapterInfoDetailView::RefreshBossModel() {
     UI::TransformUtil::ClearChildren(root, true);
     Battle::Soldier::SoldierInstance* si =
         Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
+    _soldierInstance = si;
     const int order = uiPanel ? uiPanel->sortingOrder() : 0;
     si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
     if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())

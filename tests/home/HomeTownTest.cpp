@@ -233,6 +233,12 @@ TEST(HomeTownWalk, AFigureThatMakesNoProgressEndsWithFalseWithinSixFrames) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(result);
     EXPECT_LE(frames, 12);
+    EXPECT_TRUE(main->MoveErr());
+    // A walk that makes progress clears the mark at its next test.
+    main->Agent()->isStopped = false;
+    ASSERT_TRUE(main->MoveTo({-20, 0, -20}, 0, {}));
+    for (int i = 0; i < 7; ++i) world.Step();
+    EXPECT_FALSE(main->MoveErr());
 }
 
 TEST(HomeTownWalk, AnOrdinaryViewStopsTheWalkButAlertsDoNot) {

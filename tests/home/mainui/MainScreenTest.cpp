@@ -30,6 +30,7 @@
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
 #include "game/ConfigCacheRegistry.h"
+#include "game/EPrizeType.h"
 #include "game/FunctionData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -42,6 +43,7 @@
 #include "platform/PlatformController.h"
 #include "platform/SdkChannelData.h"
 #include "protocol/proto/login.pb.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
 #include "tests/support/Restore.h"
@@ -915,6 +917,33 @@ TEST(MainScreenDots, TheOfferedQueriesNeedTheAnswerAndTheOpenFunction) {
     EXPECT_EQ(queries(), (std::vector<bool>{true, true, false, false}));
     for (const std::string& name : names) feed.Withdraw(name);
     Engine::Resources::Get().RemoveProvider(functions.get());
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+}
+
+// The online gifts count as all taken once the player's list holds one per row of the table and each is
+// got.
+TEST(MainScreenDots, AllOnlinePrizesNeedAnEntryPerRowEachGot) {
+    HomeWorld world;
+    auto rows = std::make_shared<ZelTest::MemoryProvider>();
+    rows->Put("config/onlinereward", "id,OnlineTime,OnlinePrize\n1,300,1:103:2000\n2,900,1:104:20\n");
+    Engine::Resources::Get().AddProvider(rows);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    MainUIView* view = world.OpenMainScreen();
+    EXPECT_FALSE(view->CheckAllOnlinePrize()) << "no list yet";
+    auto prize = [&world](int value, int got) {
+        Zel::Protocol::PrizeInfo p;
+        p.set_type(static_cast<int>(Zel::Game::EPrizeType::OnlineGift));
+        p.set_value(value);
+        p.set_got(got);
+        world.game->SetPrizeInfo(p);
+    };
+    prize(1, 1);
+    EXPECT_FALSE(view->CheckAllOnlinePrize()) << "one row without an entry";
+    prize(2, 0);
+    EXPECT_FALSE(view->CheckAllOnlinePrize()) << "one entry not got";
+    prize(2, 1);
+    EXPECT_TRUE(view->CheckAllOnlinePrize());
+    Engine::Resources::Get().RemoveProvider(rows.get());
     Zel::Game::ConfigCacheRegistry::ClearAll();
 }
 

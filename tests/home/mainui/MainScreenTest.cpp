@@ -104,8 +104,9 @@ TEST(MainScreenPanel, ShowsVipDigitsAndCounts) {
         const char* decade;
         const char* unit;  // null: hidden
     };
-    for (const Vip& v :
-         std::vector<Vip>{{9, "vip_9", nullptr}, {12, "vip_1", "vip_2"}, {10, "vip_1", "vip_0"}}) {
+    // Level 20 and above shows its own tens digit, not a 1.
+    for (const Vip& v : std::vector<Vip>{
+             {9, "vip_9", nullptr}, {12, "vip_1", "vip_2"}, {10, "vip_1", "vip_0"}, {23, "vip_2", "vip_3"}}) {
         world.game->SetBaseRes(EBaseResType::VipLevel, v.level);
         EXPECT_TRUE(view->ObjectActive("vipSprite")) << v.level;
         EXPECT_EQ(view->SpriteName("vipLevelDecade"), v.decade) << v.level;

@@ -378,7 +378,7 @@ void MainUIView::RefreshFunctionOpenBtn() {
     }
     SetActive("btnFunctionReward", true);
     SetLabel("lbFunctionOpenRequirement",
-             Language::GetLanguageById(10021003, next->playerLevel, WordOf(next->words)));
+             Language::GetLanguageById(10021003, next->playerLevel, WordOf(next->guideDescInMainUIBtn)));
     if (Engine::SceneObject* o = Widget("btnFunctionReward")) {
         UI::SetFunctionIcon(o->GetComponent<Engine::UISprite>(), *next);
         if (auto* button = o->GetComponent<Engine::UIButton>())

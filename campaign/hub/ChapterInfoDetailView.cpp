@@ -265,8 +265,9 @@ void ChapterInfoDetailView::InitChapterInfoWin() {
     Controller::MapController* c = Campaign();
     const bool sweep = (m_MapInfo->m_uiStar == 3 && game && game->FunctionIsOpen(Clear_Map, false)) ||
                        (c && c->IsMapChallengeTimesOver(*m_MapInfo));
-    ShowFinger(
+    SetFigureObject(
         gameObject()->Find(sweep ? "core/right/buttons/m_ClearMapBtn" : "core/right/buttons/m_FightBtn"));
+    ShowFinger();
 }
 
 bool ChapterInfoDetailView::FirstClearCase() const {

@@ -690,7 +690,8 @@ bool MainUIView::GuideRuns() const {
 }
 
 void MainUIView::ShowMainTaskFinger() {
-    ShowFinger(Widget("mainTaskObj"));
+    SetFigureObject(Widget("mainTaskObj"));
+    ShowFinger();
 }
 
 bool MainUIView::TryShowFinger(Observers::INotification*) {
@@ -716,11 +717,11 @@ Engine::Task MainUIView::TryShowFingerCoroutine() {
     auto covered = [ui] { return ui && ui->HasChildUIDisplaying(); };
     Game::GameController* gc = Game::GameController::Instance();
     const bool blocked = gc && gc->ShouldBlockMainUIGuideChecking;
-    if ((!blocked || isShowHand) && (FingerTarget() || webViewOpen()) && !GuideRuns()) {
+    if ((!blocked || isShowHand) && (hasShownFinger || webViewOpen()) && !GuideRuns()) {
         isShowHand = false;
         if (UI::BaseView::closeGuideView)
             UI::BaseView::closeGuideView();
-        ShowFinger(nullptr);  // forgets the hand this screen showed
+        hasShownFinger = false;
     }
     co_await Engine::WaitSeconds(0.5f);
     if (covered() || webViewOpen())

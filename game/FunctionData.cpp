@@ -26,7 +26,7 @@ const CSVBindings<FunctionData>& FunctionData::Bindings() {
         {"ISShow", &R::isShow},
         {"IsDisplay", &R::isDisplay},
         {"WordsID", &R::wordsId},
-        {"Words", &R::words},
+        {"Words", &R::guideDescInMainUIBtn},
         {"Reward", &R::reward},
         {"SDKID", &R::sdkID},
         {"GetUiText2", &R::descriptionContentWordsId, "0"},

@@ -41,7 +41,7 @@ public:
     bool isShow = false;                     // ISShow
     bool isDisplay = false;                  // IsDisplay
     uint32_t wordsId = 0;                    // WordsID
-    std::string words;                       // Words
+    std::string guideDescInMainUIBtn;        // Words
     std::vector<GameResData> reward;         // Reward: the function-open reward
     std::vector<uint32_t> sdkID;             // SDKID: the editions that have the function; empty for all
     uint32_t descriptionContentWordsId = 0;  // GetUiText2

@@ -1,7 +1,12 @@
 #include "game/OnlineRewardData.h"
 
+#include <algorithm>
+
 #include "game/CSVUtil.h"
 #include "game/ConfigTable.h"
+#include "game/EPrizeType.h"
+#include "game/GameProxy.h"
+#include "protocol/proto/shared_records.pb.h"
 
 namespace Zel::Game {
 
@@ -39,6 +44,15 @@ std::shared_ptr<const OnlineRewardData> OnlineRewardData::GetGetOnlineRewardData
 
 void OnlineRewardData::Clear() {
     onlineRewardDataDic().Clear();
+}
+
+bool OnlineRewardData::AllOnlinePrizesGot() {
+    const GameProxy* game = GameProxy::Instance();
+    const auto* prizes = game ? game->GetPrizeInfo(EPrizeType::OnlineGift) : nullptr;
+    if (!prizes || prizes->size() < GetOnlineRewardDataDic().size())
+        return false;
+    return std::all_of(prizes->begin(), prizes->end(),
+                       [](const Protocol::PrizeInfo& p) { return p.got() != 0; });
 }
 
 }  // namespace Zel::Game

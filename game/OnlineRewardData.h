@@ -23,6 +23,8 @@ public:
     // The row of an id, or null.
     static std::shared_ptr<const OnlineRewardData> GetGetOnlineRewardData(uint32_t id);
     static void Clear();
+    // Every online gift of the table taken: the player's list holds at least one per row and each is got.
+    static bool AllOnlinePrizesGot();
     static const CSVBindings<OnlineRewardData>& Bindings();
 
     uint32_t id = 0;                      // id

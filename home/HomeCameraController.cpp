@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UITouch.h"
+#include "framework/lang/LanguageObjects.h"
 #include "framework/log/MDebug.h"
 #include "game/FunctionType.h"
 #include "game/GameData.h"
@@ -21,6 +22,7 @@
 #include "home/NpcData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Home::Controller {
 
@@ -32,22 +34,22 @@ thread_local HomeCameraController* HomeCameraController::instance = nullptr;
 
 namespace {
 constexpr const char* kFriendInfoView = "ui/friend/friend_info_view";
-constexpr const char* kRankView = "ui/rank/rank_view";
 
-// What an NPC's feature is: a function window, or a view of its own.
+// What an NPC's feature is: the shop's window (the shop comes later than the town), or the opener that opens
+// the feature at once.
 struct NpcRole {
     uint32_t npc;
     uint32_t function;
-    const char* view;
+    void (*open)(const HomeSoldierInstance::Params& values);
 };
 constexpr NpcRole kRoles[] = {
-    {1, 37, nullptr},                            // the shop
-    {3, 9, nullptr},                             // the activities
-    {4, 0, kRankView},                           // the rankings
-    {5, 0, UI::UIMgr::SELECT_BATTLE_TYPE_VIEW},  // the battle-mode hub
-    {6, 62, nullptr},                            // recruitment
-    {7, 54, nullptr},                            // the guild
-    {8, 13, nullptr},                            // the chapter map
+    {1, 37, nullptr},  // the shop
+    {3, 0, [](const HomeSoldierInstance::Params& v) { UI::UIUtil::OpenActivityViewDirect(v); }},
+    {4, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenRankViewDirect(); }},
+    {5, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenSelectBattleTypeViewDirect(); }},
+    {6, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenLotteryViewDirect(); }},
+    {7, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenGuildViewDirect(); }},
+    {8, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenChapterViewDirect(); }},
 };
 }  // namespace
 
@@ -290,20 +292,11 @@ void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::P
     for (const NpcRole& role : kRoles) {
         if (role.npc != town->npcData->id)
             continue;
-        if (role.view) {
-            if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                ui->Open(role.view);
-        } else if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        if (role.open)
+            role.open(values);
+        else if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->OpenFunctionWindow(static_cast<Game::FunctionType>(role.function), 0);
-        }
     }
-}
-
-const char* HomeCameraController::NpcFeatureView(uint32_t npcId) {
-    for (const NpcRole& role : kRoles)
-        if (role.npc == npcId)
-            return role.view ? role.view : "function";
-    return "";
 }
 
 void HomeCameraController::OnTouchStart(Engine::Vector2 screen) {
@@ -356,7 +349,7 @@ void HomeCameraController::ShowMoveTargetEffGo(Engine::Vector3 point) {
         Engine::SceneObject* mark = nullptr;
         const std::string& name = Game::GameData::GetGameData().moveTargetEffString;
         if (!name.empty())
-            mark = Engine::Resources::Get().Instantiate("eff/" + name, gameObject());
+            mark = GameBase::Language::InstantiateLanguageObject("eff/" + name, gameObject());
         if (!mark)
             mark = Engine::SceneObject::Create("moveTargetEffGo", gameObject());
         mark->name("moveTargetEffGo");

@@ -54,8 +54,6 @@ public:
     void ShowMoveTargetEffGo(Engine::Vector3 point);
     void HideMoveTargetEffGo();
     bool MarkShown() const;
-    // What walking up to an NPC opens; empty for NPCs with no role.
-    static const char* NpcFeatureView(uint32_t npcId);
     // Fills the player card a tap on another player opens; the friends, a later feature, install it.
     ZEL_HOOK static inline std::function<void(Engine::SceneObject* card, const Model::HomePlayerInfo& player)>
         fillPlayerCard;

@@ -102,6 +102,7 @@ HomeSoldierInstance* HomeSoldierInstance::Of(const SoldierInstance* figure) {
 }
 
 void HomeSoldierInstance::Awake() {
+    _transform = gameObject();
     configuredSpeed = Game::GameData::GetGameData().homeSoldierSpeed;
     // A touch on the figure itself, as a tap in the town gives it.
     RegisterMessage(
@@ -156,10 +157,12 @@ bool HomeSoldierInstance::EndWalk(bool result) {
 bool HomeSoldierInstance::CheckMoveComplete() {
     if (!_isMoving)
         return false;
-    const Engine::Vector3 at = gameObject()->localPosition();
+    Engine::SceneObject* self = _transform ? _transform.get() : gameObject();
+    const Engine::Vector3 at = self->localPosition();
     if (++_moveErrTime > 5) {
         _moveErrTime = 0;
-        if (at == _lastPos)
+        _moveErr = at == _lastPos;
+        if (_moveErr)
             return EndWalk(false);
         _lastPos = at;
     }

@@ -68,6 +68,8 @@ public:
     bool CheckMoveComplete();
     void EnableNavMeshAgent(bool enable);
     bool IsMoving() const { return _isMoving; }
+    // The last stuck test found no progress.
+    bool MoveErr() const { return _moveErr; }
     Engine::NavMeshAgent* Agent() const { return _navMeshAgent.get(); }
     // The animation last played ("run", "idle_attack", ...).
     const std::string& CurrentAnimation() const { return m_animation; }
@@ -86,8 +88,10 @@ private:
     float _moveSpanSquare = 0;
     bool _isMoving = false;
     Engine::Ref<Engine::NavMeshAgent> _navMeshAgent;
+    Engine::Ref<Engine::SceneObject> _transform;  // the figure's own place
     Engine::Vector3 _lastPos{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                              std::numeric_limits<float>::max()};
+    bool _moveErr = false;
     int8_t _moveErrTime = 0;
     std::string m_animation;
 };

@@ -22,9 +22,10 @@ void BaseView::Start() {
 
 void BaseView::OnDestroy() {
     // The finger this view showed goes with it; a guide that began since keeps its view.
-    if (m_fingerTarget && closeGuideView && !(guideRunning && guideRunning()))
+    if (hasShownFinger && closeGuideView && !(guideRunning && guideRunning()))
         closeGuideView();
-    m_fingerTarget = nullptr;
+    hasShownFinger = false;
+    m_figureObject = nullptr;
     UnregisterDelegates();
 }
 
@@ -48,13 +49,19 @@ thread_local std::function<void(Engine::SceneObject*, Engine::Vector3)> BaseView
 thread_local std::function<void()> BaseView::clearGuideHighlight;
 thread_local std::function<void()> BaseView::closeGuideView;
 
-void BaseView::ShowFinger(Engine::SceneObject* target, Engine::Vector3 offset) {
-    m_fingerTarget = nullptr;
+void BaseView::SetFigureObject(Engine::SceneObject* target, Engine::Vector3 offset) {
+    m_figureObject = target;
+    m_figureOffset = offset;
+}
+
+void BaseView::ShowFinger() {
+    hasShownFinger = false;
+    Engine::SceneObject* target = m_figureObject.get();
     if (!target || (guideRunning && guideRunning()))
         return;
-    m_fingerTarget = target;
+    hasShownFinger = true;
     if (showGuideFinger)
-        showGuideFinger(target, offset);
+        showGuideFinger(target, m_figureOffset);
 }
 
 bool BaseView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {

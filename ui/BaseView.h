@@ -25,10 +25,19 @@ public:
 
     virtual void ClickClose();
     virtual void RealClose();
-    // Points the guide finger at `target` (shifted by `offset`) unless a function-open guide or the tutorial
-    // is running. The guide installs the hooks; without them nothing runs and the finger is only noted. A
-    // view that showed the finger takes it away when it goes, unless a guide runs by then.
-    void ShowFinger(Engine::SceneObject* target, Engine::Vector3 offset = {});
+    // The guide finger's target, shifted by `offset`.
+    void SetFigureObject(Engine::SceneObject* target, Engine::Vector3 offset = {});
+    // Points the guide finger at the target unless a function-open guide or the tutorial is running. The
+    // guide installs the hooks; without them nothing runs and the finger is only noted. A view that showed
+    // the finger takes it away when it goes, unless a guide runs by then.
+    void ShowFinger();
+    void ShowFinger(Engine::SceneObject* target, Engine::Vector3 offset = {}) {
+        SetFigureObject(target, offset);
+        ShowFinger();
+    }
+    // This view showed the finger (the guide steps read it; the view clears it when it takes the finger
+    // away).
+    bool hasShownFinger = false;
     ZEL_HOOK static thread_local std::function<bool()> guideRunning;
     ZEL_HOOK static thread_local std::function<void(Engine::SceneObject* target, Engine::Vector3 offset)>
         showGuideFinger;
@@ -38,8 +47,8 @@ public:
         highlightGuide;
     ZEL_HOOK static thread_local std::function<void()> clearGuideHighlight;
     ZEL_HOOK static thread_local std::function<void()> closeGuideView;
-    // The object the last ShowFinger of this view pointed at; null when it was suppressed.
-    Engine::SceneObject* FingerTarget() const { return m_fingerTarget.get(); }
+    // The object the finger of this view points at; null when it was not shown.
+    Engine::SceneObject* FingerTarget() const { return hasShownFinger ? m_figureObject.get() : nullptr; }
     // The layout path the view was opened under.
     std::string ViewPath() const;
 
@@ -56,7 +65,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Engine::SceneObject> m_fingerTarget;
+    Engine::Ref<Engine::SceneObject> m_figureObject;
+    Engine::Vector3 m_figureOffset;
 };
 
 }  // namespace Zel::UI

@@ -34,6 +34,7 @@
 #include "game/RefreshData.h"
 #include "game/ResTipsType.h"
 #include "game/VipData.h"
+#include "hero/model/HeroProxy.h"
 #include "hero/model/MonsterData.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "heroscreens/view/HeroPlayAniAndRotate.h"
@@ -148,6 +149,7 @@ void ActivityChapterInfoView::SetMapInfo(const MapInfoPtr& mi) {
     m_MapInfo = mi;
     LoadTexture(gameObject(), "core/left/textureListBg", "texture/wujiang_huawen_bg");
     LoadTexture(gameObject(), "core/right/textureHeroBg", "texture/wujiang_xinxibg");
+    _enemyData = Hero::Model::MonsterData::GetMonsterData(mi->data->bossID);
     Text("core/right/nextBossNameLabel", Language::GetLanguageById(mi->data->bossNameUIWord));
 }
 
@@ -313,7 +315,7 @@ Game::GameResData ActivityChapterInfoView::Estimate(uint32_t subId) const {
     if (!reward)
         return out;
     const auto& list =
-        m_MapInfo->m_uiStar > 0 ? reward->NormalRewardBaseResData() : reward->FdRewardResData();
+        m_MapInfo->m_uiStar > 0 ? reward->normalRewardBaseResData() : reward->fdRewardResData();
     for (const auto& r : list)
         if (r.subId == subId) {
             out.count = r.count;
@@ -326,11 +328,11 @@ std::vector<Game::GameResData> ActivityChapterInfoView::GetCorrespondingRewardGo
     if (!m_MapInfo || !m_MapInfo->data)
         return {};
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
-    const bool repeat = m_MapInfo->m_uiStar > 0 || !reward || reward->FdRewardResData().empty();
+    const bool repeat = m_MapInfo->m_uiStar > 0 || !reward || reward->fdRewardResData().empty();
     Text("core/right/m_RewardTypeLabel", Language::GetLanguageById(repeat ? 10170213 : 10170214));
     if (!reward)
         return {};
-    return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
+    return repeat ? reward->GetNormalDropResList() : reward->fdRewardResData();
 }
 
 void ActivityChapterInfoView::InitMapInfoWin() {
@@ -366,11 +368,12 @@ void ActivityChapterInfoView::RefreshRemainTimes() {
 void ActivityChapterInfoView::RefreshBossModel() {
     if (!m_MapInfo || !m_MapInfo->data)
         return;
-    auto monster = Hero::Model::MonsterData::GetMonsterData(m_MapInfo->data->bossID);
+    const std::shared_ptr<const Hero::Model::MonsterData> monster = _enemyData;
     Engine::SceneObject* root = gameObject()->Find("core/mid/m_tranChapterModelRoot");
     if (!root)
         return;
     UI::TransformUtil::ClearChildren(root, true);
+    _soldierInstance = nullptr;
     if (!monster) {
         MDebug::LogWarning("activity chapter: stage " + std::to_string(m_MapInfo->MapId()) +
                            " names no boss row");
@@ -393,6 +396,7 @@ void ActivityChapterInfoView::RefreshBossModel() {
     root->localScale(Engine::Vector3{60, 60, 60} * monster->modelSize);
     si->PlayAni("idle_attack");
     UI::SoundMgr::PlayEff(si->gameObject(), monster->soundEx);
+    _soldierInstance = si;
 }
 
 void ActivityChapterInfoView::ClickMapBtn(MapBtnView* button) {
@@ -526,6 +530,62 @@ void ActivityChapterInfoView::ResetMapBtn() {
     // Refilling recolours every button as not chosen; the choice itself stays.
     if (MapBtnView* chosen = _mapBtnView.get())
         chosen->SetChosen(true);
+}
+
+void ActivityChapterInfoView::Proc_ActivityNotify(uint32_t activityId, bool open) {
+    if (m_eCurMapSubType != EMapSubType::Activity && m_eCurMapSubType != EMapSubType::GodChallenge)
+        return;
+    if (!m_ActivityInfo || !m_ActivityInfo->data)
+        return;
+    const uint32_t festivity = m_ActivityInfo->data->festivityID;
+    if (Model::MapProxy* proxy = Model::MapProxy::Instance()) {
+        try {
+            if (auto fresh = proxy->GetActivityInfo(festivity))
+                m_ActivityInfo = fresh;
+        } catch (const std::exception& e) {
+            MDebug::LogError(std::string("activity chapter: ") + e.what());
+        }
+    }
+    if (!open && activityId == festivity)
+        RealClose();
+}
+
+void ActivityChapterInfoView::Proc_RestMapEvaluationTimes(uint32_t mapId) {
+    if (!m_MapInfo || !m_MapInfo->data || m_MapInfo->data->mapID != mapId)
+        return;
+    if (Model::MapProxy* proxy = Model::MapProxy::Instance())
+        if (auto fresh = proxy->GetMapInfo(mapId, true))
+            m_MapInfo = fresh;
+    Show("core/right/buttons/resetBtn", false);
+}
+
+bool ActivityChapterInfoView::OnCloseClearMapView(Observers::INotification*) {
+    Show("core/right/buttons/resetBtn", false);
+    return true;
+}
+
+uint32_t ActivityChapterInfoView::GetDisplayCanChallengeTimes() const {
+    return m_MapInfo ? Controller::MapController::StageChallengeTimes(*m_MapInfo) : 0;
+}
+
+bool ActivityChapterInfoView::TimesUp() const {
+    if (!m_MapInfo || !m_MapInfo->data)
+        return false;
+    const EMapSubType t = m_MapInfo->data->mapSubType;
+    if (t != EMapSubType::Activity && t != EMapSubType::GodChallenge)
+        return false;
+    return m_MapInfo->m_uiChallengeTimes >= m_MapInfo->data->enterCount;
+}
+
+bool ActivityChapterInfoView::RequiredGodHeroNotFit() const {
+    if (m_eCurMapSubType != EMapSubType::GodChallenge)
+        return true;
+    if (!m_ActivityInfo || !m_ActivityInfo->data || !m_MapInfo)
+        return false;
+    const Model::ActivityData& row = *m_ActivityInfo->data;
+    const uint32_t hero = row.GetRequiredHeroId(row.GetMapIdx(m_MapInfo->MapId()));
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    return hero != 0 && heroes && heroes->GetHeroByDataID(hero) != nullptr;
 }
 
 }  // namespace Zel::MapNew::View

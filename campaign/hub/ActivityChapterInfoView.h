@@ -15,10 +15,22 @@
 #include "game/GameResData.h"
 #include "ui/BaseView.h"
 
+namespace Observers {
+class INotification;
+}
+
 namespace Zel::MapNew::Model {
 class ActivityInfo;
 class MapInfo;
 }  // namespace Zel::MapNew::Model
+
+namespace Zel::Hero::Model {
+class MonsterData;
+}
+
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
 
 namespace Zel::MapNew::View {
 
@@ -53,6 +65,17 @@ public:
     void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void OnSetFormationListHandler(const std::vector<uint32_t>&) {}
     void DailyRefresh() { hasClickedFight = false; }
+    // Offered for an activity notice, a reset of the shown stage and a closed sweep screen; nothing
+    // subscribes them here.
+    void Proc_ActivityNotify(uint32_t activityId, bool open);
+    void Proc_RestMapEvaluationTimes(uint32_t mapId);
+    bool OnCloseClearMapView(Observers::INotification*);
+    // Sweeps one tap could run on the shown stage: stamina, the stage's times left, at most 10.
+    uint32_t GetDisplayCanChallengeTimes() const;
+    uint32_t CalcCanChallengeTimes() const { return GetDisplayCanChallengeTimes(); }
+    bool TimesUp() const;
+    // Outside a god challenge, always true; in one, whether the player owns the shown stage's named hero.
+    bool RequiredGodHeroNotFit() const;
 
     Game::GameResData GetCorrespondingRewardExp() const { return Estimate(101); }
     Game::GameResData GetCorrespondingRewardGold() const { return Estimate(103); }
@@ -69,6 +92,10 @@ public:
 
     // Set once a challenge request has left this screen; a new screen starts clear.
     bool hasClickedFight = false;
+
+    // The shown stage's boss row (null without one) and its figure.
+    std::shared_ptr<const Hero::Model::MonsterData> _enemyData;
+    Engine::Ref<Battle::Soldier::SoldierInstance> _soldierInstance;
 
 protected:
     void RegisterDelegates() override;

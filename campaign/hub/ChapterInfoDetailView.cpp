@@ -265,8 +265,9 @@ void ChapterInfoDetailView::InitChapterInfoWin() {
     Controller::MapController* c = Campaign();
     const bool sweep = (m_MapInfo->m_uiStar == 3 && game && game->FunctionIsOpen(Clear_Map, false)) ||
                        (c && c->IsMapChallengeTimesOver(*m_MapInfo));
-    ShowFinger(
+    SetFigureObject(
         gameObject()->Find(sweep ? "core/right/buttons/m_ClearMapBtn" : "core/right/buttons/m_FightBtn"));
+    ShowFinger();
 }
 
 bool ChapterInfoDetailView::FirstClearCase() const {
@@ -279,7 +280,7 @@ Game::GameResData ChapterInfoDetailView::Estimate(uint32_t subId, bool gold) con
         return out;
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
     if (reward) {
-        const auto& list = FirstClearCase() ? reward->FdRewardResData() : reward->NormalRewardBaseResData();
+        const auto& list = FirstClearCase() ? reward->fdRewardResData() : reward->normalRewardBaseResData();
         for (const auto& r : list)
             if (r.subId == subId) {
                 out.count = r.count;
@@ -306,12 +307,12 @@ std::vector<Game::GameResData> ChapterInfoDetailView::GetCorrespondingRewardGood
                       : nullptr;
     Engine::UILabel* caption = Label("core/right/m_RewardTypeLabel");
     const bool repeat = (m_MapInfo->m_uiStar > 0 && !m_MapInfo->m_isIsolatedMap) || !reward ||
-                        reward->FdRewardResData().empty();
+                        reward->fdRewardResData().empty();
     if (caption)
         caption->text(Language::GetLanguageById(repeat ? 10170213 : 10170214));
     if (!reward)
         return {};
-    return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
+    return repeat ? reward->GetNormalDropResList() : reward->fdRewardResData();
 }
 
 void ChapterInfoDetailView::InitMapInfoWin() {
@@ -451,6 +452,7 @@ void ChapterInfoDetailView::RefreshBossModel() {
     UI::TransformUtil::ClearChildren(root, true);
     Battle::Soldier::SoldierInstance* si =
         Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
+    _soldierInstance = si;
     const int order = uiPanel ? uiPanel->sortingOrder() : 0;
     si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
     if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())

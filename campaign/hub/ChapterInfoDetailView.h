@@ -30,6 +30,10 @@ namespace Zel::Hero::Model {
 class MonsterData;
 }
 
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
+
 namespace Zel::Hero::View {
 class StarView;
 }
@@ -86,6 +90,7 @@ public:
 
     // The stage's boss row; null when the stage has no boss.
     std::shared_ptr<const Hero::Model::MonsterData> _enemyData;
+    Engine::Ref<Battle::Soldier::SoldierInstance> _soldierInstance;  // the boss figure on show
     Engine::Ref<Engine::UIPanel> uiPanel;  // its sorting order places the boss figure and its effects
     Engine::Ref<Engine::SceneObject> goLeftPanel, transRightPanel;  // the boss part and the details part
 

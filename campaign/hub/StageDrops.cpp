@@ -1,36 +1,51 @@
 #include "campaign/hub/StageDrops.h"
 
-#include <string>
-
 #include "engine/SceneObject.h"
 #include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::MapNew::View {
 
+namespace {
+void ResetList(Engine::SceneObject* grid, Engine::SceneObject* scroll) {
+    if (auto* g = grid ? grid->GetComponent<Engine::UIGrid>() : nullptr)
+        g->Reposition();
+    if (auto* s = scroll ? scroll->GetComponent<Engine::UIScrollView>() : nullptr)
+        s->ResetPosition();
+}
+}  // namespace
+
+bool CloneDropItem(Engine::SceneObject* grid, const Game::GameResData& res) {
+    // Gold and experience have lines of their own.
+    if (res.subId == 101 || res.subId == 103)
+        return false;
+    if (!grid)
+        return true;
+    if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid, false)) {
+        icon->Scale(85);
+        icon->isShowCount = true;
+        icon->isShowTip = true;
+        icon->isEnabledCollider = true;
+        icon->GameResData(res);
+    }
+    return true;
+}
+
 std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* view,
                                               const std::vector<Game::GameResData>& goods) {
     std::vector<Game::GameResData> shown;
+    Engine::SceneObject* scroll = view ? view->Find("core/right/svRewards") : nullptr;
     Engine::SceneObject* grid = view ? view->Find("core/right/svRewards/gdRewards") : nullptr;
     if (grid)
         UI::TransformUtil::ClearChildren(grid, true);
-    for (const Game::GameResData& r : goods) {
-        if (r.subId == 101 || r.subId == 103)
-            continue;
-        shown.push_back(r);
-        if (grid) {
-            Engine::SceneObject* cell =
-                Engine::SceneObject::Create("reward" + std::to_string(shown.size() - 1), grid);
-            cell->localScale({0.85f, 0.85f, 0.85f});
-            cell->AddComponent<Engine::UILabel>()->text(UI::GameResUtil::GetGameResName(r) + " x" +
-                                                        std::to_string(r.count));
-        }
-    }
-    if (grid)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>())
-            g->Reposition();
+    ResetList(grid, scroll);
+    for (const Game::GameResData& r : goods)
+        if (CloneDropItem(grid, r))
+            shown.push_back(r);
+    ResetList(grid, scroll);
     return shown;
 }
 

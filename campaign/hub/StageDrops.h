@@ -10,6 +10,10 @@ class SceneObject;
 
 namespace Zel::MapNew::View {
 
+// One drop's reward icon under `grid` (scale 85, count, tap tip, collider); false for gold and experience,
+// which get no icon.
+bool CloneDropItem(Engine::SceneObject* grid, const Game::GameResData& res);
+
 // Lists a stage's possible drops in the reward grid under `view` ("core/right/svRewards/gdRewards"), one cell
 // each, leaving out gold and experience (shown apart); returns the drops shown, in order.
 std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* view,

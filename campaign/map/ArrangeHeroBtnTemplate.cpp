@@ -19,6 +19,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
@@ -199,8 +200,12 @@ ArrangeHelper::AbstractHeroDragDropOwner* ArrangeHeroBtnTemplate::AddHeroModel()
     }
     if (!m_HeroInfo)
         return owner;
-    if (sortieCtl)
-        sortieCtl->GetHeroModel(m_HeroInfo->TemplateId(), 0);
+    // The copy follows the finger to a seat, whose model the drop then shows: without one, no drag copy.
+    if (!sortieCtl || !sortieCtl->GetHeroModel(m_HeroInfo->TemplateId(), 0)) {
+        GameBase::MDebug::LogWarning("formation: no seat model for hero " +
+                                     std::to_string(m_HeroInfo->TemplateId()) + "; the drag shows no copy");
+        return owner;
+    }
     // A see-through copy follows the finger.
     Battle::Soldier::SoldierInstance* si =
         Battle::Soldier::SoldierInstance::CreateSoldierInstance(m_HeroInfo, "show");

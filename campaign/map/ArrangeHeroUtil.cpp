@@ -45,7 +45,7 @@ int32_t ArrangeHeroUtil::CompareHeroesByActivatedComboskillCount(const HeroInfo&
 
 int32_t ArrangeHeroUtil::CompareHeroesByActivatedFateCount(const HeroInfo& a, const HeroInfo& b,
                                                            const IdList*) {
-    return b.sortingFateCount - a.sortingFateCount;
+    return b.SortingFateCount - a.SortingFateCount;
 }
 
 int32_t ArrangeHeroUtil::CompareHeroesByActivateSortieFateCount(const HeroInfo& a, const HeroInfo& b,
@@ -203,7 +203,7 @@ int32_t ArrangeHeroUtil::CountOpenFates(HeroInfo& hero, const IdList& sortie, co
                            fate->fateHeroEquipArr.end())
             ++count;
     }
-    hero.sortingFateCount = count;
+    hero.SortingFateCount = count;
     return count;
 }
 

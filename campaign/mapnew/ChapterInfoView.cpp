@@ -443,8 +443,10 @@ void ChapterInfoView::RefreshChapters(bool onInit) {
         SwitchChapter(false);
         const MapProxy* maps = MapProxy::Instance();
         const Game::GameController* game = Game::GameController::Instance();
-        if (maps && maps->UnlockedEffStageId() == 0 && game && game->IsGuidingToBattle)
-            ShowFinger(GetNewestMap(track), Engine::Vector3{0, 80, 0});
+        if (maps && maps->UnlockedEffStageId() == 0 && game && game->IsGuidingToBattle) {
+            SetFigureObject(GetNewestMap(track), Engine::Vector3{0, 80, 0});
+            ShowFinger();
+        }
     } else {
         for (size_t i = 0; i < templates.size(); ++i) {
             MapTemplate* page = templates[i].get();
@@ -636,10 +638,10 @@ bool ChapterInfoView::TryShowFinger() {
 
 Engine::Task ChapterInfoView::TryShowFingerCoroutine() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if ((FingerTarget() || (ui && ui->IsOpen(WEB_VIEW_INGAME))) && !FunctionOpenGuide() && !InNewHand() &&
+    if ((hasShownFinger || (ui && ui->IsOpen(WEB_VIEW_INGAME))) && !FunctionOpenGuide() && !InNewHand() &&
         !LevelUpGuide()) {
         CloseGuideView();
-        ShowFinger(nullptr);  // clears the finger this view showed
+        hasShownFinger = false;
     }
     co_await Engine::WaitSeconds(1);
     if (FingerBlocked() || LevelUpGuide())
@@ -655,8 +657,10 @@ Engine::Task ChapterInfoView::TryShowFingerCoroutine() {
         Engine::SceneObject* newest = track == EMapSubType::Hard   ? _newestMapTwo.get()
                                       : track == EMapSubType::Epic ? _newestMapThree.get()
                                                                    : _newestMapOne.get();
-        if (newest)
-            ShowFinger(newest);
+        if (newest) {
+            SetFigureObject(newest);
+            ShowFinger();
+        }
         co_return;
     }
     co_await Engine::WaitSeconds(9);
@@ -666,7 +670,8 @@ Engine::Task ChapterInfoView::TryShowFingerCoroutine() {
         co_return;
     }
     shouldShowFinger = true;
-    ShowFinger(spRightBtn->gameObject());
+    SetFigureObject(spRightBtn->gameObject());
+    ShowFinger();
 }
 
 Engine::Task ChapterInfoView::RefreshNewHandViewLater() {

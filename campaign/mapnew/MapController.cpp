@@ -603,7 +603,7 @@ bool MapController::IsMapChallengeTimesOver(const Model::MapInfo& mi) const {
     }
 }
 
-uint32_t MapController::GetDisplayCanChallengeTimes(const Model::MapInfo& mi) const {
+uint32_t MapController::StageChallengeTimes(const Model::MapInfo& mi) {
     if (!mi.data)
         return 0;
     const Model::MapData& row = *mi.data;
@@ -613,14 +613,20 @@ uint32_t MapController::GetDisplayCanChallengeTimes(const Model::MapInfo& mi) co
     const uint64_t byCount = row.enterCount == 0                      ? 2147483647u
                              : row.enterCount > mi.m_uiChallengeTimes ? row.enterCount - mi.m_uiChallengeTimes
                                                                       : 0;
-    uint32_t remain = 99, total = 0;
-    bool shown = false;
-    if (MapProxy* proxy = MapProxy::Instance())
-        proxy->CalTotalRemainTimes(row.mapSubType, remain, total, shown);
     uint64_t result = std::min<uint64_t>(byCount, 10);
     if (byStamina != 0)
         result = std::min(result, byStamina);
-    return static_cast<uint32_t>(std::min<uint64_t>(result, remain));
+    return static_cast<uint32_t>(result);
+}
+
+uint32_t MapController::GetDisplayCanChallengeTimes(const Model::MapInfo& mi) const {
+    if (!mi.data)
+        return 0;
+    uint32_t remain = 99, total = 0;
+    bool shown = false;
+    if (MapProxy* proxy = MapProxy::Instance())
+        proxy->CalTotalRemainTimes(mi.data->mapSubType, remain, total, shown);
+    return std::min(StageChallengeTimes(mi), remain);
 }
 
 bool MapController::NotEnoughStamina(const Model::MapInfo& mi) const {

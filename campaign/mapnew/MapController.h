@@ -158,6 +158,8 @@ public:
     bool TryEnterFight(const MapInfoPtr& mi);
     bool IsMapChallengeTimesOver(const Model::MapInfo& mi) const;
     uint32_t GetDisplayCanChallengeTimes(const Model::MapInfo& mi) const;
+    // The same without the track's remaining total: stamina, the stage's times left, at most 10.
+    static uint32_t StageChallengeTimes(const Model::MapInfo& mi);
     bool NotEnoughStamina(const Model::MapInfo& mi) const;
     void ShowBuyStaminaTips();
     void TryResetMap(const MapInfoPtr& mi);

@@ -13,7 +13,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UITexture.h"
-#include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -55,13 +54,11 @@ void MapTemplate::SetInfo(std::shared_ptr<Model::ChapterInfo> chapter, EMapSubTy
     _chapterInfo = std::move(chapter);
     if (!texBg)
         return;
-    std::string background = DEFAULT_BG;
-    if (_chapterInfo && _chapterInfo->data && !_chapterInfo->data->chapterBG.empty()) {
-        const std::string path = "texture/" + _chapterInfo->data->chapterBG;
-        if (GameBase::Language::Language::Load(path))
-            background = path;
-    }
-    texBg->mainTexture(background);
+    // The chapter's own background through the language folders; the default one when the edition lacks it.
+    const bool own = _chapterInfo && _chapterInfo->data && !_chapterInfo->data->chapterBG.empty() &&
+                     UI::UIUtil::SetLanguageTexture(texBg.get(), "texture/" + _chapterInfo->data->chapterBG);
+    if (!own)
+        UI::UIUtil::SetLanguageTexture(texBg.get(), DEFAULT_BG);
     texBg->width(static_cast<int>(std::ceil(width)));
     texBg->height(static_cast<int>(std::ceil(height)));
     texBg->gameObject()->SetActive(true);

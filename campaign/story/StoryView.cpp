@@ -137,14 +137,14 @@ void StoryView::ShowNextLine() {
     const bool isMainHero = line.uiHeroID == StoryDialog::MAIN_HERO_ID;
     const uint32_t heroId = isMainHero ? UI::GameUtil::GetMainHeroId() : line.uiHeroID;
     _voice.clear();
-    _voiceOwner = nullptr;
+    _audioSourceVoice = nullptr;
     if (auto hero = Hero::Model::HeroData::GetHeroData(heroId)) {
         Engine::SceneObject* voiceOwner = labelContent ? labelContent->gameObject() : gameObject();
         Engine::AudioSink::Get().Stop(voiceOwner);
         const std::string voice = "/story/story_" + std::to_string(line.uiLanguageID);
         if (UI::SoundMgr::PlayEff(voiceOwner, voice)) {
             _voice = UI::SoundMgr::FullName(voice);
-            _voiceOwner = voiceOwner;
+            _audioSourceVoice = voiceOwner;
         }
         if (line.eDirection == EStoryDirection::Right) {
             RefreshModel(goRight.get(), heroId, 2);
@@ -276,8 +276,8 @@ Engine::Task StoryView::ShowDialog() {
     }
     _bShowDialogFinish = true;
     bool waitedForVoice = false;
-    while (!_voice.empty() && _voiceOwner && _voiceOwner->activeInHierarchy() &&
-           Engine::AudioSink::Get().IsPlaying(_voiceOwner.get(), _voice)) {
+    while (!_voice.empty() && _audioSourceVoice && _audioSourceVoice->activeInHierarchy() &&
+           Engine::AudioSink::Get().IsPlaying(_audioSourceVoice.get(), _voice)) {
         waitedForVoice = true;
         co_await Engine::NextFrame();
     }

@@ -87,7 +87,7 @@ private:
     bool _bShowDialogFinish = false;
     uint32_t mModelIdLeft = 0, mModelIdRight = 0;
     std::string _voice;  // the sound of the current line's voice; empty when none plays
-    Engine::Ref<Engine::SceneObject> _voiceOwner;
+    Engine::Ref<Engine::SceneObject> _audioSourceVoice;  // where that voice plays; none when it did not start
     Engine::TaskHandle _typewriter;
     int m_leftBuilds = 0, m_rightBuilds = 0;
 };

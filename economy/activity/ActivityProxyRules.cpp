@@ -292,12 +292,7 @@ bool ActivityProxy::CanGetPrize() const {
 }
 
 bool ActivityProxy::CheckAllOnlinePrize() const {
-    const Game::GameProxy* game = Game::GameProxy::Instance();
-    const auto* prizes = game ? game->GetPrizeInfo(Game::EPrizeType::OnlineGift) : nullptr;
-    if (!prizes || prizes->size() < Game::OnlineRewardData::GetOnlineRewardDataDic().size())
-        return false;
-    return std::all_of(prizes->begin(), prizes->end(),
-                       [](const Protocol::PrizeInfo& p) { return p.got() != 0; });
+    return Game::OnlineRewardData::AllOnlinePrizesGot();
 }
 
 bool ActivityProxy::CanEveryDayRechargeRewardGetReward() const {

@@ -143,7 +143,7 @@ void HeroListTemplateView::RefreshTempArrange() {
 int32_t HeroListTemplateView::GetFateIncrement() {
     fateCount = 0;
     if (heroInfo)
-        heroInfo->sortingFateCount = 0;  // no count of an earlier list stays
+        heroInfo->SortingFateCount = 0;  // no count of an earlier list stays
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (!heroInfo || !heroes || !game)
@@ -170,7 +170,7 @@ int32_t HeroListTemplateView::GetFateIncrement() {
             ++count;
     fateCount = count;
     // The hero keeps it too, for the sorts that read the hero rather than the row.
-    heroInfo->sortingFateCount = static_cast<int32_t>(count);
+    heroInfo->SortingFateCount = static_cast<int32_t>(count);
     return static_cast<int32_t>(count);
 }
 

@@ -264,7 +264,7 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"Click2025PersonalCenter", sdk("PersonalCenter")},
         {"Click2025Help", view("ui/platform/sdkhelp_view")},
         {"ClickArmyGroup", window(54)},
-        {"ClickRank", view("ui/rank/rank_view")},
+        {"ClickRank", Handler{[](V&, int32_t) { UI::UIUtil::OpenRankView(); }}},
         {"ClickTiLi", Handler{[](V&, int32_t) {
              UI::Alert::ShowBuyGameRes(10100575, Game::GameResData(Game::EGameResType::ITEM, 121000060, 0));
          }}},
@@ -378,7 +378,7 @@ void MainUIView::RefreshFunctionOpenBtn() {
     }
     SetActive("btnFunctionReward", true);
     SetLabel("lbFunctionOpenRequirement",
-             Language::GetLanguageById(10021003, next->playerLevel, WordOf(next->words)));
+             Language::GetLanguageById(10021003, next->playerLevel, WordOf(next->guideDescInMainUIBtn)));
     if (Engine::SceneObject* o = Widget("btnFunctionReward")) {
         UI::SetFunctionIcon(o->GetComponent<Engine::UISprite>(), *next);
         if (auto* button = o->GetComponent<Engine::UIButton>())
@@ -690,7 +690,8 @@ bool MainUIView::GuideRuns() const {
 }
 
 void MainUIView::ShowMainTaskFinger() {
-    ShowFinger(Widget("mainTaskObj"));
+    SetFigureObject(Widget("mainTaskObj"));
+    ShowFinger();
 }
 
 bool MainUIView::TryShowFinger(Observers::INotification*) {
@@ -716,11 +717,11 @@ Engine::Task MainUIView::TryShowFingerCoroutine() {
     auto covered = [ui] { return ui && ui->HasChildUIDisplaying(); };
     Game::GameController* gc = Game::GameController::Instance();
     const bool blocked = gc && gc->ShouldBlockMainUIGuideChecking;
-    if ((!blocked || isShowHand) && (FingerTarget() || webViewOpen()) && !GuideRuns()) {
+    if ((!blocked || isShowHand) && (hasShownFinger || webViewOpen()) && !GuideRuns()) {
         isShowHand = false;
         if (UI::BaseView::closeGuideView)
             UI::BaseView::closeGuideView();
-        ShowFinger(nullptr);  // forgets the hand this screen showed
+        hasShownFinger = false;
     }
     co_await Engine::WaitSeconds(0.5f);
     if (covered() || webViewOpen())

@@ -9,6 +9,7 @@
 #include "game/FunctionData.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "game/OnlineRewardData.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipNewInfo.h"
@@ -156,6 +157,10 @@ bool MainUIView::IsArenaReminder() const {
 
 bool MainUIView::IsActivityReminder() const {
     return Open(30) && Feed().Test(R::MapProxy::CalTotalRemainTimes(3));
+}
+
+bool MainUIView::CheckAllOnlinePrize() const {
+    return Game::OnlineRewardData::AllOnlinePrizesGot();
 }
 
 void MainUIView::RefreshAllDots() {

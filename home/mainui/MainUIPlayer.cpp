@@ -18,6 +18,7 @@
 #include "hero/model/HeroUtil.h"
 #include "home/mainui/GodRankTasks.h"
 #include "home/mainui/MainUIView.h"
+#include "protocol/proto/enums.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -119,7 +120,8 @@ void MainUIView::SetPlayerPower() {
         if (last < power) {
             // A rise beyond the 32-bit range counts as the largest rise, not as its wrapped remainder.
             const uint64_t rise = power - last;
-            SetGodRankReminder(29, static_cast<uint32_t>(std::min<uint64_t>(rise, UINT32_MAX)));
+            SetGodRankReminder(Protocol::ERankType_God_EffectDiff,
+                               static_cast<uint32_t>(std::min<uint64_t>(rise, UINT32_MAX)));
         }
         tasks->LastPlayerEffect(power);
     }

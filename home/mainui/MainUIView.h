@@ -133,6 +133,7 @@ public:
     bool IsUnchartedReminder() const;
     bool IsArenaReminder() const;
     bool IsActivityReminder() const;
+    bool CheckAllOnlinePrize() const;
     // Handlers named by the models they follow; each runs the dot rule of its source.
     void DailyOnLinePrizeRefreshHandler() {}
     void DailyRefreshReminder() { RefreshHasExploitRewardToReceiveReminderHandler(); }

@@ -3,11 +3,15 @@
 // views that stop a walk, and hiding behind full-screen views.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/device/PlayerPrefs.h"
@@ -18,6 +22,7 @@
 #include "engine/ui/UITouch.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
+#include "game/GameData.h"
 #include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
@@ -233,6 +238,12 @@ TEST(HomeTownWalk, AFigureThatMakesNoProgressEndsWithFalseWithinSixFrames) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(result);
     EXPECT_LE(frames, 12);
+    EXPECT_TRUE(main->MoveErr());
+    // A walk that makes progress clears the mark at its next test.
+    main->Agent()->isStopped = false;
+    ASSERT_TRUE(main->MoveTo({-20, 0, -20}, 0, {}));
+    for (int i = 0; i < 7; ++i) world.Step();
+    EXPECT_FALSE(main->MoveErr());
 }
 
 TEST(HomeTownWalk, AnOrdinaryViewStopsTheWalkButAlertsDoNot) {
@@ -342,6 +353,30 @@ TEST(HomeTownCamera, ATapOnAnotherPlayerOpensHisCardAndOnOneselfNothing) {
 
 namespace {
 
+// The move-target mark is the effect of the edition's language folder when it ships one.
+TEST(HomeTownCamera, TheMoveTargetMarkComesFromTheLanguageFolders) {
+    HomeWorld world(1001, 20);
+    std::string& setting = Zel::Game::GameData::GetGameData().moveTargetEffString;
+    TestSupport::Restore keepSetting(setting);
+    setting = "z2_move_target";
+    const std::string name = setting;
+    // Templates stay for the process: the later towns of this run show the same mark.
+    const std::string edition = "i18n_default/eff/" + name;
+    Engine::Resources::Get().RegisterTemplate(edition, [](Engine::SceneObject* parent) {
+        Engine::SceneObject* mark = Engine::SceneObject::Create("mark", parent);
+        Engine::SceneObject::Create("editionMark", mark);
+        return mark;
+    });
+    StartTown(world);
+    world.Step(2);
+    auto* control = Zel::Home::Controller::HomeCameraController::Instance();
+    control->ShowMoveTargetEffGo({1, 0, 1});
+    EXPECT_TRUE(control->MarkShown());
+    Engine::SceneObject* mark = control->gameObject()->Find("moveTargetEffGo");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NE(mark->Find("editionMark"), nullptr);
+}
+
 TEST(HomeTownCamera, AGroundTapWalksThereWithTheMarkAndAnNpcWalkOpensItsFeature) {
     HomeWorld world(1001, 20);
     StartTown(world);
@@ -363,14 +398,30 @@ TEST(HomeTownCamera, AGroundTapWalksThereWithTheMarkAndAnNpcWalkOpensItsFeature)
     for (int i = 0; i < 200 && main->IsMoving(); ++i) world.Step();
     EXPECT_GT(Engine::Vector3::Distance(before, main->gameObject()->localPosition()), 0.5f);
     EXPECT_FALSE(control->MarkShown());
-    // NPC 7 stands for the guild: walking up to it opens the guild's window once.
-    std::vector<uint64_t> opened;
-    world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(54),
-                                       [&](uint64_t v) { opened.push_back(v); });
+    // NPC 7 stands for the guild: walking up to it opens the guild's entry view.
+    const std::string guild = Zel::UI::UIUtil::GUILD_LIST_VIEW;
     ASSERT_TRUE(control->MoveToNpc(7));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(world.ui->IsOpening(guild));
     for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
-    EXPECT_EQ(opened, (std::vector<uint64_t>{0}));
+    EXPECT_TRUE(world.ui->IsOpening(guild));
+}
+
+// Walking up to the ranking NPC 4 asks for the player-level ranking as the ranking opener does, once.
+TEST(HomeTownCamera, TheRankingNpcAsksForThePlayerLevelRankingOnArrival) {
+    HomeWorld world(1001, 20);
+    StartTown(world);
+    world.Step(2);
+    std::vector<std::pair<int32_t, bool>> asked;
+    TestSupport::Restore keepRank(Zel::UI::UIUtil::requestRankData);
+    Zel::UI::UIUtil::requestRankData = [&asked](int32_t kind, bool force) {
+        asked.emplace_back(kind, force);
+    };
+    auto* control = Zel::Home::Controller::HomeCameraController::Instance();
+    HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
+    ASSERT_TRUE(control->MoveToNpc(4));
+    EXPECT_TRUE(asked.empty()) << "on arrival";
+    for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, bool>>{{1, false}}));
 }
 
 // A walk a feature starts through the town (to the guild's NPC 7 here) opens, on arrival, what that feature

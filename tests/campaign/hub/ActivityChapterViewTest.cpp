@@ -42,10 +42,12 @@ using Zel::MapNew::View::MapBtnView;
 namespace P = Zel::Protocol;
 using Ids = std::vector<uint32_t>;
 
-// A stage row of "config/map": id, sub-type, chapter, entry level, icon.
+// A stage row of "config/map": id, sub-type, chapter, entry level, icon, daily times, boss.
 std::string StageRow(uint32_t id, int subType, uint32_t chapter, uint32_t level,
-                     const std::string& icon = "0") {
+                     const std::string& icon = "0", uint32_t enterCount = 0, uint32_t boss = 0) {
     std::vector<std::string> cells(43, "0");
+    cells[18] = std::to_string(enterCount);
+    cells[27] = std::to_string(boss);
     cells[0] = cells[13] = std::to_string(id);
     cells[1] = std::to_string(subType);
     cells[2] = "battle_scene";
@@ -83,13 +85,14 @@ protected:
             "NoticeWordsID,EnterHeroLv,EnterHeroSex,EnterCountryPower,CameraTrack,CollectiveDrawings,VipLv,"
             "MapStar3WordId,Fightwin,Assisthero,Story,Comboskill\n";
         for (uint32_t i = 1; i <= 7; ++i)
-            maps += StageRow(300 + i, 3, 1, i == 7 ? 40 : 1, i == 1 ? "0" : "icon_stage");
+            maps += StageRow(300 + i, 3, 1, i == 7 ? 40 : 1, i == 1 ? "0" : "icon_stage", i == 2 ? 3 : 0,
+                             i == 2 ? 3001 : 0);
         maps += StageRow(501, 14, 50, 1);
         world.overrides->Put("config/map", maps);
         world.overrides->Put("config/festivity",
-                             "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
-                             "1,2,0,30,0,301;302;303;304;305;306;307,1;2;3;4;5;6;7\n"
-                             "50,1,0,30,1,501,1;2;3;4;5;6;7\n");
+                             "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay,GodHero\n"
+                             "1,2,0,30,0,301;302;303;304;305;306;307,1;2;3;4;5;6;7,\n"
+                             "50,1,0,30,1,501,1;2;3;4;5;6;7,101\n");
         world.overrides->Put(
             "config/mapreward",
             "RewardID,FDReward,StaticRewards,ClassicReward\n0,1:104:50,1:103:100;1:101:20,2:5001:1\n");
@@ -435,6 +438,74 @@ TEST_F(ActivityChapter, AResetWithTooFewDiamondsOpensTheDiamondTips) {
     view->ClickConfimResetMap();
     EXPECT_EQ(resets(), 1u);
     EXPECT_EQ(tips.size(), 1u);
+}
+
+// The operations the screen offers without subscribing them: the boss row and figure of the chosen stage,
+// the sweeps one tap could run, the times-up and required-hero queries, and the answers to a reset, a closed
+// sweep screen and an activity notice.
+TEST_F(ActivityChapter, TheOfferedOperationsFollowTheShownStageAndChapter) {
+    Player(30);
+    ActivityChapterInfoView* view = Open(1, 301);
+    ASSERT_NE(view, nullptr);
+    world.Step(30);  // the boss figure comes 0.4 s after the first frame
+    EXPECT_EQ(view->_enemyData, nullptr) << "stage 301 names no boss";
+    EXPECT_EQ(view->_soldierInstance.get(), nullptr);
+    view->ClickMapBtn(view->Buttons()[1]);
+    ASSERT_NE(view->_enemyData, nullptr);
+    EXPECT_EQ(view->_enemyData->id, 3001u);
+    ASSERT_NE(view->_soldierInstance.get(), nullptr);
+    EXPECT_EQ(view->_soldierInstance->gameObject()->parent(),
+              view->gameObject()->Find("core/mid/m_tranChapterModelRoot"));
+
+    // Stage 302 allows three a day and costs nothing: the times left decide, at most 10.
+    auto stage = view->MapInfo();
+    ASSERT_EQ(stage->MapId(), 302u);
+    for (const auto& [used, times, up] : {std::tuple{0u, 3u, false}, std::tuple{2u, 1u, false},
+                                          std::tuple{3u, 0u, true}, std::tuple{5u, 0u, true}}) {
+        SCOPED_TRACE(used);
+        stage->m_uiChallengeTimes = used;
+        EXPECT_EQ(view->GetDisplayCanChallengeTimes(), times);
+        EXPECT_EQ(view->CalcCanChallengeTimes(), times);
+        EXPECT_EQ(view->TimesUp(), up);
+    }
+    view->ClickMapBtn(view->Buttons()[0]);
+    EXPECT_EQ(view->GetDisplayCanChallengeTimes(), 10u) << "no daily limit";
+    EXPECT_TRUE(view->RequiredGodHeroNotFit()) << "an activity screen";
+
+    // A reset of the shown stage re-reads it and hides the reset button; another stage's changes nothing.
+    Engine::SceneObject* reset = view->gameObject()->Find("core/right/buttons/resetBtn");
+    ASSERT_NE(reset, nullptr);
+    reset->SetActive(true);
+    view->Proc_RestMapEvaluationTimes(302);
+    EXPECT_TRUE(reset->activeSelf());
+    const auto before = view->MapInfo();
+    view->Proc_RestMapEvaluationTimes(301);
+    EXPECT_FALSE(reset->activeSelf());
+    EXPECT_EQ(view->MapInfo(), chapters->GetMapInfo(301, true));
+    EXPECT_EQ(view->MapInfo()->MapId(), before->MapId());
+    reset->SetActive(true);
+    EXPECT_TRUE(view->OnCloseClearMapView(nullptr));
+    EXPECT_FALSE(reset->activeSelf());
+
+    // A notice of another chapter, or one that opens this chapter, keeps the screen; one that closes it
+    // closes the screen.
+    view->Proc_ActivityNotify(2, false);
+    view->Proc_ActivityNotify(1, true);
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpening(ActivityChapterInfoView::m_strPrefabPath));
+    view->Proc_ActivityNotify(1, false);
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening(ActivityChapterInfoView::m_strPrefabPath));
+}
+
+// In a god challenge the required hero of the stage decides: owned or not.
+TEST_F(ActivityChapter, AGodChallengeAsksWhetherThePlayerOwnsTheStagesHero) {
+    Player(30);
+    ActivityChapterInfoView* view = Open(50);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->RequiredGodHeroNotFit());
+    ASSERT_TRUE(world.heroes->RemoveHero(101));
+    EXPECT_FALSE(view->RequiredGodHeroNotFit());
 }
 
 }  // namespace

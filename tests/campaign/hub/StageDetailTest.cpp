@@ -31,6 +31,7 @@
 #include "tests/support/Restore.h"
 #include "tests/support/SourcePaths.h"
 #include "ui/alert/FlyWord.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
 #include "ui/widgets/RechargeTipsView.h"
 
@@ -172,6 +173,18 @@ TEST_F(StageDetail, RewardsFollowTheStarsAndTheButtonsOpenTheFormation) {
         // Exp and gold never count as drops.
         EXPECT_EQ(view->ShownDrops().size(), c.drops);
         for (const auto& r : view->ShownDrops()) EXPECT_TRUE(r.subId != 101 && r.subId != 103);
+        // Each drop is a reward icon of its entry, with its count, tap tip and collider, at scale 85.
+        Engine::SceneObject* grid = view->gameObject()->Find("core/right/svRewards/gdRewards");
+        ASSERT_NE(grid, nullptr);
+        const auto icons = grid->GetComponentsInChildren<Zel::UI::GameResBigView>();
+        ASSERT_EQ(icons.size(), c.drops);
+        for (size_t i = 0; i < icons.size(); ++i) {
+            EXPECT_EQ(icons[i]->GameResData().subId, view->ShownDrops()[i].subId);
+            EXPECT_EQ(icons[i]->Scale(), 85.0f);
+            EXPECT_TRUE(icons[i]->isShowCount);
+            EXPECT_TRUE(icons[i]->isShowTip);
+            EXPECT_TRUE(icons[i]->isEnabledCollider);
+        }
         EXPECT_EQ(view->GetCorrespondingRewardGold().count == 0,
                   !view->gameObject()->Find("core/right/m_containerPassReward/m_lbRewardGold")->activeSelf());
         world.ui->Close(ChapterInfoDetailView::m_strPrefabPath, true);

@@ -229,8 +229,14 @@ TEST_F(FormationScreen, TheHeroButtonsAndTheSeatDialogShowTheHeroesIcons) {
     EXPECT_FALSE(owned->resView->IsGray());
     owned->AddHeroModel();
     EXPECT_TRUE(owned->resView->IsGray()) << "grey while dragged";
+    EXPECT_EQ(owned->m_modelRoot->childCount(), 1) << "the see-through copy";
     owned->RemoveHeroModel();
     EXPECT_FALSE(owned->resView->IsGray());
+    // A hero that no longer has a seat model gets no copy to drag.
+    ASSERT_TRUE(world.heroes->RemoveHero(102));
+    owned->AddHeroModel();
+    EXPECT_EQ(owned->m_modelRoot->childCount(), 0);
+    owned->RemoveHeroModel();
     Engine::SceneObject* grid = Part("core/heroList/grid");
     int notOwned = 0;
     for (int i = 0; i < grid->childCount(); ++i) {
@@ -569,12 +575,12 @@ TEST_F(FormationScreen, APanelHeroButtonCountsTheCombinationsAndFatesItsHeroWoul
         auto* view = button->AddComponent<Zel::Map::View::SelectHeroBtnView>();
         view->SetTempletValue(world.heroes->GetHero(c.hero), c.type);
         EXPECT_EQ(view->m_lbHeroName->text(), world.heroes->GetHero(c.hero)->FullName());
-        world.heroes->GetHero(c.hero)->sortingFateCount = -1;
+        world.heroes->GetHero(c.hero)->SortingFateCount = -1;
         view->Refresh(false, false);
         EXPECT_EQ(view->CachedComboSkillIncrement(), c.combos);
         EXPECT_EQ(view->CachedFateIncrement(), c.fates);
         // The list sorts by the count the button found; a hero already seated is not counted at all.
-        EXPECT_EQ(world.heroes->GetHero(c.hero)->sortingFateCount, c.hero == 101 ? -1 : c.fates);
+        EXPECT_EQ(world.heroes->GetHero(c.hero)->SortingFateCount, c.hero == 101 ? -1 : c.fates);
         EXPECT_EQ(view->m_lbActivatedComboSkill->gameObject()->activeSelf(), c.comboShown);
         EXPECT_EQ(view->m_lbActivatedFate->gameObject()->activeSelf(), c.fateShown);
         Engine::SceneObject::Destroy(button);

@@ -12,9 +12,11 @@
 #include "campaign/mapnew/MapChestNode.h"
 #include "campaign/mapnew/MapStageNode.h"
 #include "campaign/mapnew/MapTemplate.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/hub/NotifyCallback.h"
 #include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
@@ -24,6 +26,7 @@
 #include "protocol/proto/hero.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Restore.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
@@ -101,6 +104,32 @@ TEST(ChapterInfoViewTest, OpeningBuildsThreePagesAroundTheDefaultChapter) {
 // With fewer than two chapters the first page was chapter "max - 2", which wraps below 0: no page at all.
 // The campaign track's function link (the hub's card, shortcuts): 0 or a stage still locked opens the default
 // chapter, an unlocked stage its own chapter and its detail.
+// A page's background comes through the language folders: the chapter's own picture when the edition ships
+// it, else the default background; a missing picture is logged and leaves the widget empty.
+TEST(ChapterInfoViewTest, APagesBackgroundIsTheChaptersOwnOrTheDefaultThroughTheLanguageFolders) {
+    const std::string fallback = MapTemplate::DEFAULT_BG;
+    for (const bool defaultShipped : {true, false}) {
+        SCOPED_TRACE(defaultShipped);
+        MapWorld w(7);
+        ZelTest::Pictures pictures;
+        pictures.Put("i18n_default/texture/bg1", 96, 48);
+        if (defaultShipped)
+            pictures.Put("i18n_default/" + fallback, 64, 32);
+        ZelTest::LogCapture logs;
+        Engine::Log::ResetRepeats();
+        ChapterInfoView* view = w.Open(1);
+        ASSERT_NE(view, nullptr);
+        ASSERT_GE(view->Templates().size(), 2u);
+        MapTemplate* first = view->Templates()[0].get();
+        MapTemplate* second = view->Templates()[1].get();
+        ASSERT_TRUE(first && first->texBg && second && second->texBg);
+        EXPECT_EQ(first->texBg->mainTexture(), "texture/bg1");
+        EXPECT_EQ(second->texBg->mainTexture(), defaultShipped ? fallback : std::string());
+        EXPECT_TRUE(logs.Contains("no texture texture/bg2"));
+        EXPECT_EQ(logs.Contains("no texture " + fallback), !defaultShipped);
+    }
+}
+
 TEST(ChapterInfoViewTest, TheCampaignFunctionLinkOpensTheStagesChapterOrTheDefault) {
     struct Case {
         uint64_t value;

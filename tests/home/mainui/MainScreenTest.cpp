@@ -30,6 +30,7 @@
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
 #include "game/ConfigCacheRegistry.h"
+#include "game/EPrizeType.h"
 #include "game/FunctionData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -42,6 +43,7 @@
 #include "platform/PlatformController.h"
 #include "platform/SdkChannelData.h"
 #include "protocol/proto/login.pb.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
 #include "tests/support/Restore.h"
@@ -102,8 +104,9 @@ TEST(MainScreenPanel, ShowsVipDigitsAndCounts) {
         const char* decade;
         const char* unit;  // null: hidden
     };
-    for (const Vip& v :
-         std::vector<Vip>{{9, "vip_9", nullptr}, {12, "vip_1", "vip_2"}, {10, "vip_1", "vip_0"}}) {
+    // Level 20 and above shows its own tens digit, not a 1.
+    for (const Vip& v : std::vector<Vip>{
+             {9, "vip_9", nullptr}, {12, "vip_1", "vip_2"}, {10, "vip_1", "vip_0"}, {23, "vip_2", "vip_3"}}) {
         world.game->SetBaseRes(EBaseResType::VipLevel, v.level);
         EXPECT_TRUE(view->ObjectActive("vipSprite")) << v.level;
         EXPECT_EQ(view->SpriteName("vipLevelDecade"), v.decade) << v.level;
@@ -855,6 +858,28 @@ TEST(MainScreenButtons, TheBattleModeButtonWalksToItsBuildingFirst) {
     EXPECT_TRUE(world.ui->IsOpening(Zel::UI::UIMgr::SELECT_BATTLE_TYPE_VIEW));
 }
 
+// The ranking button walks to the ranking building too; where no figure walks, the player-level ranking
+// is asked for at once and the window opens with the reply.
+TEST(MainScreenButtons, TheRankingButtonAsksForThePlayerLevelRankingThroughTheWalk) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    std::vector<uint32_t> walks;
+    TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
+    Zel::UI::UIUtil::walkToNpc = [&walks](uint32_t npc) {
+        walks.push_back(npc);
+        return false;
+    };
+    std::vector<std::pair<int32_t, bool>> asked;
+    TestSupport::Restore keepRank(Zel::UI::UIUtil::requestRankData);
+    Zel::UI::UIUtil::requestRankData = [&asked](int32_t kind, bool force) {
+        asked.emplace_back(kind, force);
+    };
+    view->Click("ClickRank");
+    EXPECT_EQ(walks, (std::vector<uint32_t>{Zel::UI::UIUtil::NPC_RANK}));
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, bool>>{{1, false}}));
+    EXPECT_FALSE(world.ui->IsOpening(Zel::UI::UIUtil::RANK_VIEW)) << "the window waits for its ranking";
+}
+
 }  // namespace
 
 namespace {
@@ -893,6 +918,33 @@ TEST(MainScreenDots, TheOfferedQueriesNeedTheAnswerAndTheOpenFunction) {
     EXPECT_EQ(queries(), (std::vector<bool>{true, true, false, false}));
     for (const std::string& name : names) feed.Withdraw(name);
     Engine::Resources::Get().RemoveProvider(functions.get());
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+}
+
+// The online gifts count as all taken once the player's list holds one per row of the table and each is
+// got.
+TEST(MainScreenDots, AllOnlinePrizesNeedAnEntryPerRowEachGot) {
+    HomeWorld world;
+    auto rows = std::make_shared<ZelTest::MemoryProvider>();
+    rows->Put("config/onlinereward", "id,OnlineTime,OnlinePrize\n1,300,1:103:2000\n2,900,1:104:20\n");
+    Engine::Resources::Get().AddProvider(rows);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    MainUIView* view = world.OpenMainScreen();
+    EXPECT_FALSE(view->CheckAllOnlinePrize()) << "no list yet";
+    auto prize = [&world](int value, int got) {
+        Zel::Protocol::PrizeInfo p;
+        p.set_type(static_cast<int>(Zel::Game::EPrizeType::OnlineGift));
+        p.set_value(value);
+        p.set_got(got);
+        world.game->SetPrizeInfo(p);
+    };
+    prize(1, 1);
+    EXPECT_FALSE(view->CheckAllOnlinePrize()) << "one row without an entry";
+    prize(2, 0);
+    EXPECT_FALSE(view->CheckAllOnlinePrize()) << "one entry not got";
+    prize(2, 1);
+    EXPECT_TRUE(view->CheckAllOnlinePrize());
+    Engine::Resources::Get().RemoveProvider(rows.get());
     Zel::Game::ConfigCacheRegistry::ClearAll();
 }
 

@@ -14,8 +14,8 @@
 #include "game/FunctionType.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "modes/uncharted/UnchartedController.h"
 #include "modes/uncharted/UnchartedData.h"
 #include "modes/uncharted/UnchartedProxy.h"
@@ -47,9 +47,7 @@ void OpenPath(const char* path) {
         ui->Open(path);
 }
 void SetBody(Engine::UITexture* texture, uint32_t heroId) {
-    if (texture)
-        texture->material(
-            Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(heroId).get()));
+    Hero::Model::ShowHeroBodyMat(texture, Hero::Model::HeroData::GetHeroData(heroId).get());
 }
 }  // namespace
 

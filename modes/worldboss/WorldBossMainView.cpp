@@ -15,6 +15,7 @@
 #include "game/FunctionType.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
@@ -155,11 +156,8 @@ void WorldBossMainView::UnregisterDelegates() {
 }
 
 void WorldBossMainView::OnStartProc() {
-    if (auto* texture = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureHero")) {
-        auto hero = Hero::Model::HeroData::GetHeroData(HeroPicture);
-        if (hero)
-            texture->material("texture_hero/" + hero->halfBody + "/b0_m");
-    }
+    Hero::Model::ShowHeroBodyMat(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureHero"),
+                                 HeroPicture);
     UI::SetLanguagePicture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureBG"),
                            "texture/panjun_bg");
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);

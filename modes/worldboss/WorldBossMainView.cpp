@@ -3,6 +3,7 @@
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/mapnew/MapController.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -69,6 +70,8 @@ Battle::Soldier::SoldierInstance* CreateBossFigure(Engine::SceneObject* root,
 
 void WorldBossButtonView::Awake() {
     RegisterMessage("Click", [this](const Engine::MessageArg&) { Click(); });
+    modelRootTran = gameObject()->Find("modelRootTran");
+    labelDiscovererName = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("labelDiscovererName");
 }
 
 void WorldBossButtonView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
@@ -76,9 +79,9 @@ void WorldBossButtonView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
     m_figure = nullptr;
     if (!_worldBossInfo)
         return;
-    SetText(gameObject(), "labelDiscovererName",
-            Language::GetLanguageById(WordDiscoverer, _worldBossInfo->discovererName));
-    Engine::SceneObject* root = gameObject()->Find("modelRootTran");
+    if (Engine::UILabel* label = labelDiscovererName.get())
+        label->text(Language::GetLanguageById(WordDiscoverer, _worldBossInfo->discovererName));
+    Engine::SceneObject* root = modelRootTran.get();
     ClearChildren(root);
     const Model::WorldBossData* row = _worldBossInfo->worldBossData.get();
     if (!row)

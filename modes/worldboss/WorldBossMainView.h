@@ -11,6 +11,7 @@
 
 namespace Engine {
 class SceneObject;
+class UILabel;
 }
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
@@ -37,6 +38,8 @@ public:
     static constexpr Engine::Vector3 HeadLabelShift{0, 0, 80};
 
     Engine::Ref<Engine::SceneObject> parentPanel;
+    Engine::Ref<Engine::SceneObject> modelRootTran;
+    Engine::Ref<Engine::UILabel> labelDiscovererName;
 
     void SetInfo(std::shared_ptr<Model::WorldBossInfo> info);
     const std::shared_ptr<Model::WorldBossInfo>& _WorldBossInfo() const { return _worldBossInfo; }

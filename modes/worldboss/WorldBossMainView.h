@@ -12,7 +12,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
-}
+}  // namespace Engine
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }

@@ -123,6 +123,10 @@ void WorldBossMainView::InitFixedObjects() {
     RegisterMessage("ClickFriend", [this](const Engine::MessageArg&) { ClickFriend(); });
     RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
     Engine::SceneObject* self = gameObject();
+    grid = self->Find(kGrid);
+    worldBossButtonViewPrefab = self->Find(kTemplate);
+    noWorldBossTipBoard = self->Find(kNoBossBoard);
+    m_spriteHasExploitRewardToReceiveReminder = self->Find(kReminder);
     SetText(self, "core/labelTitle", Language::GetLanguageById(WordTitle));
     SetText(self, "core/labelMyExploitRanking", Language::GetLanguageById(WordMyExploitRanking));
     SetText(self, "core/labelSingleAttackRanking", Language::GetLanguageById(WordSingleAttackRanking));
@@ -178,10 +182,10 @@ void WorldBossMainView::OnDestroy() {
 }
 
 void WorldBossMainView::SetInfo(const std::vector<std::shared_ptr<Model::WorldBossInfo>>& list) {
-    Engine::SceneObject* grid = gameObject()->Find(kGrid);
-    Engine::SceneObject* templ = gameObject()->Find(kTemplate);
+    Engine::SceneObject* grid = this->grid.get();
+    Engine::SceneObject* templ = worldBossButtonViewPrefab.get();
     ClearChildren(grid);
-    Show(gameObject()->Find(kNoBossBoard), list.empty());
+    Show(noWorldBossTipBoard.get(), list.empty());
     if (!list.empty() && grid && templ) {
         Engine::SceneObject* panel = gameObject()->Find("core/scrollView");
         int k = 0;
@@ -206,8 +210,8 @@ void WorldBossMainView::SetInfo(const std::vector<std::shared_ptr<Model::WorldBo
 
 std::vector<WorldBossButtonView*> WorldBossMainView::Buttons() const {
     std::vector<WorldBossButtonView*> buttons;
-    if (Engine::SceneObject* grid = gameObject()->Find(kGrid))
-        for (const auto& child : grid->children())
+    if (Engine::SceneObject* list = grid.get())
+        for (const auto& child : list->children())
             if (auto* b = child->GetComponent<WorldBossButtonView>())
                 buttons.push_back(b);
     return buttons;
@@ -231,7 +235,7 @@ void WorldBossMainView::DailyRefresh() {
 
 void WorldBossMainView::RefreshReminder() {
     const WorldBossProxy* proxy = WorldBossProxy::Instance();
-    Show(gameObject()->Find(kReminder), proxy && proxy->WorldBossExploitReminder());
+    Show(m_spriteHasExploitRewardToReceiveReminder.get(), proxy && proxy->WorldBossExploitReminder());
 }
 
 void WorldBossMainView::ClickGoToNormalChapter() {

@@ -96,6 +96,8 @@ protected:
 
 private:
     bool m_subscribed = false;
+    Engine::Ref<Engine::SceneObject> grid, worldBossButtonViewPrefab, noWorldBossTipBoard,
+        m_spriteHasExploitRewardToReceiveReminder;
 };
 
 }  // namespace Zel::WorldBoss::View

@@ -44,7 +44,7 @@ void GodsListGoRankBtnTemplateView::SetBgTexture(const std::string& name) {
     Bind();
     // A rank kind without a picture keeps the layout's.
     if (!name.empty())
-        Parts::Texture(bg, name);
+        Parts::LanguageTexture(bg, name);
 }
 
 }  // namespace Zel::GodList::View

@@ -102,11 +102,6 @@ void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled) {
         b->isEnabled(enabled);
 }
 
-void Texture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {
-    if (auto* t = part ? part->GetComponent<Engine::UITexture>() : nullptr)
-        t->mainTexture("texture/" + name);
-}
-
 void LanguageTexture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {
     UI::SetLanguagePicture(part ? part->GetComponent<Engine::UITexture>() : nullptr, "texture/" + name);
 }

@@ -32,7 +32,6 @@ void FillRewards(const Engine::Ref<Engine::SceneObject>& grid, const std::vector
 void Tint(const Engine::Ref<Engine::SceneObject>& part, bool gray);
 // The button of the part reacts (or not).
 void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled);
-void Texture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name);
 // A picture read through the language loader (this language's copy first) with its own pixel size; the name
 // is set whether or not the content ships the file.
 void LanguageTexture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name);

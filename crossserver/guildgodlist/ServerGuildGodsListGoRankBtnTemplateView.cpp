@@ -48,7 +48,7 @@ void ServerGuildGodsListGoRankBtnTemplateView::ShowReminder(bool show) {
 void ServerGuildGodsListGoRankBtnTemplateView::SetBgTexture(const std::string& name) {
     Bind();
     if (!name.empty())
-        Parts::Texture(bg, name);
+        Parts::LanguageTexture(bg, name);
 }
 
 }  // namespace Zel::ServerGuildGodList::View

@@ -5,8 +5,8 @@
 #include "game/FunctionType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "items/model/ItemData.h"
 #include "modes/ghost/GhostCommon.h"
 #include "modes/ghost/GhostController.h"
@@ -120,7 +120,7 @@ void GhostBattleView::GhostOpponentData(std::shared_ptr<const Model::GhostOppone
     }
     if (auto hero = Hero::Model::HeroData::GetHeroData(m_opponent->heroId)) {
         if (Engine::UITexture* avatar = heroAvatarTexture.get())
-            avatar->material(Hero::Model::HeroUtil::HeroBodyMatName(hero.get()));
+            Hero::Model::ShowHeroBodyMat(avatar, hero.get());
         Text(heroNameLabel, hero->NameWithColor());
     } else {
         Text(heroNameLabel, "");

@@ -14,8 +14,8 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/VipData.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "modes/plant/PlantControl.h"
 #include "modes/plant/PlantProxy.h"
 #include "social/friend/FriendInfoTemplate.h"
@@ -64,9 +64,8 @@ void PlantFriendView::Awake() {
     m_helpWaterLabel = p.TryGet<Engine::UILabel>("core/helpWater");
     m_beHelpWaterLabel = p.TryGet<Engine::UILabel>("core/beHelpWater");
     // The empty list's picture is hero 101's half body.
-    if (auto* npc = p.TryGet<Engine::UITexture>("core/noFriend/npc"))
-        npc->material(
-            Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(NpcHero).get()));
+    Hero::Model::ShowHeroBodyMat(p.TryGet<Engine::UITexture>("core/noFriend/npc"),
+                                 Hero::Model::HeroData::GetHeroData(NpcHero).get());
     Engine::UILabel* m_friendLabel = p.TryGet<Engine::UILabel>("core/tabFriend/Label");
     Engine::UILabel* m_guildFriendLabel = p.TryGet<Engine::UILabel>("core/tabGuild/Label");
     Engine::UILabel* m_noFriendsLabel = p.TryGet<Engine::UILabel>("core/noFriend/Label");

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "modes/teamraid/TeamBattleMainView.h"
@@ -55,11 +56,13 @@ void CreateTeamBattleRoomView::Awake() {
     m_lbSureBtn = p.TryGet<Engine::UILabel>("core/btnSure/label");
     m_grid = p.TryGet<Engine::UIGrid>("core/rewards/grid");
     m_scrollView = p.TryGet<Engine::UIScrollView>("core/rewards");
+    heroLight = p.TryGet<Engine::UITexture>("core/heroLight");
+    texture_bg = p.TryGet<Engine::UITexture>("core/texture_bg");
 }
 
 void CreateTeamBattleRoomView::Start() {
-    LoadTexture(gameObject(), "core/heroLight", HERO_LIGHT);
-    LoadTexture(gameObject(), "core/texture_bg", TEXTURE_BG);
+    LoadTexture(heroLight.get(), HERO_LIGHT);
+    LoadTexture(texture_bg.get(), TEXTURE_BG);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     if (Model::TeamBattleProxy* raid = Proxy()) {
         raid->createRoomHandler.Add(this, &CreateTeamBattleRoomView::CreateRoomView);

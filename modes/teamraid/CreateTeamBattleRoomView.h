@@ -12,6 +12,7 @@ class SceneObject;
 class UIGrid;
 class UILabel;
 class UIScrollView;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::TeamBattle::View {
@@ -59,6 +60,7 @@ private:
         m_lbNeedLevel, m_lbResidueTimes, m_lbSureBtn;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
+    Engine::Ref<Engine::UITexture> heroLight, texture_bg;
     bool m_subscribed = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "modes/teamraid/TeamRaidCommon.h"
@@ -119,10 +120,11 @@ void TeamBattleMainView::Awake() {
     m_lbCreateBtn = p.TryGet<Engine::UILabel>("core/btn_create/label");
     m_lbTitle = p.TryGet<Engine::UILabel>("core/title");
     m_lbRefresh = p.TryGet<Engine::UILabel>("core/btnRefresh/label");
+    texture_bg = p.TryGet<Engine::UITexture>("core/texture_bg");
 }
 
 void TeamBattleMainView::Start() {
-    LoadTexture(gameObject(), "core/texture_bg", TEXTURE_BG);
+    LoadTexture(texture_bg.get(), TEXTURE_BG);
     if (Model::TeamBattleProxy* raid = Proxy()) {
         raid->addRoomListHandler.Add(this, &TeamBattleMainView::AddRoomListHandler);
         raid->updateRoomHandler.Add(this, &TeamBattleMainView::UpdateRoomFromList);

@@ -15,6 +15,7 @@ class SceneObject;
 class UIGrid;
 class UILabel;
 class UIScrollView;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::TeamBattle::View {
@@ -85,6 +86,7 @@ private:
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
     Engine::Ref<Engine::UILabel> m_lbResidueTimes, m_lbCreateBtn, m_lbTitle, m_lbRefresh;
+    Engine::Ref<Engine::UITexture> texture_bg;
     bool m_subscribed = false;
 };
 

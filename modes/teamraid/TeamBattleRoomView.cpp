@@ -5,6 +5,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "modes/teamraid/TeamBattleFriendHelpView.h"
@@ -131,6 +132,7 @@ void TeamBattleRoomView::Awake() {
     m_grid = p.TryGet<Engine::UIGrid>("core/grid");
     m_lbExitBtn = p.TryGet<Engine::UILabel>("core/btnExit/label");
     m_lbStart = p.TryGet<Engine::UILabel>("core/btnStart/label");
+    texture_bg = p.TryGet<Engine::UITexture>("core/texture_bg");
 }
 
 void TeamBattleRoomView::Start() {
@@ -141,7 +143,7 @@ void TeamBattleRoomView::Start() {
 
 void TeamBattleRoomView::InitUI() {
     Show(m_templet, false);
-    LoadTexture(gameObject(), "core/texture_bg", TEXTURE_BG);
+    LoadTexture(texture_bg.get(), TEXTURE_BG);
     const Model::TeamBattleProxy* raid = Proxy();
     const bool leader = raid && raid->ImLeader();
     SetText(m_lbExitBtn, Language::GetLanguageById(leader ? WordExitLeader : WordExitMember));

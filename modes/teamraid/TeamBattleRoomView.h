@@ -12,6 +12,7 @@ namespace Engine {
 class SceneObject;
 class UIGrid;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::PlayerInfoMsg::View {
@@ -86,6 +87,7 @@ private:
     Engine::Ref<Engine::SceneObject> core, m_templet, m_btnStart;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UILabel> m_lbExitBtn, m_lbStart;
+    Engine::Ref<Engine::UITexture> texture_bg;
     bool m_subscribed = false;
 };
 

@@ -38,9 +38,8 @@ uint32_t FigureHero(const Engine::SceneObject* anchor) {
     return 0;
 }
 
-void LoadTexture(Engine::SceneObject* root, const char* part, const char* path) {
-    Engine::SceneObject* o = root ? root->Find(part) : nullptr;
-    UI::SetLanguagePicture(o ? o->GetComponent<Engine::UITexture>() : nullptr, path);
+void LoadTexture(Engine::UITexture* texture, const char* path) {
+    UI::SetLanguagePicture(texture, path);
 }
 
 }  // namespace Zel::TeamBattle::View::Raid

@@ -4,7 +4,8 @@
 
 namespace Engine {
 class SceneObject;
-}
+class UITexture;
+}  // namespace Engine
 
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
@@ -23,8 +24,7 @@ constexpr const char* HERO_LIGHT = "texture/wujiang_light";
 Battle::Soldier::SoldierInstance* ShowFigure(Engine::SceneObject* anchor, int effectOrder, uint32_t heroId);
 // The hero template of the figure under `anchor`; 0 for none.
 uint32_t FigureHero(const Engine::SceneObject* anchor);
-// The texture at `path` (through the language-aware loader) on the picture at `part` of `root`; nothing when
-// either is missing.
-void LoadTexture(Engine::SceneObject* root, const char* part, const char* path);
+// The texture at `path` on `texture` through the language-aware loader; nothing without a texture.
+void LoadTexture(Engine::UITexture* texture, const char* path);
 
 }  // namespace Zel::TeamBattle::View::Raid

@@ -124,10 +124,9 @@ UI::GameResBigView* ChoosePatrolHeroView::IconAt(size_t index) const {
 // --- the mode choice
 
 void ChoosePatrolModeView::InitFixedObjects() {
-    // The layout's three mode buttons, in mode order.
-    const char* const clicks[] = {"ClickMode1", "ClickMode2", "ClickMode3"};
-    for (int i = 0; i < 3; ++i)
-        RegisterMessage(clicks[i], [this, i](const Engine::MessageArg&) { MarkAtPos(i); });
+    RegisterMessage("ClickMode1", [this](const Engine::MessageArg&) { ClickMode1(); });
+    RegisterMessage("ClickMode2", [this](const Engine::MessageArg&) { ClickMode2(); });
+    RegisterMessage("ClickMode3", [this](const Engine::MessageArg&) { ClickMode3(); });
     Engine::UIBinder p(gameObject());
     SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
     SetText(p.TryGet<Engine::UILabel>("core/btnClose/label"), Language::GetLanguageById(WordClose));

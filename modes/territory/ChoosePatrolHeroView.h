@@ -57,6 +57,10 @@ public:
 
     void SetInfo(std::shared_ptr<Model::TerritoryInfo> info, int32_t defaultIndex);
     void MarkAtPos(int32_t index);
+    // The layout's three mode buttons, in mode order.
+    void ClickMode1() { MarkAtPos(0); }
+    void ClickMode2() { MarkAtPos(1); }
+    void ClickMode3() { MarkAtPos(2); }
     int32_t PatrolModeIndex() const { return mPatrolModeIndex; }
     void RealClose() override;
 

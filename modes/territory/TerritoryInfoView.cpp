@@ -17,8 +17,8 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "modes/territory/ChoosePatrolHeroView.h"
 #include "modes/territory/TerritoryController.h"
 #include "ui/UIMgr.h"
@@ -367,7 +367,7 @@ void TerritoryInfoView::RefreshModel(uint32_t heroId) {
         return;
     }
     auto row = Hero::Model::HeroData::GetHeroData(heroId);
-    avatar->material(Hero::Model::HeroUtil::HeroBodyMatName(row.get()));
+    Hero::Model::ShowHeroBodyMat(avatar, row.get());
     Alpha(texAvatar, 1);
 }
 

@@ -19,8 +19,8 @@
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "modes/uncharted/UnchartedProxy.h"
 #include "modes/uncharted/UnchartedViewUtil.h"
 #include "ui/Alert.h"
@@ -279,8 +279,7 @@ void UnchartedEliteView::Select(UnchartedEliteItemView* item) {
     }
     SetText(labelTitle.get(), BossName(row->bossId));
     if (Engine::UITexture* avatar = avatarTexture.get()) {
-        avatar->material(
-            Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(row->bossId).get()));
+        Hero::Model::ShowHeroBodyMat(avatar, Hero::Model::HeroData::GetHeroData(row->bossId).get());
         // The new boss fades and grows in.
         Engine::SceneObject* o = avatar->gameObject();
         avatar->alpha(0);

@@ -14,8 +14,8 @@
 #include "game/FunctionType.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "modes/uncharted/UnchartedController.h"
 #include "modes/uncharted/UnchartedData.h"
 #include "modes/uncharted/UnchartedProxy.h"
@@ -47,9 +47,7 @@ void OpenPath(const char* path) {
         ui->Open(path);
 }
 void SetBody(Engine::UITexture* texture, uint32_t heroId) {
-    if (texture)
-        texture->material(
-            Hero::Model::HeroUtil::HeroBodyMatName(Hero::Model::HeroData::GetHeroData(heroId).get()));
+    Hero::Model::ShowHeroBodyMat(texture, Hero::Model::HeroData::GetHeroData(heroId).get());
 }
 }  // namespace
 
@@ -139,23 +137,42 @@ void UnchartedStageTemplate::Refresh() {
 
 // --- chapter row
 
+void UnchartedChapterTemplate::Awake() {
+    Bind();
+}
+
+// Rows are copies of a template: a copy made before its first frame binds on first use.
+void UnchartedChapterTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder p(gameObject());
+    lbName = p.TryGet<Engine::UILabel>("name");
+    lbStars = p.TryGet<Engine::UILabel>("stars");
+    lbRewardWord = p.TryGet<Engine::UILabel>("rewardWord");
+    lbRewardName = p.TryGet<Engine::UILabel>("rewardName");
+    lbRequireLevel = p.TryGet<Engine::UILabel>("requireLevel");
+    texMain = p.TryGet<Engine::UITexture>("texMain");
+    texBg = p.TryGet<Engine::UITexture>("texBg");
+}
+
 void UnchartedChapterTemplate::SetData(int32_t chapterId) {
+    Bind();
     m_chapterId = chapterId;
     const UnchartedProxy* proxy = UnchartedProxy::Instance();
-    Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("name"), proxy ? proxy->GetChapterNameById(chapterId) : std::string());
-    SetText(p.TryGet<Engine::UILabel>("rewardWord"), Word(15001101));
+    SetText(lbName.get(), proxy ? proxy->GetChapterNameById(chapterId) : std::string());
+    SetText(lbRewardWord.get(), Word(15001101));
     RefreshData();
 }
 
 void UnchartedChapterTemplate::RefreshData() {
+    Bind();
     const UnchartedProxy* proxy = UnchartedProxy::Instance();
     auto info = proxy ? proxy->GetChapterInfoById(m_chapterId) : nullptr;
     auto row = info && info->Data() ? info->Data() : Model::UnchartedChapterData::GetDataById(m_chapterId);
     const int32_t stars = info ? info->TotalStarCount() : 0;
-    Engine::UIBinder p(gameObject());
-    for (const char* path : {"texMain", "texBg"})
-        if (auto* tex = p.TryGet<Engine::UITexture>(path)) {
+    for (Engine::UITexture* tex : {texMain.get(), texBg.get()})
+        if (tex) {
             tex->color(info ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::BTN_DISABLE_COLOR);
             if (row)
                 SetBody(tex, row->chapterBgHeroId);
@@ -164,14 +181,12 @@ void UnchartedChapterTemplate::RefreshData() {
         return;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const bool gated = !game || game->GetBaseRes(Game::EBaseResType::Level) < row->requiredLevel;
-    auto* gate = p.TryGet<Engine::UILabel>("requireLevel");
-    if (gate) {
+    if (Engine::UILabel* gate = lbRequireLevel.get()) {
         Show(gate->gameObject(), gated);
         gate->text(Language::GetLanguageById(15001103, row->requiredLevel));
     }
-    SetText(p.TryGet<Engine::UILabel>("rewardName"), Word(row->rewardNameId));
-    Engine::UILabel* lbStars = p.TryGet<Engine::UILabel>("stars");
-    SetText(lbStars, Language::GetLanguageById(15001102, stars, row->stageCount * 3));
+    SetText(lbRewardName.get(), Word(row->rewardNameId));
+    SetText(lbStars.get(), Language::GetLanguageById(15001102, stars, row->stageCount * 3));
 }
 
 // --- main view

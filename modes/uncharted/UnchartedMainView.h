@@ -62,8 +62,15 @@ public:
     void RefreshData();
     int32_t ChapterId() const { return m_chapterId; }
 
+protected:
+    void Awake() override;
+
 private:
+    void Bind();
+    bool m_bound = false;
     int32_t m_chapterId = 0;
+    Engine::Ref<Engine::UILabel> lbName, lbStars, lbRewardWord, lbRewardName, lbRequireLevel;
+    Engine::Ref<Engine::UITexture> texMain, texBg;
 };
 
 // The uncharted floors' lobby ("ui/uncharted/uncharted_main_view"): the run overview with the records and the

@@ -12,6 +12,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
 #include "modes/worldboss/WorldBossController.h"
 #include "modes/worldboss/WorldBossInfo.h"
@@ -124,7 +125,7 @@ void WorldBossDetailView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
     const Model::WorldBossData* row = _worldBossInfo->worldBossData.get();
     if (row) {
         if (auto* texture = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/bossTexture"))
-            texture->material("texture_hero/" + row->halfBody + "/b0_m");
+            Hero::Model::ShowHeroBodyMat(texture, std::string_view(row->halfBody));
         if (Engine::UILabel* name = Label(self, "core/bossNameLabel")) {
             name->text(WorldBossUtil::GetWorldBossFullName(*row));
             name->color(WorldBossUtil::GetBossNameColor(row->bossType));
@@ -223,9 +224,8 @@ void WorldBossShareView::InitFixedObjects() {
 }
 
 void WorldBossShareView::OnStartProc() {
-    if (auto* texture = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/beautiful_girl"))
-        if (auto hero = Hero::Model::HeroData::GetHeroData(HeroPicture))
-            texture->material("texture_hero/" + hero->halfBody + "/b0_m");
+    Hero::Model::ShowHeroBodyMat(
+        Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/beautiful_girl"), HeroPicture);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
 }
 

@@ -118,13 +118,28 @@ void WorldBossRankingRewardItemView::setInfo(int index, const WorldBossRankRewar
 
 void WorldBossLeaderboardView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
+    Engine::UIBinder parts(self);
+    toggles.clear();
+    leaderboards.clear();
+    for (int i = 0; i < 3; ++i) {
+        toggles.emplace_back(self->Find("core/toggles/toggle" + std::to_string(i)));
+        leaderboards.emplace_back(self->Find("core/leaderboard" + std::to_string(i)));
+    }
+    exploitRankingGrid = self->Find(kExploitGrid);
+    harmRankingGrid = self->Find(kHarmGrid);
+    rankingRewardGrid = self->Find(kRewardGrid);
+    exploitRankingScrollView =
+        parts.TryGet<Engine::UIScrollView>("core/leaderboard0/exploitRankingScrollView");
+    harmRankingScrollView = parts.TryGet<Engine::UIScrollView>("core/leaderboard1/harmRankingScrollView");
+    rankingItemViewPrefab = self->Find(kRankTemplate);
+    worldBossRankingRewardItemViewPrefab = self->Find(kRewardTemplate);
     const uint32_t tabs[] = {WordTab1, WordTab2, WordTab3};
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int group = ui ? ui->ToggleGroupIndex() : 0;
     for (int i = 0; i < 3; ++i) {
-        const std::string tab = "core/toggles/toggle" + std::to_string(i);
-        SetText(self, tab + "/label", Language::GetLanguageById(tabs[i]));
-        if (Engine::SceneObject* o = self->Find(tab))
+        Engine::SceneObject* o = toggles[i].get();
+        SetText(o, "label", Language::GetLanguageById(tabs[i]));
+        if (o)
             if (auto* toggle = o->GetComponent<Engine::UIToggle>()) {
                 toggle->group = group;
                 toggle->onChange.Add(this, [this, i](Engine::UIToggle* t) {
@@ -135,8 +150,8 @@ void WorldBossLeaderboardView::InitFixedObjects() {
     }
     SetText(self, "core/leaderboard0/exploitRankingTipsLabel", Language::GetLanguageById(WordRankTips));
     SetText(self, "core/leaderboard1/harmRankingTipsLabel", Language::GetLanguageById(WordRankTips));
-    Show(self->Find(kRankTemplate), false);
-    Show(self->Find(kRewardTemplate), false);
+    Show(rankingItemViewPrefab.get(), false);
+    Show(worldBossRankingRewardItemViewPrefab.get(), false);
 }
 
 void WorldBossLeaderboardView::RegisterDelegates() {
@@ -173,8 +188,8 @@ void WorldBossLeaderboardView::FillRewards() {
     SetText(self, "core/leaderboard2/exploitRewardTitleLabel",
             Language::GetLanguageById(WordExploitRewardTitle));
     SetText(self, "core/leaderboard2/harmRewardTitleLabel", Language::GetLanguageById(WordHarmRewardTitle));
-    Engine::SceneObject* grid = self->Find(kRewardGrid);
-    Engine::SceneObject* templ = self->Find(kRewardTemplate);
+    Engine::SceneObject* grid = rankingRewardGrid.get();
+    Engine::SceneObject* templ = worldBossRankingRewardItemViewPrefab.get();
     ClearChildren(grid);
     if (grid && templ) {
         int index = 0;
@@ -202,8 +217,8 @@ void WorldBossLeaderboardView::ReceiveRankInfo(const Protocol::ClientRankList& l
     SetText(self, panel + (harm ? "myHarmRankingLabel" : "myExploitRankingLabel"),
             list.myrank() == 0 ? Language::GetLanguageById(WordNotRanked)
                                : Language::GetLanguageById(WordMyRank, list.myrank()));
-    Engine::SceneObject* grid = self->Find(harm ? kHarmGrid : kExploitGrid);
-    Engine::SceneObject* templ = self->Find(kRankTemplate);
+    Engine::SceneObject* grid = harm ? harmRankingGrid.get() : exploitRankingGrid.get();
+    Engine::SceneObject* templ = rankingItemViewPrefab.get();
     if (!grid || !templ)
         return;
     // Each reply is the whole list: a repeated one replaces the rows rather than adding to them.
@@ -226,25 +241,25 @@ void WorldBossLeaderboardView::ReceiveRankInfo(const Protocol::ClientRankList& l
 }
 
 void WorldBossLeaderboardView::ClickToggleButton(int index) {
-    Engine::SceneObject* self = gameObject();
-    for (int i = 0; i < 3; ++i) Show(self->Find("core/leaderboard" + std::to_string(i)), i == index);
-    const char* grids[] = {kExploitGrid, kHarmGrid, kRewardGrid};
+    for (size_t i = 0; i < leaderboards.size(); ++i)
+        Show(leaderboards[i].get(), static_cast<int>(i) == index);
+    Engine::SceneObject* grids[] = {exploitRankingGrid.get(), harmRankingGrid.get(), rankingRewardGrid.get()};
     if (index >= 0 && index < 3)
-        Reposition(self->Find(grids[index]));
+        Reposition(grids[index]);
 }
 
 void WorldBossLeaderboardView::DailyRefresh() {
-    ClearChildren(gameObject()->Find(kExploitGrid));
-    ClearChildren(gameObject()->Find(kHarmGrid));
-    Reposition(gameObject()->Find(kExploitGrid));
-    Reposition(gameObject()->Find(kHarmGrid));
+    ClearChildren(exploitRankingGrid.get());
+    ClearChildren(harmRankingGrid.get());
+    Reposition(exploitRankingGrid.get());
+    Reposition(harmRankingGrid.get());
 }
 
 size_t WorldBossLeaderboardView::RowCount(const char* list) const {
     const std::string which = list;
-    Engine::SceneObject* grid = gameObject()->Find(which == "exploit" ? kExploitGrid
-                                                   : which == "harm"  ? kHarmGrid
-                                                                      : kRewardGrid);
+    Engine::SceneObject* grid = which == "exploit" ? exploitRankingGrid.get()
+                                : which == "harm"  ? harmRankingGrid.get()
+                                                   : rankingRewardGrid.get();
     return grid ? grid->childCount() : 0;
 }
 
@@ -265,10 +280,17 @@ constexpr const char* kFriendTemplate = "core/friendInfoTemplatePrefab";
 }  // namespace
 
 void WorldBossFriendView::InitFixedObjects() {
+    Engine::UIBinder parts(gameObject());
+    grid = gameObject()->Find(kFriendGrid);
+    scrollView = parts.TryGet<Engine::UIScrollView>("core/scrollView");
+    friendInfoTemplatePrefab = gameObject()->Find(kFriendTemplate);
+    noFriendHintLabel = parts.TryGet<Engine::UILabel>("core/noFriendHintLabel");
     SetText(gameObject(), "core/labelTitle", Language::GetLanguageById(WordTitle));
-    SetText(gameObject(), "core/noFriendHintLabel", Language::GetLanguageById(WordNoFriend));
-    Show(gameObject()->Find(kFriendTemplate), false);
-    Show(gameObject()->Find("core/noFriendHintLabel"), false);
+    if (Engine::UILabel* hint = noFriendHintLabel.get()) {
+        hint->text(Language::GetLanguageById(WordNoFriend));
+        Show(hint->gameObject(), false);
+    }
+    Show(friendInfoTemplatePrefab.get(), false);
 }
 
 void WorldBossFriendView::RegisterDelegates() {
@@ -297,8 +319,8 @@ void WorldBossFriendView::OnStartProc() {
 }
 
 void WorldBossFriendView::RefreshRecommendFriendList(const std::vector<Protocol::ClientFriendInfo>& list) {
-    Engine::SceneObject* grid = gameObject()->Find(kFriendGrid);
-    Engine::SceneObject* templ = gameObject()->Find(kFriendTemplate);
+    Engine::SceneObject* grid = this->grid.get();
+    Engine::SceneObject* templ = friendInfoTemplatePrefab.get();
     ClearChildren(grid);
     if (!grid || !templ)
         return;
@@ -320,8 +342,8 @@ void WorldBossFriendView::RefreshRecommendFriendList(const std::vector<Protocol:
 }
 
 void WorldBossFriendView::RemoveFirendInfo(int64_t charId) {
-    if (Engine::SceneObject* grid = gameObject()->Find(kFriendGrid))
-        for (const auto& child : grid->children())
+    if (Engine::SceneObject* list = grid.get())
+        for (const auto& child : list->children())
             if (auto* add = child->GetComponent<WorldBossFriendItemView>();
                 add && add->charId == static_cast<uint64_t>(charId)) {
                 Engine::SceneObject::DestroyImmediate(child.get());
@@ -331,13 +353,12 @@ void WorldBossFriendView::RemoveFirendInfo(int64_t charId) {
 }
 
 void WorldBossFriendView::Settle() {
-    Engine::SceneObject* grid = gameObject()->Find(kFriendGrid);
-    Show(gameObject()->Find("core/noFriendHintLabel"), RowCount() == 0);
-    Reposition(grid);
+    if (Engine::UILabel* hint = noFriendHintLabel.get())
+        Show(hint->gameObject(), RowCount() == 0);
+    Reposition(grid.get());
 }
 
 size_t WorldBossFriendView::RowCount() const {
-    Engine::SceneObject* grid = gameObject()->Find(kFriendGrid);
     return grid ? grid->childCount() : 0;
 }
 

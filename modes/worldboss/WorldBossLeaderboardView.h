@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/BaseView.h"
 
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIScrollView;
+}  // namespace Engine
 namespace Zel::WorldBoss::Model {
 class WorldBossRankRewardData;
 }
@@ -73,6 +79,11 @@ protected:
 private:
     void FillRewards();
     bool m_subscribed = false;
+    // Tab i shows panel i: the exploit ranking, the harm ranking and the reward table.
+    std::vector<Engine::Ref<Engine::SceneObject>> toggles, leaderboards;
+    Engine::Ref<Engine::SceneObject> exploitRankingGrid, harmRankingGrid, rankingRewardGrid;
+    Engine::Ref<Engine::UIScrollView> exploitRankingScrollView, harmRankingScrollView;
+    Engine::Ref<Engine::SceneObject> rankingItemViewPrefab, worldBossRankingRewardItemViewPrefab;
 };
 
 // The add button of a recommended player's row.
@@ -108,6 +119,9 @@ protected:
 private:
     void Settle();
     bool m_subscribed = false;
+    Engine::Ref<Engine::SceneObject> grid, friendInfoTemplatePrefab;
+    Engine::Ref<Engine::UIScrollView> scrollView;
+    Engine::Ref<Engine::UILabel> noFriendHintLabel;
 };
 
 }  // namespace Zel::WorldBoss::View

@@ -3,6 +3,7 @@
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/mapnew/MapController.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -15,6 +16,7 @@
 #include "game/FunctionType.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
@@ -68,6 +70,8 @@ Battle::Soldier::SoldierInstance* CreateBossFigure(Engine::SceneObject* root,
 
 void WorldBossButtonView::Awake() {
     RegisterMessage("Click", [this](const Engine::MessageArg&) { Click(); });
+    modelRootTran = gameObject()->Find("modelRootTran");
+    labelDiscovererName = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("labelDiscovererName");
 }
 
 void WorldBossButtonView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
@@ -75,9 +79,9 @@ void WorldBossButtonView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
     m_figure = nullptr;
     if (!_worldBossInfo)
         return;
-    SetText(gameObject(), "labelDiscovererName",
-            Language::GetLanguageById(WordDiscoverer, _worldBossInfo->discovererName));
-    Engine::SceneObject* root = gameObject()->Find("modelRootTran");
+    if (Engine::UILabel* label = labelDiscovererName.get())
+        label->text(Language::GetLanguageById(WordDiscoverer, _worldBossInfo->discovererName));
+    Engine::SceneObject* root = modelRootTran.get();
     ClearChildren(root);
     const Model::WorldBossData* row = _worldBossInfo->worldBossData.get();
     if (!row)
@@ -119,6 +123,10 @@ void WorldBossMainView::InitFixedObjects() {
     RegisterMessage("ClickFriend", [this](const Engine::MessageArg&) { ClickFriend(); });
     RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
     Engine::SceneObject* self = gameObject();
+    grid = self->Find(kGrid);
+    worldBossButtonViewPrefab = self->Find(kTemplate);
+    noWorldBossTipBoard = self->Find(kNoBossBoard);
+    m_spriteHasExploitRewardToReceiveReminder = self->Find(kReminder);
     SetText(self, "core/labelTitle", Language::GetLanguageById(WordTitle));
     SetText(self, "core/labelMyExploitRanking", Language::GetLanguageById(WordMyExploitRanking));
     SetText(self, "core/labelSingleAttackRanking", Language::GetLanguageById(WordSingleAttackRanking));
@@ -155,11 +163,8 @@ void WorldBossMainView::UnregisterDelegates() {
 }
 
 void WorldBossMainView::OnStartProc() {
-    if (auto* texture = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureHero")) {
-        auto hero = Hero::Model::HeroData::GetHeroData(HeroPicture);
-        if (hero)
-            texture->material("texture_hero/" + hero->halfBody + "/b0_m");
-    }
+    Hero::Model::ShowHeroBodyMat(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureHero"),
+                                 HeroPicture);
     UI::SetLanguagePicture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureBG"),
                            "texture/panjun_bg");
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
@@ -177,10 +182,10 @@ void WorldBossMainView::OnDestroy() {
 }
 
 void WorldBossMainView::SetInfo(const std::vector<std::shared_ptr<Model::WorldBossInfo>>& list) {
-    Engine::SceneObject* grid = gameObject()->Find(kGrid);
-    Engine::SceneObject* templ = gameObject()->Find(kTemplate);
+    Engine::SceneObject* grid = this->grid.get();
+    Engine::SceneObject* templ = worldBossButtonViewPrefab.get();
     ClearChildren(grid);
-    Show(gameObject()->Find(kNoBossBoard), list.empty());
+    Show(noWorldBossTipBoard.get(), list.empty());
     if (!list.empty() && grid && templ) {
         Engine::SceneObject* panel = gameObject()->Find("core/scrollView");
         int k = 0;
@@ -205,8 +210,8 @@ void WorldBossMainView::SetInfo(const std::vector<std::shared_ptr<Model::WorldBo
 
 std::vector<WorldBossButtonView*> WorldBossMainView::Buttons() const {
     std::vector<WorldBossButtonView*> buttons;
-    if (Engine::SceneObject* grid = gameObject()->Find(kGrid))
-        for (const auto& child : grid->children())
+    if (Engine::SceneObject* list = grid.get())
+        for (const auto& child : list->children())
             if (auto* b = child->GetComponent<WorldBossButtonView>())
                 buttons.push_back(b);
     return buttons;
@@ -230,7 +235,7 @@ void WorldBossMainView::DailyRefresh() {
 
 void WorldBossMainView::RefreshReminder() {
     const WorldBossProxy* proxy = WorldBossProxy::Instance();
-    Show(gameObject()->Find(kReminder), proxy && proxy->WorldBossExploitReminder());
+    Show(m_spriteHasExploitRewardToReceiveReminder.get(), proxy && proxy->WorldBossExploitReminder());
 }
 
 void WorldBossMainView::ClickGoToNormalChapter() {

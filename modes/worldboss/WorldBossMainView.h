@@ -11,7 +11,8 @@
 
 namespace Engine {
 class SceneObject;
-}
+class UILabel;
+}  // namespace Engine
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
@@ -37,6 +38,8 @@ public:
     static constexpr Engine::Vector3 HeadLabelShift{0, 0, 80};
 
     Engine::Ref<Engine::SceneObject> parentPanel;
+    Engine::Ref<Engine::SceneObject> modelRootTran;
+    Engine::Ref<Engine::UILabel> labelDiscovererName;
 
     void SetInfo(std::shared_ptr<Model::WorldBossInfo> info);
     const std::shared_ptr<Model::WorldBossInfo>& _WorldBossInfo() const { return _worldBossInfo; }
@@ -93,6 +96,8 @@ protected:
 
 private:
     bool m_subscribed = false;
+    Engine::Ref<Engine::SceneObject> grid, worldBossButtonViewPrefab, noWorldBossTipBoard,
+        m_spriteHasExploitRewardToReceiveReminder;
 };
 
 }  // namespace Zel::WorldBoss::View

@@ -12,10 +12,12 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "tests/crossserver/godslist/GodsListWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using namespace GodsListTest;
+using Zel::GodList::View::GodsListGoRankBtnTemplateView;
 using Zel::GodList::View::GodsListRewardView;
 using Zel::GodList::View::GodsListTaskTemplateView;
 using Zel::GodList::View::GodsListView;
@@ -256,6 +258,31 @@ TEST(GodsListView, TheBackgroundsComeThroughTheLanguageLoaderWithTheirPicturesSi
     EXPECT_EQ(bg->textureHeight(), 360);
     EXPECT_EQ(hero->mainTexture(), "texture/bg_firstcharge");
     EXPECT_EQ(hero->textureWidth(), 0) << "no picture shipped";
+}
+
+// The ranked-competition buttons read their pictures through the same loader: a shipped one gives its size, a
+// missing one is reported and keeps its name.
+TEST(GodsListView, TheRankButtonPicturesComeThroughTheLanguageLoader) {
+    ScreenWorld w;
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    png += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (uint32_t n : {200u, 80u})
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((n >> shift) & 0xff);
+    const std::string name = "texture/" + CompareProxy::GetRankListTexture(P::ERankType_God_EffectDiff);
+    w.memory->Put(name, png + std::string("\x08\x06\0\0\0", 5), ".png");
+    GodsListView* view = w.Open({{7, 5}});
+    ASSERT_TRUE(view);
+    GodsListGoRankBtnTemplateView* button = view->GoRankBtnList[0].get();
+    ASSERT_TRUE(button && button->bg);
+    auto* bg = button->bg->GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(bg);
+    button->SetBgTexture(CompareProxy::GetRankListTexture(P::ERankType_God_EffectDiff));
+    EXPECT_EQ(bg->mainTexture(), name);
+    EXPECT_EQ(bg->textureWidth(), 200);
+    ZelTest::LogCapture logs;
+    button->SetBgTexture("bg_compare_absent");
+    EXPECT_EQ(bg->mainTexture(), "texture/bg_compare_absent");
+    EXPECT_TRUE(logs.Contains("no texture texture/bg_compare_absent"));
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneObject.h"
+#include "engine/ui/UITexture.h"
 #include "framework/net/CommandName.h"
 #include "hero/equip/EquipNewUtil.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroExpData.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/hero/model/HeroTestWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/util/GameUtil.h"
 
 namespace {
@@ -321,6 +325,31 @@ TEST_F(HeroReplyTest, BodyPicturesAndUnlockSkill) {
     Engine::SceneObject* cube = HeroUtil::LoadWeaponModel("missing");
     ASSERT_TRUE(cube);
     EXPECT_EQ(cube->name(), "Cube");
+}
+
+// A body picture on a texture goes through the loader; a missing one keeps its name after a log line, and a
+// row without a half body clears the texture.
+TEST_F(HeroReplyTest, ABodyPictureOnATextureKeepsItsNameWhenTheContentLacksIt) {
+    Engine::SceneObject* node = Engine::SceneObject::Create("picture");
+    auto* texture = node->AddComponent<Engine::UITexture>();
+    auto guanYu = HeroData::GetHeroData(101);
+    ASSERT_TRUE(guanYu);
+    const std::string guanYuBody = "texture_hero/" + guanYu->halfBody + "/b0_m";
+    ZelTest::LogCapture logs;
+    EXPECT_TRUE(ShowHeroBodyMat(texture, guanYu.get()));
+    EXPECT_EQ(texture->material(), guanYuBody);
+    EXPECT_FALSE(ShowHeroBodyMat(texture, HeroData::GetHeroData(102).get()));
+    EXPECT_EQ(texture->material(), "") << "a row that shows no half body";
+    EXPECT_TRUE(ShowHeroBodyMat(texture, 101u));
+    EXPECT_EQ(texture->material(), guanYuBody);
+    EXPECT_FALSE(logs.Contains("no material"));
+    EXPECT_FALSE(ShowHeroBodyMat(texture, std::string_view("absent_body")));
+    EXPECT_EQ(texture->material(), "texture_hero/absent_body/b0_m");
+    EXPECT_TRUE(logs.Contains("no material texture_hero/absent_body/b0_m"));
+    EXPECT_FALSE(ShowHeroBodyMat(texture, 4242u));
+    EXPECT_TRUE(logs.Contains("hero 4242 has no config row"));
+    EXPECT_FALSE(ShowHeroBodyMat(nullptr, 101u));
+    Engine::SceneObject::Destroy(node);
 }
 
 }  // namespace

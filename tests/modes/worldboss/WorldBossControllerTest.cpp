@@ -12,6 +12,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "hero/model/HeroData.h"
 #include "modes/worldboss/WorldBossDetailView.h"
 #include "modes/worldboss/WorldBossInfo.h"
 #include "modes/worldboss/WorldBossMainView.h"
@@ -303,6 +305,25 @@ TEST(WorldBossDetailView, TokensAtTheirMaximumShowFullInsteadOfACountdown) {
     EXPECT_EQ(w.TextOf(WorldBossDetailView::PATH, "core/punitiveTokenCountLabel"), "6/6");
     w.game->SetBaseRes(Zel::Game::EBaseResType::PunitiveFreeTime, 5, WorldBossWorld::ServerNow + 90);
     EXPECT_EQ(w.TextOf(WorldBossDetailView::PATH, "core/lbRefreshTimes"), "01:30");
+}
+
+// The boss's half body and the main screen's hero go through the body-picture loader,
+// which reports the pictures this content lacks and keeps their names.
+TEST(WorldBossDetailView, TheBodyPicturesGoThroughTheLoaderAndKeepTheirNames) {
+    DetailWorld w;
+    ZelTest::LogCapture logs;
+    w.Detail(0, 6);
+    auto* boss = w.In(WorldBossDetailView::PATH, "core/bossTexture")->GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->material(), "texture_hero/2003/b0_m");
+    EXPECT_TRUE(logs.Contains("no material texture_hero/2003/b0_m"));
+    w.List({WorldBossWorld::Boss(900, 250'000)});
+    // The demo's heroes stop before hero 40: the loader says so and the picture stays empty.
+    ASSERT_FALSE(Zel::Hero::Model::HeroData::GetHeroData(40));
+    auto* main = w.In(WorldBossMainView::PATH, "core/textureHero")->GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->material(), "");
+    EXPECT_TRUE(logs.Contains("hero 40 has no config row"));
 }
 
 TEST(WorldBossDetailView, TheThreeCostSpritesGiveWayToBareResourceIcons) {

@@ -102,12 +102,11 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             auto level = Ask(links.crusadeCurrLevelIndex, "expedition level");
             if (!level)
                 break;
-            Protocol::CLIENT2LOBBY_ExpeditionResult req;
-            req.set_chapterid(*level);
-            req.set_bwin(won);
-            req.set_bsweep(false);
-            req.set_isskip(skipped ? 1 : 0);
-            Game::GameController::SendProtocol(req);
+            if (!links.doCrusadeResult) {
+                MDebug::LogError("battle outcome not sent: no expedition to report the battle to");
+                break;
+            }
+            links.doCrusadeResult(*level, won, false, skipped ? 1 : 0);
             break;
         }
         case E::WorldBoss:
@@ -117,16 +116,13 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             ReportGuild(won);
             break;
         case E::Treasure: {
-            auto target = Ask(links.treasureTarget, "treasure robbed");
-            if (!target)
+            if (!Ask(links.treasureTarget, "treasure robbed"))
                 break;
-            Protocol::CLIENT2LOBBYRobTreasureBattleEndReq req;
-            req.set_itemid(target->itemId);
-            req.set_treasureid(target->treasureId);
-            req.set_opt(0);  // One
-            req.set_iswin(won ? 1 : 0);
-            req.set_isskip(skipped ? 1 : 0);
-            Game::GameController::SendProtocol(req);
+            if (!links.requestTreasureBattleEnd) {
+                MDebug::LogError("battle outcome not sent: no treasure robbing to report the battle to");
+                break;
+            }
+            links.requestTreasureBattleEnd(won, skipped);
             break;
         }
         case E::Guild_War: {

@@ -12,6 +12,7 @@
 #include "framework/lang/Language.h"
 #include "game/FunctionData.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
@@ -112,8 +113,11 @@ void ChapterBtnView::SetTempletValue(std::shared_ptr<Model::ActivityInfo> chapte
         IsOpening(Controller::MapController::ActivityChapterIsOpenDayOfWeek(row));
     }
     m_bIsLocked = false;
+    // The picture of the player's language; none when the content lacks it.
     if (m_texHero)
-        m_texHero->material("texture_hero/" + row.fesIcon + "/b0_m");
+        m_texHero->material(Hero::Model::HeroUtil::LoadHeroBodyMat(std::string_view(row.fesIcon))
+                                ? "texture_hero/" + row.fesIcon + "/b0_m"
+                                : std::string());
     Show(m_lbUnlockCondition.get(), false);
     Show(m_labelActivityCondition.get(), false);
     const std::string name = Language::GetLanguageById(row.notesUIWordsID);

@@ -14,6 +14,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/Pictures.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -150,6 +151,28 @@ TEST(ChapterBtnViewTest, TheShippedTemplateCarriesEveryPartTheButtonFills) {
     EXPECT_EQ(view->unOpenDescLabel->text(), "Closed today");
     EXPECT_TRUE(view->m_goActivityEffNode->activeSelf());
     EXPECT_FALSE(view->m_goGodChallengeEffNode->activeSelf());
+}
+
+// The hero picture is the material of the player's language; a chapter whose picture the content lacks
+// shows none.
+TEST(ChapterBtnViewTest, TheHeroPictureIsTheLanguagesMaterialOrNone) {
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        CampaignViewWorld w;
+        w.NewPlayer();
+        auto row = Zel::MapNew::Model::ActivityData::GetActivityData(1);
+        ASSERT_NE(row, nullptr);
+        ASSERT_FALSE(row->fesIcon.empty());
+        const std::string path = "texture_hero/" + row->fesIcon + "/b0_m";
+        ZelTest::Pictures pictures;
+        if (held)
+            pictures.provider->Put("i18n_default/" + path, "mat", ".mat");
+        ChapterBtnView* view = MakeButton(w.root);
+        w.Step();
+        view->m_texHero->material("left over");
+        view->SetTempletValue(std::make_shared<Zel::MapNew::Model::ActivityInfo>(row), 0, 0.1f);
+        EXPECT_EQ(view->m_texHero->material(), held ? path : std::string());
+    }
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             break;
         }
         case E::Guild_War: {
+            if (links.sendGuildWarResultRequest) {
+                links.sendGuildWarResultRequest(won);
+                break;
+            }
             Protocol::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
             req.set_iswin(won);
             Game::GameController::SendProtocol(req);
@@ -148,6 +152,10 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             auto search = Ask(links.searchDragonCurrSearchID, "search event");
             if (!search)
                 break;
+            if (links.doGetSearchEventDone) {
+                links.doGetSearchEventDone(*search, 1, won, type == E::SearchDragonBoss);
+                break;
+            }
             MDebug::LogWarning("search event " + std::to_string(*search) + " done, won " +
                                std::to_string(won));
             Protocol::CLIENT2LOBBY_SearchTombEventDone_Req req;
@@ -162,6 +170,10 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             auto territory = Ask(links.territoryChapterId, "territory attacked");
             if (!territory)
                 break;
+            if (links.sendEndTerritoryBattleRequest) {
+                links.sendEndTerritoryBattleRequest(won);
+                break;
+            }
             Protocol::CLIENT2LOBBY_AttackPlayerTerritoryResult_Req req;
             req.set_chapterid(*territory);
             req.set_iswin(won);
@@ -182,12 +194,20 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             break;
         }
         case E::Ghost: {
+            if (links.ghostDoAttackEnd) {
+                links.ghostDoAttackEnd(won);
+                break;
+            }
             Protocol::CLIENT2LOBBY_GeneralExerciseResult_Req req;
             req.set_iswin(won);
             Game::GameController::SendProtocol(req);
             break;
         }
         case E::CenterCity: {
+            if (links.sendMsgAttackCityResult) {
+                links.sendMsgAttackCityResult(won);
+                break;
+            }
             Protocol::Client2Lobby_AttackCityResult_Req req;
             req.set_iswin(won);
             Game::GameController::SendProtocol(req);

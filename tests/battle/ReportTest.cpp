@@ -121,6 +121,34 @@ TEST(Report, TheExpeditionAndTheTreasureRobbingReportThroughTheirModes) {
                                                "treasure 0 1"}));
 }
 
+// The guild war, the dragon search, the territory, the ghost mode and the city war send their results
+// themselves once they are there: the battle hands them the outcome and sends nothing of its own.
+TEST(Report, ModesThatSendTheirOwnResultsAreHandedTheOutcome) {
+    LinksReset reset;
+    auto& links = BattleReportLinks::Get();
+    links.searchDragonCurrSearchID = [] { return std::optional<uint32_t>(31); };
+    links.territoryChapterId = [] { return std::optional<uint32_t>(4); };
+    std::vector<std::string> calls;
+    auto record = [&calls](const char* mode) {
+        return [&calls, mode](bool won) { calls.push_back(std::string(mode) + " " + std::to_string(won)); };
+    };
+    links.sendGuildWarResultRequest = record("guild war");
+    links.sendEndTerritoryBattleRequest = record("territory");
+    links.ghostDoAttackEnd = record("ghost");
+    links.sendMsgAttackCityResult = record("city");
+    links.doGetSearchEventDone = [&](uint32_t search, uint32_t choose, bool won, bool boss) {
+        calls.push_back("search " + std::to_string(search) + " " + std::to_string(choose) + " " +
+                        std::to_string(won) + " " + std::to_string(boss));
+    };
+    for (auto [type, strong] :
+         {std::pair{E::Guild_War, false}, std::pair{E::Territory, true}, std::pair{E::Ghost, false},
+          std::pair{E::CenterCity, true}, std::pair{E::SearchDragonPlayer, true},
+          std::pair{E::SearchDragonBoss, false}})
+        EXPECT_TRUE(Fight(type, strong).empty()) << static_cast<int>(type);
+    EXPECT_EQ(calls, (std::vector<std::string>{"guild war 0", "territory 1", "ghost 0", "city 1",
+                                               "search 31 1 1 0", "search 31 1 0 1"}));
+}
+
 TEST(Report, ASkippedFightSaysSo) {
     LinksReset reset;
     auto sent =

@@ -102,12 +102,11 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             auto level = Ask(links.crusadeCurrLevelIndex, "expedition level");
             if (!level)
                 break;
-            Protocol::CLIENT2LOBBY_ExpeditionResult req;
-            req.set_chapterid(*level);
-            req.set_bwin(won);
-            req.set_bsweep(false);
-            req.set_isskip(skipped ? 1 : 0);
-            Game::GameController::SendProtocol(req);
+            if (!links.doCrusadeResult) {
+                MDebug::LogError("battle outcome not sent: no expedition to report the battle to");
+                break;
+            }
+            links.doCrusadeResult(*level, won, false, skipped ? 1 : 0);
             break;
         }
         case E::WorldBoss:
@@ -117,19 +116,20 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             ReportGuild(won);
             break;
         case E::Treasure: {
-            auto target = Ask(links.treasureTarget, "treasure robbed");
-            if (!target)
+            if (!Ask(links.treasureTarget, "treasure robbed"))
                 break;
-            Protocol::CLIENT2LOBBYRobTreasureBattleEndReq req;
-            req.set_itemid(target->itemId);
-            req.set_treasureid(target->treasureId);
-            req.set_opt(0);  // One
-            req.set_iswin(won ? 1 : 0);
-            req.set_isskip(skipped ? 1 : 0);
-            Game::GameController::SendProtocol(req);
+            if (!links.requestTreasureBattleEnd) {
+                MDebug::LogError("battle outcome not sent: no treasure robbing to report the battle to");
+                break;
+            }
+            links.requestTreasureBattleEnd(won, skipped);
             break;
         }
         case E::Guild_War: {
+            if (links.sendGuildWarResultRequest) {
+                links.sendGuildWarResultRequest(won);
+                break;
+            }
             Protocol::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
             req.set_iswin(won);
             Game::GameController::SendProtocol(req);
@@ -152,6 +152,10 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             auto search = Ask(links.searchDragonCurrSearchID, "search event");
             if (!search)
                 break;
+            if (links.doGetSearchEventDone) {
+                links.doGetSearchEventDone(*search, 1, won, type == E::SearchDragonBoss);
+                break;
+            }
             MDebug::LogWarning("search event " + std::to_string(*search) + " done, won " +
                                std::to_string(won));
             Protocol::CLIENT2LOBBY_SearchTombEventDone_Req req;
@@ -166,6 +170,10 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             auto territory = Ask(links.territoryChapterId, "territory attacked");
             if (!territory)
                 break;
+            if (links.sendEndTerritoryBattleRequest) {
+                links.sendEndTerritoryBattleRequest(won);
+                break;
+            }
             Protocol::CLIENT2LOBBY_AttackPlayerTerritoryResult_Req req;
             req.set_chapterid(*territory);
             req.set_iswin(won);
@@ -186,12 +194,20 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             break;
         }
         case E::Ghost: {
+            if (links.ghostDoAttackEnd) {
+                links.ghostDoAttackEnd(won);
+                break;
+            }
             Protocol::CLIENT2LOBBY_GeneralExerciseResult_Req req;
             req.set_iswin(won);
             Game::GameController::SendProtocol(req);
             break;
         }
         case E::CenterCity: {
+            if (links.sendMsgAttackCityResult) {
+                links.sendMsgAttackCityResult(won);
+                break;
+            }
             Protocol::Client2Lobby_AttackCityResult_Req req;
             req.set_iswin(won);
             Game::GameController::SendProtocol(req);

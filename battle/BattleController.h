@@ -43,6 +43,17 @@ struct BattleReportLinks {
     std::function<void(bool, bool)> serverWarAttackEnd;
     // The guild reports its raid battles (won, the map id, the battle's enemy soldiers).
     std::function<void(bool, uint32_t, const std::vector<Soldier::SoldierInstance*>&)> guildEndBattle;
+    // The expedition sends its result itself (level, won, sweep, skipped).
+    std::function<void(uint32_t, bool, bool, uint32_t)> doCrusadeResult;
+    // The treasure robbing sends the end of its single robbing battle itself (won, skipped).
+    std::function<void(bool, bool)> requestTreasureBattleEnd;
+    // Modes that send their battles' results themselves (won); without one the battle sends the request.
+    std::function<void(bool)> sendGuildWarResultRequest;
+    std::function<void(bool)> sendEndTerritoryBattleRequest;
+    std::function<void(bool)> ghostDoAttackEnd;
+    std::function<void(bool)> sendMsgAttackCityResult;
+    // The dragon search sends an event's end itself (search id, choice, won, boss).
+    std::function<void(uint32_t, uint32_t, bool, bool)> doGetSearchEventDone;
 
     static BattleReportLinks& Get();
     static void Reset();

@@ -91,7 +91,7 @@ void BattleNewHeroView::HeroData(std::shared_ptr<const Hero::Model::HeroData> ro
     grade << h.gradeVal;
     Text(labelZiZhiValue, grade.str());
     Text(labelHeroTypeTitle, Language::GetLanguageById(10310504));
-    Text(labelHeroTypeContent, UI::UIUtil::GetHeroType(h.heroType));
+    Text(labelHeroTypeContent, UI::UIUtil::GetHeroType(static_cast<Game::EHeroType>(h.heroType)));
     if (auto skill = Hero::Model::SkillData::GetSkillData(h.daZhaoId)) {
         Text(labelDaZhaoTitle, Language::GetLanguageById(10310503));
         Text(labelDaZhaoTitleValue, Language::GetLanguageById(skill->nameWordsId));

@@ -12,6 +12,7 @@
 #include "framework/lang/Language.h"
 #include "game/FunctionData.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
@@ -112,8 +113,11 @@ void ChapterBtnView::SetTempletValue(std::shared_ptr<Model::ActivityInfo> chapte
         IsOpening(Controller::MapController::ActivityChapterIsOpenDayOfWeek(row));
     }
     m_bIsLocked = false;
+    // The picture of the player's language; none when the content lacks it.
     if (m_texHero)
-        m_texHero->material("texture_hero/" + row.fesIcon + "/b0_m");
+        m_texHero->material(Hero::Model::HeroUtil::LoadHeroBodyMat(std::string_view(row.fesIcon))
+                                ? "texture_hero/" + row.fesIcon + "/b0_m"
+                                : std::string());
     Show(m_lbUnlockCondition.get(), false);
     Show(m_labelActivityCondition.get(), false);
     const std::string name = Language::GetLanguageById(row.notesUIWordsID);
@@ -181,23 +185,25 @@ Engine::Task ChapterBtnView::UnlockReveal(Engine::Ref<Engine::SceneObject> effec
         m_spChapterNameBG->color(UI::UIUtil::NormalColor);
     if (!m_teChapterBg)
         co_return;
+    // A grey copy of the background over it, wiped away upwards to reveal the coloured one.
     Engine::SceneObject* bg = m_teChapterBg->gameObject();
-    Engine::SceneObject* maskObject = Engine::SceneObject::Create("mask", bg->parent());
+    Engine::SceneObject* maskObject = Engine::SceneObject::Instantiate(bg, bg->parent());
+    maskObject->name("mask");
     maskObject->localRotation(Engine::Quaternion::Euler(0, 180, -180));
     maskObject->localPosition(bg->localPosition());
-    auto* mask = maskObject->AddComponent<Engine::UISprite>();
+    auto* mask = maskObject->GetComponent<Engine::UITexture>();
     mask->color(UI::UIUtil::BTN_DISABLE_COLOR);
     mask->type = Engine::UISprite::Type::Filled;
     mask->fillDirection = Engine::UISprite::FillDirection::Vertical;
     mask->invert = true;
     mask->fillAmount(1);
-    mask->width(m_teChapterBg->width());
-    mask->height(m_teChapterBg->height());
     mask->depth(m_teChapterBg->depth() + 1);
-    co_await Engine::WaitSeconds(0.2);
     constexpr float step = 0.055f;
     const Engine::Vector3 shift{0, static_cast<float>(mask->height()) * step, 0};
-    while (mask->fillAmount() > 0) {
+    const Engine::Ref<Engine::SceneObject> wipe(maskObject);
+    co_await Engine::WaitSeconds(0.2);
+    // The wipe ends early when the mask has gone (the list was rebuilt meanwhile).
+    while (wipe && mask->fillAmount() > 0) {
         mask->fillAmount(mask->fillAmount() - step);
         if (effectNode)
             effectNode->localPosition(effectNode->localPosition() + shift);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleController.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleStartInfo.h"
 #include "campaign/mapnew/MapNewUtil.h"
@@ -69,6 +70,10 @@ void CenterCityController::Awake() {
 
 void CenterCityController::Start() {
     m_routes.Register(this, Routes(), "CenterCityController");
+    Battle::Controller::BattleReportLinks::Get().sendMsgAttackCityResult = [](bool won) {
+        if (CenterCityController* c = Instance())
+            c->SendMsg_AttackCityResult(won);
+    };
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RegisterFunctionWindow(Game::FunctionType::ServerCenterCity, [](uint64_t) {
             MDebug::LogWarning("跨服城池争夺");
@@ -79,9 +84,11 @@ void CenterCityController::Start() {
 
 void CenterCityController::OnDestroy() {
     m_routes.Remove();
-    if (instance == this)
+    if (instance == this) {
+        Battle::Controller::BattleReportLinks::Get().sendMsgAttackCityResult = nullptr;
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->RemoveFunctionWindow(Game::FunctionType::ServerCenterCity);
+    }
     Engine::ReleaseSingleton(instance, this);
 }
 

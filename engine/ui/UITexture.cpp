@@ -1,5 +1,6 @@
 #include "engine/ui/UITexture.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/ui/UILayoutValue.h"
@@ -10,6 +11,10 @@ void UITexture::mainTexture(std::string path, int pixelWidth, int pixelHeight) {
     m_texture = std::move(path);
     m_texWidth = pixelWidth > 0 ? pixelWidth : 0;
     m_texHeight = pixelHeight > 0 ? pixelHeight : 0;
+}
+
+void UITexture::fillAmount(float value) {
+    m_fillAmount = std::clamp(value, 0.0f, 1.0f);
 }
 
 std::optional<std::pair<int, int>> UITexture::PictureSize(std::string_view bytes) {

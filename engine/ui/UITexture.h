@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 namespace Engine {
@@ -30,6 +31,12 @@ public:
 
     Rect uvRect;
     bool grey = false;
+    // Drawn filled (a wipe) as a sprite can be: how, which way, reversed, and how much of it shows.
+    UISprite::Type type = UISprite::Type::Simple;
+    UISprite::FillDirection fillDirection = UISprite::FillDirection::Radial360;
+    bool invert = false;
+    float fillAmount() const { return m_fillAmount; }
+    void fillAmount(float value);
 
     // The pixel size (width, height) a PNG file's header gives; nullopt for other bytes or a size of 0 or
     // beyond any texture's.
@@ -44,6 +51,7 @@ private:
     std::string m_material;
     int m_texWidth = 0;
     int m_texHeight = 0;
+    float m_fillAmount = 1;
 };
 
 }  // namespace Engine

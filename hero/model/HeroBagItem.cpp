@@ -68,7 +68,7 @@ std::string HeroInfo::GetProps() const {
 }
 
 std::string HeroInfo::GetItemDesc() const {
-    return data ? UI::UIUtil::GetHeroType(data->heroType) : std::string();
+    return data ? UI::UIUtil::GetHeroType(static_cast<Game::EHeroType>(data->heroType)) : std::string();
 }
 
 std::string HeroInfo::GetPropsWhenSell() const {

@@ -510,7 +510,8 @@ void HeroArrangeView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
             l->color(UI::GameUtil::GetColorByHeroStar(h->StarLevel()));
         }
         if (h->data) {
-            SetText(heroAttribute.get(), UI::UIUtil::GetHeroType(h->data->heroType));
+            SetText(heroAttribute.get(),
+                    UI::UIUtil::GetHeroType(static_cast<Game::EHeroType>(h->data->heroType)));
             if (camp)
                 UI::UIUtil::SetText(camp.get(),
                                     UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(h->data->eCountry)));

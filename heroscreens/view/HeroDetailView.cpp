@@ -253,7 +253,8 @@ void HeroDetailView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
         l->color(UI::GameUtil::GetColorByHeroStar(h->StarLevel()));
     }
     if (h->data)
-        SetText(heroAttribute.get(), UI::UIUtil::GetHeroType(h->data->heroType));
+        SetText(heroAttribute.get(),
+                UI::UIUtil::GetHeroType(static_cast<Game::EHeroType>(h->data->heroType)));
     const bool arrows = ArrowsShown();
     Show(leftArrow.get(), arrows);
     Show(rightArrow.get(), arrows);

@@ -104,7 +104,8 @@ void HeroListTemplateView::SetInfo(Hero hero, EArrangeHeroType type, int32_t her
     SetText(heroName.get(), heroInfo->FullName());
     SetText(heroLevel.get(), Language::GetLanguageById(10100420, heroInfo->level));
     SetText(fightType.get(),
-            heroInfo->data ? UI::UIUtil::GetHeroType(heroInfo->data->heroType) : std::string());
+            heroInfo->data ? UI::UIUtil::GetHeroType(static_cast<Game::EHeroType>(heroInfo->data->heroType))
+                           : std::string());
     RefreshTempArrange();
     std::vector<uint32_t>& place =
         type == EArrangeHeroType::Support ? supportTempHeroIDList : formationTempHeroIDList;

@@ -139,7 +139,7 @@ void HeroTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::HeroInfo> 
     if (m_camp)
         for (auto* label : m_camp->GetComponentsInChildren<Engine::UILabel>())
             label->text(UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(row->eCountry)));
-    Set(m_heroAttribute, UI::UIUtil::GetHeroType(row->heroType));
+    Set(m_heroAttribute, UI::UIUtil::GetHeroType(static_cast<Game::EHeroType>(row->heroType)));
 }
 
 uint32_t SkillTipsView::EffectValue(const Hero::Model::SkillInfo& skill) {

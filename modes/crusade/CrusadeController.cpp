@@ -102,12 +102,18 @@ void CrusadeController::Start() {
             return std::nullopt;
         return proxy->CurrLevelIndex();
     };
+    Battle::Controller::BattleReportLinks::Get().doCrusadeResult = [](uint32_t level, bool won, bool sweep,
+                                                                      uint32_t skipped) {
+        if (CrusadeController* c = instance)
+            c->DoCrusadeResult(level, won, sweep, skipped);
+    };
 }
 
 void CrusadeController::OnDestroy() {
     m_routes.Remove();
     if (instance == this) {
         Battle::Controller::BattleReportLinks::Get().crusadeCurrLevelIndex = nullptr;
+        Battle::Controller::BattleReportLinks::Get().doCrusadeResult = nullptr;
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->RemoveFunctionWindow(Game::FunctionType::Crusade);
     }

@@ -1,5 +1,6 @@
 #include "modes/ghost/GhostController.h"
 
+#include "battle/BattleController.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
@@ -79,6 +80,10 @@ void GhostController::Awake() {
 void GhostController::Start() {
     m_routes.Register(this, Routes(), "GhostController");
     m_started = true;
+    Battle::Controller::BattleReportLinks::Get().ghostDoAttackEnd = [](bool won) {
+        if (GhostController* c = instance)
+            c->DoAttackEnd(won);
+    };
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
         game->RegisterFunctionWindow(Game::FunctionType::Ghost, [](uint64_t) {
             if (UI::UIMgr* ui = Ui())
@@ -114,6 +119,7 @@ void GhostController::OnDestroy() {
     if (m_started)
         m_routes.Remove();
     if (instance == this) {
+        Battle::Controller::BattleReportLinks::Get().ghostDoAttackEnd = nullptr;
         Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Ghost, {});
         Rank::Controller::RankController::InstallFeatureScreen(View::GhostRankView::RankType, {});
         if (Game::GameProxy* game = Game::GameProxy::Instance())

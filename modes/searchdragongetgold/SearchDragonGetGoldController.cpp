@@ -84,12 +84,18 @@ void SearchDragonGetGoldController::Start() {
             return std::nullopt;
         return proxy->CurrSearchID();
     };
+    Battle::Controller::BattleReportLinks::Get().doGetSearchEventDone = [](uint32_t search, uint32_t choose,
+                                                                           bool won, bool boss) {
+        if (SearchDragonGetGoldController* c = Instance())
+            c->DoGetSearchEventDone(search, choose, won, boss);
+    };
 }
 
 void SearchDragonGetGoldController::OnDestroy() {
     m_routes.Remove();
     if (instance == this) {
         Battle::Controller::BattleReportLinks::Get().searchDragonCurrSearchID = nullptr;
+        Battle::Controller::BattleReportLinks::Get().doGetSearchEventDone = nullptr;
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->RemoveFunctionWindow(Game::FunctionType::XunLong);
     }

@@ -107,6 +107,10 @@ void TerritoryController::Start() {
             return std::nullopt;
         return static_cast<uint32_t>(c->_currentTerritoryId);
     };
+    Battle::Controller::BattleReportLinks::Get().sendEndTerritoryBattleRequest = [](bool won) {
+        if (TerritoryController* c = Instance())
+            c->SendEndTerritoryBattleRequest(won);
+    };
     Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Territory, [](bool) {
         TerritoryController* c = Instance();
         return c && c->OpenHomeUIViewsWhenLeavingTerritoryBattle() != nullptr;
@@ -117,6 +121,7 @@ void TerritoryController::OnDestroy() {
     m_routes.Remove();
     if (instance == this) {
         Battle::Controller::BattleReportLinks::Get().territoryChapterId = nullptr;
+        Battle::Controller::BattleReportLinks::Get().sendEndTerritoryBattleRequest = nullptr;
         Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Territory, {});
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->RemoveFunctionWindow(Game::FunctionType::Territory);

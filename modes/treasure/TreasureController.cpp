@@ -150,6 +150,11 @@ void TreasureController::InstallLinks() {
         return Battle::Controller::BattleReportLinks::TreasureTarget{c->_treasureDebrisId,
                                                                      TreasureIdOf(c->_treasureDebrisId)};
     };
+    Battle::Controller::BattleReportLinks::Get().requestTreasureBattleEnd = [](bool won, bool skipped) {
+        if (TreasureController* c = Instance())
+            c->RequestBattleEnd(eTreasureTimes::One, won ? eTreasureResult::win : eTreasureResult::lose,
+                                skipped);
+    };
     Battle::View::BattleResultView::treasureBoxOpened = [](Engine::SceneObject* box,
                                                            std::function<void()> exitStep) {
         auto* view = box ? box->GetComponent<View::CarttonOpenBoxView>() : nullptr;
@@ -164,6 +169,7 @@ void TreasureController::WithdrawLinks() {
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RemoveFunctionWindow(Game::FunctionType::Treasure);
     Battle::Controller::BattleReportLinks::Get().treasureTarget = nullptr;
+    Battle::Controller::BattleReportLinks::Get().requestTreasureBattleEnd = nullptr;
     Battle::View::BattleResultView::treasureBoxOpened = nullptr;
 }
 

@@ -14,7 +14,11 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "framework/lua/LuaInterpreter.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
+#include "platform/PlatformController.h"
+#include "tests/support/TestProviders.h"
+#include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResSmallView.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -178,6 +182,45 @@ TEST(BattleResult, ALostCampaignFightShowsDefeatWaysToGrowAndStopsAutoAdvance) {
     EXPECT_EQ(world.links->chapters[0].first, EMapSubType::Normal);
     EXPECT_EQ(world.links->chapters[0].second, 102u);
     EXPECT_TRUE(world.ui->IsOpening("ui/alert/help_view"));
+}
+
+// A won normal stage asks for a store review when the chapter just unlocked is the configured one; with no
+// chapter configured (0) no win asks, whether or not a chapter was unlocked.
+TEST(BattleResult, AWinAsksForAReviewOnlyForTheConfiguredChapter) {
+    struct ReviewLinks : TestLinks {
+        uint32_t unlocked = 0;
+        uint32_t UnlockedEffChapterId() override { return unlocked; }
+    };
+    struct Case {
+        uint32_t configured;
+        uint32_t unlocked;
+        bool asks;
+    };
+    for (const Case& c : {Case{3, 3, true}, Case{3, 2, false}, Case{0, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.configured) + "/" + std::to_string(c.unlocked));
+        ScreensWorld world;
+        auto links = std::make_shared<ReviewLinks>();
+        links->unlocked = c.unlocked;
+        Zel::Battle::View::BattleScreenLinks::Set(links);
+        auto channel = std::make_shared<ZelTest::MemoryProvider>();
+        channel->Put("config/sdk_channel",
+                     "SdkSign,PaySign,LoginHost,LoginPort,Logo,LoginBg,I18n,FanPageURL,ShareWordId,CoinIcon,"
+                     "PasswordWord,CommentURL,CommentMode,PayUrl\n"
+                     "0,1,127.0.0.1,1,,texture/login/bg,0_1_3,,0,currency_rmb,0,https://rate.example,0,\n");
+        Engine::Resources::Get().AddProvider(channel);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        world.root->AddComponent<Zel::Platform::PlatformController>();
+        Zel::Game::GameData::GetGameData().commentMapId = c.configured;
+        BattleResultView* view = FightToResult(world, 101, 1, 40);
+        ASSERT_NE(view, nullptr);
+        ASSERT_GT(world.battle.battle->StarNum(), 0);
+        world.battle.battle->SetRewardGameResDataList(nullptr);
+        EXPECT_TRUE(view->succ);
+        EXPECT_EQ(world.ui->IsOpening(Zel::UI::SelectView::PATH), c.asks);
+        Zel::Game::GameData::GetGameData().commentMapId = 0;
+        Engine::Resources::Get().RemoveProvider(channel.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    }
 }
 
 // The rewards come in the order of every reward list: by kind, then the larger count of the same reward

@@ -59,8 +59,6 @@ bool Has(const std::string& text, std::initializer_list<const char*> parts) {
 TEST(Report, EachModeSendsItsResultWithTheOutcome) {
     LinksReset reset;
     auto& links = BattleReportLinks::Get();
-    links.crusadeCurrLevelIndex = [] { return std::optional<uint32_t>(7); };
-    links.treasureTarget = [] { return std::optional<BattleReportLinks::TreasureTarget>({{121, 55}}); };
     links.searchDragonCurrSearchID = [] { return std::optional<uint32_t>(31); };
     links.territoryChapterId = [] { return std::optional<uint32_t>(4); };
     links.unchartedEliteId = [] { return std::optional<uint32_t>(12); };
@@ -71,15 +69,6 @@ TEST(Report, EachModeSendsItsResultWithTheOutcome) {
         std::initializer_list<const char*> fields;
     };
     const Case cases[] = {
-        {E::Expedition,
-         true,
-         "CLIENT2LOBBY_ExpeditionResult",
-         {"chapterId: 7", "bWin: true", "bSweep: false", "isSkip: 0"}},
-        {E::Expedition, false, "CLIENT2LOBBY_ExpeditionResult", {"chapterId: 7", "bWin: false"}},
-        {E::Treasure,
-         true,
-         "CLIENT2LOBBYRobTreasureBattleEndReq",
-         {"itemId: 121", "treasureId: 55", "opt: 0", "iswin: 1", "isSkip: 0"}},
         {E::Guild_War, false, "CLIENT2LOBBY_AttackGuildWarEnemyResult_Req", {"iswin: false"}},
         {E::ServerJiFenWar, true, "CLIENT2LOBBY_ServerWarAttackResult_Req", {"iswin: true", "isSkip: 0"}},
         {E::ServerZhengbaWar, false, "CLIENT2LOBBY_ServerWarAttackResult_Req", {"iswin: false"}},
@@ -108,16 +97,64 @@ TEST(Report, EachModeSendsItsResultWithTheOutcome) {
     }
 }
 
+// The expedition and the treasure robbing send their results themselves: the battle hands them the outcome.
+TEST(Report, TheExpeditionAndTheTreasureRobbingReportThroughTheirModes) {
+    LinksReset reset;
+    auto& links = BattleReportLinks::Get();
+    links.crusadeCurrLevelIndex = [] { return std::optional<uint32_t>(7); };
+    links.treasureTarget = [] { return std::optional<BattleReportLinks::TreasureTarget>({{121, 55}}); };
+    std::vector<std::string> calls;
+    links.doCrusadeResult = [&](uint32_t level, bool won, bool sweep, uint32_t skipped) {
+        calls.push_back("crusade " + std::to_string(level) + " " + std::to_string(won) + " " +
+                        std::to_string(sweep) + " " + std::to_string(skipped));
+    };
+    links.requestTreasureBattleEnd = [&](bool won, bool skipped) {
+        calls.push_back("treasure " + std::to_string(won) + " " + std::to_string(skipped));
+    };
+    EXPECT_TRUE(Fight(E::Expedition, true).empty());
+    EXPECT_TRUE(Fight(E::Expedition, false).empty());
+    EXPECT_TRUE(Fight(E::Treasure, true).empty());
+    EXPECT_TRUE(Fight(E::Treasure, true, [](BattleWorld& w) {
+                    w.battle->EndBattle(EBattleEndType::Skip, 0);
+                }).empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"crusade 7 1 0 0", "crusade 7 0 0 0", "treasure 1 0",
+                                               "treasure 0 1"}));
+}
+
+// The guild war, the dragon search, the territory, the ghost mode and the city war send their results
+// themselves once they are there: the battle hands them the outcome and sends nothing of its own.
+TEST(Report, ModesThatSendTheirOwnResultsAreHandedTheOutcome) {
+    LinksReset reset;
+    auto& links = BattleReportLinks::Get();
+    links.searchDragonCurrSearchID = [] { return std::optional<uint32_t>(31); };
+    links.territoryChapterId = [] { return std::optional<uint32_t>(4); };
+    std::vector<std::string> calls;
+    auto record = [&calls](const char* mode) {
+        return [&calls, mode](bool won) { calls.push_back(std::string(mode) + " " + std::to_string(won)); };
+    };
+    links.sendGuildWarResultRequest = record("guild war");
+    links.sendEndTerritoryBattleRequest = record("territory");
+    links.ghostDoAttackEnd = record("ghost");
+    links.sendMsgAttackCityResult = record("city");
+    links.doGetSearchEventDone = [&](uint32_t search, uint32_t choose, bool won, bool boss) {
+        calls.push_back("search " + std::to_string(search) + " " + std::to_string(choose) + " " +
+                        std::to_string(won) + " " + std::to_string(boss));
+    };
+    for (auto [type, strong] :
+         {std::pair{E::Guild_War, false}, std::pair{E::Territory, true}, std::pair{E::Ghost, false},
+          std::pair{E::CenterCity, true}, std::pair{E::SearchDragonPlayer, true},
+          std::pair{E::SearchDragonBoss, false}})
+        EXPECT_TRUE(Fight(type, strong).empty()) << static_cast<int>(type);
+    EXPECT_EQ(calls, (std::vector<std::string>{"guild war 0", "territory 1", "ghost 0", "city 1",
+                                               "search 31 1 1 0", "search 31 1 0 1"}));
+}
+
 TEST(Report, ASkippedFightSaysSo) {
     LinksReset reset;
-    for (E type : {E::ServerJiFenWar, E::Treasure}) {
-        BattleReportLinks::Get().treasureTarget = [] {
-            return std::optional<BattleReportLinks::TreasureTarget>({{1, 2}});
-        };
-        auto sent = Fight(type, true, [](BattleWorld& w) { w.battle->EndBattle(EBattleEndType::Skip, 0); });
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_NE(sent[0].find("isSkip: 1"), std::string::npos) << sent[0];
-    }
+    auto sent =
+        Fight(E::ServerJiFenWar, true, [](BattleWorld& w) { w.battle->EndBattle(EBattleEndType::Skip, 0); });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("isSkip: 1"), std::string::npos) << sent[0];
 }
 
 TEST(Report, AGuildRaidReportsEachSlotsHpAtTheEndThroughTheGuild) {

@@ -319,8 +319,8 @@ TEST_F(AttributeTexts, NamedWordsOfPagesTypesAndColours) {
     EXPECT_EQ(UIUtil::GetItemBagPageName(Page::Fashion), "Costumes");
     EXPECT_EQ(UIUtil::GetItemBagPageName(Page::AwkeItem), "Awakening");
     EXPECT_EQ(UIUtil::GetItemBagPageName(static_cast<Page>(5)), "");
-    EXPECT_EQ(UIUtil::GetHeroType(1), "Warrior");
-    EXPECT_EQ(UIUtil::GetHeroType(0), "");
+    EXPECT_EQ(UIUtil::GetHeroType(static_cast<Zel::Game::EHeroType>(1)), "Warrior");
+    EXPECT_EQ(UIUtil::GetHeroType(Zel::Game::EHeroType::Null), "");
     EXPECT_EQ(Zel::UI::GameUtil::GetColorNameByQuality(2), "green");
     EXPECT_EQ(Zel::UI::GameUtil::GetColorNameByQuality(10), "");
 }

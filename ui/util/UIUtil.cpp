@@ -307,8 +307,10 @@ std::vector<std::pair<Game::EPropertyType, float>> NonZero(const Game::PropertyD
 thread_local UIUtil::ResTipsHandler UIUtil::showResTips;
 thread_local UIUtil::WalkToNpc UIUtil::walkToNpc;
 
-std::string UIUtil::GetHeroType(uint32_t heroType) {
-    return heroType == 0 ? std::string() : Language::GetLanguageById(WordHeroTypeBase + heroType);
+std::string UIUtil::GetHeroType(Game::EHeroType heroType) {
+    return heroType == Game::EHeroType::Null
+               ? std::string()
+               : Language::GetLanguageById(WordHeroTypeBase + static_cast<uint32_t>(heroType));
 }
 
 std::string UIUtil::GetItemBagPageName(EItemPageType page) {

@@ -14,6 +14,7 @@
 #include "engine/Vector.h"
 #include "framework/Hook.h"
 #include "game/EBaseResType.h"
+#include "game/EHeroType.h"
 #include "game/EPropertyType.h"
 #include "game/GameResData.h"
 #include "game/PropertyData.h"
@@ -145,7 +146,7 @@ public:
     // Word 10015000 + the shop kind.
     static std::string GetShopName(uint32_t shopKind);
     // The display name of a hero type (word 10100570 + type); empty for 0.
-    static std::string GetHeroType(uint32_t heroType);
+    static std::string GetHeroType(Game::EHeroType heroType);
     // Consume 10140040, Stuff 10140041, HeroSoul 10140042, EquipChip 10140043, Fashion 10140045, AwkeItem
     // 10140063; "" for any other page.
     static std::string GetItemBagPageName(EItemPageType page);

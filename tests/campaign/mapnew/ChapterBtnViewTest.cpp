@@ -14,6 +14,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/Pictures.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -150,6 +151,74 @@ TEST(ChapterBtnViewTest, TheShippedTemplateCarriesEveryPartTheButtonFills) {
     EXPECT_EQ(view->unOpenDescLabel->text(), "Closed today");
     EXPECT_TRUE(view->m_goActivityEffNode->activeSelf());
     EXPECT_FALSE(view->m_goGodChallengeEffNode->activeSelf());
+}
+
+// The hero picture is the material of the player's language; a chapter whose picture the content lacks
+// shows none.
+TEST(ChapterBtnViewTest, TheHeroPictureIsTheLanguagesMaterialOrNone) {
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        CampaignViewWorld w;
+        w.NewPlayer();
+        auto row = Zel::MapNew::Model::ActivityData::GetActivityData(1);
+        ASSERT_NE(row, nullptr);
+        ASSERT_FALSE(row->fesIcon.empty());
+        const std::string path = "texture_hero/" + row->fesIcon + "/b0_m";
+        ZelTest::Pictures pictures;
+        if (held)
+            pictures.provider->Put("i18n_default/" + path, "mat", ".mat");
+        ChapterBtnView* view = MakeButton(w.root);
+        w.Step();
+        view->m_texHero->material("left over");
+        view->SetTempletValue(std::make_shared<Zel::MapNew::Model::ActivityInfo>(row), 0, 0.1f);
+        EXPECT_EQ(view->m_texHero->material(), held ? path : std::string());
+    }
+}
+
+// The unlock reveal lays a grey copy of the chapter background over it and wipes it away upwards, 0.055 of it
+// every 0.03 s after 0.2 s, lifting the effect node by that share of the height each step.
+TEST(ChapterBtnViewTest, TheUnlockRevealWipesAGreyCopyOfTheBackgroundAway) {
+    CampaignViewWorld w;
+    w.NewPlayer();
+    Engine::SceneObject* button = Engine::SceneObject::Create("chapter_btn", w.root);
+    button->SetActive(false);
+    auto* bg = Engine::SceneObject::Create("m_teChapterBg", button)->AddComponent<Engine::UITexture>();
+    bg->mainTexture("texture/chapter_bg");
+    bg->width(100);
+    bg->height(200);
+    bg->depth(3);
+    bg->gameObject()->localPosition({5, 7, 0});
+    bg->color(Zel::UI::UIUtil::BTN_DISABLE_COLOR);
+    Engine::SceneObject* effect = Engine::SceneObject::Create("effect", button);
+    auto* view = button->AddComponent<ChapterBtnView>();
+    button->SetActive(true);
+    ASSERT_EQ(view->m_teChapterBg.get(), bg);
+    w.Step();
+    view->PlayUnlockReveal(effect);
+    w.Step();
+    EXPECT_EQ(bg->color(), Zel::UI::UIUtil::NormalColor);
+    Engine::SceneObject* maskObject = button->FindChild("mask");
+    ASSERT_NE(maskObject, nullptr);
+    auto* mask = maskObject->GetComponent<Engine::UITexture>();
+    ASSERT_NE(mask, nullptr) << "a copy of the background texture";
+    EXPECT_EQ(mask->mainTexture(), "texture/chapter_bg");
+    EXPECT_EQ(mask->color(), Zel::UI::UIUtil::BTN_DISABLE_COLOR);
+    EXPECT_EQ(mask->type, Engine::UISprite::Type::Filled);
+    EXPECT_EQ(mask->fillDirection, Engine::UISprite::FillDirection::Vertical);
+    EXPECT_TRUE(mask->invert);
+    EXPECT_EQ(mask->depth(), 4);
+    EXPECT_EQ(mask->width(), 100);
+    EXPECT_FLOAT_EQ(maskObject->localPosition().x, 5);
+    EXPECT_FLOAT_EQ(mask->fillAmount(), 1);
+    w.Step(0.01, 14);  // 0.17 s since the start: still waiting
+    EXPECT_FLOAT_EQ(mask->fillAmount(), 1);
+    w.Step(0.01, 4);  // 0.21 s: the first step, the second is due at 0.23 s
+    EXPECT_NEAR(mask->fillAmount(), 1 - 0.055f, 1e-4);
+    EXPECT_NEAR(effect->localPosition().y, 11, 1e-3);
+    w.Step(0.01, 200);
+    EXPECT_FLOAT_EQ(mask->fillAmount(), 0);
+    EXPECT_NEAR(effect->localPosition().y, 19 * 11, 1e-2) << "nineteen steps empty the mask";
+    EXPECT_NE(button->FindChild("mask"), nullptr) << "the mask stays";
 }
 
 }  // namespace

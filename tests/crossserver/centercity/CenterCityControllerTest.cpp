@@ -2,6 +2,7 @@
 // search, the city list, the attack result and the function window.
 #include <gtest/gtest.h>
 
+#include "battle/BattleController.h"
 #include "tests/crossserver/CrossServerWorld.h"
 
 namespace {
@@ -101,6 +102,12 @@ TEST(CenterCityController, FunctionWindowAsksForTheListAndALostAttackStillRefres
     w.cityController->SendMsg_AttackCityResult(false);
     ASSERT_EQ(w.Sent<P::Client2Lobby_AttackCityResult_Req>().size(), 1u);
     EXPECT_FALSE(w.Sent<P::Client2Lobby_AttackCityResult_Req>()[0]->iswin());
+    // The battle's report of a city attack goes through the same request.
+    auto& links = Zel::Battle::Controller::BattleReportLinks::Get();
+    ASSERT_TRUE(links.sendMsgAttackCityResult);
+    links.sendMsgAttackCityResult(true);
+    ASSERT_EQ(w.Sent<P::Client2Lobby_AttackCityResult_Req>().size(), 2u);
+    EXPECT_TRUE(w.Sent<P::Client2Lobby_AttackCityResult_Req>()[1]->iswin());
     P::Lobby2Client_AttackCityResult_Ret lost;
     lost.set_ret(0);
     *lost.mutable_city() = w.City(102, w.Master(5, 1, 0));

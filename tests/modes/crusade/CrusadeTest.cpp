@@ -185,6 +185,14 @@ TEST(CrusadeController, TheBattleNamesTheShownLevelAndAResultAdvancesIt) {
     auto& links = Zel::Battle::Controller::BattleReportLinks::Get();
     ASSERT_TRUE(links.crusadeCurrLevelIndex);
     EXPECT_EQ(links.crusadeCurrLevelIndex(), std::optional<uint32_t>(2));
+    ASSERT_TRUE(links.doCrusadeResult);
+    links.doCrusadeResult(2, true, false, 1);
+    auto reports = w.Sent<P::CLIENT2LOBBY_ExpeditionResult>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->chapterid(), 2u);
+    EXPECT_TRUE(reports[0]->bwin());
+    EXPECT_FALSE(reports[0]->bsweep());
+    EXPECT_EQ(reports[0]->isskip(), 1u);
     P::LOBBY2CLIENT_ExpeditionResult_Ret won;
     won.set_ret(0);
     won.set_bsweep(false);

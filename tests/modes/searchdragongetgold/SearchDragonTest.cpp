@@ -265,6 +265,15 @@ TEST(SearchDragonGetGoldController, TheBattleReportNamesTheShownChapterAndChoice
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0]->choose(), 2u);
     EXPECT_FALSE(done[0]->isboss());
+    // The battle's report of an event goes through the same request.
+    ASSERT_TRUE(links.doGetSearchEventDone);
+    links.doGetSearchEventDone(1, 1, false, true);
+    const auto reported = w.Sent<P::CLIENT2LOBBY_SearchTombEventDone_Req>();
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[1]->tomb_id(), 1u);
+    EXPECT_EQ(reported[1]->choose(), 1u);
+    EXPECT_FALSE(reported[1]->iswin());
+    EXPECT_TRUE(reported[1]->isboss());
 }
 
 // Takes the battle a set-up asks for, without loading anything.

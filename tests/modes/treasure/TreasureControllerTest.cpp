@@ -2,6 +2,7 @@
 // combining, the boxes of a won rob, protection items and treasure tasks.
 #include <gtest/gtest.h>
 
+#include "battle/BattleController.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleResultView.h"
 #include "battle/BattleStartInfo.h"
@@ -85,6 +86,21 @@ TEST(TreasureController, AFiveFoldStartEndsAtOnceWithAWinAndNoBattle) {
         Zel::Treasure::View::TreasureFiveWarResultView::PrefabPath);
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->isAutoTreasure);
+}
+
+TEST(TreasureController, TheBattlesReportOfASingleRobNamesTheFragmentRobbed) {
+    TreasureWorld world;
+    world.Deliver(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET, StartRet(1));
+    auto& links = Zel::Battle::Controller::BattleReportLinks::Get();
+    ASSERT_TRUE(links.requestTreasureBattleEnd);
+    links.requestTreasureBattleEnd(false, true);
+    auto ends = world.Sent<P::CLIENT2LOBBYRobTreasureBattleEndReq>();
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[1]->opt(), 0u);
+    EXPECT_EQ(ends[1]->iswin(), 0u);
+    EXPECT_EQ(ends[1]->isskip(), 1u);
+    EXPECT_EQ(ends[1]->itemid(), 12u);
+    EXPECT_EQ(ends[1]->treasureid(), 1u);
 }
 
 TEST(TreasureController, ARefusedStartShowsItsWordAndStartsNothing) {

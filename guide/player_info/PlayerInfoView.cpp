@@ -158,7 +158,7 @@ void PlayerInfoView::Start() {
             label->text(Language::GetLanguageById(10020017));
     if (m_confimLabel && m_confimLabel->gameObject()->parent()) {
         // Without the function's row there is no nationality to change.
-        auto row = Game::FunctionData::GetFunctionData(NationalFunction);
+        auto row = Game::FunctionData::GetFunctionData(National);
         m_confimLabel->gameObject()->parent()->SetActive(row && row->isShow && level >= row->playerLevel);
     }
     if (nationalSprite)

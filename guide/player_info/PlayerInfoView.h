@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "framework/Hook.h"
 #include "game/EBaseResType.h"
+#include "game/FunctionType.h"
 
 namespace Engine {
 class SceneObject;
@@ -35,7 +36,8 @@ public:
     static constexpr const char* CHANGE_PHOTO_VIEW = "ui/player_info/change_photo_view";
     static constexpr const char* SELECT_NATIONAL_VIEW = "ui/player_info/select_national_view";
     static constexpr const char* SETTING_VIEW = "ui/setting/setting_view";
-    static constexpr uint32_t NationalFunction = 192;
+    // The feature row that gates the nationality button.
+    static constexpr auto National = static_cast<Game::FunctionType>(192);
     static constexpr int ROW_COUNT = 9;
 
     // The current official rank's name; the rank feature installs it.

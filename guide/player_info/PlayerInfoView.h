@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ class UILabel;
 class UIScrollView;
 class UISprite;
 }  // namespace Engine
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
 
 namespace Zel::PlayerInfoMsg::View {
 
@@ -55,6 +60,12 @@ public:
     void ClickNationalBtn();
     void CountDown();
 
+    // The player-state changes the view follows while it exists.
+    void SetPlayerNameHandler(const std::string& oldName, const std::string& newName);
+    void SetStarLevelHandler(uint64_t guid, uint32_t oldStar, uint32_t newStar,
+                             std::shared_ptr<const Hero::Model::HeroInfo> oldHero);
+    void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -62,7 +73,7 @@ protected:
 
 private:
     void DrawPhoto(uint32_t photo);
-    void OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t value);
+    void DrawName();
 
     Engine::Ref<Engine::SceneObject> core, m_template, m_btnSetting, m_nationalBtn;
     Engine::Ref<Engine::UISprite> m_vipSprite, m_photoSprite, vipLevelUnit, vipLevelDecade;

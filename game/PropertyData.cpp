@@ -197,8 +197,11 @@ void PropertyData::PaseBasePvAddPvBasePpAddPpFromString(std::string_view cell, P
             if (!IsAttribute(type))
                 throw std::invalid_argument("attribute bonus \"" + std::string(item) + "\": no attribute " +
                                             std::to_string(type));
+            // A type named twice counts twice.
+            const auto attribute = static_cast<EPropertyType>(type);
             for (size_t k = 0; k < 4; ++k)
-                parsed[k].SetProperty(static_cast<EPropertyType>(type), CSVCells::Parse<float>(parts[k + 1]));
+                parsed[k].SetProperty(
+                    attribute, parsed[k].GetProperty(attribute) + CSVCells::Parse<float>(parts[k + 1]));
         }
     }
     baseValue = parsed[0];

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
+#include "game/EActivityType.h"
 #include "game/GameProxy.h"
 #include "protocol/proto/activity.pb.h"
 #include "protocol/proto/shared_records.pb.h"
@@ -88,7 +89,10 @@ void ActivityConsumeDiamondRankingView::SetData(Model::ConstClientActivityPtr da
     if (Controller::ActivityController* c = Controller::ActivityController::Instance())
         c->RequestGoldDiamondRank(data->id());
     Set(lbMyConsume,
-        Language::GetLanguageById(data->actype() == 34 ? WordGold : WordDiamonds, data->value()));
+        Language::GetLanguageById(
+            data->actype() == static_cast<uint32_t>(Game::EActivityType::GoldConsumeRanking) ? WordGold
+                                                                                             : WordDiamonds,
+            data->value()));
     if (!m_grid || !m_Template)
         return;
     UI::TransformUtil::ClearChildren(m_grid->gameObject(), true);

@@ -5,6 +5,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
+#include "game/EActivityType.h"
 #include "game/GameResData.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/component/GameResBigView.h"
@@ -36,7 +37,7 @@ void ActivityConsumeRankingTemplate::SetData(int32_t kind, uint32_t rankFrom, ui
             }
         gdRewards->Reposition();
     }
-    const bool gold = kind == 34;
+    const bool gold = kind == static_cast<int32_t>(Game::EActivityType::GoldConsumeRanking);
     if (rankFrom == rankTo || rankTo == rankFrom + 1) {
         if (lbRanking)
             lbRanking->text(Language::GetLanguageById(gold ? WordPlaceGold : WordPlace, rankTo));

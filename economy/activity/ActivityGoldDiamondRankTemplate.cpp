@@ -5,6 +5,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
+#include "game/EActivityType.h"
 #include "game/GameResData.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/component/GameResBigView.h"
@@ -41,7 +42,10 @@ void ActivityGoldDiamondRankTemplate::SetData(const std::vector<Protocol::Client
     if (lbPlayerCost)
         lbPlayerCost->text("");
     if (lbRanking)
-        lbRanking->text(Language::GetLanguageById(actType == 34 ? WordPlaceGold : WordPlace, index));
+        lbRanking->text(Language::GetLanguageById(
+            actType == static_cast<int32_t>(Game::EActivityType::GoldConsumeRanking) ? WordPlaceGold
+                                                                                     : WordPlace,
+            index));
 }
 
 void ActivityGoldDiamondRankTemplate::ShowRankInfo(const Protocol::CenterRankInfo& info) {

@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "game/EActivityType.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -111,20 +112,20 @@ void TurnTableRankListTemplate::SetData(int32_t rankIndex, const Protocol::Playe
 
 std::string TurnTableRankListTemplate::ValueText(uint32_t activityType, uint64_t value) {
     const std::string v = std::to_string(value);
-    switch (activityType) {
-        case 34:
+    switch (static_cast<Game::EActivityType>(activityType)) {
+        case Game::EActivityType::GoldConsumeRanking:
             return Language::GetLanguageById(WordGold, "\n" + v);
-        case 35:
+        case Game::EActivityType::DiamondConsumeRanking:
             return Language::GetLanguageById(WordDiamonds, "\n" + v);
-        case 64:
+        case Game::EActivityType::RobTreasureRank:
             return Language::GetLanguageById(WordRob) + "\n" + v;
-        case 65:
+        case Game::EActivityType::NormalMapRank:
             return Language::GetLanguageById(WordStages) + "\n" + v;
-        case 66:
+        case Game::EActivityType::HeroBoxRank:
             return Language::GetLanguageById(WordHeroBox) + "\n" + v;
-        case 67:
+        case Game::EActivityType::EquipBoxRank:
             return Language::GetLanguageById(WordEquipBox) + "\n" + v;
-        case 68:
+        case Game::EActivityType::ResetNormalRank:
             return Language::GetLanguageById(WordResets) + "\n" + v;
         default:
             return Language::GetLanguageById(WordPower) + "\n" + v;
@@ -185,15 +186,15 @@ void ActivityTurnTableRankListView::OnDestroy() {
 }
 
 bool ActivityTurnTableRankListView::IsConsumeRank(uint32_t activityType) {
-    switch (activityType) {
-        case 34:
-        case 35:
-        case 55:
-        case 64:
-        case 65:
-        case 66:
-        case 67:
-        case 68:
+    switch (static_cast<Game::EActivityType>(activityType)) {
+        case Game::EActivityType::GoldConsumeRanking:
+        case Game::EActivityType::DiamondConsumeRanking:
+        case Game::EActivityType::FightValueRiseRanking:
+        case Game::EActivityType::RobTreasureRank:
+        case Game::EActivityType::NormalMapRank:
+        case Game::EActivityType::HeroBoxRank:
+        case Game::EActivityType::EquipBoxRank:
+        case Game::EActivityType::ResetNormalRank:
             return true;
         default:
             return false;

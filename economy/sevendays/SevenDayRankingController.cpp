@@ -49,8 +49,16 @@ void SevenDayRankingController::Awake() {
     Engine::ClaimSingleton(instance, this, "SevenDayRankingController must be singleton");
 }
 
-void SevenDayRankingController::Start() {
+void SevenDayRankingController::RegisterProtocol() {
     m_routes.Register(this, Routes(), "SevenDayRankingController");
+}
+
+void SevenDayRankingController::UnregisterProtocol() {
+    m_routes.Remove();
+}
+
+void SevenDayRankingController::Start() {
+    RegisterProtocol();
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RegisterFunctionWindow(Game::FunctionType::SevenDayRanking, [](uint64_t) {
             SevenDayRankingProxy* proxy = SevenDayRankingProxy::Instance();
@@ -61,7 +69,7 @@ void SevenDayRankingController::Start() {
 }
 
 void SevenDayRankingController::OnDestroy() {
-    m_routes.Remove();
+    UnregisterProtocol();
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RemoveFunctionWindow(Game::FunctionType::SevenDayRanking);
     Engine::ReleaseSingleton(instance, this);

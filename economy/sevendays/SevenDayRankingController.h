@@ -41,6 +41,9 @@ protected:
 private:
     using Route = Observers::Route<SevenDayRankingController>;
     static const std::vector<Route>& Routes();
+    // The handlers of 210734, 210736 and 210738 at the hub, from the start until the component goes.
+    void RegisterProtocol();
+    void UnregisterProtocol();
     Observers::RouteTable m_routes;
 };
 

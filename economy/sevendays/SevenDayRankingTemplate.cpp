@@ -38,8 +38,7 @@ void SevenDayRankingTemplate::Awake() {
 }
 
 uint32_t SevenDayRankingTemplate::DataId() const {
-    const SevenDayRankingInfo* info = InfoOf(mDay);
-    return info && info->Data() ? info->Data()->id : 0;
+    return mInfo && mInfo->Data() ? mInfo->Data()->id : 0;
 }
 
 std::string SevenDayRankingTemplate::RankText(const SevenDayRankingInfo& info, int32_t r) {
@@ -57,9 +56,10 @@ void SevenDayRankingTemplate::RefreshAtDayAndRewardIndex(int32_t day, int32_t in
         lbReceiveBtn->text(Language::GetLanguageById(WordReceive));
     if (lbAlreadyReceived)
         lbAlreadyReceived->text(Language::GetLanguageById(WordReceived));
-    mDay = day;
     mRewardIndex = index;
-    const SevenDayRankingInfo* info = InfoOf(day);
+    const SevenDayRankingInfo* found = InfoOf(day);
+    mInfo = found ? std::optional<SevenDayRankingInfo>(*found) : std::nullopt;
+    const SevenDayRankingInfo* info = mInfo ? &*mInfo : nullptr;
     const std::string rank = info ? RankText(*info, index) : std::string();
     for (size_t t = 0; t < lbRankConditions.size(); ++t)
         if (lbRankConditions[t])
@@ -98,7 +98,7 @@ void SevenDayRankingTemplate::RefreshAtDayAndRewardIndex(int32_t day, int32_t in
 }
 
 void SevenDayRankingTemplate::RefreshBtnStat() {
-    const SevenDayRankingInfo* info = InfoOf(mDay);
+    const SevenDayRankingInfo* info = mInfo ? &*mInfo : nullptr;
     const bool known =
         info && mRewardIndex >= 0 && static_cast<size_t>(mRewardIndex) < info->availableRewardIndex.size();
     const uint8_t state = known ? info->availableRewardIndex[static_cast<size_t>(mRewardIndex)] : 0;

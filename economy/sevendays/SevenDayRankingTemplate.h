@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "economy/sevendays/SevenDayRankingInfo.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -11,10 +13,6 @@ class SceneObject;
 class UIGrid;
 class UILabel;
 }  // namespace Engine
-
-namespace Zel::SevenDayRanking::Model {
-class SevenDayRankingInfo;
-}
 
 namespace Zel::SevenDayRanking::View {
 
@@ -42,7 +40,9 @@ private:
     Engine::Ref<Engine::UILabel> lbBaseCondition, lbReceiveBtn, lbAlreadyReceived;
     Engine::Ref<Engine::SceneObject> goReceiveBtn, goReminder;
     Engine::Ref<Engine::UIGrid> gdRewardsNode;
-    int32_t mDay = 0;
+    // The shown day's info as the last refresh found it: the proxy rebuilds its infos, so none is held by
+    // reference; every change of the contest refreshes the rows.
+    std::optional<Model::SevenDayRankingInfo> mInfo;
     int32_t mRewardIndex = 0;
 };
 

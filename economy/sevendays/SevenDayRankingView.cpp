@@ -68,7 +68,11 @@ void SevenDayRankingView::Awake() {
             b->onClick.Add(this, [this, row] { ClickReceiveReward(row); });
     }
     if (auto* b = parts.TryGet<Engine::UIButton>("core/closeBtn"))
-        b->onClick.Add(this, &SevenDayRankingView::RealClose);
+        b->onClick.Add(this, [this] { RealClose(); });
+    UI::BaseView::Awake();
+}
+
+void SevenDayRankingView::RegisterDelegates() {
     if (SevenDayRankingController* c = SevenDayRankingController::Instance()) {
         c->refreshDayInfoDelegate.Add(this, &SevenDayRankingView::RefreshAllInfo);
         c->refreshRewardsDelegate.Add(this, &SevenDayRankingView::RefreshDayInfo);
@@ -76,7 +80,7 @@ void SevenDayRankingView::Awake() {
     }
 }
 
-void SevenDayRankingView::Start() {
+void SevenDayRankingView::InitFixedObjects() {
     Text(lbTitle, Language::GetLanguageById(WordTitle));
     Text(lbRanking1Word, Language::GetLanguageById(WordRanking1));
     Text(lbEventTimeRangeWord, Language::GetLanguageById(WordTimeRange));
@@ -93,7 +97,7 @@ void SevenDayRankingView::Start() {
         c->SendGetMergeServerCompareInfoRequest();
 }
 
-void SevenDayRankingView::OnDestroy() {
+void SevenDayRankingView::UnregisterDelegates() {
     if (m_hooked)
         if (SevenDayRankingController* c = SevenDayRankingController::Instance()) {
             c->refreshDayInfoDelegate.Remove(this, &SevenDayRankingView::RefreshAllInfo);

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/BaseView.h"
 
 namespace Engine {
 class SceneObject;
@@ -19,7 +20,7 @@ class SevenDayRankingTemplate;
 
 // The merged servers' contest window: a tab per contest day with its name, dates, description, the first
 // placed, the player's rank and a row per reward tier with its claim button.
-class SevenDayRankingView final : public Engine::Component {
+class SevenDayRankingView final : public UI::BaseView {
     ZEL_COMPONENT(SevenDayRankingView)
 
 public:
@@ -33,13 +34,14 @@ public:
     void ClickReceiveReward(SevenDayRankingTemplate* row);
     void RefreshAllInfo();
     void RefreshDayInfo(int32_t day);
-    void RealClose();
+    void RealClose() override;
     int32_t CurrentTabIndex() const { return mCurrentTabIndex; }
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
 
 private:
     // The tab of the ranking's current day, chosen when the window opens.

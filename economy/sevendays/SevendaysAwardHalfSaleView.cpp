@@ -82,8 +82,9 @@ void SevendaysAwardHalfSaleView::HalfBuyDataUpdateHandler() {
 
 void SevendaysAwardHalfSaleView::SetData(std::shared_ptr<const Model::SevendaysAwardData> data, bool isOpen,
                                          SevenDayType kind) {
-    if (rewardNode)
-        UI::TransformUtil::ClearChildren(rewardNode.get(), true);
+    if (_grbv)
+        Engine::SceneObject::DestroyImmediate(_grbv->gameObject());
+    _grbv = nullptr;
     _isOpen = isOpen;
     _sevendaysAwardData = std::move(data);
     _viewType = kind;
@@ -99,6 +100,7 @@ void SevendaysAwardHalfSaleView::SetData(std::shared_ptr<const Model::SevendaysA
             icon->isEnabledCollider = true;
             icon->isShowEffect = true;
             icon->GameResData(element->get);
+            _grbv = icon;
         }
         Text(m_itemNameLabel, UI::GameResUtil::GetGameResName(element->get));
         if (m_itemNameLabel)

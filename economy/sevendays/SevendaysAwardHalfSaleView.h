@@ -14,6 +14,10 @@ class SceneObject;
 class UILabel;
 }  // namespace Engine
 
+namespace Zel::UI {
+class GameResBigView;
+}
+
 namespace Zel::SevendaysAward::View {
 
 // The half-price tab of the seven-day window: the day's one discounted good with its full and current price,
@@ -49,6 +53,8 @@ private:
     std::shared_ptr<const Model::SevendaysAwardData> _sevendaysAwardData;
     SevenDayType _viewType = SevenDayType::Server;
     bool _isOpen = false;
+    // The good's icon now shown.
+    Engine::Ref<UI::GameResBigView> _grbv;
     bool m_hooked = false;
 };
 

@@ -44,7 +44,7 @@ struct CSharpZipHelper::Writer {
     const NameAction* failAct = nullptr;
 };
 
-CSharpZipHelper::CSharpZipHelper() : m_buff(BufferSize) {}
+CSharpZipHelper::CSharpZipHelper() : buff(BufferSize) {}
 
 std::string CSharpZipHelper::SafeEntryPath(std::string_view entryName) {
     size_t start = entryName.find_first_not_of('/');
@@ -165,9 +165,9 @@ bool CSharpZipHelper::Unzip(Source& source, const std::string& outputPathIn, con
                 zip_fclose(entry);
                 return fail(archive, "cannot write " + target.string());
             }
-            std::fill(m_buff.begin(), m_buff.end(), 0);
+            std::fill(buff.begin(), buff.end(), 0);
             for (;;) {
-                zip_int64_t n = zip_fread(entry, m_buff.data(), m_buff.size());
+                zip_int64_t n = zip_fread(entry, buff.data(), buff.size());
                 if (n < 0) {
                     std::string why = zip_file_strerror(entry);
                     zip_fclose(entry);
@@ -175,7 +175,7 @@ bool CSharpZipHelper::Unzip(Source& source, const std::string& outputPathIn, con
                 }
                 if (n == 0)
                     break;
-                out.write(m_buff.data(), n);
+                out.write(buff.data(), n);
             }
             zip_fclose(entry);
             out.flush();

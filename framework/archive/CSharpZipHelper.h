@@ -57,7 +57,8 @@ private:
     bool ZipDirectory(Writer& w, const std::string& folder, const std::string& parentRelPath);
     bool ZipFile(Writer& w, const std::string& file, const std::string& parentRelPath);
 
-    std::vector<char> m_buff;
+    // The copy buffer of every entry and file, made once.
+    std::vector<char> buff;
     std::vector<std::string> m_zippedFileNameList;
 };
 

@@ -7,19 +7,19 @@
 
 namespace Zel::Net {
 
-// The answer to the server choice: uint8 result; for 0 cstr host, int32 port, uint32 accountId, cstr
-// resBasePath, cstr resVer; for 2 (client too old) cstr serverVer, cstr clientDownLoadPath; nothing else for
-// other codes.
+// The answer to the server choice, the fields under their wire names: uint8 result; for 0 cstr host, int32
+// port, uint32 accountId, cstr resBasePath, cstr resVer; for 2 (client too old) cstr serverVer, cstr
+// clientDownLoadPath; nothing else for other codes.
 class PServerChooseRet final : public IProtocol {
 public:
-    uint8_t Result() const { return m_result; }
-    const std::string& Host() const { return m_host; }
-    int32_t Port() const { return m_port; }
-    uint32_t AccountId() const { return m_accountId; }
-    const std::string& ResBasePath() const { return m_resBasePath; }
-    const std::string& ResVer() const { return m_resVer; }
-    const std::string& ServerVer() const { return m_serverVer; }
-    const std::string& ClientDownLoadPath() const { return m_clientDownLoadPath; }
+    uint8_t Result() const { return result; }
+    const std::string& Host() const { return host; }
+    int32_t Port() const { return port; }
+    uint32_t AccountId() const { return accountId; }
+    const std::string& ResBasePath() const { return resBasePath; }
+    const std::string& ResVer() const { return resVer; }
+    const std::string& ServerVer() const { return serverVer; }
+    const std::string& ClientDownLoadPath() const { return clientDownLoadPath; }
 
     std::string ToBytes() const override { throw NotImplementedError(); }
     void FromBytes(MBinaryReader& reader) override;
@@ -27,14 +27,14 @@ public:
     std::string ToString() const override;
 
 private:
-    uint8_t m_result = 0;
-    std::string m_host;
-    int32_t m_port = 0;
-    uint32_t m_accountId = 0;
-    std::string m_resBasePath;
-    std::string m_resVer;
-    std::string m_serverVer;
-    std::string m_clientDownLoadPath;
+    uint8_t result = 0;
+    std::string host;
+    int32_t port = 0;
+    uint32_t accountId = 0;
+    std::string resBasePath;
+    std::string resVer;
+    std::string serverVer;
+    std::string clientDownLoadPath;
 };
 
 }  // namespace Zel::Net

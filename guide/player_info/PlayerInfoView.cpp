@@ -106,22 +106,14 @@ void PlayerInfoView::Start() {
     if (m_template)
         m_template->SetActive(false);
     if (Game::GameProxy* game = Game()) {
-        game->setPlayerNameHendler.Add(this, [this](const std::string&, const std::string&) {
-            const Game::PlayerInfo* info = Game() ? Game()->playerInfo() : nullptr;
-            Text(m_nameLabel, info ? info->ColorName() : std::string());
-        });
-        game->setBaseResHandler.Add(this, &PlayerInfoView::OnBaseRes);
+        game->setPlayerNameHendler.Add(this, &PlayerInfoView::SetPlayerNameHandler);
+        game->setBaseResHandler.Add(this, &PlayerInfoView::SetBaseResHandler);
     }
     if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)
-        heroes->setStarLevelHandler.Add(this, [this](auto guid, auto, auto, const auto&) {
-            if (static_cast<uint64_t>(guid) != UI::GameUtil::GetMainHeroId())
-                return;
-            const Game::PlayerInfo* info = Game() ? Game()->playerInfo() : nullptr;
-            Text(m_nameLabel, info ? info->ColorName() : std::string());
-        });
+        heroes->setStarLevelHandler.Add(this, &PlayerInfoView::SetStarLevelHandler);
     m_hooked = true;
     const Game::PlayerInfo* info = Game() ? Game()->playerInfo() : nullptr;
-    Text(m_nameLabel, info ? info->ColorName() : std::string());
+    DrawName();
     Text(m_officialRankLabel, officialRankName ? officialRankName() : Language::GetLanguageById(14600020));
     const uint32_t level = Res(EBaseResType::Level);
     Text(m_lvLabel, Language::GetLanguageById(133900013, level));
@@ -158,7 +150,7 @@ void PlayerInfoView::Start() {
             label->text(Language::GetLanguageById(10020017));
     if (m_confimLabel && m_confimLabel->gameObject()->parent()) {
         // Without the function's row there is no nationality to change.
-        auto row = Game::FunctionData::GetFunctionData(NationalFunction);
+        auto row = Game::FunctionData::GetFunctionData(National);
         m_confimLabel->gameObject()->parent()->SetActive(row && row->isShow && level >= row->playerLevel);
     }
     if (nationalSprite)
@@ -206,7 +198,23 @@ void PlayerInfoView::DrawPhoto(uint32_t photo) {
     UI::UIUtil::SetHeroPhoto(m_photoSprite.get(), photo);
 }
 
-void PlayerInfoView::OnBaseRes(EBaseResType type, uint32_t, uint32_t value) {
+void PlayerInfoView::DrawName() {
+    const Game::PlayerInfo* info = Game() ? Game()->playerInfo() : nullptr;
+    Text(m_nameLabel, info ? info->ColorName() : std::string());
+}
+
+void PlayerInfoView::SetPlayerNameHandler(const std::string&, const std::string&) {
+    DrawName();
+}
+
+void PlayerInfoView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                         std::shared_ptr<const Hero::Model::HeroInfo>) {
+    // The name's colour follows the main hero's stars.
+    if (guid == UI::GameUtil::GetMainHeroId())
+        DrawName();
+}
+
+void PlayerInfoView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t value) {
     if (type == EBaseResType::AvatarId)
         DrawPhoto(value);
     if (type == EBaseResType::Diamond)

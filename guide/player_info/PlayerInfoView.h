@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/Object.h"
 #include "framework/Hook.h"
 #include "game/EBaseResType.h"
+#include "game/FunctionType.h"
 
 namespace Engine {
 class SceneObject;
@@ -17,6 +19,10 @@ class UILabel;
 class UIScrollView;
 class UISprite;
 }  // namespace Engine
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
 
 namespace Zel::PlayerInfoMsg::View {
 
@@ -35,7 +41,8 @@ public:
     static constexpr const char* CHANGE_PHOTO_VIEW = "ui/player_info/change_photo_view";
     static constexpr const char* SELECT_NATIONAL_VIEW = "ui/player_info/select_national_view";
     static constexpr const char* SETTING_VIEW = "ui/setting/setting_view";
-    static constexpr uint32_t NationalFunction = 192;
+    // The feature row that gates the nationality button.
+    static constexpr auto National = static_cast<Game::FunctionType>(192);
     static constexpr int ROW_COUNT = 9;
 
     // The current official rank's name; the rank feature installs it.
@@ -53,6 +60,12 @@ public:
     void ClickNationalBtn();
     void CountDown();
 
+    // The player-state changes the view follows while it exists.
+    void SetPlayerNameHandler(const std::string& oldName, const std::string& newName);
+    void SetStarLevelHandler(uint64_t guid, uint32_t oldStar, uint32_t newStar,
+                             std::shared_ptr<const Hero::Model::HeroInfo> oldHero);
+    void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -60,7 +73,7 @@ protected:
 
 private:
     void DrawPhoto(uint32_t photo);
-    void OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t value);
+    void DrawName();
 
     Engine::Ref<Engine::SceneObject> core, m_template, m_btnSetting, m_nationalBtn;
     Engine::Ref<Engine::UISprite> m_vipSprite, m_photoSprite, vipLevelUnit, vipLevelDecade;

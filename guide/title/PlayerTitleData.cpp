@@ -21,10 +21,11 @@ const std::array<Engine::Color, 5> PlayerTitleData::COLOR_SURROUND = {
     Engine::Color(0.4902f, 0.0078f, 0.0078f)};
 
 namespace {
+// The rows by title id, read on first use.
 Game::ConfigTable<PlayerTitleData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<PlayerTitleData, uint32_t> table(PlayerTitleData::PATH,
-                                                                           PlayerTitleData::KEY);
-    return table;
+    static thread_local Game::ConfigTable<PlayerTitleData, uint32_t> _dataDic(PlayerTitleData::PATH,
+                                                                              PlayerTitleData::KEY);
+    return _dataDic;
 }
 size_t LevelIndex(const PlayerTitleData& row) {
     return static_cast<size_t>(std::clamp(row.titleQuality, 1, 5) - 1);

@@ -136,6 +136,16 @@ TEST(PropertyData, BonusCellFillsFourSets) {
             << bad;
 }
 
+TEST(PropertyData, ARepeatedAttributeInABonusCellAddsUp) {
+    PropertyData bv, av, bp, ap;
+    PropertyData::PaseBasePvAddPvBasePpAddPpFromString("4:100:10:0.5:0;5:20:0:0:0;4:50:1:0.25:0.1", bv, av,
+                                                       bp, ap);
+    EXPECT_TRUE(bv == Set({{EPropertyType::HpMax, 150}, {EPropertyType::PhyAtk, 20}}));
+    EXPECT_TRUE(av == Set({{EPropertyType::HpMax, 11}}));
+    EXPECT_TRUE(bp == Set({{EPropertyType::HpMax, 0.75f}}));
+    EXPECT_TRUE(ap == Set({{EPropertyType::HpMax, 0.1f}}));
+}
+
 TEST(PropertyData, ServerRecordsFillFlatAndPercentSets) {
     google::protobuf::RepeatedPtrField<Zel::Protocol::Property> list;
     auto* hp = list.Add();

@@ -10,6 +10,7 @@
 #include "economy/sevendays/SevenDayHelpView.h"
 #include "economy/sevendays/SevenDayPreviewView.h"
 #include "economy/sevendays/SevenDayRankHelpView.h"
+#include "economy/sevendays/SevenDayRankingController.h"
 #include "economy/sevendays/SevenDayRankingView.h"
 #include "economy/sevendays/SevendaysAwardRankView.h"
 #include "economy/sevendays/SevendaysAwardView.h"
@@ -211,6 +212,25 @@ TEST(SevenDayRankingView, ShowsItsFixedCaptions) {
         Engine::SceneObject* o = world.In(SevenDayRankingView::PATH, path);
         ASSERT_NE(o, nullptr) << path;
         EXPECT_EQ(o->GetComponent<Engine::UILabel>()->text(), text) << path;
+    }
+}
+
+// As a view of the shared base, the window follows the contest and sets its fixed parts when it is created,
+// before its first frame, and stops following the contest when it goes.
+TEST(SevenDayRankingView, SetsItsFixedPartsWhenCreated) {
+    SevendaysWorld world;
+    using Zel::SevenDayRanking::View::SevenDayRankingView;
+    auto* view = world.ui->Open<SevenDayRankingView>(SevenDayRankingView::PATH);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(
+        world.In(SevenDayRankingView::PATH, "core/ranking1Word")->GetComponent<Engine::UILabel>()->text(),
+        "First place");
+    EXPECT_EQ(view->CurrentTabIndex(), 0) << "the default tab is chosen at once";
+    world.ui->Close(SevenDayRankingView::PATH);
+    world.Step(0.0, 2);
+    if (auto* c = Zel::SevenDayRanking::Controller::SevenDayRankingController::Instance()) {
+        c->refreshDayInfoDelegate.Invoke();
+        c->refreshRewardsDelegate.Invoke(1);
     }
 }
 

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "guide/player_info/ChangeNameView.h"
 #include "guide/player_info/PlayerInfoView.h"
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
+#include "hero/model/HeroProxy.h"
 #include "protocol/proto/social.pb.h"
 #include "tests/guide/task/TaskWorld.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -197,6 +200,33 @@ TEST(PlayerInfoView, TimerRowsCountDownBelowTheCapAndStopAtZero) {
     w.game->SetBaseRes(EBaseResType::TiLi, 58, now - 10);
     EXPECT_EQ(row(0), Language::GetLanguageById(13390007, "58/60")) << "a pool change refreshes at once";
     EXPECT_EQ(row(1), Language::GetLanguageById(13390008, TimeUtil::FormatTimeToHMS(0)));
+}
+
+// The name line follows a rename and the main hero's stars, and no other hero's.
+TEST(PlayerInfoView, TheNameLineFollowsARenameAndTheMainHerosStarsOnly) {
+    TaskWorld w;
+    Zel::PlayerInfoMsg::RegisterPlayerInfoComponents();
+    w.ui->Open(PlayerInfoView::PATH);
+    w.Step();
+    w.Step();
+    const std::string drawn = w.Text(PlayerInfoView::PATH, "core/m_nameLabel");
+    auto* label = w.In(PlayerInfoView::PATH, "core/m_nameLabel")->GetComponent<Engine::UILabel>();
+    ASSERT_NE(label, nullptr);
+    auto* heroes = Zel::Hero::Model::HeroProxy::instance;
+    ASSERT_NE(heroes, nullptr);
+    const uint64_t mainHero = Zel::UI::GameUtil::GetMainHeroId();
+    label->text("stale");
+    heroes->setStarLevelHandler.Invoke(mainHero + 1, 1, 2, nullptr);
+    EXPECT_EQ(label->text(), "stale") << "another hero's stars";
+    heroes->setStarLevelHandler.Invoke(mainHero, 1, 2, nullptr);
+    EXPECT_EQ(label->text(), drawn) << "the main hero's stars";
+    label->text("stale");
+    w.game->setPlayerNameHendler.Invoke("Ann", "Bea");
+    EXPECT_EQ(label->text(), drawn) << "a rename";
+    w.ui->Close(PlayerInfoView::PATH);
+    w.Step();
+    heroes->setStarLevelHandler.Invoke(mainHero, 2, 3, nullptr);
+    w.game->setPlayerNameHendler.Invoke("Bea", "Cid");
 }
 
 }  // namespace

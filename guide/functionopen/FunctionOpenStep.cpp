@@ -183,7 +183,7 @@ void FunctionOpenStep::OpenAtHomeBuilding(uint32_t npcId) {
     HomeBuilding(npcId);
 }
 
-Engine::SceneObject* FunctionOpenStep::HighlightTabCopy(Engine::UIToggle* real) {
+Engine::SceneObject* FunctionOpenStep::HighlightTabCopy(Engine::UIToggle* real, std::function<void()> onTap) {
     Engine::SceneObject* copy = real ? Highlight(real->gameObject()) : nullptr;
     if (!copy)
         return nullptr;
@@ -192,11 +192,7 @@ Engine::SceneObject* FunctionOpenStep::HighlightTabCopy(Engine::UIToggle* real) 
     Engine::UIButton* button = copy->GetComponent<Engine::UIButton>();
     if (!button)
         button = copy->AddComponent<Engine::UIButton>();
-    Engine::Ref<Engine::UIToggle> target(real);
-    button->onClick.Add(button, std::function<void()>([target] {
-                            if (Engine::UIToggle* t = target.get())
-                                t->value(true);
-                        }));
+    button->onClick.Add(button, std::move(onTap));
     return copy;
 }
 

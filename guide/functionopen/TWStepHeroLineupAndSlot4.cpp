@@ -349,16 +349,8 @@ bool TWStepHeroLineupAndSlot4::OpenTaskView(Note* note) {
             auto* view = Get<Task::View::TaskView>(Task::View::TaskView::PATH);
             if (!view || view->toggleList.size() < 2 || !view->toggleList[1])
                 return;
-            Engine::SceneObject* clone = Highlight(view->toggleList[1]->gameObject());
-            if (!clone)
-                return;
-            if (auto* toggle = clone->GetComponent<Engine::UIToggle>())
-                Engine::SceneObject::Destroy(toggle);
-            auto* button = clone->GetComponent<Engine::UIButton>();
-            if (!button)
-                button = clone->AddComponent<Engine::UIButton>();
             Engine::Ref<TWStepHeroLineupAndSlot4> self(this);
-            button->onClick.Add(button, [self] {
+            HighlightTabCopy(view->toggleList[1].get(), [self] {
                 if (TWStepHeroLineupAndSlot4* step = self.get())
                     step->TaskViewTagsClickHandler();
             });

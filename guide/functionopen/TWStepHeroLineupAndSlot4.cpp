@@ -155,7 +155,7 @@ bool SlotFourPeriod::OpenShopView(Note* note) {
                 co_return;
             for (const auto& child : grid->children()) {
                 auto* good = child->GetComponent<Shop::View::GoodView>();
-                const Shop::Model::GoodsInfo* info = good ? good->GoodInfo() : nullptr;
+                const Shop::Model::GoodsInfo* info = good ? good->goodInfo() : nullptr;
                 if (!info || info->resDatas.empty() || info->resDatas.front().subId != SOUL_ID)
                     continue;
                 const auto prices = info->priceTypes();

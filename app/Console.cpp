@@ -177,7 +177,7 @@ void Console::WaitForBattleEnd() {
     auto ended = [] {
         Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
         return !B::Model::BattleProxy::instance ||
-               (ui && ui->Get<B::View::BattleResultView>(B::View::BattleResultView::PATH));
+               (ui && ui->Get<B::View::BattleResultView>(B::View::BattleResultView::PrefabPath));
     };
     if (ended())
         return;
@@ -347,7 +347,7 @@ bool Console::Fight(const std::string& argument) {
     for (const double start = m_now(); m_now() - start < kLeaveResultSeconds;) {
         Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
         auto* result =
-            ui ? ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PATH)
+            ui ? ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PrefabPath)
                : nullptr;
         if (!result)
             break;

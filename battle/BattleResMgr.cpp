@@ -187,8 +187,8 @@ void BattleResMgr::OpenLoadingView(const Model::BattleStartInfo& info) {
         _loadingView = open;
     } else if (info.eMapSubType == Game::EMapSubType::ServerJiFenWar ||
                info.eMapSubType == Game::EMapSubType::ServerZhengbaWar) {
-        if (auto* view =
-                ui->Open<UI::ServerWarLoadingView>(UI::ServerWarLoadingView::PATH, UI::EUILayer::Loading)) {
+        if (auto* view = ui->Open<UI::ServerWarLoadingView>(UI::ServerWarLoadingView::PREFAB_PATH,
+                                                            UI::EUILayer::Loading)) {
             view->SetData(info.myPlayerName, info.myServerName, info.myFightingCapacity(), info.myPhotoId,
                           info.enemyPlayerName, info.enemyServerName, info.enemyFightingCapacity(),
                           info.enemyPhotoId);

@@ -215,7 +215,7 @@ void BattleResultView::UnlockOpenResultView() {
     if (!Model::BattleProxy::instance)
         return;
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* result = ui->Get<BattleResultView>(PATH))
+        if (auto* result = ui->Get<BattleResultView>(PrefabPath))
             result->unlockCanClose();
 }
 
@@ -546,13 +546,13 @@ void BattleResultView::ClickOpenFailA() {
     if (!FunctionOpen(Game::FunctionType::Explore))
         return;
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Close(PATH);
+        ui->Close(PrefabPath);
     LoadHome([] { OpenScreen("ui/lottery/lottery_view"); });
 }
 
 void BattleResultView::ClickOpenFailB() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Close(PATH);
+        ui->Close(PrefabPath);
     OpenScreen("ui/hero/hero_arrange_view");
     LoadHome();
 }
@@ -602,7 +602,7 @@ void BattleResultView::CloseHandler() {
     const Outcome outcome = GetOutcome();
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (ui)
-        ui->Close(PATH);
+        ui->Close(PrefabPath);
     if (!Model::BattleProxy::instance)
         return;
     if (ui && ui->IsOpening(SERVER_TEAM_MAIN_VIEW))

@@ -28,7 +28,7 @@ namespace Zel::Battle::View {
 class BattleResultView final : public Engine::Component {
     ZEL_COMPONENT(BattleResultView)
 public:
-    static constexpr const char* PATH = "ui/battle/battle_result_view";
+    static constexpr const char* PrefabPath = "ui/battle/battle_result_view";
     // Frames the level-up waits for the server's new level after the result (three seconds at 30 a second).
     static constexpr int kLevelUpdateWaitFrames = 90;
     static constexpr const char* SERVER_TEAM_MAIN_VIEW = "ui/server_team_war/server_team_main_view";

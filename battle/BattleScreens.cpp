@@ -40,7 +40,7 @@ void BattleScreens::Start() {
     // Before the battle's opening frame ends, so the HUD hears the battle start.
     const auto& info = b->BattleStartInfo();
     if (!info || info->eMapSubType != Game::EMapSubType::Team)
-        ui->Open<BattleView>(BattleView::PATH, UI::EUILayer::MainUI);
+        ui->Open<BattleView>(BattleView::PrefabPath, UI::EUILayer::MainUI);
     _cachedLevel = PlayerRes(Game::EBaseResType::Level);
     _cachedExp = PlayerRes(Game::EBaseResType::Exp);
     b->battleEndHandler.Add(this, &BattleScreens::BattleEnd);
@@ -67,9 +67,9 @@ void BattleScreens::BattleEnd(Model::EBattleEndType, uint8_t) {
         BattleScreenLinks::Get().IsFirstTutorialBattle())
         return;
     // The end fires again after a reconnection: the view already open is kept as it is.
-    if (ui->IsOpening(BattleResultView::PATH))
+    if (ui->IsOpening(BattleResultView::PrefabPath))
         return;
-    BattleResultView* view = ui->Open<BattleResultView>(BattleResultView::PATH, UI::EUILayer::MainUI);
+    BattleResultView* view = ui->Open<BattleResultView>(BattleResultView::PrefabPath, UI::EUILayer::MainUI);
     if (!view)
         return;
     view->cachedLevel = _cachedLevel;
@@ -81,14 +81,14 @@ void BattleScreens::BattleEnd(Model::EBattleEndType, uint8_t) {
 
 void BattleScreens::RewardsSet() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (ui && ui->IsOpening(BattleResultView::PATH))
+    if (ui && ui->IsOpening(BattleResultView::PrefabPath))
         Fill();
 }
 
 void BattleScreens::Fill() {
     Model::BattleProxy* b = Battle();
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    BattleResultView* view = ui ? ui->Get<BattleResultView>(BattleResultView::PATH) : nullptr;
+    BattleResultView* view = ui ? ui->Get<BattleResultView>(BattleResultView::PrefabPath) : nullptr;
     if (!b || !view)
         return;
     view->SetBattleResult(Model::EBattleEndType::None, b->StarNum(), b->StarLoseIndex(),

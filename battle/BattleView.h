@@ -45,7 +45,7 @@ class BattleSoldierItem;
 class BattleView final : public Engine::Component {
     ZEL_COMPONENT(BattleView)
 public:
-    static constexpr const char* PATH = "ui/battle/battle_view";
+    static constexpr const char* PrefabPath = "ui/battle/battle_view";
     static constexpr Engine::Color colorLabelBottom = Engine::Color::FromBytes(148, 207, 189);
     static constexpr Engine::Color colorLabelShadow = Engine::Color::FromBytes(20, 69, 54);
     static constexpr const char* NEW_HAND_CLICKED_SPEED_UP = "NEW_HAND_CLICKED_SPEED_UP";

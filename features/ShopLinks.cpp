@@ -27,14 +27,14 @@ void LinkShop() {
     Guide::cloneGoods = [](Engine::SceneObject* copy, Engine::SceneObject* origin) {
         auto* from = origin->GetComponent<Shop::View::GoodView>();
         auto* to = copy->GetComponent<Shop::View::GoodView>();
-        if (!from || !to || !from->GoodInfo())
+        if (!from || !to || !from->goodInfo())
             return;
-        to->SetGoodData(from->GoodInfo());
+        to->SetGoodData(from->goodInfo());
         to->onBuy = from->onBuy;
     };
     Guide::goodsFirstResId = [](Engine::SceneObject* row) -> uint32_t {
         auto* view = row ? row->GetComponent<Shop::View::GoodView>() : nullptr;
-        const Shop::Model::GoodsInfo* goods = view ? view->GoodInfo() : nullptr;
+        const Shop::Model::GoodsInfo* goods = view ? view->goodInfo() : nullptr;
         return goods && !goods->resDatas.empty() ? goods->resDatas.front().subId : 0;
     };
     // The good the guide forces leads the shop's order.

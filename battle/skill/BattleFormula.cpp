@@ -469,7 +469,7 @@ void BindBattleProxyOperations(LuaClass& bp) {
                  [](B&, LuaArgs) {
                      // The open result view takes taps from now on.
                      if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                         if (auto* view = ui->Get<View::BattleResultView>(View::BattleResultView::PATH))
+                         if (auto* view = ui->Get<View::BattleResultView>(View::BattleResultView::PrefabPath))
                              view->unlockCanClose();
                      return LuaResults{};
                  })

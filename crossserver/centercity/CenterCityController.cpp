@@ -7,6 +7,7 @@
 #include "battle/BattleStartInfo.h"
 #include "campaign/mapnew/MapNewUtil.h"
 #include "crossserver/centercity/CenterCityDetailView.h"
+#include "crossserver/centercity/CenterCityLists.h"
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
@@ -33,7 +34,6 @@ using Model::CenterCityProxy;
 namespace P = Zel::Protocol;
 
 thread_local CenterCityController* CenterCityController::instance = nullptr;
-thread_local bool CenterCityController::canSearch = true;
 
 namespace {
 CenterCityProxy* Proxy() {
@@ -148,7 +148,7 @@ void CenterCityController::SendMsg_AddHoldTime(uint32_t city, uint32_t step) {
 }
 
 void CenterCityController::SendMsg_GetEnemyPlayerList(const std::string& key) {
-    canSearch = false;
+    View::CenterCityEnemyListView::canSearch = false;
     isAll = key.empty();
     P::Client2Lobby_EnemyPlayer_Req req;
     req.set_search_key(key);
@@ -322,7 +322,7 @@ bool CenterCityController::EnemyPlayer_Ret_Handler(Observers::INotification* n) 
     auto msg = Observers::MessageOf<P::Lobby2Client_EnemyPlayer_Ret>(n);
     if (!msg)
         return true;
-    canSearch = true;
+    View::CenterCityEnemyListView::canSearch = true;
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
         return true;

@@ -30,9 +30,6 @@ public:
     static constexpr uint32_t WordNoEnemies = 10140028;
     static constexpr uint32_t DetectItem = 125021510;
 
-    // Whether the enemy screen may search (false while an enemy request is under way).
-    static thread_local bool canSearch;
-
     void SendMsg_GetCenterCityInfo();
     void SendMsg_GetCityMasterChangeList(uint64_t maxId);
     void SendMsg_AttackCity(uint32_t city);

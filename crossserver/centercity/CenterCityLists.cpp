@@ -153,6 +153,8 @@ size_t CenterCityBattleInfoView::RowCount() const {
 
 // --- enemies
 
+thread_local bool CenterCityEnemyListView::canSearch = true;
+
 void CenterCityEnemyListView::Awake() {
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
         proxy->SetSearchEnemyListViewHandler.Add(this, [this] { RefreshItemSearchList(); });
@@ -312,7 +314,7 @@ void CenterCityEnemyListView::RefreshItemSearchList() {
 void CenterCityEnemyListView::ClickSearchBtn() {
     Engine::SceneObject* o = gameObject()->Find("core/inputSearch");
     auto* input = o ? o->GetComponent<Engine::UIInput>() : nullptr;
-    if (!input || input->value().empty() || !Controller::CenterCityController::canSearch)
+    if (!input || input->value().empty() || !canSearch)
         return;
     if (auto* c = Controller::CenterCityController::Instance())
         c->SendMsg_GetEnemyPlayerList(input->value());

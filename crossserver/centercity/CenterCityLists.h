@@ -91,6 +91,8 @@ class CenterCityEnemyListView final : public Engine::Component {
 public:
     static constexpr const char* PrefabPath = "ui/center_city/center_city_enemy_view";
     static constexpr size_t limitDisplayItemCount = 6;
+    // Shared by every enemy list: false while an enemy request of the controller waits for its reply.
+    static thread_local bool canSearch;
     void RefreshItemAllList();
     void RefreshItemSearchList();
     // Fill a row of the list with its entry `index` (the recycling layouts' item callbacks too).

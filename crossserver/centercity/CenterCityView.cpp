@@ -24,6 +24,7 @@
 #include "game/PlayerInfo.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/LanguagePicture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -398,7 +399,8 @@ void CenterCityView::Start() {
     SetMyCityStateInfo();
     const auto& pictures = Game::GameData::GetGameData().serverCityTexs;
     for (size_t i = 0; i < pictures.size(); ++i)
-        Picture(root, "core/spCityTexList/tex" + std::to_string(i), pictures[i]);
+        if (Engine::SceneObject* o = root->Find("core/spCityTexList/tex" + std::to_string(i)))
+            UI::SetLanguageMaterial(o->GetComponent<Engine::UITexture>(), "texture/" + pictures[i] + "_m");
     RefreshSize();
 }
 

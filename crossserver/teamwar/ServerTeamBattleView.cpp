@@ -104,7 +104,7 @@ void ServerTeamPlayerTemplate::ChangeGray(bool gray) {
 void ServerTeamFighterSubNode::Awake() {
     Bind();
     RegisterMessage("AnimFighterEnteredCallBack", [this](const Engine::MessageArg&) {
-        Stat(0);
+        Stat(idle);
         if (mainController)
             mainController->FighterEntered();
     });
@@ -115,7 +115,7 @@ void ServerTeamFighterSubNode::Awake() {
     RegisterMessage("AnimFighterDueledCallBack", [this](const Engine::MessageArg&) {
         if (mainController)
             mainController->FighterDueled();
-        Stat(0);
+        Stat(idle);
         if (tsDamage) {
             tsDamage->ResetToBeginning();
             tsDamage->PlayForward();
@@ -128,7 +128,7 @@ void ServerTeamFighterSubNode::Awake() {
             mainController->After(1.0, [this] { DecreaseHpBar(); });
     });
     RegisterMessage("AnimFighterDiedCallBack", [this](const Engine::MessageArg&) {
-        Stat(0);
+        Stat(idle);
         if (texHero) {
             texHero->SetActive(false);
             Engine::Vector3 p = texHero->localPosition();
@@ -166,7 +166,7 @@ void ServerTeamFighterSubNode::SetSide(bool mine) {
         anim->SetBool("is_my_side", mine);
 }
 
-void ServerTeamFighterSubNode::Stat(int value) {
+void ServerTeamFighterSubNode::Stat(FighterStat value) {
     if (!anim)
         anim = gameObject()->GetComponent<Engine::Animator>();
     if (!anim)
@@ -220,7 +220,7 @@ bool ServerTeamFighterSubNode::IsNewFighter() {
 
 void ServerTeamFighterSubNode::TryPlayerEnter() {
     if (!IsNewFighter()) {
-        Stat(0);
+        Stat(idle);
         if (mainController)
             mainController->FighterEntered();
         return;
@@ -230,7 +230,7 @@ void ServerTeamFighterSubNode::TryPlayerEnter() {
 }
 
 void ServerTeamFighterSubNode::FighterEnter() {
-    Stat(1);
+    Stat(enter);
 }
 
 void ServerTeamFighterSubNode::PreloadFighter() {
@@ -256,12 +256,12 @@ void ServerTeamFighterSubNode::PreloadFighter() {
 
 void ServerTeamFighterSubNode::PlayerDuel(bool dead) {
     _dead = dead;
-    Stat(2);
+    Stat(duel);
 }
 
 void ServerTeamFighterSubNode::PlayerDie() {
     _fighterDead = true;
-    Stat(3);
+    Stat(fall);
 }
 
 void ServerTeamFighterSubNode::DecreaseHpBar() {

@@ -50,12 +50,13 @@ private:
     Engine::Ref<Engine::SceneObject> vipMark;
 };
 
-// One of the two fighters in the middle. Its animator ("stat": 0 idle, 1 enter, 2 duel, 3 fall) calls back
-// the view through the events of its clips.
+// One of the two fighters in the middle. Its animator's "stat" (below) calls back the view through the
+// events of its clips.
 class ServerTeamFighterSubNode final : public Engine::Component {
     ZEL_COMPONENT(ServerTeamFighterSubNode)
 
 public:
+    enum FighterStat : int { idle = 0, enter = 1, duel = 2, fall = 3 };
     bool isMyTeam = true;
     ServerTeamBattleView* mainController = nullptr;
 
@@ -80,7 +81,7 @@ protected:
 
 private:
     void Bind();
-    void Stat(int value);
+    void Stat(FighterStat value);
     bool m_bound = false;
     Engine::Ref<Engine::Animator> anim;
     Engine::Ref<Engine::UIProgressBar> sldHpBar;

@@ -9,7 +9,6 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
@@ -104,8 +103,8 @@ void PlayerDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
 
 void ArrangePlayerItemSubNode::Awake() {
     Bind();
-    if (auto* halo = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("halo"))
-        halo->spriteName(HALO_TEXTURE);
+    if (auto* halo = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("halo"))
+        halo->mainTexture(std::string("texture/") + HALO_TEXTURE);
 }
 
 void ArrangePlayerItemSubNode::Bind() {

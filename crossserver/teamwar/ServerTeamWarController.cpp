@@ -359,7 +359,8 @@ void ServerTeamWarController::DoEndBattleProc() {
     }
     if (UI::UIMgr* ui = Ui()) {
         ui->Close(BattleViewPath);
-        if (auto* result = ui->Open<Battle::View::BattleResultView>(Battle::View::BattleResultView::PATH)) {
+        if (auto* result =
+                ui->Open<Battle::View::BattleResultView>(Battle::View::BattleResultView::PrefabPath)) {
             result->mvpNames = _battleInfo ? _battleInfo->MvpNames() : std::vector<std::string>();
             result->SetBattleResult(Battle::Model::EBattleEndType::Normal, IsWin() ? 3 : 0, 0, _bInfo);
         }

@@ -31,8 +31,8 @@ void GoodListView::Awake() {
         grid->onCustomSort = [](Engine::SceneObject* a, Engine::SceneObject* b) {
             const GoodView* va = a ? a->GetComponent<GoodView>() : nullptr;
             const GoodView* vb = b ? b->GetComponent<GoodView>() : nullptr;
-            return ShopController::CustomSortForGoodsList(va ? va->GoodInfo() : nullptr,
-                                                          vb ? vb->GoodInfo() : nullptr);
+            return ShopController::CustomSortForGoodsList(va ? va->goodInfo() : nullptr,
+                                                          vb ? vb->goodInfo() : nullptr);
         };
     }
 }
@@ -77,7 +77,7 @@ Engine::Task GoodListView::PlayGoodsEffectCoroutine(bool playEffect) {
         if (GoodView* row = ref.get())
             rows.push_back(row);
     Engine::SafeSort(rows, [](const GoodView* a, const GoodView* b) {
-        return ShopController::CustomSortForGoodsList(a->GoodInfo(), b->GoodInfo()) < 0;
+        return ShopController::CustomSortForGoodsList(a->goodInfo(), b->goodInfo()) < 0;
     });
     std::vector<Engine::Ref<GoodView>> refs(rows.begin(), rows.end());
     co_await Engine::WaitSeconds(RowDelay);

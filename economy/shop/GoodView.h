@@ -39,7 +39,7 @@ public:
     static bool GetCombined(uint32_t heroID);
     // Whether the hero would complete a fate not yet active among the formation's and support's heroes.
     static bool CheckFate(uint32_t heroID);
-    const Model::GoodsInfo* GoodInfo() const { return _goodInfo ? &*_goodInfo : nullptr; }
+    const Model::GoodsInfo* goodInfo() const { return _goodInfo ? &*_goodInfo : nullptr; }
 
     // The buy button's action, set by the list.
     std::function<void(const Model::GoodsInfo&)> onBuy;

@@ -4,7 +4,6 @@
 #include "campaign/hub/SelectBattleTypeView.h"
 #include "campaign/story/StoryController.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/INotification.h"
 #include "framework/log/MDebug.h"
@@ -183,21 +182,8 @@ void FunctionOpenStep::OpenAtHomeBuilding(uint32_t npcId) {
     HomeBuilding(npcId);
 }
 
-Engine::SceneObject* FunctionOpenStep::HighlightTabCopy(Engine::UIToggle* real) {
-    Engine::SceneObject* copy = real ? Highlight(real->gameObject()) : nullptr;
-    if (!copy)
-        return nullptr;
-    if (Engine::UIToggle* toggle = copy->GetComponent<Engine::UIToggle>())
-        Engine::SceneObject::DestroyImmediate(toggle);
-    Engine::UIButton* button = copy->GetComponent<Engine::UIButton>();
-    if (!button)
-        button = copy->AddComponent<Engine::UIButton>();
-    Engine::Ref<Engine::UIToggle> target(real);
-    button->onClick.Add(button, std::function<void()>([target] {
-                            if (Engine::UIToggle* t = target.get())
-                                t->value(true);
-                        }));
-    return copy;
+Engine::SceneObject* FunctionOpenStep::HighlightTabCopy(Engine::UIToggle* real, std::function<void()> onTap) {
+    return TabCopyAsButton(real ? Highlight(real->gameObject()) : nullptr, std::move(onTap));
 }
 
 Engine::SceneObject* FunctionOpenStep::HighlightToggleCopy(Engine::UIToggle* real, int group,

@@ -96,9 +96,9 @@ public:
     static void HomeBuilding(uint32_t npcId);
     // The home-building prompt: the overlay opens and leads to that building.
     static void OpenAtHomeBuilding(uint32_t npcId);
-    // Highlights the real tab toggle; the copy's toggle is replaced by a button that switches the real tab
-    // on. The copy, or null.
-    static Engine::SceneObject* HighlightTabCopy(Engine::UIToggle* real);
+    // Highlights the real tab toggle; the copy's toggle is replaced by a button whose tap runs `onTap` (the
+    // step's handler, which switches the real tab on). The copy, or null.
+    static Engine::SceneObject* HighlightTabCopy(Engine::UIToggle* real, std::function<void()> onTap);
     // Highlights the real tab toggle and keeps the copy a toggle, in the group given; the copy's change runs
     // `chain` once that change is over: a toggle switched during another toggle's change tells no one, so
     // the view would not hear the real tab go on.

@@ -3,7 +3,6 @@
 #include "battle/BattleProxy.h"
 #include "battle/BattleView.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -11,6 +10,7 @@
 #include "game/GameData.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/StepHelpers.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::NewHand::Controller {
@@ -62,13 +62,8 @@ void StepAutoSkillAndSpeedUpInBattle::OnStartNewHand() {
         on->SetActive(false);
     if (Engine::SceneObject* off = UI::TransformUtil::FindChildAccurately(clone, "unselected"))
         off->SetActive(true);
-    if (auto* toggle = clone->GetComponent<Engine::UIToggle>())
-        Engine::SceneObject::Destroy(toggle);
-    auto* button = clone->GetComponent<Engine::UIButton>();
-    if (!button)
-        button = clone->AddComponent<Engine::UIButton>();
     Engine::Ref<StepAutoSkillAndSpeedUpInBattle> self(this);
-    button->onClick.Add(button, [self] {
+    TabCopyAsButton(clone, [self] {
         if (StepAutoSkillAndSpeedUpInBattle* step = self.get())
             step->ChangeAutoSkillToggle();
     });

@@ -30,7 +30,7 @@ void StepFirstWeapon::Start() {
     StepBaseParallel::Start();
     Observe(HeroArrangeView::PrefabPath, &StepFirstWeapon::OpenedHeroView);
     Observe(Recycle::View::SelectItemView::PrefabPath, &StepFirstWeapon::OpenedSelectItemView);
-    Observe(EquipNewStrengthenRefineView::PATH, &StepFirstWeapon::OpenedEquipNewStrengthenRefineView);
+    Observe(EquipNewStrengthenRefineView::PrefabPath, &StepFirstWeapon::OpenedEquipNewStrengthenRefineView);
     Observe(EquipNewView::PATH, &StepFirstWeapon::OpenedEquipNewStrengthenRefineView);
     if (EquipNewProxy* equips = EquipNewProxy::instance) {
         equips->setEquipFitOutHandler.Add(this, &StepFirstWeapon::SetEquipFitOutHandler);

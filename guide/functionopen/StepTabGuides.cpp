@@ -51,14 +51,24 @@ bool StepRechargeGift::OpenRechargeShopView(Note* note) {
     if (!IsOpen(note))
         return true;
     Open();
+    Engine::Ref<StepRechargeGift> self(this);
     AtFrameEnd(
-        [] {
+        [self] {
             auto* window = OpenedView<Recharge::View::RechargeShopView>(RECHARGE_VIEW);
-            if (window)
-                HighlightTabCopy(ToggleAt(window->ToggleList(), GIFT_TAB));
+            if (window && self.get())
+                HighlightTabCopy(ToggleAt(window->ToggleList(), GIFT_TAB), [self] {
+                    if (StepRechargeGift* step = self.get())
+                        step->RechargeShopViewTagsClickHandler();
+                });
         },
         TAB_COPY_DELAY);
     return true;
+}
+
+void StepRechargeGift::RechargeShopViewTagsClickHandler() {
+    auto* window = OpenedView<Recharge::View::RechargeShopView>(RECHARGE_VIEW);
+    if (Engine::UIToggle* tab = window ? ToggleAt(window->ToggleList(), GIFT_TAB) : nullptr)
+        tab->value(true);
 }
 
 bool StepRechargeGift::RechargeShopViewChangeToggle(Note* note) {
@@ -101,11 +111,22 @@ bool StepDailyTask::OpenTaskView(Note* note) {
     if (!IsOpen(note))
         return true;
     Open();
-    AtFrameEnd([] {
-        if (auto* window = OpenedView<Task::View::TaskView>(TASK_VIEW))
-            HighlightTabCopy(ToggleAt(window->toggleList, DAILY_TAB));
+    Engine::Ref<StepDailyTask> self(this);
+    AtFrameEnd([self] {
+        auto* window = OpenedView<Task::View::TaskView>(TASK_VIEW);
+        if (window && self.get())
+            HighlightTabCopy(ToggleAt(window->toggleList, DAILY_TAB), [self] {
+                if (StepDailyTask* step = self.get())
+                    step->TaskViewTagsClickHandler();
+            });
     });
     return true;
+}
+
+void StepDailyTask::TaskViewTagsClickHandler() {
+    auto* window = OpenedView<Task::View::TaskView>(TASK_VIEW);
+    if (Engine::UIToggle* tab = window ? ToggleAt(window->toggleList, DAILY_TAB) : nullptr)
+        tab->value(true);
 }
 
 bool StepDailyTask::TaskViewChangeToggle(Note*) {

@@ -19,6 +19,8 @@ public:
     void OpenedMainUIView(MainUI::MainUIView* view) override;
     bool OpenRechargeShopView(Note* note);
     bool RechargeShopViewChangeToggle(Note* note);
+    // The tab copy's tap: the open recharge window's gift tab turns on.
+    void RechargeShopViewTagsClickHandler();
 
 protected:
     void RegisterStep() override;
@@ -42,6 +44,8 @@ public:
     void OpenedMainUIView(MainUI::MainUIView* view) override;
     bool OpenTaskView(Note* note) override;
     bool TaskViewChangeToggle(Note* note) override;
+    // The tab copy's tap: the open task window's daily tab turns on.
+    void TaskViewTagsClickHandler();
 
 protected:
     void RegisterStep() override;

@@ -155,7 +155,7 @@ bool SlotFourPeriod::OpenShopView(Note* note) {
                 co_return;
             for (const auto& child : grid->children()) {
                 auto* good = child->GetComponent<Shop::View::GoodView>();
-                const Shop::Model::GoodsInfo* info = good ? good->GoodInfo() : nullptr;
+                const Shop::Model::GoodsInfo* info = good ? good->goodInfo() : nullptr;
                 if (!info || info->resDatas.empty() || info->resDatas.front().subId != SOUL_ID)
                     continue;
                 const auto prices = info->priceTypes();
@@ -349,16 +349,8 @@ bool TWStepHeroLineupAndSlot4::OpenTaskView(Note* note) {
             auto* view = Get<Task::View::TaskView>(Task::View::TaskView::PATH);
             if (!view || view->toggleList.size() < 2 || !view->toggleList[1])
                 return;
-            Engine::SceneObject* clone = Highlight(view->toggleList[1]->gameObject());
-            if (!clone)
-                return;
-            if (auto* toggle = clone->GetComponent<Engine::UIToggle>())
-                Engine::SceneObject::Destroy(toggle);
-            auto* button = clone->GetComponent<Engine::UIButton>();
-            if (!button)
-                button = clone->AddComponent<Engine::UIButton>();
             Engine::Ref<TWStepHeroLineupAndSlot4> self(this);
-            button->onClick.Add(button, [self] {
+            HighlightTabCopy(view->toggleList[1].get(), [self] {
                 if (TWStepHeroLineupAndSlot4* step = self.get())
                     step->TaskViewTagsClickHandler();
             });

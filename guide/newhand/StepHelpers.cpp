@@ -12,6 +12,7 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/hub/INotification.h"
 #include "framework/log/MDebug.h"
 #include "game/FunctionType.h"
@@ -87,6 +88,18 @@ void OpenCreateViewForANewPlayer() {
 bool NoteBodyIs(const Observers::INotification* note, const char* path) {
     const std::shared_ptr<std::string> body = note ? note->Body().As<std::string>() : nullptr;
     return body && *body == path;
+}
+
+Engine::SceneObject* TabCopyAsButton(Engine::SceneObject* copy, std::function<void()> onTap) {
+    if (!copy)
+        return nullptr;
+    if (Engine::UIToggle* toggle = copy->GetComponent<Engine::UIToggle>())
+        Engine::SceneObject::DestroyImmediate(toggle);
+    Engine::UIButton* button = copy->GetComponent<Engine::UIButton>();
+    if (!button)
+        button = copy->AddComponent<Engine::UIButton>();
+    button->onClick.Add(button, std::move(onTap));
+    return copy;
 }
 
 Engine::SceneObject* HighlightFirstHeroListRow() {

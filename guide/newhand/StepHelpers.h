@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ void PointAtCloseButton() {
             guide->ExceptGameObject(view->closeBtn.get());
     }
 }
+// Turns a highlighted tab's copy into a button: its toggle goes and a tap runs `onTap` (which switches the
+// real tab on). The copy, or null.
+Engine::SceneObject* TabCopyAsButton(Engine::SceneObject* copy, std::function<void()> onTap);
 // Opens the overlay over the open hero picker and highlights its first row; the copy shows the same hero. The
 // copy, or null when no picker with a row is open.
 Engine::SceneObject* HighlightFirstHeroListRow();

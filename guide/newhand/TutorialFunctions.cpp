@@ -5,7 +5,6 @@
 #include "campaign/mapnew/MapChestNode.h"
 #include "campaign/story/StoryController.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "guide/newhand/NewHandController.h"
@@ -75,19 +74,10 @@ void TutorialHeroFunctions::GuideToTabInHeroDetailView(uint32_t functionType, in
             guide->ShowMask(true);
             Engine::SceneObject* tab =
                 detail->GetTabObjectByFunction(static_cast<Game::FunctionType>(functionType), tabIndex);
-            Engine::SceneObject* clone = tab ? guide->ExceptGameObject(tab) : nullptr;
-            if (!clone)
-                return;
-            if (auto* toggle = clone->GetComponent<Engine::UIToggle>())
-                Engine::SceneObject::Destroy(toggle);
-            auto* button = clone->GetComponent<Engine::UIButton>();
-            if (!button)
-                button = clone->AddComponent<Engine::UIButton>();
             Engine::Ref<Engine::SceneObject> real(tab);
-            button->onClick.Add(button, [real] {
+            Controller::TabCopyAsButton(tab ? guide->ExceptGameObject(tab) : nullptr, [real] {
                 Engine::SceneObject* source = real.get();
-                auto* toggle = source ? source->GetComponent<Engine::UIToggle>() : nullptr;
-                if (toggle)
+                if (auto* toggle = source ? source->GetComponent<Engine::UIToggle>() : nullptr)
                     toggle->Set(true);
             });
         },

@@ -308,7 +308,7 @@ void TW00600::Start() {
     } else {
         Observe(Game::GameController::BATTLE_VIEW, &TW00600::OpenedBattleView);
     }
-    Observe(Battle::View::BattleResultView::PATH, &TW00600::OpenedBattleResultView);
+    Observe(Battle::View::BattleResultView::PrefabPath, &TW00600::OpenedBattleResultView);
     HookDaZhao();
     HookBattleEnd();
 }

@@ -174,7 +174,7 @@ void TW00900::Start() {
     Observe(NewHandController::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP,
             &TW00900::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler);
     Observe(Detail::m_strPrefabPath, &TW00900::OpenedChapterInfoDetailView);
-    Observe(Result::PATH, &TW00900::OpenedBattleResultView);
+    Observe(Result::PrefabPath, &TW00900::OpenedBattleResultView);
     Observe(NewHandController::NEW_HAND_CLICKED_SPEED_UP, &TW00900::ClickedSpeedUpHandler);
     Observe(NewHandController::NEW_HAND_CLICKED_AUTO_SKILL, &TW00900::ClickedAutoSkillHandler);
     HookEnterBattle();
@@ -465,7 +465,7 @@ void TW01200::Start() {
     Observe(NewHandController::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP,
             &TW01200::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler);
     Observe(Detail::m_strPrefabPath, &TW01200::OpenedChapterInfoDetailView);
-    Observe(Result::PATH, &TW01200::OpenedBattleResultView);
+    Observe(Result::PrefabPath, &TW01200::OpenedBattleResultView);
 }
 
 void TW01200::OnDestroy() {
@@ -715,7 +715,7 @@ void TW01400::Start() {
     if (PassWonStage(3))
         return;
     Clear();
-    Observe(Result::PATH, &TW01400::OpenedBattleResultView);
+    Observe(Result::PrefabPath, &TW01400::OpenedBattleResultView);
     Observe(Hub::PREFAB_PATH, &TWStep::OpenSelectBattleTypeView);
     HookEnterBattle();
     if (IsViewOpen(Detail::m_strPrefabPath)) {
@@ -916,7 +916,7 @@ void TW01600::Start() {
     Observe(NewHandController::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP,
             &TW01600::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler);
     HookEnterBattle();
-    Observe(Result::PATH, &TW01600::OpenedBattleResultView);
+    Observe(Result::PrefabPath, &TW01600::OpenedBattleResultView);
     Observe(Hub::PREFAB_PATH, &TWStep::OpenSelectBattleTypeView);
 }
 

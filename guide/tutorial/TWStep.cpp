@@ -76,10 +76,10 @@ void TWStep::UltimateReleased(const Battle::Soldier::SoldierInstance* soldier, u
     Mask(false);
     Clear();
     Talk(0, {});
-    ++m_ultimates;
-    if (m_ultimates == 1)
+    ++_daZhaoIndex;
+    if (_daZhaoIndex == 1)
         Leave(first);
-    else if (m_ultimates == 2)
+    else if (_daZhaoIndex == 2)
         Leave(second);
 }
 

@@ -89,7 +89,7 @@ protected:
 
 private:
     bool m_ended = false;
-    int32_t m_ultimates = 0;
+    int32_t _daZhaoIndex = 0;
     bool m_enter = false, m_end = false, m_anger = false, m_dazhao = false, m_combo = false, m_single = false;
 };
 

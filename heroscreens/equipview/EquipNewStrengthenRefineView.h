@@ -35,7 +35,7 @@ public:
     using Piece = std::shared_ptr<Hero::Model::EquipNewInfo>;
     using HeroPtr = std::shared_ptr<Hero::Model::HeroInfo>;
 
-    static constexpr const char* PATH = "ui/equipnew/equip_new_streng_refine_view";
+    static constexpr const char* PrefabPath = "ui/equipnew/equip_new_streng_refine_view";
     static constexpr const char* DETAIL_PATH = "ui/equipnew/equip_new_view";
     static constexpr const char* NEW_HAND_CHANGE_TOGGLE = "NEW_HAND_EQUIPNEW_REFINE_VIEW_CHANGE_TOGGLE";
     static constexpr int32_t TabCount = 6;

@@ -38,7 +38,7 @@ void HeroAwakeController::Start() {
     if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
         proxy->RegisterFunctionWindow(Game::FunctionType::HeroAwake, [](uint64_t) {
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                ui->Open(View::HeroAwakeView::PATH);
+                ui->Open(View::HeroAwakeView::PrefabPath);
         });
         m_window = true;
     }

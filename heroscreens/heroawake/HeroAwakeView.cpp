@@ -237,7 +237,7 @@ void HeroAwakeView::CloseHandler() {
 
 void HeroAwakeView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Close(PATH);
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::HeroAwake::View

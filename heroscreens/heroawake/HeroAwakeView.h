@@ -32,7 +32,7 @@ class HeroAwakeView final : public Engine::Component {
     ZEL_COMPONENT(HeroAwakeView)
 
 public:
-    static constexpr const char* PATH = "ui/heroawake/hero_awake_view";
+    static constexpr const char* PrefabPath = "ui/heroawake/hero_awake_view";
     static constexpr uint32_t WordTitleTop = 17850001;
     static constexpr uint32_t WordLimitTitle = 17850003;
     static constexpr uint32_t WordUnlock = 17850004;

@@ -373,7 +373,7 @@ TEST(BattleResMgrLoading, TheServerWarsShowTheirOwnLoadingViewWithBothSides) {
         Zel::UI::Component::ILoadingView* view = nullptr;
         world.Preload(info, view);
         EXPECT_EQ(world.ui->Get(Zel::UI::LoadingView::PATH), nullptr);
-        auto* war = world.ui->Get<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PATH);
+        auto* war = world.ui->Get<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PREFAB_PATH);
         ASSERT_NE(war, nullptr);
         EXPECT_EQ(view, war);
         EXPECT_EQ(war->Mine().name, "Ann");

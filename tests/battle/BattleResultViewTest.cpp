@@ -47,7 +47,7 @@ BattleResultView* FightToResult(ScreensWorld& world, uint32_t mapId, uint32_t le
 
 // The result view opened over a running battle, and a copy of that battle's start to vary.
 BattleResultView* OpenResult(ScreensWorld& world) {
-    world.ui->Open<BattleResultView>(BattleResultView::PATH);
+    world.ui->Open<BattleResultView>(BattleResultView::PrefabPath);
     world.Step();
     return world.Result();
 }
@@ -88,7 +88,7 @@ TEST(BattleResult, AWonCampaignFightShowsVictoryStarsRewardsAndTheLevelBarOnceTh
     EXPECT_FALSE(Active(view, "notBoss/common/succ"));
     EXPECT_FALSE(Active(view, "notBoss/common/fail"));
     TapScreen(world);
-    EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PATH));
+    EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PrefabPath));
     const std::vector<GameResData> rewards = {
         {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 30},
         {EGameResType::ITEM, 121000060, 2},
@@ -133,13 +133,13 @@ TEST(BattleResult, ExperienceAcrossTwoLevelsWrapsOnceAndWaitsForTheLevelUpPopUp)
     // A tap during the wait shows the pop-up at once instead of leaving.
     TapScreen(world);
     EXPECT_TRUE(world.ui->IsOpening(Zel::Game::GameProxy::LEVELUP_VIEW));
-    EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PATH));
+    EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PrefabPath));
     EXPECT_FALSE(view->gameObject()->activeSelf());
     EXPECT_TRUE(world.links->chapters.empty());
     // Closing the pop-up continues with the return.
     world.game->LevelUpCloseAction()();
     world.Step();
-    EXPECT_FALSE(world.ui->IsOpening(BattleResultView::PATH));
+    EXPECT_FALSE(world.ui->IsOpening(BattleResultView::PrefabPath));
     ASSERT_EQ(world.links->chapters.size(), 1u);
 }
 
@@ -177,7 +177,7 @@ TEST(BattleResult, ALostCampaignFightShowsDefeatWaysToGrowAndStopsAutoAdvance) {
     EXPECT_FLOAT_EQ(view->levelSlider->value(), 0.4f) << "a defeat gains no experience";
     // Leaving returns to the chapter of the stage fought.
     TapScreen(world);
-    EXPECT_FALSE(world.ui->IsOpening(BattleResultView::PATH));
+    EXPECT_FALSE(world.ui->IsOpening(BattleResultView::PrefabPath));
     ASSERT_EQ(world.links->chapters.size(), 1u);
     EXPECT_EQ(world.links->chapters[0].first, EMapSubType::Normal);
     EXPECT_EQ(world.links->chapters[0].second, 102u);
@@ -451,10 +451,10 @@ TEST(BattleResult, AutoAdvanceClosesTheViewByItselfAfterTheStarsAndEntersTheNext
         const size_t soundsBefore = Engine::AudioSink::Get().record().size();
         view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, c.stars, c.lost, StartCopy(world));
         world.Step(15);
-        EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PATH)) << c.stars << ": not before a second";
+        EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PrefabPath)) << c.stars << ": not before a second";
         world.Step(75);
         const std::string what = std::to_string(c.stars) + (c.autoCarry ? " stars, auto" : " stars, by hand");
-        EXPECT_EQ(world.ui->IsOpening(BattleResultView::PATH), !c.autoCarry) << what;
+        EXPECT_EQ(world.ui->IsOpening(BattleResultView::PrefabPath), !c.autoCarry) << what;
         EXPECT_EQ(links->entered, c.autoCarry ? 1 : 0) << what;
         EXPECT_TRUE(links->IsUserClose()) << what;
         EXPECT_TRUE(links->chapters.empty()) << what;
@@ -482,10 +482,10 @@ TEST(BattleResult, AScriptUnlocksTheCloseOfTheOpenView) {
 TEST(BattleResult, TheBattlesEndClosesItsHudAsTheClientWiresIt) {
     ScreensWorld world;
     ASSERT_NE(world.Start(101), nullptr);
-    EXPECT_TRUE(world.ui->IsOpening(Zel::Battle::View::BattleView::PATH));
+    EXPECT_TRUE(world.ui->IsOpening(Zel::Battle::View::BattleView::PrefabPath));
     ASSERT_TRUE(world.battle.RunToEnd());
     world.Step();
-    EXPECT_FALSE(world.ui->IsOpening(Zel::Battle::View::BattleView::PATH));
+    EXPECT_FALSE(world.ui->IsOpening(Zel::Battle::View::BattleView::PrefabPath));
     EXPECT_NE(world.Result(), nullptr);
 }
 
@@ -508,7 +508,7 @@ TEST(BattleResult, TheDefeatHintsDotsFollowTheirChecks) {
         feed.Provide(recruit, [v = c.recruit] { return v ? 1 : 0; });
         feed.Provide(heroes, [v = c.heroes] { return v ? 1 : 0; });
         feed.Provide(chips, [v = c.chips] { return v ? 1 : 0; });
-        BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
+        BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PrefabPath);
         world.Step();
         EXPECT_EQ(view->failReminderA->activeSelf(), c.recruit);
         EXPECT_EQ(view->failReminderB->activeSelf(), c.heroes);

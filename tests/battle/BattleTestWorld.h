@@ -170,7 +170,7 @@ struct BattleWorld {
             // The main controller closes the preload's loading view once the battle scene has loaded.
             if (Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance()) {
                 ui->CloseView(Zel::UI::LoadingView::PATH);
-                ui->CloseView(Zel::UI::ServerWarLoadingView::PATH);
+                ui->CloseView(Zel::UI::ServerWarLoadingView::PREFAB_PATH);
             }
         }
         Engine::SceneObject::Create("1");

@@ -181,10 +181,10 @@ struct ScreensWorld {
         return Hud();
     }
     Zel::Battle::View::BattleView* Hud() const {
-        return ui->Get<Zel::Battle::View::BattleView>(Zel::Battle::View::BattleView::PATH);
+        return ui->Get<Zel::Battle::View::BattleView>(Zel::Battle::View::BattleView::PrefabPath);
     }
     Zel::Battle::View::BattleResultView* Result() const {
-        return ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PATH);
+        return ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PrefabPath);
     }
     Engine::SceneObject* HudPart(const std::string& path) const {
         return Hud() ? Hud()->gameObject()->Find(path) : nullptr;

@@ -83,16 +83,16 @@ TEST(BattleLinks, TheTreasureModelClosesTheOpenResultView) {
     BattleLinksWorld world;
     auto* treasure = world.root->AddComponent<Zel::Treasure::Model::TreasureProxy>();
     world.Step();
-    auto* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
+    auto* view = world.ui->Open<BattleResultView>(BattleResultView::PrefabPath);
     ASSERT_NE(view, nullptr);
     world.Step();
     treasure->CloseBattleResult();
     world.Step();
-    EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PATH)) << "an unfilled result view stays";
+    EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PrefabPath)) << "an unfilled result view stays";
     view->unlockCanClose();
     treasure->CloseBattleResult();
     world.Step();
-    EXPECT_FALSE(world.ui->IsOpening(BattleResultView::PATH));
+    EXPECT_FALSE(world.ui->IsOpening(BattleResultView::PrefabPath));
     // The view left the event as it went: a later close reaches nobody.
     treasure->CloseBattleResult();
     world.Step();

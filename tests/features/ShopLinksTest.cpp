@@ -36,8 +36,8 @@ TEST(ShopLinks, TheGuidesCopyOfAGoodsRowBuysWhatTheRowSells) {
     ASSERT_NE(to, nullptr);
     to->onBuy = nullptr;
     world.newhand->CloneGoodsInfo(copy, row);
-    ASSERT_NE(to->GoodInfo(), nullptr);
-    EXPECT_EQ(to->GoodInfo()->resDatas.at(0).subId, 130002400u);
+    ASSERT_NE(to->goodInfo(), nullptr);
+    EXPECT_EQ(to->goodInfo()->resDatas.at(0).subId, 130002400u);
     // The buy button's click reaches the copy's row by its message.
     EXPECT_TRUE(copy->SendMessage("ClickBuy"));
     EXPECT_EQ(bought, std::vector<uint32_t>{3});

@@ -19,9 +19,9 @@ void ServerWarLoadingView::InitFixedObjects() {
     Engine::UIBinder bind(gameObject());
     m_bar = bind.TryGet<Engine::UIProgressBar>("core/slider");
     // Set up at once, not at the first frame: the loader counts its steps right after opening the view.
-    m_total = 0;
-    m_current = 0;
-    m_progress = 0;
+    _totalNum = 0;
+    _currentNum = 0;
+    _progress = 0;
     ShowProgress();
     for (const char* side : {"core/left/leftBg", "core/right/rightBg"})
         if (auto* t = bind.TryGet<Engine::UITexture>(side)) {
@@ -69,41 +69,41 @@ void ServerWarLoadingView::ShowSides() {
 }
 
 std::string ServerWarLoadingView::ProgressText() const {
-    return std::to_string(static_cast<int>(std::ceil(m_progress * 100.0f - 1e-4f))) + "%";
+    return std::to_string(static_cast<int>(std::ceil(_progress * 100.0f - 1e-4f))) + "%";
 }
 
 void ServerWarLoadingView::ShowProgress() {
     if (m_bar)
-        m_bar->value(m_progress);
+        m_bar->value(_progress);
     if (Engine::SceneObject* o = gameObject() ? gameObject()->Find("core/progressLabel") : nullptr)
         if (auto* l = o->GetComponent<Engine::UILabel>())
             l->text(ProgressText());
 }
 
 void ServerWarLoadingView::Progress(float value) {
-    if (!std::isfinite(value) || value < m_progress)
+    if (!std::isfinite(value) || value < _progress)
         return;
-    m_progress = value > 1.0f ? 1.0f : value;
+    _progress = value > 1.0f ? 1.0f : value;
     ShowProgress();
 }
 
 void ServerWarLoadingView::CurrentNum(int32_t value) {
-    m_current = value;
-    if (m_total > 0)
-        Progress(static_cast<float>(m_current) / static_cast<float>(m_total));
+    _currentNum = value;
+    if (_totalNum > 0)
+        Progress(static_cast<float>(_currentNum) / static_cast<float>(_totalNum));
 }
 
 void ServerWarLoadingView::SetCurrNum(int32_t currNum) {
-    CurrentNum(m_current + currNum);
+    CurrentNum(_currentNum + currNum);
 }
 
 void ServerWarLoadingView::SetTotalNum(int32_t totalNum) {
-    m_total += totalNum;
+    _totalNum += totalNum;
 }
 
 void ServerWarLoadingView::Clear() {
-    m_total = 0;
-    m_current = 0;
+    _totalNum = 0;
+    _currentNum = 0;
     Progress(0);
 }
 

@@ -26,7 +26,7 @@ class ServerWarLoadingView final : public BaseView, public Component::ILoadingVi
     ZEL_COMPONENT(ServerWarLoadingView)
 
 public:
-    static constexpr const char* PATH = "ui/server_war/server_war_loading_view";
+    static constexpr const char* PREFAB_PATH = "ui/server_war/server_war_loading_view";
     static constexpr const char* SideBackground = "texture/diandiandian";
 
     struct Side {
@@ -47,12 +47,12 @@ public:
     const Side& Mine() const { return m_sides[0]; }
     const Side& Enemy() const { return m_sides[1]; }
 
-    int32_t TotalNum() const override { return m_total; }
-    void TotalNum(int32_t value) { m_total = value; }
-    int32_t CurrentNum() const { return m_current; }
+    int32_t TotalNum() const override { return _totalNum; }
+    void TotalNum(int32_t value) { _totalNum = value; }
+    int32_t CurrentNum() const { return _currentNum; }
     // Stores the count and sets the progress to count / total.
     void CurrentNum(int32_t value);
-    float Progress() const { return m_progress; }
+    float Progress() const { return _progress; }
     void Progress(float value);
     std::string ProgressText() const;
     void SetCurrNum(int32_t currNum) override;
@@ -67,9 +67,9 @@ private:
     void ShowProgress();
 
     std::array<Side, 2> m_sides;
-    int32_t m_total = 0;
-    int32_t m_current = 0;
-    float m_progress = 0;
+    int32_t _totalNum = 0;
+    int32_t _currentNum = 0;
+    float _progress = 0;
     Engine::Ref<Engine::UIProgressBar> m_bar;
 };
 

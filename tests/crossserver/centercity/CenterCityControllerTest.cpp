@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleController.h"
+#include "crossserver/centercity/CenterCityLists.h"
 #include "tests/crossserver/CrossServerWorld.h"
 
 namespace {
@@ -77,9 +78,9 @@ TEST(CenterCityController, AnEnemySearchHoldsFurtherSearchesUntilItsReply) {
     CrossServerWorld w;
     w.cityController->SendMsg_GetEnemyPlayerList("");
     EXPECT_TRUE(w.cityController->IsAll());
-    EXPECT_FALSE(C::canSearch);
+    EXPECT_FALSE(Zel::CenterCity::View::CenterCityEnemyListView::canSearch);
     w.Deliver(P::LOBBY2CLIENT_ENEMY_PLAYER_RET, Refused<P::Lobby2Client_EnemyPlayer_Ret>(0));
-    EXPECT_TRUE(C::canSearch);
+    EXPECT_TRUE(Zel::CenterCity::View::CenterCityEnemyListView::canSearch);
     EXPECT_EQ(w.FlyTexts().back(), w.Word(C::WordNoEnemies));
     w.cityController->SendMsg_GetEnemyPlayerList("Bo");
     EXPECT_FALSE(w.cityController->IsAll());

@@ -11,6 +11,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/ERefershType.h"
@@ -18,6 +19,7 @@
 #include "social/guild/GuildProxy.h"
 #include "tests/crossserver/CrossServerWorld.h"
 #include "tests/crossserver/PendingBattle.h"
+#include "tests/support/LogCapture.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
@@ -327,6 +329,26 @@ TEST(CenterCityMap, ClosesThroughItsAnimationAndFreesTheGuideChecks) {
     EXPECT_FALSE(w.ui->Get(CenterCityView::m_strPrefabPath));
     EXPECT_FALSE(w.controller->ShouldBlockMainUIGuideChecking);
     EXPECT_FALSE(w.controller->IsGuidingToBattle);
+}
+
+// The map's city pictures are materials named by the global list and loaded through the language folders,
+// which report one this edition lacks.
+TEST(CenterCityMap, TheCityPicturesAreLanguageMaterialsOfTheGlobalList) {
+    MapWorld w;
+    auto settings = std::make_unique<Zel::Game::GameData>();
+    settings->serverCityTexs = {"city_a", "city_b"};
+    Zel::Game::GameData::SetGameData(std::move(settings));
+    w.memory->Put("i18n_default/texture/city_a_m", "material", ".mat");
+    ZelTest::LogCapture logs;
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    const auto material = [&](const char* part) {
+        return map->gameObject()->Find(part)->GetComponent<Engine::UITexture>()->material();
+    };
+    EXPECT_EQ(material("core/spCityTexList/tex0"), "texture/city_a_m");
+    EXPECT_EQ(material("core/spCityTexList/tex1"), "texture/city_b_m");
+    EXPECT_FALSE(logs.Contains("no material texture/city_a_m"));
+    EXPECT_TRUE(logs.Contains("no material texture/city_b_m"));
 }
 
 // The battle result reopens the map inside the battle scene: closing it leads home, unless it was closed by a

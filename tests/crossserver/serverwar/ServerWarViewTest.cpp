@@ -267,7 +267,7 @@ TEST(JifenView, QuickFillsOfASlotBuildOneFigureForTheLastAndABeatenOneIsGrey) {
 
 TEST(ServerWarLoadingView, TheProgressRisesOnlyAndAZeroTotalMovesNothing) {
     W w;
-    auto* view = w.ui->Open<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PATH,
+    auto* view = w.ui->Open<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PREFAB_PATH,
                                                            Zel::UI::EUILayer::Loading);
     ASSERT_NE(view, nullptr);
     Engine::SceneObject* v = view->gameObject();
@@ -299,7 +299,7 @@ TEST(ServerWarLoadingView, TheProgressRisesOnlyAndAZeroTotalMovesNothing) {
 
 TEST(ServerWarLoadingView, EachSideShowsItsServerNameAndPowerOverTheDottedBackground) {
     W w;
-    auto* view = w.ui->Open<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PATH,
+    auto* view = w.ui->Open<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PREFAB_PATH,
                                                            Zel::UI::EUILayer::Loading);
     ASSERT_NE(view, nullptr);
     Engine::SceneObject* v = view->gameObject();

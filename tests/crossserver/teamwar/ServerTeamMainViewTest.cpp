@@ -9,6 +9,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITouch.h"
 #include "protocol/proto/raid.pb.h"
@@ -44,6 +45,21 @@ ServerTeamMainView* Room(CrossServerWorld& w) {
     created.set_teamid(7);
     w.Deliver(P::LOBBY2CLIENT_SERVERTEAMOP_RET, created);
     return view;
+}
+
+// Every seat's halo is the ground-ring texture.
+TEST(ServerTeamMainView, EverySeatsHaloIsTheGroundRingTexture) {
+    CrossServerWorld w;
+    ServerTeamMainView* view = Room(w);
+    ASSERT_TRUE(view);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(view->Seat(k), nullptr);
+        Engine::SceneObject* halo = view->Seat(k)->gameObject()->Find("halo");
+        auto* texture = halo ? halo->GetComponent<Engine::UITexture>() : nullptr;
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->mainTexture(), "texture/guanka_chuzhan_guangquan");
+    }
 }
 
 TEST(ServerTeamMainView, ASeatShowsItsPlayersFlagAsAnotherPlayers) {

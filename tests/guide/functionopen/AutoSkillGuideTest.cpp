@@ -120,7 +120,7 @@ TEST(AutoSkillGuideInBattle, TheCopyTappedAfterTheViewClosedDoesNothing) {
     world.AddGuide();
     auto* step = world.guide->GetComponent<StepAutoSkillAndSpeedUpInBattle>();
     ASSERT_NE(step, nullptr);
-    world.ui->Close(BattleView::PATH);
+    world.ui->Close(BattleView::PrefabPath);
     world.Step();
     ASSERT_EQ(world.Hud(), nullptr);
     step->ChangeAutoSkillToggle();

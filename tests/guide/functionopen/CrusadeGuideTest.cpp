@@ -62,8 +62,8 @@ TEST(CrusadeGuide, LeadsThroughTheShopToTheChooserWhoseClosingEndsIt) {
     ASSERT_NE(copy, nullptr);
     auto* goods = copy->GetComponent<Zel::Shop::View::GoodView>();
     ASSERT_NE(goods, nullptr);
-    ASSERT_NE(goods->GoodInfo(), nullptr);
-    EXPECT_EQ(goods->GoodInfo()->resDatas.at(0).subId, StepCrusade::ITEM);
+    ASSERT_NE(goods->goodInfo(), nullptr);
+    EXPECT_EQ(goods->goodInfo()->resDatas.at(0).subId, StepCrusade::ITEM);
 
     world.Notify(StepCrusade::CHOOSER, "close");
     EXPECT_EQ(world.stories.back(), StepCrusade::STORY_END);

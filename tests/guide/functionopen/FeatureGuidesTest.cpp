@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "economy/recharge/RechargeShopView.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
 #include "features/FeatureGuideLinks.h"
 #include "framework/hub/Notification.h"
+#include "game/EBaseResType.h"
 #include "guide/functionopen/FeatureGuideLinks.h"
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
 #include "guide/functionopen/StepHomeBuildingGuides.h"
@@ -16,6 +19,8 @@
 #include "guide/functionopen/StepTabGuides.h"
 #include "guide/functionopen/StepTreasure.h"
 #include "guide/functionopen/StepUncharted.h"
+#include "guide/task/RegisterTaskComponents.h"
+#include "guide/task/TaskView.h"
 #include "modes/treasure/RegisterTreasureComponents.h"
 #include "modes/treasure/TreasurePlayerTempletView.h"
 #include "social/guild/GuildInfo.h"
@@ -28,6 +33,7 @@ using namespace NewHandTest;
 using Zel::NewHand::Controller::FeatureGuideLinks;
 using Zel::NewHand::Controller::FunctionOpenStep;
 using Zel::NewHand::Controller::StepBaseParallel;
+using Zel::NewHand::Controller::StepDailyTask;
 using Zel::NewHand::Controller::StepOfficialRank;
 using Zel::NewHand::Controller::StepRebelArmy;
 using Zel::NewHand::Controller::StepRechargeGift;
@@ -283,14 +289,52 @@ TEST(FeatureGuides, TheGiftTabEndsTheRechargeGuideAndTheTabCopySwitchesTheRealTa
     auto* real = tab->AddComponent<Engine::UIToggle>();
     world.Step();
     ASSERT_FALSE(real->value());
-    Engine::SceneObject* copy = FunctionOpenStep::HighlightTabCopy(real);
+    int taps = 0;
+    Engine::SceneObject* copy = FunctionOpenStep::HighlightTabCopy(real, [&taps] { ++taps; });
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetComponent<Engine::UIToggle>(), nullptr);
     auto* button = copy->GetComponent<Engine::UIButton>();
     ASSERT_NE(button, nullptr);
     button->onClick.Invoke();
-    EXPECT_TRUE(real->value());
-    EXPECT_EQ(FunctionOpenStep::HighlightTabCopy(nullptr), nullptr);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(FunctionOpenStep::HighlightTabCopy(nullptr, [] {}), nullptr);
+}
+
+// The tab copies' handlers turn on the open window's gift or daily tab, and nothing while no window is open.
+TEST(FeatureGuides, TheTabCopyHandlersTurnOnTheWindowsGuidedTab) {
+    Zel::Recharge::RegisterRechargeComponents();
+    Zel::Task::RegisterTaskComponents();
+    for (const bool recharge : {true, false}) {
+        SCOPED_TRACE(recharge);
+        GuidesWorld world;
+        world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 99);
+        world.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, 15);
+        auto* gift = world.guide->AddComponent<StepRechargeGift>();
+        auto* daily = world.guide->AddComponent<StepDailyTask>();
+        world.Step();
+        const auto tap = [&] {
+            if (recharge)
+                gift->RechargeShopViewTagsClickHandler();
+            else
+                daily->TaskViewTagsClickHandler();
+        };
+        tap();  // no window: nothing to switch, and no crash
+        const char* path = recharge ? StepRechargeGift::RECHARGE_VIEW : StepDailyTask::TASK_VIEW;
+        Engine::SceneObject* window = world.ui->Open(path);
+        ASSERT_NE(window, nullptr);
+        world.Step();
+        std::vector<Engine::UIToggle*> tabs;
+        if (auto* shop = window->GetComponent<Zel::Recharge::View::RechargeShopView>())
+            for (const auto& t : shop->ToggleList()) tabs.push_back(t.get());
+        if (auto* tasks = window->GetComponent<Zel::Task::View::TaskView>())
+            for (const auto& t : tasks->toggleList) tabs.push_back(t.get());
+        const size_t index = recharge ? size_t(StepRechargeGift::GIFT_TAB) : StepDailyTask::DAILY_TAB;
+        ASSERT_GT(tabs.size(), index);
+        ASSERT_NE(tabs[index], nullptr);
+        ASSERT_FALSE(tabs[index]->value());
+        tap();
+        EXPECT_TRUE(tabs[index]->value());
+    }
 }
 
 // The rebel-army guide: the battle clears the overlay and keeps the guide; the world-boss main view ends it

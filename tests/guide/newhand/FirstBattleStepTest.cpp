@@ -109,7 +109,7 @@ TEST(FirstBattleStep, AnOwnFighterAtFullAngerFreezesTimeAndHighlightsItsPortrait
 TEST(FirstBattleStep, FullAngerBeforeTheHudIsOpenDoesNotUseUpTheFirstPrompt) {
     FirstBattleWorld world;
     auto* hero = world.battle.battle->MySoldierList().front();
-    world.ui->CloseView(Zel::Battle::View::BattleView::PATH);
+    world.ui->CloseView(Zel::Battle::View::BattleView::PrefabPath);
     world.Step();
     ASSERT_EQ(world.Hud(), nullptr);
     world.SetAnger(hero, 100);
@@ -117,7 +117,7 @@ TEST(FirstBattleStep, FullAngerBeforeTheHudIsOpenDoesNotUseUpTheFirstPrompt) {
     EXPECT_NE(Engine::Time::timeScale(), 0);
     EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
     // With the HUD open the first full anger is the one the player is shown.
-    ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PATH), nullptr);
+    ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PrefabPath), nullptr);
     world.Step();
     ASSERT_NE(world.Hud(), nullptr);
     world.SetAnger(hero, 100);
@@ -131,7 +131,7 @@ template <class StepT>
 void ExpectTheAngerPromptWaitsForTheHud() {
     FirstBattleWorld world;
     Engine::SceneObject::Destroy(world.step);
-    world.ui->CloseView(Zel::Battle::View::BattleView::PATH);
+    world.ui->CloseView(Zel::Battle::View::BattleView::PrefabPath);
     world.Step();
     ASSERT_EQ(world.Hud(), nullptr);
     auto* hero = world.battle.battle->MySoldierList().front();
@@ -150,7 +150,7 @@ void ExpectTheAngerPromptWaitsForTheHud() {
     }
     Engine::SceneObject::Destroy(early);
     world.Step();
-    ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PATH), nullptr);
+    ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PrefabPath), nullptr);
     world.Step();
     ASSERT_NE(world.Hud(), nullptr);
     auto* step = world.guide->AddComponent<StepT>();

@@ -172,7 +172,7 @@ TEST(HeroAwakeView, ListsRowsShowsRequirementsAndUnlocksTheSelectedRow) {
     world.Own({{101, 3}, {103, 1}});
     world.game->OpenFunctionWindow(Zel::Game::FunctionType::HeroAwake);
     world.Step();
-    auto* o = world.ui->Get(HeroAwakeView::PATH);
+    auto* o = world.ui->Get(HeroAwakeView::PrefabPath);
     ASSERT_TRUE(o);
     auto* view = o->GetComponent<HeroAwakeView>();
     auto label = [&](uint32_t id, const char* part) {
@@ -180,11 +180,11 @@ TEST(HeroAwakeView, ListsRowsShowsRequirementsAndUnlocksTheSelectedRow) {
         return l->text();
     };
     auto red = [&](uint32_t id) { return view->Entry(id)->gameObject()->Find("redPoint")->activeSelf(); };
-    EXPECT_EQ(world.Text(HeroAwakeView::PATH, "core/title"), Language::GetLanguageById(17850008, 0, 4));
+    EXPECT_EQ(world.Text(HeroAwakeView::PrefabPath, "core/title"), Language::GetLanguageById(17850008, 0, 4));
     ASSERT_TRUE(view->Selected());
     EXPECT_EQ(view->Selected()->id, 1u);
     EXPECT_EQ(view->ShownHero()->id, 105u);
-    EXPECT_EQ(world.Text(HeroAwakeView::PATH, "core/btnAwake/Label"), BonusWorld::Word(17850004));
+    EXPECT_EQ(world.Text(HeroAwakeView::PrefabPath, "core/btnAwake/Label"), BonusWorld::Word(17850004));
     EXPECT_EQ(label(1, "progressDesc"), Language::GetLanguageById(17850002, 1, 2));
     EXPECT_FALSE(red(1));
     // Row 2 fails its level: the restriction text, and its red point still (no heroes needed).
@@ -220,8 +220,8 @@ TEST(HeroAwakeView, ListsRowsShowsRequirementsAndUnlocksTheSelectedRow) {
     EXPECT_EQ(world.shownHeroes, (Ids{107}));
     EXPECT_EQ(label(3, "progressDesc"), BonusWorld::Word(17850006));
     EXPECT_FALSE(red(3));
-    EXPECT_EQ(world.Text(HeroAwakeView::PATH, "core/btnAwake/Label"), BonusWorld::Word(17850006));
-    EXPECT_EQ(world.Text(HeroAwakeView::PATH, "core/title"), Language::GetLanguageById(17850008, 1, 4));
+    EXPECT_EQ(world.Text(HeroAwakeView::PrefabPath, "core/btnAwake/Label"), BonusWorld::Word(17850006));
+    EXPECT_EQ(world.Text(HeroAwakeView::PrefabPath, "core/title"), Language::GetLanguageById(17850008, 1, 4));
 
     // A strengthen level reached while open redraws the entries and the cells.
     view->ClickHeroHandler(1);
@@ -243,7 +243,7 @@ TEST(HeroAwakeData, EnteringTheGameServerDropsTheTableAndAnEmptyTableSelectsNoth
     world.proxy->Init({});
     world.game->OpenFunctionWindow(Zel::Game::FunctionType::HeroAwake);
     world.Step();
-    auto* view = world.ui->Get(HeroAwakeView::PATH)->GetComponent<HeroAwakeView>();
+    auto* view = world.ui->Get(HeroAwakeView::PrefabPath)->GetComponent<HeroAwakeView>();
     EXPECT_FALSE(view->Selected());
     view->ClickAwake();
     EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_HeroAwake_Req>().empty());

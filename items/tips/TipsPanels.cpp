@@ -233,8 +233,9 @@ void EquipNewTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::EquipN
         {suitTitle_2, 10410005}, {suitTitle_4, 10410006}, {suitTitle_6, 10410007}};
     for (size_t k = 0; k < 3; ++k) {
         const Game::PropertyData none;
-        const auto& add = k < suit->suitAddPropertyData.size() ? suit->suitAddPropertyData[k] : none;
-        const auto& pct = k < suit->suitPercentPropertyData.size() ? suit->suitPercentPropertyData[k] : none;
+        const auto& add = k < suit->suitAddPropertyData().size() ? suit->suitAddPropertyData()[k] : none;
+        const auto& pct =
+            k < suit->suitPercentPropertyData().size() ? suit->suitPercentPropertyData()[k] : none;
         const std::string detail = UI::UIUtil::GetSuitDetail(&add, &pct);
         Set(steps[k].first, detail.empty() ? std::string()
                                            : Language::GetLanguageById(steps[k].second) +

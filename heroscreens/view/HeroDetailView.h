@@ -44,6 +44,10 @@ public:
     static constexpr const char* TEXTURE_BG = "texture_herobg";
     static constexpr const char* TEXTURE_DI_ZUO = "texture_dizuo";
     static constexpr const char* TEXTURE_DETAIL_BG = "wujiang_xinxibg";
+    // The textures' paths, loaded through the language folders.
+    static constexpr const char* TEXTURE_BG_PATH = "texture/texture_herobg";
+    static constexpr const char* TEXTURE_DI_ZUO_PATH = "texture/texture_dizuo";
+    static constexpr const char* TEXTURE_DETAIL_BG_PATH = "texture/wujiang_xinxibg";
     static constexpr float QualityDelay = 7.5f;
     static constexpr const char* RechargeShopPath = "ui/recharge_shop/recharge_shop_view";
     static constexpr const char* CHANGE_TOGGLE = "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE";

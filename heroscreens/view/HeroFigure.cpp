@@ -26,10 +26,10 @@ int HeroFigure::UILayer() {
     return layer >= 0 ? layer : 5;
 }
 
-void HeroFigure::LoadTexture(Engine::UITexture* texture, std::string_view name) {
+void HeroFigure::LoadTexture(Engine::UITexture* texture, std::string_view texturePath) {
     if (!texture)
         return;
-    const std::string path = "texture/" + std::string(name);
+    const std::string path(texturePath);
     texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
 }
 

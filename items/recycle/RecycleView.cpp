@@ -139,9 +139,11 @@ void RecycleView::Init() {
             toggle->group = group;
         }
     }
-    t1 = std::string("texture/") + EQUIP_SOUL_BG;
+    static_assert(std::string_view(EQUIP_SOUL_BG_PATH).ends_with(EQUIP_SOUL_BG) &&
+                  std::string_view(DING_BG_PATH).ends_with(DING_BG));
+    t1 = EQUIP_SOUL_BG_PATH;
     t2 = "texture/wujiang_light";
-    t3 = std::string("texture/") + DING_BG;
+    t3 = DING_BG_PATH;
     for (const std::string* path : {&t1, &t2, &t3})
         if (!Language::Load(*path))
             MDebug::LogWarning("recycle screen: no texture " + *path);

@@ -6,7 +6,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
-#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
@@ -15,6 +14,7 @@
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
 
@@ -27,10 +27,8 @@ int HeroFigure::UILayer() {
 }
 
 void HeroFigure::LoadTexture(Engine::UITexture* texture, std::string_view texturePath) {
-    if (!texture)
-        return;
-    const std::string path(texturePath);
-    texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
+    if (texture)
+        UI::UIUtil::SetLanguageTexture(texture, std::string(texturePath));
 }
 
 uint32_t HeroFigure::HeroId(const SoldierInstance* si) {

@@ -144,17 +144,10 @@ void RecycleView::Init() {
     t1 = EQUIP_SOUL_BG_PATH;
     t2 = "texture/wujiang_light";
     t3 = DING_BG_PATH;
-    for (const std::string* path : {&t1, &t2, &t3})
-        if (!Language::Load(*path))
-            MDebug::LogWarning("recycle screen: no texture " + *path);
-    if (bgTexture1)
-        bgTexture1->mainTexture(t1);
-    if (bgTexture2)
-        bgTexture2->mainTexture(t1);
-    if (dingTexture)
-        dingTexture->mainTexture(t3);
-    if (dingBottm)
-        dingBottm->mainTexture(t2);
+    UI::UIUtil::SetLanguageTexture(bgTexture1.get(), t1);
+    UI::UIUtil::SetLanguageTexture(bgTexture2.get(), t1);
+    UI::UIUtil::SetLanguageTexture(dingTexture.get(), t3);
+    UI::UIUtil::SetLanguageTexture(dingBottm.get(), t2);
     ShowReminder();
 }
 

@@ -62,11 +62,7 @@ void LinkHeroScreens() {
         auto row = Item::Model::ItemData::GetItemData(itemId);
         if (!row)
             return std::nullopt;
-        std::vector<Game::GameResData> recipe;
-        for (int32_t i = 0; i < row->GetComposeCostCount(); ++i)
-            if (const Game::GameResData* r = row->GetComposeCostByIdx(i))
-                recipe.push_back(*r);
-        return recipe;
+        return row->getComposeCostArr();
     };
     HeroScreenLinks::isHeroSoulItem = [](uint32_t itemId) {
         auto row = Item::Model::ItemData::GetItemData(itemId);

@@ -1083,11 +1083,11 @@ void HeroArrangeView::WingsLevelHandler(uint64_t guid, uint32_t, uint32_t newLev
     CreateModel();
 }
 
-void HeroArrangeView::ActivateHandler(uint32_t heroId, bool active) {
+void HeroArrangeView::ActivateHandler(uint32_t heroId, bool isActive) {
     if (!_currentHeroInfo || _currentHeroInfo->TemplateId() != heroId)
         return;
     Refresh();
-    if (active && _currentHeroInfo)
+    if (isActive && _currentHeroInfo)
         HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-220, 100, 0});
     CreateModel();
 }

@@ -213,7 +213,7 @@ private:
     void RefreshFor(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
     void WingsLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                            std::shared_ptr<const Model::HeroInfo> old);
-    void ActivateHandler(uint32_t heroId, bool active);
+    void ActivateHandler(uint32_t heroId, bool isActive);
     void AwakeListHandler(uint32_t heroId, std::vector<uint32_t> items);
     void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
                                    std::shared_ptr<const Model::EquipInfo> previous);

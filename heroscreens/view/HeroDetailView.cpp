@@ -605,11 +605,11 @@ void HeroDetailView::HuaShenHero(uint32_t oldLevel, uint32_t newLevel) {
     UI::Alert::HideMaskView();
 }
 
-void HeroDetailView::ActivateHandler(uint32_t heroId, bool active) {
+void HeroDetailView::ActivateHandler(uint32_t heroId, bool isActive) {
     if (!_currentHeroInfo || _currentHeroInfo->TemplateId() != heroId)
         return;
     Refresh();
-    if (active)
+    if (isActive)
         HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0});
     CreateModel();
 }

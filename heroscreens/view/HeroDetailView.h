@@ -140,7 +140,7 @@ private:
     void SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                               std::shared_ptr<const Model::HeroInfo> old);
     void AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t> items);
-    void ActivateHandler(uint32_t heroId, bool active);
+    void ActivateHandler(uint32_t heroId, bool isActive);
     void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
                                    std::shared_ptr<const Model::EquipInfo> previous);
     void ThingsApplied();

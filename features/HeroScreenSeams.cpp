@@ -62,11 +62,7 @@ void LinkHeroScreens() {
         auto row = Item::Model::ItemData::GetItemData(itemId);
         if (!row)
             return std::nullopt;
-        std::vector<Game::GameResData> recipe;
-        for (int32_t i = 0; i < row->GetComposeCostCount(); ++i)
-            if (const Game::GameResData* r = row->GetComposeCostByIdx(i))
-                recipe.push_back(*r);
-        return recipe;
+        return row->getComposeCostArr();
     };
     HeroScreenLinks::isHeroSoulItem = [](uint32_t itemId) {
         auto row = Item::Model::ItemData::GetItemData(itemId);
@@ -108,14 +104,14 @@ void LinkHeroScreens() {
             view->Init(candidates, static_cast<Hero::View::EArrangeHeroType>(arrangeType), index,
                        std::move(inPlace), std::move(chosen), nullptr);
     };
-    HeroScreenLinks::openItemTips = [](uint32_t itemId, Engine::SceneObject* anchor) {
-        auto row = Item::Model::ItemData::GetItemData(itemId);
+    HeroScreenLinks::itemRow = [](uint32_t itemId) { return Item::Model::ItemData::GetItemData(itemId); };
+    HeroScreenLinks::openItemTips = [](const Item::Model::ItemData& row, Engine::SceneObject* anchor) {
         UI::UIMgr* ui = UI::UIMgr::Instance();
-        if (!row || !ui)
+        if (!ui)
             return;
         if (auto* tips =
                 ui->Open<Tips::View::TipsView>(Tips::View::TipsView::m_strPrefabPath, UI::EUILayer::TIPS))
-            tips->SetTips(*row, anchor);
+            tips->SetTips(row, anchor);
     };
     HeroScreenLinks::closeTips = [] {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())

@@ -18,7 +18,12 @@
 #include "items/rewards/GetAwardProxy.h"
 #include "items/rewards/templateAward.h"
 #include "items/tips/LevelUpAlertTipsView.h"
+#include "items/tips/TipsPanels.h"
+#include "items/tips/TipsView.h"
 #include "modes/crusade/CrusadeProxy.h"
+#include "modes/plant/PlantData.h"
+#include "modes/plant/PlantInfo.h"
+#include "modes/plant/PlantProxy.h"
 #include "modes/treasure/TreasureData.h"
 #include "modes/treasure/TreasureProxy.h"
 #include "ui/UIMgr.h"
@@ -57,6 +62,20 @@ void LinkItems() {
         if (!treasures || !row.First())
             return std::nullopt;
         return ItemMultiUseView::TreasureOffer{*row.First(), treasures->MaxComposeTreasureCount(row)};
+    };
+    using Tips::View::TipsView;
+    TipsView::seedInfoOf = [](uint32_t seedId) -> std::shared_ptr<const Plant::Model::SeedsInfo> {
+        if (!Plant::Model::SeedData::GetSeedData(seedId)) {
+            GameBase::MDebug::LogWarning("tips: no seed row " + std::to_string(seedId));
+            return nullptr;
+        }
+        const Plant::Model::PlantProxy* plant = Plant::Model::PlantProxy::Instance();
+        auto held = plant ? plant->GetSeedInfo(seedId) : nullptr;
+        return held ? held : std::make_shared<Plant::Model::SeedsInfo>(seedId, 0);
+    };
+    TipsView::seedIdOf = [](const Plant::Model::SeedData& row) { return row.seedID; };
+    Tips::View::SeedTipsView::seedStockOf = [](const Plant::Model::SeedsInfo& seed) {
+        return Tips::View::SeedTipsView::SeedStock{seed.SeedId(), seed.m_seedCount};
     };
     using Tips::View::LevelUpAlertTipsView;
     LevelUpAlertTipsView::inNewHand = [] {

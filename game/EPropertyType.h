@@ -15,7 +15,7 @@ enum class EPropertyType : uint32_t {
     PhyAtk = 5,
     Unused6 = 6,
     PhyDef = 7,
-    SkillDef = 8,
+    MagDef = 8,
     DodgeLv = 9,
     HitLv = 10,
     BaseCrit = 11,

@@ -47,6 +47,9 @@ public:
     uint32_t descriptionContentWordsId = 0;  // GetUiText2
     uint32_t newBagFuncWordsId = 0;          // GetUiText1
     uint32_t levelpackDescWordsId = 0;       // LevelpackDesc
+
+    // The description word the level-up view shows of an opened function: the row's content word.
+    uint32_t descriptionwWordsId() const { return descriptionContentWordsId; }
 };
 
 }  // namespace Zel::Game

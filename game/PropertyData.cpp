@@ -33,7 +33,7 @@ const std::array<PropertyData::Field, kCount>& PropertyData::Fields() {
         at(T::HpMax, &PropertyData::hpMax);
         at(T::PhyAtk, &PropertyData::basePhyAtk);
         at(T::PhyDef, &PropertyData::basePhyDef);
-        at(T::SkillDef, &PropertyData::baseSkillDef);
+        at(T::MagDef, &PropertyData::baseSkillDef);
         at(T::DodgeLv, &PropertyData::baseDodge);
         at(T::HitLv, &PropertyData::baseHit);
         at(T::BaseCrit, &PropertyData::baseCrit);

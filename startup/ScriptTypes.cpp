@@ -259,7 +259,7 @@ void BindCoreEnumerations(LuaInterpreter& lua) {
         e.Constant("PhyAtk", LuaValue(static_cast<int64_t>(Game::EPropertyType::PhyAtk)));
         e.Constant("Unused6", LuaValue(static_cast<int64_t>(Game::EPropertyType::Unused6)));
         e.Constant("PhyDef", LuaValue(static_cast<int64_t>(Game::EPropertyType::PhyDef)));
-        e.Constant("SkillDef", LuaValue(static_cast<int64_t>(Game::EPropertyType::SkillDef)));
+        e.Constant("MagDef", LuaValue(static_cast<int64_t>(Game::EPropertyType::MagDef)));
         e.Constant("DodgeLv", LuaValue(static_cast<int64_t>(Game::EPropertyType::DodgeLv)));
         e.Constant("HitLv", LuaValue(static_cast<int64_t>(Game::EPropertyType::HitLv)));
         e.Constant("BaseCrit", LuaValue(static_cast<int64_t>(Game::EPropertyType::BaseCrit)));

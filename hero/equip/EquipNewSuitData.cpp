@@ -20,8 +20,8 @@ const Game::CSVBindings<EquipNewSuitData>& EquipNewSuitData::Bindings() {
         {"SuitName", &R::suitName, "0"},
         {"Suit", &R::quality, "0"},
         {"SuitEquipID", &R::suitArr, ""},
-        HeroTableCells::PropertyGroups<R>("SuitproVal", &R::suitAddPropertyData),
-        HeroTableCells::PropertyGroups<R>("SuitproPer", &R::suitPercentPropertyData),
+        HeroTableCells::PropertyGroups<R>("SuitproVal", &R::_suitAddPropertyData),
+        HeroTableCells::PropertyGroups<R>("SuitproPer", &R::_suitPercentPropertyData),
     };
     return bindings;
 }

@@ -22,12 +22,19 @@ public:
     static std::shared_ptr<const EquipNewSuitData> GetEquipNewSuitDataDic(uint32_t suitId);
     static const Game::CSVBindings<EquipNewSuitData>& Bindings();
 
-    uint32_t suitID = 0;                                      // EquipSuitID
-    uint32_t suitName = 0;                                    // SuitName (word id)
-    uint32_t quality = 0;                                     // Suit
-    std::vector<uint32_t> suitArr;                            // SuitEquipID
-    std::vector<Game::PropertyData> suitAddPropertyData;      // SuitproVal, groups by "|"
-    std::vector<Game::PropertyData> suitPercentPropertyData;  // SuitproPer, groups by "|"
+    uint32_t suitID = 0;            // EquipSuitID
+    uint32_t suitName = 0;          // SuitName (word id)
+    uint32_t quality = 0;           // Suit
+    std::vector<uint32_t> suitArr;  // SuitEquipID
+    // The bonuses of each suit step, read only once the table is loaded.
+    const std::vector<Game::PropertyData>& suitAddPropertyData() const { return _suitAddPropertyData; }
+    const std::vector<Game::PropertyData>& suitPercentPropertyData() const {
+        return _suitPercentPropertyData;
+    }
+
+private:
+    std::vector<Game::PropertyData> _suitAddPropertyData;      // SuitproVal, groups by "|"
+    std::vector<Game::PropertyData> _suitPercentPropertyData;  // SuitproPer, groups by "|"
 };
 
 }  // namespace Zel::Hero::Model

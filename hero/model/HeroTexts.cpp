@@ -168,10 +168,10 @@ std::string HeroTexts::GetSuitPrompt(const HeroInfo& hero, const std::map<uint32
             while (!step.empty() && step.back() == ' ') step.pop_back();
             Append(text, Language::GetLanguageById(WordSuit) + Language::GetLanguageById(suit->suitName) +
                              " " + step);
-            add.push_back(k < suit->suitAddPropertyData.size() ? suit->suitAddPropertyData[k]
-                                                               : PropertyData());
-            percent.push_back(k < suit->suitPercentPropertyData.size() ? suit->suitPercentPropertyData[k]
-                                                                       : PropertyData());
+            add.push_back(k < suit->suitAddPropertyData().size() ? suit->suitAddPropertyData()[k]
+                                                                 : PropertyData());
+            percent.push_back(k < suit->suitPercentPropertyData().size() ? suit->suitPercentPropertyData()[k]
+                                                                         : PropertyData());
         }
     }
     return text;

@@ -497,10 +497,10 @@ void HeroUtil::GetTotalSuitProperData(const HeroInfo& hero, PropertyData& value,
             continue;
         // 2, 4 and 6 pieces reach the bonuses 0, 1 and 2.
         for (size_t i = 0; i < 3 && count >= 2 * (i + 1); ++i) {
-            if (i < suit->suitAddPropertyData.size())
-                value += suit->suitAddPropertyData[i];
-            if (i < suit->suitPercentPropertyData.size())
-                percent += suit->suitPercentPropertyData[i];
+            if (i < suit->suitAddPropertyData().size())
+                value += suit->suitAddPropertyData()[i];
+            if (i < suit->suitPercentPropertyData().size())
+                percent += suit->suitPercentPropertyData()[i];
         }
     }
 }

@@ -302,9 +302,9 @@ void EquipNewView::SuitInfo() {
             continue;
         const Game::PropertyData empty;
         const Game::PropertyData& flat =
-            k < suit->suitAddPropertyData.size() ? suit->suitAddPropertyData[k] : empty;
+            k < suit->suitAddPropertyData().size() ? suit->suitAddPropertyData()[k] : empty;
         const Game::PropertyData& percent =
-            k < suit->suitPercentPropertyData.size() ? suit->suitPercentPropertyData[k] : empty;
+            k < suit->suitPercentPropertyData().size() ? suit->suitPercentPropertyData()[k] : empty;
         const std::string bonus = UI::UIUtil::GetSuitDetail(&flat, &percent);
         label->color(Engine::Color(1, 1, 1, 1));
         if (bonus.empty()) {

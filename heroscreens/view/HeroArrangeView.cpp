@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Quaternion.h"
@@ -238,8 +239,11 @@ void HeroArrangeView::InitFixedObjects() {
     SetText(lbWaken.get(), Language::GetLanguageById(WordWaken));
     SetText(lbAllFate.get(), Language::GetLanguageById(WordAllFate));
     SetText(lbArrange.get(), Language::GetLanguageById(WordArrange));
-    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG);
-    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO);
+    static_assert(std::string_view(TEXTURE_BG_PATH).ends_with(TEXTURE_BG) &&
+                  std::string_view(TEXTURE_DI_ZUO_PATH).ends_with(TEXTURE_DI_ZUO) &&
+                  std::string_view(TEXTURE_DETAIL_BG_PATH).ends_with(TEXTURE_DETAIL_BG));
+    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG_PATH);
+    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO_PATH);
     SetText(baseInfoTitle.get(), Language::GetLanguageById(10100405));
     SetText(equipNewStreng.get(), Language::GetLanguageById(10410113));
     SetText(change.get(), Language::GetLanguageById(10100422));
@@ -364,7 +368,7 @@ void HeroArrangeView::Init() {
         ui->AddEffect(strengthenEffect.get(), "ui_wujiangtupo", gameObject(), false);
     Show(strengthenEffect.get(), false);
     SetText(switchLab.get(), Language::GetLanguageById(WordSwitchNormal));
-    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG);
+    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG_PATH);
     Show(normalEquip.get(), true);
     Show(starEquip.get(), false);
     SetFormation(true);
@@ -1080,11 +1084,11 @@ void HeroArrangeView::WingsLevelHandler(uint64_t guid, uint32_t, uint32_t newLev
     CreateModel();
 }
 
-void HeroArrangeView::ActivateHandler(uint32_t heroId, bool active) {
+void HeroArrangeView::ActivateHandler(uint32_t heroId, bool isActive) {
     if (!_currentHeroInfo || _currentHeroInfo->TemplateId() != heroId)
         return;
     Refresh();
-    if (active && _currentHeroInfo)
+    if (isActive && _currentHeroInfo)
         HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-220, 100, 0});
     CreateModel();
 }

@@ -56,6 +56,10 @@ public:
     static constexpr const char* TEXTURE_DI_ZUO = "texture_dizuo";
     static constexpr const char* TEXTURE_BG_2 = "xunlongmap_5";
     static constexpr const char* TEXTURE_DETAIL_BG = "wujiang_xinxibg";
+    // The textures' paths, loaded through the language folders.
+    static constexpr const char* TEXTURE_BG_PATH = "texture/hero_bg";
+    static constexpr const char* TEXTURE_DI_ZUO_PATH = "texture/texture_dizuo";
+    static constexpr const char* TEXTURE_DETAIL_BG_PATH = "texture/wujiang_xinxibg";
     static constexpr const char* CHANGE_HERO = "NEW_HAND_HERO_ARRANGE_VIEW_CHANGE_HERO";
     static constexpr const char* CHANGE_TOGGLE = "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE";
     static constexpr const char* REFRESHED_LIST = "NEW_HAND_REFRESHED_HERO_ARRANGE_LIST";
@@ -209,7 +213,7 @@ private:
     void RefreshFor(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
     void WingsLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                            std::shared_ptr<const Model::HeroInfo> old);
-    void ActivateHandler(uint32_t heroId, bool active);
+    void ActivateHandler(uint32_t heroId, bool isActive);
     void AwakeListHandler(uint32_t heroId, std::vector<uint32_t> items);
     void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
                                    std::shared_ptr<const Model::EquipInfo> previous);

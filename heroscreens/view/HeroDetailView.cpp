@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -140,9 +141,12 @@ void HeroDetailView::InitFixedObjects() {
         if (toggle)
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggleHandler(t); });
     for (const auto& content : contentList) Show(content.get(), false);
-    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG);
-    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO);
-    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG);
+    static_assert(std::string_view(TEXTURE_BG_PATH).ends_with(TEXTURE_BG) &&
+                  std::string_view(TEXTURE_DI_ZUO_PATH).ends_with(TEXTURE_DI_ZUO) &&
+                  std::string_view(TEXTURE_DETAIL_BG_PATH).ends_with(TEXTURE_DETAIL_BG));
+    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG_PATH);
+    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO_PATH);
+    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG_PATH);
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && strengthenEffect)
         ui->AddEffect(strengthenEffect.get(), "ui_wujiangtupo", gameObject(), false);
     Show(strengthenEffect.get(), false);
@@ -602,11 +606,11 @@ void HeroDetailView::HuaShenHero(uint32_t oldLevel, uint32_t newLevel) {
     UI::Alert::HideMaskView();
 }
 
-void HeroDetailView::ActivateHandler(uint32_t heroId, bool active) {
+void HeroDetailView::ActivateHandler(uint32_t heroId, bool isActive) {
     if (!_currentHeroInfo || _currentHeroInfo->TemplateId() != heroId)
         return;
     Refresh();
-    if (active)
+    if (isActive)
         HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0});
     CreateModel();
 }

@@ -44,6 +44,10 @@ public:
     static constexpr const char* TEXTURE_BG = "texture_herobg";
     static constexpr const char* TEXTURE_DI_ZUO = "texture_dizuo";
     static constexpr const char* TEXTURE_DETAIL_BG = "wujiang_xinxibg";
+    // The textures' paths, loaded through the language folders.
+    static constexpr const char* TEXTURE_BG_PATH = "texture/texture_herobg";
+    static constexpr const char* TEXTURE_DI_ZUO_PATH = "texture/texture_dizuo";
+    static constexpr const char* TEXTURE_DETAIL_BG_PATH = "texture/wujiang_xinxibg";
     static constexpr float QualityDelay = 7.5f;
     static constexpr const char* RechargeShopPath = "ui/recharge_shop/recharge_shop_view";
     static constexpr const char* CHANGE_TOGGLE = "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE";
@@ -136,7 +140,7 @@ private:
     void SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                               std::shared_ptr<const Model::HeroInfo> old);
     void AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t> items);
-    void ActivateHandler(uint32_t heroId, bool active);
+    void ActivateHandler(uint32_t heroId, bool isActive);
     void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
                                    std::shared_ptr<const Model::EquipInfo> previous);
     void ThingsApplied();

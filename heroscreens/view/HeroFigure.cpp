@@ -6,7 +6,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
-#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
@@ -15,6 +14,7 @@
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
 
@@ -26,11 +26,9 @@ int HeroFigure::UILayer() {
     return layer >= 0 ? layer : 5;
 }
 
-void HeroFigure::LoadTexture(Engine::UITexture* texture, std::string_view name) {
-    if (!texture)
-        return;
-    const std::string path = "texture/" + std::string(name);
-    texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
+void HeroFigure::LoadTexture(Engine::UITexture* texture, std::string_view texturePath) {
+    if (texture)
+        UI::UIUtil::SetLanguageTexture(texture, std::string(texturePath));
 }
 
 uint32_t HeroFigure::HeroId(const SoldierInstance* si) {

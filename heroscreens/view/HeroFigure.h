@@ -58,9 +58,9 @@ public:
                                                              std::shared_ptr<Model::HeroInfo> hero,
                                                              float particleFactor, int above = 1);
 
-    // Puts the picture "texture/<name>" (language-aware) on a backdrop of a hero screen; a picture the
+    // Puts the picture at a texture path (language-aware) on a backdrop of a hero screen; a picture the
     // content does not hold leaves the texture empty.
-    static void LoadTexture(Engine::UITexture* texture, std::string_view name);
+    static void LoadTexture(Engine::UITexture* texture, std::string_view texturePath);
 
     // The config id of the hero a body shows; 0 for a monster or a bare body.
     static uint32_t HeroId(const Battle::Soldier::SoldierInstance* si);

@@ -28,7 +28,7 @@ struct HeroGrowthText {
     // towards zero (0 without an attribute set).
     static constexpr Game::EPropertyType Compared[4] = {
         Game::EPropertyType::PhyAtk, Game::EPropertyType::HpMax, Game::EPropertyType::PhyDef,
-        Game::EPropertyType::SkillDef};
+        Game::EPropertyType::MagDef};
     static int64_t Whole(const Model::HeroInfo& hero, Game::EPropertyType type);
 
     // One line per attribute the hero gained since `old` (percent values as percents when `percent`); empty

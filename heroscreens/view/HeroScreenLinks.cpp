@@ -25,7 +25,9 @@ thread_local std::function<void(uint32_t, uint32_t, uint32_t)> HeroScreenLinks::
 thread_local std::function<std::vector<uint32_t>()> HeroScreenLinks::markedItems;
 thread_local std::function<void(uint32_t, uint32_t)> HeroScreenLinks::markItem;
 thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> HeroScreenLinks::marksChanged;
-thread_local std::function<void(uint32_t, Engine::SceneObject*)> HeroScreenLinks::openItemTips;
+thread_local std::function<std::shared_ptr<const Item::Model::ItemData>(uint32_t)> HeroScreenLinks::itemRow;
+thread_local std::function<void(const Item::Model::ItemData&, Engine::SceneObject*)>
+    HeroScreenLinks::openItemTips;
 thread_local std::function<void()> HeroScreenLinks::closeTips;
 thread_local std::function<uint32_t()> HeroScreenLinks::guideHeroId;
 thread_local std::function<void(uint32_t)> HeroScreenLinks::openIllustration;
@@ -58,6 +60,7 @@ void HeroScreenLinks::ResetAll() {
     markedItems = nullptr;
     markItem = nullptr;
     marksChanged = nullptr;
+    itemRow = nullptr;
     openItemTips = nullptr;
     closeTips = nullptr;
     openIllustration = nullptr;
@@ -212,10 +215,18 @@ void HeroScreenLinks::ToggleMark(uint32_t itemId) {
     MarkItem(itemId, IsMarked(itemId) ? 2 : 1);
 }
 
-void HeroScreenLinks::OpenItemTips(uint32_t itemId, Engine::SceneObject* anchor) {
+std::shared_ptr<const Item::Model::ItemData> HeroScreenLinks::ItemRow(uint32_t itemId) {
+    if (!itemRow) {
+        Missing("read an item row");
+        return nullptr;
+    }
+    return itemRow(itemId);
+}
+
+void HeroScreenLinks::OpenItemTips(const Item::Model::ItemData& row, Engine::SceneObject* anchor) {
     if (!openItemTips)
         return Missing("show an item's tips");
-    openItemTips(itemId, anchor);
+    openItemTips(row, anchor);
 }
 
 void HeroScreenLinks::CloseTips() {

@@ -26,6 +26,10 @@ namespace Zel::Protocol {
 class ItemInfo;
 }
 
+namespace Zel::Item::Model {
+class ItemData;
+}
+
 namespace Zel::Hero::View {
 
 // What the hero screens open or send through features above them (the formation, the ways of getting a
@@ -73,8 +77,12 @@ struct HeroScreenLinks {
     // The event raised after the marks changed (none while the shop model is missing).
     ZEL_HOOK static thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> marksChanged;
 
-    // The tips view of an item beside an anchor, and closing it.
-    ZEL_HOOK static thread_local std::function<void(uint32_t itemId, Engine::SceneObject* anchor)>
+    // An item's config row (none for an id without one); the tips view of an item row beside an anchor, and
+    // closing it.
+    ZEL_HOOK static thread_local std::function<std::shared_ptr<const Item::Model::ItemData>(uint32_t itemId)>
+        itemRow;
+    ZEL_HOOK static thread_local std::function<void(const Item::Model::ItemData& row,
+                                                    Engine::SceneObject* anchor)>
         openItemTips;
     ZEL_HOOK static thread_local std::function<void()> closeTips;
 
@@ -128,7 +136,8 @@ struct HeroScreenLinks {
     // Whether the item is marked (not, while nothing reads the marks); and a mark that flips it.
     static bool IsMarked(uint32_t itemId);
     static void ToggleMark(uint32_t itemId);
-    static void OpenItemTips(uint32_t itemId, Engine::SceneObject* anchor);
+    static std::shared_ptr<const Item::Model::ItemData> ItemRow(uint32_t itemId);
+    static void OpenItemTips(const Item::Model::ItemData& row, Engine::SceneObject* anchor);
     static void CloseTips();
     static void OpenIllustration(uint32_t heroId);
     static void OpenRecycleRebirth();

@@ -39,6 +39,7 @@ void HeroSoulTipView::OnDestroy() {
 
 void HeroSoulTipView::SetInfo(const std::shared_ptr<Model::HeroInfo>& hero) {
     m_itemId = hero && hero->data ? hero->data->heroSoulID : 0;
+    m_ItemData = m_itemId ? HeroScreenLinks::ItemRow(m_itemId) : nullptr;
 }
 
 void HeroSoulTipView::OpenCloseTip() {
@@ -47,11 +48,12 @@ void HeroSoulTipView::OpenCloseTip() {
         m_tipOpen = false;
         return;
     }
-    if (m_itemId == 0) {
-        GameBase::MDebug::LogWarning("soul tip: no soul item to show");
+    if (!m_ItemData) {
+        GameBase::MDebug::LogWarning("soul tip: no soul item row to show (item " + std::to_string(m_itemId) +
+                                     ")");
         return;
     }
-    HeroScreenLinks::OpenItemTips(m_itemId, m_tranTipsPos ? m_tranTipsPos.get() : gameObject());
+    HeroScreenLinks::OpenItemTips(*m_ItemData, m_tranTipsPos ? m_tranTipsPos.get() : gameObject());
     m_tipOpen = true;
 }
 

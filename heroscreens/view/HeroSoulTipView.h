@@ -13,6 +13,9 @@ class SceneObject;
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
+namespace Zel::Item::Model {
+class ItemData;
+}
 
 namespace Zel::Hero::View {
 
@@ -25,9 +28,12 @@ public:
     void SetInfo(const std::shared_ptr<Model::HeroInfo>& hero);
     void OpenCloseTip();
     bool TipOpen() const { return m_tipOpen; }
+    // The soul item the hero's row names (0 for none).
     uint32_t ItemId() const { return m_itemId; }
 
     Engine::Ref<Engine::SceneObject> m_btn, m_tranTipsPos;
+    // The config row of the soul item (none when the hero names none or the id has no row).
+    std::shared_ptr<const Item::Model::ItemData> m_ItemData;
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -148,9 +149,12 @@ void HeroView::InitFixedObjects() {
     for (auto* dot : {heroStrengthenRedPoint.get(), heroLevelUpgradeRedPoint.get(),
                       heroTalentStrengthenRedPoint.get(), heroHuaShenRedPoint.get(), heroWingRedPoint.get()})
         Show(dot, false);
-    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG);
-    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG);
-    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO);
+    static_assert(std::string_view(TEXTURE_BG_PATH).ends_with(TEXTURE_BG) &&
+                  std::string_view(TEXTURE_DI_ZUO_PATH).ends_with(TEXTURE_DI_ZUO) &&
+                  std::string_view(TEXTURE_DETAIL_BG_PATH).ends_with(TEXTURE_DETAIL_BG));
+    HeroFigure::LoadTexture(textureBg.get(), TEXTURE_BG_PATH);
+    HeroFigure::LoadTexture(textureDetailBg.get(), TEXTURE_DETAIL_BG_PATH);
+    HeroFigure::LoadTexture(heroDiZuo.get(), TEXTURE_DI_ZUO_PATH);
     if (!fateNameList.empty() && fateNameList[0])
         tempColor = fateNameList[0]->color();
     for (const auto& content : contentList) Show(content.get(), false);

@@ -42,6 +42,10 @@ public:
     static constexpr const char* TEXTURE_BG = "texture_herobg";
     static constexpr const char* TEXTURE_DETAIL_BG = "wujiang_xinxibg";
     static constexpr const char* TEXTURE_DI_ZUO = "texture_dizuo";
+    // The textures' paths, loaded through the language folders.
+    static constexpr const char* TEXTURE_BG_PATH = "texture/texture_herobg";
+    static constexpr const char* TEXTURE_DETAIL_BG_PATH = "texture/wujiang_xinxibg";
+    static constexpr const char* TEXTURE_DI_ZUO_PATH = "texture/texture_dizuo";
     static constexpr const char* CHANGE_TOGGLE = "NEW_HAND_HERO_VIEW_CHANGE_TOGGLE";
     static constexpr int TabCount = 5;
     static constexpr size_t MaxActiveFates = 7;

@@ -50,7 +50,7 @@ void ShowAttributes(const Model::HeroInfo& hero, Engine::UILabel* atk, Engine::U
     line(atk, EPropertyType::PhyAtk);
     line(hp, EPropertyType::HpMax);
     line(def, EPropertyType::PhyDef);
-    line(mag, EPropertyType::SkillDef);
+    line(mag, EPropertyType::MagDef);
 }
 }  // namespace
 
@@ -140,7 +140,7 @@ void HeroViewStrengthen::SetInfo() {
         lastLine(nextPhyAttack.get(), EPropertyType::PhyAtk);
         lastLine(nextHp.get(), EPropertyType::HpMax);
         lastLine(nextPhyDef.get(), EPropertyType::PhyDef);
-        lastLine(nextMagicDef.get(), EPropertyType::SkillDef);
+        lastLine(nextMagicDef.get(), EPropertyType::MagDef);
         SetText(unlockSkillTitle.get(), "");
         Show(arrowObj.get(), false);
         Show(nextObj.get(), false);

@@ -252,7 +252,7 @@ void HeroViewTrain::ShowAttributes() {
     show(currPhyAttack.get(), Game::EPropertyType::PhyAtk);
     show(currHp.get(), Game::EPropertyType::HpMax);
     show(currPhyDef.get(), Game::EPropertyType::PhyDef);
-    show(currMagicDef.get(), Game::EPropertyType::SkillDef);
+    show(currMagicDef.get(), Game::EPropertyType::MagDef);
 }
 
 void HeroViewTrain::ClickItem(HeroViewTrainItem* row) {

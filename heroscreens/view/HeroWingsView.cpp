@@ -21,12 +21,8 @@ void HeroWingsView::Awake() {
     title = b.TryGet<Engine::UILabel>("core/title");
     if (Engine::UILabel* l = title.get())
         l->text(GameBase::Language::Language::GetLanguageById(WordTitle));
-    if (auto* bg = b.TryGet<Engine::UITexture>("bg")) {
-        if (GameBase::Language::Language::Load(TEXTURE_BG))
-            bg->mainTexture(TEXTURE_BG);
-        else
-            GameBase::MDebug::LogWarning(std::string("wings window: no texture ") + TEXTURE_BG);
-    }
+    if (auto* bg = b.TryGet<Engine::UITexture>("bg"))
+        UI::UIUtil::SetLanguageTexture(bg, TEXTURE_BG);
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }

@@ -41,7 +41,7 @@ void Fill(const Model::HeroInfo& hero, const Side& side) {
     const std::pair<Engine::UILabel*, EPropertyType> rows[] = {{side.phyAtk, EPropertyType::PhyAtk},
                                                                {side.hpMax, EPropertyType::HpMax},
                                                                {side.phyDef, EPropertyType::PhyDef},
-                                                               {side.magDef, EPropertyType::SkillDef}};
+                                                               {side.magDef, EPropertyType::MagDef}};
     for (const auto& [label, type] : rows)
         if (label)
             label->text(Language::GetLanguageById(

@@ -260,7 +260,7 @@ void ComposeBagView::OnInitializeItem(Engine::SceneObject* cell, int childIndex,
     if (selected)
         currSelectItem = view;
     view->SetSelected(selected);
-    view->SetComposeTempletValue(*recipe->targetGameRes, recipe->composeID,
+    view->SetComposeTempletValue(recipe, *recipe->targetGameRes, recipe->composeID,
                                  ComposeUtil::CheckComposeItemRestric(recipe.get()), false);
 }
 

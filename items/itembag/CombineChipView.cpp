@@ -129,9 +129,9 @@ void CombineChipView::InitWindow() {
         return;
     }
     const Model::ItemData& row = *m_ChipItemInfo->data;
-    if (!row._pointComItemIDArr || row._pointComItemIDArr->empty())
+    if (!row.pointComItemIDArr() || row.pointComItemIDArr()->empty())
         return;
-    const Game::GameResData& target = row._pointComItemIDArr->front();
+    const Game::GameResData& target = row.pointComItemIDArr()->front();
     const std::string name = TargetName(target);
     if (m_lbTitle)
         m_lbTitle->text(Language::GetLanguageById(WordTitle) + " [-][" +
@@ -148,7 +148,7 @@ void CombineChipView::InitWindow() {
         if (auto* icon = UI::GameResUtil::GetBaseResBigView(m_spItemIconRoot.get(), true))
             icon->GameResData(target);
     ShowCount(m_ChipItemInfo->m_uiCount);
-    for (const Game::GameResData& cost : row._getComposeCostArr) {
+    for (const Game::GameResData& cost : row.getComposeCostArr()) {
         if (cost.subId != static_cast<uint32_t>(Game::EBaseResType::Gold))
             continue;
         if (m_lbCostCount) {
@@ -164,12 +164,12 @@ void CombineChipView::InitWindow() {
 void CombineChipView::ClickConfirmCombine() {
     if (!_canConfirm)
         return;
-    if (!m_ChipItemInfo || !m_ChipItemInfo->data || !m_ChipItemInfo->data->_pointComItemIDArr ||
-        m_ChipItemInfo->data->_pointComItemIDArr->empty()) {
+    if (!m_ChipItemInfo || !m_ChipItemInfo->data || !m_ChipItemInfo->data->pointComItemIDArr() ||
+        m_ChipItemInfo->data->pointComItemIDArr()->empty()) {
         MDebug::LogWarning("combine dialog: the fragment has no combine target");
         return;
     }
-    const Game::GameResData& target = m_ChipItemInfo->data->_pointComItemIDArr->front();
+    const Game::GameResData& target = m_ChipItemInfo->data->pointComItemIDArr()->front();
     // An equipment piece or item may share its number with an owned hero; only a hero target is refused.
     if (target.eGameResType == Game::EGameResType::HERO)
         if (const auto* heroes = Hero::Model::HeroProxy::instance)

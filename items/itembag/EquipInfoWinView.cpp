@@ -164,9 +164,9 @@ void EquipInfoWinView::SuitInfo() {
     for (size_t k = 0; k < steps.size(); ++k) {
         const Game::PropertyData none;
         const Game::PropertyData& add =
-            k < suit->suitAddPropertyData.size() ? suit->suitAddPropertyData[k] : none;
+            k < suit->suitAddPropertyData().size() ? suit->suitAddPropertyData()[k] : none;
         const Game::PropertyData& percent =
-            k < suit->suitPercentPropertyData.size() ? suit->suitPercentPropertyData[k] : none;
+            k < suit->suitPercentPropertyData().size() ? suit->suitPercentPropertyData()[k] : none;
         const std::string detail = UI::UIUtil::GetSuitDetail(&add, &percent);
         SetText(steps[k].first, detail.empty() ? std::string()
                                                : Language::GetLanguageById(steps[k].second) +

@@ -105,7 +105,9 @@ int32_t SortItem(const Model::ItemInfo& a, const Model::ItemInfo& b) {
 }
 }  // namespace
 
-void ItemBagView::SetTempletValue(UI::ItemBtnView& cell, const Model::ItemInfo& item, bool showName) {
+void ItemBagView::SetTempletValue(UI::ItemBtnView& cell, const std::shared_ptr<Model::ItemInfo>& stack,
+                                  bool showName) {
+    const Model::ItemInfo& item = *stack;
     bool redPoint = false;
     if (item.data) {
         const EItemType kind = item.data->itemType;
@@ -117,7 +119,7 @@ void ItemBagView::SetTempletValue(UI::ItemBtnView& cell, const Model::ItemInfo& 
             Model::ItemUtil::CheckItemRestric(*item.data, redPoint, why);
         }
     }
-    cell.SetItemTempletValue({Game::EGameResType::ITEM, item.GetItemId(), item.m_uiCount},
+    cell.SetItemTempletValue(stack, {Game::EGameResType::ITEM, item.GetItemId(), item.m_uiCount},
                              item.data ? item.data->itemType : EItemType::Null,
                              item.data ? static_cast<uint32_t>(item.data->pageSign) : 0, redPoint, showName);
 }
@@ -397,7 +399,7 @@ void ItemBagView::OnInitializeItem(Engine::SceneObject* cell, int childIndex, in
     if (selected)
         currSelectItem = view;
     view->SetSelected(selected);
-    SetTempletValue(*view, *item, false);
+    SetTempletValue(*view, item, false);
 }
 
 void ItemBagView::ClickItemBtn(UI::ItemBtnView* cell) {
@@ -684,7 +686,7 @@ void ItemBagView::Proc_RemoveItem(const Model::ItemProxy::Records& records) {
             }
         } else if (owned->GetItemId() == m_uiSelectItemID) {
             if (UI::ItemBtnView* cell = currSelectItem.get())
-                SetTempletValue(*cell, *owned, false);
+                SetTempletValue(*cell, owned, false);
             ResetItemInfo(owned);
         }
     }

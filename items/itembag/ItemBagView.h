@@ -123,7 +123,8 @@ public:
 
     // Fills a cell with an owned stack: the red point follows the item's kind (chips and souls: enough to
     // combine; consumables marked for notice: usable now).
-    static void SetTempletValue(UI::ItemBtnView& cell, const Model::ItemInfo& item, bool showName);
+    static void SetTempletValue(UI::ItemBtnView& cell, const std::shared_ptr<Model::ItemInfo>& item,
+                                bool showName);
 
 protected:
     void Awake() override;

@@ -51,6 +51,11 @@ public:
 
     const Game::GameResData* GetComposeCostByIdx(int32_t idx) const;
     int32_t GetComposeCostCount() const { return static_cast<int32_t>(_getComposeCostArr.size()); }
+    // The combine costs (empty when the item does not combine) and the combine targets (none for a cell "0").
+    const std::vector<Game::GameResData>& getComposeCostArr() const { return _getComposeCostArr; }
+    const std::optional<std::vector<Game::GameResData>>& pointComItemIDArr() const {
+        return _pointComItemIDArr;
+    }
     const DropData* GetDropDataByIdx(int32_t idx) const;
     int32_t GetDropDataCount() const { return static_cast<int32_t>(_getDropData.size()); }
     std::vector<DropData> GetDropData() const { return _getDropData; }

@@ -139,20 +139,15 @@ void RecycleView::Init() {
             toggle->group = group;
         }
     }
-    t1 = std::string("texture/") + EQUIP_SOUL_BG;
+    static_assert(std::string_view(EQUIP_SOUL_BG_PATH).ends_with(EQUIP_SOUL_BG) &&
+                  std::string_view(DING_BG_PATH).ends_with(DING_BG));
+    t1 = EQUIP_SOUL_BG_PATH;
     t2 = "texture/wujiang_light";
-    t3 = std::string("texture/") + DING_BG;
-    for (const std::string* path : {&t1, &t2, &t3})
-        if (!Language::Load(*path))
-            MDebug::LogWarning("recycle screen: no texture " + *path);
-    if (bgTexture1)
-        bgTexture1->mainTexture(t1);
-    if (bgTexture2)
-        bgTexture2->mainTexture(t1);
-    if (dingTexture)
-        dingTexture->mainTexture(t3);
-    if (dingBottm)
-        dingBottm->mainTexture(t2);
+    t3 = DING_BG_PATH;
+    UI::UIUtil::SetLanguageTexture(bgTexture1.get(), t1);
+    UI::UIUtil::SetLanguageTexture(bgTexture2.get(), t1);
+    UI::UIUtil::SetLanguageTexture(dingTexture.get(), t3);
+    UI::UIUtil::SetLanguageTexture(dingBottm.get(), t2);
     ShowReminder();
 }
 

@@ -30,6 +30,8 @@ public:
     static constexpr const char* NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE = "NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE";
     static constexpr const char* EQUIP_SOUL_BG = "shengxing_bg";
     static constexpr const char* DING_BG = "fenjie_ding";
+    static constexpr const char* EQUIP_SOUL_BG_PATH = "texture/shengxing_bg";
+    static constexpr const char* DING_BG_PATH = "texture/fenjie_ding";
     static constexpr uint32_t WordTabs[4] = {10710002, 10710001, 10710003, 10710062};
 
     Engine::Ref<Engine::SceneObject> core;

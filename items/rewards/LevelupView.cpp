@@ -47,7 +47,7 @@ void ShowFunction(uint32_t id, const Engine::Ref<Engine::UISprite>& icon,
             icon->atlas(ui->GetAtlas(row->iconAtlas));
         icon->spriteName(row->iconName);
     }
-    SetText(desc, Language::GetLanguageById(row->descriptionContentWordsId));
+    SetText(desc, Language::GetLanguageById(row->descriptionwWordsId()));
 }
 }  // namespace
 

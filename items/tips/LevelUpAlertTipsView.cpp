@@ -81,12 +81,8 @@ void LevelUpAlertTipsView::Awake() {
 
 void LevelUpAlertTipsView::Start() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
-    if (m_heroTex) {
-        if (Language::Load(HeroTexture))
-            m_heroTex->mainTexture(HeroTexture);
-        else
-            MDebug::LogWarning(std::string("LevelUpAlertTipsView: no texture ") + HeroTexture);
-    }
+    if (m_heroTex)
+        UI::UIUtil::SetLanguageTexture(m_heroTex.get(), HeroTexture);
 }
 
 void LevelUpAlertTipsView::OnDestroy() {

@@ -233,8 +233,9 @@ void EquipNewTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::EquipN
         {suitTitle_2, 10410005}, {suitTitle_4, 10410006}, {suitTitle_6, 10410007}};
     for (size_t k = 0; k < 3; ++k) {
         const Game::PropertyData none;
-        const auto& add = k < suit->suitAddPropertyData.size() ? suit->suitAddPropertyData[k] : none;
-        const auto& pct = k < suit->suitPercentPropertyData.size() ? suit->suitPercentPropertyData[k] : none;
+        const auto& add = k < suit->suitAddPropertyData().size() ? suit->suitAddPropertyData()[k] : none;
+        const auto& pct =
+            k < suit->suitPercentPropertyData().size() ? suit->suitPercentPropertyData()[k] : none;
         const std::string detail = UI::UIUtil::GetSuitDetail(&add, &pct);
         Set(steps[k].first, detail.empty() ? std::string()
                                            : Language::GetLanguageById(steps[k].second) +
@@ -321,19 +322,25 @@ void ArenaTipsView::SetTemplateValue(std::shared_ptr<const Protocol::ClientArena
     grid->Reposition();
 }
 
-void SeedTipsView::SetTempletValue(uint32_t seedId) {
-    const Game::GameResData seed(EGameResType::Seed, seedId, 0);
-    const UI::IGameResSource* seeds = UI::GameResUtil::GetSource(EGameResType::Seed);
-    if (!seeds || !seeds->Has(seedId)) {
-        MDebug::LogWarning("seed tips: no seed row " + std::to_string(seedId));
+thread_local std::function<SeedTipsView::SeedStock(const Plant::Model::SeedsInfo&)> SeedTipsView::seedStockOf;
+
+void SeedTipsView::SetTempletValue(std::shared_ptr<const Plant::Model::SeedsInfo> seed) {
+    if (!seed || !seedStockOf) {
+        MDebug::LogWarning(seed ? "seed tips: no farm to read the stock" : "seed tips: no seed stock");
         return;
     }
-    m_seedID = seedId;
-    m_seedCount = seeds->Count(seedId, false);
+    const SeedStock stock = seedStockOf(*seed);
+    const UI::IGameResSource* seeds = UI::GameResUtil::GetSource(EGameResType::Seed);
+    if (!seeds || !seeds->Has(stock.seedID)) {
+        MDebug::LogWarning("seed tips: no seed row " + std::to_string(stock.seedID));
+        return;
+    }
+    m_SeedInfo = std::move(seed);
+    const uint32_t seedId = stock.seedID;
     BindCommon();
-    BindIcon(seed);
+    BindIcon(Game::GameResData(EGameResType::Seed, seedId, 0));
     Set(m_lbName, seeds->ColorName(seedId));
-    Set(m_lbCount, Language::GetLanguageById(WordCount, m_seedCount));
+    Set(m_lbCount, Language::GetLanguageById(WordCount, stock.m_seedCount));
     Set(m_lbPrice, std::string());
     Set(m_lbDescribe, seeds->Desc(seedId));
     Set(m_lbJoke, std::string());

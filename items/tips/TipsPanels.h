@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Engine {
@@ -31,6 +33,10 @@ struct SkillInfo;
 }  // namespace Zel::Hero::Model
 
 // The panels the tips view clones, one per kind of tip. Each is filled once by its SetTempletValue.
+namespace Zel::Plant::Model {
+class SeedsInfo;
+}
+
 namespace Zel::Tips::View {
 
 // What the icon panels share: the icon under the child "m_spIconRoot", made on the first fill.
@@ -157,10 +163,16 @@ class SeedTipsView final : public TipsPanelBase {
 
 public:
     static constexpr uint32_t WordCount = 10180003;  // held
-    uint32_t m_seedID = 0;
-    uint64_t m_seedCount = 0;
+    // What a farm stock holds: its seed id and count (the farm sits above the items).
+    struct SeedStock {
+        uint32_t seedID = 0;
+        uint32_t m_seedCount = 0;
+    };
+    ZEL_HOOK static thread_local std::function<SeedStock(const Plant::Model::SeedsInfo&)> seedStockOf;
+
+    std::shared_ptr<const Plant::Model::SeedsInfo> m_SeedInfo;
     // A seed without a row leaves the panel as it is.
-    void SetTempletValue(uint32_t seedId);
+    void SetTempletValue(std::shared_ptr<const Plant::Model::SeedsInfo> seed);
 };
 
 }  // namespace Zel::Tips::View

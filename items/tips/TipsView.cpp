@@ -37,6 +37,19 @@ std::shared_ptr<Item::Model::ItemInfo> HeldOrNone(uint32_t itemId) {
 }
 }  // namespace
 
+thread_local std::function<std::shared_ptr<const Plant::Model::SeedsInfo>(uint32_t)> TipsView::seedInfoOf;
+thread_local std::function<uint32_t(const Plant::Model::SeedData&)> TipsView::seedIdOf;
+
+namespace {
+std::shared_ptr<const Plant::Model::SeedsInfo> SeedStock(uint32_t seedId) {
+    if (!TipsView::seedInfoOf) {
+        MDebug::LogWarning("tips: no farm to tell the stock of seed " + std::to_string(seedId));
+        return nullptr;
+    }
+    return TipsView::seedInfoOf(seedId);
+}
+}  // namespace
+
 TipsView* TipsView::Open() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     return ui ? ui->Open<TipsView>(m_strPrefabPath, UI::EUILayer::TIPS) : nullptr;
@@ -75,6 +88,17 @@ void TipsView::SetTips(const Game::GameResData& res, Engine::SceneObject* anchor
     m_eType = ETipsType::Res;
     m_tranTipsPos = anchor;
     m_gameResData = res;
+}
+
+void TipsView::SetTips(const Plant::Model::SeedData& seed, Engine::SceneObject* anchor) {
+    m_eType = ETipsType::Seed;
+    m_tranTipsPos = anchor;
+    if (!seedIdOf) {
+        MDebug::LogWarning("tips: no farm to read a seed row");
+        m_SeedInfo = nullptr;
+        return;
+    }
+    m_SeedInfo = SeedStock(seedIdOf(seed));
 }
 
 void TipsView::SetTips(std::shared_ptr<const Hero::Model::HeroInfo> hero, Engine::SceneObject* anchor) {
@@ -130,7 +154,7 @@ void TipsView::SetTipsBySort(const Game::GameResData& res, Engine::SceneObject* 
         case EGameResType::Seed:
             m_eType = ETipsType::Seed;
             m_tranTipsPos = anchor;
-            m_SeedId = res.subId;
+            m_SeedInfo = SeedStock(res.subId);
             return;
         default:
             MDebug::LogWarning("tips: no tip for " + res.ToString());
@@ -201,11 +225,10 @@ void TipsView::Start() {
                 break;
             }
             case ETipsType::Seed: {
-                const UI::IGameResSource* seeds = UI::GameResUtil::GetSource(Game::EGameResType::Seed);
                 auto* copy = Clone(m_T_SeedTipsView.get(), "Clone seed tips failed: null item info.",
-                                   seeds && seeds->Has(m_SeedId));
+                                   m_SeedInfo != nullptr);
                 if (auto* panel = copy->GetComponent<SeedTipsView>())
-                    panel->SetTempletValue(m_SeedId);
+                    panel->SetTempletValue(m_SeedInfo);
                 break;
             }
             case ETipsType::Equip: {

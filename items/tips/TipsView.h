@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 #include "items/model/ItemInfo.h"
 #include "items/tips/ETipsType.h"
@@ -19,6 +21,10 @@ struct SkillInfo;
 namespace Zel::UI {
 class GameResBigView;
 }
+namespace Zel::Plant::Model {
+class SeedData;
+class SeedsInfo;
+}  // namespace Zel::Plant::Model
 namespace Zel::Protocol {
 class ClientArenaOpponent;
 }
@@ -42,7 +48,7 @@ public:
     std::shared_ptr<const Hero::Model::HeroInfo> m_HeroInfo;
     std::shared_ptr<Item::Model::ItemInfo> m_ItemInfo;
     std::shared_ptr<const Hero::Model::SkillInfo> m_SkillInfo;
-    uint32_t m_SeedId = 0;
+    std::shared_ptr<const Plant::Model::SeedsInfo> m_SeedInfo;
     std::optional<Game::GameResData> m_gameResData;
     std::shared_ptr<const Protocol::ClientArenaOpponent> m_ArenaOpponent;
     bool m_bInHeroInfoUI = false;
@@ -52,6 +58,14 @@ public:
     // The panel built for the tip (null before the start or when none could be built).
     Engine::Ref<Engine::SceneObject> m_panel;
 
+    // The farm's stock of a seed: the player's own, or a new stack of that id with count 0 (the farm sits
+    // above the items).
+    ZEL_HOOK static thread_local std::function<std::shared_ptr<const Plant::Model::SeedsInfo>(
+        uint32_t seedId)>
+        seedInfoOf;
+    // The seed id of a farm seed row.
+    ZEL_HOOK static thread_local std::function<uint32_t(const Plant::Model::SeedData&)> seedIdOf;
+
     // Opens the tips view; null without a view manager.
     static TipsView* Open();
     // Opens the tip of a reward widget's resource with the widget as the anchor (the hook of ui/'s widgets).
@@ -59,6 +73,7 @@ public:
 
     void SetTips(const Item::Model::ItemData& item, Engine::SceneObject* anchor);
     void SetTips(const Game::GameResData& res, Engine::SceneObject* anchor);
+    void SetTips(const Plant::Model::SeedData& seed, Engine::SceneObject* anchor);
     void SetTips(std::shared_ptr<const Hero::Model::HeroInfo> hero, Engine::SceneObject* anchor);
     // Old equipment; the hero (may be null) colours the level it needs.
     void SetTips(std::shared_ptr<const Hero::Model::EquipData> row, Engine::SceneObject* anchor,

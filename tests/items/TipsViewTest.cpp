@@ -4,6 +4,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/ItemLinks.h"
 #include "framework/lang/Language.h"
 #include "hero/equip/EquipData.h"
 #include "hero/model/HeroInfo.h"
@@ -18,6 +19,7 @@
 #include "items/tips/TipsPanels.h"
 #include "items/tips/TipsView.h"
 #include "modes/plant/PlantControl.h"
+#include "modes/plant/PlantData.h"
 #include "modes/plant/PlantInfo.h"
 #include "modes/plant/PlantProxy.h"
 #include "protocol/proto/arena.pb.h"
@@ -40,6 +42,9 @@ constexpr float W = 320, H = 200;  // the layout's panel box
 struct TipsFixture : ::testing::Test {
     ItemsWorld world;
     Engine::SceneObject* anchor = nullptr;
+
+    // The farm tells the tips its seed stock through the client's own wiring.
+    TipsFixture() { Zel::Features::LinkItems(); }
 
     TipsView* OpenAt(Engine::Vector3 point, const GameResData& res) {
         anchor = Engine::SceneObject::Create("anchor", world.ui->Root());
@@ -422,6 +427,37 @@ TEST_F(TipsFixture, ASeedTipShowsTheFarmsRowAndTheSeedsHeld) {
     }
     TipsView* view = OpenAt({0, 0, 0}, GameResData(EGameResType::Seed, 6999, 0));
     EXPECT_FALSE(view->m_panel) << "no seed row";
+}
+
+// A seed row's tip records the player's own stock of it, or a new stack of 0 when none is held; the panel
+// keeps the stock it shows.
+TEST_F(TipsFixture, ASeedRowsTipRecordsTheStockHeldOrAnEmptyOne) {
+    world.root->AddComponent<Zel::Plant::Model::PlantProxy>();
+    world.root->AddComponent<Zel::Plant::Controller::PlantControl>();
+    world.Step();
+    auto* plant = Zel::Plant::Model::PlantProxy::Instance();
+    plant->InitAllSeeds({Zel::Plant::Model::SeedsInfo(6001, 7)});
+    for (const uint32_t id : {6001u, 6002u}) {
+        SCOPED_TRACE(id);
+        auto row = Zel::Plant::Model::SeedData::GetSeedData(id);
+        ASSERT_TRUE(row);
+        TipsView* view = OpenWith([&](TipsView* v) { v->SetTips(*row, anchor); });
+        EXPECT_EQ(view->m_eType, Zel::Game::ETipsType::Seed);
+        EXPECT_EQ(view->m_tranTipsPos.get(), anchor);
+        ASSERT_TRUE(view->m_SeedInfo);
+        EXPECT_EQ(view->m_SeedInfo->SeedId(), id);
+        if (id == 6001)
+            EXPECT_EQ(view->m_SeedInfo, plant->GetSeedInfo(6001)) << "the player's own stock";
+        else
+            EXPECT_EQ(view->m_SeedInfo->m_seedCount, 0u);
+        ASSERT_TRUE(view->m_panel);
+        auto* panel = view->m_panel->GetComponent<Zel::Tips::View::SeedTipsView>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->m_SeedInfo, view->m_SeedInfo);
+        EXPECT_EQ(view->m_panel->Find("m_lbCount")->GetComponent<Engine::UILabel>()->text(),
+                  Language::GetLanguageById(10180003, id == 6001 ? 7 : 0));
+        Close(view);
+    }
 }
 
 // A reward cell of a reveal asks for the tip of its own kind: a new hero, an item, the equipment or the seed

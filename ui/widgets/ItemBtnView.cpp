@@ -50,8 +50,10 @@ void ItemBtnView::SetTempletValue(const Game::GameResData& res, bool showName) {
     m_uiItemCfgId = res.subId;
 }
 
-void ItemBtnView::SetItemTempletValue(const Game::GameResData& res, Game::EItemType kind, uint32_t page,
+void ItemBtnView::SetItemTempletValue(std::shared_ptr<const Item::Model::ItemInfo> item,
+                                      const Game::GameResData& res, Game::EItemType kind, uint32_t page,
                                       bool redPoint, bool showName) {
+    itemInfo = std::move(item);
     m_res = res;
     if (GameResBigView* icon = Icon(showName)) {
         icon->IsShowRedPoint(redPoint);
@@ -63,12 +65,16 @@ void ItemBtnView::SetItemTempletValue(const Game::GameResData& res, Game::EItemT
     m_tabIndex = page;
 }
 
-void ItemBtnView::SetSeedTempletValue(const Game::GameResData& res, bool showName) {
+void ItemBtnView::SetSeedTempletValue(std::shared_ptr<const Plant::Model::SeedsInfo> seed,
+                                      const Game::GameResData& res, bool showName) {
+    seedInfo = std::move(seed);
     SetTempletValue(res, showName);
 }
 
-void ItemBtnView::SetComposeTempletValue(const Game::GameResData& target, uint32_t composeId, bool redPoint,
+void ItemBtnView::SetComposeTempletValue(std::shared_ptr<const Compose::Model::ComposeData> entry,
+                                         const Game::GameResData& target, uint32_t composeId, bool redPoint,
                                          bool showName) {
+    composeResData = std::move(entry);
     m_res = target;
     if (GameResBigView* icon = Icon(showName)) {
         icon->IsShowRedPoint(redPoint);

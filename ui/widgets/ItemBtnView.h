@@ -1,12 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/UILayoutTarget.h"
 #include "game/EItemType.h"
 #include "game/GameResData.h"
+
+namespace Zel::Item::Model {
+class ItemInfo;
+}
+namespace Zel::Plant::Model {
+class SeedsInfo;
+}
+namespace Zel::Compose::Model {
+class ComposeData;
+}
 
 namespace Zel::UI {
 
@@ -32,17 +43,24 @@ public:
     Engine::Ref<Engine::SceneObject> selectFrame;
     Engine::Ref<GameResBigView> resBigView;
     bool isSelected = false;
+    // What the cell shows, by its form: the owned item, the owned seed or the compose entry (kept for the
+    // features that fill the cell; the widget reads none of them).
+    std::shared_ptr<const Item::Model::ItemInfo> itemInfo;
+    std::shared_ptr<const Plant::Model::SeedsInfo> seedInfo;
+    std::shared_ptr<const Compose::Model::ComposeData> composeResData;
 
     // Shows a reward or resource triple: its icon and count, no red point; `m_uiItemCfgId` becomes its id.
     void SetTempletValue(const Game::GameResData& res, bool showName);
     // Shows an owned item stack: (ITEM, id, owned count) with its kind, page and red point, which the items
     // feature works out (it sits above this widget).
-    void SetItemTempletValue(const Game::GameResData& res, Game::EItemType kind, uint32_t page, bool redPoint,
-                             bool showName);
+    void SetItemTempletValue(std::shared_ptr<const Item::Model::ItemInfo> item, const Game::GameResData& res,
+                             Game::EItemType kind, uint32_t page, bool redPoint, bool showName);
     // Shows an owned seed stack (Seed, id, owned count), no red point.
-    void SetSeedTempletValue(const Game::GameResData& res, bool showName);
+    void SetSeedTempletValue(std::shared_ptr<const Plant::Model::SeedsInfo> seed,
+                             const Game::GameResData& res, bool showName);
     // Shows a compose entry: its target, with the entry's red point; `m_uiItemCfgId` becomes the entry's id.
-    void SetComposeTempletValue(const Game::GameResData& target, uint32_t composeId, bool redPoint,
+    void SetComposeTempletValue(std::shared_ptr<const Compose::Model::ComposeData> entry,
+                                const Game::GameResData& target, uint32_t composeId, bool redPoint,
                                 bool showName);
     void SetSelected(bool selected);
     const Game::GameResData& GameResData() const { return m_res; }

@@ -25,6 +25,7 @@
 #include "heroscreens/view/InfoTemplates.h"
 #include "heroscreens/view/RecommendHeroView.h"
 #include "heroscreens/view/TitleView.h"
+#include "items/model/ItemData.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "ui/component/GameResBigView.h"
@@ -214,11 +215,12 @@ constexpr const char* kSoulTip = R"(<layout>
 </layout>)";
 
 TEST_F(Lists, TheSoulTipOpensOnOnePressAndClosesOnTheNext) {
+    Zel::Features::LinkHeroScreens();  // the item rows through the client's own wiring
     w.world.overrides->Put("test/soul", kSoulTip, ".xml");
     w.Own(5000, {}, {{101, 12, 5}}, {101});
     std::vector<std::string> calls;
-    HeroScreenLinks::openItemTips = [&](uint32_t id, Engine::SceneObject* anchor) {
-        calls.push_back("open " + std::to_string(id) + " at " + anchor->name());
+    HeroScreenLinks::openItemTips = [&](const Zel::Item::Model::ItemData& row, Engine::SceneObject* anchor) {
+        calls.push_back("open " + std::to_string(row.itemId) + " at " + anchor->name());
     };
     HeroScreenLinks::closeTips = [&] { calls.push_back("close"); };
     w.world.ui->Open("test/soul");
@@ -231,6 +233,8 @@ TEST_F(Lists, TheSoulTipOpensOnOnePressAndClosesOnTheNext) {
     row->heroSoulID = 120000001;
     hero->data = row;
     tip->SetInfo(hero);
+    EXPECT_EQ(tip->m_ItemData, Zel::Item::Model::ItemData::GetItemData(120000001)) << "the soul item's row";
+    ASSERT_TRUE(tip->m_ItemData);
     Engine::SceneObject* btn = w.world.ViewPart("test/soul", "tip/btn");
     auto* listener = Engine::UIEventListener::Get(btn);
     listener->onPress.Invoke(btn, true);
@@ -299,8 +303,8 @@ TEST_F(Lists, TheHeroScreensSoulTipShowsForAHeroWithASoulItemOnly) {
     w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {104, 8, 5}}, {101, 102});
     ASSERT_EQ(Hero(104)->data->heroSoulID, 0u);
     std::vector<std::string> calls;
-    HeroScreenLinks::openItemTips = [&](uint32_t id, Engine::SceneObject* anchor) {
-        calls.push_back("open " + std::to_string(id) + " at " + anchor->name());
+    HeroScreenLinks::openItemTips = [&](const Zel::Item::Model::ItemData& row, Engine::SceneObject* anchor) {
+        calls.push_back("open " + std::to_string(row.itemId) + " at " + anchor->name());
     };
     HeroScreenLinks::closeTips = [&] { calls.push_back("close"); };
     auto* arrange = HeroArrangeView::Open(0, 104);

@@ -243,8 +243,8 @@ TEST(MainScreenPrompts, AFittedPieceFliesItsFateSuitStepAndStrengthenAndRefineSe
     percent.push_back(piece->ProperRefinePercent());
     auto suit = Zel::Hero::Model::EquipNewSuitData::GetEquipNewSuitDataDic(41);
     ASSERT_TRUE(suit);
-    add.push_back(suit->suitAddPropertyData[0]);
-    percent.push_back(suit->suitPercentPropertyData[0]);
+    add.push_back(suit->suitAddPropertyData()[0]);
+    percent.push_back(suit->suitPercentPropertyData()[0]);
     const Zel::Game::PropertyData flat = Zel::UI::UIUtil::TidyPropertyAddtionList(add);
     const Zel::Game::PropertyData pct = Zel::UI::UIUtil::TidyPropertyAddtionList(percent);
     const std::string sums = Zel::UI::UIUtil::GetPropertyDataDescribe(&flat, &pct);

@@ -137,8 +137,11 @@ TEST_F(Compose, CostRowsShowOwnedAgainstNeededInRedWhenShort) {
     world.Gold(250);
     auto* view = OpenOn(1);
     for (auto* cell : view->Cells())
-        if (auto* btn = cell->GetComponent<Zel::UI::ItemBtnView>(); btn && btn->m_uiItemCfgId == 21)
+        if (auto* btn = cell->GetComponent<Zel::UI::ItemBtnView>(); btn && btn->m_uiItemCfgId == 21) {
+            ASSERT_TRUE(btn->composeResData);
+            EXPECT_EQ(btn->composeResData->composeID, 21u) << "the cell holds the entry it shows";
             view->ClickItemBtn(btn);
+        }
     world.Step();
     ASSERT_EQ(view->m_uiSelectComposeID, 21u);
     auto label = [&](const std::string& path) {

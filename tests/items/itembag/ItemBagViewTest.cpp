@@ -11,6 +11,7 @@
 #include "heroscreens/view/HeroFigure.h"
 #include "items/itembag/ItemBagView.h"
 #include "items/itembag/ItemTemplate.h"
+#include "items/model/ItemInfo.h"
 #include "tests/items/bag/BagWorld.h"
 #include "tests/support/TestProviders.h"
 #include "ui/UIMgr.h"
@@ -43,8 +44,13 @@ struct ItemBag : ::testing::Test {
     std::vector<uint32_t> CellIds(ItemBagView* view) {
         std::vector<uint32_t> out;
         for (Engine::SceneObject* cell : view->Cells())
-            if (cell->activeSelf())
-                out.push_back(cell->GetComponent<Zel::UI::ItemBtnView>()->m_uiItemCfgId);
+            if (cell->activeSelf()) {
+                auto* btn = cell->GetComponent<Zel::UI::ItemBtnView>();
+                out.push_back(btn->m_uiItemCfgId);
+                // The cell holds the owned stack it shows.
+                EXPECT_TRUE(btn->itemInfo && btn->itemInfo->GetItemId() == btn->m_uiItemCfgId)
+                    << btn->m_uiItemCfgId;
+            }
         return out;
     }
 };

@@ -20,6 +20,7 @@
 #include "items/model/ItemResSource.h"
 #include "modes/plant/PlantBagView.h"
 #include "modes/plant/PlantFriendView.h"
+#include "modes/plant/PlantInfo.h"
 #include "modes/plant/PlantNoticeView.h"
 #include "modes/plant/PlantUIView.h"
 #include "modes/plant/PlantWellView.h"
@@ -315,6 +316,10 @@ TEST(PlantBagView, ScrollingTheBagReachesEverySeed) {
     // A refilled cell is the seed it shows: tapping it selects that seed.
     for (const auto& cell : bag->currShowItemObjectList) {
         auto* view = cell->GetComponent<Zel::UI::ItemBtnView>();
+        if (cell->activeSelf()) {
+            EXPECT_TRUE(view->seedInfo && view->seedInfo->SeedId() == view->m_uiItemCfgId)
+                << "the cell holds the seed stock it shows";
+        }
         if (cell->activeSelf() && view->m_uiItemCfgId == 1u) {
             bag->ClickItemBtn(view);
             EXPECT_EQ(bag->m_uiSelectItemID, 1u);

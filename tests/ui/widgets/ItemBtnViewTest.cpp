@@ -84,8 +84,8 @@ TEST_F(ItemCell, ATapOnTheCellReachesTheCellNotItsIcon) {
     auto* button = cell->GetComponent<Engine::UIButton>();
     ASSERT_NE(button, nullptr);
     button->onClick.Add(cell, [&taps] { ++taps; });
-    cell->SetItemTempletValue(GameResData(EGameResType::ITEM, 31010201, 12), Zel::Game::EItemType::HeroSoul,
-                              2, false, false);
+    cell->SetItemTempletValue(nullptr, GameResData(EGameResType::ITEM, 31010201, 12),
+                              Zel::Game::EItemType::HeroSoul, 2, false, false);
     world.Step();
     ASSERT_NE(Icon(), nullptr);
     EXPECT_FALSE(Icon()->isEnabledCollider);
@@ -97,14 +97,14 @@ TEST_F(ItemCell, ATapOnTheCellReachesTheCellNotItsIcon) {
 }  // namespace
 
 TEST_F(ItemCell, TheItemFormCarriesKindPageAndRedPointAndTheComposeFormItsOwnId) {
-    cell->SetItemTempletValue(GameResData(EGameResType::ITEM, 31010201, 12), Zel::Game::EItemType::HeroSoul,
-                              2, true, false);
+    cell->SetItemTempletValue(nullptr, GameResData(EGameResType::ITEM, 31010201, 12),
+                              Zel::Game::EItemType::HeroSoul, 2, true, false);
     ASSERT_NE(Icon(), nullptr);
     EXPECT_TRUE(Icon()->IsShowRedPoint());
     EXPECT_EQ(cell->m_uiItemCfgId, 31010201u);
     EXPECT_EQ(cell->m_eItemType, Zel::Game::EItemType::HeroSoul);
     EXPECT_EQ(cell->m_tabIndex, 2u);
-    cell->SetComposeTempletValue(GameResData(EGameResType::ITEM, 5001, 1), 77, false, true);
+    cell->SetComposeTempletValue(nullptr, GameResData(EGameResType::ITEM, 5001, 1), 77, false, true);
     EXPECT_FALSE(Icon()->IsShowRedPoint());
     EXPECT_EQ(cell->m_uiItemCfgId, 77u);
     EXPECT_EQ(Icon()->GameResData().subId, 5001u);

@@ -60,12 +60,12 @@ void RankTempView::SetData(const Model::SevenDayRankElement& row, uint32_t,
     const Game::GameProxy* game = Game::GameProxy::Instance();
     Show(m_spVip.get(), type == 7 && row.value != 0 && game && game->ShowVip());
     SetVIPLevelSprite(row.value, m_vipLevelDecade.get(), m_vipLevelUnit.get());
+    if (m_spGuildIcon)
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            m_spGuildIcon->atlas(ui->GetAtlas("guild_icon"));
     if (type == 4) {
-        if (m_spGuildIcon) {
-            if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                m_spGuildIcon->atlas(ui->GetAtlas("guild_icon"));
+        if (m_spGuildIcon)
             m_spGuildIcon->spriteName(std::to_string(row.photo));
-        }
     } else if (m_spHead) {
         UI::UIUtil::SetHeroPhoto(m_spHead.get(), row.photo);
     }

@@ -2,6 +2,7 @@
 // layouts.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/ui/UIToggle.h"
 #include "hero/model/HeroData.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
+#include "tests/support/TestProviders.h"
 #include "ui/component/GameResBigView.h"
 
 namespace {
@@ -282,6 +284,15 @@ TEST(RankTempView, GuildAndVipRowsShowTheirOwnParts) {
                                             false}}) {
         Opened w;
         w.world.game->ShowVip(true);
+        // The demo content ships no guild atlas: the rows find one here.
+        auto atlases = std::make_shared<ZelTest::MemoryProvider>();
+        atlases->Put("uiatlas/guild_icon", "<atlas><sprite name=\"17\" width=\"50\" height=\"50\"/></atlas>",
+                     ".xml");
+        Engine::Resources::Get().AddProvider(atlases);
+        struct Drop {
+            ZelTest::MemoryProvider* p;
+            ~Drop() { Engine::Resources::Get().RemoveProvider(p); }
+        } drop{atlases.get()};
         Engine::SceneObject* tab = w.world.In(Window, "core/rank");
         ASSERT_NE(tab, nullptr);
         tab->SetActive(true);  // the window shows the tab before it fills it
@@ -304,6 +315,9 @@ TEST(RankTempView, GuildAndVipRowsShowTheirOwnParts) {
         if (c.guildSprite) {
             EXPECT_EQ(sprite("guildIcon")->spriteName(), c.guildSprite);
         }
+        // Every row's guild icon draws from the guild atlas, whatever the ranking kind.
+        ASSERT_NE(sprite("guildIcon")->atlas(), nullptr) << c.type;
+        EXPECT_EQ(sprite("guildIcon")->atlas()->name(), "guild_icon") << c.type;
         EXPECT_EQ(row->Find("name")->GetComponent<Engine::UILabel>()->text(), c.row.name);
         EXPECT_EQ(row->Find("level")->GetComponent<Engine::UILabel>()->text(),
                   "Level " + std::to_string(c.row.value));

@@ -180,9 +180,11 @@ const GhostProxy::IdList* GhostProxy::GetActiveGhostMap(uint32_t ghostId) const 
 
 void GhostProxy::SetRankData(const Protocol::LOBBY2CLIENT_GetGlobalServerRank_Ret& msg) {
     globalServerRank = msg.myrank();
-    // Every reply replaces the list: the ranking moves while the player plays.
-    rankList.emplace();
-    for (const Protocol::PlayerRankData& data : msg.data()) rankList->emplace_back(data);
+    // Only the first reply builds the list; later replies refresh the own place alone.
+    if (!rankList) {
+        rankList.emplace();
+        for (const Protocol::PlayerRankData& data : msg.data()) rankList->emplace_back(data);
+    }
     createRankList.Invoke(*rankList);
 }
 

@@ -176,7 +176,7 @@ TEST(GhostController, PaidRefreshesNeedTheDiamondsOnceTheFreeOnesAreUsed) {
     }
 }
 
-TEST(GhostController, EveryRankingReplyReplacesTheListAndTheOwnRank) {
+TEST(GhostController, OnlyTheFirstRankingReplyBuildsTheListButEveryReplySetsTheOwnRank) {
     GhostWorld w;
     size_t rows = 0;
     w.proxy->createRankList.Add(
@@ -198,13 +198,17 @@ TEST(GhostController, EveryRankingReplyReplacesTheListAndTheOwnRank) {
         w.Deliver(P::LOBBY2CLIENT_GETGLOBALSERVERRANK_RET, ret);
     };
     reply(5, {"Kai", "Lu"});
+    EXPECT_EQ(w.proxy->GlobalServerRank(), 5u);
+    EXPECT_EQ(rows, 2u);
+    rows = 0;
     reply(2, {"Ann", "Kai", "Lu"});
     EXPECT_EQ(w.proxy->GlobalServerRank(), 2u);
     ASSERT_TRUE(w.proxy->RankList());
-    ASSERT_EQ(w.proxy->RankList()->size(), 3u);
-    EXPECT_EQ(rows, 3u);
-    EXPECT_EQ((*w.proxy->RankList())[0].player.charname(), "Ann");
-    EXPECT_EQ((*w.proxy->RankList())[2].serverName, "S3");
+    ASSERT_EQ(w.proxy->RankList()->size(), 2u);
+    // The event still fires, with the list of the first reply.
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ((*w.proxy->RankList())[0].player.charname(), "Kai");
+    EXPECT_EQ((*w.proxy->RankList())[1].serverName, "S2");
     w.proxy->createRankList.Remove(&rows);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
 #include "features/CampaignLinks.h"
 #include "features/HeroScreenSeams.h"
@@ -549,6 +550,26 @@ TEST(SupportBonusView, ShowsTheSavedSupportHeroesAndTheTiers) {
         world.ui->Close(Zel::Map::View::SupportAssistantView::PrefabPath, true);
         world.Step();
     }
+}
+
+// Rebuilding the bonus view's hero list scrolls it back to its first row.
+TEST(SupportBonusView, ARebuiltHeroListStartsAtItsFirstRow) {
+    FormationTest::FormationWorld world;
+    world.Player(30, {{101, 20}, {102, 10}, {103, 10}}, {101}, {102, 103});
+    auto* view = world.ui->Open<Zel::Map::View::SupportAssistantView>(
+        Zel::Map::View::SupportAssistantView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    world.Step();
+    Engine::SceneObject* list = view->gameObject()->Find("core/svHeroes");
+    auto* sv = list->GetComponent<Engine::UIScrollView>();
+    ASSERT_NE(sv, nullptr);
+    sv->ResetPosition();
+    const Engine::Vector3 start = list->localPosition();
+    sv->MoveRelative({-300, 0, 0});
+    ASSERT_NE(list->localPosition().x, start.x);
+    view->RefreshHeroList();
+    ASSERT_EQ(view->Rows().size(), 2u);
+    EXPECT_FLOAT_EQ(list->localPosition().x, start.x);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void SupportAssistantTemplate::SetInfo(std::shared_ptr<Hero::Model::HeroInfo> hi
     if (Engine::SceneObject* tex = gameObject()->Find("texHeroModel"))
         if (auto* t = tex->GetComponent<Engine::UITexture>())
             if (Hero::Model::HeroUtil::LoadHeroBodyMat(_info->data.get()))
-                t->material("texture_hero/" + std::to_string(_info->TemplateId()) + "/b0_m");
+                t->material(Hero::Model::HeroUtil::HeroBodyMatName(_info->data.get()));
     if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbHeroName"))
         l->text(_info->data->NameWithColor());
     if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbProgress"))

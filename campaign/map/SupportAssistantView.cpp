@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
@@ -81,8 +82,19 @@ void SupportAssistantView::SetFormation() {
 void SupportAssistantView::RefreshHeroList() {
     Engine::SceneObject* grid = gameObject()->Find("core/svHeroes/gdHeroes");
     Engine::SceneObject* templ = gameObject()->Find("core/templateHero");
-    if (grid)
+    Engine::SceneObject* list = gameObject()->Find("core/svHeroes");
+    auto* svHeroes = list ? list->GetComponent<Engine::UIScrollView>() : nullptr;
+    // The list starts again from its first row each time it is rebuilt.
+    auto settle = [grid, svHeroes] {
+        if (auto* g = grid ? grid->GetComponent<Engine::UIGrid>() : nullptr)
+            g->Reposition();
+        if (svHeroes)
+            svHeroes->ResetPosition();
+    };
+    if (grid && grid->childCount() > 0) {
         UI::TransformUtil::ClearChildren(grid, true);
+        settle();
+    }
     mListItems.clear();
     const HeroProxy* heroes = HeroProxy::instance;
     if (grid && templ && heroes && Saved())
@@ -97,9 +109,7 @@ void SupportAssistantView::RefreshHeroList() {
             item->SetInfo(heroes->GetHero(id), _data ? _data->requiredLevel : 0);
             row->SetActive(true);
         }
-    if (grid)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>())
-            g->Reposition();
+    settle();
     RefreshDataChange();
 }
 

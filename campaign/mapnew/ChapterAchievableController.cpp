@@ -75,7 +75,6 @@ bool ChapterAchievableController::FromJson(std::string_view text, MapLists& out)
         GameBase::MDebug::LogWarning("auto-sweep choice refused: the stored value is not a JSON object");
         return false;
     }
-    bool clean = true;
     for (const auto& [name, value] : root.items()) {
         if (!value.is_array())
             continue;
@@ -90,15 +89,15 @@ bool ChapterAchievableController::FromJson(std::string_view text, MapLists& out)
             else
                 readable = false;
         }
+        // Reading stops at the first bad chapter: the chapters read before it are kept.
         if (!readable) {
-            GameBase::MDebug::LogWarning("auto-sweep choice: chapter \"" + name +
-                                         "\" skipped, not a list of stage ids");
-            clean = false;
-            continue;
+            GameBase::MDebug::LogWarning("auto-sweep choice: read up to chapter \"" + name +
+                                         "\", which is not a list of stage ids");
+            return false;
         }
         out[*chapterId] = std::move(maps);
     }
-    return clean;
+    return true;
 }
 
 bool ChapterAchievableController::WriteAutoSweepPreference() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "campaign/map/MapProxy.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -223,6 +224,9 @@ void MainUIView::RegisterDelegates() {
     }
     if (auto* older = Hero::Model::EquipProxy::instance)
         older->setStrengthen.Add(this, &MainUIView::SetEquipChangeHandler);
+    if (auto* formation = Map::Model::MapProxy::instance)
+        formation->Event_GetChapterRewardSuccessHandler.Add(this,
+                                                            &MainUIView::GetChapterRewardSuccessHandler);
     Feed().changed.Add(this, &MainUIView::OnFeedChanged);
     HomeLinks::Get().officialRankUpdated.Add(this, &MainUIView::UpdatedOfficialRankHandler);
     // The god lists' red dot needs their state: asked once the screen is up, without opening their screen.
@@ -270,6 +274,9 @@ void MainUIView::UnregisterDelegates() {
     }
     if (auto* older = Hero::Model::EquipProxy::instance)
         older->setStrengthen.Remove(this, &MainUIView::SetEquipChangeHandler);
+    if (auto* formation = Map::Model::MapProxy::instance)
+        formation->Event_GetChapterRewardSuccessHandler.Remove(this,
+                                                               &MainUIView::GetChapterRewardSuccessHandler);
     Feed().changed.Remove(this, &MainUIView::OnFeedChanged);
     HomeLinks::Get().officialRankUpdated.Remove(this, &MainUIView::UpdatedOfficialRankHandler);
     if (auto* platform = Platform::PlatformController::Instance())

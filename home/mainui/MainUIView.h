@@ -142,6 +142,11 @@ public:
     void RefreshCardsDelegate() { ShowDiaoChanRewardReminder(); }
     void RefreshNewSignReminder() { ShowDiaoChanRewardReminder(); }
     void ResetNorCopyReminderOther(uint32_t) { ResetNorCopyReminder(); }
+    // A chapter chest claimed: the campaign dots may have gone out.
+    void GetChapterRewardSuccessHandler(uint32_t, uint32_t) {
+        ResetCopyReminder();
+        ResetNorCopyReminder();
+    }
     void UpdateAwakeInfo(uint32_t) { ShowHeroAwake(); }
     void RecomputeDots(const std::string& source);
     void RefreshAllDots();

@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
 #include "features/CampaignLinks.h"
 #include "features/HeroScreenSeams.h"
@@ -27,6 +28,7 @@
 #include "framework/hub/Facade.h"
 #include "framework/net/CommandName.h"
 #include "game/SendSeam.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "heroscreens/view/HeroScreenLinks.h"
@@ -549,6 +551,46 @@ TEST(SupportBonusView, ShowsTheSavedSupportHeroesAndTheTiers) {
         world.ui->Close(Zel::Map::View::SupportAssistantView::PrefabPath, true);
         world.Step();
     }
+}
+
+// A support row shows its hero's half body by the hero's body name.
+TEST(SupportBonusView, ARowShowsItsHerosHalfBodyByItsBodyName) {
+    FormationTest::FormationWorld world;
+    auto row = Zel::Hero::Model::HeroData::GetHeroData(101);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->halfBody, "101");
+    const std::string material = "texture_hero/" + row->halfBody + "/b0_m";
+    ZelTest::Pictures pictures;
+    pictures.Put(material, 64, 64);
+    world.Player(30, {{101, 20}}, {}, {101});
+    auto* view = world.ui->Open<Zel::Map::View::SupportAssistantView>(
+        Zel::Map::View::SupportAssistantView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    world.Step();
+    ASSERT_EQ(view->Rows().size(), 1u);
+    Engine::SceneObject* picture = view->Rows()[0]->gameObject()->Find("texHeroModel");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetComponent<Engine::UITexture>()->material(), material);
+}
+
+// Rebuilding the bonus view's hero list scrolls it back to its first row.
+TEST(SupportBonusView, ARebuiltHeroListStartsAtItsFirstRow) {
+    FormationTest::FormationWorld world;
+    world.Player(30, {{101, 20}, {102, 10}, {103, 10}}, {101}, {102, 103});
+    auto* view = world.ui->Open<Zel::Map::View::SupportAssistantView>(
+        Zel::Map::View::SupportAssistantView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    world.Step();
+    Engine::SceneObject* list = view->gameObject()->Find("core/svHeroes");
+    auto* sv = list->GetComponent<Engine::UIScrollView>();
+    ASSERT_NE(sv, nullptr);
+    sv->ResetPosition();
+    const Engine::Vector3 start = list->localPosition();
+    sv->MoveRelative({-300, 0, 0});
+    ASSERT_NE(list->localPosition().x, start.x);
+    view->RefreshHeroList();
+    ASSERT_EQ(view->Rows().size(), 2u);
+    EXPECT_FLOAT_EQ(list->localPosition().x, start.x);
 }
 
 }  // namespace

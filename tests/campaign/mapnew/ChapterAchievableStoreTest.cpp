@@ -116,7 +116,7 @@ TEST_F(StoreTest, TheAutoSweepChoiceIsKeptAcrossARestart) {
     EXPECT_TRUE(Store::getInstance().all.empty());
 }
 
-TEST_F(StoreTest, AStoredValueIsReadLenientlyAndABadOneNeverFails) {
+TEST_F(StoreTest, AStoredValueIsReadUpToItsFirstFaultAndNeverFails) {
     struct Case {
         std::string stored;
         std::map<uint32_t, std::vector<uint32_t>> expected;
@@ -125,7 +125,11 @@ TEST_F(StoreTest, AStoredValueIsReadLenientlyAndABadOneNeverFails) {
     const std::vector<Case> cases = {
         {R"({"101":[10101,10102]})", {{101, {10101, 10102}}}, false},
         {R"({"101":["10101"],"102":"x","103":{}})", {{101, {10101}}}, false},  // not arrays: skipped
-        {R"({"x":[1],"104":[-1],"105":[4294967296],"106":[1.5],"107":[10701]})", {{107, {10701}}}, true},
+        // Reading stops at the first bad chapter; the ones before it stay.
+        {R"({"x":[1],"107":[10701]})", {}, true},
+        {R"({"101":[10101],"104":[-1],"107":[10701]})", {{101, {10101}}}, true},
+        {R"({"101":[10101],"105":[4294967296],"107":[10701]})", {{101, {10101}}}, true},
+        {R"({"101":[10101],"106":[10601,1.5],"107":[10701]})", {{101, {10101}}}, true},
         {R"([1,2])", {}, true},
         {"not json", {}, true},
         {"", {}, true},

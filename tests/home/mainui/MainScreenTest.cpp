@@ -226,6 +226,18 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
     }
 }
 
+// A claimed chapter chest recomputes the campaign dots, though their feed announced nothing.
+TEST(MainScreenDots, AClaimedChapterChestRecomputesTheCampaignDots) {
+    HomeWorld world;
+    auto* formation = world.root->AddComponent<Zel::Map::Model::MapProxy>();
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    Zel::UI::ReminderFeed::Get().Provide(R::MapNewUtil::CheckAllIsShowReminder, [] { return int64_t{1}; });
+    EXPECT_FALSE(view->ObjectActive("norCopyReminder"));
+    formation->Event_GetChapterRewardSuccessHandler.Invoke(101, 0);
+    EXPECT_TRUE(view->ObjectActive("norCopyReminder"));
+}
+
 TEST(MainScreenDots, AHerosLevelAndStrengtheningRecomputeTheirDots) {
     HomeWorld world;
     MainUIView* view = world.OpenMainScreen();

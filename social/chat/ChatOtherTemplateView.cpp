@@ -6,6 +6,7 @@
 #include "economy/sevendays/SevendaysAwardController.h"
 #include "economy/sevendays/SevendaysAwardProxy.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
@@ -38,21 +39,25 @@ void ChatOtherTemplateView::SetData(const Model::ChatLine& chatInfo, const std::
         return;
     Bind();
     spriteVipTag = vipTagSprite;
+    labelLV = levelLabel;
+    labelName = titleLabel;
+    if (!labelServerName)
+        labelServerName = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("labelServerName");
     chatInfoTemp = chatInfo;
     if (chatInfo->srcphoto() != 0 && spriteIcon)
         UI::UIUtil::SetHeroPhoto(spriteIcon.get(), chatInfo->srcphoto());
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (spriteVipTag)
         spriteVipTag->gameObject()->SetActive(chatInfo->viplevel() != 0 && game && game->ShowVip());
-    if (levelLabel)
-        levelLabel->text(std::to_string(chatInfo->srclevel()));
+    if (labelLV)
+        labelLV->text(std::to_string(chatInfo->srclevel()));
     const bool system = chatInfo->issystem() == 1;
-    if (titleLabel) {
-        titleLabel->text(system ? std::string() : (titleStr.empty() ? chatInfo->srcname() : titleStr));
-        titleLabel->color(Rgb(44, 45, 46));
+    if (labelName) {
+        labelName->text(system ? std::string() : (titleStr.empty() ? chatInfo->srcname() : titleStr));
+        labelName->color(Rgb(44, 45, 46));
     }
-    if (Engine::SceneObject* server = gameObject()->Find("labelServerName"))
-        server->SetActive(false);
+    if (labelServerName)
+        labelServerName->gameObject()->SetActive(false);
     if (nationalSprite)
         nationalSprite->setInfo(chatInfo->nationalid(), false);
     const std::string text = FillBody(chatInfo, false);

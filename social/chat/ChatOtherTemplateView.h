@@ -18,6 +18,11 @@ public:
 
     // The sender's VIP tag (the layout's "vipTag", shown while the sender has a VIP level).
     Engine::Ref<Engine::UISprite> spriteVipTag;
+    // The sender's level and name (the layout's "level" and "title"), and the server name label that a line
+    // of this window never shows.
+    Engine::Ref<Engine::UILabel> labelLV;
+    Engine::Ref<Engine::UILabel> labelName;
+    Engine::Ref<Engine::UILabel> labelServerName;
 
 protected:
     void Awake() override;

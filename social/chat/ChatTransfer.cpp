@@ -58,8 +58,8 @@ Engine::Task ChatTransfer::Run() {
         // cap, so a cap of n allows n attempts.
         const uint8_t cap = Obj() ? Obj()->_maxTryLoadNum : 0;
         if (cap == 0 || _reLoadNum <= cap) {
-            MDebug::LogError((Obj() ? Obj()->_fileName : std::string()) + " transfer failed, attempt " +
-                             std::to_string(_reLoadNum));
+            MDebug::LogError((Obj() ? Obj()->_fileName : std::string()) + "加载失败…第" +
+                             std::to_string(_reLoadNum) + "次尝试加载");
             co_await Engine::WaitSeconds(1.0);
             _state = EResUpLoaderState::READY;
             Load();

@@ -29,12 +29,24 @@ using GameBase::Language::Language;
 using Hero::Model::HeroInfo;
 
 void FriendHeroInfoView::Awake() {
+    Engine::UIBinder parts(gameObject());
+    core = gameObject()->Find("core");
+    equip = parts.TryGet<Hero::View::HeroViewNewEquip>("core/equip");
+    for (int i = 0;; ++i) {
+        auto* label = parts.TryGet<Engine::UILabel>("core/fates/fate" + std::to_string(i));
+        if (!label)
+            break;
+        fateNameList.emplace_back(label);
+    }
+    modelContainer = gameObject()->Find("core/modelContainer");
+    parentPanel = gameObject()->GetComponent<Engine::UIPanel>();
+    bg1 = parts.TryGet<Engine::UITexture>("core/bg");
+    effectNode = gameObject()->Find("core/effectNode");
     // Through the language loader: an edition may ship its own background.
-    UI::UIUtil::SetLanguageTexture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"),
-                                   std::string("texture/") + TEXTURE_BG_1);
+    UI::UIUtil::SetLanguageTexture(bg1.get(), std::string("texture/") + TEXTURE_BG_1);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (Engine::SceneObject* node = gameObject()->Find("core/effectNode"))
-            ui->AddEffect(node, "ui_wujiangbeijing", gameObject(), true);
+        if (effectNode)
+            ui->AddEffect(effectNode.get(), "ui_wujiangbeijing", gameObject(), true);
     RegisterMessage("ClickFateDetail", [this](const Engine::MessageArg&) { ClickFateDetail(); });
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
@@ -47,9 +59,8 @@ void FriendHeroInfoView::SetInfo(std::shared_ptr<HeroInfo> hero,
     otherHeroInfo = std::move(hero);
     if (!otherHeroInfo)
         return;
-    if (Engine::SceneObject* slots = gameObject()->Find("core/equip"))
-        if (auto* equip = slots->GetComponent<Hero::View::HeroViewNewEquip>())
-            equip->OtherHeroInfo(otherHeroInfo);
+    if (equip)
+        equip->OtherHeroInfo(otherHeroInfo);
     SetFateLabelList(*otherHeroInfo);
     CreateModel();
 }
@@ -79,20 +90,14 @@ std::vector<std::string> FriendHeroInfoView::FateTexts(const HeroInfo& hero, siz
 }
 
 void FriendHeroInfoView::SetFateLabelList(const HeroInfo& hero) {
-    std::vector<Engine::UILabel*> labels;
-    for (int i = 0;; ++i) {
-        auto* l =
-            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/fates/fate" + std::to_string(i));
-        if (!l)
-            break;
-        labels.push_back(l);
-    }
-    const std::vector<std::string> texts = FateTexts(hero, labels.size());
-    for (size_t i = 0; i < labels.size(); ++i) labels[i]->text(texts[i]);
+    const std::vector<std::string> texts = FateTexts(hero, fateNameList.size());
+    for (size_t i = 0; i < fateNameList.size(); ++i)
+        if (fateNameList[i])
+            fateNameList[i]->text(texts[i]);
 }
 
 void FriendHeroInfoView::CreateModel() {
-    Engine::SceneObject* container = gameObject()->Find("core/modelContainer");
+    Engine::SceneObject* container = modelContainer.get();
     if (!container)
         return;
     Battle::Soldier::SoldierInstance* si =
@@ -104,8 +109,7 @@ void FriendHeroInfoView::CreateModel() {
     si->gameObject()->SetParent(container, false);
     si->ShowWeaponEff(true);
     UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 4);
-    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
-    const int order = panel ? panel->sortingOrder() : 0;
+    const int order = parentPanel ? parentPanel->sortingOrder() : 0;
     si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order - 1);
     auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
     rotate->isDrag = true;
@@ -126,7 +130,7 @@ void FriendHeroInfoView::ClickFateDetail() {
 }
 
 void FriendHeroInfoView::CloseHandler() {
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::FullScreenView);
 }
 

@@ -6,9 +6,19 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIPanel;
+class UITexture;
+}  // namespace Engine
 namespace Zel::Hero::Model {
 class HeroInfo;
+}
+namespace Zel::Hero::View {
+class HeroViewNewEquip;
 }
 
 namespace Zel::Friend::View {
@@ -33,6 +43,15 @@ public:
     void RealClose();
 
     const std::shared_ptr<Hero::Model::HeroInfo>& OtherHeroInfo() const { return otherHeroInfo; }
+
+    // The layout's parts, bound when the view wakes.
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Hero::View::HeroViewNewEquip> equip;
+    std::vector<Engine::Ref<Engine::UILabel>> fateNameList;
+    Engine::Ref<Engine::SceneObject> modelContainer;
+    Engine::Ref<Engine::UIPanel> parentPanel;
+    Engine::Ref<Engine::UITexture> bg1;
+    Engine::Ref<Engine::SceneObject> effectNode;
 
 protected:
     void Awake() override;

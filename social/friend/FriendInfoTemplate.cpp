@@ -140,13 +140,17 @@ std::string FriendInfoTemplate::OnlineText(uint32_t loginTime, int64_t now) {
     return Language::GetLanguageById(WordMinutes, m);
 }
 
+void FriendInfoTemplate::SetPhoto(uint32_t photo, Engine::UISprite* sprite) {
+    if (photo != 0 && sprite)
+        UI::UIUtil::SetHeroPhoto(sprite, photo);
+}
+
 void FriendInfoTemplate::FillCommon(const Protocol::ClientFriendInfo& info) {
     SetLabel(m_nameLabel, info.charname());
     SetLabel(m_lvLabel, std::to_string(info.charlevel()));
     SetShown(m_vipSprite, info.viplevel() != 0);
     SetLabel(m_powerLabel, Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(info.effect64())));
-    if (info.photo() != 0 && m_photoSprite)
-        UI::UIUtil::SetHeroPhoto(m_photoSprite.get(), info.photo());
+    SetPhoto(info.photo(), m_photoSprite.get());
     // The friend's own flag, not the player's.
     if (auto* flag = nationalSprite ? nationalSprite->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>()
                                     : nullptr)

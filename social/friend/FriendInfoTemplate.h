@@ -41,6 +41,8 @@ public:
     void SetFriendInfo(const Protocol::ClientFriendInfo* info, Game::EFriendType type);
     void SetPlantFriendsInfo(const Protocol::ClientFriendInfo* info);
     void SetGuildMemberInfo(const Protocol::ClientGuildMember* member);
+    // The hero portrait `photo` on `sprite`; photo 0 (no portrait) leaves the sprite as it is.
+    static void SetPhoto(uint32_t photo, Engine::UISprite* sprite);
     // The text of the time since `loginTime` at server second `now`.
     static std::string OnlineText(uint32_t loginTime, int64_t now);
 

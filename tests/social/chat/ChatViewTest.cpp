@@ -204,6 +204,19 @@ TEST(ChatView, TheRandomRowSendsAWeightedPhraseAndTheLastRowShowsWhatWasTyped) {
     ChatQuickView::lastMsg().clear();
 }
 
+TEST(ChatView, AnotherPlayersLineFillsItsOwnLevelNameAndServerLabels) {
+    Window w;
+    ChatView* view = w.Open();
+    w.Arrive(ChatWorld::Line(1, 77, "hello", false, "Bea"));
+    auto* line = view->Grid(0)->gameObject()->GetChild(0)->GetComponent<ChatOtherTemplateView>();
+    ASSERT_TRUE(line);
+    ASSERT_TRUE(line->labelLV && line->labelName && line->labelServerName);
+    EXPECT_EQ(line->labelLV->text(), "7");
+    EXPECT_EQ(line->labelName->text(), "Bea");
+    EXPECT_EQ(line->labelName->color(), Engine::Color(44 / 255.0f, 45 / 255.0f, 46 / 255.0f, 1));
+    EXPECT_FALSE(line->labelServerName->gameObject()->activeSelf());
+}
+
 TEST(ChatView, TappingASecondVoiceLineStopsTheFirstAndAPlayingLineIgnoresTaps) {
     Window w;
     ChatView* view = w.Open();

@@ -17,6 +17,7 @@
 #include "social/chat/ChatMgr.h"
 #include "social/chat/MicroPhoneInput.h"
 #include "tests/social/chat/ChatWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/sound/SoundMgr.h"
 
 namespace {
@@ -304,6 +305,7 @@ TEST(ChatMgr, TheCacheKeepsTheNewestFilesAndRefusesNamesThatAreNotDigits) {
 
 TEST(ChatMgr, ADeadTransferGivesUpAfterItsAttemptsAndTheNextOneRuns) {
     Voice v;
+    ZelTest::LogCapture log;
     v.game->ChatAddUrl("http://127.0.0.1:1/chat/");
     std::vector<std::string> failed;
     v.mgr()->uploaderErrorAction.Add(
@@ -315,6 +317,10 @@ TEST(ChatMgr, ADeadTransferGivesUpAfterItsAttemptsAndTheNextOneRuns) {
     ASSERT_TRUE(v.StepUntil([&] { return failed.size() == 2; }, 20));
     EXPECT_EQ(failed, (std::vector<std::string>{"11", "12"}));
     EXPECT_EQ(v.mgr()->Running(true) + v.mgr()->Waiting(true), 0u);
+    // Three attempts each: two retries logged per file, naming the attempt.
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "11加载失败…第2次尝试加载"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "12加载失败…第3次尝试加载"));
+    EXPECT_EQ(log.Count("加载失败"), 4u);
 }
 
 // A server that takes connections into its backlog and never answers a byte.

@@ -6,6 +6,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/FateDetailView.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/GameData.h"
@@ -114,6 +115,16 @@ TEST(FriendCards, AnotherPlayersHeroShowsItsShippedBackgroundOverItsEffect) {
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->mainTexture(), "texture/wujiang_bg");
     EXPECT_FALSE(w.In(FriendHeroInfoView::PrefabPath, "core/effectNode")->children().empty());
+    // The view keeps its parts: the background, the effect's node, the figure's place and panel, the fates.
+    auto* view = w.ui->Get<FriendHeroInfoView>(FriendHeroInfoView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->bg1.get(), bg);
+    EXPECT_EQ(view->effectNode.get(), w.In(FriendHeroInfoView::PrefabPath, "core/effectNode"));
+    EXPECT_EQ(view->modelContainer.get(), w.In(FriendHeroInfoView::PrefabPath, "core/modelContainer"));
+    EXPECT_EQ(view->core.get(), w.In(FriendHeroInfoView::PrefabPath, "core"));
+    EXPECT_NE(view->parentPanel.get(), nullptr);
+    EXPECT_NE(view->equip.get(), nullptr);
+    EXPECT_FALSE(view->fateNameList.empty());
     w.ui->Close(FriendHeroInfoView::PrefabPath);
     Engine::Resources::Get().RemoveProvider(memory.get());
 }

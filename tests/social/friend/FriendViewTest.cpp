@@ -8,6 +8,7 @@
 #include "social/friend/FriendInfoTemplate.h"
 #include "social/friend/FriendView.h"
 #include "tests/social/friend/FriendWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
@@ -192,6 +193,20 @@ struct OnlineCase {
     int64_t ago;
     const char* text;
 };
+
+TEST(FriendInfoTemplate, APhotoIdAsksForThatHerosPortraitAndZeroLeavesTheSprite) {
+    FriendWorld w;
+    auto* sprite = Engine::SceneObject::Create("photo", w.root)->AddComponent<Engine::UISprite>();
+    sprite->spriteName("layout");
+    ZelTest::LogCapture log;
+    FriendInfoTemplate::SetPhoto(0, sprite);
+    EXPECT_EQ(sprite->spriteName(), "layout");
+    EXPECT_FALSE(log.Contains("heroid not exist"));
+    // The portrait lookup runs for any other id; one the hero table lacks leaves the sprite too.
+    FriendInfoTemplate::SetPhoto(404, sprite);
+    EXPECT_TRUE(log.Contains("heroid not exist,heroid=404"));
+    EXPECT_EQ(sprite->spriteName(), "layout");
+}
 
 TEST(FriendInfoTemplate, TheLastLogInTextByTheTimeSince) {
     const int64_t now = 1800000000;

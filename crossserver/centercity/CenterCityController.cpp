@@ -82,8 +82,12 @@ void CenterCityController::Start() {
         });
 }
 
-void CenterCityController::OnDestroy() {
+void CenterCityController::UnregisterProtocol() {
     m_routes.Remove();
+}
+
+void CenterCityController::OnDestroy() {
+    UnregisterProtocol();
     if (instance == this) {
         Battle::Controller::BattleReportLinks::Get().sendMsgAttackCityResult = nullptr;
         if (Game::GameProxy* game = Game::GameProxy::Instance())

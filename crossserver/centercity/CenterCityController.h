@@ -54,6 +54,8 @@ public:
     bool AddHoldTime_Ret_Handler(Observers::INotification* n);
     bool EnemyPlayer_Ret_Handler(Observers::INotification* n);
     bool DetectCity_Ret_Handler(Observers::INotification* n);
+    // Takes the nine reply handlers off the hub; the controller's end calls it.
+    void UnregisterProtocol();
 
 protected:
     void Awake() override;

@@ -83,7 +83,16 @@ void CenterCityDetailView::OnDestroy() {
 }
 
 void CenterCityDetailView::Bind() {
+    if (m_bound)
+        return;
     m_bound = true;
+    for (int i = 0; i < 3; ++i) {
+        const std::string chest = "core/containerMiddleObj/chest" + std::to_string(i);
+        Engine::SceneObject* label = gameObject()->Find(chest + "/label");
+        Engine::SceneObject* pic = gameObject()->Find(chest + "/pic");
+        m_chestLabelList.emplace_back(label ? label->GetComponent<Engine::UILabel>() : nullptr);
+        m_chestPicList.emplace_back(pic ? pic->GetComponent<Engine::UISprite>() : nullptr);
+    }
 }
 
 void CenterCityDetailView::Start() {
@@ -208,16 +217,14 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
                                : std::min(1.0f, static_cast<float>(std::max<int64_t>(elapsed, 0)) /
                                                     static_cast<float>(t3)));
     const uint64_t thresholds[3] = {gd.HoldTime, uint64_t{gd.HoldTime} + gd.HoldTimeAdd, t3};
-    for (int i = 0; i < 3; ++i) {
-        const std::string chest = "core/containerMiddleObj/chest" + std::to_string(i);
-        label((chest + "/label").c_str(),
-              Language::GetLanguageById(10040405, CenterCityProxy::HourCount(thresholds[i])));
-        if (Engine::SceneObject* o = gameObject()->Find(chest + "/pic"))
-            if (auto* sprite = o->GetComponent<Engine::UISprite>())
-                sprite->spriteName((elapsed >= 0 && static_cast<uint64_t>(elapsed) >= thresholds[i]
-                                        ? "icon_baoxiang_kai"
-                                        : "icon_baoxiang_guan") +
-                                   std::to_string(i + 1));
+    for (size_t i = 0; i < 3 && i < m_chestLabelList.size(); ++i) {
+        if (Engine::UILabel* chestLabel = m_chestLabelList[i].get())
+            chestLabel->text(Language::GetLanguageById(10040405, CenterCityProxy::HourCount(thresholds[i])));
+        if (Engine::UISprite* sprite = m_chestPicList[i].get())
+            sprite->spriteName((elapsed >= 0 && static_cast<uint64_t>(elapsed) >= thresholds[i]
+                                    ? "icon_baoxiang_kai"
+                                    : "icon_baoxiang_guan") +
+                               std::to_string(i + 1));
     }
     const std::vector<Game::GameResData> costs = row.CostResArr();
     auto cost = [&](size_t k) { return k < costs.size() ? costs[k].count : 0u; };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "engine/Component.h"
@@ -69,6 +70,9 @@ private:
     bool Mine() const;
 
     bool m_bound = false, m_hooked = false, m_gameHooked = false;
+    // The three hold chests: their hour labels and pictures.
+    std::vector<Engine::Ref<Engine::UILabel>> m_chestLabelList;
+    std::vector<Engine::Ref<Engine::UISprite>> m_chestPicList;
     Model::CityPtr curCity;
     uint32_t curAddValue = 0;
     float harvestCount = 0;

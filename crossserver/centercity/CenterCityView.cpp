@@ -291,15 +291,32 @@ void CenterCityBGTemplate::RefreshCityInfo(const Model::CityPtr& cityInfo) {
 
 // --- map
 
-void CenterCityView::Awake() {
+void CenterCityView::RegisterDelegates() {
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
         proxy->RefreshCenterCityViewHandler.Add(this, [this](Model::CityPtr) { SetMyCityStateInfo(); });
     if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->setBaseResHandler.Add(this, [this](Game::EBaseResType type, uint32_t, uint32_t) {
-            if (type == Game::EBaseResType::Gold || type == Game::EBaseResType::Diamond ||
-                type == Game::EBaseResType::Food)
-                ShowResources();
-        });
+        game->setBaseResHandler.Add(this, &CenterCityView::SetBaseResHandler);
+}
+
+void CenterCityView::UnregisterDelegates() {
+    if (CenterCityProxy* proxy = CenterCityProxy::Instance())
+        proxy->RefreshCenterCityViewHandler.Remove(this);
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBaseResHandler.Remove(this, &CenterCityView::SetBaseResHandler);
+}
+
+void CenterCityView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t) {
+    if (type == Game::EBaseResType::Gold || type == Game::EBaseResType::Diamond ||
+        type == Game::EBaseResType::Food)
+        ShowResources();
+}
+
+void CenterCityView::Awake() {
+    RegisterDelegates();
+    // The pages take the scroll view's size once its panel has laid itself out.
+    if (Engine::SceneObject* sv = gameObject()->Find("core/sv"))
+        if (auto* panel = sv->GetComponent<Engine::UIPanel>())
+            panel->onAnchorUpdate.Add(this, &CenterCityView::RefreshSize);
     RegisterMessage("ClickPageLeft", [this](const Engine::MessageArg&) { ClickPageLeft(); });
     RegisterMessage("ClickPageRight", [this](const Engine::MessageArg&) { ClickPageRight(); });
     RegisterMessage("ClickMyCityBtn", [this](const Engine::MessageArg&) { ClickMyCityBtn(); });
@@ -359,10 +376,10 @@ void CenterCityView::RealClose() {
 }
 
 void CenterCityView::OnDestroy() {
-    if (CenterCityProxy* proxy = CenterCityProxy::Instance())
-        proxy->RefreshCenterCityViewHandler.Remove(this);
-    if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->setBaseResHandler.Remove(this);
+    UnregisterDelegates();
+    if (Engine::SceneObject* sv = gameObject()->Find("core/sv"))
+        if (auto* panel = sv->GetComponent<Engine::UIPanel>())
+            panel->onAnchorUpdate.Remove(this, &CenterCityView::RefreshSize);
     if (auto* center = gameObject()->Find("core/sv/gd")
                            ? gameObject()->Find("core/sv/gd")->GetComponent<Engine::UICenterOnChild>()
                            : nullptr)
@@ -401,10 +418,9 @@ void CenterCityView::Start() {
     for (size_t i = 0; i < pictures.size(); ++i)
         if (Engine::SceneObject* o = root->Find("core/spCityTexList/tex" + std::to_string(i)))
             UI::SetLanguageMaterial(o->GetComponent<Engine::UITexture>(), "texture/" + pictures[i] + "_m");
-    RefreshSize();
 }
 
-// The page size is the scroll view's clip region, taken once; the map then opens on my city's tab, or tab 1.
+// The page size is the scroll view's clip region, taken at the panel's first layout only.
 void CenterCityView::RefreshSize() {
     if (_hasUpdatedSize)
         return;
@@ -416,10 +432,16 @@ void CenterCityView::RefreshSize() {
     const Engine::Vector4 clip = panel->baseClipRegion();
     UI::UIUtil::REAL_SCREEN_WIDTH = clip.z;
     UI::UIUtil::REAL_SCREEN_HEIGHT = clip.w;
-    if (Engine::SceneObject* gd = sv->Find("gd"))
+    panel->onAnchorUpdate.Remove(this, &CenterCityView::RefreshSize);
+    DoneRefreshSize();
+}
+
+// The map opens on my city's tab, or tab 1.
+void CenterCityView::DoneRefreshSize() {
+    if (Engine::SceneObject* gd = gameObject()->Find("core/sv/gd"))
         if (auto* grid = gd->GetComponent<Engine::UIGrid>()) {
-            grid->cellWidth = clip.z;
-            grid->cellHeight = clip.w;
+            grid->cellWidth = UI::UIUtil::REAL_SCREEN_WIDTH;
+            grid->cellHeight = UI::UIUtil::REAL_SCREEN_HEIGHT;
         }
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     RefreshChapters(proxy && proxy->MyCity() ? proxy->MyCity()->Tab() : 1, true);

@@ -7,6 +7,7 @@
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "game/EBaseResType.h"
 
 namespace Engine {
 class UILabel;
@@ -131,9 +132,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void RegisterDelegates();
+    void UnregisterDelegates();
+    void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void SetMyCityStateInfo();
     void ShowResources();
     void RefreshSize();
+    void DoneRefreshSize();
     void RefreshPageButton();
     bool PageButtonEnabled(const char* part) const;
     CenterCityBGTemplate* AddPage(uint32_t tab, size_t at);

@@ -208,10 +208,13 @@ void ServerWarRankView::OnStartProc() {
     const int group = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->ToggleGroupIndex() : 0;
     Engine::UIBinder parts(v);
     toggleList.clear();
+    toggleLableList.clear();
     for (int i = 0; i < TAB_COUNT; ++i) {
         const std::string tab = "core/tabGrid/tab" + std::to_string(i);
         Show(v, tab, isJifen || i == 0 || i == 4);
-        Label(v, tab + "/label", Word(captions[i]));
+        toggleLableList.emplace_back(parts.TryGet<Engine::UILabel>(tab + "/label"));
+        if (Engine::UILabel* caption = toggleLableList.back().get())
+            caption->text(Word(captions[i]));
         toggleList.emplace_back(parts.TryGet<Engine::UIToggle>(tab));
         if (Engine::UIToggle* t = toggleList.back().get())
             t->group = group;

@@ -14,6 +14,7 @@
 #include "ui/BaseView.h"
 
 namespace Engine {
+class UILabel;
 class UIScrollView;
 class UIToggle;
 }  // namespace Engine
@@ -90,6 +91,7 @@ private:
     int _defaultSelectedIndex = 0;
     int _currentSelectedIndex = 0;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
+    std::vector<Engine::Ref<Engine::UILabel>> toggleLableList;  // the tabs' captions
     bool _isInitedRewardView = false;
     bool m_registered = false;
 };

@@ -129,6 +129,8 @@ public:
         return mine ? myFighterNode.get() : oppFighterNode.get();
     }
     bool Ended() const { return m_ended; }
+    // The replay leaves only through the controller's end of the fight, which opens the result screen.
+    void RealClose() override {}
 
 protected:
     void InitFixedObjects() override;

@@ -193,7 +193,7 @@ void StepEquipNewAwake::RegisterStep() {
     Observe(SELECT_ITEM_VIEW, &StepEquipNewAwake::OpenedSelectItemView);
     Observe(DETAIL_VIEW, &StepEquipNewAwake::OpenedEquipNewStrengthenRefineView);
     RegisterObserverEquipNewStrengthenRefineViewChangeToggle();
-    Observe(Net::CommandName(TERMS.replyCommand), &StepEquipNewAwake::ReplyHandler);
+    Observe(Net::CommandName(TERMS.replyCommand), &StepEquipNewAwake::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler);
 }
 
 bool StepEquipNewAwake::OpenedSelectItemView(Note* note) {
@@ -225,7 +225,7 @@ bool StepEquipNewAwake::ActionWidget(Engine::SceneObject* panel, Engine::SceneOb
 void StepEvolveWeapon::RegisterStep() {
     Observe(HERO_VIEW, &StepEvolveWeapon::OpenedHeroView);
     Observe(DETAIL_VIEW, &StepEvolveWeapon::OpenedEquipNewStrengthenRefineView);
-    Observe(Net::CommandName(TERMS.replyCommand), &StepEvolveWeapon::ReplyHandler);
+    Observe(Net::CommandName(TERMS.replyCommand), &StepEvolveWeapon::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler);
     Observe(HUB, &StepEvolveWeapon::OpenSelectBattleType);
     RegisterObserverEquipNewStrengthenRefineViewChangeToggle();
 }

@@ -59,6 +59,7 @@ public:
     static constexpr uint32_t SELECT_TALK = 900001113;
     const EquipTabGuideTerms& Terms() const override { return TERMS; }
     bool OpenedSelectItemView(Note* note);
+    bool LOBBY2CLIENT_AWAKEEQUIP_RET_Handler(Note* note) { return ReplyHandler(note); }
 
 protected:
     void RegisterStep() override;
@@ -75,6 +76,7 @@ public:
     static constexpr uint32_t LEAVE_TALK = 900001132;
     const EquipTabGuideTerms& Terms() const override { return TERMS; }
     bool OpenSelectBattleType(Note* note);
+    bool LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler(Note* note) { return ReplyHandler(note); }
     // Every shown cell has enough; no cell is enough.
     static bool ObtainedEnoughMaterial(const std::vector<Engine::SceneObject*>& cells);
 

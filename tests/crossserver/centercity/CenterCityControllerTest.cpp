@@ -121,4 +121,15 @@ TEST(CenterCityController, FunctionWindowAsksForTheListAndALostAttackStillRefres
     EXPECT_FALSE(w.cities->MyCity());
 }
 
+TEST(CenterCityController, UnregisteringTheRepliesLeavesLaterRepliesUnhandled) {
+    CrossServerWorld w;
+    P::Lobby2Client_GetCenterCityList_Ret list;
+    list.set_ret(0);
+    w.cityController->UnregisterProtocol();
+    w.Deliver(P::LOBBY2CLIENT_GET_CENTER_CITY_LIST_RET, list);
+    EXPECT_TRUE(w.cities->CityInfoDic().empty());
+    w.Deliver(P::LOBBY2CLIENT_HOLD_CITY_RET, Refused<P::Lobby2Client_HoldCity_Ret>(10140028));
+    EXPECT_TRUE(w.FlyTexts().empty());
+}
+
 }  // namespace

@@ -8,8 +8,10 @@
 #include "crossserver/centercity/CenterCityTabViews.h"
 #include "crossserver/centercity/CenterCityView.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
@@ -314,6 +316,26 @@ struct MapWorld : CrossServerWorld {
         return map->gameObject()->Find(part)->GetComponent<Engine::UISprite>()->color();
     }
 };
+
+// The pages take the scroll view's size at its panel's first layout, which the opening raises; a later
+// layout keeps the pages and their size.
+TEST(CenterCityMap, PagesAreBuiltAtTheScrollViewsFirstLayoutOnly) {
+    MapWorld w;
+    w.CityList({});
+    auto* map = w.ui->Open<CenterCityView>(CenterCityView::m_strPrefabPath);
+    ASSERT_TRUE(map);
+    auto* panel = map->gameObject()->Find("core/sv")->GetComponent<Engine::UIPanel>();
+    auto* grid = map->gameObject()->Find("core/sv/gd")->GetComponent<Engine::UIGrid>();
+    ASSERT_TRUE(panel && grid);
+    const Engine::Vector4 clip = panel->baseClipRegion();
+    EXPECT_EQ(map->PageTabs(), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(grid->cellWidth, clip.z);
+    EXPECT_EQ(grid->cellHeight, clip.w);
+    panel->baseClipRegion({clip.x, clip.y, clip.z - 200, clip.w - 100});
+    w.Step();
+    EXPECT_EQ(grid->cellWidth, clip.z) << "a later layout does not resize the pages";
+    EXPECT_EQ(map->PageTabs(), (std::vector<uint32_t>{1, 2, 3}));
+}
 
 // The map closes through its close animation and lets the main screen's guide checks run again.
 TEST(CenterCityMap, ClosesThroughItsAnimationAndFreesTheGuideChecks) {

@@ -186,6 +186,16 @@ TEST(ServerTeamBattleView, AFighterWhoLeftWithoutFallingMarksItsOwnCard) {
     EXPECT_TRUE(marked);
 }
 
+TEST(ServerTeamBattleView, ItsOwnCloseLeavesTheReplayRunning) {
+    CrossServerWorld w;
+    ServerTeamBattleView* view = Replay(w, {});
+    ASSERT_TRUE(view);
+    view->RealClose();
+    w.Step();
+    EXPECT_TRUE(Open(w));
+    EXPECT_FALSE(view->Ended());
+}
+
 TEST(ServerTeamBattleView, AResultWithoutDuelsEndsAfterTheStartAnimation) {
     CrossServerWorld w;
     ServerTeamBattleView* view = Replay(w, {});

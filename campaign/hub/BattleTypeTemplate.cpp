@@ -15,6 +15,7 @@
 #include "framework/log/MDebug.h"
 #include "game/FunctionData.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
@@ -112,10 +113,10 @@ void BattleTypeTemplate::Start() {
     if (lbRequireLevel)
         lbRequireLevel->gameObject()->SetActive(false);
     if (Engine::UITexture* hero = texHero.get()) {
-        // The material of the hero's half body, by the body name of its row.
+        // The hero's half body through the language folders, by the body name of its row.
         auto row = Hero::Model::HeroData::GetHeroData(texName);
         if (row && !row->halfBody.empty())
-            hero->material("texture_hero/" + row->halfBody + "/b0_m");
+            Hero::Model::ShowHeroBodyMat(hero, std::string_view(row->halfBody));
         else
             GameBase::MDebug::LogWarning("battle-mode card: hero " + std::to_string(texName) +
                                          " has no half body");

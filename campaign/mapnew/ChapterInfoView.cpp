@@ -203,7 +203,7 @@ void ChapterInfoView::InitFixedObjects() {
         goEpicBossHint->SetActive(false);
     if (m_AutoCarrySprite) {
         Game::GameProxy* game = Game::GameProxy::Instance();
-        auto row = Game::FunctionData::GetFunctionData(uint32_t{193});
+        auto row = Game::FunctionData::GetFunctionData(Game::FunctionType::AutoCarry);
         const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
         const uint32_t vip = game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
         const bool locked = !row || (level < row->playerLevel && vip < row->vipLevel);
@@ -902,7 +902,7 @@ void ChapterInfoView::ClickChapterChest(int32_t index) {
 }
 
 void ChapterInfoView::ClickAutoCarryBtn() {
-    auto row = Game::FunctionData::GetFunctionData(uint32_t{193});
+    auto row = Game::FunctionData::GetFunctionData(Game::FunctionType::AutoCarry);
     Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
     const uint32_t vip = game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0;

@@ -11,6 +11,7 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
+#include "game/FunctionType.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
@@ -215,7 +216,7 @@ const tsl::ordered_map<std::string, std::string>& NewHandController::FunctionOpe
 
 std::string NewHandController::TriggerOfFunction(uint32_t functionId) {
     switch (functionId) {
-        case 18:
+        case static_cast<uint32_t>(Game::FunctionType::HeroLineupAndSlot4):
             return "FUNCTION_OPEN_HERO_LINEUP_SLOT4";
         case 23:
             return "FUNCTION_OPEN_FRIEND";

@@ -150,7 +150,7 @@ void PlayerInfoView::Start() {
             label->text(Language::GetLanguageById(10020017));
     if (m_confimLabel && m_confimLabel->gameObject()->parent()) {
         // Without the function's row there is no nationality to change.
-        auto row = Game::FunctionData::GetFunctionData(National);
+        auto row = Game::FunctionData::GetFunctionData(Game::FunctionType::National);
         m_confimLabel->gameObject()->parent()->SetActive(row && row->isShow && level >= row->playerLevel);
     }
     if (nationalSprite)

@@ -10,7 +10,6 @@
 #include "engine/Object.h"
 #include "framework/Hook.h"
 #include "game/EBaseResType.h"
-#include "game/FunctionType.h"
 
 namespace Engine {
 class SceneObject;
@@ -41,8 +40,6 @@ public:
     static constexpr const char* CHANGE_PHOTO_VIEW = "ui/player_info/change_photo_view";
     static constexpr const char* SELECT_NATIONAL_VIEW = "ui/player_info/select_national_view";
     static constexpr const char* SETTING_VIEW = "ui/setting/setting_view";
-    // The feature row that gates the nationality button.
-    static constexpr auto National = static_cast<Game::FunctionType>(192);
     static constexpr int ROW_COUNT = 9;
 
     // The current official rank's name; the rank feature installs it.

@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(BattleHub, CardsFollowTheSettingsOrderWithTheirOpenStates) {
+    ZelTest::LogCapture logs;
     SelectBattleTypeView* hub = Open(11, "25;13;30");
     ASSERT_NE(hub, nullptr);
     ASSERT_EQ(hub->battleTypes.size(), 14u);  // the layout's cards
@@ -70,6 +71,8 @@ TEST_F(BattleHub, CardsFollowTheSettingsOrderWithTheirOpenStates) {
     ASSERT_NE(hero, nullptr);
     ASSERT_FALSE(hero->halfBody.empty());
     EXPECT_EQ(first->texHero->material(), "texture_hero/" + hero->halfBody + "/b0_m");
+    // It is asked of the language folders, which say that this edition ships none.
+    EXPECT_TRUE(logs.Contains("no material texture_hero/" + hero->halfBody + "/b0_m"));
 }
 
 TEST_F(BattleHub, ALockedCardOpensOnTheLevelUpAndStopsWatching) {

@@ -309,14 +309,15 @@ TEST(FeatureGuides, TheTabCopyHandlersTurnOnTheWindowsGuidedTab) {
         GuidesWorld world;
         world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 99);
         world.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, 15);
-        auto* gift = world.guide->AddComponent<StepRechargeGift>();
-        auto* daily = world.guide->AddComponent<StepDailyTask>();
-        world.Step();
+        // Each tap is made by a step of its own: a guide step ends itself once the window's tab changes,
+        // which the window's opening does, so a step made before the window would be gone by then.
         const auto tap = [&] {
+            Engine::SceneObject* holder = Engine::SceneObject::Create("tapping step");
             if (recharge)
-                gift->RechargeShopViewTagsClickHandler();
+                holder->AddComponent<StepRechargeGift>()->RechargeShopViewTagsClickHandler();
             else
-                daily->TaskViewTagsClickHandler();
+                holder->AddComponent<StepDailyTask>()->TaskViewTagsClickHandler();
+            Engine::SceneObject::DestroyImmediate(holder);
         };
         tap();  // no window: nothing to switch, and no crash
         const char* path = recharge ? StepRechargeGift::RECHARGE_VIEW : StepDailyTask::TASK_VIEW;

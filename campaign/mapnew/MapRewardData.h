@@ -23,9 +23,9 @@ public:
     static void Clear();
     static const Game::CSVBindings<MapRewardData>& Bindings();
 
-    const std::vector<Game::GameResData>& fdRewardResData() const { return _fdRewardResData; }
-    const std::vector<Game::GameResData>& normalRewardBaseResData() const { return _normalRewardBaseResData; }
-    const std::vector<Game::GameResData>& normalRewardItemResData() const { return _normalRewardItemResData; }
+    const std::vector<Game::GameResData>& FdRewardResData() const { return _fdRewardResData; }
+    const std::vector<Game::GameResData>& NormalRewardBaseResData() const { return _normalRewardBaseResData; }
+    const std::vector<Game::GameResData>& NormalRewardItemResData() const { return _normalRewardItemResData; }
     // The base resources followed by the item drops.
     std::vector<Game::GameResData> GetNormalDropResList() const;
 

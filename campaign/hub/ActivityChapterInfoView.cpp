@@ -569,12 +569,7 @@ uint32_t ActivityChapterInfoView::GetDisplayCanChallengeTimes() const {
 }
 
 bool ActivityChapterInfoView::TimesUp() const {
-    if (!m_MapInfo || !m_MapInfo->data)
-        return false;
-    const EMapSubType t = m_MapInfo->data->mapSubType;
-    if (t != EMapSubType::Activity && t != EMapSubType::GodChallenge)
-        return false;
-    return m_MapInfo->m_uiChallengeTimes >= m_MapInfo->data->enterCount;
+    return m_MapInfo && Controller::MapController::StageTimesUp(*m_MapInfo);
 }
 
 bool ActivityChapterInfoView::RequiredGodHeroNotFit() const {

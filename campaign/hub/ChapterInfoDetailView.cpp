@@ -472,12 +472,7 @@ void ChapterInfoDetailView::RefreshBossModel() {
 }
 
 bool ChapterInfoDetailView::TimesUp() const {
-    if (!m_MapInfo || !m_MapInfo->data)
-        return false;
-    const EMapSubType t = m_MapInfo->data->mapSubType;
-    if (t != EMapSubType::Activity && t != EMapSubType::GodChallenge)
-        return false;
-    return m_MapInfo->m_uiChallengeTimes >= m_MapInfo->data->enterCount;
+    return m_MapInfo && Controller::MapController::StageTimesUp(*m_MapInfo);
 }
 
 void ChapterInfoDetailView::ClickFight() {

@@ -603,6 +603,15 @@ bool MapController::IsMapChallengeTimesOver(const Model::MapInfo& mi) const {
     }
 }
 
+bool MapController::StageTimesUp(const Model::MapInfo& mi) {
+    if (!mi.data)
+        return false;
+    const EMapSubType t = mi.data->mapSubType;
+    if (t != EMapSubType::Activity && t != EMapSubType::GodChallenge)
+        return false;
+    return mi.m_uiChallengeTimes >= mi.data->enterCount;
+}
+
 uint32_t MapController::StageChallengeTimes(const Model::MapInfo& mi) {
     if (!mi.data)
         return 0;

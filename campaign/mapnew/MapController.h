@@ -160,6 +160,8 @@ public:
     uint32_t GetDisplayCanChallengeTimes(const Model::MapInfo& mi) const;
     // The same without the track's remaining total: stamina, the stage's times left, at most 10.
     static uint32_t StageChallengeTimes(const Model::MapInfo& mi);
+    // An activity or god-challenge stage whose daily entries are used up; other kinds never are.
+    static bool StageTimesUp(const Model::MapInfo& mi);
     bool NotEnoughStamina(const Model::MapInfo& mi) const;
     void ShowBuyStaminaTips();
     void TryResetMap(const MapInfoPtr& mi);

@@ -166,7 +166,8 @@ void SevendaysAwardProxy::SetRewardData(
         award->SetAwardList(rewards);
 }
 
-void SevendaysAwardProxy::SetHaleBuyData(uint32_t, uint32_t) {
+void SevendaysAwardProxy::SetHaleBuyData(uint32_t, uint32_t,
+                                         const google::protobuf::RepeatedPtrField<Protocol::ClientSource>&) {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open(BUY_SUCCESS_PATH);
     halfBuyDataUpdate.Invoke();

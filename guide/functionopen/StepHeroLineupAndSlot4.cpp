@@ -47,7 +47,10 @@ const std::shared_ptr<Hero::Model::HeroInfo>* ListedHero(Engine::SceneObject* ch
 
 void StepHeroLineupAndSlot4::Start() {
     shopMask = ShopMask::HideUntilFrameEnd;
-    StepBaseParallel::Start();
+    FunctionOpenStep::Start();
+}
+
+void StepHeroLineupAndSlot4::RegisterStep() {
     RegisterObserverMainUISubMenuOpened();
     RegisterObserverTaskView();
     Observe(GET_AWARD_VIEW, &StepHeroLineupAndSlot4::OpenGetAwardView);
@@ -71,12 +74,12 @@ void StepHeroLineupAndSlot4::Start() {
     WatchPurchases();
 }
 
-void StepHeroLineupAndSlot4::OnDestroy() {
-    SlotFourPeriod::OnDestroy();
+void StepHeroLineupAndSlot4::UnRegisterStep() {
     RemoveObserverMainUISubMenuOpened();
     RemoveObserverTaskView();
     RemoveObserverShopView();
     RemoveObserverBuyGoodChooseNumView();
+    SlotFourPeriod::UnRegisterStep();
 }
 
 // 1. Back on the main screen the guide begins again, its counters with it.

@@ -37,9 +37,11 @@ public:
     uint8_t _openedMainUISubMenuTimes = 0;
     bool hasGotTastReward = false;
 
+    void UnRegisterStep() override;
+
 protected:
     void Start() override;
-    void OnDestroy() override;
+    void RegisterStep() override;
     void BeginNote() override { Open(); }
     void RecycleClosed() override;
     void ShopClosed() override;

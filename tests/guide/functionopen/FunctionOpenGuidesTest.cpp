@@ -519,6 +519,41 @@ TEST(HeroGrowthGuides, EachEndsAfterItsClosingStory) {
     EXPECT_EQ(world.Running(), "");
 }
 
+// A guide that takes its observers off the hub while it lives no longer hears the note that would end it,
+// and its later destruction removes nothing twice.
+TEST(HeroGrowthGuides, UnRegisterStepLeavesTheGuideDeafToItsNotes) {
+    struct Case {
+        const char* trigger;
+        const char* note;
+        int32_t body;  // -1: no body
+    };
+    const Case cases[] = {
+        {"FUNCTION_OPEN_HERO_AWAKE", "ui/heroawake/hero_awake_view", -1},
+        {"FUNCTION_OPEN_HERO_WING", "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE", 6},
+        {"FUNCTION_OPEN_EQUIP_STRENGTHEN", "NEW_HAND_EQUIP_STRENGTHEN_CLICK", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        GuidesWorld world;
+        world.Arm(c.trigger);
+        auto* step = world.guide->GetComponent<Steps::FunctionOpenStep>();
+        ASSERT_NE(step, nullptr);
+        const std::string running = world.Running();
+        world.newhand->OpenNewHandView();
+        step->UnRegisterStep();
+        if (c.body >= 0)
+            world.NoteWith<int32_t>(c.note, c.body);
+        else
+            world.Note(c.note, "open");
+        world.Step();
+        EXPECT_EQ(world.StoryOnScreen(), 0u);
+        EXPECT_EQ(world.Running(), running);
+        world.newhand->FinishCurrentStep();
+        world.Step();
+        EXPECT_EQ(world.Running(), "");
+    }
+}
+
 // The wings guide stops where the wings tab would open the activation and report nothing.
 TEST(HeroGrowthGuides, TheWingsGuideEndsWhereNothingWouldFollow) {
     struct Case {

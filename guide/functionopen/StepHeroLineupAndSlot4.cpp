@@ -74,14 +74,6 @@ void StepHeroLineupAndSlot4::RegisterStep() {
     WatchPurchases();
 }
 
-void StepHeroLineupAndSlot4::UnRegisterStep() {
-    RemoveObserverMainUISubMenuOpened();
-    RemoveObserverTaskView();
-    RemoveObserverShopView();
-    RemoveObserverBuyGoodChooseNumView();
-    SlotFourPeriod::UnRegisterStep();
-}
-
 // 1. Back on the main screen the guide begins again, its counters with it.
 void StepHeroLineupAndSlot4::OpenedMainUIView(MainUI::MainUIView*) {
     PreOpenChildMainUIView();

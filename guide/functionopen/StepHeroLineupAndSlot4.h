@@ -37,8 +37,6 @@ public:
     uint8_t _openedMainUISubMenuTimes = 0;
     bool hasGotTastReward = false;
 
-    void UnRegisterStep() override;
-
 protected:
     void Start() override;
     void RegisterStep() override;

@@ -52,6 +52,15 @@ void SlotFourPeriod::OnDestroy() {
     m_watchingPurchases = false;
 }
 
+void SlotFourPeriod::UnRegisterStep() {
+    RemoveObserverMainUISubMenuOpened();
+    RemoveObserverTaskView();
+    RemoveObserverTaskViewChangeToggle();
+    RemoveObserverShopView();
+    RemoveObserverBuyGoodChooseNumView();
+    FunctionOpenStep::UnRegisterStep();
+}
+
 void SlotFourPeriod::WatchPurchases() {
     if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance()) {
         shops->refreshPurchaseGoodsHandler.Add(this, &SlotFourPeriod::RefreshPurchaseGoodsHandler);

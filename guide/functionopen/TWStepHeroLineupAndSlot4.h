@@ -62,6 +62,10 @@ public:
     // A period's reward pop-up: closed by itself after 2 s; once it has gone, the period's screen close.
     bool PeriodGetAwardView(Note* note);
 
+    // The base's observer pairs a period may have taken (main-screen sub-menu, task view and its tab, shop
+    // and its count chooser), then the period's own.
+    void UnRegisterStep() override;
+
 protected:
     void OnDestroy() override;
     void WatchPurchases();

@@ -341,6 +341,31 @@ TEST(SlotFourChain, TheSkipLabelEndsTheChainInAnyPeriod) {
     }
 }
 
+// Each period takes its hub observers along when it goes: the task period's tab, sub-menu and task view
+// observers do not outlive it, and the chain's end leaves none of them behind.
+TEST(SlotFourChain, APeriodGoneTakesItsHubObserversAlong) {
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.Items({{SlotFourPeriod::HERO_ORDER, 1}, {SlotFourPeriod::SOUL_ID, 10}});
+    world.Task(false);
+    world.Arm(kSlot4);
+    ASSERT_EQ(world.Running(), "TWStepHeroLineupAndSlot4");
+    const char* taskTab = "NEW_HAND_TASK_VIEW_CHANGE_TOGGLE";
+    const char* subMenu = "NEW_HAND_OPEN_MAIN_UI_SUB_MENU";
+    ASSERT_TRUE(world.hub->HasObserver(taskTab));
+    ASSERT_TRUE(world.hub->HasObserver("ui/task/task_view"));
+    world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+    ASSERT_TRUE(world.EndStory());
+    world.Note("ui/task/task_view", "close");
+    ASSERT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_1");
+    EXPECT_FALSE(world.hub->HasObserver(taskTab));
+    EXPECT_FALSE(world.hub->HasObserver("ui/task/task_view"));
+    EXPECT_TRUE(world.hub->HasObserver(subMenu)) << "the recycle period hears the sub-menu itself";
+    ASSERT_TRUE(world.ConfirmSkip());
+    EXPECT_EQ(world.Running(), "");
+    EXPECT_FALSE(world.hub->HasObserver(subMenu));
+    EXPECT_FALSE(world.hub->HasObserver("ui/shop/shop_view"));
+}
+
 // A guide taken away by the skip control leaves its story ends and its observers without effect.
 TEST(FunctionOpenGuides, AGuideGoneMidWayLeavesNoCallbacksBehind) {
     struct Case {

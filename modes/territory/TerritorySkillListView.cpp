@@ -192,7 +192,7 @@ void TerritorySkillListView::InitFixedObjects() {
     RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(WordHelp); });
     Engine::UIBinder p(gameObject());
     SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    Engine::UILabel* lbTotalPatrolTime = p.TryGet<Engine::UILabel>("core/totalHours");
+    lbTotalPatrolTime = p.TryGet<Engine::UILabel>("core/totalHours");
     SetText(lbTotalPatrolTime, Language::GetLanguageById(WordTotalHours, Hours()));
     Show(skillTemplate, false);
 }

@@ -181,6 +181,10 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             break;
         }
         case E::UnchartedElite: {
+            if (links.doAttackEliteEnd) {
+                links.doAttackEliteEnd(won);
+                break;
+            }
             // Only while an elite is being attacked; otherwise nothing is reported.
             auto elite = links.unchartedEliteId ? links.unchartedEliteId() : std::nullopt;
             if (!elite) {

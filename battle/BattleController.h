@@ -51,6 +51,7 @@ struct BattleReportLinks {
     std::function<void(bool)> sendGuildWarResultRequest;
     std::function<void(bool)> sendEndTerritoryBattleRequest;
     std::function<void(bool)> ghostDoAttackEnd;
+    std::function<void(bool)> doAttackEliteEnd;  // the uncharted elite fight
     std::function<void(bool)> sendMsgAttackCityResult;
     // The dragon search sends an event's end itself (search id, choice, won, boss).
     std::function<void(uint32_t, uint32_t, bool, bool)> doGetSearchEventDone;

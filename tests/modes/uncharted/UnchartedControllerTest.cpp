@@ -407,12 +407,17 @@ TEST(UnchartedElite, AFightThatNeverReportsDoesNotBlockTheNext) {
     EXPECT_FALSE(w.controller->CurrentAttackingElite());
     w.controller->DoAttackEliteStart(Elite(1), nullptr, Status::CanAttack);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleElite_Req>().size(), 2u);
-    // The battle's report takes the boss and frees the next fight at once.
+    // The battle's end sends the boss's result and frees the next fight at once.
     auto& links = Zel::Battle::Controller::BattleReportLinks::Get();
-    ASSERT_TRUE(links.unchartedEliteId);
-    EXPECT_EQ(links.unchartedEliteId(), std::optional<uint32_t>(1));
+    ASSERT_TRUE(links.doAttackEliteEnd);
+    links.doAttackEliteEnd(true);
+    auto results = w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0]->iswin());
+    EXPECT_EQ(results[0]->eliteid(), 1u);
     EXPECT_FALSE(w.controller->CurrentAttackingElite());
-    EXPECT_EQ(links.unchartedEliteId(), std::nullopt);
+    links.doAttackEliteEnd(false);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req>().size(), 1u) << "no fight pending";
     P::LOBBY2CLIENT_AttackSecretHoleResultElite_Ret won;
     won.set_ret(0);
     won.set_iswin(true);

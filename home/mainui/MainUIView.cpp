@@ -333,12 +333,12 @@ void MainUIView::InitFixedObjects() {
     SetDot("btnTask", Feed().Test(R::TaskProxy::MainTaskHasFinish));
     SetDot("btnDailyTask", Feed().Test(R::TaskProxy::EveryDayTaskHasFinish));
     SetDot("btnChenJiuTask", Feed().Test(R::TaskProxy::AchievementTaskHasFinish));
-    ShowSevenDayRankingReminder();
     SetActive("equipTip", false);
     InitWords();
     ShowHeroAwake();
     ShowCustomerService();
     ShowInGameNotice();
+    ShowSevenDayRankingReminder();
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
             notifier->SendNotification(NOTIFICATION_USER_OPERATION);

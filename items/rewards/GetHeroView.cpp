@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -123,8 +124,7 @@ void GetHeroView::ShowModelInterface(uint32_t heroId, int32_t, uint32_t) {
         UI::TransformUtil::SetLayerRecursion(body, Hero::View::HeroFigure::UILayer());
         goModel->localPosition(kModelPlace);
         m_shown.model = si->SoldierModelPath();
-        StopCoroutine("DescriptionStep");
-        StartCoroutine(DescriptionStep(), "DescriptionStep");
+        OnFinishModelMove();
         if (goShowModel && !goShowModel->activeSelf())
             goShowModel->SetActive(true);
         si->PlayAni(VICTORY_CLIP);
@@ -144,10 +144,20 @@ void GetHeroView::ShowModelInterface(uint32_t heroId, int32_t, uint32_t) {
     Invoke("SelfClose" + std::to_string(heroId), SELF_CLOSE_SECONDS, [this] { ClickClose(); });
 }
 
+void GetHeroView::OnFinishModelMove() {
+    StopCoroutine("DescriptionStep");
+    StartCoroutine(DescriptionStep(), "DescriptionStep");
+}
+
 Engine::Task GetHeroView::DescriptionStep() {
     co_await Engine::WaitSeconds(DES_DELAY);
     if (goDes)
         goDes->SetActive(true);
+    OnDesModelMove();
+}
+
+void GetHeroView::OnDesModelMove() {
+    StopCoroutine("DescriptionStep");
     if (goModelTrans) {
         goModelTrans->SetActive(true);
         goModelTrans->localScale({0, 0, 0});
@@ -169,6 +179,11 @@ void GetHeroView::ClickClose() {
         return;
     if (m_goCore)
         m_goCore->localScale({1, 1, 1});
+    for (Engine::SceneObject* o : {goModel.get(), goDes.get()})
+        if (auto* move = o ? o->GetComponent<Engine::TweenPosition>() : nullptr)
+            Engine::SceneObject::DestroyImmediate(move);
+    if (auto* grow = goModelTrans ? goModelTrans->GetComponent<Engine::TweenScale>() : nullptr)
+        Engine::SceneObject::DestroyImmediate(grow);
     RealClose();
 }
 

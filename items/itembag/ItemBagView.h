@@ -62,6 +62,9 @@ public:
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbItemName, m_lbItemCount, m_lbItemUseCount, m_lbItemDes,
         m_lbItemJoke, m_lbChipItemNeedCnt, m_lbChipCount, m_lbPrice, m_labelModelName, m_labelModelDes,
         m_labelTransform;
+    // Captions of the detail panel's controls and of the reward panel's close control.
+    Engine::Ref<Engine::UILabel> m_lbChipCombine, m_lbSaleSingle, m_lbSale, m_lbGain, m_lbGainLong, m_lbUse,
+        selectLabel, nomalUseLabel, m_lbRealSell, m_wakenItemResolve, m_labelTips;
     Engine::Ref<Engine::UIBoxCollider> m_boxShowModelBg;
     Engine::Ref<ItemWrap> itemWrap;
     Engine::Ref<UI::GameResBigView> resBigView;

@@ -199,6 +199,7 @@ void ItemBagView::Bind() {
 }
 
 void ItemBagView::Awake() {
+    rootGo = gameObject();
     Bind();
     for (auto& [name, fn] : std::initializer_list<std::pair<const char*, void (ItemBagView::*)()>>{
              {"ClickNomalUse", &ItemBagView::ClickNomalUse},
@@ -220,7 +221,7 @@ void ItemBagView::Awake() {
     if (goFxRecruitHero)
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             if (Engine::SceneObject* fx =
-                    ui->AddEffect(goFxRecruitHero.get(), "ui_wujiangchuchang", gameObject(), true))
+                    ui->AddEffect(goFxRecruitHero.get(), "ui_wujiangchuchang", rootGo.get(), true))
                 // The entrance effect draws in the order of its place, not the one the manager gave it.
                 if (auto* changer = fx->GetComponent<UI::RenderChanger>()) {
                     changer->sortingOrder = 0;

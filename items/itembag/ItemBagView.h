@@ -55,6 +55,8 @@ public:
         m_multiNormalSelect, m_resolve, m_heroPanel, m_hero_Template, goFxStartRecruit, goFxRecruitHero,
         m_btnClose, m_goShowModel, m_goModel, goDes, goModelTrans, goModelCloseBtn, m_spriteStar, restric,
         combineGroup, titleLabelT1, titleLabelT2, tutorialCloseBtn;
+    // The view's own object: the owner of the effects it adds.
+    Engine::Ref<Engine::SceneObject> rootGo;
     std::vector<Engine::Ref<Engine::UIToggle>> m_listToggle;
     std::vector<Engine::Ref<Engine::SceneObject>> m_listTipIcon, m_itemBg;
     Engine::Ref<Engine::UIGrid> m_gdItemList, m_heroGrid, m_gridStar;

@@ -132,7 +132,9 @@ TEST_F(ItemBag, TheEntranceEffectDropsTheSortingChangerItBrings) {
         ~Drop() { Engine::Resources::Get().RemoveProvider(p); }
     } drop{effects.get()};
     world.Login({{Box, 1}}, {}, {});
-    ASSERT_NE(Open(0), nullptr);
+    ItemBagView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->rootGo.get(), view->gameObject()) << "the view keeps its own object";
     world.Step();
     Engine::SceneObject* fx = world.In(Path, "m_goShowModel/goFxRecruitHero/ui_wujiangchuchang");
     ASSERT_NE(fx, nullptr) << "the effect is added under its place";

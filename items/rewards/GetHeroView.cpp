@@ -15,13 +15,9 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/model/HeroUtil.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "ui/UIMgr.h"
-#include "ui/effect/ParticleSystemScaler.h"
-#include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Item::View {
@@ -111,27 +107,21 @@ void GetHeroView::ShowModelInterface(uint32_t heroId, int32_t, uint32_t) {
         }
 
     if (goModel) {
-        UI::TransformUtil::ClearChildren(goModel.get(), true);
         const auto* panel = gameObject()->GetComponent<Engine::UIPanel>();
-        const int order = panel ? panel->sortingOrder() : 0;
-        SoldierInstance* si = SoldierInstance::CreateSoldierInstance(hero, SHOW_CONTROLLER);
-        Engine::SceneObject* body = si->gameObject();
-        body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + SORTING_ABOVE_PANEL);
-        body->SetParent(goModel.get(), false);
-        si->ShowDetail();
-        Hero::Model::HeroUtil::LoadHeroEffect(body, row.model, order);
-        UI::ParticleSystemScaler::SetParticleSystemScale(goModel.get(), PARTICLE_SCALE);
-        UI::TransformUtil::SetLayerRecursion(body, Hero::View::HeroFigure::UILayer());
+        SoldierInstance* si = Hero::View::HeroFigure::CreateShowModel(
+            goModel.get(), panel ? panel->sortingOrder() : 0, hero, PARTICLE_SCALE, SORTING_ABOVE_PANEL);
         goModel->localPosition(kModelPlace);
-        m_shown.model = si->SoldierModelPath();
         OnFinishModelMove();
         if (goShowModel && !goShowModel->activeSelf())
             goShowModel->SetActive(true);
-        si->PlayAni(VICTORY_CLIP);
-        m_shown.clip = VICTORY_CLIP;
-        if (!row.soundShow.empty()) {
-            UI::SoundMgr::PlayEff(body, row.soundShow);
-            m_shown.sound = row.soundShow;
+        if (si) {
+            m_shown.model = si->SoldierModelPath();
+            si->PlayAni(VICTORY_CLIP);
+            m_shown.clip = VICTORY_CLIP;
+            if (!row.soundShow.empty()) {
+                UI::SoundMgr::PlayEff(si->gameObject(), row.soundShow);
+                m_shown.sound = row.soundShow;
+            }
         }
     }
     if (goDes)

@@ -16,17 +16,24 @@
 
 namespace Engine {
 class UILabel;
+class UIProgressBar;
+class UIScrollView;
+class UITexture;
 class UIToggle;
 class SceneObject;
 }  // namespace Engine
 namespace Zel::Shop::Model {
 class GoodsInfo;
 }
+namespace Zel::Shop::View {
+class GoodListView;
+}
 
 namespace Zel::Regression::View {
 
 class ToggleTemplate;
 class RegressionTaskTemplate;
+class RegressionPrerogativeTemplate;
 
 // The returning-player window: a vertical tab per tab the server opened (shop, experience catch-up,
 // welfare and privilege pages under horizontal tabs, recharge tasks) and the task rows with their claims.
@@ -80,6 +87,20 @@ public:
     // The task rows shown now, in grid order.
     std::vector<RegressionTaskTemplate*> TaskRows() const;
     uint32_t CurrSelectTaskID() const { return currSelectTaskID; }
+
+    // The window's parts: titles and remaining time, the two tab grids with their templates, the
+    // backgrounds and portrait, the task list with its row template, the heads of the shop, experience and
+    // recharge tabs with their labels and bar, the privilege page and the shop's goods.
+    Engine::Ref<Engine::UILabel> title1, title2, surplusTime, shopDesc, ownRegressionPoint, level, expValue,
+        expDesc, privilegeDesc;
+    Engine::Ref<Engine::SceneObject> horizontialGrid, verticalGrid, grid, topShop, topExp, topRecharge;
+    Engine::Ref<Engine::UITexture> bg, bgTop, rolePhoto;
+    Engine::Ref<Engine::UIScrollView> scrollView;
+    Engine::Ref<Engine::UIProgressBar> exp;
+    Engine::Ref<ToggleTemplate> horizontialToggleTemplate, verticalToggleTemplate;
+    Engine::Ref<RegressionTaskTemplate> taskTemplate;
+    Engine::Ref<RegressionPrerogativeTemplate> prerogativeTemplate;
+    Engine::Ref<Shop::View::GoodListView> goods;
 
 protected:
     void RegisterDelegates() override;

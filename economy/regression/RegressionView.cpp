@@ -547,13 +547,27 @@ void RegressionView::RealCloseHandler() {
 
 // --- task row
 
-void RegressionTaskTemplate::Awake() {
+void RegressionTaskTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("alreadyGetT"), Language::GetLanguageById(WordClaimed));
-    SetText(parts.TryGet<Engine::UILabel>("m_unfinishedLabel"), Language::GetLanguageById(WordGo));
-    SetText(parts.TryGet<Engine::UILabel>("m_getawardBtn/m_getawardLabel"),
-            Language::GetLanguageById(WordClaim));
-    SetText(parts.TryGet<Engine::UILabel>("unfinishedLabel"), Language::GetLanguageById(WordUnfinished));
+    m_awardTitleLabel = parts.TryGet<Engine::UILabel>("m_awardTitleLabel");
+    m_unfinishedLabel = parts.TryGet<Engine::UILabel>("m_unfinishedLabel");
+    m_getawardLabel = parts.TryGet<Engine::UILabel>("m_getawardBtn/m_getawardLabel");
+    unfinishedLabel = parts.TryGet<Engine::UILabel>("unfinishedLabel");
+    alreadyGetT = parts.TryGet<Engine::UILabel>("alreadyGetT");
+    m_getawardBtn = gameObject()->Find("m_getawardBtn");
+    m_grid = gameObject()->Find("m_grid");
+    statusSprite = parts.TryGet<Engine::UISprite>("statusSprite");
+}
+
+void RegressionTaskTemplate::Awake() {
+    Bind();
+    SetText(alreadyGetT.get(), Language::GetLanguageById(WordClaimed));
+    SetText(m_unfinishedLabel.get(), Language::GetLanguageById(WordGo));
+    SetText(m_getawardLabel.get(), Language::GetLanguageById(WordClaim));
+    SetText(unfinishedLabel.get(), Language::GetLanguageById(WordUnfinished));
     RegisterMessage("ClickTaskHandler", [this](const Engine::MessageArg&) {
         if (auto* view = gameObject()->GetComponentInParent<RegressionView>())
             view->ClickTaskHandler(this);
@@ -565,40 +579,39 @@ const Protocol::ReturnTask* RegressionTaskTemplate::ReturnTask() const {
 }
 
 void RegressionTaskTemplate::SetData(std::shared_ptr<const ReturnRewardData> data) {
+    Bind();
     const RegressionProxy* proxy = RegressionProxy::Instance();
     const Protocol::ReturnTask* task = proxy && data ? proxy->GetTask(data->taskID) : nullptr;
     if (!task)
         return;
     _data = std::move(data);
     SetTaskStatus(*task);
-    Engine::SceneObject* grid = gameObject()->Find("m_grid");
-    Welfare::View::FillRewardIcons(grid, _data->rewardDataArr, 75);
-    Show(grid, true);
+    Welfare::View::FillRewardIcons(m_grid.get(), _data->rewardDataArr, 75);
+    Show(m_grid.get(), true);
 }
 
 void RegressionTaskTemplate::SetTaskStatus(const Protocol::ReturnTask& task) {
     if (!_data)
         return;
+    Bind();
     _returnTask = task;
-    Engine::UIBinder parts(gameObject());
     const auto status = static_cast<Model::EReturnTaskStatus>(task.status());
     const bool claimed = status == Model::EReturnTaskStatus::Claimed;
     const bool claimable = status == Model::EReturnTaskStatus::Claimable;
     const bool open = !claimed && !claimable;
-    Show(gameObject()->Find("m_getawardBtn"), claimable);
-    Show(gameObject()->Find("alreadyGetT"), claimed);
-    Show(gameObject()->Find("m_unfinishedLabel"), open && _data->functionID != 0);
-    Show(gameObject()->Find("unfinishedLabel"), open && _data->functionID == 0);
-    if (auto* sprite = parts.TryGet<Engine::UISprite>("statusSprite")) {
-        sprite->gameObject()->SetActive(!open);
-        sprite->spriteName(UI::UIUtil::GetStatusSpriteName(static_cast<int32_t>(task.status())));
+    Show(m_getawardBtn.get(), claimable);
+    Show(Obj(alreadyGetT), claimed);
+    Show(Obj(m_unfinishedLabel), open && _data->functionID != 0);
+    Show(Obj(unfinishedLabel), open && _data->functionID == 0);
+    if (statusSprite) {
+        statusSprite->gameObject()->SetActive(!open);
+        statusSprite->spriteName(UI::UIUtil::GetStatusSpriteName(static_cast<int32_t>(task.status())));
     }
-    SetText(parts.TryGet<Engine::UILabel>("m_awardTitleLabel"), TaskDesc(*_data, task));
+    SetText(m_awardTitleLabel.get(), TaskDesc(*_data, task));
 }
 
 std::string RegressionTaskTemplate::Description() const {
-    const auto* label = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("m_awardTitleLabel");
-    return label ? label->text() : std::string();
+    return m_awardTitleLabel ? m_awardTitleLabel->text() : std::string();
 }
 
 std::string RegressionTaskTemplate::TaskDesc(const ReturnRewardData& data, const Protocol::ReturnTask& task) {
@@ -647,7 +660,20 @@ std::string RegressionTaskTemplate::TaskDesc(const ReturnRewardData& data, const
 
 // --- privilege page
 
+void RegressionPrerogativeTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder parts(gameObject());
+    heroTexture = parts.TryGet<Engine::UITexture>("heroTexture");
+    prerogativeTitle1 = parts.TryGet<Engine::UILabel>("prerogativeTitle1");
+    prerogativeTitle2 = parts.TryGet<Engine::UILabel>("prerogativeTitle2");
+    prerogativeTitle3 = parts.TryGet<Engine::UILabel>("prerogativeTitle3");
+    btnGoLabel = parts.TryGet<Engine::UILabel>("btnGo/btnGoLabel");
+}
+
 void RegressionPrerogativeTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickGotoHandler", [this](const Engine::MessageArg&) { ClickGotoHandler(); });
 }
 
@@ -655,16 +681,12 @@ void RegressionPrerogativeTemplate::SetInfo(std::shared_ptr<const ReturnRewardDa
     _data = std::move(data);
     if (!_data)
         return;
-    Engine::UIBinder parts(gameObject());
-    Activity::View::ActivityPages::ShowHeroFigure(parts.TryGet<Engine::UITexture>("heroTexture"),
-                                                  RegressionView::HeroId);
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle1"),
-            Language::GetLanguageById(_data->title1WordsId));
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle2"),
-            Language::GetLanguageById(_data->title2WordsId));
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle3"),
-            Language::GetLanguageById(_data->title3WordsId));
-    SetText(parts.TryGet<Engine::UILabel>("btnGo/btnGoLabel"), Language::GetLanguageById(WordGo));
+    Bind();
+    Activity::View::ActivityPages::ShowHeroFigure(heroTexture.get(), RegressionView::HeroId);
+    SetText(prerogativeTitle1.get(), Language::GetLanguageById(_data->title1WordsId));
+    SetText(prerogativeTitle2.get(), Language::GetLanguageById(_data->title2WordsId));
+    SetText(prerogativeTitle3.get(), Language::GetLanguageById(_data->title3WordsId));
+    SetText(btnGoLabel.get(), Language::GetLanguageById(WordGo));
 }
 
 void RegressionPrerogativeTemplate::ClickGotoHandler() {

@@ -16,6 +16,7 @@
 
 namespace Engine {
 class UILabel;
+class UISprite;
 class UIProgressBar;
 class UIScrollView;
 class UITexture;
@@ -150,13 +151,23 @@ public:
     const std::shared_ptr<const Model::ReturnRewardData>& Data() const { return _data; }
     std::string Description() const;
 
+    // The description, the two unfinished captions, the claim button with its caption, the reward icons,
+    // the state sprite and the claimed mark.
+    Engine::Ref<Engine::UILabel> m_awardTitleLabel, m_unfinishedLabel, m_getawardLabel, unfinishedLabel,
+        alreadyGetT;
+    Engine::Ref<Engine::SceneObject> m_getawardBtn, m_grid;
+    Engine::Ref<Engine::UISprite> statusSprite;
+
 protected:
     void Awake() override;
 
 private:
+    void Bind();
+
     std::shared_ptr<const Model::ReturnRewardData> _data;
     // The task as last shown (from the model when filled, then from each update).
     std::optional<Protocol::ReturnTask> _returnTask;
+    bool m_bound = false;
 };
 
 // A privilege page: three lines of text and a button to the function.
@@ -169,11 +180,17 @@ public:
     void ClickGotoHandler();
     const std::shared_ptr<const Model::ReturnRewardData>& Data() const { return _data; }
 
+    Engine::Ref<Engine::UITexture> heroTexture;
+    Engine::Ref<Engine::UILabel> prerogativeTitle1, prerogativeTitle2, prerogativeTitle3, btnGoLabel;
+
 protected:
     void Awake() override;
 
 private:
+    void Bind();
+
     std::shared_ptr<const Model::ReturnRewardData> _data;
+    bool m_bound = false;
 };
 
 // One tab button with its red dot.

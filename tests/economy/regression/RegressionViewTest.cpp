@@ -155,6 +155,10 @@ TEST(RegressionView, TheBackgroundsAndHero40ShowOnTheWindowAndThePrivilegePage) 
     EXPECT_TRUE(page->activeSelf());
     EXPECT_EQ(page->Find("heroTexture")->GetComponent<Engine::UITexture>()->material(),
               "texture_hero/h40/b0_m");
+    auto* prerogative = page->GetComponent<Zel::Regression::View::RegressionPrerogativeTemplate>();
+    ASSERT_TRUE(prerogative && prerogative->heroTexture && prerogative->btnGoLabel);
+    EXPECT_EQ(prerogative->heroTexture->gameObject(), page->Find("heroTexture"));
+    EXPECT_EQ(prerogative->btnGoLabel->text(), RechargeWorld::Word(10151007));
     Engine::Resources::Get().RemoveProvider(assets.get());
 }
 
@@ -182,6 +186,15 @@ TEST(RegressionView, TheWindowKeepsItsPartsAsMembersAndFillsThem) {
     EXPECT_TRUE(view->topExp->activeSelf());
     EXPECT_TRUE(view->scrollView->gameObject()->activeSelf());
     EXPECT_EQ(world.Rows(), (std::vector<uint32_t>{101, 102}));
+    // A claimed row: its claimed mark and state sprite show, its claim button does not.
+    RegressionTaskTemplate* row = view->TaskRows()[0];
+    ASSERT_TRUE(row->alreadyGetT && row->m_getawardBtn && row->statusSprite && row->m_awardTitleLabel);
+    EXPECT_TRUE(row->alreadyGetT->gameObject()->activeSelf());
+    EXPECT_EQ(row->alreadyGetT->text(), RechargeWorld::Word(135000031));
+    EXPECT_FALSE(row->m_getawardBtn->activeSelf());
+    EXPECT_TRUE(row->statusSprite->gameObject()->activeSelf());
+    EXPECT_EQ(row->Description(), row->m_awardTitleLabel->text());
+    EXPECT_FALSE(row->Description().empty());
 }
 
 TEST(RegressionView, AClosedTabOnlyShowsItsWord) {

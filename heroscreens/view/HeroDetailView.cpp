@@ -179,7 +179,8 @@ void HeroDetailView::RegisterDelegates() {
     }
     if (Model::EquipProxy* older = Model::EquipProxy::instance)
         older->setStrengthen.Add(this, &HeroDetailView::SetEquipStrengthenHandler);
-    HeroScreenLinks::FollowItems(this, [this] { ThingsApplied(); });
+    HeroScreenLinks::FollowItems(
+        this, [this] { AddItemHandler(); }, [this] { RemoveItem(); });
     if (Game::GameProxy* game = GameP())
         game->setBaseResHandler.Add(this, &HeroDetailView::SetBaseResHandler);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
@@ -613,6 +614,14 @@ void HeroDetailView::ActivateHandler(uint32_t heroId, bool isActive) {
     if (isActive)
         HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0});
     CreateModel();
+}
+
+void HeroDetailView::AddItemHandler() {
+    ThingsApplied();
+}
+
+void HeroDetailView::RemoveItem() {
+    ThingsApplied();
 }
 
 void HeroDetailView::ThingsApplied() {

@@ -159,13 +159,21 @@ HeroScreenLinks::ItemEvents HeroScreenLinks::ItemModelEvents() {
 }
 
 void HeroScreenLinks::FollowItems(const void* owner, std::function<void()> changed) {
+    FollowItems(owner, changed, changed);
+}
+
+void HeroScreenLinks::FollowItems(const void* owner, std::function<void()> added,
+                                  std::function<void()> removed) {
     const ItemEvents events = ItemModelEvents();
-    for (Engine::Event<const ItemRecords&>* event : {events.addItem, events.removeItem})
+    auto follow = [owner](Engine::Event<const ItemRecords&>* event, std::function<void()> handler) {
         if (event)
-            event->Add(owner, [changed](const ItemRecords&) {
-                if (changed)
-                    changed();
+            event->Add(owner, [handler = std::move(handler)](const ItemRecords&) {
+                if (handler)
+                    handler();
             });
+    };
+    follow(events.addItem, std::move(added));
+    follow(events.removeItem, std::move(removed));
 }
 
 void HeroScreenLinks::StopFollowingItems(const void* owner) {

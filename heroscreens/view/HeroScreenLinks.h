@@ -155,6 +155,8 @@ struct HeroScreenLinks {
     // Calls `changed` for `owner` after items were added to or removed from the bag, until
     // StopFollowingItems with the same owner.
     static void FollowItems(const void* owner, std::function<void()> changed);
+    // The same with a handler of its own for each of the two events.
+    static void FollowItems(const void* owner, std::function<void()> added, std::function<void()> removed);
     static void StopFollowingItems(const void* owner);
     // Without the link every item counts as having no row.
     static std::optional<std::vector<Game::GameResData>> ItemRecipe(uint32_t itemId);

@@ -26,7 +26,7 @@ thread_local std::function<std::vector<uint32_t>()> HeroScreenLinks::markedItems
 thread_local std::function<void(uint32_t, uint32_t)> HeroScreenLinks::markItem;
 thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> HeroScreenLinks::marksChanged;
 thread_local std::function<std::shared_ptr<const Item::Model::ItemData>(uint32_t)> HeroScreenLinks::itemRow;
-thread_local std::function<void(const Item::Model::ItemData&, Engine::SceneObject*)>
+thread_local std::function<Engine::SceneObject*(const Item::Model::ItemData&, Engine::SceneObject*)>
     HeroScreenLinks::openItemTips;
 thread_local std::function<void()> HeroScreenLinks::closeTips;
 thread_local std::function<uint32_t()> HeroScreenLinks::guideHeroId;
@@ -231,10 +231,13 @@ std::shared_ptr<const Item::Model::ItemData> HeroScreenLinks::ItemRow(uint32_t i
     return itemRow(itemId);
 }
 
-void HeroScreenLinks::OpenItemTips(const Item::Model::ItemData& row, Engine::SceneObject* anchor) {
-    if (!openItemTips)
-        return Missing("show an item's tips");
-    openItemTips(row, anchor);
+Engine::SceneObject* HeroScreenLinks::OpenItemTips(const Item::Model::ItemData& row,
+                                                   Engine::SceneObject* anchor) {
+    if (!openItemTips) {
+        Missing("show an item's tips");
+        return nullptr;
+    }
+    return openItemTips(row, anchor);
 }
 
 void HeroScreenLinks::CloseTips() {

@@ -570,7 +570,7 @@ void HeroDetailView::SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint
     HeroGrowthFly::Gain(HeroGrowthText::Awake(*_currentHeroInfo, old.get(), gained), {0, 0, 0});
     Refresh();
     CheckRedPoint();
-    UI::Alert::HideMaskView();
+    // The awaken tab holds its mask until its rows have flown and it bursts.
 }
 
 void HeroDetailView::AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t> items) {

@@ -558,8 +558,6 @@ void HeroDetailView::SetWingsLevelHandler(uint64_t guid, uint32_t, uint32_t newL
     }
     CreateModel();
     CheckRedPoint();
-    // A growth step sent from a tab holds the mask until its answer.
-    UI::Alert::HideMaskView();
 }
 
 void HeroDetailView::SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,

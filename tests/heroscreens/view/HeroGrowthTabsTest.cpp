@@ -263,6 +263,19 @@ TEST_F(GrowthTabs, TheAwakeningsMaskLastsUntilTheBurst) {
     EXPECT_FALSE(masked()) << "the burst drops the mask";
 }
 
+// A wings level-up shows its prompt and leaves alone an input mask it did not raise (here the one of a
+// strengthening still waiting for its pop-up).
+TEST_F(GrowthTabs, AWingsLevelUpLeavesAnotherStepsMaskUp) {
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 5}});
+    ASSERT_NE(tab, nullptr);
+    Zel::UI::Alert::ShowMaskView();
+    w.world.Step();
+    ASSERT_NE(w.world.ui->Get(Zel::UI::MaskView::PATH), nullptr);
+    Zel::Hero::Model::HeroProxy::instance->setWingsLevelHandler.Invoke(101, 1, 2, Hero101());
+    w.world.Step();
+    EXPECT_NE(w.world.ui->Get(Zel::UI::MaskView::PATH), nullptr);
+}
+
 // The base cost beside the button shows the cost's own picture: its atlas and sprite; the burst effect
 // sorts with the detail screen that holds the tab.
 TEST_F(GrowthTabs, TheAwakeningsBaseCostShowsItsPictureFromItsAtlas) {

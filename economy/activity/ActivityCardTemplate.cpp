@@ -15,21 +15,14 @@
 #include "protocol/proto/activity.pb.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Activity::View {
 
 namespace {
 using GameBase::Language::Language;
+using UI::ViewParts::Show;
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
-template <class W>
-void Show(const Engine::Ref<W>& w, bool on) {
-    if (w)
-        w->gameObject()->SetActive(on);
-}
 void Text(const Engine::Ref<Engine::UILabel>& l, const std::string& text) {
     if (l)
         l->text(text);

@@ -50,6 +50,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::Item::View {
@@ -62,6 +63,7 @@ using GameBase::Language::Language;
 thread_local std::vector<uint32_t> ItemBagView::bagTypes;
 
 namespace {
+using UI::ViewParts::Show;
 constexpr uint32_t WordTitle = 10140001, WordOwned = 10140008, WordNeed = 10140009, WordUseCount = 10140035,
                    WordTransform = 139000501, WordTabTitle = 10140062, WordSaleShort = 10140034;
 constexpr uint32_t UseMax = 10;
@@ -73,10 +75,6 @@ constexpr float ShowParticleScale = 0.4f, EntranceStepSeconds = 0.1f;
 void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
     if (label)
         label->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
 }
 void Notify(const char* name, Observers::NotificationBody body) {
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
@@ -189,23 +187,20 @@ void ItemBagView::Bind() {
 
 void ItemBagView::Awake() {
     Bind();
-    for (auto& [name, fn] : std::initializer_list<std::pair<const char*, void (ItemBagView::*)()>>{
-             {"ClickNomalUse", &ItemBagView::ClickNomalUse},
-             {"ClickMultiSelect", &ItemBagView::ClickMultiSelect},
-             {"ClickResolve", &ItemBagView::ClickResolve},
-             {"ClickSell", &ItemBagView::ClickSell},
-             {"ClickSale", &ItemBagView::ClickSale},
-             {"ClickCombine", &ItemBagView::ClickCombine},
-             {"ClickGain", &ItemBagView::ClickGain},
-             {"ClickUse", &ItemBagView::ClickUse},
-             {"ClickUseMulti", &ItemBagView::ClickUseMulti},
-             {"ClickClose", &ItemBagView::ClickClose},
-             {"RealClose", &ItemBagView::RealClose},
-             {"CloseCallHandler", &ItemBagView::CloseCallHandler},
-             {"OnClickCloseHeroModelHandler", &ItemBagView::OnClickCloseHeroModelHandler}}) {
-        auto method = fn;
-        RegisterMessage(name, [this, method](const Engine::MessageArg&) { (this->*method)(); });
-    }
+    UI::ViewParts::RegisterHandlers<ItemBagView>(
+        *this, {{"ClickNomalUse", &ItemBagView::ClickNomalUse},
+                {"ClickMultiSelect", &ItemBagView::ClickMultiSelect},
+                {"ClickResolve", &ItemBagView::ClickResolve},
+                {"ClickSell", &ItemBagView::ClickSell},
+                {"ClickSale", &ItemBagView::ClickSale},
+                {"ClickCombine", &ItemBagView::ClickCombine},
+                {"ClickGain", &ItemBagView::ClickGain},
+                {"ClickUse", &ItemBagView::ClickUse},
+                {"ClickUseMulti", &ItemBagView::ClickUseMulti},
+                {"ClickClose", &ItemBagView::ClickClose},
+                {"RealClose", &ItemBagView::RealClose},
+                {"CloseCallHandler", &ItemBagView::CloseCallHandler},
+                {"OnClickCloseHeroModelHandler", &ItemBagView::OnClickCloseHeroModelHandler}});
     if (goFxRecruitHero)
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             if (Engine::SceneObject* fx =

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
+#include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "game/GameResData.h"
+
+namespace Engine {
+class UISprite;
+}
 
 namespace Zel::UI::ViewParts {
 
@@ -39,6 +48,40 @@ inline void Show(Engine::SceneObject* root, std::string_view part, bool shown) {
 inline bool Shown(Engine::SceneObject* root, std::string_view part) {
     Engine::SceneObject* o = root ? root->Find(part) : nullptr;
     return o && o->activeInHierarchy();
+}
+
+// The same for a label or an object in hand, or one the view has bound: a missing one (not bound, or gone) is
+// passed over.
+inline void Label(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+inline void Label(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    Label(label.get(), text);
+}
+inline void Show(Engine::SceneObject* part, bool shown) {
+    if (part)
+        part->SetActive(shown);
+}
+// A bound object, or the object of a bound widget, shown or hidden.
+template <class W>
+void Show(const Engine::Ref<W>& part, bool shown) {
+    if (W* w = part.get()) {
+        if constexpr (std::is_base_of_v<Engine::SceneObject, W>)
+            Show(static_cast<Engine::SceneObject*>(w), shown);
+        else
+            Show(w->gameObject(), shown);
+    }
+}
+
+// The sprite shows the resource's icon from its atlas; nothing without a sprite.
+void ResIcon(Engine::UISprite* sprite, const Game::GameResData& res);
+
+// Each message name reaches its handler on the view, for the layout's buttons and the view's timed calls.
+template <class V>
+void RegisterHandlers(V& view, std::initializer_list<std::pair<const char*, void (V::*)()>> handlers) {
+    for (const auto& [name, handler] : handlers)
+        view.RegisterMessage(name, [&view, handler](const Engine::MessageArg&) { (view.*handler)(); });
 }
 
 }  // namespace Zel::UI::ViewParts

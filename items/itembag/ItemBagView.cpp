@@ -63,6 +63,7 @@ using GameBase::Language::Language;
 thread_local std::vector<uint32_t> ItemBagView::bagTypes;
 
 namespace {
+using UI::ViewParts::Label;
 using UI::ViewParts::Show;
 constexpr uint32_t WordTitle = 10140001, WordOwned = 10140008, WordNeed = 10140009, WordUseCount = 10140035,
                    WordTransform = 139000501, WordTabTitle = 10140062, WordSaleShort = 10140034;
@@ -72,10 +73,6 @@ constexpr const char* WinClip = "win";
 constexpr Engine::Vector3 ModelStart{0, -149, -5}, ModelEnd{-143, -149, -5};
 constexpr float ShowParticleScale = 0.4f, EntranceStepSeconds = 0.1f;
 
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
 void Notify(const char* name, Observers::NotificationBody body) {
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(name, std::move(body));
@@ -252,7 +249,7 @@ void ItemBagView::Start() {
         UI::UIUtil::PlayOpenViewAni(m_goCore.get(), UI::UIUtil::EViewAniType::NormalView);
     _dictClone.clear();
     Show(m_spItemInfoWin, false);
-    Text(m_lbChipItemNeedCnt, Language::GetLanguageById(WordNeed));
+    Label(m_lbChipItemNeedCnt, Language::GetLanguageById(WordNeed));
     Engine::SceneObject* self = gameObject();
     for (const auto& [path, word] : std::initializer_list<std::pair<const char*, uint32_t>>{
              {"core/m_spItemInfoWin/combineGroup/m_lbChipCombine", 10140010},
@@ -288,7 +285,7 @@ void ItemBagView::Start() {
         toggleIndexDic.emplace(static_cast<int32_t>(i), page);
     }
     BuildLists();
-    Text(m_lbTitle, Language::GetLanguageById(WordTitle));
+    Label(m_lbTitle, Language::GetLanguageById(WordTitle));
     ClearGrid();
     ResetTip();
     const auto index = static_cast<size_t>(std::max(_defaultSelectedIndex, 0));
@@ -424,11 +421,11 @@ void ItemBagView::ResetItemInfo(const Stack& item) {
         resBigView->Scale(DetailIconPixels);
         resBigView->GameResData({Game::EGameResType::ITEM, row.itemId, count});
     }
-    Text(m_lbItemName, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(row.quality),
-                                                      Language::GetLanguageById(row.nameUiWordsId)));
-    Text(m_lbItemCount, Language::GetLanguageById(WordOwned, count));
-    Text(m_lbItemDes, Language::GetLanguageById(row.desUiWordsId));
-    Text(m_lbItemJoke, Language::GetLanguageById(row.jokeUiWordsId));
+    Label(m_lbItemName, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(row.quality),
+                                                       Language::GetLanguageById(row.nameUiWordsId)));
+    Label(m_lbItemCount, Language::GetLanguageById(WordOwned, count));
+    Label(m_lbItemDes, Language::GetLanguageById(row.desUiWordsId));
+    Label(m_lbItemJoke, Language::GetLanguageById(row.jokeUiWordsId));
     const EItemType kind = row.itemType;
     const bool soulLike =
         kind == EItemType::HeroSoul || kind == EItemType::Chip || kind == EItemType::RecruitToken;
@@ -450,7 +447,7 @@ void ItemBagView::ResetItemInfo(const Stack& item) {
     const bool awakePage = page != toggleIndexDic.end() && page->second == Game::EItemPageType::AwkeItem;
     Show(m_resolve, stuffLike && awakePage);
     Show(m_btnRealSell, row.sellGolds != 0);
-    Text(m_lbPrice, std::to_string(row.sellGolds));
+    Label(m_lbPrice, std::to_string(row.sellGolds));
     Show(m_btnGain, row.sellGolds != 0);
     Show(m_btnGainLong, row.sellGolds == 0);
     Show(m_btnUse, false);
@@ -465,7 +462,7 @@ void ItemBagView::ResetItemInfo(const Stack& item) {
     Show(m_multiSecect, choice);
     Show(m_multiNormalSelect, row.canUse != 0 && !choice);
     if (row.canUse != 0)
-        Text(m_lbItemUseCount, Language::GetLanguageById(WordUseCount, std::min(count, UseMax)));
+        Label(m_lbItemUseCount, Language::GetLanguageById(WordUseCount, std::min(count, UseMax)));
 }
 
 ItemBagView::Stack ItemBagView::Selected() const {
@@ -768,7 +765,7 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
     auto row = Hero::Model::HeroData::GetHeroData(heroId);
     m_show = {heroId, {}, {}, 0};
     if (row)
-        Text(m_labelModelName, row->NameWithColor());
+        Label(m_labelModelName, row->NameWithColor());
     if (m_gridStar) {
         UI::TransformUtil::ClearChildren(m_gridStar->gameObject(), true);
         if (m_spriteStar && row)
@@ -781,7 +778,7 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
         m_gridStar->Reposition();
     }
     if (row)
-        Text(m_labelModelDes, Language::GetLanguageById(row->heroDescWordsId));
+        Label(m_labelModelDes, Language::GetLanguageById(row->heroDescWordsId));
     Show(goFxRecruitHero, true);
     SoldierInstance* figure = nullptr;
     if (m_goModel) {
@@ -799,14 +796,14 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
         }
     }
     if (isNew) {
-        Text(m_labelTransform, "");
+        Label(m_labelTransform, "");
     } else if (reward.eReward == Game::EGameResType::ITEM) {
         if (auto item = Model::ItemData::GetItemData(reward.id))
-            Text(m_labelTransform,
-                 Language::GetLanguageById(
-                     WordTransform, reward.count,
-                     UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
-                                                    Language::GetLanguageById(item->nameUiWordsId))));
+            Label(m_labelTransform,
+                  Language::GetLanguageById(
+                      WordTransform, reward.count,
+                      UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
+                                                     Language::GetLanguageById(item->nameUiWordsId))));
     }
     if (m_goShowModel && !m_goShowModel->activeInHierarchy())
         m_goShowModel->SetActive(true);

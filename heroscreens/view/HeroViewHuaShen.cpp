@@ -219,15 +219,8 @@ void HeroViewHuaShen::SetNeedRes() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t owned =
         game ? game->GetBaseRes(static_cast<Game::EBaseResType>(needCurrencyHuaShen.subId)) : 0;
-    if (Engine::UILabel* l = currencyCount.get()) {
-        if (owned < needCurrencyHuaShen.count) {
-            l->color(Engine::Color{1, 1, 1, 1});
-            l->text(Language::GetLanguageById(WordLackCount, needCurrencyHuaShen.count));
-        } else {
-            l->color(resLabelColor);
-            l->text(std::to_string(needCurrencyHuaShen.count));
-        }
-    }
+    ShowCostCount(currencyCount.get(), needCurrencyHuaShen.count, owned >= needCurrencyHuaShen.count,
+                  resLabelColor);
     for (const auto& cell : itemRes)
         if (cell)
             Show(cell->gameObject(), false);

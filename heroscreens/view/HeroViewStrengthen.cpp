@@ -185,15 +185,8 @@ void HeroViewStrengthen::DrawCosts() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t owned =
         game ? game->GetBaseRes(static_cast<Game::EBaseResType>(needCurrencyStrengthen.subId)) : 0;
-    if (Engine::UILabel* l = currencyCount.get()) {
-        if (owned < needCurrencyStrengthen.count) {
-            l->color(Engine::Color{1, 1, 1, 1});
-            l->text(Language::GetLanguageById(WordLackCount, needCurrencyStrengthen.count));
-        } else {
-            l->color(resLabelColor);
-            l->text(std::to_string(needCurrencyStrengthen.count));
-        }
-    }
+    ShowCostCount(currencyCount.get(), needCurrencyStrengthen.count, owned >= needCurrencyStrengthen.count,
+                  resLabelColor);
     for (const auto& cell : itemRes)
         if (cell)
             cell->gameObject()->SetActive(false);

@@ -488,12 +488,8 @@ void EquipBagView::ClickSale() {
     if (!game || !game->FunctionIsOpen(Game::FunctionType::Recycle))
         return;
     Stack item = Selected();
-    if (!item || !item->data)
+    if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordShort))
         return;
-    if (item->m_uiCount < item->data->pointComItemVal) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(WordShort));
-        return;
-    }
     // The sale entry goes no further: past the recycle and count checks nothing is sent.
     MDebug::Log("equipment bag: sale of item " + std::to_string(item->GetItemId()) +
                 " prepared, nothing sent");

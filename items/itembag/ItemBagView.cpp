@@ -559,12 +559,8 @@ void ItemBagView::ClickSale() {
     if (!game || !game->FunctionIsOpen(Game::FunctionType::Recycle))
         return;
     Stack item = Selected();
-    if (!item || !item->data)
+    if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordSaleShort))
         return;
-    if (item->m_uiCount < item->data->pointComItemVal) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(WordSaleShort));
-        return;
-    }
     // The whole stack goes in; the recycle screen's number picker takes part of it.
     auto record = std::make_shared<Game::RecycleResData>(Model::ItemUtil::GetRecycleResData(*item));
     UI::UIMgr* ui = UI::UIMgr::Instance();

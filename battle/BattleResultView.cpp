@@ -34,6 +34,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 using GameBase::MDebug;
 using GameBase::Language::Language;
@@ -42,6 +43,7 @@ using Zel::Game::EMapSubType;
 namespace Zel::Battle::View {
 
 namespace {
+using UI::ViewParts::Show;
 const Game::GameData& GD() {
     return Game::GameData::GetGameData();
 }
@@ -52,10 +54,6 @@ std::string Word(uint32_t id) {
     return Language::GetLanguageById(id);
 }
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
 template <class T>
 void ShowW(const Engine::Ref<T>& w, bool on) {
     if (w)

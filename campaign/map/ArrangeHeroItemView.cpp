@@ -18,16 +18,14 @@
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Map::View {
 
 using GameBase::Language::Language;
 
 namespace {
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* s = o.get())
-        s->SetActive(on);
-}
+using UI::ViewParts::Show;
 void ShowLabel(const Engine::Ref<Engine::UILabel>& l, bool on) {
     if (Engine::UILabel* s = l.get())
         s->gameObject()->SetActive(on);

@@ -12,6 +12,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::ServerGuildAuction::View {
 
@@ -20,10 +21,7 @@ using Model::TipsType;
 using ServerGuild::View::SetWord;
 
 namespace {
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
+using UI::ViewParts::Label;
 }  // namespace
 
 void ServerGuildAuctiomGoodsTemplate::Awake() {
@@ -71,8 +69,8 @@ void ServerGuildAuctiomGoodsTemplate::SetGoodsInfo(const std::shared_ptr<Model::
     SetWord(beExceededLable, 19384028);
     CheckIsShowBeExceededLable(goods->auctionStatus.isBeExceeded);
     const std::string name = UI::GameResUtil::GetGameResName(attr.goods);
-    Text(goodsName, name);
-    Text(goodsName2, name);
+    Label(goodsName, name);
+    Label(goodsName2, name);
     UI::UIMgr* ui = UI::UIMgr::Instance();
     for (const auto& sprite : costSprite)
         if (sprite) {
@@ -81,8 +79,8 @@ void ServerGuildAuctiomGoodsTemplate::SetGoodsInfo(const std::shared_ptr<Model::
             sprite->spriteName(UI::GameResUtil::GetGameResIcon(attr.coust));
         }
     const uint32_t current = goods->auctionStatus.currentPrice;
-    Text(currentPriceLable, std::to_string(current != 0 ? current : attr.basePrice));
-    Text(fixPriceLable, std::to_string(attr.fixPrice));
+    Label(currentPriceLable, std::to_string(current != 0 ? current : attr.basePrice));
+    Label(fixPriceLable, std::to_string(attr.fixPrice));
 }
 
 void ServerGuildAuctiomGoodsTemplate::CheckIsShowBeExceededLable(bool outbid) {
@@ -104,7 +102,7 @@ void ServerGuildAuctiomGoodsTemplate::RefreshCurrentPrice(const Protocol::Auctio
         thisGoods->isMyGoods = true;
     }
     thisGoods->RefreshAuctionStatus(status);
-    Text(currentPriceLable, std::to_string(thisGoods->auctionStatus.currentPrice));
+    Label(currentPriceLable, std::to_string(thisGoods->auctionStatus.currentPrice));
     CheckIsShowBeExceededLable(thisGoods->auctionStatus.isBeExceeded);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/util/LanguagePicture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::ServerGuildAuction::View {
 
@@ -31,13 +32,10 @@ using Model::ServerGuildAuctionProxy;
 using ServerGuild::View::SetWord;
 
 namespace {
+using UI::ViewParts::Show;
 int64_t Now() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     return game ? game->ServerTimeTicksSEC() : 0;
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/LanguagePicture.h"
@@ -107,6 +108,34 @@ void Sprite(const Engine::Ref<Engine::SceneObject>& part, const std::string& nam
 
 std::string Span(int64_t seconds) {
     return UI::TimeUtil::FormatTimeToHMS2(seconds);
+}
+
+void ShowRewardBand(const RewardBandRow& row, uint32_t rankIndex, const uint32_t* previousRankIndex,
+                    const std::vector<Game::GameResData>& rewards, const Engine::Vector3& iconScale) {
+    FillRewards(row.resGrid, rewards, iconScale);
+    switch (rankIndex) {
+        case 1:
+            ShowBandTitle(row, "5", "1");
+            return;
+        case 2:
+            ShowBandTitle(row, "4", "2");
+            return;
+        case 3:
+            ShowBandTitle(row, "3", "3");
+            return;
+        default:
+            break;
+    }
+    Show(row.titleSprite, false);
+    Show(row.labelTitle2, true);
+    const uint32_t first = previousRankIndex ? *previousRankIndex + 1 : 1;
+    Text(row.labelTitle2, GameBase::Language::Language::GetLanguageById(14100614, first, rankIndex));
+}
+
+void ShowBandTitle(const RewardBandRow& row, const std::string& spriteName, const std::string& rankText) {
+    Sprite(row.titleSprite, spriteName);
+    Show(row.labelTitle, true);
+    Text(row.labelTitle, GameBase::Language::Language::GetLanguageById(14100613, rankText));
 }
 
 }  // namespace Zel::GodList::View::Parts

@@ -43,4 +43,17 @@ void Sprite(const Engine::Ref<Engine::SceneObject>& part, const std::string& nam
 // The countdown text of a span of seconds ("mm:ss" or "hh:mm:ss"; negative spans as they come).
 std::string Span(int64_t seconds);
 
+// A reward band's row: its rewards under `resGrid` at `iconScale`; places 1 to 3 show a title sprite, a later
+// band "ranks {first} to {rankIndex}" where first follows the previous band's last place (1 without one).
+struct RewardBandRow {
+    const Engine::Ref<Engine::SceneObject>& labelTitle;
+    const Engine::Ref<Engine::SceneObject>& labelTitle2;
+    const Engine::Ref<Engine::SceneObject>& titleSprite;
+    const Engine::Ref<Engine::SceneObject>& resGrid;
+};
+void ShowRewardBand(const RewardBandRow& row, uint32_t rankIndex, const uint32_t* previousRankIndex,
+                    const std::vector<Game::GameResData>& rewards, const Engine::Vector3& iconScale);
+// The title of places 1 to 3: the place's sprite and "rank {rankText}".
+void ShowBandTitle(const RewardBandRow& row, const std::string& spriteName, const std::string& rankText);
+
 }  // namespace Zel::GodList::View::Parts

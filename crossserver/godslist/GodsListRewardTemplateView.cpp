@@ -2,11 +2,8 @@
 
 #include "crossserver/godslist/GodsListParts.h"
 #include "engine/SceneObject.h"
-#include "framework/lang/Language.h"
 
 namespace Zel::GodList::View {
-
-using GameBase::Language::Language;
 
 void GodsListRewardTemplateView::Awake() {
     labelTitle = gameObject()->Find("labelTitle");
@@ -26,31 +23,12 @@ void GodsListRewardTemplateView::SetInfo(const Model::CompareRankData& band) {
 
 void GodsListRewardTemplateView::SetBand(uint32_t rankIndex, const uint32_t* previousRankIndex,
                                          const std::vector<Game::GameResData>& rewards) {
-    Parts::FillRewards(resGrid, rewards, scaleTmp);
-    switch (rankIndex) {
-        case 1:
-            SetTitleSprite("5", "1");
-            return;
-        case 2:
-            SetTitleSprite("4", "2");
-            return;
-        case 3:
-            SetTitleSprite("3", "3");
-            return;
-        default:
-            break;
-    }
-    Parts::Show(titleSprite, false);
-    Parts::Show(labelTitle2, true);
-    // A first band past place 3 begins at place 1.
-    const uint32_t first = previousRankIndex ? *previousRankIndex + 1 : 1;
-    Parts::Text(labelTitle2, Language::GetLanguageById(14100614, first, rankIndex));
+    Parts::ShowRewardBand({labelTitle, labelTitle2, titleSprite, resGrid}, rankIndex, previousRankIndex,
+                          rewards, scaleTmp);
 }
 
 void GodsListRewardTemplateView::SetTitleSprite(const std::string& spriteName, const std::string& rankText) {
-    Parts::Sprite(titleSprite, spriteName);
-    Parts::Show(labelTitle, true);
-    Parts::Text(labelTitle, Language::GetLanguageById(14100613, rankText));
+    Parts::ShowBandTitle({labelTitle, labelTitle2, titleSprite, resGrid}, spriteName, rankText);
 }
 
 }  // namespace Zel::GodList::View

@@ -2,11 +2,9 @@
 
 #include "crossserver/godslist/GodsListParts.h"
 #include "engine/SceneObject.h"
-#include "framework/lang/Language.h"
 
 namespace Zel::ServerGuildGodList::View {
 
-using GameBase::Language::Language;
 namespace Parts = GodList::View::Parts;
 
 void ServerGuildGodsListRewardTemplateView::Awake() {
@@ -17,34 +15,18 @@ void ServerGuildGodsListRewardTemplateView::Awake() {
 }
 
 void ServerGuildGodsListRewardTemplateView::SetInfo(const Model::ServerCompareRankData& band) {
-    Parts::FillRewards(resGrid, band.CompareRankReward, {0.6f, 0.6f, 0.6f});
-    switch (band.rankIndex) {
-        case 1:
-            SetTitleSprite("5", "1");
-            return;
-        case 2:
-            SetTitleSprite("4", "2");
-            return;
-        case 3:
-            SetTitleSprite("3", "3");
-            return;
-        default:
-            break;
-    }
-    uint32_t first = 1;  // a first band past place 3 begins at place 1
-    if (band.id > 0)
-        if (auto previous = Model::ServerCompareRankData::GetCompareRankData(band.id - 1))
-            first = previous->rankIndex + 1;
-    Parts::Show(titleSprite, false);
-    Parts::Show(labelTitle2, true);
-    Parts::Text(labelTitle2, Language::GetLanguageById(14100614, first, band.rankIndex));
+    uint32_t previous = 0;
+    const bool hasPrevious = band.rankIndex > 3 && band.id > 0;
+    if (hasPrevious)
+        if (auto row = Model::ServerCompareRankData::GetCompareRankData(band.id - 1))
+            previous = row->rankIndex;
+    Parts::ShowRewardBand({labelTitle, labelTitle2, titleSprite, resGrid}, band.rankIndex,
+                          hasPrevious ? &previous : nullptr, band.CompareRankReward, {0.6f, 0.6f, 0.6f});
 }
 
 void ServerGuildGodsListRewardTemplateView::SetTitleSprite(const std::string& spriteName,
                                                            const std::string& rankText) {
-    Parts::Sprite(titleSprite, spriteName);
-    Parts::Show(labelTitle, true);
-    Parts::Text(labelTitle, Language::GetLanguageById(14100613, rankText));
+    Parts::ShowBandTitle({labelTitle, labelTitle2, titleSprite, resGrid}, spriteName, rankText);
 }
 
 }  // namespace Zel::ServerGuildGodList::View

@@ -19,6 +19,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "social/guild/GuildModifyText.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::ServerGuild::View {
 
@@ -29,6 +30,7 @@ using Model::ServerGuildLimitData;
 using Model::ServerGuildProxy;
 
 namespace {
+using UI::ViewParts::Show;
 const Model::ServerGuildInfo* Mine() {
     const ServerGuildProxy* p = ServerGuildProxy::Instance();
     return p ? p->myServerGuildInfo.get() : nullptr;
@@ -36,10 +38,6 @@ const Model::ServerGuildInfo* Mine() {
 const ServerGuildLimitData* Rights() {
     const auto* mine = Mine();
     return mine ? mine->LimitData().get() : nullptr;
-}
-void Show(const Engine::Ref<Engine::SceneObject>& object, bool on) {
-    if (object)
-        object->SetActive(on);
 }
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::ServerGuild::View {
 
@@ -25,10 +26,7 @@ using Model::ServerGuildLimitData;
 using Model::ServerGuildProxy;
 
 namespace {
-void Show(const Engine::Ref<Engine::SceneObject>& object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
+using UI::ViewParts::Show;
 }  // namespace
 
 void ServerGuildMembersTemplate::Awake() {

@@ -15,25 +15,15 @@
 #include "protocol/proto/activity.pb.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Activity::View {
 
 namespace {
 using GameBase::Language::Language;
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
-template <class W>
-void Show(const Engine::Ref<W>& w, bool on) {
-    if (w)
-        w->gameObject()->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& l, const std::string& text) {
-    if (l)
-        l->text(text);
-}
 }  // namespace
 
 void ActivityCardTemplate::Awake() {
@@ -105,36 +95,36 @@ void ActivityCardTemplate::SetData(uint32_t index, uint32_t activityId) {
             icon->GameResData(mShopGoodsInfo->goods.front());
     }
     if (index == 2) {
-        Text(detailLabel, Language::GetLanguageById(WordCardDetail2, value(1)));
-        Text(cardTitleLabel, Language::GetLanguageById(WordTitle2));
+        Label(detailLabel, Language::GetLanguageById(WordCardDetail2, value(1)));
+        Label(cardTitleLabel, Language::GetLanguageById(WordTitle2));
     } else {
-        Text(cardTitleLabel, Language::GetLanguageById(index == 1 ? WordTitle1 : WordTitle3));
+        Label(cardTitleLabel, Language::GetLanguageById(index == 1 ? WordTitle1 : WordTitle3));
     }
 
     if (status && status->HasBoughtCard()) {
-        Text(cardDescLabel, Language::GetLanguageById(WordBoughtDesc, value(index - 1)));
+        Label(cardDescLabel, Language::GetLanguageById(WordBoughtDesc, value(index - 1)));
         Show(NoCardTemplete, false);
         Show(JinzhuanSprite, true);
         Show(priceIconSprite, false);
         Show(costLabel, false);
-        Text(YNCostLabel, "");
+        Label(YNCostLabel, "");
         Show(YNCostSprite, false);
         Show(cardReceiveBtn, !status->AlreadyReceivedToday());
-        Text(cardBtnLabel, Language::GetLanguageById(WordClaim));
+        Label(cardBtnLabel, Language::GetLanguageById(WordClaim));
         Show(cardAlreadyReceivedLabel, status->AlreadyReceivedToday());
         if (status->AlreadyReceivedToday() && cardAlreadyReceivedLabel)
             if (auto* l = cardAlreadyReceivedLabel->GetComponent<Engine::UILabel>())
                 l->text(Language::GetLanguageById(WordReceived));
         if (index != 2)
-            Text(detailLabel,
-                 Language::GetLanguageById(WordDaysLeft, status->RemainDays(), value(index - 1)));
+            Label(detailLabel,
+                  Language::GetLanguageById(WordDaysLeft, status->RemainDays(), value(index - 1)));
         return;
     }
-    Text(cardDescLabel, Language::GetLanguageById(WordNotBought));
+    Label(cardDescLabel, Language::GetLanguageById(WordNotBought));
     if (mShopGoodsInfo) {
-        Text(resNum1, std::to_string(mShopGoodsInfo->goodGift));
-        Text(resNum2, mShopGoodsInfo->gifts.empty() ? std::string("0")
-                                                    : std::to_string(mShopGoodsInfo->gifts.front().count));
+        Label(resNum1, std::to_string(mShopGoodsInfo->goodGift));
+        Label(resNum2, mShopGoodsInfo->gifts.empty() ? std::string("0")
+                                                     : std::to_string(mShopGoodsInfo->gifts.front().count));
     }
     Show(priceIconSprite, true);
     Show(costLabel, true);
@@ -143,13 +133,13 @@ void ActivityCardTemplate::SetData(uint32_t index, uint32_t activityId) {
     ActivityPages::ShowMoneyPrice(priceIconSprite.get(), costLabel.get(), YNCostSprite.get(),
                                   YNCostLabel.get(), ActivityPages::PriceText(static_cast<uint32_t>(price)));
     Show(cardReceiveBtn, true);
-    Text(cardBtnLabel, "");
+    Label(cardBtnLabel, "");
     Show(cardAlreadyReceivedLabel, false);
     if (index != 2) {
         const auto& days = Game::GameData::GetGameData().cardEffectDays;
         auto d = days.find(index);
-        Text(detailLabel,
-             Language::GetLanguageById(WordCardDays, d == days.end() ? 0u : d->second, value(index - 1)));
+        Label(detailLabel,
+              Language::GetLanguageById(WordCardDays, d == days.end() ? 0u : d->second, value(index - 1)));
     }
 }
 

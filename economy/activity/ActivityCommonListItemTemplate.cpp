@@ -3,20 +3,17 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Activity::View {
 
 namespace {
 using GameBase::Language::Language;
+using UI::ViewParts::Show;
 
 Engine::UILabel* FindLabel(Engine::SceneObject* root, const char* name) {
     Engine::SceneObject* o = root ? root->FindDeep(name) : nullptr;
     return o ? o->GetComponent<Engine::UILabel>() : nullptr;
-}
-
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
 }
 
 void Show(const Engine::Ref<Engine::UILabel>& l, bool on) {

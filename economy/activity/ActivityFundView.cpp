@@ -22,6 +22,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Activity::View {
 
@@ -29,10 +30,7 @@ using GameBase::Language::Language;
 using Model::ActivityFundType;
 
 namespace {
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
+using UI::ViewParts::Show;
 void Word(Engine::SceneObject* root, const char* path, uint32_t word) {
     if (Engine::SceneObject* o = root->Find(path))
         if (auto* label = o->GetComponent<Engine::UILabel>())

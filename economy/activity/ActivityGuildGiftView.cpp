@@ -14,17 +14,15 @@
 #include "game/GameProxy.h"
 #include "protocol/proto/activity.pb.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Activity::View {
 
 using GameBase::Language::Language;
 
 namespace {
+using UI::ViewParts::Show;
 constexpr const char* TimerCall = "ActivityGuildGiftView.Timer";
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
 }  // namespace
 
 void ActivityGuildGiftView::Awake() {

@@ -27,6 +27,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Activity::View {
 
@@ -34,6 +35,7 @@ using GameBase::Language::Language;
 using Model::LevelPackData;
 
 namespace {
+using UI::ViewParts::Show;
 constexpr const char* ActivityViewPath = "ui/activity/activity_view";
 
 int64_t Now() {
@@ -46,16 +48,6 @@ uint32_t PlayerLevel() {
     return game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
 }
 
-void Show(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
-
-template <class W>
-void Show(const Engine::Ref<W>& w, bool on) {
-    if (w)
-        w->gameObject()->SetActive(on);
-}
 }  // namespace
 
 void ActivityLevelGiftView::Awake() {

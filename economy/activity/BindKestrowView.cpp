@@ -11,6 +11,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Activity::View {
 
@@ -18,13 +19,10 @@ using GameBase::Language::Language;
 using Platform::SdkBase;
 
 namespace {
+using UI::ViewParts::Show;
 void Text(const Engine::Ref<Engine::UILabel>& label, uint32_t word) {
     if (label)
         label->text(Language::GetLanguageById(word));
-}
-void Show(const Engine::Ref<Engine::SceneObject>& object, bool on) {
-    if (object)
-        object->SetActive(on);
 }
 // A binding's rewards, each with its count and name and a tip on touch.
 void FillRewards(const Engine::Ref<Engine::UIGrid>& grid, const std::vector<Game::GameResData>& rewards) {

@@ -22,6 +22,7 @@
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Activity::View {
 
@@ -29,6 +30,7 @@ namespace {
 using GameBase::Language::Language;
 using Model::ActivityProxy;
 using Model::At;
+using UI::ViewParts::Show;
 
 constexpr const char* ClockTimer = "UpdateRealTime";
 constexpr const char* CountDownTimer = "CountDown";
@@ -39,17 +41,6 @@ template <class T>
 T* Find(Engine::SceneObject* root, const std::string& path) {
     Engine::SceneObject* o = root ? root->Find(path) : nullptr;
     return o ? o->GetComponent<T>() : nullptr;
-}
-
-void Show(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
-
-template <class W>
-void Show(const Engine::Ref<W>& w, bool on) {
-    if (w)
-        w->gameObject()->SetActive(on);
 }
 
 int64_t Now() {

@@ -38,6 +38,7 @@
 #include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Recharge::View {
 
@@ -46,6 +47,7 @@ using Model::RechargeShopProxy;
 using Model::RechargeShopType;
 
 namespace {
+using UI::ViewParts::Show;
 
 void SetText(Engine::UILabel* label, const std::string& text) {
     if (label)
@@ -60,11 +62,6 @@ int32_t VipLevel() {
 void Notify(const std::string& name, Observers::NotificationBody body = {}) {
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(name, std::move(body));
-}
-
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
 }
 
 bool VoucherEdition() {

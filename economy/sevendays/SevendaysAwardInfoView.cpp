@@ -27,6 +27,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::SevendaysAward::View {
 
@@ -35,15 +36,12 @@ using GameBase::Language::Language;
 using Model::SevendaysAwardProxy;
 
 namespace {
+using UI::ViewParts::Show;
 bool Is(uint32_t type, ESevenDayType kind) {
     return type == static_cast<uint32_t>(kind);
 }
 bool IsBuy(uint32_t type) {
     return Is(type, ESevenDayType::BuyChoose) || Is(type, ESevenDayType::Buy);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
 }
 Controller::SevendaysAwardController* Requests() {
     return Controller::SevendaysAwardController::Instance();

@@ -25,6 +25,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Shop::View {
 
@@ -34,19 +35,8 @@ using GameBase::Language::Language;
 using Model::enmGoodsSellType;
 
 namespace {
-void Show(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
-template <class W>
-void Show(const Engine::Ref<W>& w, bool on) {
-    if (w)
-        w->gameObject()->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& l, const std::string& text) {
-    if (l)
-        l->text(text);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 int64_t Now() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     return game ? game->ServerTimeTicks100NS() : 0;
@@ -81,11 +71,11 @@ void BuyGoodChooseNumView::Awake() {
     btnConfim = b.TryGet<Engine::UIButton>("core/btnConfim");
     lbConfim = b.TryGet<Engine::UILabel>("core/btnConfim/label");
     lbCancle = b.TryGet<Engine::UILabel>("core/btnCancle/label");
-    Text(lbConfim, Language::GetLanguageById(10610014));
-    Text(lbCancle, Language::GetLanguageById(10610015));
-    Text(totalPriceTitle, Language::GetLanguageById(10610011));
-    Text(lbAddBtn, "+" + std::to_string(m_ten));
-    Text(lbReduceBtn, "-" + std::to_string(m_ten));
+    Label(lbConfim, Language::GetLanguageById(10610014));
+    Label(lbCancle, Language::GetLanguageById(10610015));
+    Label(totalPriceTitle, Language::GetLanguageById(10610011));
+    Label(lbAddBtn, "+" + std::to_string(m_ten));
+    Label(lbReduceBtn, "-" + std::to_string(m_ten));
     lastClickServerTime = 0;
     auto number = [this](const Engine::MessageArg& a) {
         const int* n = std::get_if<int>(&a);
@@ -110,11 +100,7 @@ void BuyGoodChooseNumView::BindIcon(const Game::GameResData& res) {
 }
 
 void BuyGoodChooseNumView::SetCostSprite(Engine::UISprite* sprite, const Game::GameResData& res) {
-    if (!sprite)
-        return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        sprite->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
-    sprite->spriteName(UI::GameResUtil::GetGameResIcon(res));
+    UI::ViewParts::ResIcon(sprite, res);
 }
 
 void BuyGoodChooseNumView::SetGoodData(const Model::GoodsInfo* goods) {
@@ -126,22 +112,22 @@ void BuyGoodChooseNumView::SetGoodData(const Model::GoodsInfo* goods) {
     const auto prices = g.priceTypes();
     const Game::GameResDataForSorting* first = g.resDatas.empty() ? nullptr : &g.resDatas.front();
     if (first && first->requireChipsCount != 0) {
-        Text(havegoodNum, Language::GetLanguageById(10151102, Owned(*first), first->requireChipsCount));
+        Label(havegoodNum, Language::GetLanguageById(10151102, Owned(*first), first->requireChipsCount));
         Show(havegoodNum, true);
     } else {
         Show(havegoodNum, false);
     }
     Show(chooseCountNode.get(), g.CanChooseBuyNum());
-    Text(goodName, g.NameWithColor());
+    Label(goodName, g.NameWithColor());
     if (!prices.empty())
         SetCostSprite(costSprite.get(), prices.front());
     if (first)
         BindIcon(*first);
     // A base resource has no table row: its description comes from the resource itself.
     if (g.descID != 0)
-        Text(goodDes, Language::GetLanguageById(g.descID));
+        Label(goodDes, Language::GetLanguageById(g.descID));
     else
-        Text(goodDes, first ? UI::GameResUtil::GetGameResDescWordsId(*first) : std::string());
+        Label(goodDes, first ? UI::GameResUtil::GetGameResDescWordsId(*first) : std::string());
     Show(lbAmount, g.goodsSellType == enmGoodsSellType::LIMIT_PER_DAY && !g.sale);
     ShowLimitTxt(g.remainCanBuyNum);
     Show(costSprite2, prices.size() > 1);
@@ -161,8 +147,8 @@ void BuyGoodChooseNumView::SetGoodData(std::shared_ptr<Recharge::Model::Recharge
     Show(havegoodNum, false);
     const Game::GameResData good =
         _rechargeGoodsInfo->goods.empty() ? Game::GameResData() : _rechargeGoodsInfo->goods.front();
-    Text(goodName, _rechargeGoodsInfo->GoodName());
-    Text(goodDes, _rechargeGoodsInfo->GoodDescription());
+    Label(goodName, _rechargeGoodsInfo->GoodName());
+    Label(goodDes, _rechargeGoodsInfo->GoodDescription());
     BindIcon(good);
     SetCostSprite(costSprite.get(), _rechargeGoodsInfo->basePrice);
     Show(costSprite2, false);
@@ -178,18 +164,7 @@ void BuyGoodChooseNumView::SetGoodData(const Activity::Model::ClientData& row) {
                                : UI::GameResUtil::ConvertGameResDataFromClientSource(row.sources.front());
     _price = row.maxValue;
     _maxNum = row.getTime > row.rewardGot ? row.getTime - row.rewardGot : 0;
-    Show(chooseCountNode.get(), true);
-    Show(havegoodNum, false);
-    Text(goodName, UI::GameResUtil::GetGameResName(_res));
-    SetCostSprite(costSprite.get(),
-                  {EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Diamond), 0});
-    BindIcon(_res);
-    Text(goodDes, UI::GameResUtil::GetGameResDescWordsId(_res));
-    ShowLimitTxt(_maxNum);
-    Show(costSprite2, false);
-    Show(totalPrice2, false);
-    currGiftCount = 1;
-    UpdateCountPrice();
+    ShowResGood();
 }
 
 void BuyGoodChooseNumView::SetGoodData(std::function<void(uint32_t)> callBack, const Game::GameResData& res,
@@ -199,13 +174,18 @@ void BuyGoodChooseNumView::SetGoodData(std::function<void(uint32_t)> callBack, c
     _res = res;
     _maxNum = maxNum;
     _price = price;
+    ShowResGood();
+}
+
+// An activity row or a generic good: the resource itself, priced in diamonds, up to `_maxNum`.
+void BuyGoodChooseNumView::ShowResGood() {
     Show(chooseCountNode.get(), true);
     Show(havegoodNum, false);
-    Text(goodName, UI::GameResUtil::GetGameResName(_res));
+    Label(goodName, UI::GameResUtil::GetGameResName(_res));
     SetCostSprite(costSprite.get(),
                   {EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Diamond), 0});
     BindIcon(_res);
-    Text(goodDes, UI::GameResUtil::GetGameResDescWordsId(_res));
+    Label(goodDes, UI::GameResUtil::GetGameResDescWordsId(_res));
     ShowLimitTxt(_maxNum);
     Show(costSprite2, false);
     Show(totalPrice2, false);
@@ -225,7 +205,7 @@ void BuyGoodChooseNumView::ShowLimitTxt(int64_t num) {
                _goodsInfo->goodsSellType == enmGoodsSellType::LIMIT_PER_DAY) {
         text = Language::GetLanguageById(10151101, num);
     }
-    Text(lbAmount, text);
+    Label(lbAmount, text);
 }
 
 void BuyGoodChooseNumView::ClickAddtionMultipeHandler(int32_t num) {
@@ -283,10 +263,10 @@ void BuyGoodChooseNumView::UpdateShop() {
     count = std::clamp<int64_t>(count, 1, MaxCount);
     currGiftCount = static_cast<int32_t>(count);
     if (prices.size() > 1)
-        Text(totalPrice2, std::to_string(uint64_t{prices[1].count} * static_cast<uint64_t>(count)));
-    Text(labelCount, std::to_string(count));
+        Label(totalPrice2, std::to_string(uint64_t{prices[1].count} * static_cast<uint64_t>(count)));
+    Label(labelCount, std::to_string(count));
     currGiftPrice = prices.empty() ? 0 : int64_t{prices[0].count} * count;
-    Text(totalPrice, std::to_string(currGiftPrice));
+    Label(totalPrice, std::to_string(currGiftPrice));
     Show(totalPrice2, prices.size() > 1);
 }
 
@@ -312,9 +292,9 @@ void BuyGoodChooseNumView::UpdateRecharge() {
     }
     count = std::clamp<int64_t>(count, 1, MaxCount);
     currGiftCount = static_cast<int32_t>(count);
-    Text(labelCount, std::to_string(count));
+    Label(labelCount, std::to_string(count));
     currGiftPrice = static_cast<int64_t>(RechargeShopProxy::GetCurrentPrice(g, static_cast<uint32_t>(count)));
-    Text(totalPrice, std::to_string(currGiftPrice));
+    Label(totalPrice, std::to_string(currGiftPrice));
 }
 
 void BuyGoodChooseNumView::UpdateActivityOrGeneric() {
@@ -328,9 +308,9 @@ void BuyGoodChooseNumView::UpdateActivityOrGeneric() {
     if (count == 0)
         count = 1;
     currGiftCount = static_cast<int32_t>(count);
-    Text(labelCount, std::to_string(count));
+    Label(labelCount, std::to_string(count));
     currGiftPrice = count * int64_t{_price};
-    Text(totalPrice, std::to_string(currGiftPrice));
+    Label(totalPrice, std::to_string(currGiftPrice));
 }
 
 void BuyGoodChooseNumView::ClickConfimHandler() {

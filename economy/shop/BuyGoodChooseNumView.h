@@ -85,6 +85,7 @@ private:
     void UpdateActivityOrGeneric();
     void BindIcon(const Game::GameResData& res);
     void SetCostSprite(Engine::UISprite* sprite, const Game::GameResData& res);
+    void ShowResGood();
 
     std::optional<Model::GoodsInfo> _goodsInfo;
     std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo> _rechargeGoodsInfo;

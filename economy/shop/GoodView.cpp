@@ -24,6 +24,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Shop::View {
 
@@ -32,25 +33,10 @@ using GameBase::Language::Language;
 using Model::enmGoodsSellType;
 
 namespace {
-void Show(Engine::SceneObject* o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
-template <class W>
-void Show(const Engine::Ref<W>& w, bool on) {
-    if (w)
-        w->gameObject()->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& l, const std::string& text) {
-    if (l)
-        l->text(text);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 void Sprite(const Engine::Ref<Engine::UISprite>& s, const Game::GameResData& res) {
-    if (!s)
-        return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        s->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
-    s->spriteName(UI::GameResUtil::GetGameResIcon(res));
+    UI::ViewParts::ResIcon(s.get(), res);
 }
 std::vector<uint32_t> Formation(bool support) {
     const Game::GameProxy* game = Game::GameProxy::Instance();
@@ -134,9 +120,9 @@ void GoodView::SetGoodData(const Model::GoodsInfo* goods) {
     }
     SetRes();
     UpdateGoodsRestriction();
-    Text(buyBtnLabel, Language::GetLanguageById(10151025));
-    Text(markLabel, Language::GetLanguageById(10100826));
-    Text(heroWakeNeedLable, Language::GetLanguageById(10100827));
+    Label(buyBtnLabel, Language::GetLanguageById(10151025));
+    Label(markLabel, Language::GetLanguageById(10100826));
+    Label(heroWakeNeedLable, Language::GetLanguageById(10100827));
     UpdateGoodsSoldoutStat();
 }
 
@@ -155,34 +141,34 @@ void GoodView::SetRes() {
     const Model::GoodsInfo& g = *_goodInfo;
     Show(lbDiscount, false);
     Show(heroLabel, true);
-    Text(heroLabel, "");
-    Text(goodNameLabel, g.NameWithColor());
+    Label(heroLabel, "");
+    Label(goodNameLabel, g.NameWithColor());
     const auto prices = g.priceTypes();
     if (!prices.empty()) {
-        Text(goodPriceLabel, std::to_string(prices[0].count));
+        Label(goodPriceLabel, std::to_string(prices[0].count));
         Sprite(goodPriceSprite, prices[0]);
     }
     const bool two = prices.size() >= 2;
     Show(goodPriceLabel2, two);
     Show(goodPriceSprite2, two);
     if (two) {
-        Text(goodPriceLabel2, std::to_string(prices[1].count));
+        Label(goodPriceLabel2, std::to_string(prices[1].count));
         Sprite(goodPriceSprite2, prices[1]);
     }
     const Game::GameResDataForSorting* first = g.resDatas.empty() ? nullptr : &g.resDatas.front();
     if (g.shopType == 15) {
         Show(goodCount, true);
-        Text(goodCount, Language::GetLanguageById(10151104, g.globalNum));
+        Label(goodCount, Language::GetLanguageById(10151104, g.globalNum));
     } else if (first && first->requireChipsCount != 0) {
         Show(goodCount, true);
-        Text(goodCount, Language::GetLanguageById(10151102, UI::GameResUtil::GetGameResCount(*first),
-                                                  first->requireChipsCount));
+        Label(goodCount, Language::GetLanguageById(10151102, UI::GameResUtil::GetGameResCount(*first),
+                                                   first->requireChipsCount));
     } else {
         Show(goodCount, false);
     }
     if (g.discount() > 0) {
         Show(lbDiscount, true);
-        Text(lbDiscount, Language::GetLanguageById(10151103, g.discount()));
+        Label(lbDiscount, Language::GetLanguageById(10151103, g.discount()));
     }
     const uint32_t subId = first ? first->subId : 0;
     if (g.shopType == 22) {
@@ -213,13 +199,13 @@ void GoodView::SetRes() {
                     hero = target->subId;
         if (hero != 0) {
             if (Contains(Formation(false), hero))
-                Text(heroLabel, Language::GetLanguageById(10180007));
+                Label(heroLabel, Language::GetLanguageById(10180007));
             else if (Contains(Formation(true), hero))
-                Text(heroLabel, Language::GetLanguageById(10170206));
+                Label(heroLabel, Language::GetLanguageById(10170206));
             else if (GetCombined(hero))
-                Text(heroLabel, Language::GetLanguageById(13380203));
+                Label(heroLabel, Language::GetLanguageById(13380203));
             else if (CheckFate(hero))
-                Text(heroLabel, Language::GetLanguageById(10100006));
+                Label(heroLabel, Language::GetLanguageById(10100006));
         }
     }
 }
@@ -267,13 +253,13 @@ void GoodView::UpdateGoodsRestriction() {
     const Model::GoodsInfo& g = *_goodInfo;
     if (g.isRestricted) {
         Show(labelRestriction, true);
-        Text(labelRestriction, g.restrictWordString);
+        Label(labelRestriction, g.restrictWordString);
     } else if (g.goodsSellType == enmGoodsSellType::LIMIT_PER_DAY && !g.sale) {
         Show(labelRestriction, true);
-        Text(labelRestriction, Language::GetLanguageById(10151101, g.remainCanBuyNum));
+        Label(labelRestriction, Language::GetLanguageById(10151101, g.remainCanBuyNum));
     } else if (g.goodsSellType == enmGoodsSellType::ONCE_FOREVER && !g.sale) {
         Show(labelRestriction, true);
-        Text(labelRestriction, Language::GetLanguageById(10151100));
+        Label(labelRestriction, Language::GetLanguageById(10151100));
     } else {
         Show(labelRestriction, false);
     }

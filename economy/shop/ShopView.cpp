@@ -32,6 +32,7 @@
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Shop::View {
 
@@ -44,13 +45,10 @@ using Model::ShopProxy;
 thread_local std::function<Engine::Event<>*()> ShopView::leftGuildEvent;
 
 namespace {
+using UI::ViewParts::Label;
 void Show(Engine::SceneObject* o, bool on) {
     if (o)
         o->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& l, const std::string& text) {
-    if (l)
-        l->text(text);
 }
 int64_t Now() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
@@ -99,7 +97,7 @@ void ShopView::Awake() {
     btnAds = b.TryGet<Platform::AdvertisementButton>("core/btnAds");
     for (auto* t : {leftTemplateTabs.get(), templateTabs.get(), UnchartedShopTemplateTabs.get()})
         Show(t, false);
-    Text(markBtnLabel, Language::GetLanguageById(10100819));
+    Label(markBtnLabel, Language::GetLanguageById(10100819));
     // The backgrounds come through the language loader: an edition may ship its own.
     UI::UIUtil::SetLanguageTexture(b.TryGet<Engine::UITexture>("core/bgTex"),
                                    std::string("texture/") + TEXTURE_BG_1);
@@ -354,15 +352,15 @@ void ShopView::UpdateRefreshData() {
     _isFreeRefresh = left.isFree;
     _leftFreeRefreshCount = left.remainFree;
     _totalFreeRefreshCount = left.totalFree;
-    Text(refreshTimesLabel, Language::GetLanguageById(10181031, left.left));
+    Label(refreshTimesLabel, Language::GetLanguageById(10181031, left.left));
     Show(autoRefreshNode.get(), shops && shops->IsShopAllowAutoRefresh());
     Show(manualRefreshNode.get(), shop->data->moneyType > 0);
-    Text(freeRefreshTimesLabel, Language::GetLanguageById(10151019, left.remainFree, left.totalFree));
+    Label(freeRefreshTimesLabel, Language::GetLanguageById(10151019, left.remainFree, left.totalFree));
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (_isFreeRefresh) {
         if (freeRefreshTimesLabel)
             freeRefreshTimesLabel->gameObject()->SetActive(true);
-        Text(refreshCostLabel, "0");
+        Label(refreshCostLabel, "0");
     } else {
         const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
         const auto& cost = shop->data->refreshCost;
@@ -373,7 +371,7 @@ void ShopView::UpdateRefreshData() {
                     refreshCostSprite->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(cost->front())));
                 refreshCostSprite->spriteName(UI::GameResUtil::GetGameResIcon(cost->front()));
             }
-            Text(refreshCostLabel, std::to_string(items->GetItemCount(cost->front().subId)));
+            Label(refreshCostLabel, std::to_string(items->GetItemCount(cost->front().subId)));
         } else {
             if (refreshCostSprite) {
                 if (ui)
@@ -385,8 +383,8 @@ void ShopView::UpdateRefreshData() {
                 game ? game->GetRefreshCount(ShopProxy::GetRefreshType(shop->data->shopType)) : 0;
             const int64_t index = std::max<int64_t>(0, used - left.totalFree);
             auto row = Game::RefreshData::GetRefreshData(shop->data->refershType);
-            Text(refreshCostLabel,
-                 std::to_string(row ? row->GetrefreshValueArrByIndex(static_cast<size_t>(index)) : 0));
+            Label(refreshCostLabel,
+                  std::to_string(row ? row->GetrefreshValueArrByIndex(static_cast<size_t>(index)) : 0));
         }
     }
     RecoverRefreshTimes();
@@ -401,7 +399,7 @@ void ShopView::RecoverRefreshTimes() {
         ShowAutoRecoverRefreshTimes();
         InvokeRepeating("ShowAutoRecoverRefreshTimes", 1, 1);
     } else {
-        Text(lbNextAutoRecoverRefreshTimes, "");
+        Label(lbNextAutoRecoverRefreshTimes, "");
     }
 }
 
@@ -415,12 +413,12 @@ void ShopView::ShowAutoRecoverRefreshTimes() {
     const int64_t now = Now();
     if (now < t) {
         mNextAutoRecoverRefreshTimes = t - now;
-        Text(lbNextAutoRecoverRefreshTimes,
-             Language::GetLanguageById(10151105,
-                                       UI::TimeUtil::FormatTimeToHHMMSS(mNextAutoRecoverRefreshTimes)));
+        Label(lbNextAutoRecoverRefreshTimes,
+              Language::GetLanguageById(10151105,
+                                        UI::TimeUtil::FormatTimeToHHMMSS(mNextAutoRecoverRefreshTimes)));
     } else {
         mNextAutoRecoverRefreshTimes = 0;
-        Text(lbNextAutoRecoverRefreshTimes, "");
+        Label(lbNextAutoRecoverRefreshTimes, "");
     }
 }
 
@@ -444,7 +442,7 @@ Engine::Task ShopView::RefreshTime() {
         const int64_t elapsed = Now() - shop->lastSTTS();
         const int64_t total = shop->refreshTime();
         const int64_t left = std::clamp<int64_t>(elapsed < total ? total - elapsed : 0, 0, total);
-        Text(nextRefreshTimeLabel, Language::GetLanguageById(10181030, UI::TimeUtil::FormatTimeToHMS(left)));
+        Label(nextRefreshTimeLabel, Language::GetLanguageById(10181030, UI::TimeUtil::FormatTimeToHMS(left)));
         co_await Engine::WaitSeconds(0.5f);
     }
 }
@@ -537,7 +535,7 @@ void ShopView::InitLabels() {
         Show(costNodes[i].get(), shown);
         if (!shown)
             continue;
-        Text(costTypeNameLabels[i], UI::GameResUtil::GetGameResName(coins[i]));
+        Label(costTypeNameLabels[i], UI::GameResUtil::GetGameResName(coins[i]));
         if (Engine::UISprite* s = costTypeSprites[i].get()) {
             if (ui)
                 s->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(coins[i])));
@@ -556,7 +554,7 @@ void ShopView::UpdateCostNum() {
         return;
     const auto& coins = shop->data->ShopCoinTypes;
     for (size_t i = 0; i < costNumLabels.size() && i < coins.size(); ++i)
-        Text(costNumLabels[i], UI::UIUtil::ParseResCount(UI::GameResUtil::GetGameResCount(coins[i])));
+        Label(costNumLabels[i], UI::UIUtil::ParseResCount(UI::GameResUtil::GetGameResCount(coins[i])));
     if (tableObtainCoins)
         tableObtainCoins->Reposition();
 }

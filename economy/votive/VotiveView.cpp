@@ -27,6 +27,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Votive {
 
@@ -37,21 +38,9 @@ namespace {
 constexpr Engine::Color kOthers{0, 1, 0, 1};
 constexpr Engine::Color kMine{1, 0, 0, 1};
 
-void Text(Engine::UILabel* label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-void Show(Engine::SceneObject* o, bool on) {
-    if (o && o->activeSelf() != on)
-        o->SetActive(on);
-}
-void ResIcon(Engine::UISprite* sprite, const Game::GameResData& res) {
-    if (!sprite)
-        return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        sprite->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
-    sprite->spriteName(UI::GameResUtil::GetGameResIcon(res));
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::ResIcon;
+using UI::ViewParts::Show;
 bool IsMe(const std::string& name) {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const Game::PlayerInfo* me = game ? game->playerInfo() : nullptr;
@@ -108,11 +97,11 @@ void VotiveHistoryTempView::Awake() {
 
 void VotiveHistoryTempView::SetRecord(const Protocol::VotiveRecord& record) {
     PlayerName(m_name.get(), record.charname());
-    Text(m_text.get(),
-         Language::GetLanguageById(WordLine, VotiveController::GetVotiveTypeString(record.type()),
-                                   VotiveController::GetResultType(record.rate10())));
+    Label(m_text.get(),
+          Language::GetLanguageById(WordLine, VotiveController::GetVotiveTypeString(record.type()),
+                                    VotiveController::GetResultType(record.rate10())));
     const Game::GameResData reward = UI::GameResUtil::ConvertGameResDataFromClientSource(record.reward());
-    Text(m_count.get(), std::to_string(reward.count));
+    Label(m_count.get(), std::to_string(reward.count));
     ResIcon(m_icon.get(), reward);
 }
 
@@ -143,15 +132,15 @@ void VotiveResultView::setResultData(bool isBest) {
     Show(gameObject(), true);
     const VotiveController* c = Controller();
     Engine::UIBinder b(gameObject());
-    Text(b.TryGet<Engine::UILabel>("title"),
-         c ? VotiveController::GetResultType(c->curVotiveResultType) : "");
-    Text(b.TryGet<Engine::UILabel>("get"), Language::GetLanguageById(WordGet));
+    Label(b.TryGet<Engine::UILabel>("title"),
+          c ? VotiveController::GetResultType(c->curVotiveResultType) : "");
+    Label(b.TryGet<Engine::UILabel>("get"), Language::GetLanguageById(WordGet));
     if (auto* input = b.TryGet<Engine::UIInput>("writing/input"))
         input->value(Language::GetLanguageById(WordInput));
-    Text(b.TryGet<Engine::UILabel>("btnConfirm/label"), Language::GetLanguageById(WordConfirm));
-    Text(b.TryGet<Engine::UILabel>("btnConfirm2/label"), Language::GetLanguageById(WordConfirm));
-    Text(b.TryGet<Engine::UILabel>("btnAgain/label"), Language::GetLanguageById(WordAgain));
-    Text(b.TryGet<Engine::UILabel>("btnWrite/label"), Language::GetLanguageById(WordWrite));
+    Label(b.TryGet<Engine::UILabel>("btnConfirm/label"), Language::GetLanguageById(WordConfirm));
+    Label(b.TryGet<Engine::UILabel>("btnConfirm2/label"), Language::GetLanguageById(WordConfirm));
+    Label(b.TryGet<Engine::UILabel>("btnAgain/label"), Language::GetLanguageById(WordAgain));
+    Label(b.TryGet<Engine::UILabel>("btnWrite/label"), Language::GetLanguageById(WordWrite));
     if (Engine::SceneObject* reward = gameObject()->Find("reward"); reward && c) {
         if (UI::GameResBigView* big = UI::GameResUtil::GetBaseResBigView(reward, true)) {
             big->isShowTip = true;
@@ -163,7 +152,7 @@ void VotiveResultView::setResultData(bool isBest) {
     }
     Engine::SceneObject* confirm = gameObject()->Find("btnConfirm");
     Engine::SceneObject* again = gameObject()->Find("btnAgain");
-    Text(b.TryGet<Engine::UILabel>("description"), isBest ? "" : Language::GetLanguageById(WordDescription));
+    Label(b.TryGet<Engine::UILabel>("description"), isBest ? "" : Language::GetLanguageById(WordDescription));
     Show(confirm, !isBest);
     Show(again, !isBest);
     Show(gameObject()->Find("btnWrite"), isBest);
@@ -215,11 +204,11 @@ void VotiveView::Awake() {
 void VotiveView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     Engine::UIBinder b(gameObject());
-    Text(b.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    Text(b.TryGet<Engine::UILabel>("core/cards/title"), Language::GetLanguageById(WordCardsTitle));
-    Text(b.TryGet<Engine::UILabel>("core/cards/desc"),
-         Language::GetLanguageById(WordCardsDesc, Game::GameData::GetGameData().VotiveCardLimit));
-    Text(b.TryGet<Engine::UILabel>("core/chests/label"), Language::GetLanguageById(WordChests));
+    Label(b.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
+    Label(b.TryGet<Engine::UILabel>("core/cards/title"), Language::GetLanguageById(WordCardsTitle));
+    Label(b.TryGet<Engine::UILabel>("core/cards/desc"),
+          Language::GetLanguageById(WordCardsDesc, Game::GameData::GetGameData().VotiveCardLimit));
+    Label(b.TryGet<Engine::UILabel>("core/chests/label"), Language::GetLanguageById(WordChests));
     const std::string& hero = Game::GameData::GetGameData().VotiveHeroTex;
     Activity::View::ActivityPages::ShowHeroFigure(
         b.TryGet<Engine::UITexture>("core/hero"),
@@ -296,7 +285,7 @@ void VotiveView::SetChests() {
         const std::string at = "core/chests/box" + std::to_string(k);
         auto row = VotiveBoxData::GetVotiveBoxData(k);
         const uint32_t nums = row ? row->votiveNums : 0;
-        Text(b.TryGet<Engine::UILabel>(at + "/label"), Language::GetLanguageById(WordTimes, nums));
+        Label(b.TryGet<Engine::UILabel>(at + "/label"), Language::GetLanguageById(WordTimes, nums));
         if (auto* icon = b.TryGet<Engine::UISprite>(at + "/icon"))
             icon->spriteName((total >= nums ? "icon_baoxiang_kai" : "icon_baoxiang_guan") +
                              std::to_string(k));
@@ -316,9 +305,9 @@ void VotiveView::PressChest(uint32_t id) {
     tip->localPosition({130.0f * id - 130.0f, tip->localPosition().y, 0});
     Show(tip, true);
     Engine::UIBinder b(tip);
-    Text(b.TryGet<Engine::UILabel>("label"), Language::GetLanguageById(WordChestTip, row->votiveNums));
+    Label(b.TryGet<Engine::UILabel>("label"), Language::GetLanguageById(WordChestTip, row->votiveNums));
     if (!row->BoxRewards.empty()) {
-        Text(b.TryGet<Engine::UILabel>("count"), std::to_string(row->BoxRewards.front().count));
+        Label(b.TryGet<Engine::UILabel>("count"), std::to_string(row->BoxRewards.front().count));
         ResIcon(b.TryGet<Engine::UISprite>("icon"), row->BoxRewards.front());
     }
 }
@@ -359,13 +348,13 @@ void VotiveView::SetLevel() {
     if (type == EVotiveType::NONE || type == EVotiveType::Max) {
         Show(pay, false);
         Show(none, true);
-        Text(b.TryGet<Engine::UILabel>("core/noWish/label"), Language::GetLanguageById(WordNoWish));
+        Label(b.TryGet<Engine::UILabel>("core/noWish/label"), Language::GetLanguageById(WordNoWish));
         return;
     }
     Show(pay, true);
     Show(none, false);
     const uint32_t level = static_cast<uint32_t>(type);
-    Text(b.TryGet<Engine::UILabel>("core/level/name"), VotiveController::GetVotiveTypeString(level));
+    Label(b.TryGet<Engine::UILabel>("core/level/name"), VotiveController::GetVotiveTypeString(level));
     if (auto* card = b.TryGet<Engine::UISprite>("core/level/card")) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             card->atlas(ui->GetAtlas("guild_buttons"));
@@ -376,7 +365,7 @@ void VotiveView::SetLevel() {
     const std::string price = goods ? Recharge::Model::RechargeShopGoodsInfo::DisplayCents(
                                           Recharge::Model::RechargeShopProxy::GetCurrentPrice(*goods, 1))
                                     : std::string();
-    Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/label"), Language::GetLanguageById(WordPrice));
+    Label(b.TryGet<Engine::UILabel>("core/level/btnVotive/label"), Language::GetLanguageById(WordPrice));
     const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
     const bool dong = sdk && sdk->ShowYueNanPrice();
     // Both currency sprites are of the main atlas (the layout's); the dong's stands beside the converted
@@ -392,16 +381,16 @@ void VotiveView::SetLevel() {
     currency("core/level/btnVotive/unit", !dong, UI::GameResUtil::ProcessPriceUnitDisplay());
     currency("core/level/btnVotive/unit2", dong, DongSprite);
     if (dong) {
-        Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/price"), "");
-        Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/price2"),
-             Platform::SdkBase::ChangeDollorToYueNanDun(price));
+        Label(b.TryGet<Engine::UILabel>("core/level/btnVotive/price"), "");
+        Label(b.TryGet<Engine::UILabel>("core/level/btnVotive/price2"),
+              Platform::SdkBase::ChangeDollorToYueNanDun(price));
     } else {
-        Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/price"), price);
-        Text(b.TryGet<Engine::UILabel>("core/level/btnVotive/price2"), "");
+        Label(b.TryGet<Engine::UILabel>("core/level/btnVotive/price"), price);
+        Label(b.TryGet<Engine::UILabel>("core/level/btnVotive/price2"), "");
     }
     if (auto row = VotiveData::GetVotiveData(c->CurrentRowId())) {
-        Text(b.TryGet<Engine::UILabel>("core/level/reward"),
-             Language::GetLanguageById(WordReward, row->votiveAward.count));
+        Label(b.TryGet<Engine::UILabel>("core/level/reward"),
+              Language::GetLanguageById(WordReward, row->votiveAward.count));
         ResIcon(b.TryGet<Engine::UISprite>("core/level/rewardIcon"), row->votiveAward);
     }
     static constexpr uint32_t kNames[] = {19310006, 19310007, 19310008, 19310009, 19310010};
@@ -410,8 +399,8 @@ void VotiveView::SetLevel() {
         names += Language::GetLanguageById(kNames[k]) + (k + 1 < std::size(kNames) ? ":\n" : ":");
     for (size_t k = m_rates.size(); k-- > 0;)
         rates += Language::GetLanguageById(WordRate, m_rates[k]) + (k > 0 ? "\n" : "");
-    Text(b.TryGet<Engine::UILabel>("core/level/rateNames"), names);
-    Text(b.TryGet<Engine::UILabel>("core/level/rates"), rates);
+    Label(b.TryGet<Engine::UILabel>("core/level/rateNames"), names);
+    Label(b.TryGet<Engine::UILabel>("core/level/rates"), rates);
 }
 
 void VotiveView::VotiveBtn() {

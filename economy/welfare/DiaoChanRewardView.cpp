@@ -20,6 +20,7 @@
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Welfare::View {
 
@@ -28,10 +29,7 @@ using Model::DiaoChanRewardProxy;
 using Model::DiaoChanRewardUtil;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
+using UI::ViewParts::Label;
 }  // namespace
 
 void DiaoChanRewardView::RegisterDelegates() {
@@ -80,7 +78,7 @@ void DiaoChanRewardView::InitFixedObjects() {
 }
 
 void DiaoChanRewardView::OnStartProc() {
-    SetText(title, Language::GetLanguageById(WordTitle));
+    Label(title, Language::GetLanguageById(WordTitle));
     // Through the language loader: an edition may ship its own background.
     UI::UIUtil::SetLanguageTexture(heroPhoto.get(), std::string("texture/") + TEXTURE_BG);
     if (core)
@@ -108,7 +106,7 @@ void DiaoChanRewardView::SetToggle() {
         Engine::UIToggle* toggle = toggleList[i].get();
         if (!toggle)
             continue;
-        SetText(toggleLableList[i], Language::GetLanguageById(TAB_LANG_ID[i]));
+        Label(toggleLableList[i], Language::GetLanguageById(TAB_LANG_ID[i]));
         toggle->group = group;
         toggle->onChange.Add(this, &DiaoChanRewardView::ClickToggleHandler);
         const bool open = game && game->FunctionIsOpen(TAB_FUNCTYPE[i], false);
@@ -182,11 +180,11 @@ void OffLineExpView::InitFixedObjects() {
         t->SetActive(false);
     UI::UIUtil::SetLanguageTexture(parts.TryGet<Engine::UITexture>("topBg"), "texture/bg_qiridi");
     const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
-    SetText(parts.TryGet<Engine::UILabel>("offlineTitle"), Language::GetLanguageById(WordTitle));
-    SetText(parts.TryGet<Engine::UILabel>("offlineTime"),
-            Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToDHMSCN(p ? p->offlineTime : 0)));
-    SetText(parts.TryGet<Engine::UILabel>("offlineDesc"), Language::GetLanguageById(WordDesc));
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeBtnLabel"), Language::GetLanguageById(WordPrerogative));
+    Label(parts.TryGet<Engine::UILabel>("offlineTitle"), Language::GetLanguageById(WordTitle));
+    Label(parts.TryGet<Engine::UILabel>("offlineTime"),
+          Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToDHMSCN(p ? p->offlineTime : 0)));
+    Label(parts.TryGet<Engine::UILabel>("offlineDesc"), Language::GetLanguageById(WordDesc));
+    Label(parts.TryGet<Engine::UILabel>("prerogativeBtnLabel"), Language::GetLanguageById(WordPrerogative));
 }
 
 void OffLineExpView::OnStartProc() {

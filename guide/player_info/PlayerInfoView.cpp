@@ -21,6 +21,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/util/VipLevelDigits.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
@@ -33,15 +34,12 @@ using GameBase::Language::Language;
 thread_local std::function<std::string()> PlayerInfoView::officialRankName;
 
 namespace {
+using UI::ViewParts::Label;
 Game::GameProxy* Game() {
     return Game::GameProxy::Instance();
 }
 uint32_t Res(EBaseResType type) {
     return Game() ? Game()->GetBaseRes(type) : 0;
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
 }
 std::string Count(EBaseResType type) {
     return UI::UIUtil::ParseResCount(Res(type));
@@ -114,37 +112,37 @@ void PlayerInfoView::Start() {
     m_hooked = true;
     const Game::PlayerInfo* info = Game() ? Game()->playerInfo() : nullptr;
     DrawName();
-    Text(m_officialRankLabel, officialRankName ? officialRankName() : Language::GetLanguageById(14600020));
+    Label(m_officialRankLabel, officialRankName ? officialRankName() : Language::GetLanguageById(14600020));
     const uint32_t level = Res(EBaseResType::Level);
-    Text(m_lvLabel, Language::GetLanguageById(133900013, level));
-    Text(m_lvPhotoLabel, std::to_string(level));
+    Label(m_lvLabel, Language::GetLanguageById(133900013, level));
+    Label(m_lvPhotoLabel, std::to_string(level));
     const uint32_t vip = Res(EBaseResType::VipLevel);
     if (m_vipSprite)
         m_vipSprite->gameObject()->SetActive(vip != 0);
     SetVIPLevelSprite(vip, vipLevelDecade.get(), vipLevelUnit.get());
-    Text(m_powerLabel,
-         Language::GetLanguageById(133900014, UI::UIUtil::ParseResCount(info ? info->PlayerEffect : 0)));
+    Label(m_powerLabel,
+          Language::GetLanguageById(133900014, UI::UIUtil::ParseResCount(info ? info->PlayerEffect : 0)));
     auto expRow = Game::PlayerExpData::GetPlayerExpData(level);
     const uint32_t cap = expRow ? expRow->playerExp : 0;
     if (cap == 0)
         MDebug::Log("max should not equals 0,level=" + std::to_string(level));
-    Text(m_expLabel,
-         Language::GetLanguageById(133900016, Count(EBaseResType::Exp)) + "/" + std::to_string(cap));
-    Text(m_changePhotoLabel, Language::GetLanguageById(133900017));
-    Text(m_changeNameLabel, Language::GetLanguageById(133900018));
-    Text(m_confimLabel, Language::GetLanguageById(19300001));
+    Label(m_expLabel,
+          Language::GetLanguageById(133900016, Count(EBaseResType::Exp)) + "/" + std::to_string(cap));
+    Label(m_changePhotoLabel, Language::GetLanguageById(133900017));
+    Label(m_changeNameLabel, Language::GetLanguageById(133900018));
+    Label(m_confimLabel, Language::GetLanguageById(19300001));
     auto* guilds = Guild::Model::GuildProxy::instance;
     const auto guild = guilds ? guilds->MyGuildInfo() : nullptr;
-    Text(m_guildLabel,
-         Language::GetLanguageById(133900015, guild ? guild->name : Language::GetLanguageById(133900027)));
-    Text(m_idLabel, Language::GetLanguageById(133900035, info ? info->charId : 0));
-    Text(m_diamondLabel, Language::GetLanguageById(13390001, Count(EBaseResType::Diamond)));
-    Text(m_arenaCoinLabel, Language::GetLanguageById(13390002, Count(EBaseResType::CoinJingJi)));
-    Text(m_crusadeCoinLabel, Language::GetLanguageById(13390003, Count(EBaseResType::CoinYuanZheng)));
-    Text(m_worldBossCoinLabel, Language::GetLanguageById(13390004, Count(EBaseResType::BattleValue)));
-    Text(m_guildCoinLabel, Language::GetLanguageById(13390005, Res(EBaseResType::CoinGuild)));
+    Label(m_guildLabel,
+          Language::GetLanguageById(133900015, guild ? guild->name : Language::GetLanguageById(133900027)));
+    Label(m_idLabel, Language::GetLanguageById(133900035, info ? info->charId : 0));
+    Label(m_diamondLabel, Language::GetLanguageById(13390001, Count(EBaseResType::Diamond)));
+    Label(m_arenaCoinLabel, Language::GetLanguageById(13390002, Count(EBaseResType::CoinJingJi)));
+    Label(m_crusadeCoinLabel, Language::GetLanguageById(13390003, Count(EBaseResType::CoinYuanZheng)));
+    Label(m_worldBossCoinLabel, Language::GetLanguageById(13390004, Count(EBaseResType::BattleValue)));
+    Label(m_guildCoinLabel, Language::GetLanguageById(13390005, Res(EBaseResType::CoinGuild)));
     auto* friends = Friend::Model::FriendProxy::instance;
-    Text(m_frinedLabel, Language::GetLanguageById(13390006, friends ? friends->FriendCount() : 0));
+    Label(m_frinedLabel, Language::GetLanguageById(13390006, friends ? friends->FriendCount() : 0));
     if (m_btnSetting)
         if (auto* label = m_btnSetting->GetComponentInChildren<Engine::UILabel>(true))
             label->text(Language::GetLanguageById(10020017));
@@ -200,7 +198,7 @@ void PlayerInfoView::DrawPhoto(uint32_t photo) {
 
 void PlayerInfoView::DrawName() {
     const Game::PlayerInfo* info = Game() ? Game()->playerInfo() : nullptr;
-    Text(m_nameLabel, info ? info->ColorName() : std::string());
+    Label(m_nameLabel, info ? info->ColorName() : std::string());
 }
 
 void PlayerInfoView::SetPlayerNameHandler(const std::string&, const std::string&) {
@@ -218,7 +216,7 @@ void PlayerInfoView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t val
     if (type == EBaseResType::AvatarId)
         DrawPhoto(value);
     if (type == EBaseResType::Diamond)
-        Text(m_diamondLabel, Language::GetLanguageById(13390001, Count(EBaseResType::Diamond)));
+        Label(m_diamondLabel, Language::GetLanguageById(13390001, Count(EBaseResType::Diamond)));
     CountDown();
 }
 

@@ -10,16 +10,14 @@
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Stronger::View {
 
 using GameBase::Language::Language;
 
 namespace {
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
+using UI::ViewParts::Label;
 }  // namespace
 
 void StrongerItemView::Awake() {
@@ -48,9 +46,9 @@ void StrongerItemView::OnDestroy() {
 void StrongerItemView::SetData(const std::shared_ptr<const Model::StrongerData>& row) {
     Bind();
     data = row;
-    Text(gotoLabel, Language::GetLanguageById(WordGo));
-    Text(tipsLabel, row ? Language::GetLanguageById(row->Name) : std::string());
-    Text(tuijianLabel, Language::GetLanguageById(WordRecommend));
+    Label(gotoLabel, Language::GetLanguageById(WordGo));
+    Label(tipsLabel, row ? Language::GetLanguageById(row->Name) : std::string());
+    Label(tuijianLabel, Language::GetLanguageById(WordRecommend));
     // Stars past the recommendation are tinted; those up to it keep the layout's colour.
     if (row && sp_stars)
         for (uint32_t n = row->Stars + 1; n <= MAX_STARS; ++n)

@@ -15,7 +15,9 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/MathUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Task::View {
 
@@ -26,24 +28,8 @@ using Model::TaskProxy;
 thread_local TaskTemplate::ConfirmCost TaskTemplate::confirmCost;
 
 namespace {
-template <class W>
-void Show(const Engine::Ref<W>& w, bool show) {
-    if (!w)
-        return;
-    if constexpr (std::is_same_v<W, Engine::SceneObject>)
-        w->SetActive(show);
-    else
-        w->gameObject()->SetActive(show);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-// A zero target counts as reached rather than dividing by it.
-float Ratio(uint64_t current, uint64_t target) {
-    return target == 0 ? 1.0f
-                       : static_cast<float>(static_cast<double>(current) / static_cast<double>(target));
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 std::string Figures(const Model::TaskInfo& task) {
     return std::to_string(task.curCount) + "/" + std::to_string(task.data ? task.data->targetVal2 : 0);
 }
@@ -97,29 +83,29 @@ void TaskTemplate::SetData(uint32_t id, Engine::SceneObject* parent) {
         return;
     }
     const Model::TaskData& row = *task->data;
-    Text(describe, TaskUtil::GetTaskDescription(row));
-    Text(awardLanguage, Language::GetLanguageById(WordReward));
+    Label(describe, TaskUtil::GetTaskDescription(row));
+    Label(awardLanguage, Language::GetLanguageById(WordReward));
     if (progress)
-        progress->value(Ratio(task->curCount, row.targetVal2));
+        progress->value(UI::MathUtil::ProgressRatio(task->curCount, row.targetVal2));
     if (task->isComplete) {
         Show(finishTask, true);
         Show(spriteArrow, false);
         Show(completeArrow, true);
         Show(tipsLabel, false);
-        Text(comLabel, Language::GetLanguageById(WordComplete));
+        Label(comLabel, Language::GetLanguageById(WordComplete));
         Show(count, false);
     } else {
         Show(finishTask, false);
         Show(spriteArrow, true);
         Show(completeArrow, false);
         Show(tipsLabel, true);
-        Text(tipsLabel, Language::GetLanguageById(WordTips));
+        Label(tipsLabel, Language::GetLanguageById(WordTips));
         Show(count, true);
-        Text(count, row.targetWordsID != 0 ? Language::GetLanguageById(row.targetWordsID) : Figures(*task));
+        Label(count, row.targetWordsID != 0 ? Language::GetLanguageById(row.targetWordsID) : Figures(*task));
         if (finishObj && row.FinishCostRes) {
             Show(finishObj, true);
-            Text(lbFinish, Language::GetLanguageById(WordFinish));
-            Text(lbFinishCost, std::to_string(row.FinishCostRes->count));
+            Label(lbFinish, Language::GetLanguageById(WordFinish));
+            Label(lbFinishCost, std::to_string(row.FinishCostRes->count));
             if (Engine::UISprite* sprite = spFinishCost.get()) {
                 if (UI::UIMgr* ui = UI::UIMgr::Instance())
                     sprite->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(*row.FinishCostRes)));
@@ -154,14 +140,14 @@ void TaskTemplate::RefreshData() {
     if (!task)
         return;
     if (progress)
-        progress->value(Ratio(task->curCount, task->data ? task->data->targetVal2 : 0));
+        progress->value(UI::MathUtil::ProgressRatio(task->curCount, task->data ? task->data->targetVal2 : 0));
     if (task->isComplete) {
         Show(finishTask, true);
         Show(tipsLabel, false);
     } else {
         Show(finishTask, false);
         Show(tipsLabel, true);
-        Text(count, Figures(*task));
+        Label(count, Figures(*task));
     }
 }
 

@@ -33,6 +33,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Task::View {
 
@@ -45,18 +46,10 @@ using Model::TaskProxy;
 using Model::TaskScoreData;
 
 namespace {
+using UI::ViewParts::Show;
 constexpr const char* kStart = "start_instantiate";
 constexpr const char* kLoadOne = "loadOne";
 
-template <class W>
-void Show(const Engine::Ref<W>& w, bool show) {
-    if (!w)
-        return;
-    if constexpr (std::is_same_v<W, Engine::SceneObject>)
-        w->SetActive(show);
-    else
-        w->gameObject()->SetActive(show);
-}
 Game::GameProxy* Game() {
     return Game::GameProxy::Instance();
 }

@@ -9,6 +9,7 @@
 #include "guide/title/PlayerTitleData.h"
 #include "guide/title/PlayerTitleProxy.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::PlayerTitle::View {
 
@@ -17,13 +18,10 @@ using Model::PlayerTitleData;
 using Model::PlayerTitleProxy;
 
 namespace {
+using UI::ViewParts::Show;
 void Text(const Engine::Ref<Engine::UILabel>& label, uint32_t word) {
     if (label)
         label->text(Language::GetLanguageById(word));
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool show) {
-    if (o)
-        o->SetActive(show);
 }
 void On(const Engine::Ref<Engine::UILabel>& label, bool on) {
     if (label)

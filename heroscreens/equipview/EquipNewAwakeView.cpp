@@ -21,6 +21,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -29,13 +30,10 @@ using Hero::Model::EquipNewProxy;
 using Hero::Model::EquipNewStarData;
 
 namespace {
+using UI::ViewParts::Label;
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
 }
 void List(const std::vector<Engine::Ref<Engine::UILabel>>& labels, const EquipNewStarData& row) {
     AbstractEquipNewView::ShowProperties(
@@ -130,29 +128,29 @@ void EquipNewAwakeView::SetInfo() {
     ensdNext = EquipNewStarData::GetEquipNewStarData(group, star + 1);
     LoadGameResBigView(0, false);
     LoadGameResBigView(1, false);
-    Text(currAwakeLevelTitle, Language::GetLanguageById(WordStar, star));
-    Text(nextAwakeLevelTitle, Language::GetLanguageById(WordStar, star + 1));
+    Label(currAwakeLevelTitle, Language::GetLanguageById(WordStar, star));
+    Label(nextAwakeLevelTitle, Language::GetLanguageById(WordStar, star + 1));
     if (Engine::UILabel* l = currEquipName.get()) {
         l->text(Language::GetLanguageById(_equip->data->equipName));
         l->color(UI::GameUtil::GetColorByQuality(_equip->Quality()));
     }
     for (auto* list : {&awakeLabelList, &awakeNextLabelList})
-        for (const auto& l : *list) Text(l, "");
+        for (const auto& l : *list) Label(l, "");
     if (ensd)
         List(awakeLabelList, *ensd);
     if (ensdNext) {
         List(awakeNextLabelList, *ensdNext);
-        Text(labelMax, "");
+        Label(labelMax, "");
     } else {
-        Text(labelMax, Language::GetLanguageById(WordMax));
-        Text(awakeCostResCount, "");
+        Label(labelMax, Language::GetLanguageById(WordMax));
+        Label(awakeCostResCount, "");
     }
     if (awakeCostResIcon)
         Show(awakeCostResIcon->gameObject(), ensdNext != nullptr);
     Show(battonAwake.get(), ensdNext != nullptr);
     Show(arrow.get(), ensdNext != nullptr);
     SetNeedRes();
-    Text(btnAwake, Language::GetLanguageById(WordButton));
+    Label(btnAwake, Language::GetLanguageById(WordButton));
 }
 
 void EquipNewAwakeView::SetNeedRes() {

@@ -24,6 +24,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -32,13 +33,10 @@ using Hero::Model::EquipNewData;
 using Hero::Model::EquipNewProxy;
 
 namespace {
+using UI::ViewParts::Label;
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
 }
 void NameIn(const Engine::Ref<Engine::UILabel>& label, const EquipNewData& row) {
     if (Engine::UILabel* l = label.get()) {
@@ -108,8 +106,8 @@ void EquipNewEvolvedView::Bind() {
         for (const auto& l : *list)
             if (l)
                 Show(l->gameObject(), false);
-    Text(currEvolvedLevelTitle, "");
-    Text(nextEvolvedLevelTitle, "");
+    Label(currEvolvedLevelTitle, "");
+    Label(nextEvolvedLevelTitle, "");
 }
 
 void EquipNewEvolvedView::OpenUI(Piece piece, HeroPtr wearer) {
@@ -145,18 +143,18 @@ void EquipNewEvolvedView::SetInfo() {
     NameIn(currEvolvedLevelTitle, row);
     end = EquipNewData::GetEquipNewData(row.evoid);
     if (end) {
-        Text(labelMax, "");
+        Label(labelMax, "");
         NameIn(nextEvolvedLevelTitle, *end);
     } else {
-        Text(evolvedCostResCount, "");
-        Text(labelMax, Language::GetLanguageById(WordMax));
+        Label(evolvedCostResCount, "");
+        Label(labelMax, Language::GetLanguageById(WordMax));
     }
     Show(arrow.get(), end != nullptr);
     Show(btnEvolved.get(), end != nullptr);
     if (evolvedCostResIcon)
         Show(evolvedCostResIcon->gameObject(), end != nullptr);
     for (auto* list : {&evolvedLabelList, &evolvedNextLabelList})
-        for (const auto& l : *list) Text(l, "");
+        for (const auto& l : *list) Label(l, "");
     using Game::PropertyData;
     ShowProperties(evolvedLabelList, _equip->ProperRefineAdd() + _equip->ProperStrengAdd(),
                    _equip->ProperRefinePercent() + _equip->ProperStrengPercent(),
@@ -173,7 +171,7 @@ void EquipNewEvolvedView::SetInfo() {
                        end->refineAddPercent + end->strengAddPercent);
     }
     SetNeedRes();
-    Text(lbEvolved, Language::GetLanguageById(WordButton));
+    Label(lbEvolved, Language::GetLanguageById(WordButton));
 }
 
 void EquipNewEvolvedView::SetNeedRes() {

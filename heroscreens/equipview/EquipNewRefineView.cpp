@@ -35,6 +35,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -43,16 +44,13 @@ using Hero::Model::EquipNewProxy;
 using Hero::Model::EquipNewUtil;
 
 namespace {
+using UI::ViewParts::Label;
 const Engine::Color kHintColor(192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1);
 const Engine::Color kOutline(0, 0, 0, 1);
 
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
 }
 uint8_t Mode() {
     return Game::GameData::GetGameData().equipRefineMode;
@@ -211,15 +209,15 @@ void EquipNewRefineView::EquipRefineRes() {
         return;
     const uint32_t level = _equip->equipRefine;
     const uint32_t n = MaxExpLevel();
-    Text(titleLevel, Language::GetLanguageById(WordLevel, level));
+    Label(titleLevel, Language::GetLanguageById(WordLevel, level));
     if (level < n) {
         auto row = Hero::Model::EquipExpData::GetEquipExpData(level + 1);
         const uint32_t need = row ? row->GetExp(_equip->Quality()) : 0;
-        Text(sliderRate, Language::GetLanguageById(WordExp, _equip->eqiupRefineExp, need));
+        Label(sliderRate, Language::GetLanguageById(WordExp, _equip->eqiupRefineExp, need));
         if (slider)
             slider->value(need > 0 ? static_cast<float>(_equip->eqiupRefineExp) / need : 0.0f);
     } else {
-        Text(sliderRate, Language::GetLanguageById(WordMax));
+        Label(sliderRate, Language::GetLanguageById(WordMax));
         if (slider)
             slider->value(1);
     }
@@ -289,8 +287,8 @@ Engine::Task EquipNewRefineView::DoRefineEquip(Engine::Ref<UI::GameResBigView> h
                 tempLevel = n;
                 if (slider)
                     slider->value(1);
-                Text(sliderRate, Language::GetLanguageById(WordMax));
-                Text(titleLevel, Language::GetLanguageById(WordLevel, n));
+                Label(sliderRate, Language::GetLanguageById(WordMax));
+                Label(titleLevel, Language::GetLanguageById(WordLevel, n));
             }
             OnReleaseHandler(icon);
             co_return;
@@ -321,10 +319,10 @@ bool EquipNewRefineView::SimulateUpgrade(UI::GameResBigView* icon) {
     if (EquipNewRefineEffect* fly = refineEquipEffect.get();
         fly && selectIndex >= 0 && static_cast<size_t>(selectIndex) < resRootList.size())
         fly->Play(resRootList[selectIndex].get(), icon);
-    Text(titleLevel, Language::GetLanguageById(WordLevel, tempLevel));
+    Label(titleLevel, Language::GetLanguageById(WordLevel, tempLevel));
     auto row = Hero::Model::EquipExpData::GetEquipExpData(tempLevel + 1);
     const uint32_t need = row && _equip ? row->GetExp(_equip->Quality()) : 0;
-    Text(sliderRate, Language::GetLanguageById(WordExp, tempExp, need));
+    Label(sliderRate, Language::GetLanguageById(WordExp, tempExp, need));
     if (slider)
         slider->value(need > 0 ? static_cast<float>(tempExp) / need : 0.0f);
     return true;
@@ -417,35 +415,36 @@ void EquipNewRefineView::SetInfo() {
     }
     LoadGameResBigView(0, true);
     SetName(currEquipName.get(), *_equip);
-    Text(currRefineLevelTitle, Language::GetLanguageById(WordLevel, level));
+    Label(currRefineLevelTitle, Language::GetLanguageById(WordLevel, level));
     if (cost) {
         Show(arrow.get(), hasNext);
         if (hasNext) {
-            Text(nextRefineLevelTitle, Language::GetLanguageById(WordLevel, level + 1));
+            Label(nextRefineLevelTitle, Language::GetLanguageById(WordLevel, level + 1));
             Show(treasureGo.get(), true);
         } else {
             if (unopened)
                 Show(unopened->gameObject(), true);
-            Text(nextRefineLevelTitle, "");
+            Label(nextRefineLevelTitle, "");
             Show(treasureGo.get(), false);
         }
     } else if (exp) {
         Show(arrow.get(), hasNext);
         Show(rightProperty.get(), hasNext);
-        Text(nextRefineLevelTitle, hasNext ? Language::GetLanguageById(WordLevel, level + 1) : std::string());
+        Label(nextRefineLevelTitle,
+              hasNext ? Language::GetLanguageById(WordLevel, level + 1) : std::string());
         if (Engine::SceneObject* left = leftProperty.get()) {
             const Engine::Vector3 p = left->localPosition();
             left->localPosition({hasNext ? -200.0f : -85.0f, p.y, p.z});
         }
     }
-    for (const auto& l : refineNextLabelList) Text(l, "");
+    for (const auto& l : refineNextLabelList) Label(l, "");
     const Game::PropertyData none;
     ShowProperties(refineLabelList, _equip->ProperRefineAdd(), _equip->ProperRefinePercent(),
                    row ? row->refineAddValue : none, row ? row->refineAddPercent : none);
     if (hasNext && row)
         SetNextLevelProperty(*row, level);
     SetNeedRes();
-    Text(btnRefine, Language::GetLanguageById(WordButton));
+    Label(btnRefine, Language::GetLanguageById(WordButton));
 }
 
 void EquipNewRefineView::SetNextLevelProperty(const Hero::Model::EquipNewData& row, uint32_t level) {
@@ -501,12 +500,12 @@ void EquipNewRefineView::TreasureRefineRes() {
         Show(refineCostResIcon->gameObject(), true);
     const uint32_t level = _equip->equipRefine;
     if (level >= _equip->data->refineLim) {
-        Text(refineCostResCount, "");
+        Label(refineCostResCount, "");
         return;
     }
     auto it = _equip->data->refineResDataDic.find(level + 1);
     if (it == _equip->data->refineResDataDic.end() || it->second.empty()) {
-        Text(refineCostResCount, "");
+        Label(refineCostResCount, "");
         GameBase::MDebug::LogWarning("EquipNewRefineView: no refine cost for level " +
                                      std::to_string(level + 1));
         return;

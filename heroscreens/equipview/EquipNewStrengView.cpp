@@ -24,6 +24,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -33,6 +34,7 @@ using Hero::Model::EquipNewStrengData;
 using Hero::Model::EquipNewUtil;
 
 namespace {
+using UI::ViewParts::Label;
 const Engine::Color kHintColor(192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1);
 const Engine::Color kOutline(0, 0, 0, 1);
 const Engine::Color kWhite(1, 1, 1, 1);
@@ -40,10 +42,6 @@ const Engine::Color kWhite(1, 1, 1, 1);
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
 }
 // The icon of a cost's resource.
 void Icon(Engine::UISprite* sprite, const Game::GameResData& cost) {
@@ -150,12 +148,12 @@ void EquipNewStrengView::SetInfo() {
     const uint32_t limit = Limit();
     SetName(equipName.get(), *_equip);
     LoadGameResBigView(0, true);
-    Text(currLevelTitle, Language::GetLanguageById(WordLevel, level, limit));
+    Label(currLevelTitle, Language::GetLanguageById(WordLevel, level, limit));
     std::vector<Engine::Ref<Engine::UILabel>> curr(
         currPropertyList.begin(), currPropertyList.begin() + std::min<size_t>(1, currPropertyList.size()));
     std::vector<Engine::Ref<Engine::UILabel>> next(
         nextPropertyList.begin(), nextPropertyList.begin() + std::min<size_t>(1, nextPropertyList.size()));
-    for (const auto& l : nextPropertyList) Text(l, "");
+    for (const auto& l : nextPropertyList) Label(l, "");
     const Game::PropertyData add = _equip->ProperStrengAdd(), percent = _equip->ProperStrengPercent();
     FillProperties(curr, WordAttribute, &add, &percent, row ? &row->strengAddValue : nullptr,
                    row ? &row->strengAddPercent : nullptr);
@@ -170,18 +168,18 @@ void EquipNewStrengView::SetInfo() {
                        &row->strengAddPercent);
         if (!next.empty() && next[0])
             Show(next[0]->gameObject(), true);
-        Text(nextLevelTitle, Language::GetLanguageById(WordLevel, level + 1, limit));
-        Text(labelMax, "");
+        Label(nextLevelTitle, Language::GetLanguageById(WordLevel, level + 1, limit));
+        Label(labelMax, "");
         Show(btnGrid.get(), true);
         Show(arrow.get(), true);
     } else {
-        Text(labelMax, Language::GetLanguageById(WordMax));
-        Text(nextLevelTitle, "");
+        Label(labelMax, Language::GetLanguageById(WordMax));
+        Label(nextLevelTitle, "");
         Show(btnGrid.get(), false);
         Show(arrow.get(), false);
     }
-    Text(btnFiveLabel, Language::GetLanguageById(WordMulti, strengthenFive));
-    Text(btnOneLabel, Language::GetLanguageById(WordOnce));
+    Label(btnFiveLabel, Language::GetLanguageById(WordMulti, strengthenFive));
+    Label(btnOneLabel, Language::GetLanguageById(WordOnce));
     SetNeedRes();
 }
 
@@ -193,8 +191,8 @@ void EquipNewStrengView::SetNeedRes() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     auto showOwned = [&](const Game::GameResData& cost) {
         Icon(ownIcon.get(), cost);
-        Text(ownTitle, Language::GetLanguageById(WordOwnTitle, UI::GameResUtil::GetGameResName(cost)));
-        Text(ownCount, std::to_string(UI::GameResUtil::GetGameResCount(cost)));
+        Label(ownTitle, Language::GetLanguageById(WordOwnTitle, UI::GameResUtil::GetGameResName(cost)));
+        Label(ownCount, std::to_string(UI::GameResUtil::GetGameResCount(cost)));
     };
     if (level < Limit()) {
         auto row = EquipNewStrengData::GetEquipNewStrengData(level + 1);
@@ -221,14 +219,14 @@ void EquipNewStrengView::SetNeedRes() {
                 label->text(std::to_string(first.count));
             }
         }
-        Text(costTitle, Language::GetLanguageById(WordCostTitle, UI::GameResUtil::GetGameResName(first)));
+        Label(costTitle, Language::GetLanguageById(WordCostTitle, UI::GameResUtil::GetGameResName(first)));
         showOwned(first);
         return;
     }
     if (costIcon)
         Show(costIcon->gameObject(), false);
-    Text(costCount, "");
-    Text(costTitle, "");
+    Label(costCount, "");
+    Label(costTitle, "");
     auto row = EquipNewStrengData::GetEquipNewStrengData(level);
     const std::vector<Game::GameResData>* cost = row ? row->GetStrengCost(column) : nullptr;
     showOwned(cost && !cost->empty() ? cost->front()

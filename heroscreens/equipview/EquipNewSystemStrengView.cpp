@@ -29,6 +29,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -38,6 +39,7 @@ using Hero::Model::EquipNewProxy;
 using Hero::Model::EquipNewUtil;
 
 namespace {
+using UI::ViewParts::Label;
 struct Tab {
     uint32_t label;
     FunctionType function;
@@ -63,10 +65,6 @@ template <class T>
 void Show(const Engine::Ref<T>& c, bool on) {
     if (T* p = c.get())
         Show(p->gameObject(), on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
 }
 uint32_t HeroId(const Hero::Model::HeroInfo& hero) {
     return static_cast<uint32_t>(hero.guid & 0xffffffffu);
@@ -320,25 +318,25 @@ void EquipNewSystemStrengView::SetInfo(const std::vector<Piece>& pieces, const G
             if (piece && piece->Part() == slot->equipType)
                 slot->SetInfo(piece, targetGoal, type);
     }
-    Text(nextLevelTip, "");
-    Text(curLevelTip, "");
-    Text(tip, Language::GetLanguageById(tab.tip));
-    Text(currLevel, Language::GetLanguageById(tab.level, currGoal ? currGoal->goalLevel : 0));
+    Label(nextLevelTip, "");
+    Label(curLevelTip, "");
+    Label(tip, Language::GetLanguageById(tab.tip));
+    Label(currLevel, Language::GetLanguageById(tab.level, currGoal ? currGoal->goalLevel : 0));
     if (tab.oneKey) {
         if (currGoal)
-            Text(curLevelTip, Language::GetLanguageById(tab.threshold, currGoal->goalVal));
+            Label(curLevelTip, Language::GetLanguageById(tab.threshold, currGoal->goalVal));
         if (targetGoal) {
-            Text(nextLevel, Language::GetLanguageById(tab.level, targetGoal->goalLevel));
-            Text(nextLevelTip, Language::GetLanguageById(tab.threshold, targetGoal->goalVal));
+            Label(nextLevel, Language::GetLanguageById(tab.level, targetGoal->goalLevel));
+            Label(nextLevelTip, Language::GetLanguageById(tab.threshold, targetGoal->goalVal));
             ChangeOpenTimes();
         } else {
-            Text(nextLevel, "");
+            Label(nextLevel, "");
         }
     } else if (targetGoal) {
-        Text(nextLevel, Language::GetLanguageById(tab.level, targetGoal->goalLevel));
-        Text(nextLevelTip, Language::GetLanguageById(tab.threshold, targetGoal->goalVal));
+        Label(nextLevel, Language::GetLanguageById(tab.level, targetGoal->goalLevel));
+        Label(nextLevelTip, Language::GetLanguageById(tab.threshold, targetGoal->goalVal));
     } else {
-        Text(nextLevel, Language::GetLanguageById(WordTopQuality));
+        Label(nextLevel, Language::GetLanguageById(WordTopQuality));
     }
     Properties(currPropertyList, currGoal);
     Properties(nextPropertyList, targetGoal);
@@ -348,9 +346,9 @@ void EquipNewSystemStrengView::SetInfo(const std::vector<Piece>& pieces, const G
 
 void EquipNewSystemStrengView::ChangeOpenTimes() {
     Show(openSprite.get(), OneKeyTimes == 5);
-    Text(openLabel, Language::GetLanguageById(isStreng ? WordStrengTimes : WordRefineTimes, OneKeyTimes));
-    Text(btnStengthLable, Language::GetLanguageById(isStreng ? WordStrengButton : WordRefineButton) + "(" +
-                              Language::GetLanguageById(WordTimes, OneKeyTimes) + ")");
+    Label(openLabel, Language::GetLanguageById(isStreng ? WordStrengTimes : WordRefineTimes, OneKeyTimes));
+    Label(btnStengthLable, Language::GetLanguageById(isStreng ? WordStrengButton : WordRefineButton) + "(" +
+                               Language::GetLanguageById(WordTimes, OneKeyTimes) + ")");
     SetOneKeyStrengthInfo(targetData);
 }
 

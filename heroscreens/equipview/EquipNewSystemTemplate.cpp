@@ -18,6 +18,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -25,6 +26,7 @@ using GameBase::Language::Language;
 using Hero::Model::EquipNewUtil;
 
 namespace {
+using UI::ViewParts::Label;
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
@@ -33,10 +35,6 @@ template <class T>
 void Show(const Engine::Ref<T>& c, bool on) {
     if (T* p = c.get())
         Show(p->gameObject(), on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
 }
 bool RefineKind(EquipNewSystemTemplate::Kind k) {
     return k == EquipNewSystemTemplate::Kind::EquipRefine ||
@@ -91,17 +89,17 @@ void EquipNewSystemTemplate::Init(int32_t isStreng, int32_t index) {
     Show(iconRoot.get(), false);
     Show(refineIcon, false);
     Show(tip, true);
-    Text(tip, Language::GetLanguageById(WordEmpty));
+    Label(tip, Language::GetLanguageById(WordEmpty));
     EquipNewUtil::Piece unworn;
     if (EquipNewUtil::IsHaveEquip(equipType, unworn)) {
         Show(add, true);
         Show(tip, false);
         soltState = EEquipSoltType::HaveBag;
     }
-    Text(progressValue, Language::GetLanguageById(WordReached, Language::GetLanguageById(WordRatio, 0, 0)));
+    Label(progressValue, Language::GetLanguageById(WordReached, Language::GetLanguageById(WordRatio, 0, 0)));
     if (Engine::UIProgressBar* bar = slider.get())
         bar->value(0);
-    Text(equipName, "");
+    Label(equipName, "");
 }
 
 void EquipNewSystemTemplate::SetInfo(Piece equip, const Goal& nextGoal, Kind type) {
@@ -129,7 +127,7 @@ void EquipNewSystemTemplate::SetInfo(Piece equip, const Goal& nextGoal, Kind typ
         icon->Scale(IconScale);
         icon->SetRecycleResData(res);
     }
-    Text(equipName, Language::GetLanguageById(row.equipName));
+    Label(equipName, Language::GetLanguageById(row.equipName));
     if (RefineKind(type))
         currValue = equip->equipRefine;
     else if (QualityKind(type))
@@ -164,7 +162,7 @@ void EquipNewSystemTemplate::SetInfo(Piece equip, const Goal& nextGoal, Kind typ
         text = Language::GetLanguageById(WordReached,
                                          Language::GetLanguageById(WordRatio, currValue, currValue));
     }
-    Text(progressValue, text);
+    Label(progressValue, text);
     if (Engine::UIProgressBar* bar = slider.get())
         bar->value(ratio);
     soltState = EEquipSoltType::Have;

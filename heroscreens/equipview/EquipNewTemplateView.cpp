@@ -26,6 +26,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -38,15 +39,7 @@ thread_local std::function<std::vector<EquipNewTemplateView::AccessWay>(const Ga
 thread_local std::function<bool(uint32_t)> EquipNewTemplateView::stageLocked;
 
 namespace {
-void Show(Engine::SceneObject* o, bool on) {
-    if (o && o->activeSelf() != on)
-        o->SetActive(on);
-}
-template <class W>
-void Show(const Engine::Ref<W>& w, bool on) {
-    if (W* widget = w.get())
-        Show(widget->gameObject(), on);
-}
+using UI::ViewParts::Show;
 
 enum class PartGroup { Equip, Treasure, Equip2, Treasure2, Other };
 PartGroup GroupOf(uint32_t part) {

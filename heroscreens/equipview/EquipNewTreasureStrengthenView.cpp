@@ -28,6 +28,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -40,11 +41,8 @@ using Hero::Model::TreasureExpData;
 thread_local std::function<uint8_t()> EquipNewTreasureStrengthenView::treasureTabStyle;
 
 namespace {
+using UI::ViewParts::Label;
 const Engine::Color kWhite(1, 1, 1, 1);
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
@@ -212,30 +210,30 @@ void EquipNewTreasureStrengthenView::SetInfo() {
     Init();
     SetName(currEquipName.get(), *_equip);
     LoadGameResBigView(0, true);
-    Text(autoAdd, Language::GetLanguageById(10410074));
-    Text(strengthen, Language::GetLanguageById(10250012));
+    Label(autoAdd, Language::GetLanguageById(10410074));
+    Label(strengthen, Language::GetLanguageById(10250012));
     for (auto* list : {&strengthenLabelList, &propertyTitleLabelList})
-        for (const auto& l : *list) Text(l, "");
+        for (const auto& l : *list) Label(l, "");
     const auto& row = _equip->data;
     const Game::PropertyData add = _equip->ProperStrengAdd(), percent = _equip->ProperStrengPercent();
     std::vector<std::string> names, values;
     UI::UIUtil::GetPropertyValue(&add, &percent, row ? &row->strengAddValue : nullptr,
                                  row ? &row->strengAddPercent : nullptr, names, values, true, WanLimit, true);
     for (size_t i = 0; i < names.size() && i < values.size() && i < 2; ++i) {
-        Text(strengthenLabelList[i], values[i]);
-        Text(propertyTitleLabelList[i], names[i]);
+        Label(strengthenLabelList[i], values[i]);
+        Label(propertyTitleLabelList[i], names[i]);
     }
     const uint32_t level = _equip->equipStrengthenLevel;
     const uint32_t exp = _equip->treasureStrengthenrExp;
-    Text(currRefineLevel, Language::GetLanguageById(WordLevel, level));
+    Label(currRefineLevel, Language::GetLanguageById(WordLevel, level));
     if (level >= MaxLevel()) {
-        Text(sliderValue, Language::GetLanguageById(WordExp, exp, exp));
+        Label(sliderValue, Language::GetLanguageById(WordExp, exp, exp));
         if (slider)
             slider->value(0);
         return;
     }
     const uint32_t need = ReadNextRow();
-    Text(sliderValue, Language::GetLanguageById(WordExp, exp, need));
+    Label(sliderValue, Language::GetLanguageById(WordExp, exp, need));
     // A level that needs nothing shows an empty bar rather than dividing by zero.
     if (slider)
         slider->value(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0.0f);
@@ -288,10 +286,10 @@ void EquipNewTreasureStrengthenView::SetNeedRes() {
                                   : 0);
         }
     }
-    Text(futureRefineLevel,
-         level < reach ? Language::GetLanguageById(WordGain, reach - level) : std::string());
-    Text(propertyAdd1, "");
-    Text(propertyAdd2, "");
+    Label(futureRefineLevel,
+          level < reach ? Language::GetLanguageById(WordGain, reach - level) : std::string());
+    Label(propertyAdd1, "");
+    Label(propertyAdd2, "");
     const auto& row = _equip->data;
     if (!row || level >= reach || level >= n)
         return;
@@ -307,9 +305,9 @@ void EquipNewTreasureStrengthenView::SetNeedRes() {
     UI::UIUtil::GetPropertyValue(&addGain, &percentGain, &row->strengAddValue, &row->strengAddPercent, names,
                                  values, true, WanLimit, true);
     if (!values.empty())
-        Text(propertyAdd1, Language::GetLanguageById(WordGain, values[0]));
+        Label(propertyAdd1, Language::GetLanguageById(WordGain, values[0]));
     if (values.size() > 1)
-        Text(propertyAdd2, Language::GetLanguageById(WordGain, values[1]));
+        Label(propertyAdd2, Language::GetLanguageById(WordGain, values[1]));
 }
 
 bool EquipNewTreasureStrengthenView::Feedable(const EquipNewInfo& piece) const {
@@ -523,7 +521,7 @@ Engine::Task EquipNewTreasureStrengthenView::WaiByScrollExp() {
         // Past the last row there is nothing to fill: the animation stops and redraws.
         if (need == 0)
             break;
-        Text(sliderValue, Language::GetLanguageById(WordExp, static_cast<uint32_t>(shown), need));
+        Label(sliderValue, Language::GetLanguageById(WordExp, static_cast<uint32_t>(shown), need));
         if (slider)
             slider->value(shown / static_cast<float>(need));
         co_await Engine::NextFrame();
@@ -531,7 +529,7 @@ Engine::Task EquipNewTreasureStrengthenView::WaiByScrollExp() {
     targetExp = 0;
     if (!_equip)
         co_return;
-    Text(sliderValue, Language::GetLanguageById(WordExp, _equip->treasureStrengthenrExp, need));
+    Label(sliderValue, Language::GetLanguageById(WordExp, _equip->treasureStrengthenrExp, need));
     if (slider)
         slider->value(need > 0 ? static_cast<float>(_equip->treasureStrengthenrExp) / static_cast<float>(need)
                                : 0.0f);

@@ -29,6 +29,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::EquipNew::View {
 
@@ -43,13 +44,10 @@ thread_local std::function<void(const EquipNewView::Selection&, EquipNewView::Se
 thread_local std::function<void(uint32_t)> EquipNewView::openRecycle;
 
 namespace {
+using UI::ViewParts::Label;
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
 }
 uint32_t HeroId(const Hero::Model::HeroInfo& hero) {
     return static_cast<uint32_t>(hero.guid & 0xffffffffu);
@@ -174,7 +172,7 @@ void EquipNewView::OpenUI(HeroPtr wearer, Piece piece, int32_t defaultIndex) {
     if (EquipNewStrengthenRefineView* container = equipControlView.get())
         container->OpenUI(piece, wearer, defaultIndex);
     for (auto* list : {&strengPropertyList, &refinePropertyList})
-        for (const auto& l : *list) Text(l, "");
+        for (const auto& l : *list) Label(l, "");
     equip = std::move(piece);
     hero = std::move(wearer);
     if (equip)
@@ -227,27 +225,27 @@ namespace {
 void FillLines(const std::vector<Engine::Ref<Engine::UILabel>>& labels, uint32_t word,
                const Game::PropertyData& add, const Game::PropertyData& percent,
                const Game::PropertyData* growAdd, const Game::PropertyData* growPercent) {
-    for (const auto& l : labels) Text(l, "");
+    for (const auto& l : labels) Label(l, "");
     std::vector<std::string> names, values;
     UI::UIUtil::GetPropertyValue(&add, &percent, growAdd, growPercent, names, values, true, 100000, true);
     for (size_t i = 0; i < names.size() && i < values.size() && i < labels.size() && i < 2; ++i)
-        Text(labels[i], Language::GetLanguageById(word, names[i], values[i]));
+        Label(labels[i], Language::GetLanguageById(word, names[i], values[i]));
 }
 }  // namespace
 
 void EquipNewView::StrengthenInfo() {
     const auto& row = equip->data;
-    Text(strengTitle,
-         Language::GetLanguageById(10410002, Language::GetLanguageById(10410001), equip->equipStrengthenLevel,
-                                   EquipNewUtil::EquipNewStrengLimit()));
+    Label(strengTitle,
+          Language::GetLanguageById(10410002, Language::GetLanguageById(10410001),
+                                    equip->equipStrengthenLevel, EquipNewUtil::EquipNewStrengLimit()));
     FillLines(strengPropertyList, 10410042, equip->ProperStrengAdd(), equip->ProperStrengPercent(),
               row ? &row->strengAddValue : nullptr, row ? &row->strengAddPercent : nullptr);
 }
 
 void EquipNewView::RefineInfo() {
     const auto& row = equip->data;
-    Text(refineTitle, Language::GetLanguageById(10410002, Language::GetLanguageById(10410003),
-                                                equip->equipRefine, row ? row->refineLim : 0));
+    Label(refineTitle, Language::GetLanguageById(10410002, Language::GetLanguageById(10410003),
+                                                 equip->equipRefine, row ? row->refineLim : 0));
     FillLines(refinePropertyList, 10410035, equip->ProperRefineAdd(), equip->ProperRefinePercent(),
               row ? &row->refineAddValue : nullptr, row ? &row->refineAddPercent : nullptr);
 }
@@ -257,8 +255,8 @@ void EquipNewView::SuitInfo() {
     auto suit =
         equip->data ? Hero::Model::EquipNewSuitData::GetEquipNewSuitDataDic(equip->data->suitID) : nullptr;
     if (!suit) {
-        Text(suitTitle, "");
-        for (const auto& l : suitTierList) Text(l, "");
+        Label(suitTitle, "");
+        for (const auto& l : suitTierList) Label(l, "");
         Show(suitBg.get(), false);
         for (const auto& p : suitList)
             if (p)
@@ -322,9 +320,9 @@ void EquipNewView::SuitInfo() {
 }
 
 void EquipNewView::EquipNewRefineSkillInfo() {
-    Text(refineSkillTitle, Language::GetLanguageById(10410094));
+    Label(refineSkillTitle, Language::GetLanguageById(10410094));
     Show(refineSkillGo.get(), false);
-    Text(refineSkillDesc, "");
+    Label(refineSkillDesc, "");
     const auto& row = equip->data;
     if (!row || row->refineLvList.empty() || row->refineSkillList.empty() ||
         row->refineLvList.size() != row->refineSkillList.size())
@@ -340,7 +338,7 @@ void EquipNewView::EquipNewRefineSkillInfo() {
             Language::GetLanguageById(word, Language::GetLanguageById(skill->nameWordsId),
                                       Trim(UI::UIUtil::BreakSkillDesc(skill.get())), row->refineLvList[i]);
     }
-    Text(refineSkillDesc, text);
+    Label(refineSkillDesc, text);
     if (refineSkillTable)
         refineSkillTable->Reposition();
     if (refineSkillScroll)

@@ -11,21 +11,15 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::GodWeapon::View {
 
 using GameBase::Language::Language;
 
 namespace {
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-template <class W>
-void Show(const Engine::Ref<W>& w, bool show) {
-    if (w)
-        w->gameObject()->SetActive(show);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 }  // namespace
 
 void GodWeaponItemDetailSubView::Bind() {
@@ -50,8 +44,8 @@ void GodWeaponItemDetailSubView::SetInfo(const std::shared_ptr<Model::GodWeaponI
     if (!info)
         return;
     Bind();
-    Text(lbReachedMaxHint, Language::GetLanguageById(WordReachedMax));
-    Text(lbLevelUpWord, Language::GetLanguageById(WordLevelUp));
+    Label(lbReachedMaxHint, Language::GetLanguageById(WordReachedMax));
+    Label(lbLevelUpWord, Language::GetLanguageById(WordLevelUp));
     if (!bigView && spIcon)
         bigView = UI::GameResUtil::GetBaseResBigView(spIcon.get(), true);
     if (UI::GameResBigView* view = bigView.get()) {
@@ -62,13 +56,13 @@ void GodWeaponItemDetailSubView::SetInfo(const std::shared_ptr<Model::GodWeaponI
         lbName->text(info->ItemName());
         lbName->color(UI::GameUtil::GetColorByQuality(static_cast<uint32_t>(info->Quality())));
     }
-    Text(lbLevel, Language::GetLanguageById(WordLevel, static_cast<uint32_t>(info->Level())));
+    Label(lbLevel, Language::GetLanguageById(WordLevel, static_cast<uint32_t>(info->Level())));
     if (info->Level() > 0)
-        Text(lbCurrentProp,
-             Language::GetLanguageById(WordCurrent, UI::UIUtil::GetPropertyDataDescribe(
-                                                        &info->PropBaseValue(), &info->PropBasePercent())));
+        Label(lbCurrentProp,
+              Language::GetLanguageById(WordCurrent, UI::UIUtil::GetPropertyDataDescribe(
+                                                         &info->PropBaseValue(), &info->PropBasePercent())));
     else
-        Text(lbCurrentProp, info->BasePropDesc().value_or(""));
+        Label(lbCurrentProp, info->BasePropDesc().value_or(""));
 
     Model::GodWeaponData::Row next = info->GetNextLevelData();
     if (next) {
@@ -76,10 +70,10 @@ void GodWeaponItemDetailSubView::SetInfo(const std::shared_ptr<Model::GodWeaponI
         Show(lbLevelUpWord, true);
         // The costs shown are those held on the weapon, as the list item shows the next row's.
         if (const auto& item = info->PromoteItemCost())
-            Text(lbCount, Language::GetLanguageById(WordItemCost, UI::GameResUtil::GetGameResName(*item),
-                                                    UI::GameResUtil::GetGameResCount(*item), item->count));
+            Label(lbCount, Language::GetLanguageById(WordItemCost, UI::GameResUtil::GetGameResName(*item),
+                                                     UI::GameResUtil::GetGameResCount(*item), item->count));
         else
-            Text(lbCount, "");
+            Label(lbCount, "");
         if (const auto& base = info->PromoteBaseCost()) {
             Show(spPriceIcon, true);
             if (Engine::UISprite* icon = spPriceIcon.get()) {
@@ -88,23 +82,23 @@ void GodWeaponItemDetailSubView::SetInfo(const std::shared_ptr<Model::GodWeaponI
                         icon->atlas(atlas);
                 icon->spriteName(UI::GameResUtil::GetGameResIcon(*base, false));
             }
-            Text(lbPrice, std::to_string(base->count));
+            Label(lbPrice, std::to_string(base->count));
         } else {
             Show(lbLevelUpWord, false);
             Show(spPriceIcon, false);
-            Text(lbPrice, "");
+            Label(lbPrice, "");
         }
-        Text(lbNextProp, Language::GetLanguageById(WordNext, UI::UIUtil::GetPropertyDataDescribe(
-                                                                 &next->pdBaseValue, &next->pdBasePercent)));
+        Label(lbNextProp, Language::GetLanguageById(WordNext, UI::UIUtil::GetPropertyDataDescribe(
+                                                                  &next->pdBaseValue, &next->pdBasePercent)));
     } else {
-        Text(lbCount, "");
-        Text(lbPrice, "");
-        Text(lbNextProp, "");
+        Label(lbCount, "");
+        Label(lbPrice, "");
+        Label(lbNextProp, "");
         Show(spPriceIcon, false);
         Show(lbLevelUpWord, false);
         Show(lbReachedMaxHint, true);
     }
-    Text(lbDesc, info->ItemDesc());
+    Label(lbDesc, info->ItemDesc());
 }
 
 }  // namespace Zel::GodWeapon::View

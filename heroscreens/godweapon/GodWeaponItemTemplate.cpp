@@ -15,16 +15,14 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::GodWeapon::View {
 
 using GameBase::Language::Language;
 
 namespace {
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
+using UI::ViewParts::Label;
 void Show(Engine::SceneObject* o, bool show) {
     if (o)
         o->SetActive(show);
@@ -50,8 +48,8 @@ void GodWeaponItemTemplate::Bind() {
 
 void GodWeaponItemTemplate::Awake() {
     Bind();
-    Text(lbPromoteBtn, Language::GetLanguageById(WordPromote));
-    Text(lbReachedMaxHint, Language::GetLanguageById(WordReachedMax));
+    Label(lbPromoteBtn, Language::GetLanguageById(WordPromote));
+    Label(lbReachedMaxHint, Language::GetLanguageById(WordReachedMax));
     RegisterMessage("ClickShowPromotePanel", [this](const Engine::MessageArg&) {
         if (auto* view = gameObject()->GetComponentInParent<GodWeaponListView>())
             view->ClickShowPromotePanel(_info);
@@ -92,25 +90,25 @@ void GodWeaponItemTemplate::SetInfo(const std::shared_ptr<Model::GodWeaponInfo>&
     }
     if (UI::GameResBigView* view = bigView.get())
         view->SetResInfo(info->Quality(), info->AtlasName(), info->IconName());
-    Text(lbLevel, info->Level() == 0 ? std::string() : std::to_string(info->Level()));
+    Label(lbLevel, info->Level() == 0 ? std::string() : std::to_string(info->Level()));
     if (lbName) {
         lbName->text(info->ItemName());
         lbName->color(UI::GameUtil::GetColorByQuality(static_cast<uint32_t>(info->Quality())));
     }
     if (info->Level() == 0)
-        Text(lbProp, info->BasePropDesc().value_or(""));
+        Label(lbProp, info->BasePropDesc().value_or(""));
     else
-        Text(lbProp,
-             UI::UIUtil::GetPropertyDataDescribe(&info->PropBaseValue(), &info->PropBasePercent(), true));
+        Label(lbProp,
+              UI::UIUtil::GetPropertyDataDescribe(&info->PropBaseValue(), &info->PropBasePercent(), true));
 
     Model::GodWeaponData::Row next = info->GetNextLevelData();
     if (next && !next->promoteItemCost.empty()) {
         const Game::GameResData& cost = next->promoteItemCost.front();
         const uint64_t owned = UI::GameResUtil::GetGameResCount(cost);
-        Text(lbCount, Language::GetLanguageById(owned >= cost.count ? WordItemEnough : WordItemShort, owned,
-                                                cost.count));
+        Label(lbCount, Language::GetLanguageById(owned >= cost.count ? WordItemEnough : WordItemShort, owned,
+                                                 cost.count));
     } else {
-        Text(lbCount, "");
+        Label(lbCount, "");
     }
     if (next && !next->promoteBaseCost.empty()) {
         gameResData = next->promoteBaseCost.front();
@@ -127,7 +125,7 @@ void GodWeaponItemTemplate::SetInfo(const std::shared_ptr<Model::GodWeaponInfo>&
         gameResData.reset();
         Show(lbReachedMaxHint ? lbReachedMaxHint->gameObject() : nullptr, true);
         Show(spPriceIcon ? spPriceIcon->gameObject() : nullptr, false);
-        Text(lbPrice, "");
+        Label(lbPrice, "");
     }
     Show(btnPromote.get(), next != nullptr);
 }
@@ -136,8 +134,8 @@ void GodWeaponItemTemplate::UpdateCostView() {
     if (!gameResData)
         return;
     const uint64_t owned = UI::GameResUtil::GetGameResCount(*gameResData);
-    Text(lbPrice, Language::GetLanguageById(owned >= gameResData->count ? WordPriceEnough : WordPriceShort,
-                                            gameResData->count));
+    Label(lbPrice, Language::GetLanguageById(owned >= gameResData->count ? WordPriceEnough : WordPriceShort,
+                                             gameResData->count));
 }
 
 void GodWeaponItemTemplate::RefreshWeaponInfo(uint32_t weaponId) {

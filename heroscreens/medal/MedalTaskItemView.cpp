@@ -12,7 +12,9 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/MathUtil.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Medal::View {
 
@@ -21,23 +23,8 @@ thread_local std::function<std::string(uint32_t)> MedalTaskItemView::taskDescrip
 using GameBase::Language::Language;
 
 namespace {
-template <class W>
-void Show(const Engine::Ref<W>& w, bool show) {
-    if (!w)
-        return;
-    if constexpr (std::is_same_v<W, Engine::SceneObject>)
-        w->SetActive(show);
-    else
-        w->gameObject()->SetActive(show);
-}
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-float Ratio(uint64_t current, uint64_t target) {
-    return target == 0 ? 1.0f
-                       : static_cast<float>(static_cast<double>(current) / static_cast<double>(target));
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 }  // namespace
 
 void MedalTaskItemView::Awake() {
@@ -101,19 +88,19 @@ void MedalTaskItemView::SetData(const std::shared_ptr<Model::TaskInfo>& task) {
             sprite->spriteName(UI::GameResUtil::GetBaseResIcon(Game::EBaseResType::Gold, false));
         }
     }
-    Text(labelName, Language::GetLanguageById(row.nameUIWordsID));
-    Text(labelAward, Language::GetLanguageById(WordReward));
+    Label(labelName, Language::GetLanguageById(row.nameUIWordsID));
+    Label(labelAward, Language::GetLanguageById(WordReward));
     if (iconBorder)
         iconBorder->spriteName(UI::GameResUtil::GetFrameByQuality(row.taskrate));
     if (iconBg)
         iconBg->spriteName(UI::GameResUtil::GetIconBgByQuality(row.taskrate));
-    Text(describe, taskDescription ? taskDescription(row.id) : std::string());
-    Text(labelAchievement, std::to_string(row.achievementVal));
+    Label(describe, taskDescription ? taskDescription(row.id) : std::string());
+    Label(labelAchievement, std::to_string(row.achievementVal));
     Show(labelTime, task->finishTime != 0);
     if (task->finishTime != 0)
-        Text(labelTime, UI::TimeUtil::MedalFormatDateToYYMMDD(task->finishTime));
+        Label(labelTime, UI::TimeUtil::MedalFormatDateToYYMMDD(task->finishTime));
     if (progress)
-        progress->value(Ratio(task->curCount, row.targetVal2));
+        progress->value(UI::MathUtil::ProgressRatio(task->curCount, row.targetVal2));
     if (statusSprite)
         statusSprite->spriteName(UI::UIUtil::GetStatusSpriteName(task->isComplete ? 2 : 0));
 
@@ -152,7 +139,7 @@ void MedalTaskItemView::ShowState() {
         Show(progress, false);
         Show(finishTask, false);
         Show(tipsLabel, true);
-        Text(tipsLabel, Language::GetLanguageById(WordClaimed));
+        Label(tipsLabel, Language::GetLanguageById(WordClaimed));
         Show(count, false);
         Show(spriteArrow, false);
         Show(goLabel, false);
@@ -170,10 +157,10 @@ void MedalTaskItemView::ShowState() {
         Show(tipsLabel, false);
         Show(count, true);
         const uint32_t word = task.data ? task.data->targetUIWordsID : 0;
-        Text(count, word != 0 ? Language::GetLanguageById(word) : CountText());
+        Label(count, word != 0 ? Language::GetLanguageById(word) : CountText());
         Show(spriteArrow, true);
         Show(goLabel, true);
-        Text(goLabel, Language::GetLanguageById(WordGo));
+        Label(goLabel, Language::GetLanguageById(WordGo));
         if (spriteActivate)
             UI::UIUtil::SetChildColor(spriteActivate->gameObject(), labelColorDic, false);
     }
@@ -183,7 +170,8 @@ void MedalTaskItemView::RefreshData() {
     if (!_taskInfo)
         return;
     if (progress)
-        progress->value(Ratio(_taskInfo->curCount, _taskInfo->data ? _taskInfo->data->targetVal2 : 0));
+        progress->value(UI::MathUtil::ProgressRatio(_taskInfo->curCount,
+                                                    _taskInfo->data ? _taskInfo->data->targetVal2 : 0));
     if (_taskInfo->isGet) {
         // A claimed task keeps its claimed look: no claim button comes back.
         ShowState();
@@ -195,7 +183,7 @@ void MedalTaskItemView::RefreshData() {
     } else {
         Show(finishTask, false);
         Show(tipsLabel, true);
-        Text(count, CountText());
+        Label(count, CountText());
     }
 }
 

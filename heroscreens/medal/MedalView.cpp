@@ -16,6 +16,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Medal::View {
 
@@ -23,10 +24,7 @@ using GameBase::Language::Language;
 using Model::MedalProxy;
 
 namespace {
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
+using UI::ViewParts::Label;
 void Reposition(Engine::SceneObject* grid) {
     if (grid)
         if (auto* g = grid->GetComponent<Engine::UIGrid>())
@@ -138,18 +136,18 @@ void MedalView::RefreshLabel() {
         itemView->gameObject()->SetActive(false);
     if (taskItemView)
         taskItemView->gameObject()->SetActive(false);
-    Text(labelTitle, Language::GetLanguageById(WordTitle));
-    Text(labelProgressTitle, Language::GetLanguageById(WordProgressTitle));
-    Text(labelAchievementTitle, Language::GetLanguageById(WordAchievementTitle));
-    Text(labelMedalPropertyTitle, Language::GetLanguageById(WordPropertyTitle));
+    Label(labelTitle, Language::GetLanguageById(WordTitle));
+    Label(labelProgressTitle, Language::GetLanguageById(WordProgressTitle));
+    Label(labelAchievementTitle, Language::GetLanguageById(WordAchievementTitle));
+    Label(labelMedalPropertyTitle, Language::GetLanguageById(WordPropertyTitle));
     const MedalProxy* proxy = MedalProxy::Instance();
     if (proxy) {
-        Text(labelProgress, Language::GetLanguageById(WordProgress, proxy->GetActivateMedalCount(),
-                                                      proxy->GetMedalTotalCount()));
-        Text(labelMedayProperty, proxy->GetActivateMedalPropertyDes());
+        Label(labelProgress, Language::GetLanguageById(WordProgress, proxy->GetActivateMedalCount(),
+                                                       proxy->GetMedalTotalCount()));
+        Label(labelMedayProperty, proxy->GetActivateMedalPropertyDes());
     }
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    Text(labelAchievement, std::to_string(game ? game->GetBaseRes(Game::EBaseResType::Medal) : 0));
+    Label(labelAchievement, std::to_string(game ? game->GetBaseRes(Game::EBaseResType::Medal) : 0));
 }
 
 void MedalView::UpdateTaskHandler(const std::shared_ptr<Model::TaskInfo>&) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 
+namespace Engine {
+class UILabel;
+}
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
@@ -22,6 +27,10 @@ public:
 protected:
     // The open view whose tree holds the panel (the owner of its effects' sorting); null when none does.
     Engine::SceneObject* HostView() const;
+    // A cost's count: as it is in `enoughColor` when the player holds enough, else white in the words of a
+    // lack.
+    static void ShowCostCount(Engine::UILabel* label, uint32_t needed, bool enough,
+                              Engine::Color enoughColor);
 };
 
 }  // namespace Zel::Hero::View

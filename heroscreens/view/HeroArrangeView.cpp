@@ -1043,21 +1043,13 @@ void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_
                                                 std::shared_ptr<const Model::HeroInfo> old) {
     if (!Matches(guid))
         return;
-    UI::Alert::ShowMaskView();
     oldHeroInfo = old;
-    if (strengthenEffect) {
-        strengthenEffect->SetActive(false);
-        strengthenEffect->SetActive(true);
-    }
-    Invoke("StrengthenHero", 1.8f);
-    HeroGrowthFly::Strengthened(guid, old.get(), {-220, 100, 0});
+    HeroGrowthFly::StrengthenShow(*this, strengthenEffect.get(), guid, old.get(), {-220, 100, 0});
 }
 
 void HeroArrangeView::StrengthenHero() {
     Refresh();
-    if (_currentHeroInfo)
-        StrengthenSuccessView::Show(oldHeroInfo, _currentHeroInfo);
-    UI::Alert::HideMaskView();
+    HeroGrowthFly::StrengthenShown(oldHeroInfo, _currentHeroInfo);
 }
 
 void HeroArrangeView::RefreshFor(uint64_t guid) {

@@ -518,21 +518,13 @@ void HeroDetailView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t
                                                std::shared_ptr<const Model::HeroInfo> old) {
     if (!Matches(guid))
         return;
-    UI::Alert::ShowMaskView();
     oldHeroInfo = old;
-    if (strengthenEffect) {
-        strengthenEffect->SetActive(false);
-        strengthenEffect->SetActive(true);
-    }
-    Invoke("StrengthenHero", 1.8f);
-    HeroGrowthFly::Strengthened(guid, old.get(), {-220, 0, 0});
+    HeroGrowthFly::StrengthenShow(*this, strengthenEffect.get(), guid, old.get(), {-220, 0, 0});
 }
 
 void HeroDetailView::StrengthenHero() {
     Refresh();
-    if (_currentHeroInfo)
-        StrengthenSuccessView::Show(oldHeroInfo, _currentHeroInfo);
-    UI::Alert::HideMaskView();
+    HeroGrowthFly::StrengthenShown(oldHeroInfo, _currentHeroInfo);
 }
 
 void HeroDetailView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,

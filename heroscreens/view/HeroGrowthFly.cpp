@@ -7,6 +7,7 @@
 #include "hero/model/HeroProxy.h"
 #include "heroscreens/view/HeroGrowthText.h"
 #include "heroscreens/view/HeroViewWings.h"
+#include "heroscreens/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
@@ -39,6 +40,24 @@ void HeroGrowthFly::Strengthened(uint64_t guid, const Model::HeroInfo* old, Engi
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
     Gain(HeroGrowthText::Strengthened(now.get(), old), position);
     Sound(Game::GameData::GetGameData().soundUIstrengthup);
+}
+
+void HeroGrowthFly::StrengthenShow(Engine::Component& screen, Engine::SceneObject* effect, uint64_t guid,
+                                   const Model::HeroInfo* old, Engine::Vector3 position) {
+    UI::Alert::ShowMaskView();
+    if (effect) {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+    screen.Invoke("StrengthenHero", 1.8f);
+    Strengthened(guid, old, position);
+}
+
+void HeroGrowthFly::StrengthenShown(std::shared_ptr<const Model::HeroInfo> old,
+                                    std::shared_ptr<Model::HeroInfo> now) {
+    if (now)
+        StrengthenSuccessView::Show(std::move(old), std::move(now));
+    UI::Alert::HideMaskView();
 }
 
 void HeroGrowthFly::WingsGained(Engine::SceneObject* shownTab, const Model::HeroInfo* hero,

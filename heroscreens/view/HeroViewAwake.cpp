@@ -382,15 +382,8 @@ void HeroViewAwake::SetNeedRes() {
                     icon->atlas(atlas);
             icon->spriteName(UI::GameResUtil::GetGameResIcon(base));
         }
-        if (Engine::UILabel* l = needResCount.get()) {
-            if (UI::GameResUtil::GetGameResCount(base, true) < base.count) {
-                l->color(Engine::Color{1, 1, 1, 1});
-                l->text(Language::GetLanguageById(WordLackCount, base.count));
-            } else {
-                l->color(resLabelColor);
-                l->text(std::to_string(base.count));
-            }
-        }
+        ShowCostCount(needResCount.get(), base.count,
+                      UI::GameResUtil::GetGameResCount(base, true) >= base.count, resLabelColor);
     }
     SetText(awakeBtnLable.get(),
             Language::GetLanguageById(hero.GetWakeMissingEquipResList().empty() ? WordAwaken : WordPutIn));

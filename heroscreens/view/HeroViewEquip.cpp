@@ -27,16 +27,14 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Hero::View {
 
 using GameBase::Language::Language;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
+using UI::ViewParts::Label;
 void Show(Engine::SceneObject* o, bool on) {
     if (o)
         o->SetActive(on);
@@ -63,13 +61,13 @@ void ShowAttributes(const Model::EquipData& row, const Engine::Ref<Engine::UILab
             l->gameObject()->SetActive(true);
             l->text(UI::UIUtil::GetPropertyNameByType(list.front().first));
         }
-        SetText(value, FormatArg(list.front().second).Write(""));
+        Label(value, FormatArg(list.front().second).Write(""));
         return;
     }
     for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
         if (title)
-            SetText(title, names[i]);
-        SetText(value, values[i]);
+            Label(title, names[i]);
+        Label(value, values[i]);
     }
 }
 }  // namespace
@@ -126,7 +124,7 @@ void HeroEquipInfoView::Info(const Model::EquipInfo& equip) {
         return;
     }
     ShowAttributes(*row, m_lavelPropertyTitle, m_lavelPropertyCurrValue);
-    SetText(m_labelLevel, std::to_string(row->quality));
+    Label(m_labelLevel, std::to_string(row->quality));
     Show(m_redPoint.get(), Model::HeroUtil::CheckTalentStrengthenState(&info, _hero.get()));
     if (Engine::UISprite* icon = m_spriteIcon.get()) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
@@ -140,9 +138,9 @@ void HeroEquipInfoView::Info(const Model::EquipInfo& equip) {
         Show(m_btnUp.get(), false);
         if (arrow)
             Show(arrow->gameObject(), false);
-        SetText(needResCount, Language::GetLanguageById(WordTop));
-        SetText(m_currencyCount, "");
-        SetText(m_lavelPropertyNextValue, "");
+        Label(needResCount, Language::GetLanguageById(WordTop));
+        Label(m_currencyCount, "");
+        Label(m_lavelPropertyNextValue, "");
         costRes = Game::GameResData();
         ownCount = 0;
     } else {

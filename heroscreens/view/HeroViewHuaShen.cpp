@@ -24,6 +24,7 @@
 #include "ui/Alert.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Hero::View {
 
@@ -31,14 +32,8 @@ using Game::EPropertyType;
 using GameBase::Language::Language;
 
 namespace {
-void SetText(Engine::UILabel* label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-void Show(Engine::SceneObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 std::string Line(EPropertyType type, const std::string& value) {
     return Language::GetLanguageById(HeroViewHuaShen::WordAttribute, UI::UIUtil::GetPropertyNameByType(type),
                                      value);
@@ -58,7 +53,7 @@ void HeroViewHuaShen::Awake() {
 }
 
 void HeroViewHuaShen::OnEnable() {
-    SetText(btnLabel.get(), Language::GetLanguageById(WordButton));
+    Label(btnLabel.get(), Language::GetLanguageById(WordButton));
 }
 
 void HeroViewHuaShen::Bind() {
@@ -119,14 +114,14 @@ void HeroViewHuaShen::SetInfo() {
         isInit = true;
     }
     const Model::HeroInfo& hero = *_heroInfo;
-    SetText(huaShenDesc.get(), Language::GetLanguageById(10100542));
-    SetText(huaShenStrengDesc.get(), Language::GetLanguageById(10100593));
+    Label(huaShenDesc.get(), Language::GetLanguageById(10100542));
+    Label(huaShenStrengDesc.get(), Language::GetLanguageById(10100593));
     const uint32_t level = hero.HuaShenLevel();
     if (level == 0) {
-        SetText(currHuaShenLevel.get(), Language::GetLanguageById(WordLevel, 0, 0));
+        Label(currHuaShenLevel.get(), Language::GetLanguageById(WordLevel, 0, 0));
     } else if ((husShenCurrData = Model::HuaShenData::GetHuaShenData(hero.TemplateId(), level))) {
-        SetText(currHuaShenLevel.get(), Language::GetLanguageById(WordLevel, husShenCurrData->huaShenJieShu,
-                                                                  husShenCurrData->huaShenLevel2));
+        Label(currHuaShenLevel.get(), Language::GetLanguageById(WordLevel, husShenCurrData->huaShenJieShu,
+                                                                husShenCurrData->huaShenLevel2));
     }
     showIndexList.clear();
     Engine::UILabel* curr[4] = {currPhyAttack.get(), currHp.get(), currPhyDef.get(), currMagicDef.get()};
@@ -134,21 +129,21 @@ void HeroViewHuaShen::SetInfo() {
     int64_t now[4];
     for (int i = 0; i < 4; ++i) {
         now[i] = HeroGrowthText::Whole(hero, HeroGrowthText::Compared[i]);
-        SetText(curr[i], Line(HeroGrowthText::Compared[i], std::to_string(now[i])));
+        Label(curr[i], Line(HeroGrowthText::Compared[i], std::to_string(now[i])));
     }
     if (level >= Model::HeroInfo::HuaShenLevelMax) {
-        SetText(futureHuaShenLevel.get(), Language::GetLanguageById(WordTop));
+        Label(futureHuaShenLevel.get(), Language::GetLanguageById(WordTop));
         Show(bottom.get(), false);
         Show(rightArrows.get(), false);
-        SetText(unlockQuality.get(), "");
-        SetText(huaShenDesc.get(), "");
-        SetText(huaShenStrengDesc.get(), "");
+        Label(unlockQuality.get(), "");
+        Label(huaShenDesc.get(), "");
+        Label(huaShenStrengDesc.get(), "");
         if (needLevel)
             Show(needLevel->gameObject(), false);
         if (needStrengLevel)
             Show(needStrengLevel->gameObject(), false);
         for (int i = 0; i < 4; ++i)
-            SetText(nexts[i], Line(HeroGrowthText::Compared[i], Language::GetLanguageById(WordTopValue)));
+            Label(nexts[i], Line(HeroGrowthText::Compared[i], Language::GetLanguageById(WordTopValue)));
         // Nothing to pay at the top: no cost of an earlier hero stays behind for the button.
         huaShenNextData = nullptr;
         needCurrencyHuaShen = Game::GameResData{};
@@ -181,19 +176,18 @@ void HeroViewHuaShen::SetInfo() {
     Recompute(preview);
     huaShenNextData = Model::HuaShenData::GetHuaShenData(hero.TemplateId(), level + 1);
     if (!huaShenNextData) {
-        SetText(futureHuaShenLevel.get(), "");
+        Label(futureHuaShenLevel.get(), "");
         needCurrencyHuaShen = Game::GameResData{};
         return;
     }
-    SetText(futureHuaShenLevel.get(), Language::GetLanguageById(WordLevel, huaShenNextData->huaShenJieShu,
-                                                                huaShenNextData->huaShenLevel2));
+    Label(futureHuaShenLevel.get(), Language::GetLanguageById(WordLevel, huaShenNextData->huaShenJieShu,
+                                                              huaShenNextData->huaShenLevel2));
     const bool mainHero = hero.TemplateId() == UI::GameUtil::GetMainHeroId();
     if (hero.StarLevel() >= huaShenNextData->heroStar || mainHero) {
-        SetText(unlockQuality.get(), "");
+        Label(unlockQuality.get(), "");
     } else {
-        SetText(unlockQuality.get(),
-                Language::GetLanguageById(WordUnlock,
-                                          UI::GameUtil::GetColorNameByQuality(huaShenNextData->heroStar)));
+        Label(unlockQuality.get(), Language::GetLanguageById(WordUnlock, UI::GameUtil::GetColorNameByQuality(
+                                                                             huaShenNextData->heroStar)));
         preview->StarLevel(static_cast<uint32_t>(preview->StarLevel()) + 1);
         Recompute(preview);
     }
@@ -219,15 +213,8 @@ void HeroViewHuaShen::SetNeedRes() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t owned =
         game ? game->GetBaseRes(static_cast<Game::EBaseResType>(needCurrencyHuaShen.subId)) : 0;
-    if (Engine::UILabel* l = currencyCount.get()) {
-        if (owned < needCurrencyHuaShen.count) {
-            l->color(Engine::Color{1, 1, 1, 1});
-            l->text(Language::GetLanguageById(WordLackCount, needCurrencyHuaShen.count));
-        } else {
-            l->color(resLabelColor);
-            l->text(std::to_string(needCurrencyHuaShen.count));
-        }
-    }
+    ShowCostCount(currencyCount.get(), needCurrencyHuaShen.count, owned >= needCurrencyHuaShen.count,
+                  resLabelColor);
     for (const auto& cell : itemRes)
         if (cell)
             Show(cell->gameObject(), false);

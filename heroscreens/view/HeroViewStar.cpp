@@ -218,15 +218,7 @@ void HeroViewStar::SetInfo() {
 
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t gold = game ? game->GetBaseRes(Game::EBaseResType::Gold) : 0;
-    if (Engine::UILabel* l = currencyCount.get()) {
-        if (needCurrencyStar.count > gold) {
-            l->color(Engine::Color{1, 1, 1, 1});
-            l->text(Language::GetLanguageById(WordLackCount, needCurrencyStar.count));
-        } else {
-            l->color(resLabelColor);
-            l->text(std::to_string(needCurrencyStar.count));
-        }
-    }
+    ShowCostCount(currencyCount.get(), needCurrencyStar.count, needCurrencyStar.count <= gold, resLabelColor);
     if (!itemRes.empty() && itemRes[0]) {
         itemRes[0]->gameObject()->SetActive(true);
         itemRes[0]->SetInfo(soul);

@@ -20,6 +20,7 @@
 #include "heroscreens/equipview/NeedResView.h"
 #include "ui/Alert.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Hero::View {
 
@@ -27,25 +28,17 @@ using Game::EPropertyType;
 using GameBase::Language::Language;
 
 namespace {
-void SetText(Engine::UILabel* label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-
-void Show(Engine::SceneObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
-
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 void ShowAttributes(const Model::HeroInfo& hero, Engine::UILabel* atk, Engine::UILabel* hp,
                     Engine::UILabel* def, Engine::UILabel* mag) {
     const auto& pd = hero.HeroPD();
     auto line = [&](Engine::UILabel* label, EPropertyType type) {
         const float v = pd ? pd->GetProperty(type) : 0.0f;
         const uint64_t value = v > 0 ? static_cast<uint64_t>(v) : 0;
-        SetText(label, Language::GetLanguageById(HeroViewStrengthen::WordAttribute,
-                                                 UI::UIUtil::GetPropertyNameByType(type),
-                                                 UI::UIUtil::ParseResCount(value)));
+        Label(label, Language::GetLanguageById(HeroViewStrengthen::WordAttribute,
+                                               UI::UIUtil::GetPropertyNameByType(type),
+                                               UI::UIUtil::ParseResCount(value)));
     };
     line(atk, EPropertyType::PhyAtk);
     line(hp, EPropertyType::HpMax);
@@ -100,9 +93,9 @@ void HeroViewStrengthen::OnEnable() {
     if (m_captioned)
         return;
     m_captioned = true;
-    SetText(btnLabel.get(), Language::GetLanguageById(WordButton));
-    SetText(needLevelTitle.get(), Language::GetLanguageById(WordNeedLevelTitle));
-    SetText(strengTitle.get(), Language::GetLanguageById(WordTitle));
+    Label(btnLabel.get(), Language::GetLanguageById(WordButton));
+    Label(needLevelTitle.get(), Language::GetLanguageById(WordNeedLevelTitle));
+    Label(strengTitle.get(), Language::GetLanguageById(WordTitle));
 }
 
 void HeroViewStrengthen::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
@@ -126,22 +119,22 @@ void HeroViewStrengthen::SetInfo() {
                                      " has no hero row");
         return;
     }
-    SetText(currHeroName.get(), hero.FullName());
-    SetText(futureHeroName.get(), hero.FullNameNextStrengthenLv());
+    Label(currHeroName.get(), hero.FullName());
+    Label(futureHeroName.get(), hero.FullNameNextStrengthenLv());
     ShowAttributes(hero, currPhyAttack.get(), currHp.get(), currPhyDef.get(), currMagicDef.get());
 
     const size_t steps = row->strengthenIdArr.size();
     if (steps == 0 || static_cast<size_t>(hero.StrengthenLevel()) + 1 >= steps) {
         const std::string last = Language::GetLanguageById(WordLastStep);
         auto lastLine = [&](Engine::UILabel* label, EPropertyType type) {
-            SetText(label,
-                    Language::GetLanguageById(WordAttribute, UI::UIUtil::GetPropertyNameByType(type), last));
+            Label(label,
+                  Language::GetLanguageById(WordAttribute, UI::UIUtil::GetPropertyNameByType(type), last));
         };
         lastLine(nextPhyAttack.get(), EPropertyType::PhyAtk);
         lastLine(nextHp.get(), EPropertyType::HpMax);
         lastLine(nextPhyDef.get(), EPropertyType::PhyDef);
         lastLine(nextMagicDef.get(), EPropertyType::MagDef);
-        SetText(unlockSkillTitle.get(), "");
+        Label(unlockSkillTitle.get(), "");
         Show(arrowObj.get(), false);
         Show(nextObj.get(), false);
         Show(strengthenGame.get(), false);
@@ -152,7 +145,7 @@ void HeroViewStrengthen::SetInfo() {
         // The cost part keeps what it showed: below the strengthen maximum the button still asks the server.
         return;
     }
-    SetText(unOpen.get(), "");
+    Label(unOpen.get(), "");
     Show(strengthenGame.get(), true);
     Show(arrowObj.get(), true);
     Show(nextObj.get(), true);
@@ -176,7 +169,7 @@ void HeroViewStrengthen::SetInfo() {
         unlock += Language::GetLanguageById(WordUnlockSkill, Language::GetLanguageById(skill->nameWordsId),
                                             skill->needHeroStrengthenLv) +
                   "\n" + UI::UIUtil::BreakSkillDesc(skill.get());
-    SetText(unlockSkillTitle.get(), unlock);
+    Label(unlockSkillTitle.get(), unlock);
     needCurrencyStrengthen = advance && !advance->resArr.empty() ? advance->resArr[0] : Game::GameResData{};
     DrawCosts();
 }
@@ -185,15 +178,8 @@ void HeroViewStrengthen::DrawCosts() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t owned =
         game ? game->GetBaseRes(static_cast<Game::EBaseResType>(needCurrencyStrengthen.subId)) : 0;
-    if (Engine::UILabel* l = currencyCount.get()) {
-        if (owned < needCurrencyStrengthen.count) {
-            l->color(Engine::Color{1, 1, 1, 1});
-            l->text(Language::GetLanguageById(WordLackCount, needCurrencyStrengthen.count));
-        } else {
-            l->color(resLabelColor);
-            l->text(std::to_string(needCurrencyStrengthen.count));
-        }
-    }
+    ShowCostCount(currencyCount.get(), needCurrencyStrengthen.count, owned >= needCurrencyStrengthen.count,
+                  resLabelColor);
     for (const auto& cell : itemRes)
         if (cell)
             cell->gameObject()->SetActive(false);

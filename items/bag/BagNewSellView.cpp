@@ -16,6 +16,7 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::BagNew::View {
 
@@ -23,6 +24,7 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 
 namespace {
+using UI::ViewParts::Label;
 constexpr uint32_t WordSell = 17910022;
 constexpr uint32_t WordChosen = 17910023;
 constexpr uint32_t WordTotal = 17910024;
@@ -31,10 +33,6 @@ constexpr uint32_t WordNothingChosen = 17910028;
 constexpr uint32_t WordConfirm = 17910030;
 constexpr uint32_t WordEmpty = 17910034;
 
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
 }  // namespace
 
 void BagNewSellView::RegisterDelegates() {
@@ -71,11 +69,11 @@ void BagNewSellView::InitFixedObjects() {
     RegisterMessage("ClickChooseQuality", [this](const Engine::MessageArg&) { ClickChooseQuality(); });
     if (templateCell)
         templateCell->SetActive(false);
-    SetText(lbTitle, Language::GetLanguageById(WordSell));
-    SetText(lbSellBtn, Language::GetLanguageById(WordSell));
-    SetText(lbChooseQualityBtn, Language::GetLanguageById(WordChooseQuality));
-    SetText(lbChosenAmount, Language::GetLanguageById(WordChosen, 0));
-    SetText(lbEmptyListHint, Language::GetLanguageById(WordEmpty));
+    Label(lbTitle, Language::GetLanguageById(WordSell));
+    Label(lbSellBtn, Language::GetLanguageById(WordSell));
+    Label(lbChooseQualityBtn, Language::GetLanguageById(WordChooseQuality));
+    Label(lbChosenAmount, Language::GetLanguageById(WordChosen, 0));
+    Label(lbEmptyListHint, Language::GetLanguageById(WordEmpty));
     chosenAmount = 0;
     chosenItems.clear();
 }
@@ -152,7 +150,7 @@ void BagNewSellView::SetBaseInfo(Model::ITabInfo* tab) {
 void BagNewSellView::RefreshChosenData() {
     if (totalPrice)
         totalPrice->SetGameResType(price, WordTotal, price.count, false);
-    SetText(lbChosenAmount, Language::GetLanguageById(WordChosen, chosenAmount));
+    Label(lbChosenAmount, Language::GetLanguageById(WordChosen, chosenAmount));
 }
 
 void BagNewSellView::ClickItem(BagNewSellItemTemplate* cell) {

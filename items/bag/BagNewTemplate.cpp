@@ -18,6 +18,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::BagNew::View {
 
@@ -25,6 +26,8 @@ using GameBase::Language::Language;
 using Model::BagNewProxy;
 
 namespace {
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 constexpr const char* ButtonEffect = "ui_buttoneff";
 constexpr const char* BagViewPath = "ui/bag_new/bag_new_view";
 constexpr uint32_t WordEquipLimit = 10100607;
@@ -33,14 +36,6 @@ constexpr uint32_t WordCombine = 17910021;
 constexpr uint32_t WordLevelHint = 17910035;
 constexpr float ArrowClosed = 180;
 
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
 void Arrow(const Engine::Ref<Engine::SceneObject>& o, float z) {
     if (o)
         o->localEulerAngles({0, 0, z});
@@ -144,10 +139,10 @@ void BagNewTemplate::SetData(Model::ITabInfo*, const Model::Entry& entry) {
         if (limited)
             equipLimit->text(Language::GetLanguageById(WordEquipLimit, row->EquipLimit));
     }
-    SetText(lbDescUnderIcon, _objInfo->GetItemDesc());
-    SetText(lbItemName, _objInfo->GetItemName());
-    SetText(lbInUse, _objInfo->GetStatDetail());
-    SetText(lbCornerWord, _objInfo->GetStat());
+    Label(lbDescUnderIcon, _objInfo->GetItemDesc());
+    Label(lbItemName, _objInfo->GetItemName());
+    Label(lbInUse, _objInfo->GetStatDetail());
+    Label(lbCornerWord, _objInfo->GetStat());
     if (_tabInfo->UIStyle() == 2) {
         Show(goChipNode, true);
         Show(goMainDescNode, false);
@@ -155,9 +150,9 @@ void BagNewTemplate::SetData(Model::ITabInfo*, const Model::Entry& entry) {
         const bool combine = _objInfo->CanCombine();
         Show(btnGoGet, !combine);
         Show(btnCombine, combine);
-        SetText(lbGoGetBtn, Language::GetLanguageById(WordGoGet));
-        SetText(lbCombineBtn, Language::GetLanguageById(WordCombine));
-        SetText(lbCount, _objInfo->GetProps());
+        Label(lbGoGetBtn, Language::GetLanguageById(WordGoGet));
+        Label(lbCombineBtn, Language::GetLanguageById(WordCombine));
+        Label(lbCount, _objInfo->GetProps());
         if (transItemNode)
             transItemNode->localPosition(iconNodeForUI2);
         const bool normal = BagNewProxy::ShowNoHaveHeroChip() || _objInfo->GetItemCount() != 0;
@@ -171,7 +166,7 @@ void BagNewTemplate::SetData(Model::ITabInfo*, const Model::Entry& entry) {
             if (resView)
                 resView->SetNormal();
         } else {
-            SetText(lbInUse, "");
+            Label(lbInUse, "");
             if (spBg)
                 spBg->color(UI::UIUtil::GrayColor);
             if (lbCount)
@@ -185,8 +180,8 @@ void BagNewTemplate::SetData(Model::ITabInfo*, const Model::Entry& entry) {
         Show(goChipNode, false);
         Show(goMainDescNode, true);
         Show(btnSwitchSubFunc, true);
-        SetText(lbItemProps, _objInfo->GetProps());
-        SetText(lbItemLevel, _objInfo->GetSubLevel());
+        Label(lbItemProps, _objInfo->GetProps());
+        Label(lbItemLevel, _objInfo->GetSubLevel());
         if (transItemNode)
             transItemNode->localPosition(iconNodeForUI1);
     }

@@ -1,27 +1,15 @@
 #pragma once
 
-#include "items/bag/ITabInfo.h"
+#include "items/bag/ChipTabInfo.h"
 
 namespace Zel::BagNew::Model {
 
 // The equipment chips (item page 4): go-get and combine buttons, no sub-functions.
-class EquipChipTabInfo final : public ITabInfo {
+class EquipChipTabInfo final : public ChipTabInfo {
 public:
     EquipChipTabInfo();
 
-    uint8_t UIStyle() const override { return 2; }
-    std::string TabLabel() const override;
-    EBagNewTabType TabType() const override { return EBagNewTabType::Equip_Chip; }
-    void ActionSell(const std::vector<uint64_t>& identities, const std::vector<uint32_t>& counts) override;
-    void ActionGoGet(const Entry& item) override;
-    void ActionCombine(const Entry& item) override;
-    void Sort(EntryList& list) override;
-    void SortOnSell(EntryList& list) override;
     bool CheckReminder() const override;
-    uint32_t ShouldAlertWhenSell(const std::vector<uint64_t>& identities) const override;
-    Game::GameResData GetDefaultSellPriceUnit() const override;
-    uint8_t IconActionInNewBag(const Entry& item) override;
-    uint8_t BgActionInNewBag(const Entry& item) override;
     void Rebuild() override;
 };
 

@@ -1,7 +1,6 @@
 #include "items/bag/HeroChipTabInfo.h"
 
 #include "engine/SafeSort.h"
-#include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroUtil.h"
@@ -12,13 +11,12 @@
 
 namespace Zel::BagNew::Model {
 
-using GameBase::Language::Language;
-
 namespace {
 constexpr uint32_t HeroChipPage = 2;
 }
 
-HeroChipTabInfo::HeroChipTabInfo() {
+HeroChipTabInfo::HeroChipTabInfo()
+    : ChipTabInfo(EBagNewTabType::Hero_Chip, 17919005, static_cast<uint32_t>(Game::EBaseResType::HeroSoul)) {
     Rebuild();
 }
 
@@ -40,42 +38,9 @@ void HeroChipTabInfo::Rebuild() {
     ClearChanges();
 }
 
-std::string HeroChipTabInfo::TabLabel() const {
-    return Language::GetLanguageById(17919005);
-}
-void HeroChipTabInfo::ActionSell(const std::vector<uint64_t>& identities,
-                                 const std::vector<uint32_t>& counts) {
-    BagTabActions::SellItems(identities, counts);
-}
-void HeroChipTabInfo::ActionGoGet(const Entry& item) {
-    BagTabActions::ItemGoGet(item);
-}
-void HeroChipTabInfo::ActionCombine(const Entry& item) {
-    BagTabActions::ItemCombine(item);
-}
-void HeroChipTabInfo::Sort(EntryList& list) {
-    BagTabActions::SortItems(list);
-}
-void HeroChipTabInfo::SortOnSell(EntryList& list) {
-    BagTabActions::SortItemsOnSell(list);
-}
 bool HeroChipTabInfo::CheckReminder() const {
     const auto* items = Item::Model::ItemProxy::Instance();
     return items && items->HasHeroSoulCanCombine();
-}
-uint32_t HeroChipTabInfo::ShouldAlertWhenSell(const std::vector<uint64_t>&) const {
-    return 0;
-}
-Game::GameResData HeroChipTabInfo::GetDefaultSellPriceUnit() const {
-    return {Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::HeroSoul), 0};
-}
-uint8_t HeroChipTabInfo::IconActionInNewBag(const Entry& item) {
-    BagTabActions::ItemGoGet(item);
-    return 0;
-}
-uint8_t HeroChipTabInfo::BgActionInNewBag(const Entry& item) {
-    BagTabActions::ItemGoGet(item);
-    return 0;
 }
 
 }  // namespace Zel::BagNew::Model

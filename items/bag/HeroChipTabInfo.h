@@ -1,28 +1,16 @@
 #pragma once
 
-#include "items/bag/ITabInfo.h"
+#include "items/bag/ChipTabInfo.h"
 
 namespace Zel::BagNew::Model {
 
 // The hero chips (item page 2), and a second list with a placeholder for every chip of a hero shown in teams
 // that the player lacks, strongest first.
-class HeroChipTabInfo final : public ITabInfo {
+class HeroChipTabInfo final : public ChipTabInfo {
 public:
     HeroChipTabInfo();
 
-    uint8_t UIStyle() const override { return 2; }
-    std::string TabLabel() const override;
-    EBagNewTabType TabType() const override { return EBagNewTabType::Hero_Chip; }
-    void ActionSell(const std::vector<uint64_t>& identities, const std::vector<uint32_t>& counts) override;
-    void ActionGoGet(const Entry& item) override;
-    void ActionCombine(const Entry& item) override;
-    void Sort(EntryList& list) override;
-    void SortOnSell(EntryList& list) override;
     bool CheckReminder() const override;
-    uint32_t ShouldAlertWhenSell(const std::vector<uint64_t>& identities) const override;
-    Game::GameResData GetDefaultSellPriceUnit() const override;
-    uint8_t IconActionInNewBag(const Entry& item) override;
-    uint8_t BgActionInNewBag(const Entry& item) override;
     void Rebuild() override;
 };
 

@@ -1,28 +1,13 @@
 #pragma once
 
-#include "items/bag/ITabInfo.h"
+#include "items/bag/PieceTabInfo.h"
 
 namespace Zel::BagNew::Model {
 
 // The treasure pieces (horses and jewels), with the treasure screens as sub-functions.
-class TreasureTabInfo final : public ITabInfo {
+class TreasureTabInfo final : public PieceTabInfo {
 public:
     TreasureTabInfo();
-
-    uint8_t UIStyle() const override { return 1; }
-    std::string TabLabel() const override;
-    EBagNewTabType TabType() const override { return EBagNewTabType::Treasure; }
-    void ActionSell(const std::vector<uint64_t>& identities, const std::vector<uint32_t>& counts) override;
-    void ActionGoGet(const Entry& item) override;
-    void ActionCombine(const Entry& item) override;
-    void Sort(EntryList& list) override;
-    void SortOnSell(EntryList& list) override;
-    bool CheckReminder() const override;
-    uint32_t ShouldAlertWhenSell(const std::vector<uint64_t>& identities) const override;
-    Game::GameResData GetDefaultSellPriceUnit() const override;
-    uint8_t IconActionInNewBag(const Entry& item) override;
-    uint8_t BgActionInNewBag(const Entry& item) override;
-    void Rebuild() override;
 };
 
 }  // namespace Zel::BagNew::Model

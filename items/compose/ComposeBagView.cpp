@@ -36,6 +36,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::Compose::View {
@@ -46,13 +47,10 @@ using Model::ComposeData;
 using UI::GameResUtil;
 
 namespace {
+using UI::ViewParts::Show;
 const Engine::Color kRed{1, 0, 0, 1};
 const Engine::Color kBlack{0, 0, 0, 1};
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
 }  // namespace
 
 void ComposeBagView::Bind() {

@@ -40,6 +40,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::Equip::View {
@@ -51,13 +52,10 @@ using Item::Model::ItemProxy;
 using Item::View::EquipBtnView;
 
 namespace {
+using UI::ViewParts::Show;
 const Engine::Color kRed{1, 0, 0, 1};
 const Engine::Color kBlack{0, 0, 0, 1};
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
 void Word(const Engine::Ref<Engine::UILabel>& label, uint32_t word) {
     if (label)
         label->text(Language::GetLanguageById(word));
@@ -124,18 +122,14 @@ void EquipBagView::Bind() {
 
 void EquipBagView::Awake() {
     Bind();
-    for (auto& [name, fn] : std::initializer_list<std::pair<const char*, void (EquipBagView::*)()>>{
-             {"ClickCombine", &EquipBagView::ClickCombine},
-             {"ClickSale", &EquipBagView::ClickSale},
-             {"ClickGain", &EquipBagView::ClickGain},
-             {"ClickUse", &EquipBagView::ClickUse},
-             {"ClickUseMulti", &EquipBagView::ClickUseMulti},
-             {"ClickClose", &EquipBagView::ClickClose},
-             {"RealClose", &EquipBagView::RealClose},
-             {"CountDown", &EquipBagView::CountDown}}) {
-        auto method = fn;
-        RegisterMessage(name, [this, method](const Engine::MessageArg&) { (this->*method)(); });
-    }
+    UI::ViewParts::RegisterHandlers<EquipBagView>(*this, {{"ClickCombine", &EquipBagView::ClickCombine},
+                                                          {"ClickSale", &EquipBagView::ClickSale},
+                                                          {"ClickGain", &EquipBagView::ClickGain},
+                                                          {"ClickUse", &EquipBagView::ClickUse},
+                                                          {"ClickUseMulti", &EquipBagView::ClickUseMulti},
+                                                          {"ClickClose", &EquipBagView::ClickClose},
+                                                          {"RealClose", &EquipBagView::RealClose},
+                                                          {"CountDown", &EquipBagView::CountDown}});
 }
 
 void EquipBagView::Start() {
@@ -494,12 +488,8 @@ void EquipBagView::ClickSale() {
     if (!game || !game->FunctionIsOpen(Game::FunctionType::Recycle))
         return;
     Stack item = Selected();
-    if (!item || !item->data)
+    if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordShort))
         return;
-    if (item->m_uiCount < item->data->pointComItemVal) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(WordShort));
-        return;
-    }
     // The sale entry goes no further: past the recycle and count checks nothing is sent.
     MDebug::Log("equipment bag: sale of item " + std::to_string(item->GetItemId()) +
                 " prepared, nothing sent");

@@ -20,6 +20,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Item::View {
 
@@ -27,6 +28,7 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 
 namespace {
+using UI::ViewParts::Label;
 
 std::string Trim(std::string_view text, bool front) {
     constexpr std::string_view space = " \t\r\n";
@@ -37,21 +39,16 @@ std::string Trim(std::string_view text, bool front) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-
 // Word 10410042 (name, value) on each label for as many entries as there are labels.
 void FillProperties(const std::vector<Engine::Ref<Engine::UILabel>>& labels, const Game::PropertyData& value,
                     const Game::PropertyData& percent, const Game::PropertyData& growValue,
                     const Game::PropertyData& growPercent) {
-    for (const auto& label : labels) SetText(label, "");
+    for (const auto& label : labels) Label(label, "");
     std::vector<std::string> names, values;
     UI::UIUtil::GetPropertyValue(&value, &percent, &growValue, &growPercent, names, values, true,
                                  EquipInfoWinView::PropertyLimit, true);
     for (size_t i = 0; i < names.size() && i < values.size() && i < labels.size(); ++i)
-        SetText(labels[i], Language::GetLanguageById(EquipInfoWinView::WordProperty, names[i], values[i]));
+        Label(labels[i], Language::GetLanguageById(EquipInfoWinView::WordProperty, names[i], values[i]));
 }
 
 }  // namespace
@@ -116,8 +113,8 @@ void EquipInfoWinView::SetEquip(std::shared_ptr<const Hero::Model::EquipNewInfo>
     // The row's base refine attributes, not the piece's current refine bonus.
     FillProperties(refineLabelList, row->refineBaseValue, row->refineBasePercent, row->refineAddValue,
                    row->refineAddPercent);
-    SetText(btnSellLabel, Language::GetLanguageById(WordSell));
-    SetText(btnGetLabel, Language::GetLanguageById(WordGet));
+    Label(btnSellLabel, Language::GetLanguageById(WordSell));
+    Label(btnGetLabel, Language::GetLanguageById(WordGet));
     if (btnSell)
         btnSell->SetActive(row->canReclaim);
     SuitInfo();
@@ -130,7 +127,7 @@ void EquipInfoWinView::SuitInfo() {
     if (!suit) {
         if (suitGo)
             suitGo->SetActive(false);
-        for (const auto& label : {suitTitle, suitTitle_2, suitTitle_4, suitTitle_6}) SetText(label, "");
+        for (const auto& label : {suitTitle, suitTitle_2, suitTitle_4, suitTitle_6}) Label(label, "");
         if (suitIcons)
             suitIcons->SetActive(false);
         for (const auto& tip : suitList)
@@ -168,15 +165,15 @@ void EquipInfoWinView::SuitInfo() {
         const Game::PropertyData& percent =
             k < suit->suitPercentPropertyData().size() ? suit->suitPercentPropertyData()[k] : none;
         const std::string detail = UI::UIUtil::GetSuitDetail(&add, &percent);
-        SetText(steps[k].first, detail.empty() ? std::string()
-                                               : Language::GetLanguageById(steps[k].second) +
-                                                     Language::GetLanguageById(WordSuitBonus, detail));
+        Label(steps[k].first, detail.empty() ? std::string()
+                                             : Language::GetLanguageById(steps[k].second) +
+                                                   Language::GetLanguageById(WordSuitBonus, detail));
     }
 }
 
 void EquipInfoWinView::EquipNewRefineSkillInfo() {
-    SetText(refineSkillTitle, Language::GetLanguageById(WordRefineSkillTitle));
-    SetText(refineSkillDesc, "");
+    Label(refineSkillTitle, Language::GetLanguageById(WordRefineSkillTitle));
+    Label(refineSkillDesc, "");
     const auto& row = m_equipNewInfo->Data();
     const auto& levels = row->refineLvList;
     const auto& skills = row->refineSkillList;
@@ -191,7 +188,7 @@ void EquipInfoWinView::EquipNewRefineSkillInfo() {
         text += Language::GetLanguageById(word, Language::GetLanguageById(skill->nameWordsId),
                                           Trim(UI::UIUtil::BreakSkillDesc(skill.get()), true), levels[i]);
     }
-    SetText(refineSkillDesc, text);
+    Label(refineSkillDesc, text);
     if (refineSkillTable)
         refineSkillTable->Reposition();
     if (refineSkillScrollView)

@@ -50,6 +50,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::Item::View {
@@ -62,6 +63,8 @@ using GameBase::Language::Language;
 thread_local std::vector<uint32_t> ItemBagView::bagTypes;
 
 namespace {
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 constexpr uint32_t WordTitle = 10140001, WordOwned = 10140008, WordNeed = 10140009, WordUseCount = 10140035,
                    WordTransform = 139000501, WordTabTitle = 10140062, WordSaleShort = 10140034;
 constexpr uint32_t UseMax = 10;
@@ -70,14 +73,6 @@ constexpr const char* WinClip = "win";
 constexpr Engine::Vector3 ModelStart{0, -149, -5}, ModelEnd{-143, -149, -5};
 constexpr float ShowParticleScale = 0.4f, EntranceStepSeconds = 0.1f;
 
-void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
 void Notify(const char* name, Observers::NotificationBody body) {
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(name, std::move(body));
@@ -201,23 +196,20 @@ void ItemBagView::Bind() {
 void ItemBagView::Awake() {
     rootGo = gameObject();
     Bind();
-    for (auto& [name, fn] : std::initializer_list<std::pair<const char*, void (ItemBagView::*)()>>{
-             {"ClickNomalUse", &ItemBagView::ClickNomalUse},
-             {"ClickMultiSelect", &ItemBagView::ClickMultiSelect},
-             {"ClickResolve", &ItemBagView::ClickResolve},
-             {"ClickSell", &ItemBagView::ClickSell},
-             {"ClickSale", &ItemBagView::ClickSale},
-             {"ClickCombine", &ItemBagView::ClickCombine},
-             {"ClickGain", &ItemBagView::ClickGain},
-             {"ClickUse", &ItemBagView::ClickUse},
-             {"ClickUseMulti", &ItemBagView::ClickUseMulti},
-             {"ClickClose", &ItemBagView::ClickClose},
-             {"RealClose", &ItemBagView::RealClose},
-             {"CloseCallHandler", &ItemBagView::CloseCallHandler},
-             {"OnClickCloseHeroModelHandler", &ItemBagView::OnClickCloseHeroModelHandler}}) {
-        auto method = fn;
-        RegisterMessage(name, [this, method](const Engine::MessageArg&) { (this->*method)(); });
-    }
+    UI::ViewParts::RegisterHandlers<ItemBagView>(
+        *this, {{"ClickNomalUse", &ItemBagView::ClickNomalUse},
+                {"ClickMultiSelect", &ItemBagView::ClickMultiSelect},
+                {"ClickResolve", &ItemBagView::ClickResolve},
+                {"ClickSell", &ItemBagView::ClickSell},
+                {"ClickSale", &ItemBagView::ClickSale},
+                {"ClickCombine", &ItemBagView::ClickCombine},
+                {"ClickGain", &ItemBagView::ClickGain},
+                {"ClickUse", &ItemBagView::ClickUse},
+                {"ClickUseMulti", &ItemBagView::ClickUseMulti},
+                {"ClickClose", &ItemBagView::ClickClose},
+                {"RealClose", &ItemBagView::RealClose},
+                {"CloseCallHandler", &ItemBagView::CloseCallHandler},
+                {"OnClickCloseHeroModelHandler", &ItemBagView::OnClickCloseHeroModelHandler}});
     if (goFxRecruitHero)
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             if (Engine::SceneObject* fx =
@@ -269,7 +261,7 @@ void ItemBagView::Start() {
         UI::UIUtil::PlayOpenViewAni(m_goCore.get(), UI::UIUtil::EViewAniType::NormalView);
     _dictClone.clear();
     Show(m_spItemInfoWin, false);
-    Text(m_lbChipItemNeedCnt, Language::GetLanguageById(WordNeed));
+    Label(m_lbChipItemNeedCnt, Language::GetLanguageById(WordNeed));
     for (const auto& [label, word] :
          std::initializer_list<std::pair<Engine::UILabel*, uint32_t>>{{m_lbChipCombine.get(), 10140010},
                                                                       {m_lbSale.get(), 10140033},
@@ -304,7 +296,7 @@ void ItemBagView::Start() {
         toggleIndexDic.emplace(static_cast<int32_t>(i), page);
     }
     BuildLists();
-    Text(m_lbTitle, Language::GetLanguageById(WordTitle));
+    Label(m_lbTitle, Language::GetLanguageById(WordTitle));
     ClearGrid();
     ResetTip();
     const auto index = static_cast<size_t>(std::max(_defaultSelectedIndex, 0));
@@ -440,11 +432,11 @@ void ItemBagView::ResetItemInfo(const Stack& item) {
         resBigView->Scale(DetailIconPixels);
         resBigView->GameResData({Game::EGameResType::ITEM, row.itemId, count});
     }
-    Text(m_lbItemName, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(row.quality),
-                                                      Language::GetLanguageById(row.nameUiWordsId)));
-    Text(m_lbItemCount, Language::GetLanguageById(WordOwned, count));
-    Text(m_lbItemDes, Language::GetLanguageById(row.desUiWordsId));
-    Text(m_lbItemJoke, Language::GetLanguageById(row.jokeUiWordsId));
+    Label(m_lbItemName, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(row.quality),
+                                                       Language::GetLanguageById(row.nameUiWordsId)));
+    Label(m_lbItemCount, Language::GetLanguageById(WordOwned, count));
+    Label(m_lbItemDes, Language::GetLanguageById(row.desUiWordsId));
+    Label(m_lbItemJoke, Language::GetLanguageById(row.jokeUiWordsId));
     const EItemType kind = row.itemType;
     const bool soulLike =
         kind == EItemType::HeroSoul || kind == EItemType::Chip || kind == EItemType::RecruitToken;
@@ -466,7 +458,7 @@ void ItemBagView::ResetItemInfo(const Stack& item) {
     const bool awakePage = page != toggleIndexDic.end() && page->second == Game::EItemPageType::AwkeItem;
     Show(m_resolve, stuffLike && awakePage);
     Show(m_btnRealSell, row.sellGolds != 0);
-    Text(m_lbPrice, std::to_string(row.sellGolds));
+    Label(m_lbPrice, std::to_string(row.sellGolds));
     Show(m_btnGain, row.sellGolds != 0);
     Show(m_btnGainLong, row.sellGolds == 0);
     Show(m_btnUse, false);
@@ -481,7 +473,7 @@ void ItemBagView::ResetItemInfo(const Stack& item) {
     Show(m_multiSecect, choice);
     Show(m_multiNormalSelect, row.canUse != 0 && !choice);
     if (row.canUse != 0)
-        Text(m_lbItemUseCount, Language::GetLanguageById(WordUseCount, std::min(count, UseMax)));
+        Label(m_lbItemUseCount, Language::GetLanguageById(WordUseCount, std::min(count, UseMax)));
 }
 
 ItemBagView::Stack ItemBagView::Selected() const {
@@ -578,7 +570,7 @@ void ItemBagView::ClickSale() {
     if (!game || !game->FunctionIsOpen(Game::FunctionType::Recycle))
         return;
     Stack item = Selected();
-    if (!item || !item->data)
+    if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordSaleShort))
         return;
     if (item->m_uiCount < item->data->pointComItemVal) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordSaleShort));
@@ -788,7 +780,7 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
     auto row = Hero::Model::HeroData::GetHeroData(heroId);
     m_show = {heroId, {}, {}, 0};
     if (row)
-        Text(m_labelModelName, row->NameWithColor());
+        Label(m_labelModelName, row->NameWithColor());
     if (m_gridStar) {
         UI::TransformUtil::ClearChildren(m_gridStar->gameObject(), true);
         if (m_spriteStar && row)
@@ -801,7 +793,7 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
         m_gridStar->Reposition();
     }
     if (row)
-        Text(m_labelModelDes, Language::GetLanguageById(row->heroDescWordsId));
+        Label(m_labelModelDes, Language::GetLanguageById(row->heroDescWordsId));
     Show(goFxRecruitHero, true);
     SoldierInstance* figure = nullptr;
     if (m_goModel) {
@@ -819,14 +811,14 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
         }
     }
     if (isNew) {
-        Text(m_labelTransform, "");
+        Label(m_labelTransform, "");
     } else if (reward.eReward == Game::EGameResType::ITEM) {
         if (auto item = Model::ItemData::GetItemData(reward.id))
-            Text(m_labelTransform,
-                 Language::GetLanguageById(
-                     WordTransform, reward.count,
-                     UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
-                                                    Language::GetLanguageById(item->nameUiWordsId))));
+            Label(m_labelTransform,
+                  Language::GetLanguageById(
+                      WordTransform, reward.count,
+                      UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
+                                                     Language::GetLanguageById(item->nameUiWordsId))));
     }
     if (m_goShowModel && !m_goShowModel->activeInHierarchy())
         m_goShowModel->SetActive(true);

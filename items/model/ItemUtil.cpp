@@ -9,6 +9,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "items/model/ItemInfo.h"
+#include "ui/Alert.h"
 
 namespace Zel::Item::Model {
 
@@ -191,6 +192,16 @@ std::vector<Game::RecycleResData> ItemUtil::GetRecycleResDataList(
         if (item)
             out.push_back(GetRecycleResData(*item));
     return out;
+}
+
+bool ItemUtil::CanSaleStack(const ItemInfo* item, uint32_t shortWordId) {
+    if (!item || !item->data)
+        return false;
+    if (item->m_uiCount < item->data->pointComItemVal) {
+        UI::Alert::FlyWordErr(GameBase::Language::Language::GetLanguageById(shortWordId));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Zel::Item::Model

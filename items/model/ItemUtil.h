@@ -54,6 +54,9 @@ public:
 
     static std::vector<Game::GameResData> GetGameResDataList(const std::vector<const ItemInfo*>& itemList);
     static Game::RecycleResData GetRecycleResData(const ItemInfo& item);
+    // Whether a bag's chosen stack may go to the sale: a known item held at least its combine count; short,
+    // the `shortWordId` fly word shows.
+    static bool CanSaleStack(const ItemInfo* item, uint32_t shortWordId);
     static std::vector<Game::RecycleResData> GetRecycleResDataList(
         const std::vector<const ItemInfo*>& itemList);
 };

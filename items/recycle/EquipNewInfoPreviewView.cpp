@@ -16,16 +16,14 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Recycle::View {
 
 using GameBase::Language::Language;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
+using UI::ViewParts::Label;
 
 std::string Trim(std::string text) {
     const size_t a = text.find_first_not_of(" \t\r\n");
@@ -36,11 +34,11 @@ std::string Trim(std::string text) {
 void Lines(const std::vector<Engine::Ref<Engine::UILabel>>& labels, const Game::PropertyData& base,
            const Game::PropertyData& basePercent, const Game::PropertyData& add,
            const Game::PropertyData& addPercent) {
-    for (const auto& label : labels) SetText(label, "");
+    for (const auto& label : labels) Label(label, "");
     std::vector<std::string> names, values;
     UI::UIUtil::GetPropertyValue(&base, &basePercent, &add, &addPercent, names, values, true, 100000, true);
     for (size_t i = 0; i < labels.size() && i < names.size() && i < values.size(); ++i)
-        SetText(labels[i], Language::GetLanguageById(10410042, names[i], values[i]));
+        Label(labels[i], Language::GetLanguageById(10410042, names[i], values[i]));
 }
 }  // namespace
 
@@ -83,8 +81,8 @@ void EquipNewInfoPreviewView::EquipNewData(std::shared_ptr<const Hero::Model::Eq
 }
 
 void EquipNewInfoPreviewView::EquipNewRefineSkillInfo() {
-    SetText(refineSkillTitle, Language::GetLanguageById(10410094));
-    SetText(refineSkillDesc, "");
+    Label(refineSkillTitle, Language::GetLanguageById(10410094));
+    Label(refineSkillDesc, "");
     const auto& levels = _equipNewData->refineLvList;
     const auto& skills = _equipNewData->refineSkillList;
     if (levels.empty() || levels.size() != skills.size())
@@ -94,7 +92,7 @@ void EquipNewInfoPreviewView::EquipNewRefineSkillInfo() {
         if (auto skill = Hero::Model::SkillData::GetSkillData(skills[i]))
             text += Language::GetLanguageById(10410093, Language::GetLanguageById(skill->nameWordsId),
                                               Trim(UI::UIUtil::BreakSkillDesc(skill.get())), levels[i]);
-    SetText(refineSkillDesc, text);
+    Label(refineSkillDesc, text);
     if (refineSkillTable)
         refineSkillTable->Reposition();
     if (refineSkillScrollView)
@@ -122,9 +120,9 @@ void EquipNewInfoPreviewView::SetInfo() {
     } else {
         if (suitGO)
             suitGO->SetActive(true);
-        SetText(suitTitle, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(suit->quality),
-                                                          Language::GetLanguageById(10410004) +
-                                                              Language::GetLanguageById(suit->suitName)));
+        Label(suitTitle, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(suit->quality),
+                                                        Language::GetLanguageById(10410004) +
+                                                            Language::GetLanguageById(suit->suitName)));
         for (size_t i = 0; i < suitList.size(); ++i) {
             EquipNew::View::EquipNewSuitTemplate* slot = suitList[i].get();
             if (!slot)
@@ -147,9 +145,9 @@ void EquipNewInfoPreviewView::SetInfo() {
             const Game::PropertyData& percent =
                 k < suit->suitPercentPropertyData().size() ? suit->suitPercentPropertyData()[k] : none;
             const std::string detail = UI::UIUtil::GetSuitDetail(&add, &percent);
-            SetText(steps[k].first, detail.empty() ? std::string()
-                                                   : Language::GetLanguageById(steps[k].second) +
-                                                         Language::GetLanguageById(10410047, detail));
+            Label(steps[k].first, detail.empty() ? std::string()
+                                                 : Language::GetLanguageById(steps[k].second) +
+                                                       Language::GetLanguageById(10410047, detail));
         }
     }
     Lines(stringLableList, row.strengBaseValue, row.strengBasePercent, row.strengAddValue,

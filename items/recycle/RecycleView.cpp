@@ -14,6 +14,7 @@
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Recycle::View {
 
@@ -22,15 +23,7 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 
 namespace {
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o)
-        o->SetActive(on);
-}
-template <class W>
-void ShowWidget(const Engine::Ref<W>& w, bool on) {
-    if (w)
-        w->gameObject()->SetActive(on);
-}
+using UI::ViewParts::Show;
 }  // namespace
 
 void RecycleView::Bind() {
@@ -229,15 +222,15 @@ void RecycleView::SetBGTexture(int32_t index) {
     const bool decompose = index == 0 || index == 1;
     if (decompose) {
         Show(fireEffect, true);
-        ShowWidget(bgTexture1, true);
-        ShowWidget(dingTexture, true);
-        ShowWidget(bgTexture2, false);
+        Show(bgTexture1, true);
+        Show(dingTexture, true);
+        Show(bgTexture2, false);
     } else {
-        ShowWidget(dingTexture, false);
-        ShowWidget(bgTexture1, false);
+        Show(dingTexture, false);
+        Show(bgTexture1, false);
         Show(fireEffect, false);
         Show(effect2, false);
-        ShowWidget(bgTexture2, true);
+        Show(bgTexture2, true);
     }
 }
 

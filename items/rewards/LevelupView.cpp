@@ -18,6 +18,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Levelup::View {
 
@@ -26,12 +27,8 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 
 namespace {
+using UI::ViewParts::Label;
 constexpr float ENTRANCE_SECONDS = 0.3f;
-
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
 
 void ShowFunction(uint32_t id, const Engine::Ref<Engine::UISprite>& icon,
                   const Engine::Ref<Engine::UILabel>& desc) {
@@ -47,7 +44,7 @@ void ShowFunction(uint32_t id, const Engine::Ref<Engine::UISprite>& icon,
             icon->atlas(ui->GetAtlas(row->iconAtlas));
         icon->spriteName(row->iconName);
     }
-    SetText(desc, Language::GetLanguageById(row->descriptionwWordsId()));
+    Label(desc, Language::GetLanguageById(row->descriptionwWordsId()));
 }
 }  // namespace
 
@@ -98,17 +95,17 @@ void LevelupView::Bind() {
 void LevelupView::SetLevelInfo(uint32_t oldLevel, uint32_t newLevel) {
     Bind();
     _currentLevel = newLevel;
-    SetText(lvName, UI::GameResUtil::GetBaseResName(EBaseResType::Level) + ":");
-    SetText(tiLiName, UI::GameResUtil::GetBaseResName(EBaseResType::TiLi) + ":");
-    SetText(jingLiName, UI::GameResUtil::GetBaseResName(EBaseResType::JingLi) + ":");
-    SetText(lvOld, std::to_string(oldLevel));
-    SetText(lvNew, std::to_string(newLevel));
+    Label(lvName, UI::GameResUtil::GetBaseResName(EBaseResType::Level) + ":");
+    Label(tiLiName, UI::GameResUtil::GetBaseResName(EBaseResType::TiLi) + ":");
+    Label(jingLiName, UI::GameResUtil::GetBaseResName(EBaseResType::JingLi) + ":");
+    Label(lvOld, std::to_string(oldLevel));
+    Label(lvNew, std::to_string(newLevel));
 
     auto row = Game::PlayerExpData::GetPlayerExpData(newLevel);
     if (!row || oldLevel >= newLevel) {
         MDebug::LogError("level-up view: no \"config/playerexp\" row for level " + std::to_string(newLevel) +
                          " (from " + std::to_string(oldLevel) + "); only the levels are shown");
-        for (const auto* label : {&tiLiOld, &tiLiNew, &jingLiOld, &jingLiNew}) SetText(*label, "");
+        for (const auto* label : {&tiLiOld, &tiLiNew, &jingLiOld, &jingLiNew}) Label(*label, "");
         return;
     }
     // The server's base-info update has already credited the level rewards, so the values before are the
@@ -118,14 +115,14 @@ void LevelupView::SetLevelInfo(uint32_t oldLevel, uint32_t newLevel) {
     const uint32_t energy = game ? game->GetBaseRes(EBaseResType::JingLi) : 0;
     const uint32_t staminaReward = Game::PlayerExpData::GetTiLiReward(oldLevel, newLevel);
     const uint32_t energyReward = Game::PlayerExpData::GetJingLiReward(oldLevel, newLevel);
-    SetText(tiLiOld, std::to_string(stamina >= staminaReward ? stamina - staminaReward : 0));
-    SetText(tiLiNew, std::to_string(stamina));
-    SetText(jingLiOld, std::to_string(energy >= energyReward ? energy - energyReward : 0));
-    SetText(jingLiNew, std::to_string(energy));
+    Label(tiLiOld, std::to_string(stamina >= staminaReward ? stamina - staminaReward : 0));
+    Label(tiLiNew, std::to_string(stamina));
+    Label(jingLiOld, std::to_string(energy >= energyReward ? energy - energyReward : 0));
+    Label(jingLiNew, std::to_string(energy));
 
-    SetText(openName1, Language::GetLanguageById(WordOpened));
-    SetText(openName2,
-            Language::GetLanguageById(WordNext, static_cast<uint32_t>(row->nextFunctionNeedPlayerLevel)));
+    Label(openName1, Language::GetLanguageById(WordOpened));
+    Label(openName2,
+          Language::GetLanguageById(WordNext, static_cast<uint32_t>(row->nextFunctionNeedPlayerLevel)));
     ShowFunction(row->functionIdOpened, openIcon1, openDesc1);
     ShowFunction(row->functionIdNext, openIcon2, openDesc2);
 }

@@ -22,6 +22,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Arena::View {
 
@@ -29,26 +30,9 @@ using GameBase::Language::Language;
 using Model::ArenaProxy;
 
 namespace {
-Engine::UILabel* LabelAt(Engine::SceneObject* root, const std::string& path) {
-    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
-    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
-}
-void SetText(Engine::SceneObject* root, const std::string& path, const std::string& text) {
-    if (Engine::UILabel* l = LabelAt(root, path))
-        l->text(text);
-}
-std::string TextAt(Engine::SceneObject* root, const std::string& path) {
-    Engine::UILabel* l = LabelAt(root, path);
-    return l ? l->text() : std::string();
-}
-void Show(Engine::SceneObject* root, const std::string& path, bool on) {
-    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr; o && o->activeSelf() != on)
-        o->SetActive(on);
-}
-bool ShownAt(Engine::SceneObject* root, const std::string& path) {
-    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
-    return o && o->activeInHierarchy();
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::LabelText;
+using UI::ViewParts::Show;
 uint32_t ArenaScore() {
     const Game::GameProxy* g = Game::GameProxy::Instance();
     return g ? g->GetBaseRes(Game::EBaseResType::ArenaScore) : 0;
@@ -75,13 +59,13 @@ void ShowRewardSprite(Engine::UISprite& sprite, const Game::GameResData& r) {
 // --- fast-fight rows
 
 void ArenaContinueFightTemplate::Awake() {
-    SetText(gameObject(), "title", W(WordTitle));
+    Label(gameObject(), "title", W(WordTitle));
 }
 
 void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result) {
     Engine::SceneObject* o = gameObject();
     const bool won = result.iswin();
-    SetText(o, "result", W(won ? WordWin : WordLose));
+    Label(o, "result", W(won ? WordWin : WordLose));
     if (Engine::SceneObject* t = o->Find("titleSprite"))
         if (auto* title = t->GetComponent<Engine::UISprite>())
             title->color(won ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::GrayColor);
@@ -100,8 +84,8 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
             item = &s;
     }
     Show(o, "grey", false);
-    SetText(o, "gold", std::to_string(m_gold));
-    SetText(o, "coin", std::to_string(m_coin));
+    Label(o, "gold", std::to_string(m_gold));
+    Label(o, "coin", std::to_string(m_coin));
     m_hasItem = item != nullptr;
     Show(o, "resRoot", m_hasItem);
     if (item) {
@@ -186,10 +170,10 @@ std::vector<ArenaContinueFightTemplate*> ArenaContinueFightView::Rows() const {
 
 void ArenaScoreTemplate::Awake() {
     Engine::SceneObject* o = gameObject();
-    SetText(o, "claimed", W(WordClaimed));
-    SetText(o, "description", W(WordDescription));
-    SetText(o, "cannotClaim", W(WordCannotClaim));
-    SetText(o, "btnClaim/label", W(WordClaim));
+    Label(o, "claimed", W(WordClaimed));
+    Label(o, "description", W(WordDescription));
+    Label(o, "cannotClaim", W(WordCannotClaim));
+    Label(o, "btnClaim/label", W(WordClaim));
     Show(o, "marker", false);
     RegisterMessage("ClickClaim", [this](const Engine::MessageArg&) { ClickClaim(); });
 }
@@ -197,7 +181,7 @@ void ArenaScoreTemplate::Awake() {
 void ArenaScoreTemplate::SetHeader() {
     Engine::SceneObject* o = gameObject();
     m_state = State::Header;
-    SetText(o, "threshold", "0");
+    Label(o, "threshold", "0");
     Show(o, "score", false);
     Show(o, "description", true);
 }
@@ -208,7 +192,7 @@ void ArenaScoreTemplate::SetData(int32_t id, const Model::ArenaScoreInfo& info) 
     Show(o, "score", true);
     Show(o, "description", false);
     const uint32_t record = info.arenaRewardData ? info.arenaRewardData->record : 0;
-    SetText(o, "threshold", std::to_string(record));
+    Label(o, "threshold", std::to_string(record));
     UI::FillRewardCards(
         o->Find("score/scroll/rewards"),
         info.arenaRewardData ? info.arenaRewardData->RewardRes : std::vector<Game::GameResData>{},
@@ -265,9 +249,9 @@ void ArenaScoreView::OnStartProc() {
 void ArenaScoreView::Init() {
     arenaScoreDic.clear();
     Engine::SceneObject* o = gameObject();
-    SetText(o, "core/title", W(WordTitle));
-    SetText(o, "core/btnClaimAll/label", W(WordClaimAll));
-    SetText(o, "core/score", Language::GetLanguageById(WordScore, ArenaScore()));
+    Label(o, "core/title", W(WordTitle));
+    Label(o, "core/btnClaimAll/label", W(WordClaimAll));
+    Label(o, "core/score", Language::GetLanguageById(WordScore, ArenaScore()));
     Show(o, "core/template", false);
 }
 
@@ -331,24 +315,24 @@ uint32_t ArenaWinView::PlacesRisen(uint32_t bestRank, uint32_t newRank, uint32_t
 
 void ArenaWinView::InitFixedObjects() {
     Engine::SceneObject* o = gameObject();
-    SetText(o, "core/title", W(WordTitle));
-    SetText(o, "core/previousTip", W(WordPrevious));
-    SetText(o, "core/currentTip", W(WordCurrent));
-    SetText(o, "core/awardTip", W(WordAward));
-    SetText(o, "core/award/notice", W(WordAwardNotice));
-    SetText(o, "core/confirmTip", W(WordConfirm));
-    SetText(o, "core/noAward", W(WordNoAward));
+    Label(o, "core/title", W(WordTitle));
+    Label(o, "core/previousTip", W(WordPrevious));
+    Label(o, "core/currentTip", W(WordCurrent));
+    Label(o, "core/awardTip", W(WordAward));
+    Label(o, "core/award/notice", W(WordAwardNotice));
+    Label(o, "core/confirmTip", W(WordConfirm));
+    Label(o, "core/noAward", W(WordNoAward));
     const ArenaProxy* proxy = ArenaProxy::Instance();
     if (!proxy)
         return;
     const Model::ArenaReward& r = proxy->ChallengeArenaReward();
-    SetText(o, "core/previous", std::to_string(r.bestRank));
-    SetText(o, "core/current", std::to_string(r.newRank));
-    SetText(o, "core/risen",
-            std::to_string(PlacesRisen(r.bestRank, r.newRank, Game::GameData::GetGameData().arenaMaxRank)));
+    Label(o, "core/previous", std::to_string(r.bestRank));
+    Label(o, "core/current", std::to_string(r.newRank));
+    Label(o, "core/risen",
+          std::to_string(PlacesRisen(r.bestRank, r.newRank, Game::GameData::GetGameData().arenaMaxRank)));
     Show(o, "core/award", r.coinDiamond != 0);
     Show(o, "core/noAward", r.coinDiamond == 0);
-    SetText(o, "core/award/value", std::to_string(r.coinDiamond));
+    Label(o, "core/award/value", std::to_string(r.coinDiamond));
     Show(o, "core/noRank", r.bestRank == 0 && r.newRank == 0);
     Show(o, "core/previous", r.bestRank != 0);
 }
@@ -370,11 +354,11 @@ void ArenaWinView::ClickClose() {
 }
 
 std::string ArenaWinView::Text(const char* part) const {
-    return TextAt(gameObject(), std::string("core/") + part);
+    return LabelText(gameObject(), std::string("core/") + part);
 }
 
 bool ArenaWinView::Shown(const char* part) const {
-    return ShownAt(gameObject(), std::string("core/") + part);
+    return UI::ViewParts::Shown(gameObject(), std::string("core/") + part);
 }
 
 }  // namespace Zel::Arena::View
@@ -392,10 +376,10 @@ void ArenaRegulationView::OnStartProc() {
     const Model::ArenaInfo info = proxy ? proxy->GetArenaInfo() : Model::ArenaInfo{};
     uiCurRank = info.rank;
     Engine::SceneObject* o = gameObject();
-    SetText(o, "core/title", W(WordTitle));
-    SetText(o, "core/rankTitle", W(WordRankTitle));
-    SetText(o, "core/rulesTitle", W(WordRulesTitle));
-    SetText(o, "core/rules", W(WordContent));
+    Label(o, "core/title", W(WordTitle));
+    Label(o, "core/rankTitle", W(WordRankTitle));
+    Label(o, "core/rulesTitle", W(WordRulesTitle));
+    Label(o, "core/rules", W(WordContent));
     using Model::RankRewardData;
     auto row = RankRewardData::GetRankRewardData(uiCurRank);
     std::string description;
@@ -413,9 +397,9 @@ void ArenaRegulationView::OnStartProc() {
         else
             description = Language::GetLanguageById(WordFrom, uiCurRank, min + 1);
     }
-    SetText(o, "core/description", description);
-    SetText(o, "core/best",
-            info.bestRank == 0 ? W(WordNoBest) : Language::GetLanguageById(WordBest, info.bestRank));
+    Label(o, "core/description", description);
+    Label(o, "core/best",
+          info.bestRank == 0 ? W(WordNoBest) : Language::GetLanguageById(WordBest, info.bestRank));
     Engine::SceneObject* templ = o->Find("core/icon");
     Engine::SceneObject* panel = o->Find("core/panel");
     m_icons = 0;
@@ -429,7 +413,7 @@ void ArenaRegulationView::OnStartProc() {
             auto* sprite = icon->GetComponent<Engine::UISprite>();
             if (sprite)
                 ShowRewardSprite(*sprite, r);
-            SetText(icon, "count", std::to_string(r.count));
+            Label(icon, "count", std::to_string(r.count));
             Engine::SceneObject* count = icon->Find("count");
             auto* label = count ? count->GetComponent<Engine::UILabel>() : nullptr;
             x += static_cast<float>(sprite ? sprite->width() : 0) + (label ? label->printedSize().x : 0.0f);
@@ -440,7 +424,7 @@ void ArenaRegulationView::OnStartProc() {
 }
 
 std::string ArenaRegulationView::Text(const char* part) const {
-    return TextAt(gameObject(), std::string("core/") + part);
+    return LabelText(gameObject(), std::string("core/") + part);
 }
 
 }  // namespace Zel::ArenaRegulation::View

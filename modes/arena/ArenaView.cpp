@@ -36,6 +36,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Arena::View {
@@ -45,22 +46,9 @@ using GameBase::Language::Language;
 using Model::ArenaProxy;
 
 namespace {
-Engine::UILabel* LabelAt(Engine::SceneObject* root, const std::string& path) {
-    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
-    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
-}
-void SetText(Engine::SceneObject* root, const std::string& path, const std::string& text) {
-    if (Engine::UILabel* l = LabelAt(root, path))
-        l->text(text);
-}
-void Show(Engine::SceneObject* root, const std::string& path, bool on) {
-    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr; o && o->activeSelf() != on)
-        o->SetActive(on);
-}
-std::string TextAt(Engine::SceneObject* root, const std::string& path) {
-    Engine::UILabel* l = LabelAt(root, path);
-    return l ? l->text() : std::string();
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::LabelText;
+using UI::ViewParts::Show;
 Game::GameProxy* Game() {
     return Game::GameProxy::Instance();
 }
@@ -129,8 +117,8 @@ bool ArenaHeroView::FrameShown() const {
 void AreanEnemyView::Awake() {
     RegisterMessage("ClickChallenge", [this](const Engine::MessageArg&) { ClickChallenge(); });
     RegisterMessage("ClickFastFight", [this](const Engine::MessageArg&) { ClickFastFight(); });
-    SetText(gameObject(), "buttons/Btn_Challenge/label", Language::GetLanguageById(WordChallenge));
-    SetText(gameObject(), "buttons/btnFastFight/label", Language::GetLanguageById(WordFastFight));
+    Label(gameObject(), "buttons/Btn_Challenge/label", Language::GetLanguageById(WordChallenge));
+    Label(gameObject(), "buttons/btnFastFight/label", Language::GetLanguageById(WordFastFight));
 }
 
 void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int32_t index) {
@@ -148,12 +136,12 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
                                   ? "texture_hero/" + row->halfBody + "/b0_m"
                                   : std::string());
         }
-    SetText(o, "level", std::to_string(p.charlevel()));
-    SetText(o, "name", p.charname());
-    SetText(o, "rank",
-            opponent.rank() == 0 ? Language::GetLanguageById(WordNotRanked)
-                                 : Language::GetLanguageById(WordRank, opponent.rank()));
-    SetText(o, "power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(p.effect64())));
+    Label(o, "level", std::to_string(p.charlevel()));
+    Label(o, "name", p.charname());
+    Label(o, "rank",
+          opponent.rank() == 0 ? Language::GetLanguageById(WordNotRanked)
+                               : Language::GetLanguageById(WordRank, opponent.rank()));
+    Label(o, "power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(p.effect64())));
     if (Engine::SceneObject* mark = o->Find("nationalSprite"))
         if (auto* flag = mark->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>())
             flag->setInfo(p.nationalid(), false);
@@ -167,7 +155,7 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
 }
 
 std::string AreanEnemyView::ShownName() const {
-    return TextAt(gameObject(), "name");
+    return LabelText(gameObject(), "name");
 }
 
 bool AreanEnemyView::FastFightShown() const {
@@ -176,7 +164,7 @@ bool AreanEnemyView::FastFightShown() const {
 }
 
 std::string AreanEnemyView::Text(const char* part) const {
-    return TextAt(gameObject(), part);
+    return LabelText(gameObject(), part);
 }
 
 void AreanEnemyView::ClickChallenge() {
@@ -287,19 +275,19 @@ void ArenaView::UnregisterDelegates() {
 void ArenaView::InitFixedObjects() {
     arenaInfo = {};
     Engine::SceneObject* o = gameObject();
-    SetText(o, "core/rankTitle", Language::GetLanguageById(WordRankTitle));
-    SetText(o, "core/notRanked", Language::GetLanguageById(WordNotRanked));
-    SetText(o, "core/rankRewardTitle", Language::GetLanguageById(WordRankReward));
-    SetText(o, "core/challengesTitle", Language::GetLanguageById(WordTodayChallenges));
-    SetText(o, "core/noReward", Language::GetLanguageById(WordNoReward));
-    SetText(o, "core/btnFormation/label", Language::GetLanguageById(WordFormation));
-    SetText(o, "core/btnRules/label", Language::GetLanguageById(WordRules));
-    SetText(o, "core/btnLeaderboard/label", Language::GetLanguageById(WordLeaderboard));
-    SetText(o, "core/btnScore/label", Language::GetLanguageById(WordScore));
-    SetText(o, "core/btnShop/label", Language::GetLanguageById(WordShop));
-    SetText(o, "core/btnReset/label", Language::GetLanguageById(WordReset));
-    SetText(o, "core/coin", std::to_string(BaseRes(Game::EBaseResType::CoinJingJi)));
-    SetText(o, "core/energy", std::to_string(BaseRes(Game::EBaseResType::JingLi)));
+    Label(o, "core/rankTitle", Language::GetLanguageById(WordRankTitle));
+    Label(o, "core/notRanked", Language::GetLanguageById(WordNotRanked));
+    Label(o, "core/rankRewardTitle", Language::GetLanguageById(WordRankReward));
+    Label(o, "core/challengesTitle", Language::GetLanguageById(WordTodayChallenges));
+    Label(o, "core/noReward", Language::GetLanguageById(WordNoReward));
+    Label(o, "core/btnFormation/label", Language::GetLanguageById(WordFormation));
+    Label(o, "core/btnRules/label", Language::GetLanguageById(WordRules));
+    Label(o, "core/btnLeaderboard/label", Language::GetLanguageById(WordLeaderboard));
+    Label(o, "core/btnScore/label", Language::GetLanguageById(WordScore));
+    Label(o, "core/btnShop/label", Language::GetLanguageById(WordShop));
+    Label(o, "core/btnReset/label", Language::GetLanguageById(WordReset));
+    Label(o, "core/coin", std::to_string(BaseRes(Game::EBaseResType::CoinJingJi)));
+    Label(o, "core/energy", std::to_string(BaseRes(Game::EBaseResType::JingLi)));
     Game::GameProxy* g = Game();
     Show(o, "core/btnScore", g && g->FunctionIsOpen(Game::FunctionType::Arena_Score, false));
     RefreshCounters();
@@ -405,7 +393,7 @@ void ArenaView::RefreshRank() {
     const bool ranked = arenaInfo.rank != 0;
     Show(o, "core/notRanked", !ranked);
     Show(o, "core/rank", ranked);
-    SetText(o, "core/rank", ranked ? std::to_string(arenaInfo.rank) : "");
+    Label(o, "core/rank", ranked ? std::to_string(arenaInfo.rank) : "");
     auto row = ranked ? Model::RankRewardData::GetRankRewardDataEX(arenaInfo.rank) : nullptr;
     const size_t rewards = row ? row->RewardRes.size() : 0;
     for (size_t i = 0; i < RewardSlots; ++i) {
@@ -414,7 +402,7 @@ void ArenaView::RefreshRank() {
         if (i >= rewards)
             continue;
         const Game::GameResData& reward = row->RewardRes[i];
-        SetText(o, slot + "/count", std::to_string(reward.count));
+        Label(o, slot + "/count", std::to_string(reward.count));
         Engine::SceneObject* icon = o->Find(slot + "/icon");
         auto* sprite = icon ? icon->GetComponent<Engine::UISprite>() : nullptr;
         if (!sprite)
@@ -436,8 +424,7 @@ void ArenaView::RefreshRank() {
 void ArenaView::RefreshPower() {
     const Game::GameProxy* g = Game();
     const uint64_t power = g && g->playerInfo() ? g->playerInfo()->PlayerEffect : 0;
-    SetText(gameObject(), "core/power",
-            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
+    Label(gameObject(), "core/power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
 }
 
 uint32_t ArenaView::ChallengesLeft() {
@@ -450,21 +437,21 @@ uint32_t ArenaView::RefreshesLeft() {
 
 void ArenaView::RefreshCounters() {
     const Game::GameData& gd = Game::GameData::GetGameData();
-    SetText(gameObject(), "core/refreshCount", Count(RefreshesLeft(), gd.arenaRefreshLimit));
-    SetText(gameObject(), "core/challengeCount", Count(ChallengesLeft(), gd.arenaRecoverLimit));
+    Label(gameObject(), "core/refreshCount", Count(RefreshesLeft(), gd.arenaRefreshLimit));
+    Label(gameObject(), "core/challengeCount", Count(ChallengesLeft(), gd.arenaRecoverLimit));
 }
 
 void ArenaView::RefreshCountdown() {
     const Game::GameProxy* g = Game();
     if (!g || ChallengesLeft() >= Game::GameData::GetGameData().arenaRecoverLimit) {
-        SetText(gameObject(), "core/recoveryTip", "");
-        SetText(gameObject(), "core/recoveryTime", "");
+        Label(gameObject(), "core/recoveryTip", "");
+        Label(gameObject(), "core/recoveryTime", "");
         return;
     }
     const int64_t at = g->GetRefreshCount(Game::ERefershType::ArenaAttackRecoveryTime);
     const int64_t left = std::max<int64_t>(at - g->ServerTimeTicksSEC(), 0);
-    SetText(gameObject(), "core/recoveryTip", Language::GetLanguageById(WordRecovery));
-    SetText(gameObject(), "core/recoveryTime", UI::TimeUtil::FormatTimeToHHMMSS(left));
+    Label(gameObject(), "core/recoveryTip", Language::GetLanguageById(WordRecovery));
+    Label(gameObject(), "core/recoveryTime", UI::TimeUtil::FormatTimeToHHMMSS(left));
 }
 
 void ArenaView::Challenge(AreanEnemyView* card) {
@@ -555,9 +542,9 @@ void ArenaView::OnScore(int32_t, const Model::ArenaScoreInfo*) {
 
 void ArenaView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t value) {
     if (type == Game::EBaseResType::CoinJingJi)
-        SetText(gameObject(), "core/coin", std::to_string(value));
+        Label(gameObject(), "core/coin", std::to_string(value));
     if (type == Game::EBaseResType::JingLi)
-        SetText(gameObject(), "core/energy", std::to_string(value));
+        Label(gameObject(), "core/energy", std::to_string(value));
     RefreshScoreRed();
 }
 
@@ -581,7 +568,7 @@ ArenaHeroView* ArenaView::Seat(size_t i) const {
 }
 
 std::string ArenaView::Text(const char* part) const {
-    return TextAt(gameObject(), std::string("core/") + part);
+    return LabelText(gameObject(), std::string("core/") + part);
 }
 
 bool ArenaView::Shown(const char* part) const {

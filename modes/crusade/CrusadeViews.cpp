@@ -41,6 +41,7 @@
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/util/VipLevelDigits.h"
 #include "ui/widgets/RechargeTipsView.h"
 
@@ -51,28 +52,13 @@ using GameBase::Language::Language;
 using Model::CrusadeProxy;
 
 namespace {
+using UI::ViewParts::Label;
+using UI::ViewParts::LabelText;
+using UI::ViewParts::Part;
+using UI::ViewParts::Show;
+using UI::ViewParts::Shown;
 constexpr uint32_t ResetItem = 125021510;
 
-Engine::UILabel* LabelAt(Engine::SceneObject* root, const std::string& path) {
-    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
-    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
-}
-void SetText(Engine::SceneObject* root, const std::string& path, const std::string& text) {
-    if (Engine::UILabel* l = LabelAt(root, path))
-        l->text(text);
-}
-std::string TextAt(Engine::SceneObject* root, const std::string& path) {
-    Engine::UILabel* l = LabelAt(root, path);
-    return l ? l->text() : std::string();
-}
-void Show(Engine::SceneObject* root, const std::string& path, bool on) {
-    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr; o && o->activeSelf() != on)
-        o->SetActive(on);
-}
-bool ShownAt(Engine::SceneObject* root, const std::string& path) {
-    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
-    return o && o->activeInHierarchy();
-}
 std::string W(uint32_t id) {
     return Language::GetLanguageById(id);
 }
@@ -109,9 +95,9 @@ void CrusadeLevelView::Bind() {
         return;
     m_bound = true;
     Engine::SceneObject* o = gameObject();
-    levelIndex = LabelAt(o, "levelIndex");
-    levelName = LabelAt(o, "levelName");
-    fightValue = LabelAt(o, "fightValue");
+    levelIndex = Part<Engine::UILabel>(o, "levelIndex");
+    levelName = Part<Engine::UILabel>(o, "levelName");
+    fightValue = Part<Engine::UILabel>(o, "fightValue");
     levelBox = WidgetAt<Engine::UISprite>(o, "box");
     levelBoxFrame = WidgetAt<Engine::UISprite>(o, "boxFrame");
     rolePhoto = WidgetAt<Engine::UITexture>(o, "photo");
@@ -126,7 +112,7 @@ void CrusadeLevelView::Awake() {
     Bind();
     if (Engine::SceneObject* mask = masking.get())
         mask->SetActive(false);
-    SetText(gameObject(), "pass", W(WordCleared));
+    Label(gameObject(), "pass", W(WordCleared));
     RegisterMessage("Click", [this](const Engine::MessageArg&) { Click(); });
 }
 
@@ -319,7 +305,7 @@ void CrusadeLevelView::Click() {
 }
 
 std::string CrusadeLevelView::Text(const char* part) const {
-    return TextAt(gameObject(), part);
+    return LabelText(gameObject(), part);
 }
 
 // --- the crusade screen
@@ -367,14 +353,14 @@ void CrusadeView::Bind() {
         return;
     m_bound = true;
     Engine::SceneObject* o = gameObject();
-    title = LabelAt(o, "core/title");
-    shopBtn = LabelAt(o, "core/Btn_Shop/label");
-    resetBtn = LabelAt(o, "core/btnReset/label");
-    clearLabel = LabelAt(o, "core/btnSweep/label");
-    rankBtn = LabelAt(o, "core/btnRanking/label");
-    autoFightLabel = LabelAt(o, "core/btnAutoFight/label");
-    currProgress = LabelAt(o, "core/currProgress");
-    todayCount = LabelAt(o, "core/todayCount");
+    title = Part<Engine::UILabel>(o, "core/title");
+    shopBtn = Part<Engine::UILabel>(o, "core/Btn_Shop/label");
+    resetBtn = Part<Engine::UILabel>(o, "core/btnReset/label");
+    clearLabel = Part<Engine::UILabel>(o, "core/btnSweep/label");
+    rankBtn = Part<Engine::UILabel>(o, "core/btnRanking/label");
+    autoFightLabel = Part<Engine::UILabel>(o, "core/btnAutoFight/label");
+    currProgress = Part<Engine::UILabel>(o, "core/currProgress");
+    todayCount = Part<Engine::UILabel>(o, "core/todayCount");
     mainBg = WidgetAt<Engine::UITexture>(o, "core/bg");
     clearBtn = o->Find("core/btnSweep");
     autoFightBtn = o->Find("core/btnAutoFight");
@@ -616,11 +602,11 @@ CrusadeLevelView* CrusadeView::Card(size_t i) const {
 }
 
 std::string CrusadeView::Text(const char* part) const {
-    return TextAt(gameObject(), std::string("core/") + part);
+    return LabelText(gameObject(), std::string("core/") + part);
 }
 
 bool CrusadeView::Shown(const char* part) const {
-    return ShownAt(gameObject(), std::string("core/") + part);
+    return UI::ViewParts::Shown(gameObject(), std::string("core/") + part);
 }
 
 // --- a seat of the defence screen
@@ -692,8 +678,8 @@ void CrusadeDefenseView::UnregisterDelegates() {
 
 void CrusadeDefenseView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
-    SetText(gameObject(), "core/btnMakeWar/label", W(WordFight));
-    SetText(gameObject(), "core/btnEmbattle/label", W(WordFormation));
+    Label(gameObject(), "core/btnMakeWar/label", W(WordFight));
+    Label(gameObject(), "core/btnEmbattle/label", W(WordFormation));
     for (const char* side : {"defender", "attacker"}) {
         const std::string base = std::string("core/") + side + "/vip";
         for (const char* digit : {"/tens", "/units"}) Show(gameObject(), base + digit, false);
@@ -741,10 +727,10 @@ void CrusadeDefenseView::FillDefender() {
         return;
     UI::UIUtil::SetHeroPhoto(WidgetAt<Engine::UISprite>(gameObject(), "core/defender/photo"),
                              _chapter->PlayIcon);
-    SetText(gameObject(), "core/defender/level", std::to_string(_chapter->PlayerLevel));
-    SetText(gameObject(), "core/defender/name", _chapter->PlayerName);
-    SetText(gameObject(), "core/defender/power",
-            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(_chapter->FightValue)));
+    Label(gameObject(), "core/defender/level", std::to_string(_chapter->PlayerLevel));
+    Label(gameObject(), "core/defender/name", _chapter->PlayerName);
+    Label(gameObject(), "core/defender/power",
+          Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(_chapter->FightValue)));
     SetVip("defender", _chapter->VipLevel);
     for (size_t k = 0; k < SeatCount; ++k)
         if (DefenseView* seat = Seat("defender", k))
@@ -766,10 +752,10 @@ void CrusadeDefenseView::FillAttacker() {
     const std::string name = me ? me->playerName : std::string();
     UI::UIUtil::SetHeroPhoto(WidgetAt<Engine::UISprite>(gameObject(), "core/attacker/photo"),
                              BaseRes(Game::EBaseResType::AvatarId));
-    SetText(gameObject(), "core/attacker/level", std::to_string(BaseRes(Game::EBaseResType::Level)));
-    SetText(gameObject(), "core/attacker/name", name);
-    SetText(gameObject(), "core/attacker/power",
-            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(me ? me->PlayerEffect : 0)));
+    Label(gameObject(), "core/attacker/level", std::to_string(BaseRes(Game::EBaseResType::Level)));
+    Label(gameObject(), "core/attacker/name", name);
+    Label(gameObject(), "core/attacker/power",
+          Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(me ? me->PlayerEffect : 0)));
     SetVip("attacker", BaseRes(Game::EBaseResType::VipLevel));
     for (size_t k = 0; k < SeatCount; ++k)
         if (DefenseView* seat = Seat("attacker", k))
@@ -826,11 +812,11 @@ std::vector<uint32_t> CrusadeDefenseView::AttackerSeats() const {
 }
 
 std::string CrusadeDefenseView::Text(const char* part) const {
-    return TextAt(gameObject(), std::string("core/") + part);
+    return LabelText(gameObject(), std::string("core/") + part);
 }
 
 bool CrusadeDefenseView::Shown(const char* part) const {
-    return ShownAt(gameObject(), std::string("core/") + part);
+    return UI::ViewParts::Shown(gameObject(), std::string("core/") + part);
 }
 
 // --- the sweep result
@@ -843,8 +829,8 @@ void CrusadeClearMapView::InitFixedObjects() {
 
 void CrusadeClearMapView::OnStartProc() {
     _isClose = false;
-    SetText(gameObject(), "core/title", W(WordTitle));
-    SetText(gameObject(), "core/finshClearLable", W(WordFinish));
+    Label(gameObject(), "core/title", W(WordTitle));
+    Label(gameObject(), "core/finshClearLable", W(WordFinish));
 }
 
 void CrusadeClearMapView::OnDestroy() {
@@ -948,7 +934,7 @@ void CrusadeClearMapView::ClearMapFinsh() {
 }
 
 void CrusadeClearMapView::StopClear() {
-    SetText(gameObject(), "core/finshClearLable", W(WordFinish));
+    Label(gameObject(), "core/finshClearLable", W(WordFinish));
     Show(gameObject(), "mask", false);
 }
 
@@ -986,7 +972,7 @@ std::vector<std::string> CrusadeClearMapView::RowTexts() const {
 }
 
 bool CrusadeClearMapView::MaskShown() const {
-    return ShownAt(gameObject(), "mask");
+    return Shown(gameObject(), "mask");
 }
 
 }  // namespace Zel::Crusade::View

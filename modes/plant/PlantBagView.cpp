@@ -23,6 +23,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::Plant::View {
@@ -32,19 +33,8 @@ using Model::PlantProxy;
 using SeedPtr = std::shared_ptr<Model::SeedsInfo>;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
-        obj->SetActive(on);
-}
-template <class W>
-void ShowWidget(const Engine::Ref<W>& w, bool on) {
-    if (W* widget = w.get(); widget && widget->gameObject()->activeSelf() != on)
-        widget->gameObject()->SetActive(on);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 uint32_t Quality(const SeedPtr& s) {
     return s && s->data ? static_cast<uint32_t>(s->data->quality) : 0;
 }
@@ -89,8 +79,8 @@ void PlantBagView::OnDestroy() {
 void PlantBagView::Start() {
     Show(m_T_ItemBtn, false);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
-    SetText(m_lbChipItemNeedCnt, Language::GetLanguageById(WordNeed));
-    SetText(m_lbUse, Language::GetLanguageById(WordUse));
+    Label(m_lbChipItemNeedCnt, Language::GetLanguageById(WordNeed));
+    Label(m_lbUse, Language::GetLanguageById(WordUse));
     Show(m_spItemInfoWin, false);
     PlantProxy* proxy = PlantProxy::Instance();
     currPageItemListTemp = proxy ? proxy->GetSeedInfoList() : std::vector<SeedPtr>();
@@ -98,12 +88,12 @@ void PlantBagView::Start() {
     if (!currPageItemListTemp.empty()) {
         if (Engine::SceneObject* c = core.get())
             c->localPosition({0, -3, 0});
-        ShowWidget(m_noSeedLabel, false);
+        Show(m_noSeedLabel, false);
     } else {
         if (Engine::SceneObject* c = core.get())
             c->localPosition({-195, -3, 0});
-        ShowWidget(m_noSeedLabel, true);
-        SetText(m_noSeedLabel, Language::GetLanguageById(WordNoSeeds));
+        Show(m_noSeedLabel, true);
+        Label(m_noSeedLabel, Language::GetLanguageById(WordNoSeeds));
     }
     CreateCells();
 }
@@ -205,15 +195,15 @@ void PlantBagView::ResetItemInfo(const SeedPtr& seed) {
         icon->GameResData(res);
         icon->Scale(107);
     }
-    SetText(m_lbItemName, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(seed->data->quality),
-                                                         Language::GetLanguageById(seed->data->wordsID)));
-    SetText(m_lbItemCount, Language::GetLanguageById(WordCount, seed->m_seedCount));
-    SetText(m_lbItemDes, Language::GetLanguageById(seed->data->desWordsID));
-    ShowWidget(m_lbChipItemNeedCnt, false);
-    ShowWidget(m_lbChipCount, false);
+    Label(m_lbItemName, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(seed->data->quality),
+                                                       Language::GetLanguageById(seed->data->wordsID)));
+    Label(m_lbItemCount, Language::GetLanguageById(WordCount, seed->m_seedCount));
+    Label(m_lbItemDes, Language::GetLanguageById(seed->data->desWordsID));
+    Show(m_lbChipItemNeedCnt, false);
+    Show(m_lbChipCount, false);
     const std::string text = PlantUtil::GetSeedRestric(seed->data.get());
-    SetText(restric, text);
-    ShowWidget(restric, !text.empty());
+    Label(restric, text);
+    Show(restric, !text.empty());
     Show(m_btnUse, true);
 }
 

@@ -23,6 +23,7 @@
 #include "social/guild/GuildProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Plant::View {
 
@@ -30,14 +31,8 @@ using Friend::View::FriendInfoTemplate;
 using GameBase::Language::Language;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
-        obj->SetActive(on);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 uint32_t Left(uint32_t allowance, uint32_t used) {
     return used >= allowance ? 0 : allowance - used;
 }
@@ -70,17 +65,17 @@ void PlantFriendView::Awake() {
     m_clickSpr = {self->Find("core/tabFriend/highlight"), self->Find("core/tabGuild/highlight")};
     // The empty list's picture is hero 101's half body.
     Hero::Model::ShowHeroBodyMat(npcTexture.get(), Hero::Model::HeroData::GetHeroData(NpcHero).get());
-    SetText(m_friendLabel, Language::GetLanguageById(WordFriendsTab));
-    SetText(m_guildFriendLabel, Language::GetLanguageById(WordGuildTab));
-    SetText(m_noFriendsLabel, Language::GetLanguageById(WordNobody));
+    Label(m_friendLabel, Language::GetLanguageById(WordFriendsTab));
+    Label(m_guildFriendLabel, Language::GetLanguageById(WordGuildTab));
+    Label(m_noFriendsLabel, Language::GetLanguageById(WordNobody));
     const Game::GameProxy* game = Game::GameProxy::Instance();
     auto vip = Game::VipData::GetVipData(game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0);
     const uint32_t give = Left(vip ? vip->helpwatertimes : 0,
                                game ? game->GetRefreshCount(Game::ERefershType::PlantHelpWaterTimes) : 0);
     const uint32_t take = Left(vip ? vip->behelpedwatertimes : 0,
                                game ? game->GetRefreshCount(Game::ERefershType::PlantBeHelpWaterTimes) : 0);
-    SetText(m_helpWaterLabel, Language::GetLanguageById(WordHelpLeft, give));
-    SetText(m_beHelpWaterLabel, Language::GetLanguageById(WordBeHelpedLeft, take));
+    Label(m_helpWaterLabel, Language::GetLanguageById(WordHelpLeft, give));
+    Label(m_beHelpWaterLabel, Language::GetLanguageById(WordBeHelpedLeft, take));
 }
 
 void PlantFriendView::Start() {

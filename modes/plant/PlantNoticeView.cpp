@@ -15,6 +15,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Plant::View {
 
@@ -24,14 +25,8 @@ using GameBase::Language::Language;
 using Model::PlantProxy;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
-        obj->SetActive(on);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 void CloseView(const char* path) {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(path);
@@ -53,25 +48,25 @@ void NoticeView::Awake() {
 void NoticeView::SetTempletValue(std::shared_ptr<Model::NoticeInfo> notice) {
     info = std::move(notice);
     if (!info) {
-        SetText(m_lbMailTitle, Language::GetLanguageById(WordNoNotice));
-        SetText(m_lbMailTime, "");
+        Label(m_lbMailTitle, Language::GetLanguageById(WordNoNotice));
+        Label(m_lbMailTime, "");
         Show(m_BtnObj, false);
         return;
     }
     UpdateStat();
     const std::tm t = UI::TimeUtil::FormatTime(info->noticeTime(), true);
-    SetText(m_lbMailTime, std::to_string(t.tm_year + 1900) + "-" + std::to_string(t.tm_mon + 1) + "-" +
-                              std::to_string(t.tm_mday) + " " + std::to_string(t.tm_hour) + ":" +
-                              std::to_string(t.tm_min));
+    Label(m_lbMailTime, std::to_string(t.tm_year + 1900) + "-" + std::to_string(t.tm_mon + 1) + "-" +
+                            std::to_string(t.tm_mday) + " " + std::to_string(t.tm_hour) + ":" +
+                            std::to_string(t.tm_min));
     switch (info->noticeType()) {
         case Game::ENoticeType::AddWater:
-            SetText(m_lbMailTitle, Language::GetLanguageById(WordWatered, info->charName()));
+            Label(m_lbMailTitle, Language::GetLanguageById(WordWatered, info->charName()));
             break;
         case Game::ENoticeType::ThankFriend:
-            SetText(m_lbMailTitle, Language::GetLanguageById(WordThanked, info->charName()));
+            Label(m_lbMailTitle, Language::GetLanguageById(WordThanked, info->charName()));
             break;
         case Game::ENoticeType::FriendThankYou:
-            SetText(m_lbMailTitle, Language::GetLanguageById(WordThankedYou, info->charName()));
+            Label(m_lbMailTitle, Language::GetLanguageById(WordThankedYou, info->charName()));
             break;
         default:
             break;
@@ -88,12 +83,12 @@ void NoticeView::UpdateStat() {
         case EThinkType::Think:
             Show(m_BtnObj, true);
             Show(m_BtnBG, true);
-            SetText(lbBtn, Language::GetLanguageById(WordThank));
+            Label(lbBtn, Language::GetLanguageById(WordThank));
             break;
         case EThinkType::IsThinked:
             Show(m_BtnObj, true);
             Show(m_BtnBG, false);
-            SetText(lbBtn, Language::GetLanguageById(WordIsThanked));
+            Label(lbBtn, Language::GetLanguageById(WordIsThanked));
             break;
         default:
             break;
@@ -147,7 +142,7 @@ void PlantNoticeView::OnDestroy() {
 
 void PlantNoticeView::InitNoticeListWin() {
     RefreshSignatureLabel();
-    SetText(m_lbListTitle, Language::GetLanguageById(WordTitle));
+    Label(m_lbListTitle, Language::GetLanguageById(WordTitle));
     Engine::SceneObject* grid = m_gdNotice.get();
     Engine::SceneObject* templ = m_T_NoticeItem.get();
     if (grid)
@@ -195,7 +190,7 @@ void PlantNoticeView::RefreshSignatureLabel() {
     const std::string text = proxy && !proxy->myBoardString.empty()
                                  ? proxy->myBoardString
                                  : Language::GetLanguageById(WordNoSignature);
-    SetText(m_signatureLabel, text);
+    Label(m_signatureLabel, text);
     // The editor has done its work once the new signature is in.
     if (Guild::View::GuildModifyText* editor = modifyTextScript.get(); editor && editor->Shown())
         editor->ClickClose();
@@ -239,8 +234,8 @@ void FriendNoticeView::Start() {
     const std::string content = proxy && !proxy->friendsBoardString.empty()
                                     ? proxy->friendsBoardString
                                     : Language::GetLanguageById(PlantNoticeView::WordTitle);
-    SetText(m_contentLabel, content);
-    SetText(m_titleLabel, Language::GetLanguageById(PlantNoticeView::WordTitle));
+    Label(m_contentLabel, content);
+    Label(m_titleLabel, Language::GetLanguageById(PlantNoticeView::WordTitle));
 }
 
 void FriendNoticeView::ClickClose() {

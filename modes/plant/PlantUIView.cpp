@@ -34,6 +34,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/util/VipLevelDigits.h"
 
 namespace Zel::Plant::View {
@@ -44,19 +45,8 @@ using GameBase::Language::Language;
 using Model::PlantProxy;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
-        obj->SetActive(on);
-}
-template <class W>
-void ShowWidget(const Engine::Ref<W>& w, bool on) {
-    if (W* widget = w.get(); widget && widget->gameObject()->activeSelf() != on)
-        widget->gameObject()->SetActive(on);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 uint32_t BaseRes(EBaseResType type) {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     return game ? game->GetBaseRes(type) : 0;
@@ -156,7 +146,7 @@ void PlantUIView::OnStartProc() {
             gc->SendRetrieveMemberListRequest();
     InitPlayerInfo();
     Show(m_returnHomeBtn, false);
-    SetText(m_returnHomeLabel, Language::GetLanguageById(WordReturn));
+    Label(m_returnHomeLabel, Language::GetLanguageById(WordReturn));
     Engine::UIBinder p(gameObject());
     using LabelRef = Engine::Ref<Engine::UILabel> PlantUIView::*;
     const std::tuple<LabelRef, const char*, uint32_t> labels[] = {
@@ -177,7 +167,7 @@ void PlantUIView::OnStartProc() {
     };
     for (const auto& [member, path, word] : labels) {
         this->*member = p.TryGet<Engine::UILabel>(path);
-        SetText(this->*member, Language::GetLanguageById(word));
+        Label(this->*member, Language::GetLanguageById(word));
     }
     SetAutoPlantEffect(false);
     const PlantProxy* proxy = PlantProxy::Instance();
@@ -195,10 +185,10 @@ void PlantUIView::InitPlayerInfo() {
     if (game && game->playerInfo())
         SetName(game->playerInfo()->ColorName());
     SetVIPLevelSprite();
-    SetText(levelLabel, Language::GetLanguageById(WordLevel, std::to_string(BaseRes(EBaseResType::Level))));
+    Label(levelLabel, Language::GetLanguageById(WordLevel, std::to_string(BaseRes(EBaseResType::Level))));
     SetExp();
-    SetText(goldLabel, UI::UIUtil::ParseResCount(BaseRes(EBaseResType::Gold)));
-    SetText(diamondLabel, UI::UIUtil::ParseResCount(BaseRes(EBaseResType::Diamond)));
+    Label(goldLabel, UI::UIUtil::ParseResCount(BaseRes(EBaseResType::Gold)));
+    Label(diamondLabel, UI::UIUtil::ParseResCount(BaseRes(EBaseResType::Diamond)));
     if (const uint32_t photo = BaseRes(EBaseResType::AvatarId); photo != 0)
         UI::UIUtil::SetHeroPhoto(heroAvatar.get(), photo);
     SetPlayerPower();
@@ -228,7 +218,7 @@ void PlantUIView::SetVIPLevelSprite() {
 void PlantUIView::SetPlayerPower() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint64_t effect = game && game->playerInfo() ? game->playerInfo()->PlayerEffect : 0;
-    SetText(power, Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(effect)));
+    Label(power, Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(effect)));
 }
 
 void PlantUIView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t newValue) {
@@ -237,13 +227,13 @@ void PlantUIView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t newVal
             SetExp();
             break;
         case EBaseResType::Gold:
-            SetText(goldLabel, UI::UIUtil::ParseResCount(newValue));
+            Label(goldLabel, UI::UIUtil::ParseResCount(newValue));
             break;
         case EBaseResType::Diamond:
-            SetText(diamondLabel, UI::UIUtil::ParseResCount(newValue));
+            Label(diamondLabel, UI::UIUtil::ParseResCount(newValue));
             break;
         case EBaseResType::Level:
-            SetText(levelLabel, Language::GetLanguageById(WordLevel, std::to_string(newValue)));
+            Label(levelLabel, Language::GetLanguageById(WordLevel, std::to_string(newValue)));
             SetExp();
             break;
         case EBaseResType::VipLevel:
@@ -286,13 +276,13 @@ void PlantUIView::SetAutoPlantEffect(bool isStartAuto) {
     auto vip = Game::VipData::GetVipData(BaseRes(EBaseResType::VipLevel));
     const uint32_t allowance = vip ? vip->autoFarmtimes : 0;
     if (isStartAuto) {
-        SetText(m_AutoPlantTimes, std::to_string(allowance));
+        Label(m_AutoPlantTimes, std::to_string(allowance));
         return;
     }
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t used = game ? game->GetRefreshCount(Game::ERefershType::PlantAutoPlantTimes) : 0;
     // What is left, never below none.
-    SetText(m_AutoPlantTimes, std::to_string(used >= allowance ? 0 : allowance - used));
+    Label(m_AutoPlantTimes, std::to_string(used >= allowance ? 0 : allowance - used));
 }
 
 void PlantUIView::ShowAutoPlantEffectObject(bool on) {

@@ -20,6 +20,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Plant::View {
 
@@ -30,12 +31,9 @@ using GameBase::Language::Language;
 using Model::PlantProxy;
 
 namespace {
+using UI::ViewParts::Label;
 constexpr Engine::Color kRed(1, 0, 0, 1);
 
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
 void Red(const Engine::Ref<Engine::UILabel>& label) {
     if (Engine::UILabel* l = label.get())
         l->color(kRed);
@@ -97,30 +95,30 @@ void PlantWellView::SetMenuBGInfo() {
     if (!well)
         return;
     const auto& levels = Model::WellData::GetWellDataDic();
-    SetText(wellLVLabel, std::to_string(well->curLV) + "/" + std::to_string(levels.size()));
-    SetText(speedUPLabel, Language::GetLanguageById(WordSpeedUp));
+    Label(wellLVLabel, std::to_string(well->curLV) + "/" + std::to_string(levels.size()));
+    Label(speedUPLabel, Language::GetLanguageById(WordSpeedUp));
     auto row = Model::WellData::GetWellData(well->curLV);
     auto next = Model::WellData::GetWellData(well->curLV + 1);
     const std::string old = std::to_string(row ? row->timeReduce : 0) + "s";
-    SetText(OldSpeedupTime, old);
-    SetText(NewSpeedupTime, next ? std::to_string(next->timeReduce) + "s" : old);
-    SetText(useBtnLabel, Language::GetLanguageById(WordUse));
-    SetText(oneKeyuseBtnLabel, Language::GetLanguageById(WordOneKey));
+    Label(OldSpeedupTime, old);
+    Label(NewSpeedupTime, next ? std::to_string(next->timeReduce) + "s" : old);
+    Label(useBtnLabel, Language::GetLanguageById(WordUse));
+    Label(oneKeyuseBtnLabel, Language::GetLanguageById(WordOneKey));
     const uint32_t exp = row ? row->Exp : 0;
     if (Engine::UIProgressBar* bar = lvSlider.get())
         bar->value(exp == 0 ? 0.0f : static_cast<float>(well->curExp) / static_cast<float>(exp));
-    SetText(lvExpLabel, std::to_string(well->curExp) + "/" + std::to_string(exp));
+    Label(lvExpLabel, std::to_string(well->curExp) + "/" + std::to_string(exp));
     for (const Game::GameResData& entry : Game::GameData::GetGameData().waterUpCost) {
         if (entry.eGameResType == EGameResType::RES) {
-            SetText(needGoldLabel, std::to_string(entry.count));
+            Label(needGoldLabel, std::to_string(entry.count));
             if (IsRes(entry, EBaseResType::Gold)) {
                 const uint64_t gold = BaseRes(EBaseResType::Gold);
                 if (gold < entry.count)
                     Red(needGoldLabel);
                 if (OwnFlower == 0)
-                    SetText(needGoldLabel, "0");
+                    Label(needGoldLabel, "0");
                 const uint64_t oneKey = static_cast<uint64_t>(entry.count) * OwnFlower;
-                SetText(oneKeyneedGoldLabel, std::to_string(oneKey));
+                Label(oneKeyneedGoldLabel, std::to_string(oneKey));
                 if (gold < oneKey)
                     Red(oneKeyneedGoldLabel);
             } else if (IsRes(entry, EBaseResType::Diamond) && BaseRes(EBaseResType::Diamond) < entry.count) {
@@ -135,17 +133,17 @@ void PlantWellView::SetMenuBGInfo() {
                 icon->isShowCount = false;
                 icon->GameResData(entry);
             }
-            SetText(iconName, UI::GameResUtil::GetGameResColorName(entry));
+            Label(iconName, UI::GameResUtil::GetGameResColorName(entry));
             if (Engine::UISprite* frame = framgBG.get())
                 frame->spriteName(
                     UI::GameResUtil::GetFrameByQuality(UI::GameResUtil::GetGameResQuality(entry)));
-            SetText(iconDes, UI::GameResUtil::GetGameResDescWordsId(entry));
+            Label(iconDes, UI::GameResUtil::GetGameResDescWordsId(entry));
             OwnFlower = static_cast<uint32_t>(UI::GameResUtil::GetGameResCount(entry));
             if (OwnFlower < entry.count) {
-                SetText(needGoldLabel, "0");
+                Label(needGoldLabel, "0");
                 Red(iconCount);
             }
-            SetText(iconCount, std::to_string(OwnFlower));
+            Label(iconCount, std::to_string(OwnFlower));
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Rank::View {
 
@@ -27,22 +28,10 @@ using GameBase::Language::Language;
 namespace P = Zel::Protocol;
 
 namespace {
-template <class T>
-T* Part(Engine::SceneObject* root, std::string_view path) {
-    return Engine::UIBinder(root).TryGet<T>(path);
-}
-void SetText(Engine::SceneObject* root, std::string_view path, std::string text) {
-    if (auto* label = Part<Engine::UILabel>(root, path))
-        label->text(std::move(text));
-}
-void Show(Engine::SceneObject* root, std::string_view path, bool on) {
-    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr)
-        o->SetActive(on);
-}
-std::string LabelText(Engine::SceneObject* root, std::string_view path) {
-    auto* label = Part<Engine::UILabel>(root, path);
-    return label ? label->text() : std::string();
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::LabelText;
+using UI::ViewParts::Part;
+using UI::ViewParts::Show;
 const std::vector<Game::GameResData>* RewardsOf(std::shared_ptr<const RankRewardData> row) {
     return row ? &row->RewardRes : nullptr;
 }
@@ -59,7 +48,7 @@ bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResD
         const Game::GameResData& res = (*rewards)[k];
         const std::string slot = "reward" + std::to_string(k + 1);
         Show(root, slot, true);
-        SetText(root, slot + "/count", UI::UIUtil::ParseResCount(res.count));
+        Label(root, slot + "/count", UI::UIUtil::ParseResCount(res.count));
         Engine::SceneObject* place = root->Find(slot);
         auto* icon = place ? place->GetComponent<Engine::UISprite>() : nullptr;
         if (!icon)
@@ -105,11 +94,11 @@ std::string RankArenaTemplate::Text(const char* part) const {
 void RankArenaTemplate::SetData(const P::ClientRank& cr) {
     Engine::SceneObject* self = gameObject();
     m_cr = cr;
-    SetText(self, "name", cr.playername());
-    SetText(self, "guild",
-            Language::GetLanguageById(
-                10161017, cr.playerguild().empty() ? Language::GetLanguageById(10161015) : cr.playerguild()));
-    SetText(self, "level", std::to_string(cr.playerlev()));
+    Label(self, "name", cr.playername());
+    Label(self, "guild",
+          Language::GetLanguageById(
+              10161017, cr.playerguild().empty() ? Language::GetLanguageById(10161015) : cr.playerguild()));
+    Label(self, "level", std::to_string(cr.playerlev()));
     const Game::GameProxy* game = Game::GameProxy::Instance();
     Show(self, "vip", cr.viplev() != 0 && game && game->ShowVip());
     if (auto* vip = Part<Engine::UISprite>(self, "vip"))
@@ -121,7 +110,7 @@ void RankArenaTemplate::SetData(const P::ClientRank& cr) {
         if (auto* medal = Part<Engine::UISprite>(self, "medal"))
             medal->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
     } else if (rank > 3) {
-        SetText(self, "rank", Language::GetLanguageById(14200050, rank));
+        Label(self, "rank", Language::GetLanguageById(14200050, rank));
     }
     if (auto* portrait = Part<Engine::UISprite>(self, "portrait"))
         UI::UIUtil::SetHeroPhoto(portrait, cr.photo());
@@ -145,8 +134,8 @@ void RankArenaView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     Engine::SceneObject* self = gameObject();
     Show(self, "core/template", false);
-    SetText(self, "core/title", Language::GetLanguageById(14200020));
-    SetText(self, "core/rankAward", Language::GetLanguageById(14200052));
+    Label(self, "core/title", Language::GetLanguageById(14200020));
+    Label(self, "core/rankAward", Language::GetLanguageById(14200052));
 }
 
 size_t RankArenaView::RowCount() const {
@@ -166,23 +155,22 @@ void RankArenaView::CreateItems(const std::vector<P::ClientRankList>& list, int3
     const uint32_t rank = arena ? arena->GetArenaInfo().rank : 0;
     std::shared_ptr<const RankRewardData> reward;
     if (rank != 0) {
-        SetText(self, "core/myRank", Language::GetLanguageById(14200001, rank));
+        Label(self, "core/myRank", Language::GetLanguageById(14200001, rank));
         if (rank == 1) {
-            SetText(self, "core/targetRank", Language::GetLanguageById(14200051));
-            SetText(self, "core/tip", Language::GetLanguageById(14200053, 1));
+            Label(self, "core/targetRank", Language::GetLanguageById(14200051));
+            Label(self, "core/tip", Language::GetLanguageById(14200053, 1));
             reward = RankRewardData::GetRankRewardDataEX(1);
         } else {
             const uint32_t target = RankRewardData::GetRankMin(rank);
-            SetText(self, "core/targetRank", Language::GetLanguageById(14200002, target));
-            SetText(self, "core/tip", Language::GetLanguageById(14200004, target));
+            Label(self, "core/targetRank", Language::GetLanguageById(14200002, target));
+            Label(self, "core/tip", Language::GetLanguageById(14200004, target));
             reward = RankRewardData::GetRankRewardDataEX(target);
         }
     } else {
         const uint32_t last = RankRewardData::GetRankRewardLastKey();
-        SetText(self, "core/myRank",
-                Language::GetLanguageById(14200001, Language::GetLanguageById(13340008)));
-        SetText(self, "core/targetRank", Language::GetLanguageById(14200002, last));
-        SetText(self, "core/tip", Language::GetLanguageById(14200004, last));
+        Label(self, "core/myRank", Language::GetLanguageById(14200001, Language::GetLanguageById(13340008)));
+        Label(self, "core/targetRank", Language::GetLanguageById(14200002, last));
+        Label(self, "core/tip", Language::GetLanguageById(14200004, last));
         reward = RankRewardData::GetRankRewardData(last);
     }
     if (Engine::SceneObject* mine = self->Find("core/myReward"))

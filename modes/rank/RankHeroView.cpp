@@ -14,6 +14,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Rank::View {
 
@@ -21,22 +22,10 @@ using GameBase::Language::Language;
 namespace P = Zel::Protocol;
 
 namespace {
-template <class T>
-T* Part(Engine::SceneObject* root, std::string_view path) {
-    return Engine::UIBinder(root).TryGet<T>(path);
-}
-void SetText(Engine::SceneObject* root, std::string_view path, std::string text) {
-    if (auto* label = Part<Engine::UILabel>(root, path))
-        label->text(std::move(text));
-}
-void Show(Engine::SceneObject* root, std::string_view path, bool on) {
-    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr)
-        o->SetActive(on);
-}
-std::string LabelText(Engine::SceneObject* root, std::string_view path) {
-    auto* label = Part<Engine::UILabel>(root, path);
-    return label ? label->text() : std::string();
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::LabelText;
+using UI::ViewParts::Part;
+using UI::ViewParts::Show;
 bool HasBands(const Hero::Model::HeroData* hd) {
     return hd && !hd->rankArr.empty() && !hd->heroRankList.empty();
 }
@@ -56,8 +45,8 @@ std::string BandRewards(const std::vector<Game::GameResData>& rewards) {
 
 void RankHeroTemplate::SetData(const P::ClientHeroRank& entry) {
     Engine::SceneObject* self = gameObject();
-    SetText(self, "name", entry.name());
-    SetText(self, "guild", Language::GetLanguageById(133900015, entry.guild()));
+    Label(self, "name", entry.name());
+    Label(self, "guild", Language::GetLanguageById(133900015, entry.guild()));
     const uint32_t rank = entry.rank();
     for (int k = 1; k <= 3; ++k) Show(self, "effect" + std::to_string(k), false);
     Show(self, "medal", rank < 4);
@@ -67,12 +56,12 @@ void RankHeroTemplate::SetData(const P::ClientHeroRank& entry) {
             medal->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
         Show(self, "effect" + std::to_string(rank), true);
     } else if (rank > 3) {
-        SetText(self, "rank", Language::GetLanguageById(14200050, rank));
+        Label(self, "rank", Language::GetLanguageById(14200050, rank));
     }
-    SetText(self, "strengthen", Language::GetLanguageById(17870002, entry.forcelevel()));
-    SetText(self, "wings", Language::GetLanguageById(17870003, entry.wingslevel()));
-    SetText(self, "level", Language::GetLanguageById(17870004, entry.level()));
-    SetText(self, "deification", Language::GetLanguageById(17870005, entry.deificationlevel()));
+    Label(self, "strengthen", Language::GetLanguageById(17870002, entry.forcelevel()));
+    Label(self, "wings", Language::GetLanguageById(17870003, entry.wingslevel()));
+    Label(self, "level", Language::GetLanguageById(17870004, entry.level()));
+    Label(self, "deification", Language::GetLanguageById(17870005, entry.deificationlevel()));
     if (auto* portrait = Part<Engine::UISprite>(self, "portrait"))
         UI::UIUtil::SetHeroPhoto(portrait, entry.photo());
 }
@@ -140,13 +129,13 @@ std::string RankHeroView::Text(const char* path) const {
 void RankHeroView::Init(uint32_t heroID, uint32_t myRank, const std::vector<P::ClientHeroRank>& rankList) {
     Engine::SceneObject* self = gameObject();
     hd = Hero::Model::HeroData::GetHeroData(heroID);
-    SetText(self, "core/title", Language::GetLanguageById(17870001));
-    SetText(self, "core/reward", GetRewardDescribe(hd.get(), myRank));
-    SetText(self, "core/myRank",
-            myRank >= 1 && myRank <= 50
-                ? Language::GetLanguageById(17870006, myRank)
-                : Language::GetLanguageById(17870006, Language::GetLanguageById(17870007)));
-    SetText(self, "core/hint", Language::GetLanguageById(17870009));
+    Label(self, "core/title", Language::GetLanguageById(17870001));
+    Label(self, "core/reward", GetRewardDescribe(hd.get(), myRank));
+    Label(self, "core/myRank",
+          myRank >= 1 && myRank <= 50
+              ? Language::GetLanguageById(17870006, myRank)
+              : Language::GetLanguageById(17870006, Language::GetLanguageById(17870007)));
+    Label(self, "core/hint", Language::GetLanguageById(17870009));
     // The hero's half body stands on the portrait parent when the hero shows one.
     Engine::SceneObject* portrait = self->Find("core/portrait");
     UI::TransformUtil::ClearChildren(portrait, true);
@@ -157,7 +146,7 @@ void RankHeroView::Init(uint32_t heroID, uint32_t myRank, const std::vector<P::C
             body->localPosition(Engine::Vector3::zero());
             body->localScale(Engine::Vector3::one());
         }
-    SetText(self, "core/heroName", hd ? hd->NameWithColor() : std::string());
+    Label(self, "core/heroName", hd ? hd->NameWithColor() : std::string());
     Engine::SceneObject* grid = self->Find("core/sv/grid");
     Engine::SceneObject* tmpl = self->Find("core/template");
     UI::TransformUtil::ClearChildren(grid, true);

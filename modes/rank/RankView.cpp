@@ -26,6 +26,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Rank::View {
@@ -36,6 +37,10 @@ using Model::RankProxy;
 namespace P = Zel::Protocol;
 
 namespace {
+using UI::ViewParts::Label;
+using UI::ViewParts::LabelText;
+using UI::ViewParts::Part;
+using UI::ViewParts::Show;
 
 // Tab position (from 1) to kind.
 constexpr int32_t kTabKinds[RankView::kTabs] = {
@@ -43,22 +48,6 @@ constexpr int32_t kTabKinds[RankView::kTabs] = {
     P::ERankType_PlayerLevel,   P::ERankType_Weapon,         P::ERankType_Guild, P::ERankType_Crusade,
 };
 
-template <class T>
-T* Part(Engine::SceneObject* root, std::string_view path) {
-    return Engine::UIBinder(root).TryGet<T>(path);
-}
-void SetText(Engine::SceneObject* root, std::string_view path, std::string text) {
-    if (auto* label = Part<Engine::UILabel>(root, path))
-        label->text(std::move(text));
-}
-void Show(Engine::SceneObject* root, std::string_view path, bool on) {
-    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr)
-        o->SetActive(on);
-}
-std::string LabelText(Engine::SceneObject* root, std::string_view path) {
-    auto* label = Part<Engine::UILabel>(root, path);
-    return label ? label->text() : std::string();
-}
 std::string Guild(const std::string& guild) {
     return Language::GetLanguageById(10161017,
                                      guild.empty() ? Language::GetLanguageById(RankView::WordNone) : guild);
@@ -78,7 +67,7 @@ void ShowMedal(Engine::SceneObject* root, uint32_t rank) {
             medal->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
         Show(root, "effect" + std::to_string(rank), true);
     } else if (rank > 3) {
-        SetText(root, "rank", Language::GetLanguageById(14200050, rank));
+        Label(root, "rank", Language::GetLanguageById(14200050, rank));
     }
 }
 
@@ -144,10 +133,10 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
     m_cr = cr;
     m_type = type;
     m_show = false;
-    SetText(self, "name", cr.playername());
-    SetText(self, "guild", Guild(cr.playerguild()));
+    Label(self, "name", cr.playername());
+    Label(self, "guild", Guild(cr.playerguild()));
     Show(self, "level", false);
-    SetText(self, "heroLevel", std::to_string(cr.playerlev()));
+    Label(self, "heroLevel", std::to_string(cr.playerlev()));
     Show(self, "heroLevel", type == P::ERankType_Hero);
     const Game::GameProxy* game = Game::GameProxy::Instance();
     Show(self, "vip", cr.viplev() != 0 && game && game->ShowVip());
@@ -174,12 +163,12 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
         const uint32_t strengthen = cr.instancevalue() % 1000, refine = cr.instancevalue() / 1000;
         if (strengthen != 0) {
             Show(self, "strengthen", true);
-            SetText(self, "strengthen", Language::GetLanguageById(10410010, strengthen));
+            Label(self, "strengthen", Language::GetLanguageById(10410010, strengthen));
         }
         if (refine != 0) {
             Show(self, "refine", true);
             Show(self, "refineSprite", true);
-            SetText(self, "refine", std::to_string(refine));
+            Label(self, "refine", std::to_string(refine));
         }
         if (strengthen != 0 && refine != 0)
             RotateMarkers(self);
@@ -218,8 +207,8 @@ void RankTemplate2::SetCGRankData(const P::CGCenterRankInfo& info) {
     m_cr.set_charid(r.charid());
     m_cr.set_rank(r.rank());
     m_cr.set_value(r.value());
-    SetText(self, "name", r.charname() + "." + r.servername());
-    SetText(self, "guild", Language::GetLanguageById(19383081) + info.guild_name());
+    Label(self, "name", r.charname() + "." + r.servername());
+    Label(self, "guild", Language::GetLanguageById(19383081) + info.guild_name());
     Show(self, "level", false);
     for (const char* part : {"heroLevel", "vip", "star", "weapon", "strengthen", "refine", "refineSprite"})
         Show(self, part, false);
@@ -298,8 +287,8 @@ void RankTemplate2::OnWeapon(std::shared_ptr<const Hero::Model::EquipNewData> we
 
 void RankTemplateGuild::SetData(const P::ClientRank& cr, int32_t type) {
     Engine::SceneObject* self = gameObject();
-    SetText(self, "name", cr.playerguild());
-    SetText(self, "leader", Language::GetLanguageById(10161020, cr.playername()));
+    Label(self, "name", cr.playerguild());
+    Label(self, "leader", Language::GetLanguageById(10161020, cr.playername()));
     ShowMedal(self, cr.rank());
     if (auto* portrait = Part<Engine::UISprite>(self, "portrait")) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
@@ -358,7 +347,7 @@ void RankView::OnStartProc() {
         const std::string tab = "core/tabs/tab" + std::to_string(k + 1);
         if (Engine::UIToggle* toggle = m_listToggleBtn[k].get())
             toggle->group = group;
-        SetText(self, tab + "/label", Language::GetLanguageById(WordTabFirst + static_cast<uint32_t>(k)));
+        Label(self, tab + "/label", Language::GetLanguageById(WordTabFirst + static_cast<uint32_t>(k)));
         if (Engine::UISprite* chip = m_listSpriteChip[k].get())
             chip->gameObject()->SetActive(false);
     }

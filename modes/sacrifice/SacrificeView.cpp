@@ -24,6 +24,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Sacrifice {
 
@@ -31,21 +32,9 @@ using GameBase::Language::Language;
 
 namespace {
 
-void Text(Engine::UILabel* label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-void Show(Engine::SceneObject* o, bool on) {
-    if (o && o->activeSelf() != on)
-        o->SetActive(on);
-}
-void ResIcon(Engine::UISprite* sprite, const Game::GameResData& res) {
-    if (!sprite)
-        return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        sprite->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
-    sprite->spriteName(UI::GameResUtil::GetGameResIcon(res));
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::ResIcon;
+using UI::ViewParts::Show;
 uint32_t Level() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     return game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
@@ -99,20 +88,20 @@ void SacrificeTemplate::SetInfo(const SacrificeInfo& info) {
         m_bg->mainTexture("texture/" + info.tabData->bgRes);
     if (!info.tabData->isOpen) {
         m_look = Look::Closed;
-        Text(m_title.get(), "");
+        Label(m_title.get(), "");
         Show(m_locked.get(), true);
-        Text(m_levelTips.get(), "");
-        Text(m_openTips.get(), Language::GetLanguageById(WordNotOpen));
+        Label(m_levelTips.get(), "");
+        Label(m_openTips.get(), Language::GetLanguageById(WordNotOpen));
         if (m_lock)
             m_lock->color(UI::UIUtil::GrayColor);
         return;
     }
-    Text(m_title.get(), Language::GetLanguageById(info.tabData->nameID));
+    Label(m_title.get(), Language::GetLanguageById(info.tabData->nameID));
     if (Level() < info.tabData->levelLimit) {
         m_look = Look::LevelLocked;
         Show(m_locked.get(), true);
-        Text(m_levelTips.get(), Language::GetLanguageById(WordLevel, info.tabData->levelLimit));
-        Text(m_openTips.get(), Language::GetLanguageById(WordLevelOpen));
+        Label(m_levelTips.get(), Language::GetLanguageById(WordLevel, info.tabData->levelLimit));
+        Label(m_openTips.get(), Language::GetLanguageById(WordLevelOpen));
         if (m_lock)
             m_lock->color(UI::UIUtil::NormalColor);
         return;
@@ -124,15 +113,15 @@ void SacrificeTemplate::SetInfo(const SacrificeInfo& info) {
     if (!info.AwardRes.empty()) {
         const Game::GameResData& award = info.AwardRes.front();
         ResIcon(m_rewardIcon.get(), award);
-        Text(m_reward.get(), Language::GetLanguageById(WordGain) +
-                                 std::to_string(uint64_t{award.count} * mul) +
-                                 UI::GameResUtil::GetGameResName(award));
+        Label(m_reward.get(), Language::GetLanguageById(WordGain) +
+                                  std::to_string(uint64_t{award.count} * mul) +
+                                  UI::GameResUtil::GetGameResName(award));
     }
     m_cost = info.sacrificeData ? info.sacrificeData->CostRes : Game::GameResData();
-    Text(m_costLabel.get(), Language::GetLanguageById(WordCost));
-    Text(m_costCount.get(), info.sacrificeData ? std::to_string(m_cost.count) : std::string());
+    Label(m_costLabel.get(), Language::GetLanguageById(WordCost));
+    Label(m_costCount.get(), info.sacrificeData ? std::to_string(m_cost.count) : std::string());
     ResIcon(m_costIcon.get(), m_cost);
-    Text(m_button.get(), Language::GetLanguageById(WordButton));
+    Label(m_button.get(), Language::GetLanguageById(WordButton));
 }
 
 void SacrificeTemplate::ClickSacr() {
@@ -203,15 +192,15 @@ void SacrificeView::UnregisterDelegates() {
 void SacrificeView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     Engine::UIBinder b(gameObject());
-    Text(b.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    Text(b.TryGet<Engine::UILabel>("core/btnOneKey/label"), Language::GetLanguageById(WordOneKey));
-    Text(b.TryGet<Engine::UILabel>("core/today/label"), Language::GetLanguageById(WordToday));
-    Text(b.TryGet<Engine::UILabel>("core/next/label"), Language::GetLanguageById(WordNext));
-    Text(b.TryGet<Engine::UILabel>("core/fullDay/label"), Language::GetLanguageById(WordFullDay));
-    Text(b.TryGet<Engine::UILabel>("core/fullDay/tips"), Language::GetLanguageById(WordFullDayTips));
+    Label(b.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
+    Label(b.TryGet<Engine::UILabel>("core/btnOneKey/label"), Language::GetLanguageById(WordOneKey));
+    Label(b.TryGet<Engine::UILabel>("core/today/label"), Language::GetLanguageById(WordToday));
+    Label(b.TryGet<Engine::UILabel>("core/next/label"), Language::GetLanguageById(WordNext));
+    Label(b.TryGet<Engine::UILabel>("core/fullDay/label"), Language::GetLanguageById(WordFullDay));
+    Label(b.TryGet<Engine::UILabel>("core/fullDay/tips"), Language::GetLanguageById(WordFullDayTips));
     auto full = SacrificeBoxData::GetSacrificeBoxData(SacrificeBoxData::FullDayBox);
-    Text(b.TryGet<Engine::UILabel>("core/fullDay/count"),
-         Language::GetLanguageById(WordTimes, full ? full->Times : 0));
+    Label(b.TryGet<Engine::UILabel>("core/fullDay/count"),
+          Language::GetLanguageById(WordTimes, full ? full->Times : 0));
     if (auto* bg = b.TryGet<Engine::UITexture>("core/bg"); bg && Language::Load("texture/jisi_bg"))
         bg->mainTexture("texture/jisi_bg");
     Show(m_template.get(), false);
@@ -221,8 +210,8 @@ void SacrificeView::OnStartProc() {
 }
 
 void SacrificeView::HideBanner() {
-    Text(m_lbActivity.get(), "");
-    Text(m_lbActivityTime.get(), "");
+    Label(m_lbActivity.get(), "");
+    Label(m_lbActivityTime.get(), "");
     Show(m_banner.get(), false);
 }
 
@@ -239,9 +228,9 @@ void SacrificeView::InitActivity() {
         return;
     }
     Show(m_banner.get(), true);
-    Text(m_lbBanner.get(), Language::GetLanguageById(WordBanner) + std::to_string(proxy->activityMul));
-    Text(m_lbActivity.get(), Language::GetLanguageById(WordActivity, ""));
-    Text(m_lbActivityTime.get(), UI::TimeUtil::FormatTimeToDHMS(proxy->activityTime - Now()));
+    Label(m_lbBanner.get(), Language::GetLanguageById(WordBanner) + std::to_string(proxy->activityMul));
+    Label(m_lbActivity.get(), Language::GetLanguageById(WordActivity, ""));
+    Label(m_lbActivityTime.get(), UI::TimeUtil::FormatTimeToDHMS(proxy->activityTime - Now()));
     RestartCoroutine(StartCdTimer(), "StartCdTimer");
 }
 
@@ -254,7 +243,7 @@ Engine::Task SacrificeView::StartCdTimer() {
             HideBanner();
             co_return;
         }
-        Text(m_lbActivityTime.get(), UI::TimeUtil::FormatTimeToDHMS(left));
+        Label(m_lbActivityTime.get(), UI::TimeUtil::FormatTimeToDHMS(left));
     }
 }
 
@@ -263,19 +252,19 @@ void SacrificeView::InitTimesInfo() {
     if (!proxy)
         return;
     const std::optional<Game::GameResData> price = proxy->GetAllSacrCost();
-    Text(m_lbOneKeyCount.get(), price ? std::to_string(price->count) : std::string());
+    Label(m_lbOneKeyCount.get(), price ? std::to_string(price->count) : std::string());
     if (price)
         ResIcon(m_oneKeyIcon.get(), *price);
     const uint32_t today = proxy->TodaySacrificeTimes;
-    Text(m_lbToday.get(), Language::GetLanguageById(WordTimes, today));
+    Label(m_lbToday.get(), Language::GetLanguageById(WordTimes, today));
     if (auto next = proxy->GetNextOpenBox()) {
         Show(m_nextChest.get(), true);
-        Text(m_lbNext.get(),
-             Language::GetLanguageById(WordTimes, next->Times > today ? next->Times - today : 0));
+        Label(m_lbNext.get(),
+              Language::GetLanguageById(WordTimes, next->Times > today ? next->Times - today : 0));
     } else {
         Engine::UIBinder b(gameObject());
-        Text(b.TryGet<Engine::UILabel>("core/next/label"), "");
-        Text(m_lbNext.get(), "");
+        Label(b.TryGet<Engine::UILabel>("core/next/label"), "");
+        Label(m_lbNext.get(), "");
     }
     auto last = SacrificeBoxData::GetSacrificeBoxData(SacrificeBoxData::ShownBoxes);
     const uint32_t lastTimes = last ? last->Times : 0;
@@ -286,7 +275,7 @@ void SacrificeView::InitTimesInfo() {
         const std::string at = "core/chests/box" + std::to_string(k);
         auto row = SacrificeBoxData::GetSacrificeBoxData(k);
         const uint32_t times = row ? row->Times : 0;
-        Text(b.TryGet<Engine::UILabel>(at + "/label"), Language::GetLanguageById(WordTimes, times));
+        Label(b.TryGet<Engine::UILabel>(at + "/label"), Language::GetLanguageById(WordTimes, times));
         if (auto* icon = b.TryGet<Engine::UISprite>(at + "/icon"))
             icon->spriteName((proxy->boxIsOpen(k) ? "icon_baoxiang_kai" : "icon_baoxiang_guan") +
                              std::to_string(k));

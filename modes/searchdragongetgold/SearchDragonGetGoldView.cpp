@@ -33,6 +33,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::SearchDragonGetGold::View {
 
@@ -45,22 +46,10 @@ using Model::XunLongEventData;
 namespace P = Zel::Protocol;
 
 namespace {
-template <class T>
-T* Part(Engine::SceneObject* root, std::string_view path) {
-    return Engine::UIBinder(root).TryGet<T>(path);
-}
-void SetText(Engine::SceneObject* root, std::string_view path, std::string text) {
-    if (auto* label = Part<Engine::UILabel>(root, path))
-        label->text(std::move(text));
-}
-void Show(Engine::SceneObject* root, std::string_view path, bool on) {
-    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr)
-        o->SetActive(on);
-}
-std::string LabelText(Engine::SceneObject* root, std::string_view path) {
-    auto* label = Part<Engine::UILabel>(root, path);
-    return label ? label->text() : std::string();
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::LabelText;
+using UI::ViewParts::Part;
+using UI::ViewParts::Show;
 SearchDragonGetGoldProxy* Proxy() {
     return SearchDragonGetGoldProxy::Instance();
 }
@@ -106,8 +95,8 @@ void ChapterTemplateView::SetInfo(uint32_t chapterId, const std::string& picture
         bg->mainTexture("texture/" + std::string(Game::CSVCells::Trim(picture)));
         bg->color(masked ? UI::UIUtil::GrayColor : UI::UIUtil::NormalColor);
     }
-    SetText(self, "name", Language::GetLanguageById(nameWord));
-    SetText(self, "progress", masked ? std::string() : Language::GetLanguageById(10100590, progress));
+    Label(self, "name", Language::GetLanguageById(nameWord));
+    Label(self, "progress", masked ? std::string() : Language::GetLanguageById(10100590, progress));
     Show(self, "mask", masked);
 }
 
@@ -203,12 +192,12 @@ void SearchDragonPlayerView::Init(const P::ClientBattlePlayer& rival) {
     m_charId = rival.charid();
     Show(self, "btnFriend", true);
     Show(self, "cost", false);
-    SetText(self, "name", rival.charname());
-    SetText(self, "level", Language::GetLanguageById(14900009, rival.charlevel()));
-    SetText(self, "guild", Language::GetLanguageById(14900010, rival.guild_name()));
-    SetText(self, "power", Language::GetLanguageById(14900011, rival.effect64()));
-    SetText(self, "btnFriend/label", Language::GetLanguageById(14900007));
-    SetText(self, "btnFight/label", Language::GetLanguageById(14900008));
+    Label(self, "name", rival.charname());
+    Label(self, "level", Language::GetLanguageById(14900009, rival.charlevel()));
+    Label(self, "guild", Language::GetLanguageById(14900010, rival.guild_name()));
+    Label(self, "power", Language::GetLanguageById(14900011, rival.effect64()));
+    Label(self, "btnFriend/label", Language::GetLanguageById(14900007));
+    Label(self, "btnFight/label", Language::GetLanguageById(14900008));
     if (rival.hero_size() > 0)
         SetFigure(self, "figure", rival.hero(0).templateid());
 }
@@ -234,9 +223,9 @@ void SearchDragonGearView::Init(std::shared_ptr<const Model::XunLongEventData> e
     Engine::SceneObject* self = gameObject();
     if (!event)
         return;
-    SetText(self, "btnRun/label", Language::GetLanguageById(14900012));
-    SetText(self, "btnFight/label", Language::GetLanguageById(14900013));
-    SetText(self, "desc", Language::GetLanguageById(event->chatid));
+    Label(self, "btnRun/label", Language::GetLanguageById(14900012));
+    Label(self, "btnFight/label", Language::GetLanguageById(14900013));
+    Label(self, "desc", Language::GetLanguageById(event->chatid));
     if (auto* picture = Part<Engine::UITexture>(self, "picture"))
         picture->mainTexture("texture/" + event->iconString);
     const bool needsKey = !event->needRes.empty();
@@ -255,8 +244,8 @@ void SearchDragonGearView::Init(std::shared_ptr<const Model::XunLongEventData> e
         }
     if (UI::GameResBigView* icon = m_keyIcon.get())
         icon->GameResData(key);
-    SetText(self, "costLabel",
-            Language::GetLanguageById(14900014, key.count, UI::GameResUtil::GetGameResCount(key, true)));
+    Label(self, "costLabel",
+          Language::GetLanguageById(14900014, key.count, UI::GameResUtil::GetGameResCount(key, true)));
 }
 
 void SearchDragonGearView::RunAwayHandler() {
@@ -279,14 +268,14 @@ void SearchGragonBossView::Init(std::shared_ptr<const Model::XunLongData> step) 
     if (!step)
         return;
     SetFigure(self, "figure", step->bossid);
-    SetText(self, "btnBack/label", Language::GetLanguageById(10140023));
-    SetText(self, "btnFight/label", Language::GetLanguageById(14900015));
+    Label(self, "btnBack/label", Language::GetLanguageById(10140023));
+    Label(self, "btnFight/label", Language::GetLanguageById(14900015));
     auto map = MapNew::Model::MapData::GetMapData(step->mapId);
     m_hasMap = map != nullptr;
     if (!map)
         return;
-    SetText(self, "bossName", Language::GetLanguageById(map->bossNameUIWord));
-    SetText(self, "speech", Language::GetLanguageById(step->bossSoryWordId));
+    Label(self, "bossName", Language::GetLanguageById(map->bossNameUIWord));
+    Label(self, "speech", Language::GetLanguageById(step->bossSoryWordId));
 }
 
 void SearchGragonBossView::FightHandler() {
@@ -302,10 +291,10 @@ void SearchDragonGetGoldView::InitFixedObjects() {
     // Opened while a battle still runs means opened by the battle's result: closing it goes home.
     whenExitLoadHome = Battle::Model::BattleProxy::instance != nullptr;
     Engine::SceneObject* self = gameObject();
-    SetText(self, "core/title", Language::GetLanguageById(14900001));
-    SetText(self, "core/btnShop/label", Language::GetLanguageById(14900004));
-    SetText(self, "core/btnNext/label", Language::GetLanguageById(14900005));
-    SetText(self, "core/btnReward/label", Language::GetLanguageById(14900020));
+    Label(self, "core/title", Language::GetLanguageById(14900001));
+    Label(self, "core/btnShop/label", Language::GetLanguageById(14900004));
+    Label(self, "core/btnNext/label", Language::GetLanguageById(14900005));
+    Label(self, "core/btnReward/label", Language::GetLanguageById(14900020));
     nextBtnGo = self->Find("core/btnNext");
     topSliderBarGo = self->Find("core/topSliderBar");
     taskGo = self->Find("core/task");
@@ -389,15 +378,15 @@ void SearchDragonGetGoldView::RefreshPoint(Game::EBaseResType type) {
     Engine::SceneObject* self = gameObject();
     switch (type) {
         case Game::EBaseResType::Courage:
-            SetText(self, "core/bravePoint", std::to_string(BaseRes(type)));
+            Label(self, "core/bravePoint", std::to_string(BaseRes(type)));
             break;
         case Game::EBaseResType::SearchDragonMovePoint:
-            SetText(self, "core/actionPoint",
-                    Language::GetLanguageById(14900019, BaseRes(type), data.tombMovePoint));
+            Label(self, "core/actionPoint",
+                  Language::GetLanguageById(14900019, BaseRes(type), data.tombMovePoint));
             break;
         case Game::EBaseResType::SearchDragonFightPoint:
-            SetText(self, "core/fightPoint",
-                    Language::GetLanguageById(10171004, BaseRes(type), data.tombFightPoint));
+            Label(self, "core/fightPoint",
+                  Language::GetLanguageById(10171004, BaseRes(type), data.tombFightPoint));
             break;
         default:
             break;
@@ -441,12 +430,12 @@ void SearchDragonGetGoldView::RefreshCountdowns() {
                    ? std::string()
                    : Language::GetLanguageById(14900021, UI::TimeUtil::FormatTimeToHMS(seconds));
     };
-    SetText(gameObject(), "core/actionPointRecoverTime",
-            line(BaseRes(Game::EBaseResType::SearchDragonMovePoint), data.tombMovePoint,
-                 proxy->ActionRecoverTime()));
-    SetText(gameObject(), "core/fightPointRecoverTime",
-            line(BaseRes(Game::EBaseResType::SearchDragonFightPoint), data.tombFightPoint,
-                 proxy->FightRecoverTime()));
+    Label(gameObject(), "core/actionPointRecoverTime",
+          line(BaseRes(Game::EBaseResType::SearchDragonMovePoint), data.tombMovePoint,
+               proxy->ActionRecoverTime()));
+    Label(gameObject(), "core/fightPointRecoverTime",
+          line(BaseRes(Game::EBaseResType::SearchDragonFightPoint), data.tombFightPoint,
+               proxy->FightRecoverTime()));
 }
 
 void SearchDragonGetGoldView::ShowPanels(Panel panel) {
@@ -507,12 +496,12 @@ void SearchDragonGetGoldView::SetChapterProgress(uint32_t chapterId, uint32_t st
             total == 0 ? 0.0f : std::min(1.0f, static_cast<float>(proxy->CurrSearchDragonProgress()) / total);
     if (auto* bar = Part<Engine::UIProgressBar>(gameObject(), "core/topSliderBar/progressSlider"))
         bar->value(m_progress);
-    SetText(gameObject(), "core/topSliderBar/progressValueTitile",
-            Language::GetLanguageById(14900002, static_cast<int32_t>(m_progress * 100)));
-    SetText(gameObject(), "core/nameAndLevle",
-            Language::GetLanguageById(14900006,
-                                      xlData ? Language::GetLanguageById(xlData->nameWordId) : std::string(),
-                                      proxy->CurrSearchDragonStep()));
+    Label(gameObject(), "core/topSliderBar/progressValueTitile",
+          Language::GetLanguageById(14900002, static_cast<int32_t>(m_progress * 100)));
+    Label(gameObject(), "core/nameAndLevle",
+          Language::GetLanguageById(14900006,
+                                    xlData ? Language::GetLanguageById(xlData->nameWordId) : std::string(),
+                                    proxy->CurrSearchDragonStep()));
 }
 
 void SearchDragonGetGoldView::RefreshInfo(uint32_t chapterId, uint32_t step) {

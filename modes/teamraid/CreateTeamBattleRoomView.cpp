@@ -18,6 +18,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 using GameBase::Language::Language;
 
@@ -26,10 +27,7 @@ namespace Zel::TeamBattle::View {
 using namespace Raid;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
+using UI::ViewParts::Label;
 }  // namespace
 
 void CreateTeamBattleRoomView::Awake() {
@@ -88,15 +86,14 @@ void CreateTeamBattleRoomView::OnBaseRes(Game::EBaseResType type, uint32_t, uint
 
 void CreateTeamBattleRoomView::SetCombineInfo() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    SetText(m_lbResidueTimes,
-            Language::GetLanguageById(WordResidue,
-                                      game ? game->GetBaseRes(Game::EBaseResType::RaidTeamCount) : 0));
+    Label(m_lbResidueTimes, Language::GetLanguageById(
+                                WordResidue, game ? game->GetBaseRes(Game::EBaseResType::RaidTeamCount) : 0));
 }
 
 void CreateTeamBattleRoomView::UpdateUI(uint32_t index) {
-    SetText(m_lbTargetTitle, Language::GetLanguageById(WordTargetTitle));
-    SetText(m_lbRewardTitle, Language::GetLanguageById(WordRewardTitle));
-    SetText(m_lbSureBtn, Language::GetLanguageById(WordCreate));
+    Label(m_lbTargetTitle, Language::GetLanguageById(WordTargetTitle));
+    Label(m_lbRewardTitle, Language::GetLanguageById(WordRewardTitle));
+    Label(m_lbSureBtn, Language::GetLanguageById(WordCreate));
     auto row = Model::TeamBattleData::GetTeamBattleDataByIndex(index);
     if (!row) {
         GameBase::MDebug::LogWarning("raid create screen: config/raid has no row " + std::to_string(index));
@@ -104,10 +101,10 @@ void CreateTeamBattleRoomView::UpdateUI(uint32_t index) {
     }
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
-    SetText(m_lbNeedLevel,
-            Language::GetLanguageById(level >= row->needlv ? WordLevelMet : WordLevelShort, row->needlv));
-    SetText(m_lbBattleName, Language::GetLanguageById(row->NameWordId()));
-    SetText(m_lbDescription, Language::GetLanguageById(row->explain));
+    Label(m_lbNeedLevel,
+          Language::GetLanguageById(level >= row->needlv ? WordLevelMet : WordLevelShort, row->needlv));
+    Label(m_lbBattleName, Language::GetLanguageById(row->NameWordId()));
+    Label(m_lbDescription, Language::GetLanguageById(row->explain));
     CreateItems(row->reward);
     CreateHeroSoldier(row->icon);
 }

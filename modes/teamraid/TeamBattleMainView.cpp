@@ -17,6 +17,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 using GameBase::Language::Language;
 
@@ -25,10 +26,7 @@ namespace Zel::TeamBattle::View {
 using namespace Raid;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
+using UI::ViewParts::Label;
 }  // namespace
 
 // --- a room row
@@ -61,19 +59,18 @@ void TeamRoomTempletView::SetData(const Model::TeamBattleRoomInfo& room) {
         waiting->text(Language::GetLanguageById(WordWaiting));
     }
     const uint32_t size = row ? row->team : 0;
-    SetText(m_lbTeamCount, Language::GetLanguageById(
-                               WordCount, room.playerCount, size,
-                               Language::GetLanguageById(room.status == Protocol::RTS_READY ? WordGathering
-                                                                                            : WordFighting)));
-    SetText(
-        m_lbTeamFightcacpcity,
-        Language::GetLanguageById(WordPower, Model::TeamBattleProxy::GetFightingCacpcity(room.effctList)));
+    Label(m_lbTeamCount,
+          Language::GetLanguageById(
+              WordCount, room.playerCount, size,
+              Language::GetLanguageById(room.status == Protocol::RTS_READY ? WordGathering : WordFighting)));
+    Label(m_lbTeamFightcacpcity,
+          Language::GetLanguageById(WordPower, Model::TeamBattleProxy::GetFightingCacpcity(room.effctList)));
     if (!row) {
         GameBase::MDebug::LogWarning("raid room of raid " + std::to_string(room.index) + " has no raid row");
         return;
     }
-    SetText(m_lbTarget, Language::GetLanguageById(WordTarget, Language::GetLanguageById(row->NameWordId())));
-    SetText(m_lbNeedLevel, Language::GetLanguageById(WordLevel, row->needlv));
+    Label(m_lbTarget, Language::GetLanguageById(WordTarget, Language::GetLanguageById(row->NameWordId())));
+    Label(m_lbNeedLevel, Language::GetLanguageById(WordLevel, row->needlv));
     Engine::UIGrid* grid = m_rewardGrid.get();
     if (!grid)
         return;
@@ -133,9 +130,9 @@ void TeamBattleMainView::Start() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &TeamBattleMainView::OnBaseRes);
-    SetText(m_lbCreateBtn, Language::GetLanguageById(WordCreate));
-    SetText(m_lbTitle, Language::GetLanguageById(WordTitle));
-    SetText(m_lbRefresh, Language::GetLanguageById(WordRefresh));
+    Label(m_lbCreateBtn, Language::GetLanguageById(WordCreate));
+    Label(m_lbTitle, Language::GetLanguageById(WordTitle));
+    Label(m_lbRefresh, Language::GetLanguageById(WordRefresh));
     if (Engine::SceneObject* t = m_templet.get())
         t->SetActive(false);
     ClickRefreshHandler();
@@ -160,7 +157,7 @@ void TeamBattleMainView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) 
 void TeamBattleMainView::SetResidueTimes() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t left = game ? game->GetBaseRes(Game::EBaseResType::RaidTeamCount) : 0;
-    SetText(m_lbResidueTimes, Language::GetLanguageById(WordResidue, left));
+    Label(m_lbResidueTimes, Language::GetLanguageById(WordResidue, left));
 }
 
 void TeamBattleMainView::ClickRefreshHandler() {

@@ -15,6 +15,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
 using GameBase::Language::Language;
@@ -24,14 +25,8 @@ namespace Zel::TeamBattle::View {
 using namespace Raid;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (Engine::SceneObject* o = object.get())
-        o->SetActive(shown);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 }  // namespace
 
 // --- a member slot
@@ -66,12 +61,12 @@ void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattleP
     if (!member) {
         if (Engine::SceneObject* root = m_heroModelTransfrom.get())
             UI::TransformUtil::ClearChildren(root, true);
-        SetText(m_memberName, Language::GetLanguageById(WordEmpty));
-        SetText(m_fightingCapacity, Language::GetLanguageById(WordPower, 0));
+        Label(m_memberName, Language::GetLanguageById(WordEmpty));
+        Label(m_fightingCapacity, Language::GetLanguageById(WordPower, 0));
         Show(m_captainMark, false);
         Show(m_clearBtn, false);
         Show(m_btnHelp, true);
-        SetText(m_helpLabel, Language::GetLanguageById(WordInvite));
+        Label(m_helpLabel, Language::GetLanguageById(WordInvite));
         charId = 0;
         m_nation = 0;
         if (nationalSprite)
@@ -80,8 +75,8 @@ void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattleP
     }
     const Protocol::ClientRaidTeamInfo& m = member->crti;
     const Model::TeamBattleProxy* raid = Proxy();
-    SetText(m_memberName, m.charname());
-    SetText(m_fightingCapacity, Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(m.effect())));
+    Label(m_memberName, m.charname());
+    Label(m_fightingCapacity, Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(m.effect())));
     Show(m_captainMark, raid && raid->IsCaptain(m.charid()));
     Show(m_clearBtn, raid && raid->GetClearBtnVisible(m.charid()));
     ShowFigure(m_heroModelTransfrom.get(), FigureEffectOrder, m.photo());
@@ -146,8 +141,8 @@ void TeamBattleRoomView::InitUI() {
     LoadTexture(texture_bg.get(), TEXTURE_BG);
     const Model::TeamBattleProxy* raid = Proxy();
     const bool leader = raid && raid->ImLeader();
-    SetText(m_lbExitBtn, Language::GetLanguageById(leader ? WordExitLeader : WordExitMember));
-    SetText(m_lbStart, Language::GetLanguageById(WordStart));
+    Label(m_lbExitBtn, Language::GetLanguageById(leader ? WordExitLeader : WordExitMember));
+    Label(m_lbStart, Language::GetLanguageById(WordStart));
     Show(m_btnStart, leader);
     if (Model::TeamBattleProxy* r = Proxy(); r && !m_subscribed) {
         r->addMemberHandler.Add(this, &TeamBattleRoomView::AddMemberToList);

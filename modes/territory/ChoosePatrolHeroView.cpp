@@ -20,6 +20,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Territory::View {
 
@@ -28,10 +29,7 @@ using GameBase::Language::Language;
 using Model::TerritoryProxy;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
+using UI::ViewParts::Label;
 }  // namespace
 
 // --- the hero choice
@@ -42,7 +40,7 @@ void ChoosePatrolHeroView::InitFixedObjects() {
     grid = p.TryGet<Engine::UIGrid>("core/heroes/grid");
     scrollView = p.TryGet<Engine::UIScrollView>("core/heroes");
     lbSendPatrolHeroBtn = p.TryGet<Engine::UILabel>("core/btnConfirm/label");
-    SetText(lbSendPatrolHeroBtn, Language::GetLanguageById(WordConfirm));
+    Label(lbSendPatrolHeroBtn, Language::GetLanguageById(WordConfirm));
     LoadPatrolHeroes();
 }
 
@@ -128,8 +126,8 @@ void ChoosePatrolModeView::InitFixedObjects() {
     RegisterMessage("ClickMode2", [this](const Engine::MessageArg&) { ClickMode2(); });
     RegisterMessage("ClickMode3", [this](const Engine::MessageArg&) { ClickMode3(); });
     Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    SetText(p.TryGet<Engine::UILabel>("core/btnClose/label"), Language::GetLanguageById(WordClose));
+    Label(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
+    Label(p.TryGet<Engine::UILabel>("core/btnClose/label"), Language::GetLanguageById(WordClose));
     transMark = gameObject()->Find("core/mark");
     for (int i = 0;; ++i) {
         const std::string mode = "core/mode" + std::to_string(i);
@@ -147,9 +145,9 @@ void ChoosePatrolModeView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info, i
     mInfo = std::move(info);
     for (size_t i = 0; mInfo && i < modeName.size(); ++i) {
         const auto mode = static_cast<int32_t>(i);
-        SetText(modeName[i], mInfo->GetPatrolModeName(mode));
-        SetText(modeDesc[i], mInfo->GetPatrolModeDesc(mode));
-        SetText(modeVipOpen[i], mInfo->GetVipOpen(mode));
+        Label(modeName[i], mInfo->GetPatrolModeName(mode));
+        Label(modeDesc[i], mInfo->GetPatrolModeDesc(mode));
+        Label(modeVipOpen[i], mInfo->GetVipOpen(mode));
     }
     MarkAtPos(defaultIndex);
 }

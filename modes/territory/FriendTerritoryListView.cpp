@@ -15,6 +15,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Territory::View {
 
@@ -22,10 +23,7 @@ using Controller::TerritoryController;
 using GameBase::Language::Language;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
+using UI::ViewParts::Label;
 }  // namespace
 
 // --- a row
@@ -74,21 +72,21 @@ void FriendTerritoryListTemplate::SetData(const Protocol::FriendTerritoryInfo& i
     Bind();
     mInfo = info;
     UI::UIUtil::SetHeroPhoto(headSprite.get(), info.photo());
-    SetText(levelLabel, std::to_string(info.level()));
-    SetText(nameLabel,
-            UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(info.star()), info.name()));
-    SetText(lbPatrolingTerritoryCount, Language::GetLanguageById(WordPatroling, info.patrolcount()));
-    SetText(lbObtainedTerritoryCount, Language::GetLanguageById(WordObtained, info.territorycount()));
-    SetText(lbUnderSurrectTerritoryCount, Language::GetLanguageById(WordRioting, info.territoryriotcount()));
+    Label(levelLabel, std::to_string(info.level()));
+    Label(nameLabel,
+          UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(info.star()), info.name()));
+    Label(lbPatrolingTerritoryCount, Language::GetLanguageById(WordPatroling, info.patrolcount()));
+    Label(lbObtainedTerritoryCount, Language::GetLanguageById(WordObtained, info.territorycount()));
+    Label(lbUnderSurrectTerritoryCount, Language::GetLanguageById(WordRioting, info.territoryriotcount()));
     if (Engine::SceneObject* mark = underSurrectMark.get())
         mark->SetActive(info.territoryriotcount() != 0);
     if (Engine::SceneObject* btn = btnVisit.get())
         btn->SetActive(true);
-    SetText(lbVisitBtn, Language::GetLanguageById(WordVisit));
+    Label(lbVisitBtn, Language::GetLanguageById(WordVisit));
     if (Engine::UISprite* border = sprBorder.get())
         border->spriteName(UI::GameResUtil::GetFrameByQuality(info.star()));
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    SetText(lbOnlineStat, OnlineText(info.offlinetime(), game ? game->ServerTimeTicksSEC() : 0));
+    Label(lbOnlineStat, OnlineText(info.offlinetime(), game ? game->ServerTimeTicksSEC() : 0));
 }
 
 std::string FriendTerritoryListTemplate::OnlineStat() const {
@@ -133,7 +131,7 @@ void FriendTerritoryListView::InitFixedObjects() {
             ClickEnterTerritory(RowAt(static_cast<size_t>(*index)));
     });
     Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
+    Label(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
     if (Engine::SceneObject* t = templ.get())
         t->SetActive(false);
 }

@@ -29,6 +29,7 @@
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Territory::View {
 
@@ -37,14 +38,8 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
-        obj->SetActive(on);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 template <class W>
 void Alpha(const Engine::Ref<W>& w, float a) {
     if (W* widget = w.get()) {
@@ -97,8 +92,8 @@ void PatrolEventTemplate::SetInfo(const Model::TerritoryInfo& manor, const Model
     Bind();
     const std::string hero = Language::GetLanguageById(WordHeroName, HeroName(manor.patrolingHeroId));
     // The calendar seconds count whole days from year 1: their rest is the clock time of day.
-    SetText(lbTime, Language::GetLanguageById(
-                        WordTime, UI::TimeUtil::FormatTimeToHHMMSS(event.mEventBeginTime % 86400)));
+    Label(lbTime, Language::GetLanguageById(WordTime,
+                                            UI::TimeUtil::FormatTimeToHHMMSS(event.mEventBeginTime % 86400)));
     std::string text;
     if (event.mSurrectWordId != 0) {
         text = Language::GetLanguageById(event.mSurrectWordId);
@@ -114,7 +109,7 @@ void PatrolEventTemplate::SetInfo(const Model::TerritoryInfo& manor, const Model
             event.mId, hero, event.RewardsString(),
             UI::TimeUtil::FormatTimeToHMSInLang(manor.patrolEndTime - manor.patrolBeginTime));
     }
-    SetText(lbEvent, text);
+    Label(lbEvent, text);
 }
 
 std::string PatrolEventTemplate::TimeText() const {
@@ -230,18 +225,18 @@ void TerritoryInfoView::InitFixedObjects() {
     lbReceivePatrolRewardBtnEnable = label("core/patrol/btnReceive/enabled/label");
     lbReceivePatrolRewardBtnDisable = label("core/patrol/btnReceive/disabled/label");
     lbSuppressButton = label("core/patrol/btnSuppress/label");
-    SetText(lbRecommendPowerWord, Language::GetLanguageById(WordRecommendPower));
-    SetText(lbRewardWord, Language::GetLanguageById(WordReward));
-    SetText(lbFightBtn, Language::GetLanguageById(WordFight));
-    SetText(lbChoosePatrolHeroBtn, Language::GetLanguageById(WordChooseHero));
-    SetText(lbPatrolHint, Language::GetLanguageById(WordPatrolHint));
-    SetText(lbSpecialRewardWord, Language::GetLanguageById(WordSpecialReward));
-    SetText(lbPossibleRewardsWord, Language::GetLanguageById(WordPossibleRewards));
-    SetText(lbStartPatrolBtn, Language::GetLanguageById(WordStartPatrol));
-    SetText(lbPatrolRewardWord, Language::GetLanguageById(WordPatrolReward));
-    SetText(lbReceivePatrolRewardBtnEnable, Language::GetLanguageById(WordReceive));
-    SetText(lbReceivePatrolRewardBtnDisable, Language::GetLanguageById(WordReceive));
-    SetText(lbSuppressButton, Language::GetLanguageById(WordSuppress));
+    Label(lbRecommendPowerWord, Language::GetLanguageById(WordRecommendPower));
+    Label(lbRewardWord, Language::GetLanguageById(WordReward));
+    Label(lbFightBtn, Language::GetLanguageById(WordFight));
+    Label(lbChoosePatrolHeroBtn, Language::GetLanguageById(WordChooseHero));
+    Label(lbPatrolHint, Language::GetLanguageById(WordPatrolHint));
+    Label(lbSpecialRewardWord, Language::GetLanguageById(WordSpecialReward));
+    Label(lbPossibleRewardsWord, Language::GetLanguageById(WordPossibleRewards));
+    Label(lbStartPatrolBtn, Language::GetLanguageById(WordStartPatrol));
+    Label(lbPatrolRewardWord, Language::GetLanguageById(WordPatrolReward));
+    Label(lbReceivePatrolRewardBtnEnable, Language::GetLanguageById(WordReceive));
+    Label(lbReceivePatrolRewardBtnDisable, Language::GetLanguageById(WordReceive));
+    Label(lbSuppressButton, Language::GetLanguageById(WordSuppress));
     Show(patrolEventTemplate, false);
     UI::SetLanguagePicture(texBg.get(), "texture/juntuan_bg");
 }
@@ -304,11 +299,11 @@ void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
         pictureHero = data.manorBoss;
         Alpha(lbPatrolStat, 0);
         Alpha(lbAvatarDialog, 1);
-        SetText(lbAvatarDialog, Language::GetLanguageById(data.bossWordWordsID));
+        Label(lbAvatarDialog, Language::GetLanguageById(data.bossWordWordsID));
         RefreshBossMapInfo(data.mapId);
         ShowFace(Face::Boss);
     } else {
-        SetText(lbTitle, Language::GetLanguageById(data.manorNameId));
+        Label(lbTitle, Language::GetLanguageById(data.manorNameId));
         if (mInfo->patrolingHeroId != 0) {
             pictureHero = mInfo->patrolingHeroId;
             ShowFace(Face::Patrol);
@@ -317,7 +312,7 @@ void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
             Alpha(lbPatrolStat, 1);
             Show(receivePatrolRewardButton, OwnTerritory());
             if (mInfo->isPatrolEnd) {
-                SetText(lbPatrolStat, Language::GetLanguageById(WordPatrolEnd));
+                Label(lbPatrolStat, Language::GetLanguageById(WordPatrolEnd));
                 SetReceivePatrolButton(true);
                 if (Engine::UITexture* bg = texBg.get())
                     bg->color({1, 1, 1, 1});
@@ -331,7 +326,7 @@ void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
                     bg->color({1, 1, 1, 1});
                 }
                 PlayPatrolAnim(true);
-                SetText(lbPatrolStat, Language::GetLanguageById(WordPatroling));
+                Label(lbPatrolStat, Language::GetLanguageById(WordPatroling));
                 SetReceivePatrolButton(false);
             }
             RefreshPatrolInfo();
@@ -342,10 +337,10 @@ void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
                 pictureHero = mTemplatePatrolHeroId;
                 ShowFace(Face::Options);
                 Alpha(lbAvatarDialog, 0);
-                SetText(lbPatrolStat, "");
+                Label(lbPatrolStat, "");
                 auto hero = Hero::Model::HeroData::GetHeroData(mTemplatePatrolHeroId);
-                SetText(lbPatrolHeroHint, Language::GetLanguageById(
-                                              WordPatrolHero, hero ? hero->NameWithColor() : std::string()));
+                Label(lbPatrolHeroHint, Language::GetLanguageById(
+                                            WordPatrolHero, hero ? hero->NameWithColor() : std::string()));
                 RefreshPatrolOptions();
             } else {
                 ShowFace(Face::Choose);
@@ -353,7 +348,7 @@ void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
                 RefreshChoosePatrolInfo();
             }
         }
-        SetText(lbAvatarDialog, "");
+        Label(lbAvatarDialog, "");
     }
     RefreshModel(pictureHero);
 }
@@ -398,11 +393,11 @@ UI::GameResBigView* TerritoryInfoView::AddIcon(const Engine::Ref<Engine::UIGrid>
 void TerritoryInfoView::RefreshBossMapInfo(uint32_t mapId) {
     const Model::PatrolData& data = *mInfo->Data();
     auto map = MapNew::Model::MapData::GetMapData(mapId);
-    SetText(lbTitle, Language::GetLanguageById(data.manorNameId));
-    SetText(lbBossTitle, Language::GetLanguageById(data.manorNameId));
-    SetText(lbBossDesc, Language::GetLanguageById(data.chapterWordsID));
-    SetText(lbBossName, HeroName(data.manorBoss));
-    SetText(lbRecommendPower, UI::UIUtil::ParseResCount(map ? map->recommendFightCapacity : 0));
+    Label(lbTitle, Language::GetLanguageById(data.manorNameId));
+    Label(lbBossTitle, Language::GetLanguageById(data.manorNameId));
+    Label(lbBossDesc, Language::GetLanguageById(data.chapterWordsID));
+    Label(lbBossName, HeroName(data.manorBoss));
+    Label(lbRecommendPower, UI::UIUtil::ParseResCount(map ? map->recommendFightCapacity : 0));
     ClearGrid(gdRewards);
     if (auto rewards = map ? MapNew::Model::MapRewardData::GetMapRewardData(map->mapRewardID) : nullptr)
         for (const Game::GameResData& r : rewards->FdRewardResData()) AddIcon(gdRewards, svRewards, r, true);
@@ -412,9 +407,9 @@ void TerritoryInfoView::RefreshBossMapInfo(uint32_t mapId) {
 void TerritoryInfoView::RefreshChoosePatrolInfo() {
     const Model::PatrolData& data = *mInfo->Data();
     const std::string name = Language::GetLanguageById(data.manorNameId);
-    SetText(lbCommonRewardWord, Language::GetLanguageById(WordCommonReward, name));
-    SetText(lbTerritoryTitle, Language::GetLanguageById(WordTerritoryTitle, name));
-    SetText(lbTerritoryDesc, Language::GetLanguageById(data.chapterWordsID));
+    Label(lbCommonRewardWord, Language::GetLanguageById(WordCommonReward, name));
+    Label(lbTerritoryTitle, Language::GetLanguageById(WordTerritoryTitle, name));
+    Label(lbTerritoryDesc, Language::GetLanguageById(data.chapterWordsID));
     ClearGrid(gdCommonRewards);
     for (const Game::GameResData& r : data.commonRewards) AddIcon(gdCommonRewards, svCommonRewards, r, false);
     Reposition(gdCommonRewards, svCommonRewards);
@@ -429,17 +424,17 @@ void TerritoryInfoView::RefreshPatrolOptions() {
         return;
     const Model::PatrolData& data = *mInfo->Data();
     for (size_t i = 0; i < lbPatrolLengthes.size() && i < data.patrolLengthData.size(); ++i)
-        SetText(lbPatrolLengthes[i],
-                Language::GetLanguageById(WordLength,
-                                          UI::TimeUtil::FormatTimeToHMSInLang(
-                                              int64_t{data.patrolLengthData[i].totalPatrolTime} * 60)));
+        Label(lbPatrolLengthes[i],
+              Language::GetLanguageById(WordLength,
+                                        UI::TimeUtil::FormatTimeToHMSInLang(
+                                            int64_t{data.patrolLengthData[i].totalPatrolTime} * 60)));
     // The layout may hold more toggles than the manor has lengths: one without a length would show a blank
     // label and could be chosen while the cost and the request stay on the last real length.
     for (size_t i = 0; i < togglePatrolLength.size(); ++i)
         if (Engine::UIToggle* toggle = togglePatrolLength[i].get())
             toggle->gameObject()->SetActive(i < data.patrolLengthData.size());
     RefreshChoosePatrolMode();
-    SetText(lbPatrolMode, mInfo->GetPatrolModeName(mPatrolModeIndex));
+    Label(lbPatrolMode, mInfo->GetPatrolModeName(mPatrolModeIndex));
     const Game::GameResData* cost = data.PatrolCost(mPatrolModeIndex, mPatrolLengthIndex);
     // A mode without a cost for the length cannot be started; the line is hidden rather than "free".
     if (UI::CommonCoinUI* coin = coinUI.get()) {
@@ -530,19 +525,19 @@ void TerritoryInfoView::ShowCountDown() {
         return;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const int64_t now = game ? game->ServerTimeTicksSEC() : 0;
-    SetText(lbNextPatrolRewardCountDown,
-            now < mInfo->nextEventTime
-                ? Language::GetLanguageById(WordNextReward,
-                                            UI::TimeUtil::FormatTimeToHMS(mInfo->nextEventTime - now))
-                : std::string());
+    Label(lbNextPatrolRewardCountDown,
+          now < mInfo->nextEventTime
+              ? Language::GetLanguageById(WordNextReward,
+                                          UI::TimeUtil::FormatTimeToHMS(mInfo->nextEventTime - now))
+              : std::string());
     if (now < mInfo->patrolEndTime) {
-        SetText(lbTotalPatrolCountDown,
-                Language::GetLanguageById(WordTotalCountDown,
-                                          UI::TimeUtil::FormatTimeToHMS(mInfo->patrolEndTime - now)));
+        Label(lbTotalPatrolCountDown,
+              Language::GetLanguageById(WordTotalCountDown,
+                                        UI::TimeUtil::FormatTimeToHMS(mInfo->patrolEndTime - now)));
         return;
     }
     CancelInvoke();
-    SetText(lbTotalPatrolCountDown, Language::GetLanguageById(WordPatrolEnd));
+    Label(lbTotalPatrolCountDown, Language::GetLanguageById(WordPatrolEnd));
     SetReceivePatrolButton(true);
     if (mInfo->GeneratePatrolEndEvent())
         RefreshPatrolInfo();

@@ -15,6 +15,7 @@
 #include "ui/util/LanguagePicture.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Territory::View {
 
@@ -23,19 +24,8 @@ using GameBase::Language::Language;
 using Model::TerritoryProxy;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
-        obj->SetActive(on);
-}
-template <class W>
-void ShowWidget(const Engine::Ref<W>& w, bool on) {
-    if (W* widget = w.get(); widget && widget->gameObject()->activeSelf() != on)
-        widget->gameObject()->SetActive(on);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 bool OwnTerritory() {
     const TerritoryController* c = TerritoryController::Instance();
     return !c || c->IsInOwnTerritory();
@@ -80,7 +70,7 @@ void TerritoryTemplate::Init(int32_t index, std::shared_ptr<Model::TerritoryInfo
     mInfo = std::move(info);
     std::shared_ptr<const Model::PatrolData> row =
         mInfo && mInfo->Data() ? mInfo->Data() : Model::PatrolData::GetPatrolData(index + 1);
-    SetText(lbName, row ? Language::GetLanguageById(row->manorNameId) : std::string());
+    Label(lbName, row ? Language::GetLanguageById(row->manorNameId) : std::string());
     UI::SetLanguageMaterial(texIcon.get(), Picture(row ? row->manorID : index + 1));
     if (!mInfo) {
         // A friend with fewer manors than tiles: the rest stay sealed.
@@ -92,9 +82,9 @@ void TerritoryTemplate::Init(int32_t index, std::shared_ptr<Model::TerritoryInfo
         Show(goNoPatrolHeroMark, false);
         Show(goUnderSurrectMark, false);
         Show(goSkillNode, false);
-        ShowWidget(lbUnderSurrectHint, false);
-        ShowWidget(lbPatrolEndHint, false);
-        SetText(lbRemainSecondsToPatrolEnd, "");
+        Show(lbUnderSurrectHint, false);
+        Show(lbPatrolEndHint, false);
+        Label(lbRemainSecondsToPatrolEnd, "");
     }
     if (Engine::UITexture* icon = texIcon.get())
         icon->MakePixelPerfect();
@@ -118,7 +108,7 @@ void TerritoryTemplate::RefreshStatus() {
     }
     Show(goSkillNode, level > 0);
     if (level > 0)
-        SetText(lbSkillLevel, std::to_string(level));
+        Label(lbSkillLevel, std::to_string(level));
     const TerritoryProxy* proxy = TerritoryProxy::Instance();
     const auto& next = proxy ? proxy->NextTarget() : nullptr;
     Show(goNextTargetMark,
@@ -130,15 +120,15 @@ void TerritoryTemplate::RefreshStatus() {
     Show(goNoPatrolHeroMark, mInfo->isObtained && !patrolling && own);
     const bool riot = mInfo->isUnderSurrect && !mInfo->isPatrolEnd && patrolling;
     Show(goUnderSurrectMark, riot);
-    ShowWidget(lbUnderSurrectHint, riot);
+    Show(lbUnderSurrectHint, riot);
     if (riot)
-        SetText(lbUnderSurrectHint, Language::GetLanguageById(WordUnderSurrect));
+        Label(lbUnderSurrectHint, Language::GetLanguageById(WordUnderSurrect));
     CancelInvoke();
     if (own && patrolling && mInfo->isPatrolEnd) {
-        SetText(lbPatrolEndHint, Language::GetLanguageById(WordPatrolEnd));
-        ShowWidget(lbPatrolEndHint, true);
+        Label(lbPatrolEndHint, Language::GetLanguageById(WordPatrolEnd));
+        Show(lbPatrolEndHint, true);
     } else {
-        ShowWidget(lbPatrolEndHint, false);
+        Show(lbPatrolEndHint, false);
         if (patrolling && !mInfo->isPatrolEnd) {
             const Game::GameProxy* game = Game::GameProxy::Instance();
             mRemainSecondsToPatrolEnd = mInfo->patrolEndTime - (game ? game->ServerTimeTicksSEC() : 0);
@@ -146,19 +136,19 @@ void TerritoryTemplate::RefreshStatus() {
             return;
         }
     }
-    SetText(lbRemainSecondsToPatrolEnd, "");
+    Label(lbRemainSecondsToPatrolEnd, "");
 }
 
 void TerritoryTemplate::ShowPatrolCountDwon() {
     if (mRemainSecondsToPatrolEnd > 0) {
-        SetText(lbRemainSecondsToPatrolEnd, UI::TimeUtil::FormatTimeToHMS(mRemainSecondsToPatrolEnd));
+        Label(lbRemainSecondsToPatrolEnd, UI::TimeUtil::FormatTimeToHMS(mRemainSecondsToPatrolEnd));
         --mRemainSecondsToPatrolEnd;
         return;
     }
-    SetText(lbRemainSecondsToPatrolEnd, "");
-    SetText(lbPatrolEndHint, Language::GetLanguageById(WordPatrolEnd));
-    ShowWidget(lbPatrolEndHint, true);
-    ShowWidget(lbUnderSurrectHint, false);
+    Label(lbRemainSecondsToPatrolEnd, "");
+    Label(lbPatrolEndHint, Language::GetLanguageById(WordPatrolEnd));
+    Show(lbPatrolEndHint, true);
+    Show(lbUnderSurrectHint, false);
     Show(goUnderSurrectMark, false);
 }
 
@@ -208,15 +198,15 @@ void TerritoryMainView::InitFixedObjects() {
     goVisitBtn = gameObject()->Find("core/btnVisit");
     goReturnToMyTerritoryBtn = gameObject()->Find("core/btnReturn");
     goReceiveAllRewardsBtn = gameObject()->Find("core/btnReceiveAll");
-    SetText(lbTitle, Language::GetLanguageById(WordTitle));
+    Label(lbTitle, Language::GetLanguageById(WordTitle));
     lbTerritorySkillBtn = p.TryGet<Engine::UILabel>("core/btnSkill/label");
     lbVisitFriendTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnVisit/label");
     lbReturnToMyTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnReturn/label");
     lbReceiveAllRewardsBtn = p.TryGet<Engine::UILabel>("core/btnReceiveAll/label");
-    SetText(lbTerritorySkillBtn, Language::GetLanguageById(WordSkillBtn));
-    SetText(lbVisitFriendTerritoryBtn, Language::GetLanguageById(WordVisitBtn));
-    SetText(lbReturnToMyTerritoryBtn, Language::GetLanguageById(WordReturnBtn));
-    SetText(lbReceiveAllRewardsBtn, Language::GetLanguageById(WordReceiveAllBtn));
+    Label(lbTerritorySkillBtn, Language::GetLanguageById(WordSkillBtn));
+    Label(lbVisitFriendTerritoryBtn, Language::GetLanguageById(WordVisitBtn));
+    Label(lbReturnToMyTerritoryBtn, Language::GetLanguageById(WordReturnBtn));
+    Label(lbReceiveAllRewardsBtn, Language::GetLanguageById(WordReceiveAllBtn));
     Show(territoryTemplate, false);
     UI::SetLanguagePicture(p.TryGet<Engine::UITexture>("core/bg"), "texture/territory_bg");
     InitTerritories();
@@ -253,7 +243,7 @@ void TerritoryMainView::InitTerritories() {
 void TerritoryMainView::RefreshTerritories() {
     const TerritoryController* c = TerritoryController::Instance();
     const std::string& friendName = c ? c->CurrentVisitFriendName() : std::string();
-    SetText(lbTitle, !friendName.empty() ? friendName : Language::GetLanguageById(WordTitle));
+    Label(lbTitle, !friendName.empty() ? friendName : Language::GetLanguageById(WordTitle));
     const auto* friends = c ? c->FriendTerritories() : nullptr;
     TerritoryProxy* proxy = TerritoryProxy::Instance();
     for (size_t i = 0; i < mTerritories.size(); ++i) {
@@ -279,8 +269,8 @@ void TerritoryMainView::RefreshTerritoryStatus(uint32_t manorId) {
 
 void TerritoryMainView::RefreshSupressTimes() {
     const TerritoryProxy* proxy = TerritoryProxy::Instance();
-    SetText(lbRemainSurrectTimes,
-            Language::GetLanguageById(WordSuppressTimes, proxy ? proxy->GetRemainSuppressTimes() : 0u));
+    Label(lbRemainSurrectTimes,
+          Language::GetLanguageById(WordSuppressTimes, proxy ? proxy->GetRemainSuppressTimes() : 0u));
 }
 
 void TerritoryMainView::SwitchButtons() {

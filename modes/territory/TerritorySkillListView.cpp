@@ -14,6 +14,7 @@
 #include "ui/util/LanguagePicture.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Territory::View {
 
@@ -22,14 +23,8 @@ using GameBase::Language::Language;
 using Model::TerritoryProxy;
 
 namespace {
-void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    if (Engine::UILabel* l = label.get())
-        l->text(text);
-}
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
-        obj->SetActive(on);
-}
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 void ShowLabel(const Engine::Ref<Engine::UILabel>& l, bool on) {
     if (Engine::UILabel* label = l.get(); label && label->gameObject()->activeSelf() != on)
         label->gameObject()->SetActive(on);
@@ -67,9 +62,9 @@ void TerritorySkillTemplate::Bind() {
     goSealMark = gameObject()->Find("seal");
     goBtn = gameObject()->Find("btn");
     costUI = p.TryGet<UI::CommonCoinUI>("cost");
-    SetText(lbNotOpenHintOnStatLabel, Language::GetLanguageById(WordNotOpen));
-    SetText(lbNotOpenHintOnButton, Language::GetLanguageById(WordNotOpen));
-    SetText(lbMaxLevelHint, Language::GetLanguageById(WordMaxLevel));
+    Label(lbNotOpenHintOnStatLabel, Language::GetLanguageById(WordNotOpen));
+    Label(lbNotOpenHintOnButton, Language::GetLanguageById(WordNotOpen));
+    Label(lbMaxLevelHint, Language::GetLanguageById(WordMaxLevel));
 }
 
 void TerritorySkillTemplate::ShowCost(const Game::GameResData* cost) {
@@ -98,7 +93,7 @@ void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> 
     const uint32_t firstNeeds = levelRows && !levelRows->empty() ? (*levelRows)[0].openCondition : 0;
     UI::SetLanguageMaterial(texTerritoryIcon.get(),
                             "texture/territory" + std::to_string(mInfo->territoryId) + "_m");
-    SetText(lbTerritoryName, name);
+    Label(lbTerritoryName, name);
     m_locked = !obtained || (level == 0 && hours < firstNeeds);
     if (m_locked) {
         ShowCost(nullptr);
@@ -120,16 +115,16 @@ void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> 
         ShowCost(mInfo->GetNextLevelCost());
     }
     if (level > 0 && level == levels) {
-        SetText(lbSkillStat, Language::GetLanguageById(WordLevel, level));
+        Label(lbSkillStat, Language::GetLanguageById(WordLevel, level));
         ShowLabel(lbMaxLevelHint, true);
         Show(goBtn, false);
     } else if (level > 0) {
-        SetText(lbSkillStat, Language::GetLanguageById(WordLevel, level));
-        SetText(lbBtn, Language::GetLanguageById(WordUpgrade));
+        Label(lbSkillStat, Language::GetLanguageById(WordLevel, level));
+        Label(lbBtn, Language::GetLanguageById(WordUpgrade));
         ShowLabel(lbMaxLevelHint, false);
     } else {
-        SetText(lbSkillStat, "");
-        SetText(lbBtn, Language::GetLanguageById(WordUnlock));
+        Label(lbSkillStat, "");
+        Label(lbBtn, Language::GetLanguageById(WordUnlock));
         ShowLabel(lbMaxLevelHint, false);
     }
     const uint32_t required = mInfo->GetNextLevelRequireHours();
@@ -142,11 +137,11 @@ void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> 
         condition = Language::GetLanguageById(WordNextNeeds, required);
     else
         condition = Language::GetLanguageById(WordFirstNeeds, required);
-    SetText(lbUnlockNextLevelCondition, condition);
+    Label(lbUnlockNextLevelCondition, condition);
     if (levelRows && !levelRows->empty()) {
         const size_t at = level > 0 ? std::min<size_t>(level - 1, levelRows->size() - 1) : 0;
-        SetText(lbMultiply, Language::GetLanguageById(level > 0 ? WordMultiply : WordUnlockGives, name,
-                                                      (*levelRows)[at].multiplyProb));
+        Label(lbMultiply, Language::GetLanguageById(level > 0 ? WordMultiply : WordUnlockGives, name,
+                                                    (*levelRows)[at].multiplyProb));
     }
 }
 
@@ -192,9 +187,9 @@ void TerritorySkillListView::InitFixedObjects() {
     RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(WordHelp); });
     Engine::UIBinder p(gameObject());
     lbTitle = p.TryGet<Engine::UILabel>("core/title");
-    SetText(lbTitle, Language::GetLanguageById(WordTitle));
+    Label(lbTitle, Language::GetLanguageById(WordTitle));
     lbTotalPatrolTime = p.TryGet<Engine::UILabel>("core/totalHours");
-    SetText(lbTotalPatrolTime, Language::GetLanguageById(WordTotalHours, Hours()));
+    Label(lbTotalPatrolTime, Language::GetLanguageById(WordTotalHours, Hours()));
     Show(skillTemplate, false);
 }
 

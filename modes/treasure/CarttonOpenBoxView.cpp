@@ -43,9 +43,9 @@ void CarttonOpenBoxView::InitFixedObjects() {
     m_lbTips = p.TryGet<Engine::UILabel>("core/tips");
     m_lbTips1 = p.TryGet<Engine::UILabel>("core/tips1");
     m_lbTips2 = p.TryGet<Engine::UILabel>("core/tips2");
-    ShowWidget(m_lbTips, false);
-    ShowWidget(m_lbTips1, false);
-    ShowWidget(m_lbTips2, false);
+    Show(m_lbTips, false);
+    Show(m_lbTips1, false);
+    Show(m_lbTips2, false);
     Show(m_spMask, false);
     rewardPositionList = {-300, -150, 0, 150, 300};
     RegisterMessage("ClickCloseBtn", [this](const Engine::MessageArg&) { ClickCloseBtn(); });
@@ -84,18 +84,18 @@ void CarttonOpenBoxView::LayOutBoxes() {
             box->StartAddRewardToBox();
             box->SetBoxEnabled(true);
         }
-    ShowWidget(m_lbTips, true);
-    ShowWidget(m_lbTips1, true);
-    SetText(m_lbTips1, Language::GetLanguageById(WordTips1));
-    ShowWidget(m_lbTips2, true);
-    SetText(m_lbTips2, Language::GetLanguageById(WordTimes, proxy->GetOpenBoxRewardCount()));
+    Show(m_lbTips, true);
+    Show(m_lbTips1, true);
+    Label(m_lbTips1, Language::GetLanguageById(WordTips1));
+    Show(m_lbTips2, true);
+    Label(m_lbTips2, Language::GetLanguageById(WordTimes, proxy->GetOpenBoxRewardCount()));
     const uint32_t v = TreasureProxy::NextGiveTimesVipLevel();
     const Game::GameProxy* game = Game::GameProxy::Instance();
     auto vipRow = v != 0 ? Game::VipData::GetVipData(v) : nullptr;
     if (v != 0 && game && game->ShowVip() && vipRow)
-        SetText(m_lbTips, Language::GetLanguageById(WordVip, v, vipRow->treasureTimes));
+        Label(m_lbTips, Language::GetLanguageById(WordVip, v, vipRow->treasureTimes));
     else
-        SetText(m_lbTips, "");
+        Label(m_lbTips, "");
 }
 
 void CarttonOpenBoxView::OpenBoxCartton(uint32_t boxIndex) {
@@ -125,8 +125,8 @@ Engine::Task CarttonOpenBoxView::WaitingCarttonOver() {
     for (const auto& opened : _removeViewList)
         std::erase_if(treasureRewardViewList, [&](const auto& ref) { return ref.get() == opened.get(); });
     _removeViewList.clear();
-    ShowWidget(m_lbTips2, false);
-    SetText(m_lbTips, Language::GetLanguageById(WordRevealed));
+    Show(m_lbTips2, false);
+    Label(m_lbTips, Language::GetLanguageById(WordRevealed));
     const auto& left = proxy->BattleWinRewardInfo().showRewardList;
     for (size_t i = 0; i < treasureRewardViewList.size() && i < left.size(); ++i)
         if (CarttonRewardContainerView* box = treasureRewardViewList[i].get())

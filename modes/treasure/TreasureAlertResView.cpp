@@ -37,25 +37,21 @@ void TreasureAlertResView::InitFixedObjects() {
 
 void TreasureAlertResView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
-    SetText(m_confirmLabel, Language::GetLanguageById(WordConfirm));
-    SetText(m_cancelLabel, Language::GetLanguageById(WordCancel));
-    SetText(m_todayAlert, Language::GetLanguageById(WordToday));
+    Label(m_confirmLabel, Language::GetLanguageById(WordConfirm));
+    Label(m_cancelLabel, Language::GetLanguageById(WordCancel));
+    Label(m_todayAlert, Language::GetLanguageById(WordToday));
     currData(m_currData);
     Show(m_todayAlertImage, todayNeverAlert);
 }
 
 void TreasureAlertResView::currData(const Game::GameResData& res) {
     m_currData = res;
-    SetText(m_costLabel, std::to_string(res.count));
-    if (Engine::UISprite* icon = m_resSprite.get()) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
-    }
+    Label(m_costLabel, std::to_string(res.count));
+    UI::ViewParts::ResIcon(m_resSprite.get(), res);
 }
 
 void TreasureAlertResView::Content(const std::string& text) {
-    SetText(m_contentLabel, text);
+    Label(m_contentLabel, text);
 }
 
 void TreasureAlertResView::ClickTodayAlert() {

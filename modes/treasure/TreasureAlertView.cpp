@@ -32,15 +32,15 @@ void TreasureAlertView::InitFixedObjects() {
 
 void TreasureAlertView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
-    SetText(m_confirmLabel, Language::GetLanguageById(WordConfirm));
-    SetText(m_cancelLabel, Language::GetLanguageById(WordCancel));
-    SetText(m_autoUserJingLi, Language::GetLanguageById(isBaoziTxt ? WordAutoUseBaozi : WordAutoUse));
-    SetText(m_autoBuyJingLi, Language::GetLanguageById(WordAutoBuy));
+    Label(m_confirmLabel, Language::GetLanguageById(WordConfirm));
+    Label(m_cancelLabel, Language::GetLanguageById(WordCancel));
+    Label(m_autoUserJingLi, Language::GetLanguageById(isBaoziTxt ? WordAutoUseBaozi : WordAutoUse));
+    Label(m_autoBuyJingLi, Language::GetLanguageById(WordAutoBuy));
     ShowTicks();
 }
 
 void TreasureAlertView::Content(const std::string& text) {
-    SetText(m_contentLabel, text);
+    Label(m_contentLabel, text);
 }
 
 void TreasureAlertView::ShowTicks() {

@@ -58,11 +58,10 @@ void TreasureFiveWarResultView::InitFixedObjects() {
 
 void TreasureFiveWarResultView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
-    SetText(m_lbTitle, Language::GetLanguageById(WordTitle));
-    SetText(m_lbBtnComplete, Language::GetLanguageById(WordConfirm));
+    Label(m_lbTitle, Language::GetLanguageById(WordTitle));
+    Label(m_lbBtnComplete, Language::GetLanguageById(WordConfirm));
     const Game::GameResData energy = EnergyItem();
-    SetText(labelSurplus,
-            Language::GetLanguageById(WordSurplus, UI::GameResUtil::GetGameResColorName(energy)));
+    Label(labelSurplus, Language::GetLanguageById(WordSurplus, UI::GameResUtil::GetGameResColorName(energy)));
     if (Engine::UISprite* icon = spriteEnergy.get()) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(energy)));
@@ -173,7 +172,7 @@ void TreasureFiveWarResultView::ClickCloseHandler() {
 
 void TreasureFiveWarResultView::ChanggeEnergyNumHandler() {
     const TreasureProxy* p = TreasureProxy::Instance();
-    SetText(labelNum, std::to_string(p ? p->EnergyNum() : 0));
+    Label(labelNum, std::to_string(p ? p->EnergyNum() : 0));
 }
 
 }  // namespace Zel::Treasure::View

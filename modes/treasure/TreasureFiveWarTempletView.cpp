@@ -89,26 +89,26 @@ void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record
     if (record.useEnegryItem && proxy && proxy->EnergyNum() != 0)
         proxy->EnergyReduce();
     const Game::GameResData energy = EnergyItem();
-    SetText(labelUserEnegry,
-            Language::GetLanguageById(WordEnergyUse, UI::GameResUtil::GetGameResColorName(energy)));
+    Label(labelUserEnegry,
+          Language::GetLanguageById(WordEnergyUse, UI::GameResUtil::GetGameResColorName(energy)));
     if (Engine::UISprite* icon = spriteUserEnegty.get()) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(energy)));
         icon->spriteName(UI::GameResUtil::GetGameResIcon(energy));
     }
-    SetText(labelUserNum, "1");
-    ShowWidget(labelUserEnegry, record.useEnegryItem);
-    ShowWidget(spriteUserEnegty, record.useEnegryItem);
-    ShowWidget(labelUserNum, record.useEnegryItem);
-    ShowWidget(m_lbOver, false);
+    Label(labelUserNum, "1");
+    Show(labelUserEnegry, record.useEnegryItem);
+    Show(spriteUserEnegty, record.useEnegryItem);
+    Show(labelUserNum, record.useEnegryItem);
+    Show(m_lbOver, false);
     Show(container, true);
-    ShowWidget(m_lbResult, true);
-    ShowWidget(m_lbDebrisName, false);
+    Show(m_lbResult, true);
+    Show(m_lbDebrisName, false);
     _gameResSmallDataList.clear();
     for (const auto& v : gameResSmallViewList)
         if (UI::GameResSmallView* small = v.get())
             Show(small->gameObject(), false);
-    SetText(m_lbTimes, Language::GetLanguageById(WordTimes, rowNumber));
+    Label(m_lbTimes, Language::GetLanguageById(WordTimes, rowNumber));
     Styled(m_lbResult.get(), Language::GetLanguageById(WordNoDebris),
            Engine::Color::FromBytes(254, 254, 233, 255), Engine::Color::FromBytes(172, 167, 161, 255),
            Engine::Color::FromBytes(94, 79, 82, 255));
@@ -117,7 +117,7 @@ void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record
             Styled(m_lbResult.get(), Language::GetLanguageById(WordDebris),
                    Engine::Color::FromBytes(255, 178, 132, 255), Engine::Color::FromBytes(246, 232, 54, 255),
                    Engine::Color::FromBytes(101, 7, 40, 255));
-            ShowWidget(m_lbDebrisName, true);
+            Show(m_lbDebrisName, true);
             if (Engine::UILabel* name = m_lbDebrisName.get()) {
                 auto item = Item::Model::ItemData::GetItemData(reward.subId);
                 name->text(item ? Language::GetLanguageById(item->nameUiWordsId) : std::string());
@@ -137,8 +137,8 @@ void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record
             small->GameResData(reward);
         }
         // An item's name is its own, not a base resource's.
-        SetText(smallViewNameList[slot],
-                Language::GetLanguageById(WordSmallName, UI::GameResUtil::GetGameResName(reward)));
+        Label(smallViewNameList[slot],
+              Language::GetLanguageById(WordSmallName, UI::GameResUtil::GetGameResName(reward)));
     }
     ClearChildren(root.get());
     gameResBigViewList.clear();
@@ -163,8 +163,8 @@ void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record
 
 void TreasureFiveWarTempletView::SetData(const std::string& name) {
     Bind();
-    ShowWidget(m_lbOver, true);
-    SetText(m_lbOver, Language::GetLanguageById(WordOver, name));
+    Show(m_lbOver, true);
+    Label(m_lbOver, Language::GetLanguageById(WordOver, name));
     Show(container, false);
 }
 

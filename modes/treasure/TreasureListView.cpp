@@ -74,22 +74,22 @@ void TreasureListView::InitFixedObjects() {
 void TreasureListView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     _avoidTimeTitleStr = Language::GetLanguageById(WordAvoidTitle);
-    SetText(m_lbRefreshBtn, Language::GetLanguageById(WordRefresh));
+    Label(m_lbRefreshBtn, Language::GetLanguageById(WordRefresh));
     Show(m_playerTempletView, false);
-    SetText(m_lbDebrisName,
-            UI::GameResUtil::GetGameResColorName(Game::GameResData(Game::EGameResType::ITEM, m_debrisId, 0)));
+    Label(m_lbDebrisName,
+          UI::GameResUtil::GetGameResColorName(Game::GameResData(Game::EGameResType::ITEM, m_debrisId, 0)));
     ShowEnergy();
     StartAvoidTimeHandler();
     ClickRefreshHanlder();
 }
 
 void TreasureListView::SetNeedEnergy(uint32_t energy) {
-    SetText(m_lbConsumeEnergy, Language::GetLanguageById(WordConsumeEnergy, energy));
+    Label(m_lbConsumeEnergy, Language::GetLanguageById(WordConsumeEnergy, energy));
 }
 
 void TreasureListView::ShowEnergy() {
-    SetText(m_lbCurrEnergy, Language::GetLanguageById(WordCurrEnergy, BaseRes(Game::EBaseResType::JingLi),
-                                                      BaseRes(Game::EBaseResType::JingLiMax)));
+    Label(m_lbCurrEnergy, Language::GetLanguageById(WordCurrEnergy, BaseRes(Game::EBaseResType::JingLi),
+                                                    BaseRes(Game::EBaseResType::JingLiMax)));
 }
 
 void TreasureListView::UpdateEnergyHandler(Game::EBaseResType type, uint32_t, uint32_t) {
@@ -132,13 +132,13 @@ void TreasureListView::AddPlayerRobToList(const TreasureProxy::PlayerMap& player
 }
 
 void TreasureListView::StartAvoidTimeHandler() {
-    ShowWidget(m_lbFreeWarTimes, true);
+    Show(m_lbFreeWarTimes, true);
     StopCoroutine(kAvoidTask);
     StartCoroutine(StartAvoidTime(), kAvoidTask);
 }
 
 void TreasureListView::EndAvoidTimeHandler() {
-    ShowWidget(m_lbFreeWarTimes, false);
+    Show(m_lbFreeWarTimes, false);
     StopCoroutine(kAvoidTask);
 }
 
@@ -150,7 +150,7 @@ Engine::Task TreasureListView::StartAvoidTime() {
         const std::string left = p->GetAvoidTime();
         if (left.empty())
             co_return;
-        SetText(m_lbFreeWarTimes, _avoidTimeTitleStr + left);
+        Label(m_lbFreeWarTimes, _avoidTimeTitleStr + left);
         co_await Engine::WaitSeconds(1.0);
     }
 }

@@ -93,11 +93,11 @@ void TreasureMainUiView::InitFixedObjects() {
     m_lbFreeWarTimer = p.TryGet<Engine::UILabel>("core/freeWarTimer");
     Show(m_tempTreasure, false);
     _avoidTimeTitleStr = Language::GetLanguageById(WordAvoidTitle);
-    SetText(m_lbTitle, Language::GetLanguageById(WordTitle));
-    SetText(m_lbCombine, Language::GetLanguageById(WordCombine));
-    SetText(m_lbFree, Language::GetLanguageById(WordFree));
-    SetText(m_lbReward, Language::GetLanguageById(WordReward));
-    SetText(m_lbAutoTreasure, Language::GetLanguageById(WordAutoTreasure));
+    Label(m_lbTitle, Language::GetLanguageById(WordTitle));
+    Label(m_lbCombine, Language::GetLanguageById(WordCombine));
+    Label(m_lbFree, Language::GetLanguageById(WordFree));
+    Label(m_lbReward, Language::GetLanguageById(WordReward));
+    Label(m_lbAutoTreasure, Language::GetLanguageById(WordAutoTreasure));
     Show(m_btnAutoTreasure, FunctionShown(Game::FunctionType::AutoTreasure));
     Show(m_btnReward, FunctionShown(Game::FunctionType::TreasureReward));
     InitTreasureList();
@@ -226,14 +226,14 @@ void TreasureMainUiView::UpdataDebrisNum(const Row& treasure) {
 
 void TreasureMainUiView::StartAvoidTimeHandler() {
     Show(m_btnAvoid, false);
-    ShowWidget(m_lbFreeWarTimer, true);
+    Show(m_lbFreeWarTimer, true);
     StopCoroutine(kAvoidTask);
     StartCoroutine(StartAvoidTime(), kAvoidTask);
 }
 
 void TreasureMainUiView::EndAvoidTimeHandler() {
     Show(m_btnAvoid, true);
-    ShowWidget(m_lbFreeWarTimer, false);
+    Show(m_lbFreeWarTimer, false);
     StopCoroutine(kAvoidTask);
 }
 
@@ -246,7 +246,7 @@ Engine::Task TreasureMainUiView::StartAvoidTime() {
         // An ended protection stopped this task from its handler; nothing more to show.
         if (left.empty())
             co_return;
-        SetText(m_lbFreeWarTimer, _avoidTimeTitleStr + left);
+        Label(m_lbFreeWarTimer, _avoidTimeTitleStr + left);
         co_await Engine::WaitSeconds(1.0);
     }
 }

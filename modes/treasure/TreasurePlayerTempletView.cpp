@@ -64,10 +64,10 @@ void TreasurePlayerTempletView::Bind() {
 void TreasurePlayerTempletView::SetData(const Model::TreasurePlayerInfo& player, uint32_t debrisId) {
     Bind();
     charId = player.charId;
-    SetText(m_lbOneWarBtn, Language::GetLanguageById(WordOneWar));
-    SetText(m_lbFiveWarBtn, Language::GetLanguageById(WordFiveWar));
-    SetText(m_lbPlayerName, player.name);
-    SetText(m_lbPlayerLevel, Language::GetLanguageById(WordLevel, player.level));
+    Label(m_lbOneWarBtn, Language::GetLanguageById(WordOneWar));
+    Label(m_lbFiveWarBtn, Language::GetLanguageById(WordFiveWar));
+    Label(m_lbPlayerName, player.name);
+    Label(m_lbPlayerLevel, Language::GetLanguageById(WordLevel, player.level));
     if (Engine::SceneObject* mark = gameObject()->Find("nationalSprite"))
         if (auto* flag = mark->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>())
             flag->setInfo(player.nationalID, false);

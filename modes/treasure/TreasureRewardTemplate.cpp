@@ -55,34 +55,34 @@ void TreasureRewardTemplate::TaskInfo(std::shared_ptr<Task::Model::TaskInfo> tas
     if (!_taskInfo || !_taskInfo->data)
         return;
     const Task::Model::TaskData& row = *_taskInfo->data;
-    SetText(finishTask, Language::GetLanguageById(WordFinished));
-    SetText(describe, Task::TaskUtil::GetTaskDescription(row));
-    SetText(awardLanguage, Language::GetLanguageById(WordRewards));
+    Label(finishTask, Language::GetLanguageById(WordFinished));
+    Label(describe, Task::TaskUtil::GetTaskDescription(row));
+    Label(awardLanguage, Language::GetLanguageById(WordRewards));
     if (Engine::UIProgressBar* bar = progress.get())
         bar->value(Progress(_taskInfo->curCount, row.targetVal2));
     Show(spriteArrow, false);
     if (_taskInfo->isGet) {
-        ShowWidget(finishTask, false);
+        Show(finishTask, false);
         Show(completeArrow, false);
-        ShowWidget(tipsLabel, true);
-        SetText(tipsLabel, Language::GetLanguageById(WordClaimed));
-        ShowWidget(count, false);
-        ShowWidget(progress, false);
+        Show(tipsLabel, true);
+        Label(tipsLabel, Language::GetLanguageById(WordClaimed));
+        Show(count, false);
+        Show(progress, false);
     } else if (_taskInfo->isComplete) {
-        ShowWidget(finishTask, true);
+        Show(finishTask, true);
         Show(completeArrow, true);
-        ShowWidget(tipsLabel, false);
-        ShowWidget(count, false);
-        SetText(comLabel, Language::GetLanguageById(WordClaimable));
+        Show(tipsLabel, false);
+        Show(count, false);
+        Label(comLabel, Language::GetLanguageById(WordClaimable));
     } else {
-        ShowWidget(finishTask, false);
+        Show(finishTask, false);
         Show(completeArrow, false);
-        ShowWidget(tipsLabel, true);
-        SetText(tipsLabel, Language::GetLanguageById(WordInProgress));
-        ShowWidget(count, true);
-        SetText(count, row.targetWordsID != 0
-                           ? Language::GetLanguageById(row.targetWordsID)
-                           : std::to_string(_taskInfo->curCount) + "/" + std::to_string(row.targetVal2));
+        Show(tipsLabel, true);
+        Label(tipsLabel, Language::GetLanguageById(WordInProgress));
+        Show(count, true);
+        Label(count, row.targetWordsID != 0
+                         ? Language::GetLanguageById(row.targetWordsID)
+                         : std::to_string(_taskInfo->curCount) + "/" + std::to_string(row.targetVal2));
     }
     if (Engine::UISprite* status = statusSprite.get())
         status->spriteName(UI::UIUtil::GetStatusSpriteName(_taskInfo->isComplete ? 2 : 0));
@@ -110,12 +110,12 @@ void TreasureRewardTemplate::RefreshData() {
     if (Engine::UIProgressBar* bar = progress.get())
         bar->value(Progress(_taskInfo->curCount, target));
     if (_taskInfo->isComplete) {
-        ShowWidget(finishTask, true);
-        ShowWidget(tipsLabel, false);
+        Show(finishTask, true);
+        Show(tipsLabel, false);
     } else {
-        ShowWidget(finishTask, false);
-        ShowWidget(tipsLabel, true);
-        SetText(count, std::to_string(_taskInfo->curCount) + "/" + std::to_string(target));
+        Show(finishTask, false);
+        Show(tipsLabel, true);
+        Label(count, std::to_string(_taskInfo->curCount) + "/" + std::to_string(target));
     }
 }
 

@@ -73,7 +73,7 @@ void TreasureRewardView::OnStartProc() {
     _currentSelectIndex = _defaultSelectedIndex;
     RefreshReminder();
     Show(templateItem, false);
-    for (const auto& g : grid) ShowWidget(g, false);
+    for (const auto& g : grid) Show(g, false);
     SetData();
     InitToggle();
 }
@@ -152,9 +152,9 @@ void TreasureRewardView::ClickToggleHandler(int32_t index) {
             toggle && !toggle->value())
             return;
     if (_currentSelectIndex >= 0 && _currentSelectIndex < static_cast<int32_t>(grid.size()))
-        ShowWidget(grid[static_cast<size_t>(_currentSelectIndex)], false);
+        Show(grid[static_cast<size_t>(_currentSelectIndex)], false);
     _currentSelectIndex = index;
-    ShowWidget(grid[static_cast<size_t>(index)], true);
+    Show(grid[static_cast<size_t>(index)], true);
     Reposition();
 }
 

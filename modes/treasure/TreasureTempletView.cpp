@@ -37,7 +37,7 @@ void TreasureTempletView::Bind() {
     m_lbProperty1 = p.TryGet<Engine::UILabel>("property1");
     m_lbProperty2 = p.TryGet<Engine::UILabel>("property2");
     strengthenLabelList = {m_lbProperty1, m_lbProperty2};
-    for (const auto& label : strengthenLabelList) ShowWidget(label, false);
+    for (const auto& label : strengthenLabelList) Show(label, false);
     Show(m_spSelected, false);
 }
 
@@ -60,7 +60,7 @@ void TreasureTempletView::SetData(std::shared_ptr<const Model::TreasureData> tre
     }
     if (UI::GameResBigView* icon = m_tempView.get())
         icon->GameResData(*r);
-    SetText(m_lbName, UI::GameResUtil::GetGameResColorName(*r));
+    Label(m_lbName, UI::GameResUtil::GetGameResColorName(*r));
     const Model::TreasureProxy* proxy = Model::TreasureProxy::Instance();
     Show(m_spDot, proxy && proxy->CanCombineByTreasureData(*m_treasure));
     if (r->eGameResType != Game::EGameResType::EQUIP)
@@ -74,8 +74,8 @@ void TreasureTempletView::SetData(std::shared_ptr<const Model::TreasureData> tre
     UI::UIUtil::GetPropertyValue(&add, &percent, &row->strengAddValue, &row->strengAddPercent, names, values,
                                  true, 100000, true);
     for (size_t i = 0; i < strengthenLabelList.size() && i < names.size() && i < values.size(); ++i) {
-        ShowWidget(strengthenLabelList[i], true);
-        SetText(strengthenLabelList[i], Language::GetLanguageById(WordProperty, names[i], values[i]));
+        Show(strengthenLabelList[i], true);
+        Label(strengthenLabelList[i], Language::GetLanguageById(WordProperty, names[i], values[i]));
     }
 }
 

@@ -61,11 +61,11 @@ void UseFreeWarView::InitUI() {
          &UseFreeWarView::ClickUseEightHoursHandler);
     show(m_freeTwoHoursIcon, root2, TreasureController::ProtectItemNormal,
          &UseFreeWarView::ClickUseOneHoursHanlder);
-    SetText(m_lbTitle, Language::GetLanguageById(WordTitle));
-    SetText(m_lbTopTips, Language::GetLanguageById(WordTopTips));
-    SetText(m_bottomTips, Language::GetLanguageById(WordBottomTips));
-    SetText(m_lbEightHours, Language::GetLanguageById(WordEightHours));
-    SetText(m_lbOneHours, Language::GetLanguageById(WordOneHours));
+    Label(m_lbTitle, Language::GetLanguageById(WordTitle));
+    Label(m_lbTopTips, Language::GetLanguageById(WordTopTips));
+    Label(m_bottomTips, Language::GetLanguageById(WordBottomTips));
+    Label(m_lbEightHours, Language::GetLanguageById(WordEightHours));
+    Label(m_lbOneHours, Language::GetLanguageById(WordOneHours));
 }
 
 UI::GameResBigView* UseFreeWarView::EightHoursIcon() const {

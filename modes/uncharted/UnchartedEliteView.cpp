@@ -74,10 +74,10 @@ void UnchartedEliteItemView::Init(EliteRow row, EliteRow prev, EliteStatus statu
     Show(limitGo.get(), !open);
     Engine::UILabel* text = limitLabel.get();
     if (status == Status::LimitBase)
-        SetText(text, Language::GetLanguageById(WordLimitBase, m_row->challengeLimit));
+        Label(text, Language::GetLanguageById(WordLimitBase, m_row->challengeLimit));
     else if (status == Status::LimitPrev)
-        SetText(text,
-                m_prev ? Language::GetLanguageById(WordLimitPrev, BossName(m_prev->bossId)) : std::string());
+        Label(text,
+              m_prev ? Language::GetLanguageById(WordLimitPrev, BossName(m_prev->bossId)) : std::string());
 }
 
 void UnchartedEliteView::RegisterDelegates() {
@@ -115,17 +115,17 @@ void UnchartedEliteView::InitFixedObjects() {
     eliteItemViewGO = gameObject()->Find("core/list/template");
     chapterPanel = p.TryGet<Engine::UIPanel>("core/list");
     uiCenterOnChild = p.TryGet<Engine::UICenterOnChild>("core/list");
-    SetText(labelFirstRewardStatus.get(), "");
+    Label(labelFirstRewardStatus.get(), "");
 }
 
 void UnchartedEliteView::OnStartProc() {
     Show(eliteItemViewGO.get(), false);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
-    SetText(labelTitle.get(), "");
-    SetText(labelFirstReward.get(), Language::GetLanguageById(WordFirst));
-    SetText(labelPassReward.get(), Language::GetLanguageById(WordPass));
-    SetText(labelArrangeBtn.get(), Language::GetLanguageById(WordArrange));
-    SetText(labelChallengeBtn.get(), Language::GetLanguageById(WordChallenge));
+    Label(labelTitle.get(), "");
+    Label(labelFirstReward.get(), Language::GetLanguageById(WordFirst));
+    Label(labelPassReward.get(), Language::GetLanguageById(WordPass));
+    Label(labelArrangeBtn.get(), Language::GetLanguageById(WordArrange));
+    Label(labelChallengeBtn.get(), Language::GetLanguageById(WordChallenge));
     RefreshTries();
     StartCoroutine(BuildSoon(), "BuildList");
 }
@@ -137,8 +137,8 @@ Engine::Task UnchartedEliteView::BuildSoon() {
 
 void UnchartedEliteView::RefreshTries() {
     const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
-    SetText(labelAddCountDesc.get(),
-            Language::GetLanguageById(WordTries, proxy ? proxy->EliteChallengeLeftTime() : 0u));
+    Label(labelAddCountDesc.get(),
+          Language::GetLanguageById(WordTries, proxy ? proxy->EliteChallengeLeftTime() : 0u));
     if (Engine::UITable* table = tabelAddCount.get())
         table->Reposition();
 }
@@ -277,7 +277,7 @@ void UnchartedEliteView::Select(UnchartedEliteItemView* item) {
         Show(status->gameObject(), taken);
         status->text(taken ? Language::GetLanguageById(WordFirstTaken) : std::string());
     }
-    SetText(labelTitle.get(), BossName(row->bossId));
+    Label(labelTitle.get(), BossName(row->bossId));
     if (Engine::UITexture* avatar = avatarTexture.get()) {
         Hero::Model::ShowHeroBodyMat(avatar, Hero::Model::HeroData::GetHeroData(row->bossId).get());
         // The new boss fades and grows in.

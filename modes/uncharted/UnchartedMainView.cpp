@@ -83,7 +83,7 @@ void UnchartedStageTemplate::Bind() {
 }
 
 void UnchartedStageTemplate::Start() {
-    SetText(lbClearMark, Word(WordClearMark));
+    Label(lbClearMark, Word(WordClearMark));
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && resetEffect)
         ui->AddEffect(resetEffect.get(), "ui_xuezhan_born_1", ui->Get(UnchartedMainView::PrefabPath), false);
 }
@@ -91,8 +91,8 @@ void UnchartedStageTemplate::Start() {
 void UnchartedStageTemplate::RefreshStageAt(int32_t slot) {
     Bind();
     m_lastSlot = slot == 2;
-    SetText(lbEnemyName, "");
-    SetText(lbStageName, "");
+    Label(lbEnemyName, "");
+    Label(lbStageName, "");
     Show(goClearMark, false);
     UnchartedController* c = Ctl();
     m_stageIndex = c ? c->GetCurrentStageIdAt(slot) : slot;
@@ -109,11 +109,11 @@ void UnchartedStageTemplate::RefreshStageAt(int32_t slot) {
 }
 
 void UnchartedStageTemplate::Refresh() {
-    SetText(lbStageName, Language::GetLanguageById(WordStageName, m_stageIndex + 1));
+    Label(lbStageName, Language::GetLanguageById(WordStageName, m_stageIndex + 1));
     const UnchartedController* c = Ctl();
     if (const Protocol::ClientBattlePlayer* enemy =
             c ? c->GetEnemyInfoAtStageAndDiff(m_stageIndex, 0) : nullptr) {
-        SetText(lbEnemyName, enemy->charname());
+        Label(lbEnemyName, enemy->charname());
         if (spEnemyHead)
             UI::UIUtil::SetHeroPhoto(spEnemyHead.get(), enemy->photo());
     }
@@ -160,8 +160,8 @@ void UnchartedChapterTemplate::SetData(int32_t chapterId) {
     Bind();
     m_chapterId = chapterId;
     const UnchartedProxy* proxy = UnchartedProxy::Instance();
-    SetText(lbName.get(), proxy ? proxy->GetChapterNameById(chapterId) : std::string());
-    SetText(lbRewardWord.get(), Word(15001101));
+    Label(lbName.get(), proxy ? proxy->GetChapterNameById(chapterId) : std::string());
+    Label(lbRewardWord.get(), Word(15001101));
     RefreshData();
 }
 
@@ -185,8 +185,8 @@ void UnchartedChapterTemplate::RefreshData() {
         Show(gate->gameObject(), gated);
         gate->text(Language::GetLanguageById(15001103, row->requiredLevel));
     }
-    SetText(lbRewardName.get(), Word(row->rewardNameId));
-    SetText(lbStars.get(), Language::GetLanguageById(15001102, stars, row->stageCount * 3));
+    Label(lbRewardName.get(), Word(row->rewardNameId));
+    Label(lbStars.get(), Language::GetLanguageById(15001102, stars, row->stageCount * 3));
 }
 
 // --- main view
@@ -304,21 +304,21 @@ void UnchartedMainView::InitFixedObjects() {
         c->TryRetrieveChapterInfos();
 
     SetBody(texAvatar.get(), 23);
-    SetText(p.TryGet<Engine::UILabel>("core/title"), Word(WordTitle));
-    SetText(p.TryGet<Engine::UILabel>("core/run/btnCurrentBuffs/label"), Word(15001001));
-    SetText(p.TryGet<Engine::UILabel>("core/btnRanking/label"), Word(15001002));
-    SetText(p.TryGet<Engine::UILabel>("core/btnShop/label"), Word(15001003));
-    SetText(lbEliteBtn, Word(15001009));
-    SetText(p.TryGet<Engine::UILabel>("core/run/btnBox/label"), Word(15001104));
-    SetText(p.TryGet<Engine::UILabel>("core/run/btnBuyBuff/label"), Word(15001105));
-    SetText(p.TryGet<Engine::UILabel>("core/run/btnSweep/label"), Word(15001106));
-    SetText(p.TryGet<Engine::UILabel>("core/main/btnReset/label"), Word(15001109));
+    Label(p.TryGet<Engine::UILabel>("core/title"), Word(WordTitle));
+    Label(p.TryGet<Engine::UILabel>("core/run/btnCurrentBuffs/label"), Word(15001001));
+    Label(p.TryGet<Engine::UILabel>("core/btnRanking/label"), Word(15001002));
+    Label(p.TryGet<Engine::UILabel>("core/btnShop/label"), Word(15001003));
+    Label(lbEliteBtn, Word(15001009));
+    Label(p.TryGet<Engine::UILabel>("core/run/btnBox/label"), Word(15001104));
+    Label(p.TryGet<Engine::UILabel>("core/run/btnBuyBuff/label"), Word(15001105));
+    Label(p.TryGet<Engine::UILabel>("core/run/btnSweep/label"), Word(15001106));
+    Label(p.TryGet<Engine::UILabel>("core/main/btnReset/label"), Word(15001109));
     for (Engine::UITexture* bg : {texBg1.get(), texBg2.get()})
         UI::SetLanguagePicture(bg, "texture/shengxing_bg");
     Show(goMainNode, true);
     Show(goChapterDetailNode, false);
     if (const UnchartedController* c = Ctl())
-        SetText(lbPrevRecord, c->GetPrevRecord());
+        Label(lbPrevRecord, c->GetPrevRecord());
     Show(goSweepBtn, false);
     Show(goResetBtn, false);
     SetBuyTimeCountHandler(Game::ERefershType::UnChartedEliteTimes, 0);
@@ -378,14 +378,14 @@ void UnchartedMainView::ClickElite() {
 
 void UnchartedMainView::RefreshHistoryRecord() {
     const UnchartedProxy* proxy = UnchartedProxy::Instance();
-    SetText(lbHistoryRecord,
-            Language::GetLanguageById(WordHistory, proxy ? proxy->GetHistoryRecordWord() : std::string()));
+    Label(lbHistoryRecord,
+          Language::GetLanguageById(WordHistory, proxy ? proxy->GetHistoryRecordWord() : std::string()));
 }
 
 void UnchartedMainView::RefreshTotalStar() {
     const UnchartedProxy* proxy = UnchartedProxy::Instance();
-    SetText(lbTotalStarCount,
-            Language::GetLanguageById(WordTotalStars, proxy ? proxy->HistoryStarCount() : 0u));
+    Label(lbTotalStarCount,
+          Language::GetLanguageById(WordTotalStars, proxy ? proxy->HistoryStarCount() : 0u));
     RefreshHistoryRecord();
 }
 
@@ -393,21 +393,21 @@ void UnchartedMainView::RefreshRemainTimes() {
     uint32_t remain = 0, total = 0, cost = 0;
     if (const UnchartedProxy* proxy = UnchartedProxy::Instance())
         proxy->ReadOpenChapterTimes(remain, total, cost);
-    SetText(lbRemainTimes, Language::GetLanguageById(WordRemain, remain));
+    Label(lbRemainTimes, Language::GetLanguageById(WordRemain, remain));
     const std::string diamond = UI::GameResUtil::GetGameResName(
         {Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Diamond), 0});
-    SetText(lbEnterCost, Language::GetLanguageById(cost == 0 ? WordEnterFree : WordEnterCost, diamond, cost));
+    Label(lbEnterCost, Language::GetLanguageById(cost == 0 ? WordEnterFree : WordEnterCost, diamond, cost));
 }
 
 void UnchartedMainView::InitChapters() {
     Show(goMainNode, true);
     Show(goChapterDetailNode, false);
     if (const UnchartedController* c = Ctl())
-        SetText(lbPrevRecord, c->GetPrevRecord());
+        Label(lbPrevRecord, c->GetPrevRecord());
     uint32_t remain = 0, total = 0, cost = 0;
     if (const UnchartedProxy* proxy = UnchartedProxy::Instance())
         proxy->ReadOpenChapterTimes(remain, total, cost);
-    SetText(lbResetCost, Language::GetLanguageById(cost == 0 ? WordResetFree : WordResetCost, cost));
+    Label(lbResetCost, Language::GetLanguageById(cost == 0 ? WordResetFree : WordResetCost, cost));
     Show(goResetBtn, true);
     Show(goSweepBtn, false);
     Show(goCurrentBuffBtn, false);
@@ -420,7 +420,7 @@ void UnchartedMainView::EnterChapter(int32_t) {
         c->NotifyStageChanged();
     Show(goMainNode, false);
     Show(goChapterDetailNode, true);
-    SetText(lbCurrentChapterName, c ? Word(c->GetCurrentChapterNameId()) : std::string());
+    Label(lbCurrentChapterName, c ? Word(c->GetCurrentChapterNameId()) : std::string());
     RefreshCurrentStarCount();
     Show(goResetBtn, false);
     Show(goSweepBtn, true);
@@ -462,8 +462,8 @@ void UnchartedMainView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) {
 void UnchartedMainView::RefreshCurrentStarCount() {
     const UnchartedController* c = Ctl();
     const UnchartedProxy* proxy = UnchartedProxy::Instance();
-    SetText(lbCurrentStar, Language::GetLanguageById(WordRunStars, c ? c->CurrentStageStars() : 0,
-                                                     proxy ? proxy->HistoryStarCount() : 0u));
+    Label(lbCurrentStar, Language::GetLanguageById(WordRunStars, c ? c->CurrentStageStars() : 0,
+                                                   proxy ? proxy->HistoryStarCount() : 0u));
 }
 
 void UnchartedMainView::RefreshOnSaleGoods() {
@@ -489,8 +489,8 @@ void UnchartedMainView::RefreshOnSaleGoods() {
             unit->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(cost)));
             unit->spriteName(UI::GameResUtil::GetGameResIcon(cost));
         }
-    SetText(lbOnSalePrice, std::to_string(cost.count));
-    SetText(lbOriginPrice, std::to_string(UnchartedFullPrice(cost.count, offer->discount())));
+    Label(lbOnSalePrice, std::to_string(cost.count));
+    Label(lbOriginPrice, std::to_string(UnchartedFullPrice(cost.count, offer->discount())));
     Show(goOnSaleGoods, true);
 }
 

@@ -38,8 +38,8 @@ void UnchartedRankingTemplate::Bind() {
 
 void UnchartedRankingTemplate::SetData(const Protocol::ClientRank& entry) {
     Bind();
-    SetText(m_guildLeaderLabel.get(), Language::GetLanguageById(WordGuild, entry.playerguild()));
-    SetText(m_nameLabel.get(), entry.playername());
+    Label(m_guildLeaderLabel.get(), Language::GetLanguageById(WordGuild, entry.playerguild()));
+    Label(m_nameLabel.get(), entry.playername());
     Engine::UISprite* badge = m_rankSprite.get();
     Engine::UILabel* number = m_rankLabel.get();
     const uint32_t rank = entry.rank();
@@ -55,7 +55,7 @@ void UnchartedRankingTemplate::SetData(const Protocol::ClientRank& entry) {
             badge->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
         Show(effectList[rank - 1].get(), true);
     } else {
-        SetText(number, Language::GetLanguageById(WordRank, rank));
+        Label(number, Language::GetLanguageById(WordRank, rank));
     }
     if (Engine::UILabel* content = m_contentLabel.get()) {
         content->text(Language::GetLanguageById(WordValue, entry.value()));
@@ -69,7 +69,7 @@ void UnchartedRankingView::InitFixedObjects() {
     gdRanking = p.TryGet<Engine::UIGrid>("core/scroll/grid");
     svRanking = p.TryGet<Engine::UIScrollView>("core/scroll");
     templateRanking = gameObject()->Find("core/template");
-    SetText(lbTitle.get(), Language::GetLanguageById(WordTitle));
+    Label(lbTitle.get(), Language::GetLanguageById(WordTitle));
     Show(templateRanking.get(), false);
 }
 
@@ -111,11 +111,11 @@ void UnchartedPurchaseOnSaleGoodsView::InitFixedObjects() {
     sprGoodsIcon = gameObject()->Find("core/goodsIcon");
     coinUIOnSalePrice = p.TryGet<UI::CommonCoinUI>("core/salePrice");
     coinUIOriginPrice = p.TryGet<UI::CommonCoinUI>("core/originPrice");
-    SetText(lbTitle.get(), Language::GetLanguageById(WordTitle));
-    SetText(lbPurchaseBtn.get(), Language::GetLanguageById(WordBuy));
+    Label(lbTitle.get(), Language::GetLanguageById(WordTitle));
+    Label(lbPurchaseBtn.get(), Language::GetLanguageById(WordBuy));
     const UnchartedController* c = UnchartedController::Instance();
     const int32_t stars = c ? c->CurrentStageStars() : 0;
-    SetText(lbGotStar.get(), Language::GetLanguageById(stars < 1 ? WordNoStars : WordStars, stars));
+    Label(lbGotStar.get(), Language::GetLanguageById(stars < 1 ? WordNoStars : WordStars, stars));
 }
 
 void UnchartedPurchaseOnSaleGoodsView::OnStartProc() {
@@ -130,7 +130,7 @@ void UnchartedPurchaseOnSaleGoodsView::OnStartProc() {
     if (offer->sell_size() == 0 || offer->cost_size() == 0)
         return;
     const Game::GameResData sold = UI::GameResUtil::ConvertGameResDataFromClientSource(offer->sell(0));
-    SetText(lbGoodsCount.get(), std::to_string(sold.count));
+    Label(lbGoodsCount.get(), std::to_string(sold.count));
     if (Engine::UILabel* name = lbGoodsName.get()) {
         name->text(UI::GameResUtil::GetGameResName(sold));
         name->color(UI::GameResUtil::GetGameResColor(sold));

@@ -68,27 +68,27 @@ void UnchartedDiffTemplate::Bind() {
 }
 
 void UnchartedDiffTemplate::Start() {
-    SetText(lbFightBtn, Word(WordFight));
+    Label(lbFightBtn, Word(WordFight));
 }
 
 void UnchartedDiffTemplate::SetData(int32_t index) {
     Bind();
     m_diffIndex = index;
-    SetText(lbDiffName, Word(WordName0 + static_cast<uint32_t>(index)));
-    SetText(lbDesc, Language::GetLanguageById(WordDesc, index + 1));
+    Label(lbDiffName, Word(WordName0 + static_cast<uint32_t>(index)));
+    Label(lbDesc, Language::GetLanguageById(WordDesc, index + 1));
     const UnchartedController* c = Ctl();
     const std::vector<Game::GameResData>* rewards = c ? c->GetCurrentRewardsByDiff(index) : nullptr;
-    ShowWidget(coinUI1, false);
-    ShowWidget(coinUI2, false);
+    Show(coinUI1, false);
+    Show(coinUI2, false);
     if (rewards && !rewards->empty() && coinUI1) {
-        ShowWidget(coinUI1, true);
+        Show(coinUI1, true);
         coinUI1->SetGameResType((*rewards)[0], 0, -1, false);
     }
     if (rewards && rewards->size() >= 2 && coinUI2) {
-        ShowWidget(coinUI2, true);
+        Show(coinUI2, true);
         coinUI2->SetGameResType((*rewards)[1], 0, -1, false);
     }
-    SetText(lbPower, c ? c->GetCurrentPowerByDiff(index) : std::string());
+    Label(lbPower, c ? c->GetCurrentPowerByDiff(index) : std::string());
 }
 
 void UnchartedChooseDiffView::InitFixedObjects() {
@@ -99,7 +99,7 @@ void UnchartedChooseDiffView::InitFixedObjects() {
     lbWinCondition = p.TryGet<Engine::UILabel>("core/winCondition");
     spEnemyHead = p.TryGet<Engine::UISprite>("core/enemyHead");
     texBg = p.TryGet<Engine::UITexture>("core/bg");
-    SetText(lbTitle, Word(WordTitle));
+    Label(lbTitle, Word(WordTitle));
     UI::SetLanguagePicture(texBg.get(), "texture/panjun_bg");
     goDiffs.clear();
     for (int i = 0; i < 3; ++i)
@@ -115,11 +115,11 @@ void UnchartedChooseDiffView::SetData(int32_t stageIndex) {
     const Protocol::ClientBattlePlayer* enemy = c ? c->GetEnemyInfoAtStageAndDiff(stageIndex, 0) : nullptr;
     const std::string chapter =
         proxy && c ? proxy->GetChapterNameById(c->GetCurrentChapterId()) : std::string();
-    SetText(lbStageAndEnemyName, Language::GetLanguageById(WordStageAndEnemy, chapter, stageIndex + 1,
-                                                           enemy ? enemy->charname() : std::string()));
+    Label(lbStageAndEnemyName, Language::GetLanguageById(WordStageAndEnemy, chapter, stageIndex + 1,
+                                                         enemy ? enemy->charname() : std::string()));
     if (enemy && spEnemyHead)
         UI::UIUtil::SetHeroPhoto(spEnemyHead.get(), enemy->photo());
-    SetText(lbWinCondition, c ? c->GetCurrentStageWinCondition(stageIndex) : std::string());
+    Label(lbWinCondition, c ? c->GetCurrentStageWinCondition(stageIndex) : std::string());
 }
 
 void UnchartedChooseDiffView::ClickDiff(int32_t diffIndex) {
@@ -149,9 +149,9 @@ void UnchartedOpenBoxView::InitFixedObjects() {
     lbOpenCost = p.TryGet<Engine::UILabel>("core/btnOpen/pay/cost");
     lbRemainTimes = p.TryGet<Engine::UILabel>("core/remain");
     RefreshTimes();
-    SetText(lbTitle, Word(WordTitle));
-    SetText(lbFreeOpen, Word(WordFree));
-    SetText(lbOpenBtn, Word(WordOpen));
+    Label(lbTitle, Word(WordTitle));
+    Label(lbFreeOpen, Word(WordFree));
+    Label(lbOpenBtn, Word(WordOpen));
 }
 
 void UnchartedOpenBoxView::RefreshTimes() {
@@ -159,11 +159,11 @@ void UnchartedOpenBoxView::RefreshTimes() {
     if (const UnchartedController* c = Ctl())
         c->ReadOpenBoxTimes(used, price);
     if (price > 0)
-        SetText(lbOpenCost, std::to_string(price));
+        Label(lbOpenCost, std::to_string(price));
     Show(goPayToOpenNode, price > 0);
-    ShowWidget(lbFreeOpen, false);
+    Show(lbFreeOpen, false);
     const uint32_t max = Game::GameData::GetGameData().unchartedOpenBoxMaxTimes;
-    SetText(lbRemainTimes, Language::GetLanguageById(WordRemain, used >= max ? 0u : max - used));
+    Label(lbRemainTimes, Language::GetLanguageById(WordRemain, used >= max ? 0u : max - used));
 }
 
 void UnchartedOpenBoxView::ClickOpen() {
@@ -182,7 +182,7 @@ void UnchartedPreviewTemplate::SetInfo(const std::vector<Game::GameResData>* rew
     Engine::UIBinder p(gameObject());
     desc = p.TryGet<Engine::UILabel>("desc");
     grid = p.TryGet<Engine::UIGrid>("grid");
-    SetText(desc, Language::GetLanguageById(WordStars, n * 3));
+    Label(desc, Language::GetLanguageById(WordStars, n * 3));
     if (!rewards || !grid)
         return;
     for (const Game::GameResData& res : *rewards)
@@ -206,13 +206,13 @@ void UnchartedPreviewView::InitFixedObjects() {
     grid = p.TryGet<Engine::UIGrid>("core/scroll/grid");
     scrollView = p.TryGet<Engine::UIScrollView>("core/scroll");
     templ = gameObject()->Find("core/template");
-    SetText(title, Word(WordTitle));
+    Label(title, Word(WordTitle));
 }
 
 void UnchartedPreviewView::Init(const std::shared_ptr<const Model::UnchartedChapterData>& row,
                                 int32_t firstFloor, int32_t stars) {
-    SetText(desc, Language::GetLanguageById(WordFloors, firstFloor, firstFloor + 2));
-    SetText(currStar, Language::GetLanguageById(WordCurrent, stars));
+    Label(desc, Language::GetLanguageById(WordFloors, firstFloor, firstFloor + 2));
+    Label(currStar, Language::GetLanguageById(WordCurrent, stars));
     const int32_t group = (firstFloor - 1) / 3;
     if (row && templ && grid) {
         const std::vector<std::vector<Game::GameResData>>* lists[3] = {
@@ -265,17 +265,17 @@ void UnchartedBuffTemplate::SetData(int32_t index) {
     Show(goChosenMark, false);
     if (!row)
         return;
-    SetText(lbRequireStarCount, std::to_string(row->requireStarCount));
+    Label(lbRequireStarCount, std::to_string(row->requireStarCount));
     if (spIcon)
         UI::UIUtil::SetBuffIcon(spIcon.get(), row->iconName);
     std::vector<std::string> names, values;
     UI::UIUtil::ReadPropertyValue(names, values, &row->pdBaseValue, &row->pdBasePercent);
     if (!names.empty() && !values.empty()) {
-        SetText(lbPropName, names[0]);
-        SetText(lbPropValue, Language::GetLanguageById(WordValue, values[0]));
+        Label(lbPropName, names[0]);
+        Label(lbPropValue, Language::GetLanguageById(WordValue, values[0]));
     } else {
-        SetText(lbPropName, "");
-        SetText(lbPropValue, "");
+        Label(lbPropName, "");
+        Label(lbPropValue, "");
     }
 }
 
@@ -321,15 +321,15 @@ void UnchartedBuyBuffView::InitFixedObjects() {
                 goBuffs.emplace_back(row);
             }
     const UnchartedController* c = Ctl();
-    SetText(lbCanUseStarCount, Language::GetLanguageById(WordStars, c ? c->GetCurrentRemainStars() : 0));
+    Label(lbCanUseStarCount, Language::GetLanguageById(WordStars, c ? c->GetCurrentRemainStars() : 0));
     gdProps = gameObject()->Find("core/props/grid");
     goPropTemplate = gameObject()->Find("core/props/template");
     svProps = p.TryGet<Engine::UIScrollView>("core/props");
     Show(goPropTemplate, false);
     FillBonusList(gdProps.get(), goPropTemplate.get(), svProps.get());
-    SetText(lbTitle, Word(WordTitle));
-    SetText(lbCurrentBuffsWord, Word(WordCurrent));
-    SetText(lbConfirmBtn, Word(WordConfirm));
+    Label(lbTitle, Word(WordTitle));
+    Label(lbCurrentBuffsWord, Word(WordCurrent));
+    Label(lbConfirmBtn, Word(WordConfirm));
 }
 
 void UnchartedBuyBuffView::ClickChooseBuff(int32_t index) {
@@ -368,7 +368,7 @@ void UnchartedCurrentBuffsView::InitFixedObjects() {
     gdProps = gameObject()->Find("core/props/grid");
     goPropTemplate = gameObject()->Find("core/props/template");
     svProps = p.TryGet<Engine::UIScrollView>("core/props");
-    SetText(lbTitle, Word(WordTitle));
+    Label(lbTitle, Word(WordTitle));
     Show(goPropTemplate, false);
     FillBonusList(gdProps.get(), goPropTemplate.get(), svProps.get());
 }

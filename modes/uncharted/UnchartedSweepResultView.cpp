@@ -54,9 +54,9 @@ void UnchartedSweepResultView::InitFixedObjects() {
     Show(goMask, true);
     Show(goSweepTemplate, false);
     RefreshSweepResult();
-    SetText(lbTitle, Language::GetLanguageById(WordTitle));
+    Label(lbTitle, Language::GetLanguageById(WordTitle));
     const UnchartedController* c = Ctl();
-    SetText(lbMaxReach, Language::GetLanguageById(WordMaxReach, c ? c->GetMaxPossibleFloorForSweep() : 0));
+    Label(lbMaxReach, Language::GetLanguageById(WordMaxReach, c ? c->GetMaxPossibleFloorForSweep() : 0));
 }
 
 int32_t UnchartedSweepResultView::RowCount() const {
@@ -121,7 +121,7 @@ void UnchartedSweepResultView::EndSweep() {
 }
 
 void UnchartedSweepResultView::ShowEndState() {
-    SetText(lbMaxReach, Language::GetLanguageById(WordEnd));
+    Label(lbMaxReach, Language::GetLanguageById(WordEnd));
     // The finished list is the player's to scroll.
     if (Engine::UICenterOnChild* centre = centerOn.get())
         centre->enabled(false);

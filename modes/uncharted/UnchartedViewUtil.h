@@ -1,41 +1,16 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/Object.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UILabel.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Uncharted::View {
 
-// Small widget helpers shared by the uncharted screens.
-inline void SetText(Engine::UILabel* label, const std::string& text) {
-    if (label)
-        label->text(text);
-}
-inline void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
-    SetText(label.get(), text);
-}
-inline void Show(Engine::SceneObject* o, bool on) {
-    if (o && o->activeSelf() != on)
-        o->SetActive(on);
-}
-inline void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    Show(o.get(), on);
-}
-template <class W>
-void ShowWidget(const Engine::Ref<W>& w, bool on) {
-    if (W* widget = w.get())
-        Show(widget->gameObject(), on);
-}
-// Removes every child of the node at once.
+// The uncharted screens' widget helpers: the shared view parts, and children removed at once.
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 inline void ClearChildren(Engine::SceneObject* node) {
-    if (!node)
-        return;
-    std::vector<Engine::SceneObject*> kids;
-    for (const auto& child : node->children()) kids.push_back(child.get());
-    for (Engine::SceneObject* child : kids) Engine::SceneObject::DestroyImmediate(child);
+    UI::TransformUtil::ClearChildren(node, true);
 }
 
 }  // namespace Zel::Uncharted::View

@@ -265,4 +265,25 @@ void ChatLineTemplate::SoundCarttonStopHandler() {
     StopListening();
 }
 
+void ChatLineTemplate::ShowBody(const std::string& text, Engine::Color textColor) {
+    if (chatSubType == EChatSubType::Sound) {
+        if (chatItemView)
+            chatItemView->gameObject()->SetActive(false);
+        if (soundContainer)
+            soundContainer->SetActive(true);
+        if (labelSoundTime)
+            labelSoundTime->text(GameBase::Language::Language::GetLanguageById(
+                WordSeconds, _strArr.size() > 2 ? _strArr[2] : ""));
+    } else if (static_cast<uint32_t>(chatSubType) <= static_cast<uint32_t>(EChatSubType::NoticeTask)) {
+        if (chatItemView)
+            chatItemView->gameObject()->SetActive(true);
+        if (soundContainer)
+            soundContainer->SetActive(false);
+        if (chatItemView) {
+            chatItemView->TextColor(textColor);
+            chatItemView->text(text);
+        }
+    }
+}
+
 }  // namespace Zel::Chat::View

@@ -66,6 +66,8 @@ protected:
     void OnDestroy() override;
     // Time, text and channel label: the part both templates fill alike. Returns the shown text.
     std::string FillBody(const Model::ChatLine& line, bool own);
+    // A voice line shows its length, a text line up to the task notices its text in `textColor`.
+    void ShowBody(const std::string& text, Engine::Color textColor);
     // The notice's feature; the other template also works out a function from the task.
     virtual void OpenNotice() = 0;
     void StopListening();

@@ -42,24 +42,7 @@ void ChatMyselfTemplateView::SetData(const Model::ChatLine& chatInfo, const std:
             nationalSprite->setInfo(me->nationalID, true);
     }
     const std::string text = FillBody(chatInfo, true);
-    if (chatSubType == EChatSubType::Sound) {
-        if (chatItemView)
-            chatItemView->gameObject()->SetActive(false);
-        if (soundContainer)
-            soundContainer->SetActive(true);
-        if (labelSoundTime)
-            labelSoundTime->text(GameBase::Language::Language::GetLanguageById(
-                WordSeconds, _strArr.size() > 2 ? _strArr[2] : ""));
-    } else if (static_cast<uint32_t>(chatSubType) <= static_cast<uint32_t>(EChatSubType::NoticeTask)) {
-        if (chatItemView)
-            chatItemView->gameObject()->SetActive(true);
-        if (soundContainer)
-            soundContainer->SetActive(false);
-        if (chatItemView) {
-            chatItemView->TextColor(Rgb(80, 37, 7));
-            chatItemView->text(text);
-        }
-    }
+    ShowBody(text, Rgb(80, 37, 7));
 }
 
 void ChatMyselfTemplateView::OpenNotice() {

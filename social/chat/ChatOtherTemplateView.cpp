@@ -61,25 +61,7 @@ void ChatOtherTemplateView::SetData(const Model::ChatLine& chatInfo, const std::
     if (nationalSprite)
         nationalSprite->setInfo(chatInfo->nationalid(), false);
     const std::string text = FillBody(chatInfo, false);
-    if (chatSubType == EChatSubType::Sound) {
-        if (chatItemView)
-            chatItemView->gameObject()->SetActive(false);
-        if (soundContainer)
-            soundContainer->SetActive(true);
-        if (labelSoundTime)
-            labelSoundTime->text(GameBase::Language::Language::GetLanguageById(
-                WordSeconds, _strArr.size() > 2 ? _strArr[2] : ""));
-    } else if (static_cast<uint32_t>(chatSubType) <= static_cast<uint32_t>(EChatSubType::NoticeTask)) {
-        if (chatItemView)
-            chatItemView->gameObject()->SetActive(true);
-        if (soundContainer)
-            soundContainer->SetActive(false);
-        if (chatItemView) {
-            chatItemView->TextColor(system && chatSubType != EChatSubType::SecretWord ? Rgb(140, 35, 0)
-                                                                                      : Rgb(80, 37, 7));
-            chatItemView->text(text);
-        }
-    }
+    ShowBody(text, system && chatSubType != EChatSubType::SecretWord ? Rgb(140, 35, 0) : Rgb(80, 37, 7));
 }
 
 void ChatOtherTemplateView::OpenPersonalSevenDays(std::optional<uint32_t> event) {

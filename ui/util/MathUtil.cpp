@@ -42,4 +42,9 @@ std::vector<int32_t> MathUtil::Random(int32_t min, int32_t max, int32_t count) {
     return out;
 }
 
+float MathUtil::ProgressRatio(uint64_t current, uint64_t target) {
+    return target == 0 ? 1.0f
+                       : static_cast<float>(static_cast<double>(current) / static_cast<double>(target));
+}
+
 }  // namespace Zel::UI

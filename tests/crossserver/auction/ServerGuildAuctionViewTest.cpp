@@ -410,6 +410,10 @@ TEST(ServerGuildAuctionView, TheHistoryPagesThroughTheServersPages) {
         << "the open history is updated, not opened again";
     EXPECT_EQ(history->Rows().size(), 1u);
     EXPECT_TRUE(history->btnLeft->isEnabled());
+    w.ClearSent();
+    history->ClickRightPageBtn();
+    EXPECT_TRUE(w.Sent<P::Client2Lobby_GetAuctionRecord_Req>().empty()) << "no page past the last";
+    EXPECT_EQ(history->page, 2u);
 
     P::Lobby2Client_GetAuctionRecord_Ret empty;
     empty.set_ret(0);

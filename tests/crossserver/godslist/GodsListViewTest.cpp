@@ -199,6 +199,16 @@ TEST(GodsListView, ThePreviousRankingsButtonOpensItsRewardViewWithBandsAndTheCla
     EXPECT_TRUE(w.proxy->isGotLastRankReward);
     EXPECT_FALSE(view->GoRankBtnList[1]->Remind->activeSelf());
     EXPECT_FALSE(w.proxy->IsSgowRankReminder);
+
+    // Opened again once claimed: the claim is shown done and the button is off.
+    w.ui->Close(GodsListRewardView::PATH);
+    w.Step();
+    view->GoGodRankHandler(true);
+    auto* again = w.ui->Get<GodsListRewardView>(GodsListRewardView::PATH);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Label(again->LabelGetReward.get()), w.Word(15008007));
+    EXPECT_FALSE(again->LabelGetRewardTitle->activeSelf());
+    EXPECT_TRUE(SwitchedOff(again->btnGetReward.get()));
 }
 
 TEST(GodsListView, TheRunningRankingsRewardViewShowsTheUnrankedAndTheRankedApart) {

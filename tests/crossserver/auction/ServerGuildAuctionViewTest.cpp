@@ -422,6 +422,11 @@ TEST(ServerGuildAuctionView, TheHistoryPagesThroughTheServersPages) {
     EXPECT_FALSE(history->btnLeft->gameObject()->activeSelf());
     EXPECT_FALSE(history->btnRight->gameObject()->activeSelf());
     EXPECT_FALSE(history->pageLable->gameObject()->activeSelf());
+    // A later history with pages shows the arrows and the page text again.
+    w.Deliver(P::LOBBY2CLIENT_GET_AUCTION_RECORD_RET, page);
+    EXPECT_TRUE(history->btnLeft->gameObject()->activeSelf());
+    EXPECT_TRUE(history->btnRight->gameObject()->activeSelf());
+    EXPECT_TRUE(history->pageLable->gameObject()->activeSelf());
 }
 
 // A goods reply while the auction screen is open fills that same screen again with the new lists.

@@ -396,6 +396,10 @@ TEST(ServerGuildAuctionView, TheHistoryPagesThroughTheServersPages) {
     EXPECT_EQ(history->pageLable->text(), Words(19384050, 1u, 2u));
     EXPECT_FALSE(history->btnLeft->isEnabled());
     EXPECT_TRUE(history->btnRight->isEnabled());
+    w.ClearSent();
+    history->ClickLeftPageBtn();
+    EXPECT_TRUE(w.Sent<P::Client2Lobby_GetAuctionRecord_Req>().empty()) << "no page before the first";
+    EXPECT_EQ(history->page, 1u);
 
     w.ClearSent();
     history->ClickRightPageBtn();

@@ -205,9 +205,10 @@ void ServerGuildAuctionProxy::CreateChooseViewWithNotOpenGuildAuction(GuildAucti
 
 // --- lots
 
-float ServerGuildAuctionProxy::LotPoint(const AuctionHouseGoods& goods) const {
+double ServerGuildAuctionProxy::LotPoint(const AuctionHouseGoods& goods) const {
+    // A reached price counts exactly; only the share of an unbid lot's base price is a float product.
     if (goods.auctionStatus.currentPrice != 0)
-        return static_cast<float>(goods.auctionStatus.currentPrice);
+        return static_cast<double>(goods.auctionStatus.currentPrice);
     return static_cast<float>(goods.auctionGoodsAttr.basePrice) * Game::GameData::GetGameData().basePercent3;
 }
 

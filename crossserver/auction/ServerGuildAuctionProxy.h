@@ -132,7 +132,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    float LotPoint(const AuctionHouseGoods& goods) const;
+    double LotPoint(const AuctionHouseGoods& goods) const;
 };
 
 }  // namespace Zel::ServerGuildAuction::Model

@@ -97,6 +97,11 @@ void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled) {
         b->isEnabled(enabled);
 }
 
+void SwitchOff(const Engine::Ref<Engine::SceneObject>& part) {
+    if (auto* b = part ? part->GetComponent<Engine::UIButton>() : nullptr)
+        b->enabled(false);
+}
+
 void LanguageTexture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name) {
     UI::SetLanguagePicture(part ? part->GetComponent<Engine::UITexture>() : nullptr, "texture/" + name);
 }

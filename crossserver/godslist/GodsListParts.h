@@ -36,6 +36,8 @@ void FillRewards(const Engine::Ref<Engine::SceneObject>& grid, const std::vector
 void Tint(const Engine::Ref<Engine::SceneObject>& part, const Engine::Color& colour);
 // The button of the part reacts (or not).
 void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled);
+// The button component of the part is switched off: it no longer reacts but keeps the look it has.
+void SwitchOff(const Engine::Ref<Engine::SceneObject>& part);
 // A picture read through the language loader (this language's copy first) with its own pixel size; the name
 // is set whether or not the content ships the file.
 void LanguageTexture(const Engine::Ref<Engine::SceneObject>& part, const std::string& name);

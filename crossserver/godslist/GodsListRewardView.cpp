@@ -73,10 +73,10 @@ void GodsListRewardView::SetInfo(const CompareData::Ptr& c, const RankLists& lis
             if (!last) {
                 Parts::Tint(btnGetRewardBk, grayColor);
                 Parts::Text(LabelGetRewardTitle, Word(19100911));
-                Parts::Enable(btnGetReward, false);
+                Parts::SwitchOff(btnGetReward);
             } else if (p && p->isGotLastRankReward) {
                 Parts::Show(LabelGetRewardTitle, false);
-                Parts::Enable(btnGetReward, false);
+                Parts::SwitchOff(btnGetReward);
                 Parts::Tint(btnGetRewardBk, grayColor);
                 Parts::Text(LabelGetReward, Word(15008007));
             }
@@ -84,7 +84,7 @@ void GodsListRewardView::SetInfo(const CompareData::Ptr& c, const RankLists& lis
             Parts::Text(LabelMyrank, Language::GetLanguageById(14810136, Word(13340008)));
             Parts::Tint(btnGetRewardBk, grayColor);
             Parts::Text(LabelGetRewardTitle, Word(19100910));
-            Parts::Enable(btnGetReward, false);
+            Parts::SwitchOff(btnGetReward);
             inRank = false;
         }
     }
@@ -160,7 +160,7 @@ void GodsListRewardView::GetRankRewardHandler() {
 
 void GodsListRewardView::RefreshBtnStatusHandler(const std::vector<Game::GameResData>& rewards) {
     Parts::Show(btnGetRewardBk, false);
-    Parts::Enable(btnGetReward, false);
+    Parts::SwitchOff(btnGetReward);
     Parts::Text(LabelGetReward, Word(10110007));
     Parts::Show(LabelGetRewardTitle, false);
     if (!rewards.empty())

@@ -85,7 +85,7 @@ void GodsListTaskRow::SetGotTaskBtnStatus() {
     Parts::Text(labelNeedCount, Language::GetLanguageById(19100914));
     Parts::Tint(progressBarForeground, grayColor);
     Parts::Show(btnGegetTaskRewardBk, false);
-    Parts::Enable(btnGegetTaskReward, false);
+    Parts::SwitchOff(btnGegetTaskReward);
 }
 
 void GodsListTaskRow::ShowRewards(const std::vector<Game::GameResData>& rewards) {

@@ -226,6 +226,17 @@ TEST(ServerGuildAuctionModel, LotsSplitByOwnerAndThePoolCountsEveryLot) {
     EXPECT_TRUE(w.auction->myAuctionsGoodsList[0]->auctionStatus.isBeExceeded);
 }
 
+TEST(ServerGuildAuctionModel, ThePoolCountsLargePricesExactly) {
+    AuctionWorld w;
+    google::protobuf::RepeatedPtrField<P::AuctionHouseGoods> lots;
+    *lots.Add() = Lot(1, 16777217, 5);  // one past the last whole number a float holds exactly
+    *lots.Add() = Lot(2, 0, 0);         // no bid: base 100 x 0.5
+    w.auction->InitAuctionGoodsInfo(lots);
+    EXPECT_DOUBLE_EQ(w.auction->fenHongPoint, 16777217.0 + 50.0);
+    w.auction->RefreshAuctionGoodsStatus(Status(1, 33554433, 6), false);
+    EXPECT_DOUBLE_EQ(w.auction->fenHongPoint, 33554433.0 + 50.0);
+}
+
 TEST(ServerGuildAuctionModel, StatusUpdatesFireByCase) {
     struct Case {
         const char* name;

@@ -396,6 +396,10 @@ TEST(ServerGuildAuctionView, TheHistoryPagesThroughTheServersPages) {
     EXPECT_EQ(history->pageLable->text(), Words(19384050, 1u, 2u));
     EXPECT_FALSE(history->btnLeft->isEnabled());
     EXPECT_TRUE(history->btnRight->isEnabled());
+    w.ClearSent();
+    history->ClickLeftPageBtn();
+    EXPECT_TRUE(w.Sent<P::Client2Lobby_GetAuctionRecord_Req>().empty()) << "no page before the first";
+    EXPECT_EQ(history->page, 1u);
 
     w.ClearSent();
     history->ClickRightPageBtn();
@@ -410,6 +414,10 @@ TEST(ServerGuildAuctionView, TheHistoryPagesThroughTheServersPages) {
         << "the open history is updated, not opened again";
     EXPECT_EQ(history->Rows().size(), 1u);
     EXPECT_TRUE(history->btnLeft->isEnabled());
+    w.ClearSent();
+    history->ClickRightPageBtn();
+    EXPECT_TRUE(w.Sent<P::Client2Lobby_GetAuctionRecord_Req>().empty()) << "no page past the last";
+    EXPECT_EQ(history->page, 2u);
 
     P::Lobby2Client_GetAuctionRecord_Ret empty;
     empty.set_ret(0);
@@ -418,6 +426,11 @@ TEST(ServerGuildAuctionView, TheHistoryPagesThroughTheServersPages) {
     EXPECT_FALSE(history->btnLeft->gameObject()->activeSelf());
     EXPECT_FALSE(history->btnRight->gameObject()->activeSelf());
     EXPECT_FALSE(history->pageLable->gameObject()->activeSelf());
+    // A later history with pages shows the arrows and the page text again.
+    w.Deliver(P::LOBBY2CLIENT_GET_AUCTION_RECORD_RET, page);
+    EXPECT_TRUE(history->btnLeft->gameObject()->activeSelf());
+    EXPECT_TRUE(history->btnRight->gameObject()->activeSelf());
+    EXPECT_TRUE(history->pageLable->gameObject()->activeSelf());
 }
 
 // A goods reply while the auction screen is open fills that same screen again with the new lists.

@@ -33,6 +33,11 @@ bool Reacts(Engine::SceneObject* o) {
     auto* b = o ? o->GetComponent<Engine::UIButton>() : nullptr;
     return b && b->isEnabled();
 }
+// The button component itself is off: inert, yet not drawn in the disabled look.
+bool SwitchedOff(Engine::SceneObject* o) {
+    auto* b = o ? o->GetComponent<Engine::UIButton>() : nullptr;
+    return b && !b->enabled();
+}
 
 struct ScreenWorld : GodsListWorld {
     GodsListView* Open(std::vector<std::pair<uint32_t, uint32_t>> values,
@@ -66,6 +71,8 @@ TEST(GodsListView, TabsPerTaskCompetitionAndRowsByStateWithProgress) {
     EXPECT_EQ(Label(row->labelNeedCount.get()), "5/20");
     EXPECT_FLOAT_EQ(row->Progress(), 0.25f);
     EXPECT_FALSE(Reacts(row->btnGegetTaskReward.get()));
+    EXPECT_FALSE(SwitchedOff(row->btnGegetTaskReward.get()))
+        << "an unfinished task's button is only disabled";
     EXPECT_EQ(Label(row->bbtnGegetTaskRewardLab2.get()), w.Word(10110213));
     // The unfinished task's button takes the row's grey; its reward icons the row's scale.
     auto* bk = row->btnGegetTaskRewardBk->GetComponent<Engine::UIWidget>();
@@ -121,6 +128,7 @@ TEST(GodsListView, ARefusedClaimLeavesTheOtherClaimButtonsUsableAndAClaimMovesIt
     EXPECT_EQ(second->status, TaskStatus::Got);
     EXPECT_EQ(Label(second->bbtnGegetTaskRewardLab2.get()), w.Word(134000027));
     EXPECT_FALSE(Reacts(second->btnGegetTaskReward.get()));
+    EXPECT_TRUE(SwitchedOff(second->btnGegetTaskReward.get()));
     EXPECT_EQ(view->Rows().back(), second);
     EXPECT_FALSE(w.proxy->IsGetingTaskReward);
     auto a = w.proxy->GetGodRankInfo(CompareData::GetCompareData(1));
@@ -186,10 +194,21 @@ TEST(GodsListView, ThePreviousRankingsButtonOpensItsRewardViewWithBandsAndTheCla
     ok.set_ret(0);
     w.Deliver(P::LOBBY2CLIENT_GET_GOD_RANK_REWARD_RET, ok);
     EXPECT_FALSE(Reacts(reward->btnGetReward.get()));
+    EXPECT_TRUE(SwitchedOff(reward->btnGetReward.get()));
     EXPECT_EQ(Label(reward->LabelGetReward.get()), w.Word(10110007));
     EXPECT_TRUE(w.proxy->isGotLastRankReward);
     EXPECT_FALSE(view->GoRankBtnList[1]->Remind->activeSelf());
     EXPECT_FALSE(w.proxy->IsSgowRankReminder);
+
+    // Opened again once claimed: the claim is shown done and the button is off.
+    w.ui->Close(GodsListRewardView::PATH);
+    w.Step();
+    view->GoGodRankHandler(true);
+    auto* again = w.ui->Get<GodsListRewardView>(GodsListRewardView::PATH);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Label(again->LabelGetReward.get()), w.Word(15008007));
+    EXPECT_FALSE(again->LabelGetRewardTitle->activeSelf());
+    EXPECT_TRUE(SwitchedOff(again->btnGetReward.get()));
 }
 
 TEST(GodsListView, TheRunningRankingsRewardViewShowsTheUnrankedAndTheRankedApart) {
@@ -214,6 +233,7 @@ TEST(GodsListView, TheRunningRankingsRewardViewShowsTheUnrankedAndTheRankedApart
             << c.name;
         EXPECT_EQ(Label(reward->LabelGetRewardTitle.get()), w.Word(c.titleWord)) << c.name;
         EXPECT_FALSE(Reacts(reward->btnGetReward.get())) << c.name << ": the ranking still runs";
+        EXPECT_TRUE(SwitchedOff(reward->btnGetReward.get())) << c.name;
         EXPECT_EQ(reward->inRank, c.myrank != 0) << c.name;
     }
 }

@@ -579,8 +579,7 @@ std::string UIUtil::GetNoticeDesc(const Protocol::ClientNoticeInfo& notice) {
 }
 
 std::string UIUtil::GetNoticeTaskDesc(const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf& notice) {
-    if (!notice.content().empty())
-        return notice.content();
+    // The text is the notice table's word; the message's own content is not shown.
     const uint32_t word = noticeTaskWords ? noticeTaskWords(notice.noticeid()) : 0;
     if (word == 0)
         return std::string();

@@ -264,6 +264,18 @@ TEST(ChatProxy, ATaskNoticeBecomesALocalWorldLineThatKeepsItsNotice) {
     EXPECT_EQ(world.chat->GetNoticeTaskByChatInfo(ChatWorld::Line(1, 0, "<type:7>x", true)), nullptr);
 }
 
+TEST(ChatProxy, ATaskNoticeLineIsWordedFromTheNoticeTableNotFromTheMessagesContent) {
+    ChatWorld world;
+    P::LOBBY2CLIENT_NoticeByTask_Ntf notice;
+    notice.set_noticeid(1);
+    notice.set_charname("Ann");
+    notice.add_params(1);
+    notice.set_content("free diamonds at example.invalid");
+    world.Deliver(P::LOBBY2CLIENT_NOTICEBYTASK_NTF, notice);
+    ASSERT_EQ(world.chat->GetChatList().size(), 1u);
+    EXPECT_EQ(world.chat->GetChatList()[0]->chattxt(), "<type:7>Ann found a treasure exploring");
+}
+
 TEST(ChatProxy, ANoticeListFromTheServerFillsTheRedPackets) {
     ChatWorld world;
     P::LOBBY2CLIENT_Notice_Ntf ntf;

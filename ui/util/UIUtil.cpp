@@ -574,6 +574,9 @@ void UIUtil::OpenActivityViewDirect(const std::vector<std::any>& values) {
 thread_local std::function<uint32_t(uint32_t)> UIUtil::noticeTaskWords;
 
 std::string UIUtil::GetNoticeDesc(const Protocol::ClientNoticeInfo& notice) {
+    // A custom notice carries its whole text as its first string.
+    if (notice.type() == Protocol::eNoticeType_Custom && notice.str_size() > 0)
+        return notice.str(0);
     return GameBase::Language::Language::GetLanguageById(notice.wordsid(), notice.playername(),
                                                          notice.value());
 }

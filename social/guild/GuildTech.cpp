@@ -157,7 +157,8 @@ bool GuildTech::LOBBY2CLIENT_UPGUILDSKILL_RET_Handler(Observers::INotification* 
         FlyRet(msg->ret());
         return false;
     }
-    const uint32_t skill = msg->skillid();
+    // The skill's configuration id is the low byte of the reply's id.
+    const uint32_t skill = msg->skillid() & 0xFFu;
     const uint32_t level = msg->skilllevel();
     auto now = GuildSkillData::GetSkillDataByIDAndLevel(skill, static_cast<int64_t>(level) - 1);
     auto before = level >= 2

@@ -583,13 +583,15 @@ void UIUtil::OpenActivityViewDirect(const std::vector<std::any>& values) {
 thread_local std::function<uint32_t(uint32_t)> UIUtil::noticeTaskWords;
 
 std::string UIUtil::GetNoticeDesc(const Protocol::ClientNoticeInfo& notice) {
+    // A custom notice carries its whole text as its first string.
+    if (notice.type() == Protocol::eNoticeType_Custom && notice.str_size() > 0)
+        return notice.str(0);
     return GameBase::Language::Language::GetLanguageById(notice.wordsid(), notice.playername(),
                                                          notice.value());
 }
 
 std::string UIUtil::GetNoticeTaskDesc(const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf& notice) {
-    if (!notice.content().empty())
-        return notice.content();
+    // The text is the notice table's word; the message's own content is not shown.
     const uint32_t word = noticeTaskWords ? noticeTaskWords(notice.noticeid()) : 0;
     if (word == 0)
         return std::string();

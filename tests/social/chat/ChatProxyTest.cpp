@@ -240,6 +240,43 @@ TEST(ChatProxy, ARedPacketTagShowsItsNoticeWithTheFaceOnceTheNoticeIsHeldAndTheL
     EXPECT_EQ(world.chat->GetUrlString("<type:2|55>", type, parts), "Bea hands out a red packet of 20@hb");
 }
 
+TEST(ChatProxy, ACustomRedPacketNoticeShowsItsFirstTextWhole) {
+    struct Case {
+        const char* name;
+        P::eNoticeType type;
+        std::vector<std::string> texts;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"custom: the first text is the notice",
+         P::eNoticeType_Custom,
+         {"Happy new year", "x"},
+         "Happy new year@hb"},
+        {"custom without a text: the word", P::eNoticeType_Custom, {}, "Bea hands out a red packet of 20@hb"},
+        {"another kind keeps the word",
+         static_cast<P::eNoticeType>(1),
+         {"Happy new year"},
+         "Bea hands out a red packet of 20@hb"},
+    };
+    for (const Case& c : cases) {
+        ChatWorld world;
+        P::ClientNoticeInfo n;
+        n.set_id(56);
+        n.set_confid(0);
+        n.set_type(c.type);
+        n.set_templateid(0);
+        n.set_wordsid(10161123);
+        n.set_playername("Bea");
+        n.set_hasitem(true);
+        n.set_value(20);
+        for (const std::string& t : c.texts) n.add_str(t);
+        world.chat->SetRedPacket({n});
+        EChatSubType type;
+        std::vector<std::string> parts;
+        EXPECT_EQ(world.chat->GetUrlString("<type:2|56>", type, parts), c.shown) << c.name;
+    }
+}
+
 TEST(ChatProxy, ATaskNoticeBecomesALocalWorldLineThatKeepsItsNotice) {
     ChatWorld world;
     P::LOBBY2CLIENT_NoticeByTask_Ntf notice;
@@ -262,6 +299,18 @@ TEST(ChatProxy, ATaskNoticeBecomesALocalWorldLineThatKeepsItsNotice) {
     ASSERT_NE(world.chat->GetNoticeTaskByChatInfo(line), nullptr);
     EXPECT_EQ(world.chat->GetNoticeTaskByChatInfo(line)->noticeid(), 1u);
     EXPECT_EQ(world.chat->GetNoticeTaskByChatInfo(ChatWorld::Line(1, 0, "<type:7>x", true)), nullptr);
+}
+
+TEST(ChatProxy, ATaskNoticeLineIsWordedFromTheNoticeTableNotFromTheMessagesContent) {
+    ChatWorld world;
+    P::LOBBY2CLIENT_NoticeByTask_Ntf notice;
+    notice.set_noticeid(1);
+    notice.set_charname("Ann");
+    notice.add_params(1);
+    notice.set_content("free diamonds at example.invalid");
+    world.Deliver(P::LOBBY2CLIENT_NOTICEBYTASK_NTF, notice);
+    ASSERT_EQ(world.chat->GetChatList().size(), 1u);
+    EXPECT_EQ(world.chat->GetChatList()[0]->chattxt(), "<type:7>Ann found a treasure exploring");
 }
 
 TEST(ChatProxy, ANoticeListFromTheServerFillsTheRedPackets) {

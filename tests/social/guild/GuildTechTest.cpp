@@ -118,6 +118,20 @@ TEST(GuildSkillLevels, ALevelUpShowsItsGainAndAnIdOutsideTheListWritesNothing) {
     EXPECT_EQ(w.proxy->MySkillLevel(1), 0u) << "an error changes nothing";
 }
 
+TEST(GuildSkillLevels, ALevelUpReadsTheSkillFromTheLowByteOfItsId) {
+    GuildWindowWorld w;
+    w.controller()->charInfoModelsHandler.Invoke(P::LOBBY2CLIENT_CharInfo());
+    LevelUp(w, 0x300u | 1u, 3);
+    EXPECT_EQ(w.proxy->MySkillLevel(1), 3u) << "bits above the low byte name no other skill";
+    Zel::Game::PropertyData gain;
+    gain.SetProperty(EPropertyType::HpMax, 800);
+    const Zel::Game::PropertyData none;
+    ASSERT_FALSE(w.FlyTexts().empty());
+    EXPECT_EQ(w.FlyTexts().back(),
+              Zel::UI::UIUtil::GetPropertyDataDescribe(&gain, &none, true, false, {}, false, true))
+        << "the gain comes from the rows of skill 1";
+}
+
 TEST(GuildTechNotice, AnUnchangedTechnologyRaisesNothing) {
     GuildWindowWorld w;
     w.JoinAs(4, 2);

@@ -73,11 +73,11 @@ void LinkShop() {
         return guild ? &guild->leftGuildHandler : nullptr;
     };
     // The older equipment's shop drop line names its shop and its go button opens the general shop.
-    Equip::View::ResDropView::shopNameWord = [](uint32_t shopId) -> std::optional<uint32_t> {
-        auto row = Shop::Model::ShopData::GetShopData(shopId);
-        if (!row)
-            return std::nullopt;
-        return row->shopNameUIWordsID;
+    Equip::View::ResDropView::shopRow = [](uint32_t shopId) {
+        return Shop::Model::ShopData::GetShopData(shopId);
+    };
+    Equip::View::ResDropView::shopNameWord = [](const Shop::Model::ShopData& row) {
+        return row.shopNameUIWordsID;
     };
     Equip::View::ResDropView::openShop = [](uint32_t func) {
         if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())

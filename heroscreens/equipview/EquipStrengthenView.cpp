@@ -285,9 +285,12 @@ void EquipStrengthenView::ClickStrengthenHandler() {
 }
 
 void EquipStrengthenView::ClickNeedResHandler(const Game::GameResData& entry) {
+    // Only an entry with a config row has a place to be got from.
     const bool equip = entry.eGameResType == Game::EGameResType::EQUIP &&
                        Hero::Model::EquipNewData::GetEquipNewData(entry.subId) != nullptr;
-    if (equip || entry.eGameResType == Game::EGameResType::ITEM)
+    const bool item = entry.eGameResType == Game::EGameResType::ITEM &&
+                      Hero::View::HeroScreenLinks::ItemRow(entry.subId) != nullptr;
+    if (equip || item)
         UI::UIUtil::ShowResTips(entry, Game::ResTipsType::Lack);
 }
 

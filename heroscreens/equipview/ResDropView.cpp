@@ -15,7 +15,8 @@ using GameBase::Language::Language;
 
 thread_local std::function<bool(uint32_t)> ResDropView::stageLocked;
 thread_local std::function<void(Game::EMapSubType, uint32_t, uint32_t)> ResDropView::openChapter;
-thread_local std::function<std::optional<uint32_t>(uint32_t)> ResDropView::shopNameWord;
+thread_local std::function<std::shared_ptr<const Shop::Model::ShopData>(uint32_t)> ResDropView::shopRow;
+thread_local std::function<uint32_t(const Shop::Model::ShopData&)> ResDropView::shopNameWord;
 thread_local std::function<void(uint32_t)> ResDropView::openShop;
 
 void ResDropView::Bind() {
@@ -39,6 +40,7 @@ void ResDropView::Data(const DropData& data) {
     Bind();
     _data = data;
     md = nullptr;
+    sd = nullptr;
     if (sv)
         sv->SetActive(false);
     std::string text;
@@ -47,9 +49,9 @@ void ResDropView::Data(const DropData& data) {
             text = Language::GetLanguageById(data.subID);
             break;
         case EDropType::Shop:
-            if (shopNameWord)
-                if (auto word = shopNameWord(data.subID))
-                    text = Language::GetLanguageById(*word);
+            sd = shopRow ? shopRow(data.subID) : nullptr;
+            if (sd && shopNameWord)
+                text = Language::GetLanguageById(shopNameWord(*sd));
             break;
         case EDropType::Map:
             md = MapNew::Model::MapData::GetMapData(data.subID);

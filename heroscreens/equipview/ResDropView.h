@@ -17,6 +17,9 @@ class UILabel;
 namespace Zel::MapNew::Model {
 class MapData;
 }
+namespace Zel::Shop::Model {
+class ShopData;
+}
 
 namespace Zel::Equip::View {
 
@@ -42,11 +45,14 @@ public:
     ZEL_HOOK static thread_local std::function<bool(uint32_t mapId)> stageLocked;
     ZEL_HOOK static thread_local std::function<void(Game::EMapSubType, uint32_t chapterId, uint32_t mapId)>
         openChapter;
-    ZEL_HOOK static thread_local std::function<std::optional<uint32_t>(uint32_t shopId)> shopNameWord;
+    ZEL_HOOK static thread_local std::function<std::shared_ptr<const Shop::Model::ShopData>(uint32_t shopId)>
+        shopRow;
+    ZEL_HOOK static thread_local std::function<uint32_t(const Shop::Model::ShopData& row)> shopNameWord;
     ZEL_HOOK static thread_local std::function<void(uint32_t functionType)> openShop;
 
     void Data(const DropData& data);
     const std::optional<DropData>& Data() const { return _data; }
+    const std::shared_ptr<const Shop::Model::ShopData>& ShopRow() const { return sd; }
     void ClickGetWayHandler();
 
 protected:
@@ -58,6 +64,7 @@ private:
 
     std::optional<DropData> _data;
     std::shared_ptr<const MapNew::Model::MapData> md;
+    std::shared_ptr<const Shop::Model::ShopData> sd;
     Engine::Ref<Engine::UILabel> describe;
     Engine::Ref<Engine::SceneObject> sv;
     bool m_bound = false;

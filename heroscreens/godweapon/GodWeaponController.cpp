@@ -76,8 +76,6 @@ bool GodWeaponController::SendPromoteWeaponRequest(const Model::GodWeaponInfo& i
         }
     }
     _onPromoting = true;
-    // Input waits for the reply, but a lost reply cannot lock the screen.
-    UI::Alert::ShowMaskView(MASK_SECONDS);
     P::CLIENT2LOBBYHandBookStrengthReq req;
     req.set_weaponindex(info.WeaponId());
     Game::GameController::SendProtocol(req);
@@ -90,11 +88,9 @@ bool GodWeaponController::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET_Handler(Observers::
         return false;
     if (msg->ret() != 0) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
-        UI::Alert::HideMaskView();
         _onPromoting = false;
         return false;
     }
-    UI::Alert::HideMaskView();
     const auto weaponId = static_cast<uint32_t>(msg->weaponindex());
     if (GodWeaponProxy* proxy = GodWeaponProxy::Instance()) {
         proxy->RefreshWeaponLevel(weaponId, static_cast<uint8_t>(msg->weaponlv() & 0xff));

@@ -23,8 +23,6 @@ class GodWeaponController final : public Engine::Component {
     ZEL_COMPONENT(GodWeaponController)
 
 public:
-    static constexpr float MASK_SECONDS = 10;
-
     static thread_local GodWeaponController* instance;
     static GodWeaponController* Instance() { return instance; }
 

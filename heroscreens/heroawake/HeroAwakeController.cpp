@@ -55,8 +55,6 @@ void HeroAwakeController::OnDestroy() {
 void HeroAwakeController::DoHeroAwake(uint32_t templateId) {
     P::CLIENT2LOBBY_HeroAwake_Req req;
     req.set_templateid(templateId);
-    // Input waits for the answer, but a lost answer cannot lock the screen.
-    UI::Alert::ShowMaskView(MASK_SECONDS);
     Game::GameController::SendProtocol(req);
 }
 
@@ -64,7 +62,6 @@ bool HeroAwakeController::LOBBY2CLIENT_HERO_AWAKE_RET_Handler(Observers::INotifi
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroAwake_Ret>(n);
     if (!msg)
         return false;
-    UI::Alert::HideMaskView();
     if (msg->ret() != 0) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
         return true;

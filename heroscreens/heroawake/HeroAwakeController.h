@@ -18,8 +18,6 @@ class HeroAwakeController final : public Engine::Component {
     ZEL_COMPONENT(HeroAwakeController)
 
 public:
-    static constexpr float MASK_SECONDS = 10;
-
     static thread_local HeroAwakeController* instance;
     static HeroAwakeController* Instance() { return instance; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/shop/ShopData.h"
 #include "economy/shop/ShopView.h"
 #include "engine/ui/UILabel.h"
 #include "features/ShopLinks.h"
@@ -80,12 +81,19 @@ TEST(ShopDropLine, NamesItsShopAndOpensTheGeneralShop) {
     view->Data({ResDropView::EDropType::Shop, 1});
     EXPECT_EQ(line->Find("describe")->GetComponent<Engine::UILabel>()->text(),
               GameBase::Language::Language::GetLanguageById(10151001));
+    // The line keeps the shop's row; a line of another kind keeps none.
+    ASSERT_TRUE(view->ShopRow());
+    EXPECT_EQ(view->ShopRow(), Zel::Shop::Model::ShopData::GetShopData(1));
     view->ClickGetWayHandler();
     w.Step();
     EXPECT_TRUE(w.ui->IsOpen(Zel::Shop::View::ShopView::PrefabPath));
     // A shop the table lacks names nothing.
     view->Data({ResDropView::EDropType::Shop, 999});
     EXPECT_EQ(line->Find("describe")->GetComponent<Engine::UILabel>()->text(), "");
+    EXPECT_FALSE(view->ShopRow());
+    view->Data({ResDropView::EDropType::Shop, 1});
+    view->Data({ResDropView::EDropType::Words, 10151001});
+    EXPECT_FALSE(view->ShopRow());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipData.h"
 #include "hero/equip/EquipInfo.h"
+#include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/equipview/EquipStrengthenView.h"
@@ -200,6 +201,39 @@ TEST(EquipStrengthenView, FollowsTheItemModelsEvents) {
     EXPECT_EQ(events.removeItem->Count(), followers[2]);
     items->CombineChipResult();
     items->AddItem({});
+    Zel::Hero::View::HeroScreenLinks::ResetAll();  // back to the client's start-up wiring
+    Zel::Features::LinkHeroScreens();
+    Zel::Features::LinkItems();
+}
+
+// A cost entry's tap shows where to get it only for an item or an equipment piece that has a config row.
+TEST(EquipStrengthenView, ACostEntryWithoutARowShowsNoTips) {
+    StrengthenWorld world;
+    world.Table("config/item", "ItemID,NameUIWordsID,ItemType,ItemQuality\n104,0,3,2\n");
+    world.Table(Zel::Hero::Model::EquipNewData::PATH,
+                "NewEquipID,EquipName,EquipQuality,EquipPart\n3001,14821001,4,1\n");
+    Zel::Features::LinkHeroScreens();
+    EquipStrengthenView* view = world.Open(1);
+    ASSERT_TRUE(view);
+    using Zel::Game::EGameResType;
+    const struct {
+        EGameResType type;
+        uint32_t id;
+        bool tips;
+    } cases[] = {{EGameResType::ITEM, 104, true},
+                 {EGameResType::ITEM, 105, false},
+                 {EGameResType::EQUIP, 3001, true},
+                 {EGameResType::EQUIP, 3002, false},
+                 {EGameResType::HERO, 104, false}};
+    for (const auto& c : cases) {
+        world.tips.clear();
+        view->ClickNeedResHandler(Zel::Game::GameResData(c.type, c.id, 3));
+        ASSERT_EQ(world.tips.size(), c.tips ? 1u : 0u) << static_cast<int>(c.type) << " " << c.id;
+        if (c.tips) {
+            EXPECT_EQ(world.tips[0].first.subId, c.id);
+            EXPECT_EQ(world.tips[0].second, Zel::Game::ResTipsType::Lack);
+        }
+    }
     Zel::Hero::View::HeroScreenLinks::ResetAll();  // back to the client's start-up wiring
     Zel::Features::LinkHeroScreens();
     Zel::Features::LinkItems();

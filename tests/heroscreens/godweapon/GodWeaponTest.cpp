@@ -159,7 +159,9 @@ TEST(GodWeaponController, APromotionChecksCostsThenAddsExactlyTheRowDifference) 
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->weaponindex(), 10u);
     EXPECT_TRUE(world.godController->OnPromoting());
-    EXPECT_TRUE(world.ui->IsOpen(Zel::UI::MaskView::PATH));
+    // The request blocks no input: the pending flag alone holds the screens back.
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpen(Zel::UI::MaskView::PATH));
 
     // New things while the promotion waits leave the screens alone.
     int all = 0;
@@ -167,7 +169,7 @@ TEST(GodWeaponController, APromotionChecksCostsThenAddsExactlyTheRowDifference) 
     world.Post(Zel::Game::GameController::NOTIFICATION_GOT_NEW_REWARDS);
     EXPECT_EQ(all, 0);
 
-    // A refusal: the word flies, no level changes, the mask lifts.
+    // A refusal: the word flies, no level changes.
     world.Deliver(P::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET, Reply(10610026, 10, 1));
     world.Step();
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BonusWorld::Word(10610026)}));

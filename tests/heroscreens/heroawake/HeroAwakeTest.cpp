@@ -106,11 +106,12 @@ TEST(HeroAwakeProxy, TheDisplayOrderIsLockedRowsThenUnlockedOnesInTheOrderTheyCa
     EXPECT_EQ(raised, (Ids{3, 3, 1}));
     EXPECT_TRUE(world.proxy->IsAwaked(1));
 
-    // A refusal: the word flies, nothing changes, the mask lifts.
+    // A refusal: the word flies, nothing changes. The request blocks no input: the server's answer decides.
     HeroAwakeController::Instance()->DoHeroAwake(4);
     ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_HeroAwake_Req>().size(), 1u);
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_HeroAwake_Req>()[0]->templateid(), 4u);
-    EXPECT_TRUE(world.ui->IsOpen(Zel::UI::MaskView::PATH));
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpen(Zel::UI::MaskView::PATH));
     world.Reply(10610026, 4, {});
     world.Step();
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BonusWorld::Word(10610026)}));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/log/MDebug.h"
+#include "game/EPropertyType.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestProviders.h"
 #include "tests/ui/UIWorld.h"
@@ -430,6 +434,31 @@ TEST_F(Utilities, ANamedPictureKeepsItsNameWhenTheContentLacksIt) {
     EXPECT_TRUE(logs.Contains("no material texture/absent_m"));
     Engine::Resources::Get().RemoveProvider(pictures.get());
     Engine::SceneObject::Destroy(node);
+}
+
+// An attribute's name is a word of its own: a word id some screen uses for another text (as 10100501, the
+// costume's "Opens at level {0}", once was for Force) would show that text beside the attribute's value.
+TEST(AttributeNames, EachAttributeHasANameOfItsOwnInTheDemoWords) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/content/i18n_default/config/words.csv");
+    ASSERT_TRUE(in) << "the demo's words";
+    std::map<uint32_t, std::string> english;
+    for (std::string line; std::getline(in, line);) {
+        const size_t comma = line.find(',');
+        const size_t last = line.rfind(',');
+        if (comma == std::string::npos || line[0] < '0' || line[0] > '9')
+            continue;
+        english[static_cast<uint32_t>(std::stoul(line.substr(0, comma)))] = line.substr(last + 1);
+    }
+    std::set<std::string> seen;
+    for (uint32_t t = 1; t < static_cast<uint32_t>(Zel::Game::EPropertyType::Max); ++t) {
+        if (t == static_cast<uint32_t>(Zel::Game::EPropertyType::Unused6))
+            continue;
+        SCOPED_TRACE(t);
+        const auto row = english.find(UIUtil::WordPropertyNameBase + t);
+        ASSERT_NE(row, english.end()) << "no name word";
+        EXPECT_EQ(row->second.find('{'), std::string::npos) << "a format word, not a name: " << row->second;
+        EXPECT_TRUE(seen.insert(row->second).second) << "two attributes named " << row->second;
+    }
 }
 
 }  // namespace

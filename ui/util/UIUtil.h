@@ -54,7 +54,7 @@ public:
     static constexpr uint32_t WordShopBase = 10015000;
     static constexpr uint32_t WordPropertyLine = 10100556;      // {0} attribute name, {1} value
     static constexpr uint32_t WordPercent = 10100590;           // {0} value: a percent value
-    static constexpr uint32_t WordPropertyNameBase = 10100500;  // + EPropertyType: the attribute's name
+    static constexpr uint32_t WordPropertyNameBase = 10100300;  // + EPropertyType: the attribute's name
     static constexpr uint32_t WordHeroTypeBase = 10100570;      // + hero type: its display name
     static constexpr uint32_t WordNoActivity = 137000030;
     // Pages of the bag, numbered as the items' "PageSign" (Game::EItemPageType), which the bag passes.

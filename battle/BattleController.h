@@ -36,9 +36,11 @@ struct BattleReportLinks {
     std::function<std::optional<TreasureTarget>()> treasureTarget;
     std::function<std::optional<uint32_t>()> searchDragonCurrSearchID;
     std::function<std::optional<uint32_t>()> territoryChapterId;
-    std::function<std::optional<uint32_t>()> unchartedEliteId;  // none while no elite is attacked
     // The uncharted mode reports its floor battles itself (won), so that it forgets the buff chosen before.
     std::function<void(bool)> unchartedEndBattle;
+    // The uncharted mode sends an elite fight's result itself (won), with the boss it knows is being
+    // attacked.
+    std::function<void(bool)> doAttackEliteEnd;
     // The country war reports its battles itself (won, skipped), so that its reply is awaited.
     std::function<void(bool, bool)> serverWarAttackEnd;
     // The guild reports its raid battles (won, the map id, the battle's enemy soldiers).

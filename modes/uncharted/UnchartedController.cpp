@@ -156,9 +156,9 @@ void UnchartedController::OnDestroy() {
 void UnchartedController::InstallLinks() {
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RegisterFunctionWindow(Game::FunctionType::Uncharted, [](uint64_t) { OpenView(MainViewPath); });
-    Battle::Controller::BattleReportLinks::Get().unchartedEliteId = []() -> std::optional<uint32_t> {
-        UnchartedController* c = Instance();
-        return c ? c->DoAttackEliteEnd() : std::nullopt;
+    Battle::Controller::BattleReportLinks::Get().doAttackEliteEnd = [](bool won) {
+        if (UnchartedController* c = Instance())
+            c->DoAttackEliteEnd(won);
     };
     Battle::Controller::BattleReportLinks::Get().unchartedEndBattle = [](bool won) {
         if (UnchartedController* c = Instance())
@@ -188,7 +188,7 @@ void UnchartedController::InstallLinks() {
 void UnchartedController::WithdrawLinks() {
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RemoveFunctionWindow(Game::FunctionType::Uncharted);
-    Battle::Controller::BattleReportLinks::Get().unchartedEliteId = nullptr;
+    Battle::Controller::BattleReportLinks::Get().doAttackEliteEnd = nullptr;
     Battle::Controller::BattleReportLinks::Get().unchartedEndBattle = nullptr;
     using Battle::View::BattleScreenLinks;
     BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Uncharted, {});
@@ -796,15 +796,18 @@ void UnchartedController::DoAttackEliteStart(const EliteRow& eliteData, const El
     Game::GameController::SendProtocol(req);
 }
 
-std::optional<uint32_t> UnchartedController::DoAttackEliteEnd() {
-    if (!_currentAttackingEliteData)
-        return std::nullopt;
-    const uint32_t id = _currentAttackingEliteData->id;
-    // The battle is over: whatever its report brings, a later fight is not blocked by this one.
-    _currentAttackingEliteData = nullptr;
+void UnchartedController::DoAttackEliteEnd(bool isWin) {
+    // The boss stays pending until the result's reply: a reconnection sends the same result again.
+    if (!_currentAttackingEliteData) {
+        MDebug::LogWarning("uncharted: an elite fight ended with no elite being attacked; no result sent");
+        return;
+    }
     Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLERESULTELITE_RET,
             &UnchartedController::LOBBY2CLIENT_AttackSecretHoleResultElite_Ret_Handler, true);
-    return id;
+    P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req req;
+    req.set_iswin(isWin);
+    req.set_eliteid(_currentAttackingEliteData->id);
+    Game::GameController::SendProtocol(req);
 }
 
 // --- handlers

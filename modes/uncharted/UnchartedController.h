@@ -140,9 +140,8 @@ public:
     void DoBuyEliteChallengeCount();
     void DoBuyEliteChallengeCountReal();
     void DoAttackEliteStart(const EliteRow& eliteData, const EliteRow& prevEliteData, EliteStatus status);
-    // The elite fight's battle ended: its result goes to the server (the battle reports it with the id this
-    // gives) and the fight is no longer pending. None without a pending fight.
-    std::optional<uint32_t> DoAttackEliteEnd();
+    // The elite fight's battle ended: its result goes to the server; nothing without a pending fight.
+    void DoAttackEliteEnd(bool isWin);
     const EliteRow& CurrentAttackingElite() const { return _currentAttackingEliteData; }
 
     // --- read-only state

@@ -4,6 +4,7 @@
 
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FormationViews.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -294,6 +295,24 @@ TEST(ArenaView, AFastFightWithTooLittleEnergySendsNothing) {
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ArenaFastFight_Req>().size(), 1u);
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ResetArena_Req>().size(), 1u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ResetArena_Req>()[0]->type(), ArenaController::ResetAfterFastFight);
+}
+
+// The rows stand one grid cell apart, as the layout's grid spaces them.
+TEST(ArenaScreens, FastFightRowsAreSpacedByTheGridsCells) {
+    ArenaWorld w;
+    P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
+    ok.set_ret(0);
+    for (int k = 0; k < 2; ++k) ok.add_items()->set_iswin(true);
+    w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
+    auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
+    ASSERT_TRUE(view);
+    auto* grid = view->gameObject()->Find("core/scroll/grid")->GetComponent<Engine::UIGrid>();
+    ASSERT_TRUE(grid);
+    grid->cellHeight = 90;
+    w.Step(0.5, 6);
+    const auto rows = view->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[1]->gameObject()->localPosition().y, -90.0f);
 }
 
 TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinView) {

@@ -9,7 +9,10 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "items/tips/TipsView.h"
 #include "modes/arena/ArenaScreens.h"
@@ -18,6 +21,7 @@
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
@@ -125,6 +129,25 @@ TEST(ArenaView, ACardShowsItsOpponentsFlagAndNoneWithoutANationality) {
             EXPECT_EQ(flag->sprite->spriteName(), "national_2");
         }
     }
+}
+
+// A card's portrait is its hero's body picture through the language loader: a picture the content lacks is
+// logged and keeps its name.
+TEST(ArenaView, ACardsPortraitIsItsHerosBodyPictureKeptByNameWhenMissing) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy"});
+    ASSERT_TRUE(view);
+    auto row = Zel::Hero::Model::HeroData::GetHeroData(101);
+    ASSERT_TRUE(row && row->showHalfBody && !row->halfBody.empty());
+    const std::string name = Zel::Hero::Model::HeroUtil::HeroBodyMatName(row.get());
+    ZelTest::LogCapture log;
+    P::ClientArenaOpponent opponent = ArenaWorld::Opponent("Bo", 1);
+    opponent.mutable_battle_player()->set_photo(101);
+    view->Card(0)->SetData(opponent, 0);
+    auto* photo = view->Card(0)->gameObject()->Find("photo")->GetComponent<Engine::UITexture>();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->material(), name);
+    EXPECT_TRUE(log.Contains("no material " + name));
 }
 
 // The screen's formation and leaderboard buttons reach their features: the arena's formation and the arena

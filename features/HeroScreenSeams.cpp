@@ -105,13 +105,16 @@ void LinkHeroScreens() {
                        std::move(inPlace), std::move(chosen), nullptr);
     };
     HeroScreenLinks::itemRow = [](uint32_t itemId) { return Item::Model::ItemData::GetItemData(itemId); };
-    HeroScreenLinks::openItemTips = [](const Item::Model::ItemData& row, Engine::SceneObject* anchor) {
+    HeroScreenLinks::openItemTips = [](const Item::Model::ItemData& row,
+                                       Engine::SceneObject* anchor) -> Engine::SceneObject* {
         UI::UIMgr* ui = UI::UIMgr::Instance();
-        if (!ui)
-            return;
-        if (auto* tips =
-                ui->Open<Tips::View::TipsView>(Tips::View::TipsView::m_strPrefabPath, UI::EUILayer::TIPS))
-            tips->SetTips(row, anchor);
+        auto* tips =
+            ui ? ui->Open<Tips::View::TipsView>(Tips::View::TipsView::m_strPrefabPath, UI::EUILayer::TIPS)
+               : nullptr;
+        if (!tips)
+            return nullptr;
+        tips->SetTips(row, anchor);
+        return tips->gameObject();
     };
     HeroScreenLinks::closeTips = [] {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())

@@ -12,6 +12,7 @@
 #include "heroscreens/view/HeroScreenLinks.h"
 #include "items/compose/ComposeUtil.h"
 #include "items/itembag/ItemMultiUseView.h"
+#include "items/itembag/ItemTemplate.h"
 #include "items/model/ItemData.h"
 #include "items/model/ItemUtil.h"
 #include "items/recycle/RecycleView.h"
@@ -74,6 +75,9 @@ void LinkItems() {
         return held ? held : std::make_shared<Plant::Model::SeedsInfo>(seedId, 0);
     };
     TipsView::seedIdOf = [](const Plant::Model::SeedData& row) { return row.seedID; };
+    Item::View::ItemTemplate::seedDataOf = [](uint32_t id) {
+        return Plant::Model::SeedData::GetSeedData(id);
+    };
     Tips::View::SeedTipsView::seedStockOf = [](const Plant::Model::SeedsInfo& seed) {
         return Tips::View::SeedTipsView::SeedStock{seed.SeedId(), seed.m_seedCount};
     };

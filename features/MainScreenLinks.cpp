@@ -6,19 +6,79 @@
 #include "economy/activity/ClientData.h"
 #include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/lottery/LotteryController.h"
+#include "economy/lottery/LotteryProxy.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/regression/RegressionProxy.h"
 #include "economy/shop/ShopView.h"
+#include "economy/welfare/DiaoChanRewardController.h"
+#include "economy/welfare/DiaoChanRewardProxy.h"
+#include "economy/welfare/SignInProxy.h"
 #include "engine/SceneObject.h"
 #include "home/mainui/HomeLinks.h"
+#include "home/mainui/MainUIView.h"
+#include "items/model/ItemProxy.h"
 #include "modes/arena/ArenaController.h"
+#include "modes/uncharted/UnchartedController.h"
+#include "modes/worldboss/WorldBossProxy.h"
 #include "social/chat/ChatView.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 
 namespace Zel::Features {
 
+namespace {
+
+// Adds the screen's handler to a feature's event, or takes it off again.
+template <class... Args>
+void Follow(Engine::Event<Args...>& event, MainUI::MainUIView& view,
+            void (MainUI::MainUIView::*handler)(Args...), bool follow) {
+    if (follow)
+        event.Add(&view, handler);
+    else
+        event.Remove(&view, handler);
+}
+
+// The features' events that the main screen's dots follow while it is open.
+void FollowFeatureEvents(MainUI::MainUIView& view, bool follow) {
+    using MainUI::MainUIView;
+    if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance()) {
+        Follow(items->Event_AddItemHandler, view, &MainUIView::Proc_AddItem, follow);
+        Follow(items->Event_RemoveItemHandler, view, &MainUIView::Proc_RemoveItem, follow);
+    }
+    if (Welfare::Model::SignInProxy* sign = Welfare::Model::SignInProxy::Instance())
+        Follow(sign->SignInfoChangeHandler, view, &MainUIView::UpdateSignInfo, follow);
+    if (Uncharted::Controller::UnchartedController* uncharted =
+            Uncharted::Controller::UnchartedController::Instance()) {
+        Follow(uncharted->refreshOnSaleDelegate, view, &MainUIView::RefreshOnSaleGoods, follow);
+        Follow(uncharted->refreshRemainTimesDelegate, view, &MainUIView::RefreshRemainTimes, follow);
+    }
+    if (Lottery::Model::LotteryProxy* lottery = Lottery::Model::LotteryProxy::Instance()) {
+        Follow(lottery->changeRecoverTimeHandler, view, &MainUIView::OnChangeRecoverTimeHandler, follow);
+        Follow(lottery->changeEasyLotteryTimesHandler, view, &MainUIView::OnChangeEasyLotteryTimesHandler,
+               follow);
+        Follow(lottery->updateLotteryHandler, view, &MainUIView::ShowLotteryReminder, follow);
+    }
+    if (WorldBoss::Model::WorldBossProxy* boss = WorldBoss::Model::WorldBossProxy::Instance()) {
+        Follow(boss->updateMainUIReminderHandler, view,
+               &MainUIView::RefreshHasExploitRewardToReceiveReminderHandler, follow);
+        Follow(boss->DailyRefreshHandler, view, &MainUIView::DailyRefreshReminder, follow);
+    }
+    if (Welfare::Model::DiaoChanRewardProxy* rewards = Welfare::Model::DiaoChanRewardProxy::Instance()) {
+        Follow(rewards->getFindResHandler, view, &MainUIView::GetFindResHandler, follow);
+        Follow(rewards->getOfflineExpHandler, view, &MainUIView::GetOfflineExpHandler, follow);
+        Follow(rewards->getSevenRewardHandler, view, &MainUIView::GetSevenRewardHandler, follow);
+    }
+    if (Welfare::Controller::DiaoChanRewardController* sign =
+            Welfare::Controller::DiaoChanRewardController::Instance()) {
+        Follow(sign->updateSignChangeHandler, view, &MainUIView::RefreshNewSignReminder, follow);
+        Follow(sign->updateSignRewardStateHandler, view, &MainUIView::RefreshNewSignReminder, follow);
+    }
+}
+
+}  // namespace
+
 void LinkMainScreen() {
+    MainUI::MainUIView::followFeatureEvents = FollowFeatureEvents;
     using MainUI::HomeLinks;
     using Regression::Model::RegressionProxy;
     HomeLinks::regressionFirstLoading = [] {

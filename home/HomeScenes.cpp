@@ -119,6 +119,7 @@ void InstallHomeHooks() {
         if (!all)
             Model::HomeProxy::HideHomeDecoration(decoration);
     };
+    UI::UIUtil::showNpcSubFuncView = HomeNew::Controller::ShowNpcFunctions;
     // The caller's own opening, with its values, travels with the walk.
     UI::UIUtil::walkToNpc = [](uint32_t npcId) {
         Controller::HomeCameraController* camera = Controller::HomeCameraController::Instance();

@@ -36,6 +36,7 @@ void ArrangeHeroView::Init() {
     for (const auto& [path, word] : words)
         if (Engine::UILabel* label = parts.TryGet<Engine::UILabel>(path))
             label->text(Language::GetLanguageById(word));
+    m_goCore = gameObject();
     FormationPanel::Init();
 }
 

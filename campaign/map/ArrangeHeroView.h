@@ -46,6 +46,10 @@ public:
     // Panel hero buttons by hero id; nothing fills it.
     std::map<uint64_t, Engine::Ref<SelectHeroBtnView>> m_dictSelectHeroBtn;
     Engine::Ref<Engine::UISprite> m_spSliderHelper;
+    // The panel's core: the panel object itself in this layout.
+    Engine::Ref<Engine::SceneObject> m_goCore;
+    // Kept for the power label; the panel's own operations leave it as it is.
+    uint32_t m_currentUIPower = 0;
 
 protected:
     void Awake() override;

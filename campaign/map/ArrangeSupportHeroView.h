@@ -39,6 +39,8 @@ public:
 
     // The panel's core: the panel object itself in this layout.
     Engine::Ref<Engine::SceneObject> m_goCore;
+    // Kept for the power label; the panel's own operations leave it as it is.
+    uint32_t _currentSupportPower = 0;
     // The challenge kind the screen was opened for, as this panel calls it.
     Game::EChallengeType& _challengeType = m_ChallengeType;
 

@@ -300,8 +300,11 @@ void ClearMapView::Proc_ChallengeRet(const std::vector<uint32_t>&,
 void ClearMapView::initClearMapResultTemp(const std::vector<Game::GameResData>& list) {
     _clearing = true;
     const uint32_t n = guajiTimes++;
-    if (guajiTimes > 2 && svClearMapResult)
+    // The new row's first frame drags the list to its end again once the rows fill the view.
+    if (guajiTimes > 2 && svClearMapResult) {
         svClearMapResult->SetDragAmount(1, 1, false);
+        svClearMapResult->ResetPosition();
+    }
     if (!m_gdClearMapResult || !m_clearMapResultBtnTemplate) {
         _clearing = false;
         return;

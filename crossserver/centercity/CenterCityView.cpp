@@ -293,7 +293,8 @@ void CenterCityBGTemplate::RefreshCityInfo(const Model::CityPtr& cityInfo) {
 
 void CenterCityView::RegisterDelegates() {
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
-        proxy->RefreshCenterCityViewHandler.Add(this, [this](Model::CityPtr) { SetMyCityStateInfo(); });
+        proxy->RefreshCenterCityViewHandler.Add(this,
+                                                [this](Model::CityPtr city) { SetMyCityStateInfo(city); });
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &CenterCityView::SetBaseResHandler);
 }
@@ -320,45 +321,59 @@ void CenterCityView::Awake() {
     RegisterMessage("ClickPageLeft", [this](const Engine::MessageArg&) { ClickPageLeft(); });
     RegisterMessage("ClickPageRight", [this](const Engine::MessageArg&) { ClickPageRight(); });
     RegisterMessage("ClickMyCityBtn", [this](const Engine::MessageArg&) { ClickMyCityBtn(); });
-    RegisterMessage("ClcikEnemyBtn", [](const Engine::MessageArg&) {
-        if (auto* c = Controller::CenterCityController::Instance())
-            c->SendMsg_GetEnemyPlayerList("");
-    });
-    RegisterMessage("ClickCityInfoBtn", [](const Engine::MessageArg&) {
-        CenterCityProxy* proxy = CenterCityProxy::Instance();
-        if (auto* c = Controller::CenterCityController::Instance(); c && proxy)
-            c->SendMsg_GetCityMasterChangeList(proxy->MaxCityInfoID());
-    });
-    RegisterMessage("ClickShopBtn", [](const Engine::MessageArg&) {
-        if (Game::GameProxy* game = Game::GameProxy::Instance())
-            game->OpenFunctionWindow(Game::FunctionType::CrossServerShop, 0);
-    });
-    RegisterMessage("ClickSupportBtn", [](const Engine::MessageArg&) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (auto* arrange =
-                    ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
-                arrange->SetInfo(Game::EChallengeType::maze);
-    });
-    RegisterMessage("ClickGuildCityBtn", [](const Engine::MessageArg&) {
-        CenterCityProxy* proxy = CenterCityProxy::Instance();
-        if (!proxy || proxy->GuildNumDic().empty()) {
-            UI::Alert::FlyWordErr(Language::GetLanguageById(10140028));
-            return;
-        }
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->Open<CenterCityGuildView>(CenterCityGuildView::m_strPrefabPath);
-    });
-    RegisterMessage("ClickSearchBtn", [this](const Engine::MessageArg&) {
-        Show(gameObject(), "core/searchCityBoxView", true);
-    });
-    RegisterMessage("HideSearchCityBox", [this](const Engine::MessageArg&) {
-        Show(gameObject(), "core/searchCityBoxView", false);
-    });
+    RegisterMessage("ClcikEnemyBtn", [this](const Engine::MessageArg&) { ClcikEnemyBtn(); });
+    RegisterMessage("ClickCityInfoBtn", [this](const Engine::MessageArg&) { ClickCityInfoBtn(); });
+    RegisterMessage("ClickShopBtn", [this](const Engine::MessageArg&) { ClickShopBtn(); });
+    RegisterMessage("ClickSupportBtn", [this](const Engine::MessageArg&) { ClickSupportBtn(); });
+    RegisterMessage("ClickGuildCityBtn", [this](const Engine::MessageArg&) { ClickGuildCityBtn(); });
+    RegisterMessage("ClickSearchBtn", [this](const Engine::MessageArg&) { ClickSearchBtn(); });
+    RegisterMessage("HideSearchCityBox", [this](const Engine::MessageArg&) { HideSearchCityBox(); });
     for (uint32_t star = 1; star <= 6; ++star)
         RegisterMessage("ClickSearchCityBox" + std::to_string(star),
                         [this, star](const Engine::MessageArg&) { ClickSearchCityBox(star); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+void CenterCityView::ClcikEnemyBtn() {
+    if (auto* c = Controller::CenterCityController::Instance())
+        c->SendMsg_GetEnemyPlayerList("");
+}
+
+void CenterCityView::ClickCityInfoBtn() {
+    CenterCityProxy* proxy = CenterCityProxy::Instance();
+    if (auto* c = Controller::CenterCityController::Instance(); c && proxy)
+        c->SendMsg_GetCityMasterChangeList(proxy->MaxCityInfoID());
+}
+
+void CenterCityView::ClickShopBtn() {
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->OpenFunctionWindow(Game::FunctionType::CrossServerShop, 0);
+}
+
+void CenterCityView::ClickSupportBtn() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* arrange =
+                ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
+            arrange->SetInfo(Game::EChallengeType::maze);
+}
+
+void CenterCityView::ClickGuildCityBtn() {
+    CenterCityProxy* proxy = CenterCityProxy::Instance();
+    if (!proxy || proxy->GuildNumDic().empty()) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(10140028));
+        return;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open<CenterCityGuildView>(CenterCityGuildView::m_strPrefabPath);
+}
+
+void CenterCityView::ClickSearchBtn() {
+    Show(gameObject(), "core/searchCityBoxView", true);
+}
+
+void CenterCityView::HideSearchCityBox() {
+    Show(gameObject(), "core/searchCityBoxView", false);
 }
 
 void CenterCityView::ClickClose() {
@@ -413,7 +428,7 @@ void CenterCityView::Start() {
     Label(root, "core/btnSearch/lbSearch", Language::GetLanguageById(19380010));
     Label(root, "core/btnGuildCity/lbGuildCity", Language::GetLanguageById(19380011));
     Show(root, "core/searchCityBoxView", false);
-    SetMyCityStateInfo();
+    SetMyCityStateInfo(nullptr);
     const auto& pictures = Game::GameData::GetGameData().serverCityTexs;
     for (size_t i = 0; i < pictures.size(); ++i)
         if (Engine::SceneObject* o = root->Find("core/spCityTexList/tex" + std::to_string(i)))
@@ -656,14 +671,15 @@ void CenterCityView::ClickMyCityBtn() {
 void CenterCityView::ClickSearchCityBox(uint32_t boxStar) {
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
         RefreshChapters(proxy->GetNullCenterCityByStarLV(boxStar), true);
-    Show(gameObject(), "core/searchCityBoxView", false);
+    HideSearchCityBox();
 }
 
 const std::string& CenterCityView::StateText() const {
     return m_state;
 }
 
-void CenterCityView::SetMyCityStateInfo() {
+// The state comes from my city, whichever city changed.
+void CenterCityView::SetMyCityStateInfo(const Model::CityPtr&) {
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const Model::CityPtr& mine = proxy ? proxy->MyCity() : Model::CityPtr{};
     m_counting = mine && mine->Master() && mine->Master()->has_hold_info();
@@ -684,7 +700,7 @@ void CenterCityView::Update() {
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (!proxy || !proxy->MyCity() || !game) {
-        SetMyCityStateInfo();
+        SetMyCityStateInfo(nullptr);
         return;
     }
     const auto& hold = proxy->MyCity()->Master()->hold_info();

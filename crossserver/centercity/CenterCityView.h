@@ -112,6 +112,13 @@ public:
     void ClickPageRight();
     void ClickMyCityBtn();
     void ClickSearchCityBox(uint32_t boxStar);
+    void ClickShopBtn();
+    void ClickCityInfoBtn();
+    void ClickSupportBtn();
+    void ClickGuildCityBtn();
+    void ClickSearchBtn();
+    void HideSearchCityBox();
+    void ClcikEnemyBtn();
     // The close animation, then RealClose: the guide checks of the main screen run again.
     void ClickClose();
     void RealClose();
@@ -135,7 +142,7 @@ private:
     void RegisterDelegates();
     void UnregisterDelegates();
     void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
-    void SetMyCityStateInfo();
+    void SetMyCityStateInfo(const Model::CityPtr& city);
     void ShowResources();
     void RefreshSize();
     void DoneRefreshSize();

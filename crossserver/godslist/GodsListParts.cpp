@@ -16,12 +16,6 @@
 
 namespace Zel::GodList::View::Parts {
 
-namespace {
-// The reward icons' scale and the tint of a button that cannot be used, on every god-list screen.
-constexpr Engine::Vector3 scaleTmp{0.6f, 0.6f, 0.6f};
-constexpr Engine::Color grayColor = UI::UIUtil::GrayColor;
-}  // namespace
-
 void Text(Engine::SceneObject* part, const std::string& text) {
     if (auto* label = part ? part->GetComponent<Engine::UILabel>() : nullptr)
         label->text(text);
@@ -74,8 +68,8 @@ void ResetScroll(const Engine::Ref<Engine::SceneObject>& scroll) {
         s->ResetPosition();
 }
 
-void FillRewards(const Engine::Ref<Engine::SceneObject>& grid,
-                 const std::vector<Game::GameResData>& rewards) {
+void FillRewards(const Engine::Ref<Engine::SceneObject>& grid, const std::vector<Game::GameResData>& rewards,
+                 const Engine::Vector3& scale) {
     ClearNow(grid);
     if (!grid)
         return;
@@ -87,14 +81,14 @@ void FillRewards(const Engine::Ref<Engine::SceneObject>& grid,
         icon->isShowTip = true;
         icon->isEnabledCollider = true;
         icon->GameResData(reward);
-        icon->gameObject()->localScale(scaleTmp);
+        icon->gameObject()->localScale(scale);
     }
     Relayout(grid);
 }
 
-void Tint(const Engine::Ref<Engine::SceneObject>& part, bool gray) {
+void Tint(const Engine::Ref<Engine::SceneObject>& part, const Engine::Color& colour) {
     if (auto* w = part ? part->GetComponent<Engine::UIWidget>() : nullptr)
-        w->color(gray ? grayColor : UI::UIUtil::BTN_ENABLE_COLOR);
+        w->color(colour);
 }
 
 void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Object.h"
+#include "engine/Vector.h"
 #include "game/GameResData.h"
 
 namespace Engine {
@@ -27,9 +29,11 @@ void ClearNow(const Engine::Ref<Engine::SceneObject>& parent);
 std::vector<Engine::SceneObject*> Children(const Engine::Ref<Engine::SceneObject>& parent);
 void Relayout(const Engine::Ref<Engine::SceneObject>& grid);
 void ResetScroll(const Engine::Ref<Engine::SceneObject>& scroll);
-// A reward icon per entry at 0.6 scale, with count, tip and collider.
-void FillRewards(const Engine::Ref<Engine::SceneObject>& grid, const std::vector<Game::GameResData>& rewards);
-void Tint(const Engine::Ref<Engine::SceneObject>& part, bool gray);
+// A reward icon per entry at the given scale, with count, tip and collider.
+void FillRewards(const Engine::Ref<Engine::SceneObject>& grid, const std::vector<Game::GameResData>& rewards,
+                 const Engine::Vector3& scale);
+// The widget of the part takes the colour.
+void Tint(const Engine::Ref<Engine::SceneObject>& part, const Engine::Color& colour);
 // The button of the part reacts (or not).
 void Enable(const Engine::Ref<Engine::SceneObject>& part, bool enabled);
 // A picture read through the language loader (this language's copy first) with its own pixel size; the name

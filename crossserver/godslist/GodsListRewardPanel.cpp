@@ -5,6 +5,7 @@
 namespace Zel::GodList::View {
 
 void GodsListRewardPanel::FindParts() {
+    grayColor = UI::UIUtil::GrayColor;
     Engine::SceneObject* o = gameObject();
     Core = o->Find("core");
     background = o->Find("core/background");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "crossserver/godslist/GodsListParts.h"
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -22,6 +23,8 @@ public:
     std::array<Engine::Ref<Engine::SceneObject>, 3> labelActivityTitle;
     bool isLast = false;
     bool inRank = true;
+    // The tint of a reward button that cannot be used, taken when the screen is set up.
+    Engine::Color grayColor;
 
     virtual void RefreshRemainTime() = 0;
     virtual void CheckRankHandler() = 0;

@@ -26,7 +26,7 @@ void GodsListRewardTemplateView::SetInfo(const Model::CompareRankData& band) {
 
 void GodsListRewardTemplateView::SetBand(uint32_t rankIndex, const uint32_t* previousRankIndex,
                                          const std::vector<Game::GameResData>& rewards) {
-    Parts::FillRewards(resGrid, rewards);
+    Parts::FillRewards(resGrid, rewards, scaleTmp);
     switch (rankIndex) {
         case 1:
             SetTitleSprite("5", "1");

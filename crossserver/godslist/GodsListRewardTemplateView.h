@@ -6,6 +6,7 @@
 #include "crossserver/godslist/CompareRankData.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Vector.h"
 #include "game/GameResData.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ class GodsListRewardTemplateView final : public Engine::Component {
 
 public:
     Engine::Ref<Engine::SceneObject> labelTitle, labelTitle2, titleSprite, resGrid;
+    Engine::Vector3 scaleTmp{0.6f, 0.6f, 0.6f};  // the reward icons' scale
 
     void SetInfo(const Model::CompareRankData& band);
     // `previousRankIndex`: the last place of the band of the previous id, none when there is no such band.

@@ -71,18 +71,18 @@ void GodsListRewardView::SetInfo(const CompareData::Ptr& c, const RankLists& lis
         if (r.myrank() != 0) {
             Parts::Text(LabelMyrank, Language::GetLanguageById(14810136, std::to_string(r.myrank())));
             if (!last) {
-                Parts::Tint(btnGetRewardBk, true);
+                Parts::Tint(btnGetRewardBk, grayColor);
                 Parts::Text(LabelGetRewardTitle, Word(19100911));
                 Parts::Enable(btnGetReward, false);
             } else if (p && p->isGotLastRankReward) {
                 Parts::Show(LabelGetRewardTitle, false);
                 Parts::Enable(btnGetReward, false);
-                Parts::Tint(btnGetRewardBk, true);
+                Parts::Tint(btnGetRewardBk, grayColor);
                 Parts::Text(LabelGetReward, Word(15008007));
             }
         } else {
             Parts::Text(LabelMyrank, Language::GetLanguageById(14810136, Word(13340008)));
-            Parts::Tint(btnGetRewardBk, true);
+            Parts::Tint(btnGetRewardBk, grayColor);
             Parts::Text(LabelGetRewardTitle, Word(19100910));
             Parts::Enable(btnGetReward, false);
             inRank = false;

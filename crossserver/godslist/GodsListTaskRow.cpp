@@ -5,6 +5,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "framework/lang/Language.h"
 #include "items/rewards/GetAwardController.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::GodList::View {
 
@@ -19,6 +20,7 @@ void SetProgress(const Engine::Ref<Engine::SceneObject>& bar, float value) {
 
 void GodsListTaskRow::FindParts(std::function<void()> claim) {
     Engine::SceneObject* o = gameObject();
+    grayColor = UI::UIUtil::GrayColor;
     taskTitle = o->Find("taskTitle");
     labelProgress = o->Find("labelProgress");
     labelNeedCount = o->Find("labelNeedCount");
@@ -57,7 +59,7 @@ void GodsListTaskRow::Show(const Shown& task) {
                                                        : static_cast<float>(task.taskValue) /
                                                              static_cast<float>(task.targetX));
             Parts::Text(labelNeedCount, std::to_string(task.taskValue) + "/" + std::to_string(task.targetX));
-            Parts::Tint(btnGegetTaskRewardBk, true);
+            Parts::Tint(btnGegetTaskRewardBk, grayColor);
             Parts::Show(bbtnGegetTaskRewardLab2, true);
             Parts::Text(bbtnGegetTaskRewardLab2, Language::GetLanguageById(10110213));
             Parts::Enable(btnGegetTaskReward, false);
@@ -72,7 +74,7 @@ void GodsListTaskRow::Show(const Shown& task) {
     Parts::Text(taskTitle, Language::GetLanguageById(task.titleText));
     Parts::Text(labelProgress, Language::GetLanguageById(task.describeText));
     if (task.rewards)
-        Parts::FillRewards(resGrid, *task.rewards);
+        Parts::FillRewards(resGrid, *task.rewards, scaleTmp);
 }
 
 void GodsListTaskRow::SetGotTaskBtnStatus() {
@@ -81,7 +83,7 @@ void GodsListTaskRow::SetGotTaskBtnStatus() {
     Parts::Show(bbtnGegetTaskRewardLab2, true);
     Parts::Text(bbtnGegetTaskRewardLab2, Language::GetLanguageById(134000027));
     Parts::Text(labelNeedCount, Language::GetLanguageById(19100914));
-    Parts::Tint(progressBarForeground, true);
+    Parts::Tint(progressBarForeground, grayColor);
     Parts::Show(btnGegetTaskRewardBk, false);
     Parts::Enable(btnGegetTaskReward, false);
 }

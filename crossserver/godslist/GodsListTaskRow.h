@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Vector.h"
 #include "game/GameResData.h"
 
 namespace Engine {
@@ -35,6 +37,10 @@ public:
         progressBarForeground, btnGegetTaskReward, btnGegetTaskRewardBk, bbtnGegetTaskRewardLab,
         bbtnGegetTaskRewardLab2, resGrid;
     TaskStatus status = TaskStatus::Not;
+    // The tint of a claim button that cannot be used (taken when the row is set up) and the reward icons'
+    // scale.
+    Engine::Color grayColor;
+    Engine::Vector3 scaleTmp{0.6f, 0.6f, 0.6f};
 
     void SetGotTaskBtnStatus();
     float Progress() const;

@@ -17,7 +17,7 @@ void ServerGuildGodsListRewardTemplateView::Awake() {
 }
 
 void ServerGuildGodsListRewardTemplateView::SetInfo(const Model::ServerCompareRankData& band) {
-    Parts::FillRewards(resGrid, band.CompareRankReward);
+    Parts::FillRewards(resGrid, band.CompareRankReward, {0.6f, 0.6f, 0.6f});
     switch (band.rankIndex) {
         case 1:
             SetTitleSprite("5", "1");

@@ -98,8 +98,16 @@ void ServerGuildController::Awake() {
     Engine::ClaimSingleton(instance, this, "ServerGuildController must be singleton");
 }
 
-void ServerGuildController::Start() {
+void ServerGuildController::RegisterProtocol() {
     m_routes.Register(this, Routes(), "ServerGuildController");
+}
+
+void ServerGuildController::UnregisterProtocol() {
+    m_routes.Remove();
+}
+
+void ServerGuildController::Start() {
+    RegisterProtocol();
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RegisterFunctionWindow(Game::FunctionType::ServerGuild, [](uint64_t) {
             const Game::PlayerInfo* me = Me();
@@ -113,7 +121,7 @@ void ServerGuildController::Start() {
 }
 
 void ServerGuildController::OnDestroy() {
-    m_routes.Remove();
+    UnregisterProtocol();
     if (instance == this)
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->RemoveFunctionWindow(Game::FunctionType::ServerGuild);

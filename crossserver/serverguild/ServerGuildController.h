@@ -79,6 +79,9 @@ protected:
 private:
     using Route = Observers::Route<ServerGuildController>;
     static const std::vector<Route>& Routes();
+    // The eleven reply handlers at the hub: added when the controller starts, removed when it goes.
+    void RegisterProtocol();
+    void UnregisterProtocol();
     void Joined(const Protocol::CenterGuildInfo& info, uint32_t jobLv);
 
     Observers::RouteTable m_routes;

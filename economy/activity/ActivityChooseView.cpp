@@ -56,9 +56,11 @@ void ActivityChooseItem::BindRow() {
 }
 
 void ActivityChooseItem::SetData(const Model::ClientData& row, uint32_t type, bool hasRecharged) {
-    m_type = type;
-    m_hasRecharged = hasRecharged;
+    this->type = type;
+    this->hasRecharged = hasRecharged;
     m_clientData = {row};
+    m_id = row.id;
+    m_index = row.i;
     const bool noPrice = In(type, {41, 42, 45});
     if (m_spriteDiamond)
         m_spriteDiamond->gameObject()->SetActive(!noPrice);
@@ -83,6 +85,7 @@ void ActivityChooseItem::SetData(const Model::ClientData& row, uint32_t type, bo
         m_labelTitle->gameObject()->SetActive(!In(type, {10, 41, 42, 45, 61}));
         m_labelTitle->text(Language::GetLanguageById(type == 18 ? 137000068 : 137000017));
     }
+    m_listSources.insert(m_listSources.end(), row.sources.begin(), row.sources.end());
     if (m_labelDiamond)
         m_labelDiamond->text(std::to_string(row.maxValue));
     if (In(type, {59, 60, 62, 63})) {
@@ -110,9 +113,9 @@ void ActivityChooseItem::SetBaseLabelStat() {
         return;
     const Model::ClientData& row = m_clientData.front();
     uint32_t got = 0;
-    if (In(m_type, {1, 17, 18, 32, 41, 42, 45, 59, 60, 62, 63}))
+    if (In(type, {1, 17, 18, 32, 41, 42, 45, 59, 60, 62, 63}))
         got = row.rewardGot;
-    else if (In(m_type, {26, 31}))
+    else if (In(type, {26, 31}))
         got = row.rewardGot == row.getTime ? 1 : 0;
     else
         return;  // the button of any other kind stays as it is
@@ -123,14 +126,14 @@ bool ActivityChooseItem::CheckCondition() const {
     if (m_clientData.empty())
         return false;
     const Model::ClientData& r = m_clientData.front();
-    if (In(m_type, {26, 31}))
+    if (In(type, {26, 31}))
         return r.curTime != 0 || r.rewardGot == r.getTime;
-    if (In(m_type, {1, 17, 18, 32, 45}))
+    if (In(type, {1, 17, 18, 32, 45}))
         return r.value >= r.maxValue;
-    if (In(m_type, {41, 59, 63}))
-        return m_hasRecharged && Level() >= r.maxValue;
-    if (In(m_type, {42, 60, 62}))
-        return m_hasRecharged && r.value >= r.maxValue;
+    if (In(type, {41, 59, 63}))
+        return hasRecharged && Level() >= r.maxValue;
+    if (In(type, {42, 60, 62}))
+        return hasRecharged && r.value >= r.maxValue;
     return false;
 }
 
@@ -138,12 +141,12 @@ void ActivityChooseItem::ClickButton() {
     if (m_clientData.empty())
         return;
     const Model::ClientData& r = m_clientData.front();
-    if (In(m_type, {1, 17, 18, 26, 41, 42, 59, 60, 62, 63})) {
+    if (In(type, {1, 17, 18, 26, 41, 42, 59, 60, 62, 63})) {
         if (auto* controller = Controller::ActivityController::Instance())
-            controller->RequestActivityReward(r.id, r.i, "", 1);
+            controller->RequestActivityReward(m_id, m_index, "", 1);
         return;
     }
-    if (!In(m_type, {31, 32, 45}))
+    if (!In(type, {31, 32, 45}))
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* dialog =
@@ -151,7 +154,8 @@ void ActivityChooseItem::ClickButton() {
            : nullptr;
     if (!dialog)
         return;
-    google::protobuf::RepeatedPtrField<Protocol::ClientSource> sources(r.sources.begin(), r.sources.end());
+    google::protobuf::RepeatedPtrField<Protocol::ClientSource> sources(m_listSources.begin(),
+                                                                       m_listSources.end());
     dialog->Open(
         [row = Engine::Ref<ActivityChooseItem>(this)](int32_t index, int32_t count) {
             if (ActivityChooseItem* self = row.get())
@@ -167,8 +171,7 @@ void ActivityChooseItem::SendAwardInfo(int32_t index, int32_t count) {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(GetAward::View::GetSelectAwardView::PrefabPath);
     if (auto* controller = Controller::ActivityController::Instance())
-        controller->RequestActivityReward(m_clientData.front().id, m_clientData.front().i,
-                                          std::to_string(index + 1),
+        controller->RequestActivityReward(m_id, m_index, std::to_string(index + 1),
                                           static_cast<uint32_t>(std::max(count, 1)));
 }
 

@@ -39,12 +39,17 @@ public:
     // Asks "Buy it?" (no title) before sending that choice.
     void ShowConfirmAlert(int32_t index, int32_t count);
 
+    // The row's activity id and index, and every reward list it was filled with, in order.
+    uint32_t m_id = 0, m_index = 0;
+    std::vector<Protocol::ClientSource> m_listSources;
+    // The activity's kind and whether its fund was bought.
+    uint32_t type = 0;
+    bool hasRecharged = false;
+
 protected:
     void BindRow() override;
 
 private:
-    uint32_t m_type = 0;
-    bool m_hasRecharged = false;
     std::vector<Model::ClientData> m_clientData;  // one row
 };
 

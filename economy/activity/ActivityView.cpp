@@ -28,9 +28,11 @@
 #include "platform/SdkBase.h"
 #include "protocol/proto/activity.pb.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
 #include "ui/widgets/KeyboardMover.h"
 
 namespace Zel::Activity::View {
@@ -436,7 +438,16 @@ void ActivityView::RefreshNotActivityView() {
             red->SetActive(PseudoRed(static_cast<EPseudoActivityType>(type)));
 }
 
+void ActivityView::ClickGameResBigView(UI::GameResBigView* icon) {
+    if (icon)
+        UI::UIUtil::ShowResTips(icon->GameResData(), Game::ResTipsType::Normal);
+}
+
 void ActivityView::ClickClose() {
+    RealClose();
+}
+
+void ActivityView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);
 }

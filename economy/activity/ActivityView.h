@@ -21,6 +21,9 @@ class UISprite;
 class UITexture;
 class UIToggle;
 }  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Activity::View {
 
@@ -51,7 +54,10 @@ public:
 
     void ChooseActivity(uint32_t activityId) { chooseId = activityId; }
     void ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activityId, int32_t activityType);
+    // A reward shown in the window: its ordinary resource tip.
+    void ClickGameResBigView(UI::GameResBigView* icon);
     void ClickClose();
+    void RealClose();
     void RefreshCurrentView();
     void RefreshNotActivityView();
 

@@ -265,12 +265,14 @@ bool LotteryController::OpenBoxRet(Observers::INotification* n) {
         return true;
     if (msg->ret() != 0) {
         // A refused draw keeps its kind until the next request overwrites it.
-        if (msg->ret() == RetRecharge)
+        if (msg->ret() == RetRecharge) {
+            if (!m_rechargeConfirm)
+                m_rechargeConfirm = [] {
+                    UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::Quiet);
+                };
             UI::Alert::Confirm("", Language::GetLanguageById(WordRechargePrompt),
-                               Language::GetLanguageById(WordRechargeButton), [] {
-                                   UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::Quiet);
-                               });
-        else
+                               Language::GetLanguageById(WordRechargeButton), m_rechargeConfirm);
+        } else
             FlyErr(msg->ret());
         return true;
     }

@@ -83,6 +83,8 @@ private:
     bool _isCreateDay = false;
     uint32_t _nextRareEquipRemainCount = 0;
     uint32_t _nextRareGhostRemainCount = 0;
+    // The recharge prompt's confirm, made once and reused by every prompt.
+    std::function<void()> m_rechargeConfirm;
 };
 
 // Adds the recruitment model (unless the activities added it already) and the controller to the start

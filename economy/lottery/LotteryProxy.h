@@ -70,21 +70,31 @@ public:
     // The cooldown timer's interval; zero starts no timer thread (tests then tick with TickCooldowns).
     static thread_local std::chrono::milliseconds TimerInterval;
 
-    // --- delegates
+    // --- delegates: each kind under its own name, each field under its own
     using InitedHotLotteryHandler = Engine::Event<const std::vector<uint32_t>&>;
     using RecruitPreviewCloseHandler = Engine::Event<>;
+    using ChangeRecoverTimeHandler = Engine::Event<>;
+    using ChangeEasyLotteryTimesHandler = Engine::Event<>;
+    using ChangeDailyAstrologyTimesHandler = Engine::Event<>;
+    using FinishEffectAnimation = Engine::Event<>;
+    using ShowBtnHandler = Engine::Event<>;
+    using InstantiateObjectHandler = Engine::Event<const std::vector<View::sReward>&>;
+    using UpdateLotteryHandler = Engine::Event<>;
+    using AstrologySuccessHandler = Engine::Event<>;
+    using OpenRewardHandler = Engine::Event<>;
+    using RefreshLuckerUserListHandler = Engine::Event<>;
     InitedHotLotteryHandler initedHotLotteryHandler;
     RecruitPreviewCloseHandler recruitPreviewCloseHandler;
-    Engine::Event<> changeRecoverTimeHandler;
-    Engine::Event<> changeEasyLotteryTimesHandler;
-    Engine::Event<> changeDailyAstrologyTimesHandler;
-    Engine::Event<> finishEffectAnimation;
-    Engine::Event<> showBtnHandler;
-    Engine::Event<const std::vector<View::sReward>&> instantiateObjectHandler;
-    Engine::Event<> updateLotteryHandler;
-    Engine::Event<> astrologySuccessHandler;
-    Engine::Event<> openRewardHandler;
-    Engine::Event<> refreshLuckerUserListHandler;
+    ChangeRecoverTimeHandler changeRecoverTimeHandler;
+    ChangeEasyLotteryTimesHandler changeEasyLotteryTimesHandler;
+    ChangeDailyAstrologyTimesHandler changeDailyAstrologyTimesHandler;
+    FinishEffectAnimation finishEffectAnimation;
+    ShowBtnHandler showBtnHandler;
+    InstantiateObjectHandler instantiateObjectHandler;
+    UpdateLotteryHandler updateLotteryHandler;
+    AstrologySuccessHandler astrologySuccessHandler;
+    OpenRewardHandler openRewardHandler;
+    RefreshLuckerUserListHandler refreshLuckerUserListHandler;
     Engine::Event<int32_t> MoveAstology;
 
     // The source of the astrology ten-draw's pick; the engine's source when null.

@@ -192,6 +192,10 @@ void RechargeShopView::InitFixedObjects() {
     fristRechargeGO = gameObject()->Find("core/fristRechargeGO");
     girlTexture = gameObject()->Find("core/girlTexture");
     gridFirstPay = gameObject()->Find("core/fristRechargeGO/gridFirstPay");
+    firstRechargeTipsLabel1 = parts.TryGet<Engine::UILabel>("core/fristRechargeGO/firstRechargeTipsLabel1");
+    firstRechargeTipsLabel2 = parts.TryGet<Engine::UILabel>("core/fristRechargeGO/firstRechargeTipsLabel2");
+    firstRechargeTipsLabel3 = parts.TryGet<Engine::UILabel>("core/fristRechargeGO/firstRechargeTipsLabel3");
+    firstRechargeTipsLabel4 = parts.TryGet<Engine::UILabel>("core/fristRechargeGO/firstRechargeTipsLabel4");
     traditionalGo = gameObject()->Find("core/traditionalGo");
     cardBtn = gameObject()->Find("core/traditionalGo/cardBtn");
     myCardFirstRecharge = gameObject()->Find("core/traditionalGo/myCardFirstRecharge");
@@ -522,10 +526,10 @@ void RechargeShopView::UpdateFirstRecharge() {
         fristRechargeGO->SetActive(!recharged);
     if (recharged || !fristRechargeGO)
         return;
-    Engine::UIBinder parts(fristRechargeGO.get());
+    const Engine::Ref<Engine::UILabel>* tips[] = {&firstRechargeTipsLabel1, &firstRechargeTipsLabel2,
+                                                  &firstRechargeTipsLabel3, &firstRechargeTipsLabel4};
     for (size_t i = 0; i < FirstRechargeTips.size(); ++i)
-        SetText(parts.TryGet<Engine::UILabel>("firstRechargeTipsLabel" + std::to_string(i + 1)),
-                Language::GetLanguageById(FirstRechargeTips[i]));
+        SetText(tips[i]->get(), Language::GetLanguageById(FirstRechargeTips[i]));
     const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
     const auto* sources = activities ? activities->GetFirstPayReward() : nullptr;
     if (!sources)

@@ -140,6 +140,9 @@ private:
     Engine::Ref<Engine::SceneObject> traditionalGo, zuanShiJuan, cardBtn, myCardFirstRecharge,
         firstRechargeGo;
     Engine::Ref<Engine::UILabel> zuanShiJuanCount, cardLable, mcroLable, firstRechargeLabel;
+    // The first-recharge block's four tip lines.
+    Engine::Ref<Engine::UILabel> firstRechargeTipsLabel1, firstRechargeTipsLabel2, firstRechargeTipsLabel3,
+        firstRechargeTipsLabel4;
     uint32_t m_targetShopId = 0;
     int m_targetFrames = -1;
     bool m_hookedShop = false;

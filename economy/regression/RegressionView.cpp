@@ -46,6 +46,11 @@ using Model::ReturnRewardData;
 using Model::ReturnTabData;
 
 namespace {
+// The object of a bound part; null when the layout lacks it.
+template <class W>
+Engine::SceneObject* Obj(const Engine::Ref<W>& part) {
+    return part ? part->gameObject() : nullptr;
+}
 
 constexpr uint32_t kExp = 101;
 constexpr uint32_t kSelectTitle = 10032020;
@@ -163,15 +168,39 @@ void RegressionView::InitFixedObjects() {
     core = gameObject()->Find("core");
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     Engine::UIBinder parts(gameObject());
-    Activity::View::ActivityPages::ShowTexture(parts.TryGet<Engine::UITexture>("core/bg"), BG_TEXTURE);
-    Activity::View::ActivityPages::ShowTexture(parts.TryGet<Engine::UITexture>("core/bgTop"), BG_TOP_TEXTURE);
-    Activity::View::ActivityPages::ShowHeroFigure(parts.TryGet<Engine::UITexture>("core/rolePhoto"), HeroId);
-    SetText(parts.TryGet<Engine::UILabel>("core/title1"), Language::GetLanguageById(WordTitle));
-    SetText(parts.TryGet<Engine::UILabel>("core/title2"), Language::GetLanguageById(WordTitle));
-    SetText(parts.TryGet<Engine::UILabel>("core/topShop/shopDesc"), Language::GetLanguageById(WordShopDesc));
-    SetText(parts.TryGet<Engine::UILabel>("core/privilegeDesc"),
-            Language::GetLanguageById(WordPrivilegeDesc));
-    if (auto* goods = parts.TryGet<Shop::View::GoodListView>("core/goods"))
+    title1 = parts.TryGet<Engine::UILabel>("core/title1");
+    title2 = parts.TryGet<Engine::UILabel>("core/title2");
+    surplusTime = parts.TryGet<Engine::UILabel>("core/surplusTime");
+    shopDesc = parts.TryGet<Engine::UILabel>("core/topShop/shopDesc");
+    ownRegressionPoint = parts.TryGet<Engine::UILabel>("core/topExp/ownRegressionPoint");
+    level = parts.TryGet<Engine::UILabel>("core/topExp/level");
+    expValue = parts.TryGet<Engine::UILabel>("core/topExp/expValue");
+    expDesc = parts.TryGet<Engine::UILabel>("core/topExp/expDesc");
+    privilegeDesc = parts.TryGet<Engine::UILabel>("core/privilegeDesc");
+    horizontialGrid = gameObject()->Find("core/horizontialGrid");
+    verticalGrid = gameObject()->Find("core/verticalGrid");
+    grid = gameObject()->Find("core/scrollView/grid");
+    topShop = gameObject()->Find("core/topShop");
+    topExp = gameObject()->Find("core/topExp");
+    topRecharge = gameObject()->Find("core/topRecharge");
+    bg = parts.TryGet<Engine::UITexture>("core/bg");
+    bgTop = parts.TryGet<Engine::UITexture>("core/bgTop");
+    rolePhoto = parts.TryGet<Engine::UITexture>("core/rolePhoto");
+    scrollView = parts.TryGet<Engine::UIScrollView>("core/scrollView");
+    exp = parts.TryGet<Engine::UIProgressBar>("core/topExp/exp");
+    horizontialToggleTemplate = parts.TryGet<ToggleTemplate>("core/horizontialToggleTemplate");
+    verticalToggleTemplate = parts.TryGet<ToggleTemplate>("core/verticalToggleTemplate");
+    taskTemplate = parts.TryGet<RegressionTaskTemplate>("core/taskTemplate");
+    prerogativeTemplate = parts.TryGet<RegressionPrerogativeTemplate>("core/prerogativeTemplate");
+    goods = parts.TryGet<Shop::View::GoodListView>("core/goods");
+    Activity::View::ActivityPages::ShowTexture(bg.get(), BG_TEXTURE);
+    Activity::View::ActivityPages::ShowTexture(bgTop.get(), BG_TOP_TEXTURE);
+    Activity::View::ActivityPages::ShowHeroFigure(rolePhoto.get(), HeroId);
+    SetText(title1.get(), Language::GetLanguageById(WordTitle));
+    SetText(title2.get(), Language::GetLanguageById(WordTitle));
+    SetText(shopDesc.get(), Language::GetLanguageById(WordShopDesc));
+    SetText(privilegeDesc.get(), Language::GetLanguageById(WordPrivilegeDesc));
+    if (goods)
         goods->onBuy = [this](const Shop::Model::GoodsInfo& good) { ClickShopBuyGoodsHandler(good); };
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
     RegisterMessage("RealCloseHandler", [this](const Engine::MessageArg&) { RealCloseHandler(); });
@@ -180,11 +209,11 @@ void RegressionView::InitFixedObjects() {
 void RegressionView::OnStartProc() {
     verticalToggleList.clear();
     horizontalToggleList.clear();
-    Show(gameObject()->Find("core/horizontialToggleTemplate"), false);
-    Show(gameObject()->Find("core/scrollView"), false);
-    Show(gameObject()->Find("core/prerogativeTemplate"), false);
-    Show(gameObject()->Find("core/goods"), false);
-    Show(gameObject()->Find("core/taskTemplate"), false);
+    Show(Obj(horizontialToggleTemplate), false);
+    Show(Obj(scrollView), false);
+    Show(Obj(prerogativeTemplate), false);
+    Show(Obj(goods), false);
+    Show(Obj(taskTemplate), false);
     RefreshTime();
     InvokeRepeating("RefreshTime", RefreshSeconds, RefreshSeconds, [this] { RefreshTime(); });
     CrateVerticalToggle();
@@ -202,10 +231,10 @@ void RegressionView::DefaultIndex(uint32_t index) {
 }
 
 void RegressionView::CrateVerticalToggle() {
-    Engine::SceneObject* templ = gameObject()->Find("core/verticalToggleTemplate");
-    Engine::SceneObject* grid = gameObject()->Find("core/verticalGrid");
+    Engine::SceneObject* templ = Obj(verticalToggleTemplate);
+    Engine::SceneObject* tabs = verticalGrid.get();
     const RegressionProxy* proxy = RegressionProxy::Instance();
-    if (!templ || !grid || !proxy)
+    if (!templ || !tabs || !proxy)
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int group = ui ? ui->ToggleGroupIndex() : 0;
@@ -213,7 +242,7 @@ void RegressionView::CrateVerticalToggle() {
         auto row = ReturnTabData::GetReturnRewardDataDic(id);
         if (!row)
             continue;
-        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, grid);
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, tabs);
         o->SetActive(true);
         auto* button = o->GetComponent<ToggleTemplate>();
         if (!button)
@@ -228,7 +257,7 @@ void RegressionView::CrateVerticalToggle() {
         verticalToggleList.push_back(button);
     }
     templ->SetActive(false);
-    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+    if (auto* g = tabs->GetComponent<Engine::UIGrid>())
         g->Reposition();
 }
 
@@ -243,25 +272,21 @@ void RegressionView::OnToggle(Engine::UIToggle* toggle) {
 
 void RegressionView::RefreshTime() {
     RegressionProxy* proxy = RegressionProxy::Instance();
-    SetText(
-        Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/surplusTime"),
-        Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToDHMSCN(proxy ? proxy->EndTime() : 0)));
+    SetText(surplusTime.get(), Language::GetLanguageById(
+                                   WordTime, UI::TimeUtil::FormatTimeToDHMSCN(proxy ? proxy->EndTime() : 0)));
 }
 
 void RegressionView::RefreshData() {
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("core/topExp/ownRegressionPoint"),
+    SetText(ownRegressionPoint.get(),
             Language::GetLanguageById(WordPoints, BaseRes(Game::EBaseResType::Regression_Point_Coin)));
     const ExpTask task = GetExpTask();
-    if (auto* bar = parts.TryGet<Engine::UIProgressBar>("core/topExp/exp"))
+    if (auto* bar = exp.get())
         bar->value(ExpProgress(task));
-    SetText(parts.TryGet<Engine::UILabel>("core/topExp/level"),
-            Language::GetLanguageById(WordLevel, BaseRes(Game::EBaseResType::Level)));
-    SetText(parts.TryGet<Engine::UILabel>("core/topExp/expValue"),
-            Language::GetLanguageById(WordExpValue, task.claimed, task.all));
-    SetText(parts.TryGet<Engine::UILabel>("core/topExp/expDesc"),
-            Language::GetLanguageById(WordExpDesc, task.all - std::min(task.all, task.claimed),
-                                      task.targetLevel, task.targetPercent));
+    SetText(level.get(), Language::GetLanguageById(WordLevel, BaseRes(Game::EBaseResType::Level)));
+    SetText(expValue.get(), Language::GetLanguageById(WordExpValue, task.claimed, task.all));
+    SetText(expDesc.get(), Language::GetLanguageById(WordExpDesc, task.all - std::min(task.all, task.claimed),
+                                                     task.targetLevel, task.targetPercent));
 }
 
 void RegressionView::CheckVerticalToggleRedDot() {
@@ -295,17 +320,16 @@ void RegressionView::CheckHorizontalToggleRedDot() {
 }
 
 void RegressionView::ClearRows() {
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scrollView/grid"))
-        UI::TransformUtil::ClearChildren(grid, true);
+    if (grid)
+        UI::TransformUtil::ClearChildren(grid.get(), true);
     taskTemplateDic.clear();
 }
 
 void RegressionView::AddTaskRow(const std::shared_ptr<const ReturnRewardData>& row) {
-    Engine::SceneObject* templ = gameObject()->Find("core/taskTemplate");
-    Engine::SceneObject* grid = gameObject()->Find("core/scrollView/grid");
+    Engine::SceneObject* templ = Obj(taskTemplate);
     if (!templ || !grid || !row)
         return;
-    Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, grid);
+    Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, grid.get());
     o->SetActive(true);
     if (auto* task = o->GetComponent<RegressionTaskTemplate>()) {
         task->SetData(row);
@@ -314,17 +338,17 @@ void RegressionView::AddTaskRow(const std::shared_ptr<const ReturnRewardData>& r
 }
 
 void RegressionView::LayRows() {
-    Show(gameObject()->Find("core/taskTemplate"), false);
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scrollView/grid"))
+    Show(Obj(taskTemplate), false);
+    if (grid)
         if (auto* g = grid->GetComponent<Engine::UIGrid>())
             g->Reposition();
-    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/scrollView"))
+    if (auto* scroll = scrollView.get())
         scroll->ResetPosition();
 }
 
 std::vector<RegressionTaskTemplate*> RegressionView::TaskRows() const {
     std::vector<RegressionTaskTemplate*> out;
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scrollView/grid"))
+    if (grid)
         for (const auto& child : grid->children())
             if (!child->destroying())
                 if (auto* row = child->GetComponent<RegressionTaskTemplate>())
@@ -342,25 +366,25 @@ void RegressionView::ClickVerticalToggleHandler(ToggleTemplate* button) {
     }
     const RegressionProxy::Rows& rows = proxy->TaskRows(button->tab1);
     horizontalToggleList.clear();
-    if (Engine::SceneObject* grid = gameObject()->Find("core/horizontialGrid"))
-        UI::TransformUtil::ClearChildren(grid, true);
+    if (horizontialGrid)
+        UI::TransformUtil::ClearChildren(horizontialGrid.get(), true);
     ClearRows();
-    for (const char* part : {"core/prerogativeTemplate", "core/scrollView", "core/goods", "core/topShop",
-                             "core/topExp", "core/topRecharge"})
-        Show(gameObject()->Find(part), false);
+    for (Engine::SceneObject* part : {Obj(prerogativeTemplate), Obj(scrollView), Obj(goods), topShop.get(),
+                                      topExp.get(), topRecharge.get()})
+        Show(part, false);
     switch (static_cast<ERegressionVType>(button->tab1)) {
         case ERegressionVType::Shop:
             if (auto* shop = Shop::Controller::ShopController::Instance())
                 shop->SetRetrunShop();
-            Show(gameObject()->Find("core/goods"), true);
-            if (auto* goods = Engine::UIBinder(gameObject()).TryGet<Shop::View::GoodListView>("core/goods"))
+            Show(Obj(goods), true);
+            if (goods)
                 goods->RefreshAllGoods(false);
-            Show(gameObject()->Find("core/topShop"), true);
+            Show(topShop.get(), true);
             return;
         case ERegressionVType::Exp:
             RefreshData();
-            Show(gameObject()->Find("core/topExp"), true);
-            Show(gameObject()->Find("core/scrollView"), true);
+            Show(topExp.get(), true);
+            Show(Obj(scrollView), true);
             for (const auto& row : rows) AddTaskRow(row);
             LayRows();
             return;
@@ -370,8 +394,8 @@ void RegressionView::ClickVerticalToggleHandler(ToggleTemplate* button) {
             CheckHorizontalToggleRedDot();
             return;
         case ERegressionVType::Charge:
-            Show(gameObject()->Find("core/topRecharge"), true);
-            Show(gameObject()->Find("core/scrollView"), true);
+            Show(topRecharge.get(), true);
+            Show(Obj(scrollView), true);
             for (const auto& row : rows) AddTaskRow(row);
             LayRows();
             return;
@@ -385,14 +409,14 @@ void RegressionView::CreateHorizontalToggle(const std::vector<uint32_t>& values,
     if (!row || row->tab2ID == ERegressionTabHType::Text || row->tab3Arr.empty() ||
         row->wordsIDList.empty() || row->tab3Arr.size() != row->wordsIDList.size())
         return;
-    Engine::SceneObject* templ = gameObject()->Find("core/horizontialToggleTemplate");
-    Engine::SceneObject* grid = gameObject()->Find("core/horizontialGrid");
-    if (!templ || !grid)
+    Engine::SceneObject* templ = Obj(horizontialToggleTemplate);
+    Engine::SceneObject* tabs = horizontialGrid.get();
+    if (!templ || !tabs)
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int group = ui ? ui->ToggleGroupIndex() : 0;
     for (size_t i = 0; i < values.size() && i < row->wordsIDList.size(); ++i) {
-        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, grid);
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, tabs);
         o->SetActive(true);
         auto* button = o->GetComponent<ToggleTemplate>();
         if (!button)
@@ -402,7 +426,7 @@ void RegressionView::CreateHorizontalToggle(const std::vector<uint32_t>& values,
             toggle->onChange.Add(this, &RegressionView::OnToggle);
         horizontalToggleList.push_back(button);
     }
-    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+    if (auto* g = tabs->GetComponent<Engine::UIGrid>())
         g->Reposition();
 }
 
@@ -412,12 +436,12 @@ void RegressionView::ClickHorizontalToggle(ToggleTemplate* button) {
     const RegressionProxy* proxy = RegressionProxy::Instance();
     if (!proxy)
         return;
-    Show(gameObject()->Find("core/prerogativeTemplate"), false);
-    Show(gameObject()->Find("core/scrollView"), false);
+    Show(Obj(prerogativeTemplate), false);
+    Show(Obj(scrollView), false);
     ClearRows();
     const RegressionProxy::Rows& rows = proxy->TaskRows(button->tab1);
     if (button->tab2 == ERegressionTabHType::NormalTab) {
-        Show(gameObject()->Find("core/scrollView"), true);
+        Show(Obj(scrollView), true);
         for (const auto& row : rows)
             if (row->tab_3ID == button->tab3Value)
                 AddTaskRow(row);
@@ -425,9 +449,8 @@ void RegressionView::ClickHorizontalToggle(ToggleTemplate* button) {
     } else if (button->tab2 == ERegressionTabHType::PrivilegeTab) {
         for (const auto& row : rows)
             if (row->tab_3ID == button->tab3Value) {
-                Show(gameObject()->Find("core/prerogativeTemplate"), true);
-                if (auto* page = Engine::UIBinder(gameObject())
-                                     .TryGet<RegressionPrerogativeTemplate>("core/prerogativeTemplate"))
+                Show(Obj(prerogativeTemplate), true);
+                if (auto* page = prerogativeTemplate.get())
                     page->SetInfo(row);
                 break;
             }
@@ -483,14 +506,14 @@ void RegressionView::RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo& g
                                                  const std::vector<Game::GameResData>&) {
     const auto* shop = Shop::Controller::ShopController::Instance();
     if (shop && shop->CurrentShop() && good.shopType == static_cast<uint32_t>(shop->CurrentShop()->type))
-        if (auto* goods = Engine::UIBinder(gameObject()).TryGet<Shop::View::GoodListView>("core/goods"))
+        if (goods)
             goods->RefreshOneGood(good);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open(BuySuccessPath);
 }
 
 void RegressionView::RefreshShopHandler() {
-    if (auto* goods = Engine::UIBinder(gameObject()).TryGet<Shop::View::GoodListView>("core/goods"))
+    if (goods)
         goods->RefreshAllGoods(true);
 }
 
@@ -509,8 +532,7 @@ void RegressionView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32
     if (type == Game::EBaseResType::Exp || type == Game::EBaseResType::Level)
         RefreshData();
     else if (type == Game::EBaseResType::Regression_Point_Coin)
-        SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/topExp/ownRegressionPoint"),
-                Language::GetLanguageById(WordPoints, newValue));
+        SetText(ownRegressionPoint.get(), Language::GetLanguageById(WordPoints, newValue));
 }
 
 void RegressionView::ClickCloseHandler() {
@@ -525,13 +547,27 @@ void RegressionView::RealCloseHandler() {
 
 // --- task row
 
-void RegressionTaskTemplate::Awake() {
+void RegressionTaskTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("alreadyGetT"), Language::GetLanguageById(WordClaimed));
-    SetText(parts.TryGet<Engine::UILabel>("m_unfinishedLabel"), Language::GetLanguageById(WordGo));
-    SetText(parts.TryGet<Engine::UILabel>("m_getawardBtn/m_getawardLabel"),
-            Language::GetLanguageById(WordClaim));
-    SetText(parts.TryGet<Engine::UILabel>("unfinishedLabel"), Language::GetLanguageById(WordUnfinished));
+    m_awardTitleLabel = parts.TryGet<Engine::UILabel>("m_awardTitleLabel");
+    m_unfinishedLabel = parts.TryGet<Engine::UILabel>("m_unfinishedLabel");
+    m_getawardLabel = parts.TryGet<Engine::UILabel>("m_getawardBtn/m_getawardLabel");
+    unfinishedLabel = parts.TryGet<Engine::UILabel>("unfinishedLabel");
+    alreadyGetT = parts.TryGet<Engine::UILabel>("alreadyGetT");
+    m_getawardBtn = gameObject()->Find("m_getawardBtn");
+    m_grid = gameObject()->Find("m_grid");
+    statusSprite = parts.TryGet<Engine::UISprite>("statusSprite");
+}
+
+void RegressionTaskTemplate::Awake() {
+    Bind();
+    SetText(alreadyGetT.get(), Language::GetLanguageById(WordClaimed));
+    SetText(m_unfinishedLabel.get(), Language::GetLanguageById(WordGo));
+    SetText(m_getawardLabel.get(), Language::GetLanguageById(WordClaim));
+    SetText(unfinishedLabel.get(), Language::GetLanguageById(WordUnfinished));
     RegisterMessage("ClickTaskHandler", [this](const Engine::MessageArg&) {
         if (auto* view = gameObject()->GetComponentInParent<RegressionView>())
             view->ClickTaskHandler(this);
@@ -543,40 +579,39 @@ const Protocol::ReturnTask* RegressionTaskTemplate::ReturnTask() const {
 }
 
 void RegressionTaskTemplate::SetData(std::shared_ptr<const ReturnRewardData> data) {
+    Bind();
     const RegressionProxy* proxy = RegressionProxy::Instance();
     const Protocol::ReturnTask* task = proxy && data ? proxy->GetTask(data->taskID) : nullptr;
     if (!task)
         return;
     _data = std::move(data);
     SetTaskStatus(*task);
-    Engine::SceneObject* grid = gameObject()->Find("m_grid");
-    Welfare::View::FillRewardIcons(grid, _data->rewardDataArr, 75);
-    Show(grid, true);
+    Welfare::View::FillRewardIcons(m_grid.get(), _data->rewardDataArr, 75);
+    Show(m_grid.get(), true);
 }
 
 void RegressionTaskTemplate::SetTaskStatus(const Protocol::ReturnTask& task) {
     if (!_data)
         return;
+    Bind();
     _returnTask = task;
-    Engine::UIBinder parts(gameObject());
     const auto status = static_cast<Model::EReturnTaskStatus>(task.status());
     const bool claimed = status == Model::EReturnTaskStatus::Claimed;
     const bool claimable = status == Model::EReturnTaskStatus::Claimable;
     const bool open = !claimed && !claimable;
-    Show(gameObject()->Find("m_getawardBtn"), claimable);
-    Show(gameObject()->Find("alreadyGetT"), claimed);
-    Show(gameObject()->Find("m_unfinishedLabel"), open && _data->functionID != 0);
-    Show(gameObject()->Find("unfinishedLabel"), open && _data->functionID == 0);
-    if (auto* sprite = parts.TryGet<Engine::UISprite>("statusSprite")) {
-        sprite->gameObject()->SetActive(!open);
-        sprite->spriteName(UI::UIUtil::GetStatusSpriteName(static_cast<int32_t>(task.status())));
+    Show(m_getawardBtn.get(), claimable);
+    Show(Obj(alreadyGetT), claimed);
+    Show(Obj(m_unfinishedLabel), open && _data->functionID != 0);
+    Show(Obj(unfinishedLabel), open && _data->functionID == 0);
+    if (statusSprite) {
+        statusSprite->gameObject()->SetActive(!open);
+        statusSprite->spriteName(UI::UIUtil::GetStatusSpriteName(static_cast<int32_t>(task.status())));
     }
-    SetText(parts.TryGet<Engine::UILabel>("m_awardTitleLabel"), TaskDesc(*_data, task));
+    SetText(m_awardTitleLabel.get(), TaskDesc(*_data, task));
 }
 
 std::string RegressionTaskTemplate::Description() const {
-    const auto* label = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("m_awardTitleLabel");
-    return label ? label->text() : std::string();
+    return m_awardTitleLabel ? m_awardTitleLabel->text() : std::string();
 }
 
 std::string RegressionTaskTemplate::TaskDesc(const ReturnRewardData& data, const Protocol::ReturnTask& task) {
@@ -625,7 +660,20 @@ std::string RegressionTaskTemplate::TaskDesc(const ReturnRewardData& data, const
 
 // --- privilege page
 
+void RegressionPrerogativeTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder parts(gameObject());
+    heroTexture = parts.TryGet<Engine::UITexture>("heroTexture");
+    prerogativeTitle1 = parts.TryGet<Engine::UILabel>("prerogativeTitle1");
+    prerogativeTitle2 = parts.TryGet<Engine::UILabel>("prerogativeTitle2");
+    prerogativeTitle3 = parts.TryGet<Engine::UILabel>("prerogativeTitle3");
+    btnGoLabel = parts.TryGet<Engine::UILabel>("btnGo/btnGoLabel");
+}
+
 void RegressionPrerogativeTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickGotoHandler", [this](const Engine::MessageArg&) { ClickGotoHandler(); });
 }
 
@@ -633,16 +681,12 @@ void RegressionPrerogativeTemplate::SetInfo(std::shared_ptr<const ReturnRewardDa
     _data = std::move(data);
     if (!_data)
         return;
-    Engine::UIBinder parts(gameObject());
-    Activity::View::ActivityPages::ShowHeroFigure(parts.TryGet<Engine::UITexture>("heroTexture"),
-                                                  RegressionView::HeroId);
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle1"),
-            Language::GetLanguageById(_data->title1WordsId));
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle2"),
-            Language::GetLanguageById(_data->title2WordsId));
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle3"),
-            Language::GetLanguageById(_data->title3WordsId));
-    SetText(parts.TryGet<Engine::UILabel>("btnGo/btnGoLabel"), Language::GetLanguageById(WordGo));
+    Bind();
+    Activity::View::ActivityPages::ShowHeroFigure(heroTexture.get(), RegressionView::HeroId);
+    SetText(prerogativeTitle1.get(), Language::GetLanguageById(_data->title1WordsId));
+    SetText(prerogativeTitle2.get(), Language::GetLanguageById(_data->title2WordsId));
+    SetText(prerogativeTitle3.get(), Language::GetLanguageById(_data->title3WordsId));
+    SetText(btnGoLabel.get(), Language::GetLanguageById(WordGo));
 }
 
 void RegressionPrerogativeTemplate::ClickGotoHandler() {

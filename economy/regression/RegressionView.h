@@ -16,17 +16,25 @@
 
 namespace Engine {
 class UILabel;
+class UISprite;
+class UIProgressBar;
+class UIScrollView;
+class UITexture;
 class UIToggle;
 class SceneObject;
 }  // namespace Engine
 namespace Zel::Shop::Model {
 class GoodsInfo;
 }
+namespace Zel::Shop::View {
+class GoodListView;
+}
 
 namespace Zel::Regression::View {
 
 class ToggleTemplate;
 class RegressionTaskTemplate;
+class RegressionPrerogativeTemplate;
 
 // The returning-player window: a vertical tab per tab the server opened (shop, experience catch-up,
 // welfare and privilege pages under horizontal tabs, recharge tasks) and the task rows with their claims.
@@ -81,6 +89,20 @@ public:
     std::vector<RegressionTaskTemplate*> TaskRows() const;
     uint32_t CurrSelectTaskID() const { return currSelectTaskID; }
 
+    // The window's parts: titles and remaining time, the two tab grids with their templates, the
+    // backgrounds and portrait, the task list with its row template, the heads of the shop, experience and
+    // recharge tabs with their labels and bar, the privilege page and the shop's goods.
+    Engine::Ref<Engine::UILabel> title1, title2, surplusTime, shopDesc, ownRegressionPoint, level, expValue,
+        expDesc, privilegeDesc;
+    Engine::Ref<Engine::SceneObject> horizontialGrid, verticalGrid, grid, topShop, topExp, topRecharge;
+    Engine::Ref<Engine::UITexture> bg, bgTop, rolePhoto;
+    Engine::Ref<Engine::UIScrollView> scrollView;
+    Engine::Ref<Engine::UIProgressBar> exp;
+    Engine::Ref<ToggleTemplate> horizontialToggleTemplate, verticalToggleTemplate;
+    Engine::Ref<RegressionTaskTemplate> taskTemplate;
+    Engine::Ref<RegressionPrerogativeTemplate> prerogativeTemplate;
+    Engine::Ref<Shop::View::GoodListView> goods;
+
 protected:
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
@@ -129,13 +151,23 @@ public:
     const std::shared_ptr<const Model::ReturnRewardData>& Data() const { return _data; }
     std::string Description() const;
 
+    // The description, the two unfinished captions, the claim button with its caption, the reward icons,
+    // the state sprite and the claimed mark.
+    Engine::Ref<Engine::UILabel> m_awardTitleLabel, m_unfinishedLabel, m_getawardLabel, unfinishedLabel,
+        alreadyGetT;
+    Engine::Ref<Engine::SceneObject> m_getawardBtn, m_grid;
+    Engine::Ref<Engine::UISprite> statusSprite;
+
 protected:
     void Awake() override;
 
 private:
+    void Bind();
+
     std::shared_ptr<const Model::ReturnRewardData> _data;
     // The task as last shown (from the model when filled, then from each update).
     std::optional<Protocol::ReturnTask> _returnTask;
+    bool m_bound = false;
 };
 
 // A privilege page: three lines of text and a button to the function.
@@ -148,11 +180,17 @@ public:
     void ClickGotoHandler();
     const std::shared_ptr<const Model::ReturnRewardData>& Data() const { return _data; }
 
+    Engine::Ref<Engine::UITexture> heroTexture;
+    Engine::Ref<Engine::UILabel> prerogativeTitle1, prerogativeTitle2, prerogativeTitle3, btnGoLabel;
+
 protected:
     void Awake() override;
 
 private:
+    void Bind();
+
     std::shared_ptr<const Model::ReturnRewardData> _data;
+    bool m_bound = false;
 };
 
 // One tab button with its red dot.

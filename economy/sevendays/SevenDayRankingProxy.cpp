@@ -127,7 +127,8 @@ bool SevenDayRankingProxy::InGetRewardDayRange(int32_t day) const {
 bool SevenDayRankingProxy::ShowReminderInMainUI() const {
     if (EventEnd())
         return false;
-    for (const auto& [day, info] : mRankingInfos)
+    // The contest's seven days only; a row for another day never lights the dot.
+    for (int32_t day = 1; day <= 7; ++day)
         if (CanGetRewardAtDay(day))
             return true;
     return false;

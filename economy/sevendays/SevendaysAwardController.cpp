@@ -206,7 +206,7 @@ bool SevendaysAwardController::LOBBY2CLIENTSevenHalfBuyRet_Handler(Observers::IN
     if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (SevendaysAwardProxy* proxy = Proxy())
-        proxy->SetHaleBuyData(msg->ret(), msg->index());
+        proxy->SetHaleBuyData(msg->ret(), msg->index(), msg->sources());
     return true;
 }
 

@@ -166,7 +166,8 @@ void SevendaysAwardProxy::SetRewardData(
         award->SetAwardList(rewards);
 }
 
-void SevendaysAwardProxy::SetHaleBuyData(uint32_t, uint32_t) {
+void SevendaysAwardProxy::SetHaleBuyData(uint32_t, uint32_t,
+                                         const google::protobuf::RepeatedPtrField<Protocol::ClientSource>&) {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open(BUY_SUCCESS_PATH);
     halfBuyDataUpdate.Invoke();
@@ -240,8 +241,10 @@ void SevendaysAwardProxy::OpenServerTime(int64_t time) {
     _systemTimeTicks = time;
     unactivedSevenday.fill(false);
     closeSevenday.fill(false);
-    // The creation time is known now: a new login lists the personal windows afresh.
-    result.reset();
+    // A list asked for before the first login's timing may predate the character's creation time; from then
+    // on the windows stay as first listed, so a later login keeps each personal kind on its window.
+    if (!m_timing)
+        result.reset();
     openSevenDay = GetIndividualityList();
     m_timing = true;
     RestartCoroutine(StartSevenDayTimer(), "SevenDayTimer");

@@ -68,7 +68,10 @@ public:
     // --- rewards and half-price
     void SetRewardData(uint32_t rewardId,
                        const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& clientSourceList);
-    void SetHaleBuyData(uint32_t retId, uint32_t sevendaysAwardId);
+    // The reply's code, offer and rewards are handed on as received; the purchase-success view shows none of
+    // them.
+    void SetHaleBuyData(uint32_t retId, uint32_t sevendaysAwardId,
+                        const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& grdList);
     void SetHalfSaleData(std::vector<HalfSaleElement> elements, std::vector<HalfSale> sales);
     bool HasHalfSaleData() const { return m_hasHalfSale; }
     const HalfSale* GetHalfSaleById(uint32_t sevendaysAwardId) const;

@@ -19,6 +19,8 @@
 #include "game/RefreshData.h"
 #include "game/ResTipsType.h"
 #include "items/model/ItemProxy.h"
+#include "items/rewards/GetAwardController.h"
+#include "items/rewards/GetHeroView.h"
 #include "items/tips/ResSystemTips.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/login.pb.h"
@@ -62,6 +64,8 @@ const std::vector<ShopController::Route>& ShopController::Routes() {
         {Net::CommandName(P::LOBBY2CLIENT_BUYGOODS_RET), &C::BuyGoodsRet},
         {Net::CommandName(P::LOBBY2CLIENT_REFRESHSHOP_RET), &C::RefreshShopRet},
         {Net::CommandName(P::LOBBY2CLIENT_MARKITEM_RET), &C::MarkItemRet},
+        {Net::CommandName(P::LOBBY2CLIENT_GET_REWARDS_FOR_AD_RET), &C::GetRewardsForADRet},
+        {Net::CommandName(P::LOBBY2CLIENT_TIMES_SHOP_TIMES_NTF), &C::TimesShopADNtf},
     };
     return routes;
 }
@@ -543,6 +547,45 @@ bool ShopController::MarkItemRet(Observers::INotification* n) {
         shops->AddMarkShop(msg->itemid());
     else if (msg->operate() == 2)
         shops->RemoveMarkShop(msg->itemid());
+    return true;
+}
+
+bool ShopController::GetRewardsForADRet(Observers::INotification* n) {
+    auto msg =
+        Observers::AcceptedMessageOf<P::Lobby2Client_GetRewardsForAD_Ret>(n, [&](auto ret) { FlyErr(ret); });
+    if (!msg)
+        return true;
+    if (msg->has_shop_type())
+        if (ShopProxy* shops = ShopProxy::Instance())
+            shops->SetAdTimes(static_cast<uint32_t>(msg->shop_type()), msg->times());
+    const std::vector<Game::GameResData> rewards = UI::GameResUtil::ParseGameResDataList(&msg->sources());
+    if (rewards.empty())
+        return true;
+    if (rewards.size() == 1 && rewards.front().eGameResType == Game::EGameResType::HERO) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        if (auto* view =
+                ui ? ui->Open<Item::View::GetHeroView>(Item::View::GetHeroView::m_strPrefabPath) : nullptr)
+            view->ShowModelInterface(rewards.front().subId, static_cast<int32_t>(Game::EGameResType::HERO),
+                                     0);
+        else
+            MDebug::LogWarning("an advert's hero reward came but the new-hero view did not open");
+        return true;
+    }
+    if (GetAward::Controller::GetAwardController* award =
+            GetAward::Controller::GetAwardController::Instance())
+        award->SetAwardList(rewards);
+    else
+        MDebug::LogWarning("an advert's rewards came without the reward pop-up");
+    return true;
+}
+
+bool ShopController::TimesShopADNtf(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::Lobby2Client_TimesShopAD_Ntf>(n);
+    ShopProxy* shops = ShopProxy::Instance();
+    if (!msg || !shops)
+        return true;
+    for (const P::ShopAD& ad : msg->shop_ad())
+        shops->SetAdTimes(static_cast<uint32_t>(ad.shop_type()), ad.times());
     return true;
 }
 

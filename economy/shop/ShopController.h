@@ -104,6 +104,10 @@ public:
     bool BuyGoodsRet(Observers::INotification* n);
     bool RefreshShopRet(Observers::INotification* n);
     bool MarkItemRet(Observers::INotification* n);
+    // An advert of a shop kind was rewarded: the new count of watched adverts and the rewards, one hero in
+    // the new-hero view, anything else in the reward pop-up.
+    bool GetRewardsForADRet(Observers::INotification* n);
+    bool TimesShopADNtf(Observers::INotification* n);
 
 protected:
     void Awake() override;

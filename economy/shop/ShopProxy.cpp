@@ -436,4 +436,9 @@ void ShopProxy::RemoveMarkShop(uint32_t id) {
     refreshMarkShopIDAction.Invoke(_markShopIDList);
 }
 
+uint32_t ShopProxy::GetAdTimes(uint32_t shopType) const {
+    auto it = _adTimes.find(shopType);
+    return it == _adTimes.end() ? 0 : it->second;
+}
+
 }  // namespace Zel::Shop::Model

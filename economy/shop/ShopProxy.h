@@ -92,6 +92,11 @@ public:
     void RemoveMarkShop(uint32_t id);
     Engine::Event<const std::vector<uint32_t>&> refreshMarkShopIDAction;
 
+    // --- watched adverts: how many times the player watched a video advert for each shop kind, as the
+    // server last counted them (0 for a kind it has not named)
+    uint32_t GetAdTimes(uint32_t shopType) const;
+    void SetAdTimes(uint32_t shopType, uint32_t times) { _adTimes[shopType] = times; }
+
     int32_t ChosenDefaultTab() const { return chosenDefaultTab; }
     void ChosenDefaultTab(int32_t value) { chosenDefaultTab = value; }
 
@@ -102,6 +107,8 @@ protected:
 
 private:
     void BuildGroup(Game::FunctionType type);
+
+    std::map<uint32_t, uint32_t> _adTimes;
 
     tsl::ordered_map<uint32_t, ShopPtr> _shopDic;
     ShopPtr _activityShopInfo;

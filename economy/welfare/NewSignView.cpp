@@ -119,6 +119,18 @@ void NewSignView::InitFixedObjects() {
     lbAlreadySignHint = parts.TryGet<Engine::UILabel>("lbAlreadySignHint");
     lbMonth = parts.TryGet<Engine::UILabel>("lbMonth");
     lbSign = parts.TryGet<Engine::UILabel>("goSign/lbSign");
+    lbGet = parts.TryGet<Engine::UILabel>("goGet/lbGet");
+    lbSignDesc = parts.TryGet<Engine::UILabel>("lbSignDesc");
+    Engine::Ref<Engine::UILabel>* weekDays[] = {&lbWeekDay1, &lbWeekDay2, &lbWeekDay3, &lbWeekDay4,
+                                                &lbWeekDay5, &lbWeekDay6, &lbWeekDay7};
+    for (size_t i = 0; i < std::size(weekDays); ++i)
+        *weekDays[i] = parts.TryGet<Engine::UILabel>("lbWeekDay" + std::to_string(i + 1));
+    goPrivilegeEnableNode = gameObject()->Find("goPrivilegeEnableNode");
+    goPrivilegeDisableNode = gameObject()->Find("goPrivilegeDisableNode");
+    lbPrivilegeClosedHint = parts.TryGet<Engine::UILabel>("goPrivilegeDisableNode/lbPrivilegeClosedHint");
+    lbPrivileged = parts.TryGet<Engine::UILabel>("goPrivilegeEnableNode/lbPrivileged");
+    spBtnGotoPrivilege = gameObject()->Find("spBtnGotoPrivilege");
+    lbBtnGotoPrivilege = parts.TryGet<Engine::UILabel>("lbBtnGotoPrivilege");
     lbTitlePrivilege = parts.TryGet<Engine::UILabel>("goPrivilegeEnableNode/lbTitlePrivilege");
     tabelLbPrivilege = gameObject()->Find("goPrivilegeEnableNode/tabelLbPrivilege");
     lbPrivilege1 = parts.TryGet<Engine::UILabel>("goPrivilegeEnableNode/tabelLbPrivilege/lbPrivilege1");
@@ -138,18 +150,17 @@ void NewSignView::OnStartProc() {
 }
 
 void NewSignView::InitView() {
-    Engine::UIBinder parts(gameObject());
-    Show(gameObject()->Find("goPrivilegeEnableNode"), false);
-    Show(gameObject()->Find("goPrivilegeDisableNode"), true);
-    SetText(parts.TryGet<Engine::UILabel>("goPrivilegeDisableNode/lbPrivilegeClosedHint"),
-            Language::GetLanguageById(WordPrivilegeClosed));
-    SetText(parts.TryGet<Engine::UILabel>("lbSignDesc"), Language::GetLanguageById(WordSignDesc));
-    for (uint32_t i = 0; i < 7; ++i)
-        SetText(parts.TryGet<Engine::UILabel>("lbWeekDay" + std::to_string(i + 1)),
-                Language::GetLanguageById(WordFirstWeekDay + i));
+    Show(goPrivilegeEnableNode.get(), false);
+    Show(goPrivilegeDisableNode.get(), true);
+    SetText(lbPrivilegeClosedHint.get(), Language::GetLanguageById(WordPrivilegeClosed));
+    SetText(lbSignDesc.get(), Language::GetLanguageById(WordSignDesc));
+    const Engine::Ref<Engine::UILabel>* weekDays[] = {&lbWeekDay1, &lbWeekDay2, &lbWeekDay3, &lbWeekDay4,
+                                                      &lbWeekDay5, &lbWeekDay6, &lbWeekDay7};
+    for (uint32_t i = 0; i < std::size(weekDays); ++i)
+        SetText(weekDays[i]->get(), Language::GetLanguageById(WordFirstWeekDay + i));
     SetText(lbSign.get(), Language::GetLanguageById(WordSign));
     SetText(lbAlreadySignHint.get(), Language::GetLanguageById(WordAlreadySigned));
-    SetText(parts.TryGet<Engine::UILabel>("goGet/lbGet"), Language::GetLanguageById(WordGet));
+    SetText(lbGet.get(), Language::GetLanguageById(WordGet));
     SetText(lbGotRewardHint.get(), Language::GetLanguageById(WordGot));
     InitMonthSignView();
 
@@ -317,9 +328,11 @@ void NewSignView::ClickGetReward() {
 }
 
 void NewSignView::UpdateSignView() {
-    Show(gameObject()->Find("lbPrivileged"), false);
-    Show(gameObject()->Find("spBtnGotoPrivilege"), true);
-    Show(gameObject()->Find("lbBtnGotoPrivilege"), true);
+    if (lbPrivileged)
+        Show(lbPrivileged->gameObject(), false);
+    Show(spBtnGotoPrivilege.get(), true);
+    if (lbBtnGotoPrivilege)
+        Show(lbBtnGotoPrivilege->gameObject(), true);
     RefreshRewardSelect();
     UpdateMonthSignView();
     UpdateCurrentMonthTotalSignedCnt();

@@ -72,7 +72,14 @@ private:
     std::vector<NewSignRewardTabTemplate*> gdTabList;
     Engine::Ref<Engine::SceneObject> gdTabs, templateTabs, gdNormalRewards, goGet, goSign, spSignRedPt,
         gdDays, templateDays;
-    Engine::Ref<Engine::UILabel> lbSignCount, lbGotRewardHint, lbAlreadySignHint, lbMonth, lbSign;
+    Engine::Ref<Engine::UILabel> lbSignCount, lbGotRewardHint, lbAlreadySignHint, lbMonth, lbSign, lbGet,
+        lbSignDesc;
+    // The weekday headers, Sunday first.
+    Engine::Ref<Engine::UILabel> lbWeekDay1, lbWeekDay2, lbWeekDay3, lbWeekDay4, lbWeekDay5, lbWeekDay6,
+        lbWeekDay7;
+    // The privilege nodes, the closed hint, the privileged mark and the button that leads to the privilege.
+    Engine::Ref<Engine::SceneObject> goPrivilegeEnableNode, goPrivilegeDisableNode, spBtnGotoPrivilege;
+    Engine::Ref<Engine::UILabel> lbPrivilegeClosedHint, lbPrivileged, lbBtnGotoPrivilege;
     // The privilege section: laid out, not filled.
     Engine::Ref<Engine::UILabel> lbTitlePrivilege, lbPrivilege1, lbPrivilege2_1, lbPrivilege2_2,
         lbPrivilege3_3;

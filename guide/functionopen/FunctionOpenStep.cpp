@@ -32,14 +32,20 @@ void FunctionOpenStep::Start() {
 void FunctionOpenStep::OnDestroy() {
     m_ending = true;
     StepBaseParallel::OnDestroy();
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        for (const auto& [name, callback] : m_observed) hub->RemoveObserver(name, callback);
-    m_observed.clear();
+    if (!m_unregistered)
+        UnRegisterStep();
     auto undo = std::move(m_undo);
     m_undo.clear();
     for (auto it = undo.rbegin(); it != undo.rend(); ++it)
         if (*it)
             (*it)();
+}
+
+void FunctionOpenStep::UnRegisterStep() {
+    m_unregistered = true;
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        for (const auto& [name, callback] : m_observed) hub->RemoveObserver(name, callback);
+    m_observed.clear();
 }
 
 void FunctionOpenStep::CountBattleAndHideMask() {

@@ -118,6 +118,9 @@ public:
     }
     // The guide's own end: the overlay closes, then the guide goes.
     void EndGuide(bool closeView = true);
+    // Takes the guide's own observers off the hub (while it exists); the guide's destruction runs it once,
+    // after the engine's teardown, unless the guide ran it already.
+    virtual void UnRegisterStep();
     void EndChain();
     void NextPeriod(const char* nextClass);
 
@@ -138,6 +141,7 @@ private:
     std::vector<std::pair<std::string, Observers::NotifyCallback>> m_observed;
     std::vector<std::function<void()>> m_undo;
     bool m_ending = false;
+    bool m_unregistered = false;
 };
 
 bool IsOpenNote(const Observers::INotification* note);

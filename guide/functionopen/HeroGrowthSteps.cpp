@@ -14,15 +14,14 @@ using Model::TutorialHeroFunctions;
 
 // --- awakening
 
-void StepHeroAwake::Start() {
-    StepBaseParallel::Start();
+void StepHeroAwake::RegisterStep() {
     RegisterObserverMainUISubMenuOpened();
     Observe(HERO_AWAKE_VIEW, &StepHeroAwake::OpenHeroAwakeView);
 }
 
-void StepHeroAwake::OnDestroy() {
-    FunctionOpenStep::OnDestroy();
+void StepHeroAwake::UnRegisterStep() {
     RemoveObserverMainUISubMenuOpened();
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void StepHeroAwake::OpenedMainUIView(MainUI::MainUIView*) {
@@ -66,11 +65,11 @@ void StepHeroWing::Start() {
     RegisterObserverHeroDetailViewChangeToggle();
 }
 
-void StepHeroWing::OnDestroy() {
-    FunctionOpenStep::OnDestroy();
+void StepHeroWing::UnRegisterStep() {
     RemoveObserverHeroInfoView();
     RemoveObserverHeroDetailView();
     RemoveObserverHeroDetailViewChangeToggle();
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void StepHeroWing::OpenedMainUIView(MainUI::MainUIView*) {

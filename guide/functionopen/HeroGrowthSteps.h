@@ -20,9 +20,10 @@ public:
     bool OpenedMainUISubMenu(Note* note) override;
     bool OpenHeroAwakeView(Note* note);
 
+    void UnRegisterStep() override;
+
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void RegisterStep() override;
 
 private:
     void StoryDone();
@@ -42,9 +43,10 @@ public:
     // That hero's wings tab opens the activation instead of the tab and reports nothing to wait for.
     static bool NothingToWaitFor(const Hero::Model::HeroInfo* hero);
 
+    void UnRegisterStep() override;
+
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void EndStoryDone();

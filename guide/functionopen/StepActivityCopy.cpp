@@ -13,10 +13,10 @@ void StepActivityCopy::RegisterStep() {
     Observe(CHAPTER_VIEW, &StepActivityCopy::OpenedChapterInfoDetailView);
 }
 
-void StepActivityCopy::OnDestroy() {
-    ModeOpeningGuide::OnDestroy();
+void StepActivityCopy::UnRegisterStep() {
     RemoveObserverSelectBattleTypeView();
     RemoveObserverSelectChallengeChapterView();
+    ModeOpeningGuide::UnRegisterStep();
 }
 
 void StepActivityCopy::OpenedMainUIView(MainUI::MainUIView*) {

@@ -26,7 +26,9 @@ public:
 protected:
     uint32_t Function() const override { return FUNCTION; }
     void RegisterStep() override;
-    void OnDestroy() override;
+
+public:
+    void UnRegisterStep() override;
 };
 
 }  // namespace Zel::NewHand::Controller

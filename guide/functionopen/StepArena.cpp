@@ -44,10 +44,10 @@ void StepArena::RegisterStep() {
     RegisterObserverArenaView();
 }
 
-void StepArena::OnDestroy() {
-    ModeOpeningGuide::OnDestroy();
+void StepArena::UnRegisterStep() {
     RemoveObserverSelectBattleTypeView();
     RemoveObserverArenaView();
+    ModeOpeningGuide::UnRegisterStep();
 }
 
 void StepArena::OpenedMainUIView(MainUI::MainUIView*) {

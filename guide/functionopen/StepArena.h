@@ -48,7 +48,9 @@ public:
 protected:
     uint32_t Function() const override { return FUNCTION; }
     void RegisterStep() override;
-    void OnDestroy() override;
+
+public:
+    void UnRegisterStep() override;
 
 private:
     void OpenArenaViewCoroutine();

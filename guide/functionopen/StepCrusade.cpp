@@ -17,12 +17,12 @@ void StepCrusade::RegisterStep() {
     RegisterObserverBuyGoodChooseNumView();
 }
 
-void StepCrusade::OnDestroy() {
-    ModeOpeningGuide::OnDestroy();
+void StepCrusade::UnRegisterStep() {
     RemoveObserverSelectBattleTypeView();
     RemoveObserverCrusadeView();
     RemoveObserverShopView();
     RemoveObserverBuyGoodChooseNumView();
+    ModeOpeningGuide::UnRegisterStep();
 }
 
 void StepCrusade::OpenedMainUIView(MainUI::MainUIView*) {

@@ -36,7 +36,9 @@ public:
 protected:
     uint32_t Function() const override { return FUNCTION; }
     void RegisterStep() override;
-    void OnDestroy() override;
+
+public:
+    void UnRegisterStep() override;
 
 private:
     // Run at the end of the frame of their views' "open".

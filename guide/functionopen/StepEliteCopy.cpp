@@ -32,10 +32,10 @@ void StepEliteCopy::RegisterStep() {
     Observe(HUB, &StepEliteCopy::OpenSelectBattleType);
 }
 
-void StepEliteCopy::OnDestroy() {
-    ModeOpeningGuide::OnDestroy();
+void StepEliteCopy::UnRegisterStep() {
     RemoveObserverSelectChapterView();
     RemoveObserverChapterInfoView();
+    ModeOpeningGuide::UnRegisterStep();
 }
 
 void StepEliteCopy::OpenedMainUIView(MainUI::MainUIView*) {

@@ -27,7 +27,9 @@ public:
 protected:
     uint32_t Function() const override { return FUNCTION; }
     void RegisterStep() override;
-    void OnDestroy() override;
+
+public:
+    void UnRegisterStep() override;
 
 private:
     // Each runs a frame after its note: the closing story, the hard tab, the newest hard stage, the fight

@@ -20,20 +20,19 @@ using Model::TutorialHeroFunctions;
 
 // --- equipment strengthening
 
-void StepEquip::Start() {
-    StepBaseParallel::Start();
+void StepEquip::RegisterStep() {
     RegisterObserverHeroInfoView();
     RegisterObserverHeroDetailView();
     RegisterObserverHeroDetailViewChangeToggle();
     RegisterObserverClickEquipStrengthenHandler();
 }
 
-void StepEquip::OnDestroy() {
-    FunctionOpenStep::OnDestroy();
+void StepEquip::UnRegisterStep() {
     RemoveObserverHeroInfoView();
     RemoveObserverHeroDetailView();
     RemoveObserverHeroDetailViewChangeToggle();
     RemoveObserverClickEquipStrengthenHandler();
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void StepEquip::OpenedMainUIView(MainUI::MainUIView*) {
@@ -107,8 +106,7 @@ Engine::SceneObject* ChildOf(const Engine::Ref<Engine::SceneObject>& parent, con
 
 }  // namespace
 
-void StepNewCombineHero::Start() {
-    StepBaseParallel::Start();
+void StepNewCombineHero::RegisterStep() {
     Observe(ITEM_BAG_VIEW, &StepNewCombineHero::OpenItemBagView);
     Observe(NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE, &StepNewCombineHero::ItemBagViewChangeToggle);
     Observe(NEW_HAND_ITEM_HERO_SOUL_CLICK, &StepNewCombineHero::HeroSoulClickHandler);

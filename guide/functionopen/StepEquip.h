@@ -18,10 +18,10 @@ public:
     bool OpenHeroDetailView(Note* note) override;
     bool HeroViewChangeToggle(Note* note) override;
     bool ClickEquipStrengthenHandler(Note* note) override;
+    void UnRegisterStep() override;
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void RegisterStep() override;
 
 private:
     void EndStoryDone();
@@ -53,7 +53,7 @@ public:
     uint8_t _getAwardSequence = 0;
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
 
 private:
     void StoryDone();

@@ -69,9 +69,9 @@ bool IsMainHero(const Hero::Model::HeroInfo& hero) {
 
 // --- the shared road
 
-void EquipTabGuide::OnDestroy() {
-    FunctionOpenStep::OnDestroy();
+void EquipTabGuide::UnRegisterStep() {
     RemoveObserverEquipNewStrengthenRefineViewChangeToggle();
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void EquipTabGuide::OpenedMainUIView(MainUI::MainUIView*) {

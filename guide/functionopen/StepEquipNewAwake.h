@@ -35,9 +35,9 @@ public:
     bool ReplyHandler(Note* note);
     void EquipNewStrengthenRefineViewChangeToggleSimulate();
     virtual const EquipTabGuideTerms& Terms() const = 0;
+    void UnRegisterStep() override;
 
 protected:
-    void OnDestroy() override;
     // The panel's action widget when its materials are enough, null when they are not; false when the panel
     // is not of the guide's kind.
     virtual bool ActionWidget(Engine::SceneObject* panel, Engine::SceneObject*& widget) const = 0;

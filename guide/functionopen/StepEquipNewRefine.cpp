@@ -49,11 +49,11 @@ void RefineGuide::RegisterStep() {
     RegisterObserverClickEquipNewRefineHandler();
 }
 
-void RefineGuide::OnDestroy() {
-    FunctionOpenStep::OnDestroy();
+void RefineGuide::UnRegisterStep() {
     RemoveObserverHeroInfoView();
     RemoveObserverEquipNewStrengthenRefineViewChangeToggle();
     RemoveObserverClickEquipNewRefineHandler();
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void RefineGuide::OpenedMainUIView(MainUI::MainUIView* view) {

@@ -35,9 +35,10 @@ public:
     void EquipNewStrengthenRefineViewTagsClickHandler();
     virtual const RefineGuideTerms& Terms() const = 0;
 
+    void UnRegisterStep() override;
+
 protected:
     void RegisterStep() override;
-    void OnDestroy() override;
 
 private:
     void FirstAction();

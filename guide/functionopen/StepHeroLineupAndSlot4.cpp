@@ -47,7 +47,10 @@ const std::shared_ptr<Hero::Model::HeroInfo>* ListedHero(Engine::SceneObject* ch
 
 void StepHeroLineupAndSlot4::Start() {
     shopMask = ShopMask::HideUntilFrameEnd;
-    StepBaseParallel::Start();
+    FunctionOpenStep::Start();
+}
+
+void StepHeroLineupAndSlot4::RegisterStep() {
     RegisterObserverMainUISubMenuOpened();
     RegisterObserverTaskView();
     Observe(GET_AWARD_VIEW, &StepHeroLineupAndSlot4::OpenGetAwardView);
@@ -69,14 +72,6 @@ void StepHeroLineupAndSlot4::Start() {
     Observe(Map::View::ChangeFormationView::PREFAB_PATH, &StepHeroLineupAndSlot4::OpenedSeatsView);
     Observe(NewHandController::NEW_HAND_ARRANGE_ONE_HERO, &StepHeroLineupAndSlot4::ArrangeOneHeroHandler);
     WatchPurchases();
-}
-
-void StepHeroLineupAndSlot4::OnDestroy() {
-    SlotFourPeriod::OnDestroy();
-    RemoveObserverMainUISubMenuOpened();
-    RemoveObserverTaskView();
-    RemoveObserverShopView();
-    RemoveObserverBuyGoodChooseNumView();
 }
 
 // 1. Back on the main screen the guide begins again, its counters with it.

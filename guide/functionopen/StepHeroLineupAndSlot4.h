@@ -39,7 +39,7 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+    void RegisterStep() override;
     void BeginNote() override { Open(); }
     void RecycleClosed() override;
     void ShopClosed() override;

@@ -38,6 +38,7 @@ void StepRebelArmy::UnRegisterStep() {
     RemoveObserverWorldBossNotificationView();
     RemoveObserverWorldBossMainView();
     RemoveObserverWorldBossDetailView();
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void StepRebelArmy::OnDestroy() {

@@ -30,9 +30,11 @@ protected:
     void RegisterStep() override;
     void OnDestroy() override;
 
-private:
+public:
     // The view observers of the base; the list's observer goes with the step's own.
-    void UnRegisterStep();
+    void UnRegisterStep() override;
+
+private:
     // The pop-up shown: the story, then its attack-now button.
     void GuidePopUp();
     void PointAtAttackNow();

@@ -17,10 +17,10 @@ void WarGuide::RegisterStep() {
     RegisterObserverShopView();
 }
 
-void WarGuide::OnDestroy() {
-    ModeOpeningGuide::OnDestroy();
+void WarGuide::UnRegisterStep() {
     RemoveObserverSelectBattleTypeView();
     RemoveObserverShopView();
+    ModeOpeningGuide::UnRegisterStep();
 }
 
 void WarGuide::OpenedMainUIView(MainUI::MainUIView* view) {

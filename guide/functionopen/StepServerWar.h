@@ -28,7 +28,11 @@ public:
 protected:
     uint32_t Function() const override { return Terms().function; }
     void RegisterStep() override;
-    void OnDestroy() override;
+
+public:
+    void UnRegisterStep() override;
+
+protected:
     // Each guide observes its own mode view with its own handler.
     virtual void ObserveModeView() = 0;
     // The mode view's "open": the guide view opens, and the routine runs at the end of the frame.

@@ -11,9 +11,9 @@ void StepTeamBattle::RegisterStep() {
     Observe(CREATE_VIEW, &StepTeamBattle::OpenCreateTeamBattleNotificationView);
 }
 
-void StepTeamBattle::OnDestroy() {
-    ModeOpeningGuide::OnDestroy();
+void StepTeamBattle::UnRegisterStep() {
     RemoveObserverSelectBattleTypeView();
+    ModeOpeningGuide::UnRegisterStep();
 }
 
 void StepTeamBattle::OpenedMainUIView(MainUI::MainUIView* view) {

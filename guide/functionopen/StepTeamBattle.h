@@ -25,7 +25,9 @@ public:
 protected:
     uint32_t Function() const override { return FUNCTION; }
     void RegisterStep() override;
-    void OnDestroy() override;
+
+public:
+    void UnRegisterStep() override;
 
 private:
     // A frame after the raid lobby's "open": its story, then its create button.

@@ -37,6 +37,7 @@ void StepTreasure::UnRegisterStep() {
     if (m_listHooked && links.treasureListFilledRemove)
         links.treasureListFilledRemove(this);
     m_listHooked = false;
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void StepTreasure::OpenedMainUIView(MainUI::MainUIView*) {

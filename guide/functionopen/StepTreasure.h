@@ -32,9 +32,10 @@ protected:
     void RegisterStep() override;
     void OnDestroy() override;
 
-private:
-    void UnRegisterStep();
+public:
+    void UnRegisterStep() override;
 
+private:
     Engine::Ref<Engine::SceneObject> m_targetCopy;
     bool m_listHooked = false;
 };

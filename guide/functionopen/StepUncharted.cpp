@@ -22,6 +22,11 @@ void StepUncharted::RegisterStep() {
     Observe(SHOP_VIEW, &StepUncharted::OpenShopView);
 }
 
+void StepUncharted::OnDestroy() {
+    UnRegisterStep();
+    FunctionOpenStep::OnDestroy();
+}
+
 void StepUncharted::OpenedMainUIView(MainUI::MainUIView* view) {
     if (_isFighted())
         return;

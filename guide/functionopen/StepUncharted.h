@@ -31,6 +31,8 @@ public:
 
 protected:
     void RegisterStep() override;
+    // Its own observers go first, then the engine's teardown.
+    void OnDestroy() override;
 
 private:
     void PointAtCopyButton();

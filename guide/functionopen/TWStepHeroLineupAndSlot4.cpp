@@ -52,6 +52,15 @@ void SlotFourPeriod::OnDestroy() {
     m_watchingPurchases = false;
 }
 
+void SlotFourPeriod::UnRegisterStep() {
+    RemoveObserverMainUISubMenuOpened();
+    RemoveObserverTaskView();
+    RemoveObserverTaskViewChangeToggle();
+    RemoveObserverShopView();
+    RemoveObserverBuyGoodChooseNumView();
+    FunctionOpenStep::UnRegisterStep();
+}
+
 void SlotFourPeriod::WatchPurchases() {
     if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance()) {
         shops->refreshPurchaseGoodsHandler.Add(this, &SlotFourPeriod::RefreshPurchaseGoodsHandler);
@@ -143,10 +152,10 @@ bool SlotFourPeriod::OpenShopView(Note* note) {
         if (shopMask == ShopMask::HideUntilFrameEnd)
             Mask(false);
         StartCoroutine([](ShopMask mask) -> Engine::Task {
-            co_await Engine::EndOfFrame();
-            if (mask == ShopMask::ClearAtFrameEnd)
+            if (mask == ShopMask::ClearFirst)
                 Clear();
-            else
+            co_await Engine::EndOfFrame();
+            if (mask != ShopMask::ClearFirst)
                 Mask(true);
             co_await Engine::WaitSeconds(0.5);
             auto* shop = Get<Shop::View::ShopView>(Shop::View::ShopView::PrefabPath);
@@ -493,7 +502,7 @@ bool TWStepHeroLineupAndSlot4_1::OpenedMainUISubMenu(Note* note) {
 // --- period 3: the shop
 
 void TWStepHeroLineupAndSlot4_2::Start() {
-    shopMask = ShopMask::ClearAtFrameEnd;
+    shopMask = ShopMask::ClearFirst;
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
     Observe(GET_AWARD_VIEW, &SlotFourPeriod::PeriodGetAwardView);

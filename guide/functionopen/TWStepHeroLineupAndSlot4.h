@@ -62,6 +62,10 @@ public:
     // A period's reward pop-up: closed by itself after 2 s; once it has gone, the period's screen close.
     bool PeriodGetAwardView(Note* note);
 
+    // The base's observer pairs a period may have taken (main-screen sub-menu, task view and its tab, shop
+    // and its count chooser), then the period's own.
+    void UnRegisterStep() override;
+
 protected:
     void OnDestroy() override;
     void WatchPurchases();
@@ -71,8 +75,8 @@ protected:
     // The recycle tab the guide leads to.
     virtual int32_t RecycleTab() const { return RECYCLE_TAB_INDEX; }
     // What the shop's frame task does with the mask: the first period shows it at the end of the frame, the
-    // normal mode's guide also hides it until then, the shop period leaves it and clears instead.
-    enum class ShopMask { ShowAtFrameEnd, HideUntilFrameEnd, ClearAtFrameEnd };
+    // normal mode's guide also hides it until then, the shop period leaves it and clears before the wait.
+    enum class ShopMask { ShowAtFrameEnd, HideUntilFrameEnd, ClearFirst };
     ShopMask shopMask = ShopMask::ShowAtFrameEnd;
     // What the closing of the recycle and shop screens and a bag list without the soul lead to.
     virtual void RecycleClosed() {}

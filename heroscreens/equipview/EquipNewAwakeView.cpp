@@ -54,7 +54,8 @@ void EquipNewAwakeView::Awake() {
         m_subscribed = true;
     }
     // What the player holds changes the cost cells.
-    Hero::View::HeroScreenLinks::FollowItems(this, [this] { SetNeedRes(); });
+    Hero::View::HeroScreenLinks::FollowItems(
+        this, [this] { AddItem(); }, [this] { RemoveItem(); });
 }
 
 void EquipNewAwakeView::OnDestroy() {
@@ -175,6 +176,14 @@ void EquipNewAwakeView::ClickAwakeHandler() {
         return;
     if (auto* controller = Hero::Controller::EquipNewController::instance)
         controller->DoAwakeEquip(_equip->guid);
+}
+
+void EquipNewAwakeView::AddItem() {
+    SetNeedRes();
+}
+
+void EquipNewAwakeView::RemoveItem() {
+    SetNeedRes();
 }
 
 void EquipNewAwakeView::SetEquipStarHandler(uint64_t, uint32_t, uint32_t) {

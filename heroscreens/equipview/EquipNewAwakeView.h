@@ -56,6 +56,8 @@ protected:
 private:
     void Bind();
     void SetEquipStarHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel);
+    void AddItem();
+    void RemoveItem();
     bool m_bound = false, m_setUp = false, m_subscribed = false;
 };
 

@@ -57,7 +57,8 @@ void EquipNewEvolvedView::Awake() {
         m_subscribed = true;
     }
     // What the player holds changes the cost cells.
-    Hero::View::HeroScreenLinks::FollowItems(this, [this] { SetNeedRes(); });
+    Hero::View::HeroScreenLinks::FollowItems(
+        this, [this] { AddItem(); }, [this] { RemoveItem(); });
 }
 
 void EquipNewEvolvedView::OnEnable() {
@@ -196,6 +197,14 @@ void EquipNewEvolvedView::EvolvedHandler() {
         return;
     if (auto* controller = Hero::Controller::EquipNewController::instance)
         controller->DoEvolveEqiup(_equip->guid);
+}
+
+void EquipNewEvolvedView::AddItem() {
+    SetNeedRes();
+}
+
+void EquipNewEvolvedView::RemoveItem() {
+    SetNeedRes();
 }
 
 void EquipNewEvolvedView::SetEquipEvolvedHandler(uint64_t, std::shared_ptr<const EquipNewData>,

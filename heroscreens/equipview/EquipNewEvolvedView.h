@@ -60,6 +60,8 @@ protected:
 
 private:
     void Bind();
+    void AddItem();
+    void RemoveItem();
     void SetEquipEvolvedHandler(uint64_t guid, std::shared_ptr<const Hero::Model::EquipNewData> oldRow,
                                 std::shared_ptr<const Hero::Model::EquipNewData> newRow);
     bool m_bound = false, m_setUp = false, m_subscribed = false;

@@ -73,7 +73,8 @@ void EquipNewRefineView::Awake() {
         proxy->addEquipListHandle.Add(this, &EquipNewRefineView::AddEquipHandler);
         m_subscribed = true;
     }
-    Hero::View::HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
+    Hero::View::HeroScreenLinks::FollowItems(
+        this, [this] { AddItemHandler(); }, [this] { RemoveItem(); });
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
         hub->RegisterObserver(Net::CommandName(Protocol::LOBBY2CLIENT_REFINE_EQUIP_RET),
                               Observers::NotifyCallback(this, &EquipNewRefineView::RefineEquipRet));
@@ -462,6 +463,14 @@ void EquipNewRefineView::AddEquipHandler(std::vector<Piece>) {
 }
 
 // The materials held (exp way) and the item part of a cost follow the bag.
+void EquipNewRefineView::AddItemHandler() {
+    ItemsChanged();
+}
+
+void EquipNewRefineView::RemoveItem() {
+    ItemsChanged();
+}
+
 void EquipNewRefineView::ItemsChanged() {
     if (!_equip || !_equip->IsTreasure())
         RefreshNeedRes();

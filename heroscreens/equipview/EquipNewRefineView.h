@@ -121,6 +121,8 @@ private:
     // Only the cost cells (the items of the next level's cost), below the refine limit.
     void refreshTreasureRefineRes();
     void AddEquipHandler(std::vector<Piece> pieces);
+    void AddItemHandler();
+    void RemoveItem();
     void ItemsChanged();
     void BuildMaterials();
     int32_t IndexOf(const UI::GameResBigView* icon) const;

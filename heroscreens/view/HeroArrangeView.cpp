@@ -286,20 +286,20 @@ void HeroArrangeView::RegisterDelegates() {
     if (Model::HeroProxy* h = Model::HeroProxy::instance) {
         h->setLevelHandler.Add(this, &HeroArrangeView::SetLevelHandler);
         h->setStrengthenLevelHandler.Add(this, &HeroArrangeView::SetStrengthenLevelHandler);
-        h->setStarLevelHandler.Add(this, &HeroArrangeView::RefreshFor);
-        h->setHuaShenLevelHandler.Add(this, &HeroArrangeView::RefreshFor);
-        h->setAwakeLevelHandler.Add(this, &HeroArrangeView::RefreshFor);
-        h->setWingsLevelHandler.Add(this, &HeroArrangeView::WingsLevelHandler);
+        h->setStarLevelHandler.Add(this, &HeroArrangeView::SetStarLevelHandler);
+        h->setHuaShenLevelHandler.Add(this, &HeroArrangeView::SetHuaShenLevelHandler);
+        h->setAwakeLevelHandler.Add(this, &HeroArrangeView::SetAwakeLevelHandler);
+        h->setWingsLevelHandler.Add(this, &HeroArrangeView::SetWingsLevelHandler);
         h->setFashionHandler.Add(this, &HeroArrangeView::ActivateHandler);
-        h->setHeroAwakeListHandler.Add(this, &HeroArrangeView::AwakeListHandler);
+        h->setHeroAwakeListHandler.Add(this, &HeroArrangeView::AwakeResListRefrshHandler);
     }
     if (Model::EquipNewProxy* e = Model::EquipNewProxy::instance) {
         e->setEquipFitOutHandler.Add(this, &HeroArrangeView::FitOutEquipHandler);
-        e->setUnEquipHandler.Add(this, &HeroArrangeView::EquipChangeHandler);
+        e->setUnEquipHandler.Add(this, &HeroArrangeView::UnEquipHandler);
         e->setEquipStrengLevelHandler.Add(this, &HeroArrangeView::EquipStrengLevelHandler);
         e->setRefineLevelHandler.Add(this, &HeroArrangeView::RefineLevelHandler);
         e->setEquipStarHandler.Add(this, &HeroArrangeView::SetEquipStarHandler);
-        e->setOneKeyChangeEquipNewHandler.Add(this, &HeroArrangeView::OneKeyHandler);
+        e->setOneKeyChangeEquipNewHandler.Add(this, &HeroArrangeView::SetOneKeyChangeEquipNewHandler);
     }
     if (Model::EquipProxy* older = Model::EquipProxy::instance) {
         older->setStrengthen.Add(this, &HeroArrangeView::SetEquipStrengthenHandler);
@@ -316,20 +316,20 @@ void HeroArrangeView::UnregisterDelegates() {
     if (Model::HeroProxy* h = Model::HeroProxy::instance) {
         h->setLevelHandler.Remove(this, &HeroArrangeView::SetLevelHandler);
         h->setStrengthenLevelHandler.Remove(this, &HeroArrangeView::SetStrengthenLevelHandler);
-        h->setStarLevelHandler.Remove(this, &HeroArrangeView::RefreshFor);
-        h->setHuaShenLevelHandler.Remove(this, &HeroArrangeView::RefreshFor);
-        h->setAwakeLevelHandler.Remove(this, &HeroArrangeView::RefreshFor);
-        h->setWingsLevelHandler.Remove(this, &HeroArrangeView::WingsLevelHandler);
+        h->setStarLevelHandler.Remove(this, &HeroArrangeView::SetStarLevelHandler);
+        h->setHuaShenLevelHandler.Remove(this, &HeroArrangeView::SetHuaShenLevelHandler);
+        h->setAwakeLevelHandler.Remove(this, &HeroArrangeView::SetAwakeLevelHandler);
+        h->setWingsLevelHandler.Remove(this, &HeroArrangeView::SetWingsLevelHandler);
         h->setFashionHandler.Remove(this, &HeroArrangeView::ActivateHandler);
-        h->setHeroAwakeListHandler.Remove(this, &HeroArrangeView::AwakeListHandler);
+        h->setHeroAwakeListHandler.Remove(this, &HeroArrangeView::AwakeResListRefrshHandler);
     }
     if (Model::EquipNewProxy* e = Model::EquipNewProxy::instance) {
         e->setEquipFitOutHandler.Remove(this, &HeroArrangeView::FitOutEquipHandler);
-        e->setUnEquipHandler.Remove(this, &HeroArrangeView::EquipChangeHandler);
+        e->setUnEquipHandler.Remove(this, &HeroArrangeView::UnEquipHandler);
         e->setEquipStrengLevelHandler.Remove(this, &HeroArrangeView::EquipStrengLevelHandler);
         e->setRefineLevelHandler.Remove(this, &HeroArrangeView::RefineLevelHandler);
         e->setEquipStarHandler.Remove(this, &HeroArrangeView::SetEquipStarHandler);
-        e->setOneKeyChangeEquipNewHandler.Remove(this, &HeroArrangeView::OneKeyHandler);
+        e->setOneKeyChangeEquipNewHandler.Remove(this, &HeroArrangeView::SetOneKeyChangeEquipNewHandler);
     }
     if (Model::EquipProxy* older = Model::EquipProxy::instance) {
         older->setStrengthen.Remove(this, &HeroArrangeView::SetEquipStrengthenHandler);
@@ -1060,13 +1060,28 @@ void HeroArrangeView::StrengthenHero() {
     UI::Alert::HideMaskView();
 }
 
-void HeroArrangeView::RefreshFor(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>) {
+void HeroArrangeView::RefreshFor(uint64_t guid) {
     if (Matches(guid))
         Refresh();
 }
 
-void HeroArrangeView::WingsLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
-                                        std::shared_ptr<const Model::HeroInfo> old) {
+void HeroArrangeView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                          std::shared_ptr<const Model::HeroInfo>) {
+    RefreshFor(guid);
+}
+
+void HeroArrangeView::SetHuaShenLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                             std::shared_ptr<const Model::HeroInfo>) {
+    RefreshFor(guid);
+}
+
+void HeroArrangeView::SetAwakeLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                           std::shared_ptr<const Model::HeroInfo>) {
+    RefreshFor(guid);
+}
+
+void HeroArrangeView::SetWingsLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
+                                           std::shared_ptr<const Model::HeroInfo> old) {
     // Another hero's wings change nothing on this screen: its old record says nothing of the hero shown.
     if (!Matches(guid))
         return;
@@ -1102,12 +1117,12 @@ void HeroArrangeView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr
     HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIupwin);
 }
 
-void HeroArrangeView::AwakeListHandler(uint32_t heroId, std::vector<uint32_t>) {
+void HeroArrangeView::AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t>) {
     if (_currentHeroInfo && _currentHeroInfo->TemplateId() == heroId)
         Refresh();
 }
 
-void HeroArrangeView::EquipChangeHandler(uint64_t heroGuid, std::shared_ptr<Model::EquipNewInfo>) {
+void HeroArrangeView::UnEquipHandler(uint64_t heroGuid, std::shared_ptr<Model::EquipNewInfo>) {
     if (!_currentHeroInfo || Matches(heroGuid))
         Refresh();
 }
@@ -1132,7 +1147,7 @@ void HeroArrangeView::SetEquipStarHandler(uint64_t, uint32_t, uint32_t) {
     Refresh();
 }
 
-void HeroArrangeView::OneKeyHandler(uint32_t heroId, std::vector<uint64_t>) {
+void HeroArrangeView::SetOneKeyChangeEquipNewHandler(uint32_t heroId, std::vector<uint64_t>) {
     if (!_currentHeroInfo || Matches(heroId))
         Refresh();
 }

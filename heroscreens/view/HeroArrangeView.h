@@ -210,19 +210,22 @@ private:
                          std::shared_ptr<const Model::HeroInfo> old);
     void SetStrengthenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                                    std::shared_ptr<const Model::HeroInfo> old);
-    void RefreshFor(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
-    void WingsLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
-                           std::shared_ptr<const Model::HeroInfo> old);
+    void RefreshFor(uint64_t guid);
+    void SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
+    void SetHuaShenLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
+    void SetAwakeLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
+    void SetWingsLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                              std::shared_ptr<const Model::HeroInfo> old);
     void ActivateHandler(uint32_t heroId, bool isActive);
-    void AwakeListHandler(uint32_t heroId, std::vector<uint32_t> items);
+    void AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t> items);
     void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
                                    std::shared_ptr<const Model::EquipInfo> previous);
-    void EquipChangeHandler(uint64_t heroGuid, std::shared_ptr<Model::EquipNewInfo> piece);
+    void UnEquipHandler(uint64_t heroGuid, std::shared_ptr<Model::EquipNewInfo> piece);
     void FitOutEquipHandler(uint64_t heroGuid, std::shared_ptr<Model::EquipNewInfo> piece);
     void EquipStrengLevelHandler(uint64_t, uint32_t, uint32_t, uint32_t, uint32_t);
     void RefineLevelHandler(uint64_t, uint32_t oldLevel, uint32_t newLevel, uint32_t);
     void SetEquipStarHandler(uint64_t, uint32_t, uint32_t);
-    void OneKeyHandler(uint32_t heroId, std::vector<uint64_t> guids);
+    void SetOneKeyChangeEquipNewHandler(uint32_t heroId, std::vector<uint64_t> guids);
     bool OpenOrCloseUIHandler(Observers::INotification* n);
     void StrengthenHero();
 

@@ -34,33 +34,68 @@ void HeroAvatarView::Awake() {
 
 void HeroAvatarView::Start() {
     // Subscribed once the first binding is done; every handler goes with the avatar.
-    using Old = std::shared_ptr<const Model::HeroInfo>;
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance) {
-        heroes->setStarLevelHandler.Add(this,
-                                        [this](uint64_t guid, uint32_t, uint32_t, Old) { Rebind(guid); });
-        heroes->setLevelHandler.Add(this, [this](uint64_t guid, uint32_t, uint32_t, Old) { Rebind(guid); });
-        heroes->setStrengthenLevelHandler.Add(
-            this, [this](uint64_t, uint32_t, uint32_t, Old) { CheckFormationRedPoint(); });
+        heroes->setStarLevelHandler.Add(this, &HeroAvatarView::SetStarLevelHandler);
+        heroes->setLevelHandler.Add(this, &HeroAvatarView::SetLevelHandler);
     }
-    using Piece = Model::EquipNewProxy::Piece;
     if (Model::EquipNewProxy* equips = Model::EquipNewProxy::instance) {
-        equips->addEquipListHandle.Add(this, [this](std::vector<Piece>) { CheckFormationRedPoint(); });
-        equips->setEquipFitOutHandler.Add(this, [this](uint64_t, Piece) { CheckFormationRedPoint(); });
-        equips->setUnEquipHandler.Add(this, [this](uint64_t, Piece) { CheckFormationRedPoint(); });
+        equips->addEquipListHandle.Add(this, &HeroAvatarView::AddEquipHandler);
+        equips->setEquipFitOutHandler.Add(this, &HeroAvatarView::FitOutEquipHandler);
+        equips->setUnEquipHandler.Add(this, &HeroAvatarView::UnEquipHandler);
     }
-    HeroScreenLinks::FollowItems(this, [this] { CheckFormationRedPoint(); });
+    if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
+        heroes->setStrengthenLevelHandler.Add(this, &HeroAvatarView::SetStrengthenLevelHandler);
+    HeroScreenLinks::FollowItems(
+        this, [this] { Proc_AddItem(); }, [this] { Proc_RemoveItem(); });
     if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->setBaseResHandler.Add(this, [this](Game::EBaseResType type, uint32_t, uint32_t) {
-            if (type == Game::EBaseResType::Gold || type == Game::EBaseResType::Level)
-                CheckFormationRedPoint();
-        });
-    using Item = Model::EquipProxy::Item;
+        game->setBaseResHandler.Add(this, &HeroAvatarView::SetBaseResHandler);
     if (Model::EquipProxy* old = Model::EquipProxy::instance)
-        old->setStrengthen.Add(this, [this](uint64_t heroId, Item, Item) { SetEquipChange(heroId); });
+        old->setStrengthen.Add(this, &HeroAvatarView::SetEquipChange);
     m_hooked = true;
 }
 
-void HeroAvatarView::SetEquipChange(uint64_t heroId) {
+void HeroAvatarView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                         std::shared_ptr<const Model::HeroInfo>) {
+    Rebind(guid);
+}
+
+void HeroAvatarView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                     std::shared_ptr<const Model::HeroInfo>) {
+    Rebind(guid);
+}
+
+void HeroAvatarView::AddEquipHandler(std::vector<std::shared_ptr<Model::EquipNewInfo>>) {
+    CheckFormationRedPoint();
+}
+
+void HeroAvatarView::FitOutEquipHandler(uint64_t, std::shared_ptr<Model::EquipNewInfo>) {
+    CheckFormationRedPoint();
+}
+
+void HeroAvatarView::UnEquipHandler(uint64_t, std::shared_ptr<Model::EquipNewInfo>) {
+    CheckFormationRedPoint();
+}
+
+void HeroAvatarView::SetStrengthenLevelHandler(uint64_t, uint32_t, uint32_t,
+                                               std::shared_ptr<const Model::HeroInfo>) {
+    CheckFormationRedPoint();
+}
+
+void HeroAvatarView::Proc_AddItem() {
+    CheckFormationRedPoint();
+}
+
+void HeroAvatarView::Proc_RemoveItem() {
+    CheckFormationRedPoint();
+}
+
+void HeroAvatarView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t) {
+    if (type == Game::EBaseResType::Gold || type == Game::EBaseResType::Level)
+        CheckFormationRedPoint();
+}
+
+void HeroAvatarView::SetEquipChange(uint64_t heroId, std::shared_ptr<const Model::EquipInfo>,
+                                    std::shared_ptr<const Model::EquipInfo>) {
     if (_heroInfo && heroId == _heroInfo->TemplateId())
         CheckFormationRedPoint();
 }
@@ -69,20 +104,20 @@ void HeroAvatarView::OnDestroy() {
     if (!m_hooked)
         return;
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance) {
-        heroes->setStarLevelHandler.RemoveAll(this);
-        heroes->setLevelHandler.RemoveAll(this);
-        heroes->setStrengthenLevelHandler.RemoveAll(this);
+        heroes->setStarLevelHandler.Remove(this, &HeroAvatarView::SetStarLevelHandler);
+        heroes->setLevelHandler.Remove(this, &HeroAvatarView::SetLevelHandler);
+        heroes->setStrengthenLevelHandler.Remove(this, &HeroAvatarView::SetStrengthenLevelHandler);
     }
     if (Model::EquipNewProxy* equips = Model::EquipNewProxy::instance) {
-        equips->addEquipListHandle.RemoveAll(this);
-        equips->setEquipFitOutHandler.RemoveAll(this);
-        equips->setUnEquipHandler.RemoveAll(this);
+        equips->addEquipListHandle.Remove(this, &HeroAvatarView::AddEquipHandler);
+        equips->setEquipFitOutHandler.Remove(this, &HeroAvatarView::FitOutEquipHandler);
+        equips->setUnEquipHandler.Remove(this, &HeroAvatarView::UnEquipHandler);
     }
     HeroScreenLinks::StopFollowingItems(this);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->setBaseResHandler.RemoveAll(this);
+        game->setBaseResHandler.Remove(this, &HeroAvatarView::SetBaseResHandler);
     if (Model::EquipProxy* old = Model::EquipProxy::instance)
-        old->setStrengthen.RemoveAll(this);
+        old->setStrengthen.Remove(this, &HeroAvatarView::SetEquipChange);
 }
 
 void HeroAvatarView::Rebind(uint64_t guid) {

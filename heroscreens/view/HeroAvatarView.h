@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "game/EBaseResType.h"
 
 namespace Engine {
 class SceneObject;
@@ -16,8 +17,10 @@ class GameResBigView;
 }
 
 namespace Zel::Hero::Model {
+class EquipInfo;
+class EquipNewInfo;
 class HeroInfo;
-}
+}  // namespace Zel::Hero::Model
 
 namespace Zel::Hero::View {
 
@@ -45,8 +48,18 @@ protected:
 
 private:
     void CheckFormationRedPoint();
+    void SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
+    void SetLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
+    void AddEquipHandler(std::vector<std::shared_ptr<Model::EquipNewInfo>>);
+    void FitOutEquipHandler(uint64_t, std::shared_ptr<Model::EquipNewInfo>);
+    void UnEquipHandler(uint64_t, std::shared_ptr<Model::EquipNewInfo>);
+    void SetStrengthenLevelHandler(uint64_t, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
+    void Proc_AddItem();
+    void Proc_RemoveItem();
+    void SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t);
     // An older equipment slot of this hero changed.
-    void SetEquipChange(uint64_t heroId);
+    void SetEquipChange(uint64_t heroId, std::shared_ptr<const Model::EquipInfo>,
+                        std::shared_ptr<const Model::EquipInfo>);
     // Binds the icon again when the event is about this avatar's hero.
     void Rebind(uint64_t guid);
 

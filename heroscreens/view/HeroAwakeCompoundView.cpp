@@ -99,7 +99,7 @@ void HeroAwakeCompoundView::Awake() {
     needResGrid = b.TryGet<Engine::UIGrid>("core/needResGrid");
     lineGrid = b.TryGet<Engine::UIGrid>("core/lineGrid");
     hintResGrid = b.TryGet<Engine::UIGrid>("core/hintResGrid");
-    hintTemplate = root->Find("core/hintResTemplate");
+    hintResTemplate = root->Find("core/hintResTemplate");
     resCountLine3 = root->Find("core/lineGrid/resCountLine3");
     resCountLine4 = root->Find("core/lineGrid/resCountLine4");
     SetText(title.get(), Language::GetLanguageById(10100811));
@@ -117,7 +117,7 @@ void HeroAwakeCompoundView::Awake() {
     message("RealClose", &HeroAwakeCompoundView::RealClose);
     if (HeroScreenLinks::marksChanged)
         if ((m_marks = HeroScreenLinks::marksChanged()))
-            m_marks->Add(this, &HeroAwakeCompoundView::MarksChanged);
+            m_marks->Add(this, &HeroAwakeCompoundView::SetMarkInfo);
     HeroScreenLinks::FollowItems(this, [this] { BagChanged(); });
     m_hooked = true;
 }
@@ -126,13 +126,13 @@ void HeroAwakeCompoundView::OnDestroy() {
     if (!m_hooked)
         return;
     if (m_marks && HeroScreenLinks::marksChanged && HeroScreenLinks::marksChanged() == m_marks)
-        m_marks->Remove(this, &HeroAwakeCompoundView::MarksChanged);
+        m_marks->Remove(this, &HeroAwakeCompoundView::SetMarkInfo);
     HeroScreenLinks::StopFollowingItems(this);
 }
 
 void HeroAwakeCompoundView::Init(const Game::GameResData& item) {
     _targetResData = item;
-    SetActive(hintTemplate.get(), false);
+    SetActive(hintResTemplate.get(), false);
     compoundResList = {item};
     compundResBigViewList.clear();
     if (Engine::UIGrid* grid = needResGrid.get()) {
@@ -154,7 +154,7 @@ void HeroAwakeCompoundView::Init(const Game::GameResData& item) {
         }
     }
     DrawPath();
-    Show(_targetResData);
+    Refresh(_targetResData);
 }
 
 std::vector<uint32_t> HeroAwakeCompoundView::PathIds() const {
@@ -166,11 +166,12 @@ std::vector<uint32_t> HeroAwakeCompoundView::PathIds() const {
 void HeroAwakeCompoundView::DrawPath() {
     m_pathRows.clear();
     Engine::UIGrid* grid = hintResGrid.get();
-    if (!grid || !hintTemplate)
+    if (!grid || !hintResTemplate)
         return;
     Clear(grid->gameObject());
     for (size_t i = 0; i < compoundResList.size(); ++i) {
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(hintTemplate.get(), grid->gameObject());
+        Engine::SceneObject* copy =
+            Engine::SceneObject::Instantiate(hintResTemplate.get(), grid->gameObject());
         auto* row = copy->GetComponent<HintResTemplate>();
         if (!row)
             row = copy->AddComponent<HintResTemplate>();
@@ -187,7 +188,7 @@ void HeroAwakeCompoundView::DrawPath() {
     grid->Reposition();
 }
 
-void HeroAwakeCompoundView::Show(const Game::GameResData& shown) {
+void HeroAwakeCompoundView::Refresh(const Game::GameResData& shown) {
     const Game::GameResData item{shown.eGameResType, shown.subId, shown.count};
     if (Engine::SceneObject* parent = targetRes.get()) {
         Clear(parent);
@@ -263,7 +264,7 @@ void HeroAwakeCompoundView::ClickNeedRes(UI::GameResBigView* icon) {
         compoundResList.push_back(material);
         DrawPath();
     }
-    Show(material);
+    Refresh(material);
 }
 
 void HeroAwakeCompoundView::Refresh(UI::GameResBigView* icon) {
@@ -275,7 +276,7 @@ void HeroAwakeCompoundView::Refresh(UI::GameResBigView* icon) {
     if (Model::HeroPanelRules::PathCut(ids, entry.subId))
         compoundResList.resize(ids.size());
     DrawPath();
-    Show(entry);
+    Refresh(entry);
 }
 
 void HeroAwakeCompoundView::ClickCompundHandler() {

@@ -68,7 +68,8 @@ public:
     const std::vector<Engine::Ref<UI::GameResBigView>>& Materials() const { return compundResBigViewList; }
     const std::vector<Engine::Ref<HintResTemplate>>& PathRows() const { return m_pathRows; }
 
-    Engine::Ref<Engine::SceneObject> core, targetRes, markSprite, resCountLine3, resCountLine4, hintTemplate;
+    Engine::Ref<Engine::SceneObject> core, targetRes, markSprite, resCountLine3, resCountLine4,
+        hintResTemplate;
     Engine::Ref<Engine::UILabel> title, getWay, costDesc, btnLabel, itemName, markDesc, costCount,
         itemMarkName;
     Engine::Ref<Engine::UISprite> resCostIcon;
@@ -82,10 +83,11 @@ protected:
 
 private:
     void DrawPath();
-    void Show(const Game::GameResData& item);
+    // Shows an item and its recipe.
+    void Refresh(const Game::GameResData& item);
     void ShowMark();
-    void BagChanged() { Show(_targetResData); }
-    void MarksChanged(const std::vector<uint32_t>&) { ShowMark(); }
+    void BagChanged() { Refresh(_targetResData); }
+    void SetMarkInfo(const std::vector<uint32_t>&) { ShowMark(); }
 
     Game::GameResData _targetResData;
     std::vector<Engine::Ref<HintResTemplate>> m_pathRows;

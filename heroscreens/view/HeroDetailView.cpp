@@ -179,7 +179,8 @@ void HeroDetailView::RegisterDelegates() {
     }
     if (Model::EquipProxy* older = Model::EquipProxy::instance)
         older->setStrengthen.Add(this, &HeroDetailView::SetEquipStrengthenHandler);
-    HeroScreenLinks::FollowItems(this, [this] { ThingsApplied(); });
+    HeroScreenLinks::FollowItems(
+        this, [this] { AddItemHandler(); }, [this] { RemoveItem(); });
     if (Game::GameProxy* game = GameP())
         game->setBaseResHandler.Add(this, &HeroDetailView::SetBaseResHandler);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
@@ -557,8 +558,6 @@ void HeroDetailView::SetWingsLevelHandler(uint64_t guid, uint32_t, uint32_t newL
     }
     CreateModel();
     CheckRedPoint();
-    // A growth step sent from a tab holds the mask until its answer.
-    UI::Alert::HideMaskView();
 }
 
 void HeroDetailView::SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
@@ -569,7 +568,7 @@ void HeroDetailView::SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint
     HeroGrowthFly::Gain(HeroGrowthText::Awake(*_currentHeroInfo, old.get(), gained), {0, 0, 0});
     Refresh();
     CheckRedPoint();
-    UI::Alert::HideMaskView();
+    // The awaken tab holds its mask until its rows have flown and it bursts.
 }
 
 void HeroDetailView::AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t> items) {
@@ -613,6 +612,14 @@ void HeroDetailView::ActivateHandler(uint32_t heroId, bool isActive) {
     if (isActive)
         HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0});
     CreateModel();
+}
+
+void HeroDetailView::AddItemHandler() {
+    ThingsApplied();
+}
+
+void HeroDetailView::RemoveItem() {
+    ThingsApplied();
 }
 
 void HeroDetailView::ThingsApplied() {

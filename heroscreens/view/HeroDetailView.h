@@ -143,6 +143,8 @@ private:
     void ActivateHandler(uint32_t heroId, bool isActive);
     void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
                                    std::shared_ptr<const Model::EquipInfo> previous);
+    void AddItemHandler();
+    void RemoveItem();
     void ThingsApplied();
     void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     bool OpenOrCloseUIHandler(Observers::INotification* n);

@@ -11,11 +11,11 @@
 namespace Zel::Hero::View {
 
 Battle::Soldier::SoldierInstance* HeroPlayAniAndRotate::Body() const {
-    return GetComponent<Battle::Soldier::SoldierInstance>();
+    return si.get();
 }
 
 void HeroPlayAniAndRotate::Start() {
-    const Battle::Soldier::SoldierInstance* si = Body();
+    si = GetComponent<Battle::Soldier::SoldierInstance>();
     _aniSound.clear();
     if (si && si->heroInfo) {
         if (const Model::HeroData* d = si->heroInfo->data.get())

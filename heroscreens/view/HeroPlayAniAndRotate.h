@@ -28,6 +28,8 @@ public:
 
     std::function<void()> clickModelActionHandler;
     std::function<void(uint32_t)> clickModelAction;
+    // The body on the same object, taken when the figure first runs.
+    Engine::Ref<Battle::Soldier::SoldierInstance> si;
 
     int32_t AniIndex() const { return _aniIndex; }
     const std::vector<std::string>& AniSound() const { return _aniSound; }

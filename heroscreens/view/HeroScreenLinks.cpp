@@ -26,7 +26,7 @@ thread_local std::function<std::vector<uint32_t>()> HeroScreenLinks::markedItems
 thread_local std::function<void(uint32_t, uint32_t)> HeroScreenLinks::markItem;
 thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> HeroScreenLinks::marksChanged;
 thread_local std::function<std::shared_ptr<const Item::Model::ItemData>(uint32_t)> HeroScreenLinks::itemRow;
-thread_local std::function<void(const Item::Model::ItemData&, Engine::SceneObject*)>
+thread_local std::function<Engine::SceneObject*(const Item::Model::ItemData&, Engine::SceneObject*)>
     HeroScreenLinks::openItemTips;
 thread_local std::function<void()> HeroScreenLinks::closeTips;
 thread_local std::function<uint32_t()> HeroScreenLinks::guideHeroId;
@@ -159,13 +159,21 @@ HeroScreenLinks::ItemEvents HeroScreenLinks::ItemModelEvents() {
 }
 
 void HeroScreenLinks::FollowItems(const void* owner, std::function<void()> changed) {
+    FollowItems(owner, changed, changed);
+}
+
+void HeroScreenLinks::FollowItems(const void* owner, std::function<void()> added,
+                                  std::function<void()> removed) {
     const ItemEvents events = ItemModelEvents();
-    for (Engine::Event<const ItemRecords&>* event : {events.addItem, events.removeItem})
+    auto follow = [owner](Engine::Event<const ItemRecords&>* event, std::function<void()> handler) {
         if (event)
-            event->Add(owner, [changed](const ItemRecords&) {
-                if (changed)
-                    changed();
+            event->Add(owner, [handler = std::move(handler)](const ItemRecords&) {
+                if (handler)
+                    handler();
             });
+    };
+    follow(events.addItem, std::move(added));
+    follow(events.removeItem, std::move(removed));
 }
 
 void HeroScreenLinks::StopFollowingItems(const void* owner) {
@@ -223,10 +231,13 @@ std::shared_ptr<const Item::Model::ItemData> HeroScreenLinks::ItemRow(uint32_t i
     return itemRow(itemId);
 }
 
-void HeroScreenLinks::OpenItemTips(const Item::Model::ItemData& row, Engine::SceneObject* anchor) {
-    if (!openItemTips)
-        return Missing("show an item's tips");
-    openItemTips(row, anchor);
+Engine::SceneObject* HeroScreenLinks::OpenItemTips(const Item::Model::ItemData& row,
+                                                   Engine::SceneObject* anchor) {
+    if (!openItemTips) {
+        Missing("show an item's tips");
+        return nullptr;
+    }
+    return openItemTips(row, anchor);
 }
 
 void HeroScreenLinks::CloseTips() {

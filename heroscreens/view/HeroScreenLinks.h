@@ -81,8 +81,8 @@ struct HeroScreenLinks {
     // closing it.
     ZEL_HOOK static thread_local std::function<std::shared_ptr<const Item::Model::ItemData>(uint32_t itemId)>
         itemRow;
-    ZEL_HOOK static thread_local std::function<void(const Item::Model::ItemData& row,
-                                                    Engine::SceneObject* anchor)>
+    ZEL_HOOK static thread_local std::function<Engine::SceneObject*(const Item::Model::ItemData& row,
+                                                                    Engine::SceneObject* anchor)>
         openItemTips;
     ZEL_HOOK static thread_local std::function<void()> closeTips;
 
@@ -137,7 +137,8 @@ struct HeroScreenLinks {
     static bool IsMarked(uint32_t itemId);
     static void ToggleMark(uint32_t itemId);
     static std::shared_ptr<const Item::Model::ItemData> ItemRow(uint32_t itemId);
-    static void OpenItemTips(const Item::Model::ItemData& row, Engine::SceneObject* anchor);
+    // The tips view opened (none when it could not open).
+    static Engine::SceneObject* OpenItemTips(const Item::Model::ItemData& row, Engine::SceneObject* anchor);
     static void CloseTips();
     static void OpenIllustration(uint32_t heroId);
     static void OpenRecycleRebirth();
@@ -155,6 +156,8 @@ struct HeroScreenLinks {
     // Calls `changed` for `owner` after items were added to or removed from the bag, until
     // StopFollowingItems with the same owner.
     static void FollowItems(const void* owner, std::function<void()> changed);
+    // The same with a handler of its own for each of the two events.
+    static void FollowItems(const void* owner, std::function<void()> added, std::function<void()> removed);
     static void StopFollowingItems(const void* owner);
     // Without the link every item counts as having no row.
     static std::optional<std::vector<Game::GameResData>> ItemRecipe(uint32_t itemId);

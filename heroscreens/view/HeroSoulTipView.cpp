@@ -25,16 +25,16 @@ void HeroSoulTipView::Start() {
                 OpenCloseTip();
         });
     }
-    m_tipOpen = false;
+    m_TipsView = nullptr;
 }
 
 void HeroSoulTipView::OnDestroy() {
     if (Engine::SceneObject* btn = m_btn.get())
         if (auto* listener = btn->GetComponent<Engine::UIEventListener>())
             listener->onPress.Clear();
-    if (m_tipOpen)
+    if (m_TipsView)
         HeroScreenLinks::CloseTips();
-    m_tipOpen = false;
+    m_TipsView = nullptr;
 }
 
 void HeroSoulTipView::SetInfo(const std::shared_ptr<Model::HeroInfo>& hero) {
@@ -43,9 +43,9 @@ void HeroSoulTipView::SetInfo(const std::shared_ptr<Model::HeroInfo>& hero) {
 }
 
 void HeroSoulTipView::OpenCloseTip() {
-    if (m_tipOpen) {
+    if (m_TipsView) {
         HeroScreenLinks::CloseTips();
-        m_tipOpen = false;
+        m_TipsView = nullptr;
         return;
     }
     if (!m_ItemData) {
@@ -53,8 +53,8 @@ void HeroSoulTipView::OpenCloseTip() {
                                      ")");
         return;
     }
-    HeroScreenLinks::OpenItemTips(*m_ItemData, m_tranTipsPos ? m_tranTipsPos.get() : gameObject());
-    m_tipOpen = true;
+    m_TipsView =
+        HeroScreenLinks::OpenItemTips(*m_ItemData, m_tranTipsPos ? m_tranTipsPos.get() : gameObject());
 }
 
 }  // namespace Zel::Hero::View

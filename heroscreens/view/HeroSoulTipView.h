@@ -27,13 +27,15 @@ class HeroSoulTipView final : public Engine::Component {
 public:
     void SetInfo(const std::shared_ptr<Model::HeroInfo>& hero);
     void OpenCloseTip();
-    bool TipOpen() const { return m_tipOpen; }
+    bool TipOpen() const { return static_cast<bool>(m_TipsView); }
     // The soul item the hero's row names (0 for none).
     uint32_t ItemId() const { return m_itemId; }
 
     Engine::Ref<Engine::SceneObject> m_btn, m_tranTipsPos;
     // The config row of the soul item (none when the hero names none or the id has no row).
     std::shared_ptr<const Item::Model::ItemData> m_ItemData;
+    // The open tip; it reads none again once the tips view is closed, by this widget or by anyone.
+    Engine::Ref<Engine::SceneObject> m_TipsView;
 
 protected:
     void Awake() override;
@@ -42,7 +44,6 @@ protected:
 
 private:
     uint32_t m_itemId = 0;
-    bool m_tipOpen = false;
 };
 
 }  // namespace Zel::Hero::View

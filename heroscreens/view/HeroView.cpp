@@ -177,105 +177,139 @@ void HeroView::InitFixedObjects() {
 }
 
 void HeroView::RegisterDelegates() {
-    using Old = std::shared_ptr<const Model::HeroInfo>;
     if (Model::HeroProxy* h = Model::HeroProxy::instance) {
-        h->setExpHandler.Add(this, [this](uint64_t guid, uint32_t, uint32_t) {
-            if (Matches(guid))
-                Refresh();
-        });
+        h->setExpHandler.Add(this, &HeroView::SetExpHandler);
         h->setLevelHandler.Add(this, &HeroView::SetLevelHandler);
         h->setStrengthenLevelHandler.Add(this, &HeroView::SetStrengthenLevelHandler);
-        h->setStarLevelHandler.Add(this, [this](uint64_t guid, uint32_t, uint32_t, Old old) {
-            if (!Matches(guid))
-                return;
-            oldHeroInfo = std::move(old);
-            UpgradeStar();
-        });
-        h->setHuaShenLevelHandler.Add(this,
-                                      [this](uint64_t guid, uint32_t oldLevel, uint32_t newLevel, Old old) {
-                                          if (!Matches(guid))
-                                              return;
-                                          oldHeroInfo = old;
-                                          HuaShenHero(old ? old->HuaShenLevel() : oldLevel, newLevel);
-                                      });
-        h->setWingsLevelHandler.Add(this, [this](uint64_t guid, uint32_t, uint32_t, Old) {
-            if (!Matches(guid))
-                return;
-            Refresh();
-            CreateModel();
-            CheckRedPoint();
-        });
-        h->setFashionHandler.Add(this, [this](uint32_t heroId, bool active) {
-            if (!_currentHeroInfo || heroId != _currentHeroInfo->TemplateId())
-                return;
-            Refresh();
-            if (active)
-                HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 70, 0});
-            CreateModel();
-        });
+        h->setStarLevelHandler.Add(this, &HeroView::SetStarLevelHandler);
+        h->setHuaShenLevelHandler.Add(this, &HeroView::SetHuaShenLevelHandler);
+        h->setWingsLevelHandler.Add(this, &HeroView::SetWingsLevelHandler);
+        h->setFashionHandler.Add(this, &HeroView::ActivateHandler);
     }
-    using Piece = Model::EquipNewProxy::Piece;
     if (Model::EquipNewProxy* e = Model::EquipNewProxy::instance) {
-        e->setEquipFitOutHandler.Add(this, [this](uint64_t guid, Piece) {
-            if (!Matches(guid))
-                return;
-            Refresh();
-            PlaySound(Game::GameData::GetGameData().soundUIequip);
-        });
-        e->setUnEquipHandler.Add(this, [this](uint64_t guid, Piece) {
-            if (Matches(guid))
-                Refresh();
-        });
-        e->setEquipStrengLevelHandler.Add(
-            this, [this](uint64_t, uint32_t, uint32_t, uint32_t, uint32_t) { Refresh(); });
-        e->setRefineLevelHandler.Add(this, [this](uint64_t, uint32_t oldLevel, uint32_t newLevel, uint32_t) {
-            if (newLevel > oldLevel)
-                Refresh();
-        });
-        e->setEquipStarHandler.Add(this, [this](uint64_t, uint32_t, uint32_t) { Refresh(); });
+        e->setEquipFitOutHandler.Add(this, &HeroView::FitOutEquipHandler);
+        e->setUnEquipHandler.Add(this, &HeroView::UnEquipHandler);
+        e->setEquipStrengLevelHandler.Add(this, &HeroView::EquipStrengLevelHandler);
+        e->setRefineLevelHandler.Add(this, &HeroView::RefineLevelHandler);
+        e->setEquipStarHandler.Add(this, &HeroView::SetEquipStarHandler);
     }
-    using Item = Model::EquipProxy::Item;
     if (Model::EquipProxy* old = Model::EquipProxy::instance)
-        old->setStrengthen.Add(this, [this](uint64_t heroId, Item item, Item) {
-            if (!Matches(heroId))
-                return;
-            Refresh();
-            if (!item)
-                return;
-            // This screen shows the new item's whole sets, not the gain over the previous one.
-            HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, nullptr, false, true), {-220, 150, 0});
-            PlaySound(Game::GameData::GetGameData().soundUIupwin);
-        });
-    HeroScreenLinks::FollowItems(this, [this] { Refresh(); });
+        old->setStrengthen.Add(this, &HeroView::SetEquipStrengthenHandler);
+    HeroScreenLinks::FollowItems(
+        this, [this] { AddItemHandler(); }, [this] { RemoveItem(); });
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &HeroView::SetBaseResHandler);
     m_hooked = true;
+}
+
+void HeroView::SetExpHandler(uint64_t guid, uint32_t, uint32_t) {
+    if (Matches(guid))
+        Refresh();
+}
+
+void HeroView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                   std::shared_ptr<const Model::HeroInfo> old) {
+    if (!Matches(guid))
+        return;
+    oldHeroInfo = std::move(old);
+    UpgradeStar();
+}
+
+void HeroView::SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                                      std::shared_ptr<const Model::HeroInfo> old) {
+    if (!Matches(guid))
+        return;
+    oldHeroInfo = old;
+    HuaShenHero(old ? old->HuaShenLevel() : oldLevel, newLevel);
+}
+
+void HeroView::SetWingsLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                    std::shared_ptr<const Model::HeroInfo>) {
+    if (!Matches(guid))
+        return;
+    Refresh();
+    CreateModel();
+    CheckRedPoint();
+}
+
+void HeroView::ActivateHandler(uint32_t heroId, bool active) {
+    if (!_currentHeroInfo || heroId != _currentHeroInfo->TemplateId())
+        return;
+    Refresh();
+    if (active)
+        HeroGrowthFly::Gain(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 70, 0});
+    CreateModel();
+}
+
+void HeroView::FitOutEquipHandler(uint64_t guid, std::shared_ptr<Model::EquipNewInfo>) {
+    if (!Matches(guid))
+        return;
+    Refresh();
+    PlaySound(Game::GameData::GetGameData().soundUIequip);
+}
+
+void HeroView::UnEquipHandler(uint64_t guid, std::shared_ptr<Model::EquipNewInfo>) {
+    if (Matches(guid))
+        Refresh();
+}
+
+void HeroView::EquipStrengLevelHandler(uint64_t, uint32_t, uint32_t, uint32_t, uint32_t) {
+    Refresh();
+}
+
+void HeroView::RefineLevelHandler(uint64_t, uint32_t oldLevel, uint32_t newLevel, uint32_t) {
+    if (newLevel > oldLevel)
+        Refresh();
+}
+
+void HeroView::SetEquipStarHandler(uint64_t, uint32_t, uint32_t) {
+    Refresh();
+}
+
+void HeroView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
+                                         std::shared_ptr<const Model::EquipInfo>) {
+    if (!Matches(heroId))
+        return;
+    Refresh();
+    if (!item)
+        return;
+    // This screen shows the new item's whole sets, not the gain over the previous one.
+    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, nullptr, false, true), {-220, 150, 0});
+    PlaySound(Game::GameData::GetGameData().soundUIupwin);
+}
+
+void HeroView::AddItemHandler() {
+    Refresh();
+}
+
+void HeroView::RemoveItem() {
+    Refresh();
 }
 
 void HeroView::UnregisterDelegates() {
     if (!m_hooked)
         return;
     if (Model::HeroProxy* h = Model::HeroProxy::instance) {
-        h->setExpHandler.RemoveAll(this);
-        h->setLevelHandler.RemoveAll(this);
-        h->setStrengthenLevelHandler.RemoveAll(this);
-        h->setStarLevelHandler.RemoveAll(this);
-        h->setHuaShenLevelHandler.RemoveAll(this);
-        h->setWingsLevelHandler.RemoveAll(this);
-        h->setFashionHandler.RemoveAll(this);
+        h->setExpHandler.Remove(this, &HeroView::SetExpHandler);
+        h->setLevelHandler.Remove(this, &HeroView::SetLevelHandler);
+        h->setStrengthenLevelHandler.Remove(this, &HeroView::SetStrengthenLevelHandler);
+        h->setStarLevelHandler.Remove(this, &HeroView::SetStarLevelHandler);
+        h->setHuaShenLevelHandler.Remove(this, &HeroView::SetHuaShenLevelHandler);
+        h->setWingsLevelHandler.Remove(this, &HeroView::SetWingsLevelHandler);
+        h->setFashionHandler.Remove(this, &HeroView::ActivateHandler);
     }
     if (Model::EquipNewProxy* e = Model::EquipNewProxy::instance) {
-        e->setEquipFitOutHandler.RemoveAll(this);
-        e->setUnEquipHandler.RemoveAll(this);
-        e->setEquipStrengLevelHandler.RemoveAll(this);
-        e->setRefineLevelHandler.RemoveAll(this);
-        e->setEquipStarHandler.RemoveAll(this);
+        e->setEquipFitOutHandler.Remove(this, &HeroView::FitOutEquipHandler);
+        e->setUnEquipHandler.Remove(this, &HeroView::UnEquipHandler);
+        e->setEquipStrengLevelHandler.Remove(this, &HeroView::EquipStrengLevelHandler);
+        e->setRefineLevelHandler.Remove(this, &HeroView::RefineLevelHandler);
+        e->setEquipStarHandler.Remove(this, &HeroView::SetEquipStarHandler);
     }
     if (Model::EquipProxy* old = Model::EquipProxy::instance)
-        old->setStrengthen.RemoveAll(this);
+        old->setStrengthen.Remove(this, &HeroView::SetEquipStrengthenHandler);
     HeroScreenLinks::StopFollowingItems(this);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->setBaseResHandler.RemoveAll(this);
+        game->setBaseResHandler.Remove(this, &HeroView::SetBaseResHandler);
     if (HeroBarView* bar = heroBarView.get())
         bar->selectedHeroAvatarHandler.RemoveAll(this);
     for (const auto& toggle : toggleList)

@@ -21,8 +21,10 @@ class UIToggle;
 }  // namespace Engine
 
 namespace Zel::Hero::Model {
+class EquipInfo;
+class EquipNewInfo;
 class HeroInfo;
-}
+}  // namespace Zel::Hero::Model
 
 namespace Zel::Hero::View {
 
@@ -116,6 +118,8 @@ private:
     void Bind();
     bool Matches(uint64_t guid) const;
     void Refresh();
+    void AddItemHandler();
+    void RemoveItem();
     void SetFateLabelList();
     void ShowTalent();
     void CheckRedPoint();
@@ -125,6 +129,19 @@ private:
     void SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
                                    std::shared_ptr<const Model::HeroInfo> old);
     void SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t);
+    void SetExpHandler(uint64_t guid, uint32_t, uint32_t);
+    void SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old);
+    void SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                                std::shared_ptr<const Model::HeroInfo> old);
+    void SetWingsLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
+    void ActivateHandler(uint32_t heroId, bool active);
+    void FitOutEquipHandler(uint64_t guid, std::shared_ptr<Model::EquipNewInfo>);
+    void UnEquipHandler(uint64_t guid, std::shared_ptr<Model::EquipNewInfo>);
+    void EquipStrengLevelHandler(uint64_t, uint32_t, uint32_t, uint32_t, uint32_t);
+    void RefineLevelHandler(uint64_t, uint32_t oldLevel, uint32_t newLevel, uint32_t);
+    void SetEquipStarHandler(uint64_t, uint32_t, uint32_t);
+    void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
+                                   std::shared_ptr<const Model::EquipInfo> previous);
 
     std::shared_ptr<Model::HeroInfo> _currentHeroInfo, _defaulteSelectHero;
     int32_t _defaultSelectedIndex = 0;

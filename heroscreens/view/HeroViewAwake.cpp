@@ -234,7 +234,8 @@ void HeroViewAwake::Awake() {
         heroes->setAwakeLevelHandler.Add(this, &HeroViewAwake::SetAwakeLevelHandler);
         heroes->setHeroAwakeListHandler.Add(this, &HeroViewAwake::AwakeResListRefrshHandler);
     }
-    HeroScreenLinks::FollowItems(this, [this] { ItemsChanged(); });
+    HeroScreenLinks::FollowItems(
+        this, [this] { AddItemHandler(); }, [this] { RemoveItem(); });
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &HeroViewAwake::SetBaseResHandler);
     m_hooked = true;
@@ -502,6 +503,14 @@ void HeroViewAwake::AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint3
     if (_heroInfo && _heroInfo->TemplateId() == heroId)
         SetInfo();
     UI::Alert::HideMaskView();
+}
+
+void HeroViewAwake::AddItemHandler() {
+    ItemsChanged();
+}
+
+void HeroViewAwake::RemoveItem() {
+    ItemsChanged();
 }
 
 void HeroViewAwake::ItemsChanged() {

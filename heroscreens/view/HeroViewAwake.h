@@ -150,6 +150,8 @@ private:
     bool HasNext() const;
     void SetAwakeLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>);
     void AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t> added);
+    void AddItemHandler();
+    void RemoveItem();
     void ItemsChanged();
     void SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t);
 

@@ -170,7 +170,8 @@ void HeroViewTrain::FirstShow() {
         heroes->setExpHandler.Add(this, &HeroViewTrain::SetExpHandler);
         heroes->setLevelHandler.Add(this, &HeroViewTrain::SetHeroLevelHandler);
     }
-    HeroScreenLinks::FollowItems(this, [this] { ThingsApplied(); });
+    HeroScreenLinks::FollowItems(
+        this, [this] { AddItemHandler(); }, [this] { RemoveItem(); });
     if (Game::GameProxy* game = Game())
         game->setBaseResHandler.Add(this, &HeroViewTrain::SetBaseResHandler);
     m_hooked = true;
@@ -488,6 +489,14 @@ void HeroViewTrain::SetHeroLevelHandler(uint64_t guid, uint32_t, uint32_t newLev
     RebindRows();
     SetText(heroLevel.get(), Language::GetLanguageById(WordLevel, newLevel, ShownCap()));
     UpdateExp(newLevel, m_heroInfo->exp);
+}
+
+void HeroViewTrain::AddItemHandler() {
+    ThingsApplied();
+}
+
+void HeroViewTrain::RemoveItem() {
+    ThingsApplied();
 }
 
 void HeroViewTrain::ThingsApplied() {

@@ -117,6 +117,9 @@ private:
     void SetExpHandler(uint64_t guid, uint32_t oldExp, uint32_t newExp);
     void SetHeroLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                              std::shared_ptr<const Model::HeroInfo> old);
+    void AddItemHandler();
+    void RemoveItem();
+    // Both item events: the same check serves either.
     void ThingsApplied();
     void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
 

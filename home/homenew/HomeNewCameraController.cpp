@@ -24,6 +24,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/FunctionIcon.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::HomeNew::Controller {
 
@@ -140,7 +141,8 @@ void HomeNewCameraController::OnTap(Engine::Vector2 screen) {
     if (!building || !building->npcData)
         return;
     _currentClickedNPC = building;
-    ShowNpcSubFuncView(*building->npcData, camera->WorldToScreenPoint(hit.gameObject()->position()));
+    UI::UIUtil::ShowNpcSubFuncView(*building->npcData,
+                                   camera->WorldToScreenPoint(hit.gameObject()->position()));
 }
 
 void HomeNewCameraController::ClickNpcBuilding(uint32_t npcId) {
@@ -153,7 +155,7 @@ void HomeNewCameraController::ClickNpcBuilding(uint32_t npcId) {
     _currentClickedNPC = building;
     Engine::Camera* camera = CameraOf(homeCamera);
     const Engine::Vector3 world = building->gameObject()->position();
-    ShowNpcSubFuncView(*building->npcData, camera ? camera->WorldToScreenPoint(world) : world);
+    UI::UIUtil::ShowNpcSubFuncView(*building->npcData, camera ? camera->WorldToScreenPoint(world) : world);
 }
 
 void HomeNewCameraController::ChangeCameraToNpcObj(uint32_t npcId) {
@@ -171,7 +173,7 @@ void HomeNewCameraController::ChangeCameraToNpcObj(uint32_t npcId) {
     isChangeCamera = true;
 }
 
-void HomeNewCameraController::ShowNpcSubFuncView(const NpcData& row, Engine::Vector3 screenPoint) {
+void ShowNpcFunctions(const NpcData& row, Engine::Vector3 screenPoint) {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!game)
         return;

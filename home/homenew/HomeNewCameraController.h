@@ -45,10 +45,6 @@ public:
     void OnTap(Engine::Vector2 screen);
     Model::HomeNewNpcInstance* CurrentClickedNPC() const { return _currentClickedNPC.get(); }
 
-    // One function: opens it, or says at which level it opens. Several: the pop-up of the open ones, or the
-    // level of the first to open while all are locked.
-    static void ShowNpcSubFuncView(const Home::Model::NpcData& row, Engine::Vector3 screenPoint);
-
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
 protected:
@@ -62,6 +58,11 @@ private:
     Engine::Ref<Model::HomeNewNpcInstance> _currentClickedNPC;
     bool m_listening = false;
 };
+
+// What a tap on a building shows (installed as the UI's NPC pop-up): one function opens, or says at which
+// level it opens; several give the pop-up of the open ones, or the level of the first to open while all are
+// locked.
+void ShowNpcFunctions(const Home::Model::NpcData& row, Engine::Vector3 screenPoint);
 
 }  // namespace Zel::HomeNew::Controller
 

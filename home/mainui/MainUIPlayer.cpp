@@ -343,9 +343,7 @@ void MainUIView::UnEquipHandler(uint64_t, std::shared_ptr<Hero::Model::EquipNewI
     ShowActivityReminder();
 }
 
-void MainUIView::AddEquipHandler(std::vector<std::shared_ptr<Hero::Model::EquipNewInfo>> list) {
-    if (list.empty())
-        return;
+void MainUIView::AddEquipHandler(std::vector<std::shared_ptr<Hero::Model::EquipNewInfo>>) {
     InitEquipTip();
     ShowHeroReminder();
     ShowActivityReminder();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "campaign/map/MapProxy.h"
+#include "campaign/mapnew/MapController.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -18,6 +19,7 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/heroawake/HeroAwakeProxy.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/GodRankTasks.h"
 #include "home/mainui/HomeLinks.h"
@@ -206,7 +208,13 @@ void MainUIView::RegisterDelegates() {
         game->refreshFunctionRewardHandler.Add(this, &MainUIView::RefreshFunctionOpenBtn);
         game->setRefreshCountHandler.Add(this, &MainUIView::SetRefreshCountHandler);
         game->DailyRefreshHandler.Add(this, &MainUIView::ShowSevenDayRankingReminder);
+        game->MyCardRechargeTimes.Add(this, &MainUIView::RefreshFirstPayHideHandler);
+        game->MyCardRechargeTimes.Add(this, &MainUIView::RefreshEveryDayRechargeHandler);
+        game->DailyRefreshHandler.Add(this, &MainUIView::DailyOnLinePrizeRefreshHandler);
+        game->refreshPurchaseTimesDelegate.Add(this, &MainUIView::ResetGodReminder);
     }
+    if (auto* awake = HeroAwake::Model::HeroAwakeProxy::Instance())
+        awake->setAwakeHeroHandler.Add(this, &MainUIView::UpdateAwakeInfo);
     if (auto* heroes = Hero::Model::HeroProxy::instance) {
         heroes->setLevelHandler.Add(this, &MainUIView::SetLevelHandler);
         heroes->setStarLevelHandler.Add(this, &MainUIView::SetStarLevelHandler);
@@ -221,13 +229,24 @@ void MainUIView::RegisterDelegates() {
         equips->addEquipListHandle.Add(this, &MainUIView::AddEquipHandler);
         equips->deleteEquipUpdateHandler.Add(this, &MainUIView::DeleteEquipUpdate);
         equips->setOneKeyChangeEquipNewHandler.Add(this, &MainUIView::SetOneKeyChangeEquipNewHandler);
+        equips->removeEquipHandler.Add(this, &MainUIView::RemoveEquipHandler);
     }
     if (auto* older = Hero::Model::EquipProxy::instance)
         older->setStrengthen.Add(this, &MainUIView::SetEquipChangeHandler);
-    if (auto* formation = Map::Model::MapProxy::instance)
+    if (auto* formation = Map::Model::MapProxy::instance) {
         formation->Event_GetChapterRewardSuccessHandler.Add(this,
                                                             &MainUIView::GetChapterRewardSuccessHandler);
+        formation->Event_ChangeFormationHandler.Add(this, &MainUIView::OnChangeFormationHandler);
+    }
+    if (auto* chapters = MapNew::Controller::MapController::Instance()) {
+        // The campaign's daily reset of stage times.
+        chapters->dailyRefreshDelegate.Add(this, &MainUIView::ResetGodReminder);
+        chapters->refreshChapterChestDelegate.Add(this, &MainUIView::ResetNorCopyReminder);
+        chapters->refreshChapterMapChestDelegate.Add(this, &MainUIView::ResetNorCopyReminderOther);
+    }
     Feed().changed.Add(this, &MainUIView::OnFeedChanged);
+    if (followFeatureEvents)
+        followFeatureEvents(*this, true);
     HomeLinks::Get().officialRankUpdated.Add(this, &MainUIView::UpdatedOfficialRankHandler);
     // The god lists' red dot needs their state: asked once the screen is up, without opening their screen.
     if (GameProxy* game = GameProxy::Instance())
@@ -256,7 +275,13 @@ void MainUIView::UnregisterDelegates() {
         game->refreshFunctionRewardHandler.Remove(this, &MainUIView::RefreshFunctionOpenBtn);
         game->setRefreshCountHandler.Remove(this, &MainUIView::SetRefreshCountHandler);
         game->DailyRefreshHandler.Remove(this, &MainUIView::ShowSevenDayRankingReminder);
+        game->MyCardRechargeTimes.Remove(this, &MainUIView::RefreshFirstPayHideHandler);
+        game->MyCardRechargeTimes.Remove(this, &MainUIView::RefreshEveryDayRechargeHandler);
+        game->DailyRefreshHandler.Remove(this, &MainUIView::DailyOnLinePrizeRefreshHandler);
+        game->refreshPurchaseTimesDelegate.Remove(this, &MainUIView::ResetGodReminder);
     }
+    if (auto* awake = HeroAwake::Model::HeroAwakeProxy::Instance())
+        awake->setAwakeHeroHandler.Remove(this, &MainUIView::UpdateAwakeInfo);
     if (auto* heroes = Hero::Model::HeroProxy::instance) {
         heroes->setLevelHandler.Remove(this, &MainUIView::SetLevelHandler);
         heroes->setStarLevelHandler.Remove(this, &MainUIView::SetStarLevelHandler);
@@ -271,13 +296,23 @@ void MainUIView::UnregisterDelegates() {
         equips->addEquipListHandle.Remove(this, &MainUIView::AddEquipHandler);
         equips->deleteEquipUpdateHandler.Remove(this, &MainUIView::DeleteEquipUpdate);
         equips->setOneKeyChangeEquipNewHandler.Remove(this, &MainUIView::SetOneKeyChangeEquipNewHandler);
+        equips->removeEquipHandler.Remove(this, &MainUIView::RemoveEquipHandler);
     }
     if (auto* older = Hero::Model::EquipProxy::instance)
         older->setStrengthen.Remove(this, &MainUIView::SetEquipChangeHandler);
-    if (auto* formation = Map::Model::MapProxy::instance)
+    if (auto* formation = Map::Model::MapProxy::instance) {
         formation->Event_GetChapterRewardSuccessHandler.Remove(this,
                                                                &MainUIView::GetChapterRewardSuccessHandler);
+        formation->Event_ChangeFormationHandler.Remove(this, &MainUIView::OnChangeFormationHandler);
+    }
+    if (auto* chapters = MapNew::Controller::MapController::Instance()) {
+        chapters->dailyRefreshDelegate.Remove(this, &MainUIView::ResetGodReminder);
+        chapters->refreshChapterChestDelegate.Remove(this, &MainUIView::ResetNorCopyReminder);
+        chapters->refreshChapterMapChestDelegate.Remove(this, &MainUIView::ResetNorCopyReminderOther);
+    }
     Feed().changed.Remove(this, &MainUIView::OnFeedChanged);
+    if (followFeatureEvents)
+        followFeatureEvents(*this, false);
     HomeLinks::Get().officialRankUpdated.Remove(this, &MainUIView::UpdatedOfficialRankHandler);
     if (auto* platform = Platform::PlatformController::Instance())
         platform->videoStateHandler.Remove(this, &MainUIView::OnVideoState);
@@ -298,12 +333,12 @@ void MainUIView::InitFixedObjects() {
     SetDot("btnTask", Feed().Test(R::TaskProxy::MainTaskHasFinish));
     SetDot("btnDailyTask", Feed().Test(R::TaskProxy::EveryDayTaskHasFinish));
     SetDot("btnChenJiuTask", Feed().Test(R::TaskProxy::AchievementTaskHasFinish));
-    ShowSevenDayRankingReminder();
     SetActive("equipTip", false);
     InitWords();
     ShowHeroAwake();
     ShowCustomerService();
     ShowInGameNotice();
+    ShowSevenDayRankingReminder();
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
             notifier->SendNotification(NOTIFICATION_USER_OPERATION);

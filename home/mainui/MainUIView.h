@@ -1,5 +1,7 @@
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
 #include "engine/Vector.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
+#include "game/GameResData.h"
 #include "home/mainui/HomeLinks.h"
 #include "ui/BaseView.h"
 
@@ -28,6 +32,9 @@ class INotification;
 }
 namespace Zel::UI {
 class ReminderFeed;
+}
+namespace Zel::Protocol {
+class ItemInfo;
 }
 namespace Zel::Hero::Model {
 class HeroInfo;
@@ -139,6 +146,7 @@ public:
     void DailyRefreshReminder() { RefreshHasExploitRewardToReceiveReminderHandler(); }
     void OnChangeFormationHandler(const std::vector<uint32_t>&) {}
     void OnChangeRecoverTimeHandler() { ShowLotteryReminder(); }
+    void OnChangeEasyLotteryTimesHandler() { ShowLotteryReminder(); }
     void RefreshCardsDelegate() { ShowDiaoChanRewardReminder(); }
     void RefreshNewSignReminder() { ShowDiaoChanRewardReminder(); }
     void ResetNorCopyReminderOther(uint32_t) { ResetNorCopyReminder(); }
@@ -148,6 +156,25 @@ public:
         ResetNorCopyReminder();
     }
     void UpdateAwakeInfo(uint32_t) { ShowHeroAwake(); }
+    // The events of the features above the main screen that its dots follow (items, sign-in, the uncharted
+    // mode, the welfare rewards): the features add the handlers below to them when the screen opens and
+    // remove them when it closes.
+    ZEL_HOOK static inline thread_local std::function<void(MainUIView& view, bool follow)>
+        followFeatureEvents;
+    using ItemRecords = google::protobuf::RepeatedPtrField<Protocol::ItemInfo>;
+    void Proc_AddItem(const ItemRecords&) { ProcItems(false); }
+    void Proc_RemoveItem(const ItemRecords&) { ProcItems(true); }
+    void RemoveEquipHandler(uint64_t, std::shared_ptr<Hero::Model::EquipNewInfo>) {}
+    void UpdateSignInfo() {}
+    void RefreshOnSaleGoods() { ResetCopyReminder(); }
+    void RefreshRemainTimes() { ResetCopyReminder(); }
+    void GetFindResHandler(const std::vector<Game::GameResData>&) { ShowDiaoChanRewardReminder(); }
+    void GetOfflineExpHandler(const std::vector<Game::GameResData>&, uint32_t) {
+        ShowDiaoChanRewardReminder();
+    }
+    void GetSevenRewardHandler(const std::vector<Game::GameResData>&) { ShowDiaoChanRewardReminder(); }
+    void ShowLotteryReminder();
+    void RefreshHasExploitRewardToReceiveReminderHandler();
     void RecomputeDots(const std::string& source);
     void RefreshAllDots();
     void RefreshShopReminderByFunc(uint32_t func, bool show);
@@ -274,7 +301,6 @@ private:
     void RefreshGodWeaponReminder();
     void ShowDiaoChanRewardReminder();
     void ResetMedalReminder();
-    void ShowLotteryReminder();
     void RefreshGuildReminder();
     void RefreshOfficialRankReminder();
     // The every-day tasks' tag is checked once the player's level opens them.
@@ -283,7 +309,6 @@ private:
     void UpdatedOfficialRankHandler();
     void ResetNorCopyReminder();
     void RefreshBagNewTreasureReminder();
-    void RefreshHasExploitRewardToReceiveReminderHandler();
     void ResetGodReminder();
     void RefreshArenaScoreReminder();
     void ResetTerritoryReminder();

@@ -253,14 +253,11 @@ void BagNewTemplate::BuildSubFunctions() {
         Engine::SceneObject* button =
             Engine::SceneObject::Instantiate(templateFuncButton.get(), subFunctionsParent->gameObject());
         button->SetActive(true);
-        // Rows without a bag caption of their own show the function's name.
-        const uint32_t nameWord =
-            row->newBagFuncWordsId != 0 ? row->newBagFuncWordsId : row->functionNameWordsId;
         const std::string hint = level < row->playerLevel
                                      ? Language::GetLanguageById(WordLevelHint, row->playerLevel)
                                      : std::string();
         if (auto* part = button->GetComponent<BagNewSubFuncTemplate>())
-            part->SetData(static_cast<int>(i), Language::GetLanguageById(nameWord), hint);
+            part->SetData(static_cast<int>(i), Language::GetLanguageById(row->newBagFuncWordsId), hint);
         if (auto* tap = button->GetComponent<Engine::UIButton>()) {
             const int index = static_cast<int>(i);
             tap->onClick.Add(this, [this, index] { ClickSubFunc(index); });

@@ -154,6 +154,17 @@ void ItemBagView::Bind() {
     m_lbChipItemNeedCnt = parts.TryGet<Engine::UILabel>(d + "m_lbChipItemNeedCnt");
     m_lbChipCount = parts.TryGet<Engine::UILabel>(d + "m_lbChipCount");
     combineGroup = self->Find(d + "combineGroup");
+    m_lbChipCombine = parts.TryGet<Engine::UILabel>(d + "combineGroup/m_lbChipCombine");
+    m_lbSale = parts.TryGet<Engine::UILabel>(d + "m_btnSale/m_lbSale");
+    m_lbGain = parts.TryGet<Engine::UILabel>(d + "m_btnGain/m_lbGain");
+    m_lbGainLong = parts.TryGet<Engine::UILabel>(d + "m_btnGainLong/m_lbGainLong");
+    m_lbSaleSingle = parts.TryGet<Engine::UILabel>(d + "m_btnRealSell/m_lbSaleSingle");
+    m_lbRealSell = parts.TryGet<Engine::UILabel>(d + "m_btnRealSell/m_lbRealSell");
+    m_lbUse = parts.TryGet<Engine::UILabel>(d + "m_btnUse/m_lbUse");
+    selectLabel = parts.TryGet<Engine::UILabel>(d + "m_multiSecect/selectLabel");
+    nomalUseLabel = parts.TryGet<Engine::UILabel>(d + "m_multiNormalSelect/nomalUseLabel");
+    m_wakenItemResolve = parts.TryGet<Engine::UILabel>(d + "m_resolve/m_wakenItemResolve");
+    m_labelTips = parts.TryGet<Engine::UILabel>("m_heroPanel/m_btnClose/m_labelTips");
     m_lbPrice = parts.TryGet<Engine::UILabel>(d + "m_btnRealSell/m_lbPrice");
     restric = self->Find(d + "restric");
     m_btnGain = self->Find(d + "m_btnGain");
@@ -188,6 +199,7 @@ void ItemBagView::Bind() {
 }
 
 void ItemBagView::Awake() {
+    rootGo = gameObject();
     Bind();
     for (auto& [name, fn] : std::initializer_list<std::pair<const char*, void (ItemBagView::*)()>>{
              {"ClickNomalUse", &ItemBagView::ClickNomalUse},
@@ -209,7 +221,7 @@ void ItemBagView::Awake() {
     if (goFxRecruitHero)
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             if (Engine::SceneObject* fx =
-                    ui->AddEffect(goFxRecruitHero.get(), "ui_wujiangchuchang", gameObject(), true))
+                    ui->AddEffect(goFxRecruitHero.get(), "ui_wujiangchuchang", rootGo.get(), true))
                 // The entrance effect draws in the order of its place, not the one the manager gave it.
                 if (auto* changer = fx->GetComponent<UI::RenderChanger>()) {
                     changer->sortingOrder = 0;
@@ -258,21 +270,20 @@ void ItemBagView::Start() {
     _dictClone.clear();
     Show(m_spItemInfoWin, false);
     Text(m_lbChipItemNeedCnt, Language::GetLanguageById(WordNeed));
-    Engine::SceneObject* self = gameObject();
-    for (const auto& [path, word] : std::initializer_list<std::pair<const char*, uint32_t>>{
-             {"core/m_spItemInfoWin/combineGroup/m_lbChipCombine", 10140010},
-             {"core/m_spItemInfoWin/m_btnSale/m_lbSale", 10140033},
-             {"core/m_spItemInfoWin/m_btnGain/m_lbGain", 10140013},
-             {"core/m_spItemInfoWin/m_btnGainLong/m_lbGainLong", 10140013},
-             {"core/m_spItemInfoWin/m_btnRealSell/m_lbSaleSingle", 10140011},
-             {"core/m_spItemInfoWin/m_btnUse/m_lbUse", 10140031},
-             {"core/m_spItemInfoWin/m_multiSecect/selectLabel", 10140031},
-             {"core/m_spItemInfoWin/m_multiNormalSelect/nomalUseLabel", 10140031},
-             {"core/m_spItemInfoWin/m_btnRealSell/m_lbRealSell", 10140012},
-             {"core/m_spItemInfoWin/m_resolve/m_wakenItemResolve", 10140064},
-             {"m_heroPanel/m_btnClose/m_labelTips", 10140052}})
-        if (Engine::SceneObject* o = self->Find(path))
-            UI::UIUtil::SetText(o, Language::GetLanguageById(word));
+    for (const auto& [label, word] :
+         std::initializer_list<std::pair<Engine::UILabel*, uint32_t>>{{m_lbChipCombine.get(), 10140010},
+                                                                      {m_lbSale.get(), 10140033},
+                                                                      {m_lbGain.get(), 10140013},
+                                                                      {m_lbGainLong.get(), 10140013},
+                                                                      {m_lbSaleSingle.get(), 10140011},
+                                                                      {m_lbUse.get(), 10140031},
+                                                                      {selectLabel.get(), 10140031},
+                                                                      {nomalUseLabel.get(), 10140031},
+                                                                      {m_lbRealSell.get(), 10140012},
+                                                                      {m_wakenItemResolve.get(), 10140064},
+                                                                      {m_labelTips.get(), 10140052}})
+        if (label)
+            label->text(Language::GetLanguageById(word));
     if (bagTypes.empty())
         bagTypes = Game::GameData::GetGameData().bagTypeArr;
     const int group = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->ToggleGroupIndex() : 0;
@@ -573,7 +584,7 @@ void ItemBagView::ClickSale() {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordSaleShort));
         return;
     }
-    // The whole stack goes in; the recycle screen's number picker takes part of it.
+    // The whole stack goes in, as the recycle screen decomposes a soul stack whole.
     auto record = std::make_shared<Game::RecycleResData>(Model::ItemUtil::GetRecycleResData(*item));
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* view =
@@ -652,6 +663,10 @@ void ItemBagView::Proc_AddItem(const Model::ItemProxy::Records& records) {
                     Stack owned = Items() ? Items()->GetItemInfo(record.templateid()) : nullptr;
                     if (!owned)
                         continue;
+                    for (Engine::SceneObject* o : Cells())
+                        if (auto* cell = o->GetComponent<UI::ItemBtnView>();
+                            cell && cell->m_uiItemCfgId == owned->GetItemId())
+                            SetTempletValue(*cell, owned, false);
                     if (owned->GetItemId() == m_uiSelectItemID)
                         ResetItemInfo(owned);
                 }

@@ -55,6 +55,8 @@ public:
         m_multiNormalSelect, m_resolve, m_heroPanel, m_hero_Template, goFxStartRecruit, goFxRecruitHero,
         m_btnClose, m_goShowModel, m_goModel, goDes, goModelTrans, goModelCloseBtn, m_spriteStar, restric,
         combineGroup, titleLabelT1, titleLabelT2, tutorialCloseBtn;
+    // The view's own object: the owner of the effects it adds.
+    Engine::Ref<Engine::SceneObject> rootGo;
     std::vector<Engine::Ref<Engine::UIToggle>> m_listToggle;
     std::vector<Engine::Ref<Engine::SceneObject>> m_listTipIcon, m_itemBg;
     Engine::Ref<Engine::UIGrid> m_gdItemList, m_heroGrid, m_gridStar;
@@ -62,6 +64,9 @@ public:
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbItemName, m_lbItemCount, m_lbItemUseCount, m_lbItemDes,
         m_lbItemJoke, m_lbChipItemNeedCnt, m_lbChipCount, m_lbPrice, m_labelModelName, m_labelModelDes,
         m_labelTransform;
+    // Captions of the detail panel's controls and of the reward panel's close control.
+    Engine::Ref<Engine::UILabel> m_lbChipCombine, m_lbSaleSingle, m_lbSale, m_lbGain, m_lbGainLong, m_lbUse,
+        selectLabel, nomalUseLabel, m_lbRealSell, m_wakenItemResolve, m_labelTips;
     Engine::Ref<Engine::UIBoxCollider> m_boxShowModelBg;
     Engine::Ref<ItemWrap> itemWrap;
     Engine::Ref<UI::GameResBigView> resBigView;

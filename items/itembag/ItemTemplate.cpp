@@ -11,11 +11,12 @@
 #include "items/tips/TipsView.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
-#include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
 
 namespace Zel::Item::View {
+
+thread_local std::function<std::shared_ptr<const Plant::Model::SeedData>(uint32_t)> ItemTemplate::seedDataOf;
 
 namespace {
 ItemBagView* Bag() {
@@ -58,11 +59,7 @@ void ItemTemplate::SetData(Game::EGameResType kind, uint32_t rewardId, uint32_t 
     if (auto hero = Hero::Model::HeroData::GetHeroData(rewardId))
         lookup = hero->heroSoulID;
     _itemData = Model::ItemData::GetItemData(lookup);
-    const UI::IGameResSource* seeds = UI::GameResUtil::GetSource(Game::EGameResType::Seed);
-    if (seeds && seeds->Has(lookup))
-        _seedData = Game::GameResData(Game::EGameResType::Seed, lookup, count);
-    else
-        _seedData.reset();
+    _seedData = seedDataOf ? seedDataOf(lookup) : nullptr;
 }
 
 void ItemTemplate::SetTips(Tips::View::TipsView& tips, Engine::SceneObject* anchor) const {
@@ -84,7 +81,7 @@ void ItemTemplate::SetTips(Tips::View::TipsView& tips, Engine::SceneObject* anch
             break;
         case Game::EGameResType::Seed:
             if (_seedData)
-                tips.SetTipsBySort(*_seedData, anchor);
+                tips.SetTips(*_seedData, anchor);
             break;
         default:
             break;

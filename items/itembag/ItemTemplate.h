@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EGameResType.h"
 #include "game/GameResData.h"
 #include "items/itembag/sReward.h"
@@ -26,6 +27,9 @@ class ItemData;
 }
 namespace Zel::Tips::View {
 class TipsView;
+}
+namespace Zel::Plant::Model {
+class SeedData;
 }
 
 namespace Zel::Item::View {
@@ -50,14 +54,18 @@ public:
     std::shared_ptr<const Model::ItemData> GetItemData() const { return _itemData; }
     std::shared_ptr<Hero::Model::HeroInfo> GetHeroInfo() const { return _heroInfo; }
     std::shared_ptr<const Hero::Model::EquipNewData> GetEquipData() const { return _equipData; }
-    // The seed of the reward (kind Seed, the seed's id) when the seed table has it.
-    const std::optional<Game::GameResData>& GetSeedData() const { return _seedData; }
+    // The farm's seed row of the reward, when the seed table has it.
+    std::shared_ptr<const Plant::Model::SeedData> GetSeedData() const { return _seedData; }
     bool IsFinish() const { return _bIsFinish; }
     // Sets the tips of the reward by its kind, placed at `anchor`: a new hero, the item (or a hero's soul
     // stone), the equipment or the seed; nothing for other kinds.
     void SetTips(Tips::View::TipsView& tips, Engine::SceneObject* anchor) const;
     // Pops in: the scale tween plays and the result sound with it.
     void PopIn();
+
+    // The farm's seed row of an id, or null (the farm sits above the items).
+    ZEL_HOOK static thread_local std::function<std::shared_ptr<const Plant::Model::SeedData>(uint32_t id)>
+        seedDataOf;
 
 protected:
     void Awake() override;
@@ -69,7 +77,7 @@ private:
     std::shared_ptr<const Model::ItemData> _itemData;
     std::shared_ptr<Hero::Model::HeroInfo> _heroInfo;
     std::shared_ptr<const Hero::Model::EquipNewData> _equipData;
-    std::optional<Game::GameResData> _seedData;
+    std::shared_ptr<const Plant::Model::SeedData> _seedData;
 };
 
 }  // namespace Zel::Item::View

@@ -10,6 +10,7 @@
 #include "game/ResTipsType.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipNewSuitData.h"
+#include "heroscreens/equipview/EquipNewSuitTemplate.h"
 #include "items/recycle/EquipNewFatePreviewView.h"
 #include "items/recycle/EquipNewInfoPreviewView.h"
 #include "items/tips/AccessWayData.h"
@@ -82,8 +83,17 @@ void EquipNewIllustrationView::Init() {
     if (!_eqiupNewData)
         return;
     const Hero::Model::EquipNewData& row = *_eqiupNewData;
-    if (infoView)
+    if (infoView) {
         infoView->EquipNewData(_eqiupNewData);
+        // A tap on a suit piece's own icon leads where a tap on its slot does.
+        for (const auto& slot : infoView->suitList)
+            if (EquipNew::View::EquipNewSuitTemplate* piece = slot.get())
+                piece->onClick = [self = Engine::Ref<EquipNewIllustrationView>(this)](
+                                     EquipNew::View::EquipNewSuitTemplate* tapped) {
+                    if (EquipNewIllustrationView* view = self.get(); view && tapped)
+                        view->ClickSuitEquipNewSuitHandler(tapped->equipNewData, tapped->equipID);
+                };
+    }
     if (accessWayView) {
         accessWayView->SetDataInstantly(
             {Game::EGameResType::EQUIP, row.newEquipID, 0},

@@ -11,6 +11,7 @@
 #include "hero/equip/EquipNewSuitData.h"
 #include "hero/equip/EquipNewUtil.h"
 #include "hero/model/SkillData.h"
+#include "heroscreens/equipview/EquipNewSuitTemplate.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
@@ -63,7 +64,7 @@ void EquipNewInfoPreviewView::Bind() {
         Engine::SceneObject* slot = gameObject()->Find("suitGO/suitList/piece" + std::to_string(i));
         if (!slot)
             break;
-        suitList.emplace_back(slot);
+        suitList.emplace_back(slot->GetComponent<EquipNew::View::EquipNewSuitTemplate>());
     }
     stringLableList = {parts.TryGet<Engine::UILabel>("strengPropertyTitle1"),
                        parts.TryGet<Engine::UILabel>("strengPropertyTitle2")};
@@ -125,21 +126,17 @@ void EquipNewInfoPreviewView::SetInfo() {
                                                           Language::GetLanguageById(10410004) +
                                                               Language::GetLanguageById(suit->suitName)));
         for (size_t i = 0; i < suitList.size(); ++i) {
-            Engine::SceneObject* slot = suitList[i].get();
+            EquipNew::View::EquipNewSuitTemplate* slot = suitList[i].get();
             if (!slot)
                 continue;
             // A suit with fewer pieces than slots leaves the rest hidden.
-            slot->SetActive(i < suit->suitArr.size());
+            slot->gameObject()->SetActive(i < suit->suitArr.size());
             if (i >= suit->suitArr.size())
                 continue;
             const uint32_t id = suit->suitArr[i];
-            if (auto* icon = UI::GameResUtil::GetBaseResBigView(slot, true)) {
-                icon->GameResData({Game::EGameResType::EQUIP, id, 1});
-                if (Hero::Model::EquipNewUtil::GetHeroEquipNew(id))
-                    icon->SetNormal();
-                else
-                    icon->SetGray();
-            }
+            slot->Init(Hero::Model::EquipNewData::GetEquipNewData(id));
+            if (auto owned = Hero::Model::EquipNewUtil::GetHeroEquipNew(id))
+                slot->SetInfo(owned);
         }
         const std::pair<Engine::Ref<Engine::UILabel>, uint32_t> steps[3] = {
             {suitTitle_2, 10410005}, {suitTitle_4, 10410006}, {suitTitle_6, 10410007}};

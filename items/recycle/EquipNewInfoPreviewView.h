@@ -17,6 +17,9 @@ class EquipNewData;
 namespace Zel::UI {
 class GameResBigView;
 }
+namespace Zel::EquipNew::View {
+class EquipNewSuitTemplate;
+}
 
 namespace Zel::Recycle::View {
 
@@ -29,8 +32,8 @@ public:
     Engine::Ref<Engine::SceneObject> equipIconRoot, suitGO;
     Engine::Ref<UI::GameResBigView> resView;
     Engine::Ref<Engine::UILabel> equipName, suitTitle, suitTitle_2, suitTitle_4, suitTitle_6;
-    // The suit's piece slots: an icon root each, filled in colour when owned, grey otherwise.
-    std::vector<Engine::Ref<Engine::SceneObject>> suitList;
+    // The suit's piece slots: grey while the player owns no piece of the id, in colour with the owned one.
+    std::vector<Engine::Ref<EquipNew::View::EquipNewSuitTemplate>> suitList;
     std::vector<Engine::Ref<Engine::UILabel>> stringLableList, refineLabelList;
     Engine::Ref<Engine::UILabel> refineSkillTitle, refineSkillDesc;
     Engine::Ref<Engine::UITable> refineSkillTable;

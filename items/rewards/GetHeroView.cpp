@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -14,13 +15,9 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/model/HeroUtil.h"
 #include "heroscreens/view/HeroFigure.h"
 #include "ui/UIMgr.h"
-#include "ui/effect/ParticleSystemScaler.h"
-#include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Item::View {
@@ -110,28 +107,21 @@ void GetHeroView::ShowModelInterface(uint32_t heroId, int32_t, uint32_t) {
         }
 
     if (goModel) {
-        UI::TransformUtil::ClearChildren(goModel.get(), true);
         const auto* panel = gameObject()->GetComponent<Engine::UIPanel>();
-        const int order = panel ? panel->sortingOrder() : 0;
-        SoldierInstance* si = SoldierInstance::CreateSoldierInstance(hero, SHOW_CONTROLLER);
-        Engine::SceneObject* body = si->gameObject();
-        body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + SORTING_ABOVE_PANEL);
-        body->SetParent(goModel.get(), false);
-        si->ShowDetail();
-        Hero::Model::HeroUtil::LoadHeroEffect(body, row.model, order);
-        UI::ParticleSystemScaler::SetParticleSystemScale(goModel.get(), PARTICLE_SCALE);
-        UI::TransformUtil::SetLayerRecursion(body, Hero::View::HeroFigure::UILayer());
+        SoldierInstance* si = Hero::View::HeroFigure::CreateShowModel(
+            goModel.get(), panel ? panel->sortingOrder() : 0, hero, PARTICLE_SCALE, SORTING_ABOVE_PANEL);
         goModel->localPosition(kModelPlace);
-        m_shown.model = si->SoldierModelPath();
-        StopCoroutine("DescriptionStep");
-        StartCoroutine(DescriptionStep(), "DescriptionStep");
+        OnFinishModelMove();
         if (goShowModel && !goShowModel->activeSelf())
             goShowModel->SetActive(true);
-        si->PlayAni(VICTORY_CLIP);
-        m_shown.clip = VICTORY_CLIP;
-        if (!row.soundShow.empty()) {
-            UI::SoundMgr::PlayEff(body, row.soundShow);
-            m_shown.sound = row.soundShow;
+        if (si) {
+            m_shown.model = si->SoldierModelPath();
+            si->PlayAni(VICTORY_CLIP);
+            m_shown.clip = VICTORY_CLIP;
+            if (!row.soundShow.empty()) {
+                UI::SoundMgr::PlayEff(si->gameObject(), row.soundShow);
+                m_shown.sound = row.soundShow;
+            }
         }
     }
     if (goDes)
@@ -144,10 +134,20 @@ void GetHeroView::ShowModelInterface(uint32_t heroId, int32_t, uint32_t) {
     Invoke("SelfClose" + std::to_string(heroId), SELF_CLOSE_SECONDS, [this] { ClickClose(); });
 }
 
+void GetHeroView::OnFinishModelMove() {
+    StopCoroutine("DescriptionStep");
+    StartCoroutine(DescriptionStep(), "DescriptionStep");
+}
+
 Engine::Task GetHeroView::DescriptionStep() {
     co_await Engine::WaitSeconds(DES_DELAY);
     if (goDes)
         goDes->SetActive(true);
+    OnDesModelMove();
+}
+
+void GetHeroView::OnDesModelMove() {
+    StopCoroutine("DescriptionStep");
     if (goModelTrans) {
         goModelTrans->SetActive(true);
         goModelTrans->localScale({0, 0, 0});
@@ -169,6 +169,11 @@ void GetHeroView::ClickClose() {
         return;
     if (m_goCore)
         m_goCore->localScale({1, 1, 1});
+    for (Engine::SceneObject* o : {goModel.get(), goDes.get()})
+        if (auto* move = o ? o->GetComponent<Engine::TweenPosition>() : nullptr)
+            Engine::SceneObject::DestroyImmediate(move);
+    if (auto* grow = goModelTrans ? goModelTrans->GetComponent<Engine::TweenScale>() : nullptr)
+        Engine::SceneObject::DestroyImmediate(grow);
     RealClose();
 }
 

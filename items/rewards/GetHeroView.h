@@ -59,6 +59,9 @@ public:
     void ShowModelInterface(uint32_t heroId, int32_t resType = 3, uint32_t rewardId = 0);
     void ClickClose();
     void EnableClose() { _canClose = true; }
+    // The steps of the entrance: the description after 0.5 s, then the caption group, then the close button.
+    void OnFinishModelMove();
+    void OnDesModelMove();
     void OnTransformLabelModel();
     void RealClose();
 

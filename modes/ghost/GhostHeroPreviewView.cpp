@@ -32,14 +32,15 @@ void GhostHeroPreviewView::Awake() {
     const int group = ui ? ui->ToggleGroupIndex() : 0;
     if (Engine::SceneObject* tabs = b.root()->Find("core/tabs"))
         for (const auto& child : tabs->children())
-            if (auto* toggle = child->GetComponent<Engine::UIToggle>())
+            if (auto* toggle = child->GetComponent<Engine::UIToggle>()) {
                 toggles.emplace_back(toggle);
+                Engine::SceneObject* caption = child->Find("Label");
+                labelNames.emplace_back(caption ? caption->GetComponent<Engine::UILabel>() : nullptr);
+            }
     for (size_t i = 0; i < toggles.size(); ++i) {
         Engine::UIToggle* toggle = toggles[i].get();
         toggle->group = group + 1;  // 0 is no group
-        if (auto* caption = toggle->gameObject()->Find("Label"))
-            if (auto* label = caption->GetComponent<Engine::UILabel>())
-                label->text(Language::GetLanguageById(WordFirstCamp + static_cast<uint32_t>(i)));
+        Text(labelNames[i], Language::GetLanguageById(WordFirstCamp + static_cast<uint32_t>(i)));
         toggle->onChange.Add(this, [self = Engine::Ref<GhostHeroPreviewView>(this), i](Engine::UIToggle*) {
             if (GhostHeroPreviewView* view = self.get())
                 view->ClickToggleHandler(static_cast<int32_t>(i));

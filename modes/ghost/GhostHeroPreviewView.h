@@ -30,6 +30,7 @@ public:
     void RealClose();
     uint32_t ShownCamp() const { return m_camp; }
     size_t RowCount() const;
+    const std::vector<Engine::Ref<Engine::UILabel>>& LabelNames() const { return labelNames; }
 
 protected:
     void Awake() override;
@@ -37,6 +38,7 @@ protected:
 private:
     uint32_t m_camp = 0;
     std::vector<Engine::Ref<Engine::UIToggle>> toggles;
+    std::vector<Engine::Ref<Engine::UILabel>> labelNames;  // the tabs' captions, one per tab
     Engine::Ref<Engine::SceneObject> core, gridHero, tempItem;
     Engine::Ref<Engine::UIScrollView> scrollViewHero;
     Engine::Ref<Engine::UILabel> labelTitle;

@@ -51,12 +51,15 @@ const Game::CSVBindings<FarmData>& FarmData::Bindings() {
         {"id", &R::farmID},
         {"Unlockcost", Game::CSVElementAttribute<R>::Setter(&R::unlockCostString),
          std::string(DEFAULT_UNLOCK_COST)},
-        {"Unlocklimit", [](R& r, std::string_view c) { r.unlocklimitDic = ParseRestricData(c, PATH); }},
+        {"Unlocklimit", Game::CSVElementAttribute<R>::Setter(&R::unlocklimit)},
     };
     return bindings;
 }
 void FarmData::unlockCostString(std::string_view cell) {
     unlockCost = CSVCells::ParseGameResData(cell);
+}
+void FarmData::unlocklimit(std::string_view cell) {
+    unlocklimitDic = ParseRestricData(cell, PATH);
 }
 
 std::shared_ptr<const FarmData> FarmData::GetFarmData(uint32_t id) {
@@ -84,7 +87,7 @@ const Game::CSVBindings<SeedData>& SeedData::Bindings() {
         {"HoldLimit", &R::holdLimit},
         {"time", &R::time},
         {"gain", &R::gain},
-        {"Restrict", [](R& r, std::string_view c) { r.restrictDic = ParseRestricData(c, PATH); }},
+        {"Restrict", Game::CSVElementAttribute<R>::Setter(&R::Restrict)},
     };
     return bindings;
 }
@@ -97,6 +100,10 @@ const tsl::ordered_map<uint32_t, std::shared_ptr<const SeedData>>& SeedData::Get
 void SeedData::Clear() {
     Seeds().Clear();
 }
+void SeedData::Restrict(std::string_view cell) {
+    restrictDic = ParseRestricData(cell, PATH);
+}
+
 std::string SeedData::NameWithColor() const {
     return UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(quality),
                                           Language::GetLanguageById(wordsID));

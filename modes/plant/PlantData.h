@@ -35,8 +35,9 @@ public:
     static void Clear();
     static const Game::CSVBindings<FarmData>& Bindings();
 
-    // The write-only cell of "Unlockcost".
+    // The write-only cells of "Unlockcost" and "Unlocklimit".
     void unlockCostString(std::string_view cell);
+    void unlocklimit(std::string_view cell);
 
     uint32_t farmID = 0;
     std::vector<Game::GameResData> unlockCost;
@@ -56,6 +57,8 @@ public:
 
     // The name word in the colour of the quality, built on every read.
     std::string NameWithColor() const;
+    // The write-only cell of "Restrict".
+    void Restrict(std::string_view cell);
 
     uint32_t seedID = 0;
     uint32_t wordsID = 0;

@@ -63,12 +63,13 @@ void PlantFriendView::Awake() {
     m_NoFriend = self->Find("core/noFriend");
     m_helpWaterLabel = p.TryGet<Engine::UILabel>("core/helpWater");
     m_beHelpWaterLabel = p.TryGet<Engine::UILabel>("core/beHelpWater");
+    npcTexture = p.TryGet<Engine::UITexture>("core/noFriend/npc");
+    m_friendLabel = p.TryGet<Engine::UILabel>("core/tabFriend/Label");
+    m_guildFriendLabel = p.TryGet<Engine::UILabel>("core/tabGuild/Label");
+    m_noFriendsLabel = p.TryGet<Engine::UILabel>("core/noFriend/Label");
+    m_clickSpr = {self->Find("core/tabFriend/highlight"), self->Find("core/tabGuild/highlight")};
     // The empty list's picture is hero 101's half body.
-    Hero::Model::ShowHeroBodyMat(p.TryGet<Engine::UITexture>("core/noFriend/npc"),
-                                 Hero::Model::HeroData::GetHeroData(NpcHero).get());
-    Engine::UILabel* m_friendLabel = p.TryGet<Engine::UILabel>("core/tabFriend/Label");
-    Engine::UILabel* m_guildFriendLabel = p.TryGet<Engine::UILabel>("core/tabGuild/Label");
-    Engine::UILabel* m_noFriendsLabel = p.TryGet<Engine::UILabel>("core/noFriend/Label");
+    Hero::Model::ShowHeroBodyMat(npcTexture.get(), Hero::Model::HeroData::GetHeroData(NpcHero).get());
     SetText(m_friendLabel, Language::GetLanguageById(WordFriendsTab));
     SetText(m_guildFriendLabel, Language::GetLanguageById(WordGuildTab));
     SetText(m_noFriendsLabel, Language::GetLanguageById(WordNobody));
@@ -95,11 +96,7 @@ bool PlantFriendView::NobodyShown() const {
 }
 
 void PlantFriendView::Highlight(int index) {
-    Engine::SceneObject* const m_clickSpr[] = {gameObject()->Find("core/tabFriend/highlight"),
-                                               gameObject()->Find("core/tabGuild/highlight")};
-    for (int i = 0; i < 2; ++i)
-        if (Engine::SceneObject* mark = m_clickSpr[i])
-            mark->SetActive(index == i);
+    for (size_t i = 0; i < m_clickSpr.size(); ++i) Show(m_clickSpr[i], static_cast<int>(i) == index);
 }
 
 void PlantFriendView::ClearRows() {

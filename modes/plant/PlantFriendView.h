@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -10,6 +11,7 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UIScrollView;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Plant::View {
@@ -54,6 +56,10 @@ private:
     Engine::Ref<Engine::SceneObject> core, m_Template, m_grid2, m_rootObject, m_NoFriend, m_recommandDrag;
     Engine::Ref<Engine::UIScrollView> m_scrollView2;
     Engine::Ref<Engine::UILabel> m_helpWaterLabel, m_beHelpWaterLabel;
+    Engine::Ref<Engine::UILabel> m_friendLabel, m_guildFriendLabel, m_noFriendsLabel;
+    Engine::Ref<Engine::UITexture> npcTexture;
+    // The tab highlights: 0 friends, 1 guild.
+    std::vector<Engine::Ref<Engine::SceneObject>> m_clickSpr;
 };
 
 }  // namespace Zel::Plant::View

@@ -228,21 +228,24 @@ void PlantNoticeView::RealClose() {
 void FriendNoticeView::Awake() {
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [](const Engine::MessageArg&) { CloseView(PrefabPath); });
+    Engine::UIBinder p(gameObject());
+    m_goCore = gameObject()->Find("core");
+    m_titleLabel = p.TryGet<Engine::UILabel>("core/title");
+    m_contentLabel = p.TryGet<Engine::UILabel>("core/content");
 }
 
 void FriendNoticeView::Start() {
-    Engine::UIBinder p(gameObject());
     const PlantProxy* proxy = PlantProxy::Instance();
     const std::string content = proxy && !proxy->friendsBoardString.empty()
                                     ? proxy->friendsBoardString
                                     : Language::GetLanguageById(PlantNoticeView::WordTitle);
-    SetText(p.TryGet<Engine::UILabel>("core/content"), content);
-    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(PlantNoticeView::WordTitle));
+    SetText(m_contentLabel, content);
+    SetText(m_titleLabel, Language::GetLanguageById(PlantNoticeView::WordTitle));
 }
 
 void FriendNoticeView::ClickClose() {
-    Engine::SceneObject* core = gameObject()->Find("core");
-    UI::UIUtil::PlayCloseViewAni(core, gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+    UI::UIUtil::PlayCloseViewAni(m_goCore.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::NormalView);
 }
 
 }  // namespace Zel::Plant::View

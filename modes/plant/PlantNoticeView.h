@@ -89,6 +89,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> m_goCore;
+    Engine::Ref<Engine::UILabel> m_titleLabel, m_contentLabel;
 };
 
 }  // namespace Zel::Plant::View

@@ -41,7 +41,7 @@ void ChoosePatrolHeroView::InitFixedObjects() {
     Engine::UIBinder p(gameObject());
     grid = p.TryGet<Engine::UIGrid>("core/heroes/grid");
     scrollView = p.TryGet<Engine::UIScrollView>("core/heroes");
-    Engine::UILabel* lbSendPatrolHeroBtn = p.TryGet<Engine::UILabel>("core/btnConfirm/label");
+    lbSendPatrolHeroBtn = p.TryGet<Engine::UILabel>("core/btnConfirm/label");
     SetText(lbSendPatrolHeroBtn, Language::GetLanguageById(WordConfirm));
     LoadPatrolHeroes();
 }

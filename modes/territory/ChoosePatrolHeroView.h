@@ -45,6 +45,7 @@ private:
     Engine::Ref<Engine::UIScrollView> scrollView;
     uint32_t _chosenHeroId = 0;
     Engine::Ref<UI::GameResBigView> tempView;
+    Engine::Ref<Engine::UILabel> lbSendPatrolHeroBtn;
 };
 
 // Picks one of the patrol modes ("ui/territory/choose_patrol_mode_view"); closing reports the marked mode.

@@ -135,6 +135,10 @@ private:
     Engine::Ref<Engine::UILabel> lbTitle, lbAvatarDialog, lbPatrolStat, lbBossTitle, lbBossDesc, lbBossName,
         lbRecommendPower, lbCommonRewardWord, lbTerritoryTitle, lbTerritoryDesc, lbPatrolMode,
         lbPatrolHeroHint, lbNextPatrolRewardCountDown, lbTotalPatrolCountDown;
+    // The fixed captions.
+    Engine::Ref<Engine::UILabel> lbRecommendPowerWord, lbRewardWord, lbFightBtn, lbChoosePatrolHeroBtn,
+        lbPatrolHint, lbSpecialRewardWord, lbPossibleRewardsWord, lbStartPatrolBtn, lbPatrolRewardWord,
+        lbReceivePatrolRewardBtnEnable, lbReceivePatrolRewardBtnDisable, lbSuppressButton;
     Engine::Ref<UI::CommonCoinUI> coinUI;
     std::vector<Engine::Ref<Engine::UILabel>> lbPatrolLengthes;
     // One toggle per patrol length, in the order of the lengths; one group, the chosen length on.

@@ -209,10 +209,10 @@ void TerritoryMainView::InitFixedObjects() {
     goReturnToMyTerritoryBtn = gameObject()->Find("core/btnReturn");
     goReceiveAllRewardsBtn = gameObject()->Find("core/btnReceiveAll");
     SetText(lbTitle, Language::GetLanguageById(WordTitle));
-    Engine::UILabel* lbTerritorySkillBtn = p.TryGet<Engine::UILabel>("core/btnSkill/label");
-    Engine::UILabel* lbVisitFriendTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnVisit/label");
-    Engine::UILabel* lbReturnToMyTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnReturn/label");
-    Engine::UILabel* lbReceiveAllRewardsBtn = p.TryGet<Engine::UILabel>("core/btnReceiveAll/label");
+    lbTerritorySkillBtn = p.TryGet<Engine::UILabel>("core/btnSkill/label");
+    lbVisitFriendTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnVisit/label");
+    lbReturnToMyTerritoryBtn = p.TryGet<Engine::UILabel>("core/btnReturn/label");
+    lbReceiveAllRewardsBtn = p.TryGet<Engine::UILabel>("core/btnReceiveAll/label");
     SetText(lbTerritorySkillBtn, Language::GetLanguageById(WordSkillBtn));
     SetText(lbVisitFriendTerritoryBtn, Language::GetLanguageById(WordVisitBtn));
     SetText(lbReturnToMyTerritoryBtn, Language::GetLanguageById(WordReturnBtn));

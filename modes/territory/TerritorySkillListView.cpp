@@ -191,8 +191,9 @@ void TerritorySkillListView::UnregisterDelegates() {
 void TerritorySkillListView::InitFixedObjects() {
     RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(WordHelp); });
     Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    Engine::UILabel* lbTotalPatrolTime = p.TryGet<Engine::UILabel>("core/totalHours");
+    lbTitle = p.TryGet<Engine::UILabel>("core/title");
+    SetText(lbTitle, Language::GetLanguageById(WordTitle));
+    lbTotalPatrolTime = p.TryGet<Engine::UILabel>("core/totalHours");
     SetText(lbTotalPatrolTime, Language::GetLanguageById(WordTotalHours, Hours()));
     Show(skillTemplate, false);
 }

@@ -85,6 +85,7 @@ private:
     Engine::Ref<Engine::UIGrid> gdSkills;
     Engine::Ref<Engine::UIScrollView> svSkills;
     Engine::Ref<Engine::SceneObject> skillTemplate;
+    Engine::Ref<Engine::UILabel> lbTitle, lbTotalPatrolTime;
 };
 
 }  // namespace Zel::Territory::View

@@ -198,6 +198,7 @@ void UnchartedPreviewTemplate::SetInfo(const std::vector<Game::GameResData>* rew
 
 void UnchartedPreviewView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::FullScreenView;
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     Engine::UIBinder p(gameObject());
     title = p.TryGet<Engine::UILabel>("core/title");
     currStar = p.TryGet<Engine::UILabel>("core/currStar");
@@ -321,9 +322,11 @@ void UnchartedBuyBuffView::InitFixedObjects() {
             }
     const UnchartedController* c = Ctl();
     SetText(lbCanUseStarCount, Language::GetLanguageById(WordStars, c ? c->GetCurrentRemainStars() : 0));
-    Engine::SceneObject* templ = gameObject()->Find("core/props/template");
-    Show(templ, false);
-    FillBonusList(gameObject()->Find("core/props/grid"), templ, p.TryGet<Engine::UIScrollView>("core/props"));
+    gdProps = gameObject()->Find("core/props/grid");
+    goPropTemplate = gameObject()->Find("core/props/template");
+    svProps = p.TryGet<Engine::UIScrollView>("core/props");
+    Show(goPropTemplate, false);
+    FillBonusList(gdProps.get(), goPropTemplate.get(), svProps.get());
     SetText(lbTitle, Word(WordTitle));
     SetText(lbCurrentBuffsWord, Word(WordCurrent));
     SetText(lbConfirmBtn, Word(WordConfirm));
@@ -361,10 +364,13 @@ void UnchartedBuyBuffView::ClickClose() {
 
 void UnchartedCurrentBuffsView::InitFixedObjects() {
     Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/title"), Word(WordTitle));
-    Engine::SceneObject* templ = gameObject()->Find("core/props/template");
-    Show(templ, false);
-    FillBonusList(gameObject()->Find("core/props/grid"), templ, p.TryGet<Engine::UIScrollView>("core/props"));
+    lbTitle = p.TryGet<Engine::UILabel>("core/title");
+    gdProps = gameObject()->Find("core/props/grid");
+    goPropTemplate = gameObject()->Find("core/props/template");
+    svProps = p.TryGet<Engine::UIScrollView>("core/props");
+    SetText(lbTitle, Word(WordTitle));
+    Show(goPropTemplate, false);
+    FillBonusList(gdProps.get(), goPropTemplate.get(), svProps.get());
 }
 
 }  // namespace Zel::Uncharted::View

@@ -173,6 +173,9 @@ private:
     int32_t m_chosen = NoChoice;
     Engine::Ref<Engine::UILabel> lbTitle, lbCurrentBuffsWord, lbConfirmBtn, lbCanUseStarCount;
     std::vector<Engine::Ref<UnchartedBuffTemplate>> goBuffs;
+    // The bonus list of the buffs held.
+    Engine::Ref<Engine::SceneObject> gdProps, goPropTemplate;
+    Engine::Ref<Engine::UIScrollView> svProps;
 };
 
 // The attribute bonus of the buffs held ("ui/uncharted/uncharted_current_buffs_view").
@@ -184,6 +187,11 @@ public:
 
 protected:
     void InitFixedObjects() override;
+
+private:
+    Engine::Ref<Engine::UILabel> lbTitle;
+    Engine::Ref<Engine::SceneObject> gdProps, goPropTemplate;
+    Engine::Ref<Engine::UIScrollView> svProps;
 };
 
 }  // namespace Zel::Uncharted::View

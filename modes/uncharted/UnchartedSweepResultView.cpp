@@ -48,6 +48,7 @@ void UnchartedSweepResultView::InitFixedObjects() {
     lbMaxReach = p.TryGet<Engine::UILabel>("core/maxReach");
     svSweepResult = p.TryGet<Engine::UIScrollView>("core/scroll");
     gdSweepResult = p.TryGet<Engine::UIGrid>("core/scroll/grid");
+    centerOn = svSweepResult ? svSweepResult->GetComponent<Engine::UICenterOnChild>() : nullptr;
     goSweepTemplate = gameObject()->Find("core/template");
     goMask = gameObject()->Find("inputMask");
     Show(goMask, true);
@@ -122,9 +123,8 @@ void UnchartedSweepResultView::EndSweep() {
 void UnchartedSweepResultView::ShowEndState() {
     SetText(lbMaxReach, Language::GetLanguageById(WordEnd));
     // The finished list is the player's to scroll.
-    if (Engine::UIScrollView* scroll = svSweepResult.get())
-        if (auto* centerOn = scroll->GetComponent<Engine::UICenterOnChild>())
-            centerOn->enabled(false);
+    if (Engine::UICenterOnChild* centre = centerOn.get())
+        centre->enabled(false);
     Show(goMask, false);
 }
 

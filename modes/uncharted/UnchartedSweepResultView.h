@@ -15,6 +15,7 @@ class SceneObject;
 class UIGrid;
 class UILabel;
 class UIScrollView;
+class UICenterOnChild;
 }  // namespace Engine
 
 namespace Zel::Uncharted::View {
@@ -52,6 +53,7 @@ private:
     Engine::Ref<Engine::UILabel> lbTitle, lbMaxReach;
     Engine::Ref<Engine::UIGrid> gdSweepResult;
     Engine::Ref<Engine::UIScrollView> svSweepResult;
+    Engine::Ref<Engine::UICenterOnChild> centerOn;
     Engine::Ref<Engine::SceneObject> goSweepTemplate, goMask;
     int32_t _countForCurrentSweepRound = 0;
     bool _endSweep = false;

@@ -51,6 +51,16 @@ std::vector<Engine::SceneObject*> Containers(Engine::SceneObject* view) {
 
 void FriendDetailInfoView::Awake() {
     const Engine::UIBinder parts(gameObject());
+    core = gameObject()->Find("core");
+    m_photoSprite = parts.TryGet<Engine::UISprite>("core/photo");
+    m_lvLabel = parts.TryGet<Engine::UILabel>("core/level");
+    m_nameLabel = parts.TryGet<Engine::UILabel>("core/name");
+    m_vipSprite = parts.TryGet<Engine::UISprite>("core/vip");
+    vipLevelDecade = parts.TryGet<Engine::UISprite>("core/vip/decade");
+    vipLevelUnit = parts.TryGet<Engine::UISprite>("core/vip/unit");
+    m_idLabel = parts.TryGet<Engine::UILabel>("core/id");
+    bg = parts.TryGet<Engine::UITexture>("core/bg");
+    nameBg = parts.TryGet<Engine::UISprite>("core/nameBg");
     m_comboTitle = parts.TryGet<Engine::UILabel>("core/comboTitle");
     m_comboSkill = parts.TryGet<Engine::UILabel>("core/comboSkill");
     m_activatedFateTitle = parts.TryGet<Engine::UILabel>("core/fateTitle");
@@ -64,8 +74,7 @@ void FriendDetailInfoView::Awake() {
 }
 
 void FriendDetailInfoView::Start() {
-    UI::UIUtil::SetLanguageTexture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"),
-                                   std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(bg.get(), std::string("texture/") + TEXTURE_BG);
 }
 
 std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol::ClientHeroInfo& hero) {
@@ -131,31 +140,27 @@ Protocol::LOBBY2CLIENTGetTargetUserInfoRet FriendDetailInfoView::Header(
 }
 
 void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg, Source source) {
-    Engine::UIBinder parts(gameObject());
-    auto text = [&](const char* path, const std::string& t) {
-        if (auto* l = parts.TryGet<Engine::UILabel>(path))
-            l->text(t);
-    };
     for (auto [label, word] :
          {std::pair{m_comboTitle.get(), WordCombo}, std::pair{m_activatedFateTitle.get(), WordFate},
           std::pair{m_noCombo.get(), WordNoCombo}})
         if (label)
             label->text(Language::GetLanguageById(word));
-    text("core/id", Language::GetLanguageById(WordId, std::to_string(msg.dstcharid())));
+    if (m_idLabel)
+        m_idLabel->text(Language::GetLanguageById(WordId, std::to_string(msg.dstcharid())));
     if (msg.photo() != 0)
-        UI::UIUtil::SetHeroPhoto(parts.TryGet<Engine::UISprite>("core/photo"), msg.photo());
-    text("core/level", std::to_string(msg.charlevel()));
-    text("core/name", msg.charname());
-    auto* id = parts.TryGet<Engine::UILabel>("core/id");
-    auto* name = parts.TryGet<Engine::UILabel>("core/name");
-    if (auto* nameBg = parts.TryGet<Engine::UISprite>("core/nameBg"))
-        nameBg->width(std::max(id ? id->width() : 0, name ? name->width() : 0) + 20);
+        UI::UIUtil::SetHeroPhoto(m_photoSprite.get(), msg.photo());
+    if (m_lvLabel)
+        m_lvLabel->text(std::to_string(msg.charlevel()));
+    if (m_nameLabel)
+        m_nameLabel->text(msg.charname());
+    if (nameBg)
+        nameBg->width(std::max(m_idLabel ? m_idLabel->width() : 0, m_nameLabel ? m_nameLabel->width() : 0) +
+                      20);
     // The VIP badge as on the short card: only in editions that show VIP.
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    if (Engine::SceneObject* badge = gameObject()->Find("core/vip"))
-        badge->SetActive(msg.viplevel() != 0 && game && game->ShowVip());
-    FriendInfoView::SetVIPLevelSprite(msg.viplevel(), parts.TryGet<Engine::UISprite>("core/vip/decade"),
-                                      parts.TryGet<Engine::UISprite>("core/vip/unit"));
+    if (m_vipSprite)
+        m_vipSprite->gameObject()->SetActive(msg.viplevel() != 0 && game && game->ShowVip());
+    FriendInfoView::SetVIPLevelSprite(msg.viplevel(), vipLevelDecade.get(), vipLevelUnit.get());
     if (m_powerEffect)
         m_powerEffect->text(Language::GetLanguageById(WordPower, msg.effect()));
     switch (source) {
@@ -203,8 +208,8 @@ Engine::Task FriendDetailInfoView::LoadHeroModel() {
         const uint32_t tid = hero->TemplateId();
         if ((mains.size() > 0 && mains[0] == tid) || (mains.size() > 1 && mains[1] == tid)) {
             name = tempmsg ? tempmsg->charname() : std::string();
-            if (auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/name"))
-                l->color(UI::GameUtil::GetColorByHeroStar(hero->StarLevel()));
+            if (m_nameLabel)
+                m_nameLabel->color(UI::GameUtil::GetColorByHeroStar(hero->StarLevel()));
         } else {
             name = UI::UIUtil::GetHeroPrefixByStrengthenLevel(hero->StrengthenLevel()) + hero->ColorName();
         }
@@ -296,8 +301,7 @@ void FriendDetailInfoView::ClickModel(uint32_t heroId) {
 }
 
 void FriendDetailInfoView::ClickClick() {
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
-                                 UI::UIUtil::EViewAniType::NormalView);
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
 }
 
 void FriendDetailInfoView::RealClose() {

@@ -13,7 +13,9 @@
 
 namespace Engine {
 class UILabel;
-}
+class UISprite;
+class UITexture;
+}  // namespace Engine
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
@@ -42,6 +44,15 @@ public:
     static constexpr uint32_t WordCombo = 10170018, WordFate = 13380009, WordNoCombo = 10170208,
                               WordId = 134000047, WordPower = 134000043, WordLevel = 10100528;
 
+    // The frame the close animation scales; the portrait, level, name and VIP badge with its tens and units
+    // digits; the id line, the background and the sprite behind the name and id lines.
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::UISprite> m_photoSprite;
+    Engine::Ref<Engine::UILabel> m_lvLabel, m_nameLabel;
+    Engine::Ref<Engine::UISprite> m_vipSprite, vipLevelUnit, vipLevelDecade;
+    Engine::Ref<Engine::UILabel> m_idLabel;
+    Engine::Ref<Engine::UITexture> bg;
+    Engine::Ref<Engine::UISprite> nameBg;
     // The captions of the combo and fate areas (the card writes only the three titles), the power label and
     // one place per formation position.
     Engine::Ref<Engine::UILabel> m_comboTitle, m_comboSkill, m_activatedFateTitle, m_activatedFate, m_noCombo,

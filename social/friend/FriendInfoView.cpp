@@ -33,6 +33,15 @@ uint64_t MyId() {
 
 void FriendInfoView::Awake() {
     const Engine::UIBinder parts(gameObject());
+    core = gameObject()->Find("core");
+    m_vipSprite = parts.TryGet<Engine::UISprite>("core/vip");
+    vipLevelDecade = parts.TryGet<Engine::UISprite>("core/vip/decade");
+    vipLevelUnit = parts.TryGet<Engine::UISprite>("core/vip/unit");
+    m_photoSprite = parts.TryGet<Engine::UISprite>("core/photo");
+    m_lvLabel = parts.TryGet<Engine::UILabel>("core/level");
+    m_nameLabel = parts.TryGet<Engine::UILabel>("core/name");
+    m_powerLabel = parts.TryGet<Engine::UILabel>("core/power");
+    m_guildLabel = parts.TryGet<Engine::UILabel>("core/guild");
     m_removeFriendLabel = parts.TryGet<Engine::UILabel>("core/btnFriend/Label");
     m_chatLabel = parts.TryGet<Engine::UILabel>("core/btnChat/Label");
     m_battleLabel = parts.TryGet<Engine::UILabel>("core/btnBattle/Label");
@@ -66,9 +75,14 @@ void FriendInfoView::Caption(const Engine::Ref<Engine::UILabel>& label, uint32_t
         label->text(Language::GetLanguageById(word));
 }
 
-void FriendInfoView::Text(const char* path, const std::string& text) {
-    if (auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path))
-        l->text(text);
+void FriendInfoView::Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+
+void FriendInfoView::SetPhoto(uint32_t photoId, Engine::UISprite* sprite) {
+    if (photoId != 0)
+        UI::UIUtil::SetHeroPhoto(sprite, photoId);
 }
 
 void FriendInfoView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit) {
@@ -78,19 +92,16 @@ void FriendInfoView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade,
 void FriendInfoView::Fill(uint64_t charId, const std::string& name, uint32_t level, uint32_t vip,
                           uint64_t power, const std::string& guild, uint32_t photo) {
     m_charId = charId;
-    Text("core/name", name);
-    Text("core/level", std::to_string(level));
-    Engine::UIBinder parts(gameObject());
+    Text(m_nameLabel, name);
+    Text(m_lvLabel, std::to_string(level));
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    if (Engine::SceneObject* badge = gameObject()->Find("core/vip"))
-        badge->SetActive(vip != 0 && game && game->ShowVip());
-    SetVIPLevelSprite(vip, parts.TryGet<Engine::UISprite>("core/vip/decade"),
-                      parts.TryGet<Engine::UISprite>("core/vip/unit"));
-    Text("core/power", Language::GetLanguageById(WordPower, power));
-    Text("core/guild", Language::GetLanguageById(
+    if (m_vipSprite)
+        m_vipSprite->gameObject()->SetActive(vip != 0 && game && game->ShowVip());
+    SetVIPLevelSprite(vip, vipLevelDecade.get(), vipLevelUnit.get());
+    Text(m_powerLabel, Language::GetLanguageById(WordPower, power));
+    Text(m_guildLabel, Language::GetLanguageById(
                            WordGuild, guild.empty() ? Language::GetLanguageById(WordNoGuild) : guild));
-    if (photo != 0)
-        UI::UIUtil::SetHeroPhoto(parts.TryGet<Engine::UISprite>("core/photo"), photo);
+    SetPhoto(photo, m_photoSprite.get());
 }
 
 void FriendInfoView::ProcessRelationship(bool isFriend, bool isBlack, bool) {

@@ -53,6 +53,11 @@ public:
     void ClickKickFromServerTeam();
     void ClickClose();
 
+    // The pop-up's frame, the VIP badge with its tens and units digits, the portrait, and the level, name,
+    // power and guild lines.
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::UISprite> m_vipSprite, vipLevelUnit, vipLevelDecade, m_photoSprite;
+    Engine::Ref<Engine::UILabel> m_lvLabel, m_nameLabel, m_powerLabel, m_guildLabel;
     // The captions of the six buttons and the kick button with its caption.
     Engine::Ref<Engine::UILabel> m_removeFriendLabel, m_chatLabel, m_battleLabel, m_blackLabel,
         m_sendMailLabel, m_lookLabel, lbKickBtn;
@@ -63,6 +68,8 @@ public:
     bool IsBlack() const { return m_isBlack; }
     // The badge's digit sprites for a VIP level: {tens, units}; units empty when hidden.
     static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit);
+    // A photo id of 0 leaves the sprite as it is.
+    static void SetPhoto(uint32_t photoId, Engine::UISprite* sprite);
     // The duel, which sits above the friends, installs how the battle button challenges a player.
     ZEL_HOOK static inline thread_local std::function<void(uint64_t charId)> startDuel;
     // The cross-server team war, which sits above the friends too, installs whether the player leads its
@@ -77,7 +84,7 @@ private:
     void Fill(uint64_t charId, const std::string& name, uint32_t level, uint32_t vip, uint64_t power,
               const std::string& guild, uint32_t photo);
     void ProcessRelationship(bool isFriend, bool isBlack, bool isApply);
-    void Text(const char* path, const std::string& text);
+    static void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text);
     static void Caption(const Engine::Ref<Engine::UILabel>& label, uint32_t word);
 
     bool m_isFriend = false, m_isBlack = false;

@@ -108,10 +108,10 @@ void MailProxy::RemoveMail(uint64_t mailId) {
     auto it = m_dictMailInfo.find(mailId);
     if (it == m_dictMailInfo.end())
         return;
-    const bool unread = !it->second->isRead;
-    m_dictMailInfo.erase(it);
-    if (unread)
+    // The count falls while the mail is still held; then it goes.
+    if (!it->second->isRead)
         UnReadMailNum(_unReadMailNum - 1);
+    m_dictMailInfo.erase(mailId);
     Event_RemoveMailHandler.Invoke(mailId);
 }
 

@@ -11,11 +11,14 @@
 
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "campaign/map/MapProxy.h"
+#include "campaign/mapnew/MapController.h"
 #include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/ActivityView.h"
 #include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/lottery/LotteryController.h"
+#include "economy/lottery/LotteryProxy.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/regression/RegisterRegressionComponents.h"
@@ -23,6 +26,9 @@
 #include "economy/regression/RegressionView.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopView.h"
+#include "economy/welfare/DiaoChanRewardController.h"
+#include "economy/welfare/DiaoChanRewardProxy.h"
+#include "economy/welfare/SignInProxy.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
@@ -31,17 +37,26 @@
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "game/SendSeam.h"
+#include "hero/equip/EquipNewProxy.h"
+#include "heroscreens/heroawake/HeroAwakeProxy.h"
 #include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
 #include "home/HomeSoldierInstance.h"
+#include "home/homenew/HomeNewNpcInstance.h"
+#include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/HomeLinks.h"
+#include "items/model/ItemProxy.h"
+#include "modes/uncharted/UnchartedController.h"
+#include "modes/worldboss/WorldBossProxy.h"
 #include "protocol/proto/activity.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "protocol/proto/shop.pb.h"
 #include "social/chat/ChatView.h"
 #include "tests/home/HomeTestWorld.h"
 #include "ui/UIMgr.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TodayFirstLogin.h"
 #include "ui/util/UIUtil.h"
@@ -67,7 +82,9 @@ struct SavedLinks {
     decltype(HomeLinks::countFirstLogin) countFirstLogin = HomeLinks::countFirstLogin;
     decltype(HomeLinks::chooseWelfareTab) chooseWelfareTab = HomeLinks::chooseWelfareTab;
     decltype(HomeLinks::activityByType) activityByType = HomeLinks::activityByType;
+    decltype(MainUIView::followFeatureEvents) followFeatureEvents = MainUIView::followFeatureEvents;
     ~SavedLinks() {
+        MainUIView::followFeatureEvents = followFeatureEvents;
         HomeLinks::countFirstLogin = countFirstLogin;
         HomeLinks::chooseWelfareTab = chooseWelfareTab;
         HomeLinks::activityByType = activityByType;
@@ -465,6 +482,185 @@ TEST(MainScreenLinks, TheMainPlayersWornTitleShowsOverHisHeadInTheTown) {
     EXPECT_TRUE(head->sprPlayerTitle->gameObject()->activeSelf());
     camera->RefreshWearingTitle(0);
     EXPECT_FALSE(head->sprPlayerTitle->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A query whose answer changes without telling the feed, so only an event the view follows can show it.
+struct SilentQuery {
+    int64_t value = 0;
+    explicit SilentQuery(const std::string& name) {
+        Zel::UI::ReminderFeed::Get().Provide(name, [this] { return value; });
+    }
+};
+
+// The events of the models the main screen's dots follow reach it while it is open and no longer once it is
+// closed; the dot queries change without telling the feed, so only the events can show them.
+TEST(MainScreenLinks, TheDotsFollowTheModelsEventsWhileTheScreenIsOpen) {
+    using Zel::HomeNew::Model::HomeNewProxy;
+    using Zel::Welfare::Model::DiaoChanRewardProxy;
+    using Rewards = std::vector<Zel::Game::GameResData>;
+    namespace R = Zel::UI::Reminder;
+    struct Models {
+        Zel::Game::GameProxy* game;
+        Zel::Item::Model::ItemProxy* items;
+        Zel::Uncharted::Controller::UnchartedController* uncharted;
+        DiaoChanRewardProxy* rewards;
+        Zel::Welfare::Controller::DiaoChanRewardController* sign;
+        Zel::Lottery::Model::LotteryProxy* lottery;
+        Zel::WorldBoss::Model::WorldBossProxy* boss;
+        Zel::MapNew::Controller::MapController* campaign;
+        Zel::HeroAwake::Model::HeroAwakeProxy* awake;
+    };
+    struct Case {
+        const char* event;
+        std::string query;
+        std::function<void(const Models&)> raise;
+        std::function<bool(MainUIView&)> lit;
+    };
+    const Zel::Item::Model::ItemProxy::Records none;
+    auto bag = [](MainUIView& v) { return v.Dot("btnBag"); };
+    auto reward = [](MainUIView& v) {
+        return v.Dot("btnDiaoChanReward") && v.ObjectActive("rewardReminder");
+    };
+    // Building 4 hosts the cross-server team war (102); building 2 the recruitment (7), the world boss (43)
+    // and the god challenge (87): their red points show the new home's dots.
+    auto building = [](uint32_t npc) {
+        return [npc](MainUIView&) {
+            return HomeNewProxy::Instance()->GetNpcById(npc)->HomeNewNpcView()->ReminderShown();
+        };
+    };
+    const std::vector<Case> cases = {
+        {"item added", R::ItemProxy::HasConsumeItem,
+         [&](const Models& m) { m.items->Event_AddItemHandler.Invoke(none); }, bag},
+        {"item removed", R::ItemProxy::HasConsumeItem,
+         [&](const Models& m) { m.items->Event_RemoveItemHandler.Invoke(none); }, bag},
+        {"uncharted goods on sale", R::ServerTeamWarController::ShowReminder,
+         [](const Models& m) { m.uncharted->refreshOnSaleDelegate.Invoke(); }, building(4)},
+        {"uncharted times", R::ServerTeamWarController::ShowReminder,
+         [](const Models& m) { m.uncharted->refreshRemainTimesDelegate.Invoke(); }, building(4)},
+        {"found resources", R::DiaoChanRewardUtil::CheckFindRes,
+         [](const Models& m) { m.rewards->getFindResHandler.Invoke(Rewards{}); }, reward},
+        {"offline exp", R::DiaoChanRewardUtil::CheckOfflineExp,
+         [](const Models& m) { m.rewards->getOfflineExpHandler.Invoke(Rewards{}, 1); }, reward},
+        {"seven-day reward", R::DiaoChanRewardUtil::CheckSevenDay,
+         [](const Models& m) { m.rewards->getSevenRewardHandler.Invoke(Rewards{}); }, reward},
+        {"new sign-in", R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt,
+         [](const Models& m) { m.sign->updateSignChangeHandler.Invoke(); }, reward},
+        {"new sign-in reward state", R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt,
+         [](const Models& m) { m.sign->updateSignRewardStateHandler.Invoke(); }, reward},
+        {"recruitment recovery", R::LotteryUtil::CheckRecruit,
+         [](const Models& m) { m.lottery->changeRecoverTimeHandler.Invoke(); }, building(2)},
+        {"easy recruitment times", R::LotteryUtil::CheckRecruit,
+         [](const Models& m) { m.lottery->changeEasyLotteryTimesHandler.Invoke(); }, building(2)},
+        {"recruitment update", R::LotteryUtil::CheckRecruit,
+         [](const Models& m) { m.lottery->updateLotteryHandler.Invoke(); }, building(2)},
+        {"world boss reward", R::WorldBossProxy::MainUIReminder,
+         [](const Models& m) { m.boss->updateMainUIReminderHandler.Invoke(); }, building(2)},
+        {"world boss day", R::WorldBossProxy::MainUIReminder,
+         [](const Models& m) { m.boss->DailyRefreshHandler.Invoke(); }, building(2)},
+        {"campaign day", R::MapProxy::CalTotalRemainTimes(14),
+         [](const Models& m) { m.campaign->dailyRefreshDelegate.Invoke(); }, building(2)},
+        {"bought times", R::MapProxy::CalTotalRemainTimes(14),
+         [](const Models& m) { m.game->refreshPurchaseTimesDelegate.Invoke(); }, building(2)},
+        {"chapter chest", R::MapNewUtil::CheckAllIsShowReminder,
+         [](const Models& m) { m.campaign->refreshChapterChestDelegate.Invoke(); },
+         [](MainUIView& v) { return v.ObjectActive("norCopyReminder"); }},
+        {"stage chest", R::MapNewUtil::CheckAllIsShowReminder,
+         [](const Models& m) { m.campaign->refreshChapterMapChestDelegate.Invoke(2); },
+         [](MainUIView& v) { return v.ObjectActive("norCopyReminder"); }},
+        {"hero awoken", R::HeroUtil::CheckAllHeroCanAwake,
+         [](const Models& m) { m.awake->setAwakeHeroHandler.Invoke(1); },
+         [](MainUIView& v) { return v.Dot("btnHeroAwake"); }},
+        {"card recharge", R::FirstRechargeProxy::CanShowFirstRechargeOnce,
+         [](const Models& m) { m.game->MyCardRechargeTimes.Invoke(); },
+         [](MainUIView& v) { return v.ObjectActive("btnFirstRechargeOnce"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        LinkedHome world(20);
+        const Models models{world.game,
+                            world.root->AddComponent<Zel::Item::Model::ItemProxy>(),
+                            world.root->AddComponent<Zel::Uncharted::Controller::UnchartedController>(),
+                            world.root->AddComponent<DiaoChanRewardProxy>(),
+                            world.root->AddComponent<Zel::Welfare::Controller::DiaoChanRewardController>(),
+                            world.root->AddComponent<Zel::Lottery::Model::LotteryProxy>(),
+                            world.root->AddComponent<Zel::WorldBoss::Model::WorldBossProxy>(),
+                            world.root->AddComponent<Zel::MapNew::Controller::MapController>(),
+                            world.root->AddComponent<Zel::HeroAwake::Model::HeroAwakeProxy>()};
+        std::vector<std::function<size_t()>> counts = {
+            [&] { return models.items->Event_AddItemHandler.Count(); },
+            [&] { return models.items->Event_RemoveItemHandler.Count(); },
+            [&] { return models.uncharted->refreshOnSaleDelegate.Count(); },
+            [&] { return models.uncharted->refreshRemainTimesDelegate.Count(); },
+            [&] { return models.rewards->getFindResHandler.Count(); },
+            [&] { return models.rewards->getOfflineExpHandler.Count(); },
+            [&] { return models.rewards->getSevenRewardHandler.Count(); },
+            [&] { return models.sign->updateSignChangeHandler.Count(); },
+            [&] { return models.sign->updateSignRewardStateHandler.Count(); },
+            [&] { return models.lottery->changeRecoverTimeHandler.Count(); },
+            [&] { return models.lottery->changeEasyLotteryTimesHandler.Count(); },
+            [&] { return models.lottery->updateLotteryHandler.Count(); },
+            [&] { return models.boss->updateMainUIReminderHandler.Count(); },
+            [&] { return models.boss->DailyRefreshHandler.Count(); },
+            [&] { return models.campaign->dailyRefreshDelegate.Count(); },
+            [&] { return models.campaign->refreshChapterChestDelegate.Count(); },
+            [&] { return models.campaign->refreshChapterMapChestDelegate.Count(); },
+            [&] { return models.awake->setAwakeHeroHandler.Count(); },
+            [&] { return models.game->refreshPurchaseTimesDelegate.Count(); },
+            [&] { return models.game->MyCardRechargeTimes.Count(); },
+        };
+        std::vector<size_t> before;
+        for (const auto& count : counts) before.push_back(count());
+        Zel::Home::BuildHomeNewScene();
+        world.Step(2);
+        MainUIView* view = MainUIView::Get();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(HomeNewProxy::Instance(), nullptr);
+        SilentQuery query(c.query);
+        EXPECT_FALSE(c.lit(*view));
+        query.value = 1;
+        c.raise(models);
+        EXPECT_TRUE(c.lit(*view));
+        // Closed, the screen has left every event.
+        world.ui->Close(MainUIView::PrefabPath);
+        world.Step();
+        EXPECT_EQ(MainUIView::Get(), nullptr);
+        for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i](), before[i]) << "event " << i;
+    }
+}
+
+// The sign-in, equipment-removal, formation-change and day-change events have handlers that change no dot;
+// the screen follows them only while it is open.
+TEST(MainScreenLinks, TheHandlersThatChangeNoDotAreFollowedWhileTheScreenIsOpen) {
+    LinkedHome world(20);
+    auto* sign = world.root->AddComponent<Zel::Welfare::Model::SignInProxy>();
+    auto* equips = world.root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
+    auto* formation = world.root->AddComponent<Zel::Map::Model::MapProxy>();
+    const size_t signBefore = sign->SignInfoChangeHandler.Count();
+    const size_t equipsBefore = equips->removeEquipHandler.Count();
+    const size_t formationBefore = formation->Event_ChangeFormationHandler.Count();
+    const size_t dayBefore = world.game->DailyRefreshHandler.Count();
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(sign->SignInfoChangeHandler.Contains(view, &MainUIView::UpdateSignInfo));
+    EXPECT_TRUE(equips->removeEquipHandler.Contains(view, &MainUIView::RemoveEquipHandler));
+    EXPECT_TRUE(
+        formation->Event_ChangeFormationHandler.Contains(view, &MainUIView::OnChangeFormationHandler));
+    EXPECT_TRUE(world.game->DailyRefreshHandler.Contains(view, &MainUIView::DailyOnLinePrizeRefreshHandler));
+    EXPECT_TRUE(world.game->MyCardRechargeTimes.Contains(view, &MainUIView::RefreshEveryDayRechargeHandler));
+    sign->SignInfoChangeHandler.Invoke();
+    equips->removeEquipHandler.Invoke(1, nullptr);
+    formation->Event_ChangeFormationHandler.Invoke({});
+    world.game->DailyRefreshHandler.Invoke();
+    world.ui->Close(MainUIView::PrefabPath);
+    world.Step();
+    EXPECT_EQ(sign->SignInfoChangeHandler.Count(), signBefore);
+    EXPECT_EQ(equips->removeEquipHandler.Count(), equipsBefore);
+    EXPECT_EQ(formation->Event_ChangeFormationHandler.Count(), formationBefore);
+    EXPECT_EQ(world.game->DailyRefreshHandler.Count(), dayBefore);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The single-hero show, opened alone and by a combine that gives one hero.
 #include <gtest/gtest.h>
 
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
 #include "items/rewards/GetAwardView.h"
@@ -66,6 +67,21 @@ TEST_F(HeroShow, ATapOnceClosingIsAllowedCloses) {
     ASSERT_TRUE(world.Touch(P, "boxShowModelBg"));
     world.Step(0.0);
     EXPECT_FALSE(Open());
+}
+
+// The caption step can be run on its own: the caption group scales in and, 0.1 s later, the close button
+// and the background's taps come.
+TEST_F(HeroShow, TheCaptionStepBringsTheCloseButtonAfterItsScale) {
+    GetHeroView* view = Show(102);
+    world.Step(0.0);
+    ASSERT_FALSE(view->goModelTrans->activeSelf());
+    view->OnDesModelMove();
+    EXPECT_TRUE(view->goModelTrans->activeSelf());
+    ASSERT_TRUE(view->goModelTrans->GetComponent<Engine::TweenScale>());
+    EXPECT_FALSE(view->goModelCloseBtn->activeSelf());
+    world.Step(0.05, 3);
+    EXPECT_TRUE(view->goModelCloseBtn->activeSelf());
+    EXPECT_TRUE(view->boxShowModelBg->enabled());
 }
 
 TEST_F(HeroShow, AHeroWithoutARowLogsAndLeaves) {

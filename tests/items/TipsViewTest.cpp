@@ -496,6 +496,10 @@ TEST_F(TipsFixture, ARewardCellsTipFollowsItsKind) {
         if (c.kind == EGameResType::Seed && c.panel) {
             EXPECT_TRUE(view->m_panel->GetComponent<Zel::Tips::View::SeedTipsView>());
         }
+        if (c.kind == EGameResType::Seed) {
+            EXPECT_EQ(reward->GetSeedData(), Zel::Plant::Model::SeedData::GetSeedData(c.id))
+                << "the cell keeps the farm's seed row";
+        }
         Close(view);
         Engine::SceneObject::Destroy(cell);
     }

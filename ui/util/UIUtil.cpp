@@ -306,6 +306,7 @@ std::vector<std::pair<Game::EPropertyType, float>> NonZero(const Game::PropertyD
 
 thread_local UIUtil::ResTipsHandler UIUtil::showResTips;
 thread_local UIUtil::WalkToNpc UIUtil::walkToNpc;
+thread_local UIUtil::NpcSubFuncHandler UIUtil::showNpcSubFuncView;
 
 std::string UIUtil::GetHeroType(Game::EHeroType heroType) {
     return heroType == Game::EHeroType::Null
@@ -487,6 +488,14 @@ bool UIUtil::OpenViewAfterWalk(uint32_t npcId, const std::string& path, const st
     if (direct)
         direct();
     return false;
+}
+
+void UIUtil::ShowNpcSubFuncView(const Home::Model::NpcData& row, Engine::Vector3 screenPoint) {
+    if (!showNpcSubFuncView) {
+        GameBase::MDebug::LogWarning("no home to show an NPC's functions: the tap opens nothing");
+        return;
+    }
+    showNpcSubFuncView(row, screenPoint);
 }
 
 void UIUtil::OpenSelectBattleTypeView(const std::function<void()>& end) {

@@ -32,6 +32,9 @@ namespace Zel::Protocol {
 class ClientNoticeInfo;
 class LOBBY2CLIENT_NoticeByTask_Ntf;
 }  // namespace Zel::Protocol
+namespace Zel::Home::Model {
+class NpcData;
+}
 
 namespace Zel::UI {
 
@@ -201,6 +204,12 @@ public:
     ZEL_HOOK static thread_local WalkToNpc walkToNpc;
     static bool OpenViewAfterWalk(uint32_t npcId, const std::string& path,
                                   const std::function<void()>& direct);
+    // A tap on an NPC's building at a screen point: its one function opened, the pop-up of its open
+    // functions, or word 10040410 with the NPC's name and opening level while locked. The home installs it.
+    using NpcSubFuncHandler =
+        std::function<void(const Home::Model::NpcData& row, Engine::Vector3 screenPoint)>;
+    ZEL_HOOK static thread_local NpcSubFuncHandler showNpcSubFuncView;
+    static void ShowNpcSubFuncView(const Home::Model::NpcData& row, Engine::Vector3 screenPoint);
     // The battle-mode hub; `end` runs only when it opened at once.
     static void OpenSelectBattleTypeView(const std::function<void()>& end = {});
     static void OpenSelectBattleTypeViewDirect(const std::function<void()>& end = {});

@@ -254,7 +254,7 @@ TEST_F(StageDetail, OverwhelmBelowItsVipLevelOpensTheVipTipsWithTheirRechargeBut
     std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/content/config/function.csv");
     std::stringstream rows;
     rows << in.rdbuf();
-    world.overrides->Put("config/function", rows.str() + "185,1,5,main,icon_overwhelm,0,0,1,0,0,,,,0\n");
+    world.overrides->Put("config/function", rows.str() + "185,1,5,main,icon_overwhelm,0,0,1,0,0,,,,0,\n");
     Zel::Game::FunctionData::Clear();
     TestSupport::Restore keepTips(ChapterInfoDetailView::showVipLackTips);
     Zel::Features::LinkCampaign();

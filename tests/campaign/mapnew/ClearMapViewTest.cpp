@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "campaign/mapnew/ChapterInfo.h"
 #include "campaign/mapnew/ClearMapView.h"
 #include "campaign/mapnew/MapNewUtil.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/hero.pb.h"
@@ -192,6 +195,30 @@ TEST(ClearMapViewTest, AnEmptyChoiceEndsAtOnceAndMoreThanTwentyRowsKeepTheNewest
     EXPECT_EQ(w.FindInView(VIEW, "core/sv/grid")->GetChild(0)->name(), "row_6");
     EXPECT_LT(w.FindInView(VIEW, "core/sv/grid/row_25")->localPosition().y,
               w.FindInView(VIEW, "core/sv/grid/row_24")->localPosition().y);
+}
+
+// From the third row on, adding a row drags the list to its end and puts it back at its rest place; the new
+// rows' first frame then takes a full list to its end.
+TEST(ClearMapViewTest, ARowAfterTheSecondResetsTheListAndTheNewRowsTakeItToTheEnd) {
+    SweepWorld w;
+    w.AutoSweep();
+    w.Step(0.1, 3);
+    Engine::SceneObject* sv = w.FindInView(VIEW, "core/sv");
+    auto* scroll = sv->GetComponent<Engine::UIScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    // Five rows shown (the list at its end), then a sixth.
+    std::vector<std::vector<GameResData>> rewards(5, {{EGameResType::ITEM, 3001, 1}});
+    w.mapController->onClearMapRetDelegate.Invoke({}, rewards);
+    w.Step();
+    w.mapController->onClearMapRetDelegate.Invoke({}, {{{EGameResType::ITEM, 3001, 1}}});
+    const Engine::Vector3 added = sv->localPosition();
+    scroll->ResetPosition();
+    EXPECT_NEAR(sv->localPosition().y, added.y, 0.01f) << "the list rests where a reset puts it";
+    w.Step();
+    const Engine::Vector3 settled = sv->localPosition();
+    EXPECT_GT(std::abs(settled.y - added.y), 1.0f);
+    scroll->SetDragAmount(0, 1, false);
+    EXPECT_NEAR(sv->localPosition().y, settled.y, 0.01f) << "the rows' first frame shows the list's end";
 }
 
 TEST(ClearMapViewTest, WithoutStaminaNothingIsSentAndTheRunEnds) {

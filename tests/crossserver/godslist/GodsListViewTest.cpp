@@ -11,8 +11,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "tests/crossserver/godslist/GodsListWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -65,6 +67,13 @@ TEST(GodsListView, TabsPerTaskCompetitionAndRowsByStateWithProgress) {
     EXPECT_FLOAT_EQ(row->Progress(), 0.25f);
     EXPECT_FALSE(Reacts(row->btnGegetTaskReward.get()));
     EXPECT_EQ(Label(row->bbtnGegetTaskRewardLab2.get()), w.Word(10110213));
+    // The unfinished task's button takes the row's grey; its reward icons the row's scale.
+    auto* bk = row->btnGegetTaskRewardBk->GetComponent<Engine::UIWidget>();
+    ASSERT_TRUE(bk);
+    EXPECT_EQ(bk->color(), row->grayColor);
+    EXPECT_EQ(row->grayColor, Zel::UI::UIUtil::GrayColor);
+    ASSERT_FALSE(row->resGrid->children().empty());
+    EXPECT_FLOAT_EQ(row->resGrid->children()[0]->localScale().x, row->scaleTmp.x);
     // A has a leaderboard and no function; C neither.
     EXPECT_TRUE(view->btnLookRanking->activeSelf());
     EXPECT_FALSE(view->btnOpenFunctionWindow->activeSelf());

@@ -18,6 +18,7 @@
 #include "items/model/ItemData.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
+#include "items/rewards/GetSelectAwardView.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
@@ -161,6 +162,44 @@ TEST(ActivityChoosePageTest, TheBuyConfirmSendsTheChoiceOnlyOnceConfirmed) {
     EXPECT_EQ(sent[0]->id(), 40u);
     EXPECT_EQ(sent[0]->valuestr(), "2");  // the second choice
     EXPECT_EQ(sent[0]->number(), 2u);
+}
+
+// A claim row keeps its activity id, index, kind, bought flag and rewards; the choose-one dialog offers the
+// rewards it keeps and a claim names its own id and index.
+TEST(ActivityChoosePageTest, AClaimRowKeepsItsIdIndexKindAndRewards) {
+    ActivityWorld w;
+    P::ClientActivity a = Act(40, 31);
+    Rows(a, {1, 1}, {0, 0});
+    *a.add_rewards()->add_source() = Source(1, 104, 10);
+    P::SourceList* second = a.add_rewards();
+    *second->add_source() = Source(1, 104, 20);
+    *second->add_source() = Source(1, 103, 30);
+    w.List({a});
+    auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 40);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 2u);
+    Zel::Activity::View::ActivityChooseItem* row = nullptr;
+    for (Engine::SceneObject* o : page->Rows())
+        if (auto* r = o->GetComponent<Zel::Activity::View::ActivityChooseItem>(); r && r->m_index == 1)
+            row = r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_id, 40u);
+    EXPECT_EQ(row->type, 31u);
+    EXPECT_FALSE(row->hasRecharged);
+    ASSERT_EQ(row->m_listSources.size(), 2u);
+    EXPECT_EQ(row->m_listSources[1].sourcenum(), 30u);
+    row->ClickButton();
+    w.Step();
+    auto* dialog = w.ui->Root()->GetComponentInChildren<Zel::GetAward::View::GetSelectAwardView>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GameResList().size(), 2u);
+    EXPECT_EQ(dialog->GameResList()[0].count, 20u);
+    row->SendAwardInfo(0, 1);
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id(), 40u);
+    EXPECT_EQ(sent[0]->value(), 1u);
+    EXPECT_EQ(sent[0]->valuestr(), "1");
 }
 
 TEST(ActivitySaleRowTest, ARefusedClaimKeepsTheRow) {

@@ -28,6 +28,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
 #include "ui/widgets/KeyboardMover.h"
 
 namespace ActivityTest {
@@ -174,6 +175,31 @@ TEST(ActivityWindowTest, TheWindowRisesAboveTheKeyboardWhileTheGiftCodeIsTypedAn
     Zel::UI::KeyboardMover::keyboardHeight = -1;
     EXPECT_GT(lifted, rest.y);
     EXPECT_EQ(view->gameObject()->localPosition(), rest);
+}
+
+// A reward in the window shows its ordinary resource tip; the close button closes the window.
+TEST(ActivityWindowTest, ARewardShowsItsTipAndTheCloseButtonClosesTheWindow) {
+    ActivityWorld w;
+    w.List({Act(1, 1)});
+    ActivityView* view = OpenWindow(w);
+    ASSERT_NE(view, nullptr);
+    Zel::UI::UIUtil::ResTipsHandler saved = Zel::UI::UIUtil::showResTips;
+    std::vector<std::pair<Zel::Game::GameResData, Zel::Game::ResTipsType>> tips;
+    Zel::UI::UIUtil::showResTips = [&](const Zel::Game::GameResData& res, Zel::Game::ResTipsType type) {
+        tips.emplace_back(res, type);
+    };
+    Zel::UI::GameResBigView* icon = Zel::UI::GameResUtil::GetBaseResBigView(view->gameObject());
+    ASSERT_NE(icon, nullptr);
+    icon->GameResData(Zel::Game::GameResData(Zel::Game::EGameResType::ITEM, 5001, 3));
+    view->ClickGameResBigView(icon);
+    view->ClickGameResBigView(nullptr);
+    Zel::UI::UIUtil::showResTips = saved;
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].first.subId, 5001u);
+    EXPECT_EQ(tips[0].second, Zel::Game::ResTipsType::Normal);
+    view->ClickClose();
+    w.Step();
+    EXPECT_EQ(w.ui->Get(ActivityView::PrefabPath), nullptr);
 }
 
 TEST(ActivityWindowTest, RedDotsFollowTheActivityUpdates) {

@@ -221,6 +221,11 @@ TEST(RechargeShopView, ARechargeMovesTheVipBarAndHidesTheFirstRechargeBlock) {
     ASSERT_TRUE(view);
     const std::string path = RechargeShopView::PrefabPath;
     EXPECT_TRUE(world.In(path, "core/fristRechargeGO")->activeSelf());
+    // The first-recharge block's four tip lines.
+    for (size_t i = 0; i < RechargeShopView::FirstRechargeTips.size(); ++i)
+        EXPECT_EQ(world.Text(path, "core/fristRechargeGO/firstRechargeTipsLabel" + std::to_string(i + 1)),
+                  RechargeWorld::Word(RechargeShopView::FirstRechargeTips[i]))
+            << i;
     EXPECT_EQ(world.Text(path, "core/vipTop/rechargeProgress"), "0/100");
     world.game->SetBaseRes(EBaseResType::VipExp, 50);
     EXPECT_EQ(world.Text(path, "core/vipTop/rechargeProgress"), "50/100");

@@ -5,6 +5,10 @@
 #include "economy/regression/RegressionController.h"
 #include "economy/regression/RegressionProxy.h"
 #include "economy/regression/RegressionView.h"
+#include "economy/shop/GoodListView.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "game/ConfigCacheRegistry.h"
@@ -151,7 +155,46 @@ TEST(RegressionView, TheBackgroundsAndHero40ShowOnTheWindowAndThePrivilegePage) 
     EXPECT_TRUE(page->activeSelf());
     EXPECT_EQ(page->Find("heroTexture")->GetComponent<Engine::UITexture>()->material(),
               "texture_hero/h40/b0_m");
+    auto* prerogative = page->GetComponent<Zel::Regression::View::RegressionPrerogativeTemplate>();
+    ASSERT_TRUE(prerogative && prerogative->heroTexture && prerogative->btnGoLabel);
+    EXPECT_EQ(prerogative->heroTexture->gameObject(), page->Find("heroTexture"));
+    EXPECT_EQ(prerogative->btnGoLabel->text(), RechargeWorld::Word(10151007));
     Engine::Resources::Get().RemoveProvider(assets.get());
+}
+
+// The window keeps its parts as members, bound to the layout, and fills them: the titles, the remaining
+// time, the experience head and its bar, and the task list under the experience tab.
+TEST(RegressionView, TheWindowKeepsItsPartsAsMembersAndFillsThem) {
+    RegressionViewWorld world;
+    world.Notice({Task(101, 2), Task(102, 0)}, {2});
+    world.Open();
+    RegressionView* view = world.view;
+    ASSERT_TRUE(view);
+    Engine::SceneObject* root = view->gameObject();
+    ASSERT_TRUE(view->title1 && view->title2 && view->surplusTime && view->expValue && view->exp);
+    EXPECT_EQ(view->title1->gameObject(), root->Find("core/title1"));
+    EXPECT_EQ(view->title1->text(), RechargeWorld::Word(17880001));
+    EXPECT_EQ(view->title2->text(), RechargeWorld::Word(17880001));
+    EXPECT_FALSE(view->surplusTime->text().empty());
+    EXPECT_EQ(view->expValue->text(), GameBase::Language::Language::GetLanguageById(17880006, 500u, 800u));
+    EXPECT_FLOAT_EQ(view->exp->value(), 500.0f / 800.0f);
+    ASSERT_TRUE(view->scrollView && view->grid && view->topExp && view->taskTemplate && view->goods);
+    EXPECT_EQ(view->grid.get(), root->Find("core/scrollView/grid"));
+    EXPECT_FALSE(view->taskTemplate->gameObject()->activeSelf());
+    EXPECT_FALSE(view->goods->gameObject()->activeSelf());
+    ASSERT_EQ(view->VerticalToggles().size(), 1u);
+    EXPECT_TRUE(view->topExp->activeSelf());
+    EXPECT_TRUE(view->scrollView->gameObject()->activeSelf());
+    EXPECT_EQ(world.Rows(), (std::vector<uint32_t>{101, 102}));
+    // A claimed row: its claimed mark and state sprite show, its claim button does not.
+    RegressionTaskTemplate* row = view->TaskRows()[0];
+    ASSERT_TRUE(row->alreadyGetT && row->m_getawardBtn && row->statusSprite && row->m_awardTitleLabel);
+    EXPECT_TRUE(row->alreadyGetT->gameObject()->activeSelf());
+    EXPECT_EQ(row->alreadyGetT->text(), RechargeWorld::Word(135000031));
+    EXPECT_FALSE(row->m_getawardBtn->activeSelf());
+    EXPECT_TRUE(row->statusSprite->gameObject()->activeSelf());
+    EXPECT_EQ(row->Description(), row->m_awardTitleLabel->text());
+    EXPECT_FALSE(row->Description().empty());
 }
 
 TEST(RegressionView, AClosedTabOnlyShowsItsWord) {

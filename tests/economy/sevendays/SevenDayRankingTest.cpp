@@ -107,6 +107,17 @@ TEST(SevenDayRankingProxy, TheMainScreenDotLooksAtEveryClaimableDay) {
     EXPECT_FALSE(r.CanGetRewardAtDay(2));
 }
 
+TEST(SevenDayRankingProxy, TheMainScreenDotCountsTheSevenContestDaysOnly) {
+    // Merge count 3 has a row for day 8, whose claim is open on day 9.
+    Contest contest(0, 8 * Day + 100, 3);
+    auto& r = *contest.world.ranking;
+    const std::vector<uint32_t> got{4};
+    r.RefreshGotRewards(1, got);
+    ASSERT_TRUE(r.CanGetRewardAtDay(8));
+    EXPECT_FALSE(r.CanGetRewardAtDay(1));
+    EXPECT_FALSE(r.ShowReminderInMainUI());
+}
+
 TEST(SevenDayRankingProxy, AMergeCountWithoutRowsHidesTheFeature) {
     Contest contest(0, 10, 2);
     EXPECT_TRUE(contest.world.ranking->NoConfig());

@@ -85,20 +85,24 @@ TEST(SevendaysAwardProxy, PersonalKindsAreTheOpenWindowsInTheirOrder) {
     EXPECT_EQ(world.proxy->GetRewardTime(SevenDayType::IndividualityOne), 100u);
 }
 
-TEST(SevendaysAwardProxy, EachLoginListsThePersonalWindowsAgainOnceTheCreationTimeIsKnown) {
+TEST(SevendaysAwardProxy, TheFirstLoginListsThePersonalWindowsAndLaterLoginsKeepThem) {
     SevendaysWorld world;
     SevendaysWorld::Windows("7:0:604800");
     // Asked before the character is known: nothing open, and nothing kept.
     world.game->SetPlayerInfo(nullptr);
     EXPECT_TRUE(world.proxy->GetIndividualityList().empty());
     world.game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
+    // Asked once the character exists but before its creation time arrived: the first login lists again.
+    world.Created(0);
+    EXPECT_TRUE(world.proxy->GetIndividualityList().empty());
     world.Created(SevendaysWorld::ServerNow - 10);
     world.proxy->OpenServerTime(0);
     EXPECT_EQ(world.proxy->openSevenDay, (std::vector<int32_t>{7}));
-    // A later login of a character past its window.
+    // A later login in the same process, the window since gone: the personal kinds keep their windows.
     world.Created(SevendaysWorld::ServerNow - 700000);
     world.proxy->OpenServerTime(0);
-    EXPECT_TRUE(world.proxy->openSevenDay.empty());
+    EXPECT_EQ(world.proxy->openSevenDay, (std::vector<int32_t>{7}));
+    EXPECT_EQ(world.proxy->GetTypeId(SevenDayType::IndividualityOne), 7);
 }
 
 TEST(SevendaysAwardProxy, WindowWordsFollowTheWindowsItemWhenAnItemIsMalformed) {

@@ -7,6 +7,9 @@
 
 #include "engine/SafeSort.h"
 #include "game/ERefershType.h"
+#include "items/rewards/GetAwardView.h"
+#include "items/rewards/GetHeroView.h"
+#include "protocol/proto/login.pb.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Restore.h"
@@ -159,6 +162,64 @@ TEST(ShopControllerOpen, AnEmptyArgumentOpensTheGeneralShop) {
     w.shopController->OpenShopViewDirect(static_cast<const std::vector<std::any>*>(nullptr));
     w.Step();
     EXPECT_TRUE(w.ui->Get("ui/shop/shop_view"));
+}
+
+TEST(ShopControllerAdverts, AnAdvertsRewardStoresItsCountAndShowsOneHeroAloneAndElseThePopUp) {
+    struct Case {
+        std::vector<std::array<uint32_t, 3>> sources;
+        bool heroView, popUp;
+    };
+    const Case cases[] = {
+        {{{3, 101, 1}}, true, false},
+        {{{3, 101, 1}, {2, 5001, 2}}, false, true},
+        {{{1, Gold, 50}}, false, true},
+        {{}, false, false},
+    };
+    for (const Case& c : cases) {
+        ShopWorld w;
+        P::Lobby2Client_GetRewardsForAD_Ret ret;
+        ret.set_ret(0);
+        ret.set_shop_type(P::ShopType_Story);
+        ret.set_times(3);
+        for (const auto& v : c.sources) {
+            P::ClientSource* s = ret.add_sources();
+            s->set_sourcetype(v[0]);
+            s->set_sourceid(v[1]);
+            s->set_sourcenum(v[2]);
+        }
+        w.Deliver(P::LOBBY2CLIENT_GET_REWARDS_FOR_AD_RET, ret);
+        w.Step();
+        EXPECT_EQ(w.shops->GetAdTimes(P::ShopType_Story), 3u) << c.sources.size();
+        EXPECT_EQ(w.ui->IsOpening(Zel::Item::View::GetHeroView::m_strPrefabPath), c.heroView)
+            << c.sources.size();
+        EXPECT_EQ(w.ui->IsOpening(Zel::GetAward::View::GetAwardView::PrefabPath), c.popUp)
+            << c.sources.size();
+    }
+}
+
+TEST(ShopControllerAdverts, ARefusedAdvertRewardKeepsTheCountAndTheCountNoticeSetsEachKind) {
+    ShopWorld w;
+    P::Lobby2Client_TimesShopAD_Ntf ntf;
+    P::ShopAD* ad = ntf.add_shop_ad();
+    ad->set_shop_type(P::ShopType_Story);
+    ad->set_times(2);
+    ad = ntf.add_shop_ad();
+    ad->set_shop_type(P::ShopType_GeneralShop);
+    ad->set_times(1);
+    w.Deliver(P::LOBBY2CLIENT_TIMES_SHOP_TIMES_NTF, ntf);
+    EXPECT_EQ(w.shops->GetAdTimes(P::ShopType_Story), 2u);
+    EXPECT_EQ(w.shops->GetAdTimes(P::ShopType_GeneralShop), 1u);
+    EXPECT_EQ(w.shops->GetAdTimes(P::ShopType_RebelShop), 0u);
+
+    P::Lobby2Client_GetRewardsForAD_Ret ret;
+    ret.set_ret(9);
+    ret.set_shop_type(P::ShopType_Story);
+    ret.set_times(7);
+    ret.add_sources()->set_sourcetype(1);
+    w.Deliver(P::LOBBY2CLIENT_GET_REWARDS_FOR_AD_RET, ret);
+    w.Step();
+    EXPECT_EQ(w.shops->GetAdTimes(P::ShopType_Story), 2u);
+    EXPECT_FALSE(w.ui->IsOpening(Zel::GetAward::View::GetAwardView::PrefabPath));
 }
 
 }  // namespace

@@ -248,6 +248,30 @@ TEST(NewSignView, TheCalendarPlacesTheMonthFromItsFirstWeekday) {
     EXPECT_EQ(m[37], 0u);
 }
 
+// The tab writes its weekday headers, Sunday first; after a sign reply it shows the way to the privilege
+// with the privileged mark hidden.
+TEST(NewSignView, TheHeadersAreWrittenAndThePrivilegedMarkIsHidden) {
+    WelfareWorld world(15);
+    world.Open();
+    auto* sign = world.Tab<NewSignView>();
+    ASSERT_TRUE(sign);
+    Engine::SceneObject* root = sign->gameObject();
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(root->Find("lbWeekDay" + std::to_string(i))->GetComponent<Engine::UILabel>()->text(),
+                  GameBase::Language::Language::GetLanguageById(139400014 + i - 1))
+            << i;
+    EXPECT_FALSE(root->Find("goPrivilegeEnableNode")->activeSelf());
+    EXPECT_TRUE(root->Find("goPrivilegeDisableNode")->activeSelf());
+    P::LOBBY2CLIENT_MonthSignIn_Ret reply;
+    reply.set_ret(0);
+    reply.set_signtype(1);
+    reply.set_monthsignvalue(1u << 14);
+    world.Deliver(P::LOBBY2CLIENT_MONTHSIGNIN_RET, reply);
+    EXPECT_FALSE(root->Find("goPrivilegeEnableNode/lbPrivileged")->activeSelf());
+    EXPECT_TRUE(root->Find("spBtnGotoPrivilege")->activeSelf());
+    EXPECT_TRUE(root->Find("lbBtnGotoPrivilege")->activeSelf());
+}
+
 TEST(NewSignView, SigningTodayAndAMakeUpDaySendTheirRequests) {
     WelfareWorld world(15);
     world.sign->UpdateNewSignInfo((1u << 0) | (1u << 1));

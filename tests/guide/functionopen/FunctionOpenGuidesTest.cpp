@@ -17,10 +17,12 @@
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryView.h"
+#include "economy/shop/ShopController.h"
 #include "engine/Time.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Notification.h"
+#include "framework/net/CommandName.h"
 #include "game/FunctionType.h"
 #include "guide/functionopen/HeroGrowthSteps.h"
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
@@ -44,7 +46,9 @@
 #include "items/bag/RegisterBagViews.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
+#include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "protocol/proto/shop.pb.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 #include "ui/EUILayer.h"
 
@@ -341,6 +345,31 @@ TEST(SlotFourChain, TheSkipLabelEndsTheChainInAnyPeriod) {
     }
 }
 
+// Each period takes its hub observers along when it goes: the task period's tab, sub-menu and task view
+// observers do not outlive it, and the chain's end leaves none of them behind.
+TEST(SlotFourChain, APeriodGoneTakesItsHubObserversAlong) {
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.Items({{SlotFourPeriod::HERO_ORDER, 1}, {SlotFourPeriod::SOUL_ID, 10}});
+    world.Task(false);
+    world.Arm(kSlot4);
+    ASSERT_EQ(world.Running(), "TWStepHeroLineupAndSlot4");
+    const char* taskTab = "NEW_HAND_TASK_VIEW_CHANGE_TOGGLE";
+    const char* subMenu = "NEW_HAND_OPEN_MAIN_UI_SUB_MENU";
+    ASSERT_TRUE(world.hub->HasObserver(taskTab));
+    ASSERT_TRUE(world.hub->HasObserver("ui/task/task_view"));
+    world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+    ASSERT_TRUE(world.EndStory());
+    world.Note("ui/task/task_view", "close");
+    ASSERT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_1");
+    EXPECT_FALSE(world.hub->HasObserver(taskTab));
+    EXPECT_FALSE(world.hub->HasObserver("ui/task/task_view"));
+    EXPECT_TRUE(world.hub->HasObserver(subMenu)) << "the recycle period hears the sub-menu itself";
+    ASSERT_TRUE(world.ConfirmSkip());
+    EXPECT_EQ(world.Running(), "");
+    EXPECT_FALSE(world.hub->HasObserver(subMenu));
+    EXPECT_FALSE(world.hub->HasObserver("ui/shop/shop_view"));
+}
+
 // A guide taken away by the skip control leaves its story ends and its observers without effect.
 TEST(FunctionOpenGuides, AGuideGoneMidWayLeavesNoCallbacksBehind) {
     struct Case {
@@ -519,6 +548,41 @@ TEST(HeroGrowthGuides, EachEndsAfterItsClosingStory) {
     EXPECT_EQ(world.Running(), "");
 }
 
+// A guide that takes its observers off the hub while it lives no longer hears the note that would end it,
+// and its later destruction removes nothing twice.
+TEST(HeroGrowthGuides, UnRegisterStepLeavesTheGuideDeafToItsNotes) {
+    struct Case {
+        const char* trigger;
+        const char* note;
+        int32_t body;  // -1: no body
+    };
+    const Case cases[] = {
+        {"FUNCTION_OPEN_HERO_AWAKE", "ui/heroawake/hero_awake_view", -1},
+        {"FUNCTION_OPEN_HERO_WING", "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE", 6},
+        {"FUNCTION_OPEN_EQUIP_STRENGTHEN", "NEW_HAND_EQUIP_STRENGTHEN_CLICK", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        GuidesWorld world;
+        world.Arm(c.trigger);
+        auto* step = world.guide->GetComponent<Steps::FunctionOpenStep>();
+        ASSERT_NE(step, nullptr);
+        const std::string running = world.Running();
+        world.newhand->OpenNewHandView();
+        step->UnRegisterStep();
+        if (c.body >= 0)
+            world.NoteWith<int32_t>(c.note, c.body);
+        else
+            world.Note(c.note, "open");
+        world.Step();
+        EXPECT_EQ(world.StoryOnScreen(), 0u);
+        EXPECT_EQ(world.Running(), running);
+        world.newhand->FinishCurrentStep();
+        world.Step();
+        EXPECT_EQ(world.Running(), "");
+    }
+}
+
 // The wings guide stops where the wings tab would open the activation and report nothing.
 TEST(HeroGrowthGuides, TheWingsGuideEndsWhereNothingWouldFollow) {
     struct Case {
@@ -566,6 +630,51 @@ TEST(SlotFourChain, TheShopShowsTheMaskAtTheEndOfTheFrame) {
         world.Step();
         EXPECT_TRUE(masked());
     }
+}
+
+// The shop period's task clears the highlights when the shop opens, before it waits: a copy raised later in
+// that frame stays until the good is pointed at.
+TEST(SlotFourChain, TheShopPeriodClearsBeforeItsWait) {
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.memory->Put("config/shop",
+                      "ShopID,ShopName,ShopChat,ShopType,MoneyType,RefershType,CloseTime,DayNum,RefreshCost,"
+                      "RefreshTime,CoinType,RecoveryType\n"
+                      "1,0,0,1,104,0,0,0,,21,1:103:0,0\n");
+    world.Items({{SlotFourPeriod::SOUL_ID, 1}});
+    Zel::Shop::Controller::AddShopComponents(world.root);
+    world.Step();
+    Zel::Protocol::LOBBY2CLIENT_GetShopInfo_Ret shops;
+    Zel::Protocol::ClientShopInfo* shop = shops.add_shoplist();
+    shop->set_shoptype(1);
+    shop->set_goodsindex(0);
+    shop->set_countdown(3600);
+    shop->set_btoday(true);
+    shop->set_refresh(3600);
+    Zel::Protocol::ClientGoodsInfo* good = shop->add_goodslist();
+    Zel::Protocol::ClientSource* sell = good->add_sell();
+    sell->set_sourcetype(2);
+    sell->set_sourceid(SlotFourPeriod::SOUL_ID);
+    sell->set_sourcenum(1);
+    Zel::Protocol::ClientSource* cost = good->add_cost();
+    cost->set_sourcetype(1);
+    cost->set_sourceid(103);
+    cost->set_sourcenum(10);
+    good->set_bsale(false);
+    good->set_maxnum(5);
+    good->set_buyednum(0);
+    world.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETSHOPINFO_RET),
+                                std::make_shared<Zel::Protocol::LOBBY2CLIENT_GetShopInfo_Ret>(shops));
+    world.Step();
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    world.Add<Steps::TWStepHeroLineupAndSlot4_2>();
+    ASSERT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_2") << "a soul good to buy keeps the period";
+    ASSERT_NE(world.View(), nullptr);
+    Engine::SceneObject* target = Engine::SceneObject::Create("target", world.View()->gameObject());
+    world.hub->SendNotification("ui/shop/shop_view", {}, std::string("open"));
+    Engine::Ref<Engine::SceneObject> copy(world.newhand->ExceptGameObject(target));
+    ASSERT_NE(copy.get(), nullptr);
+    world.Step();
+    EXPECT_NE(copy.get(), nullptr) << "the end of the frame clears nothing";
 }
 
 // A period gone before its story ends leaves the story's end without effect.

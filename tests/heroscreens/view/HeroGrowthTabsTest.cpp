@@ -30,7 +30,9 @@
 #include "items/model/ItemData.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
+#include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/alert/MaskView.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
@@ -235,6 +237,43 @@ TEST_F(GrowthTabs, AnAwakeningFliesTheSlotRowsBeforeTheBurst) {
     for (int i = 0; i < 6; ++i) w.world.runtime.Step(1.0 / 30);
     EXPECT_TRUE(burst->activeSelf());
     EXPECT_EQ(tab->refineEquipEffect->PendingGroups(), 0u);
+}
+
+// The awakening's input mask stays up while the slot rows fly: the tab drops it with the burst, not the
+// detail screen when the new level arrives.
+TEST_F(GrowthTabs, TheAwakeningsMaskLastsUntilTheBurst) {
+    auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}, {kPiece, 3}});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->refineEquipEffect) << "the layout's fly effect";
+    Engine::SceneObject* burst = tab->gameObject()->Find("effect");
+    ASSERT_TRUE(burst);
+    auto masked = [&] { return w.world.ui->Get(Zel::UI::MaskView::PATH) != nullptr; };
+    Zel::UI::Alert::ShowMaskView();  // as the awaken button does before its request
+    w.world.Step();
+    ASSERT_TRUE(masked());
+    Zel::Hero::Model::HeroProxy::instance->setAwakeLevelHandler.Invoke(101, 0, 1, Hero101());
+    w.world.runtime.Step(1.0 / 30);
+    EXPECT_TRUE(masked()) << "the rows are still flying";
+    for (int i = 0; i < 30; ++i) w.world.runtime.Step(1.0 / 30);
+    EXPECT_FALSE(burst->activeSelf());
+    EXPECT_TRUE(masked()) << "still the pause after the flight";
+    for (int i = 0; i < 6; ++i) w.world.runtime.Step(1.0 / 30);
+    EXPECT_TRUE(burst->activeSelf());
+    w.world.Step();
+    EXPECT_FALSE(masked()) << "the burst drops the mask";
+}
+
+// A wings level-up shows its prompt and leaves alone an input mask it did not raise (here the one of a
+// strengthening still waiting for its pop-up).
+TEST_F(GrowthTabs, AWingsLevelUpLeavesAnotherStepsMaskUp) {
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 5}});
+    ASSERT_NE(tab, nullptr);
+    Zel::UI::Alert::ShowMaskView();
+    w.world.Step();
+    ASSERT_NE(w.world.ui->Get(Zel::UI::MaskView::PATH), nullptr);
+    Zel::Hero::Model::HeroProxy::instance->setWingsLevelHandler.Invoke(101, 1, 2, Hero101());
+    w.world.Step();
+    EXPECT_NE(w.world.ui->Get(Zel::UI::MaskView::PATH), nullptr);
 }
 
 // The base cost beside the button shows the cost's own picture: its atlas and sprite; the burst effect

@@ -26,6 +26,7 @@
 #include "heroscreens/view/RecommendHeroView.h"
 #include "heroscreens/view/TitleView.h"
 #include "items/model/ItemData.h"
+#include "items/tips/TipsView.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "ui/component/GameResBigView.h"
@@ -219,8 +220,10 @@ TEST_F(Lists, TheSoulTipOpensOnOnePressAndClosesOnTheNext) {
     w.world.overrides->Put("test/soul", kSoulTip, ".xml");
     w.Own(5000, {}, {{101, 12, 5}}, {101});
     std::vector<std::string> calls;
-    HeroScreenLinks::openItemTips = [&](const Zel::Item::Model::ItemData& row, Engine::SceneObject* anchor) {
+    HeroScreenLinks::openItemTips = [&](const Zel::Item::Model::ItemData& row,
+                                        Engine::SceneObject* anchor) -> Engine::SceneObject* {
         calls.push_back("open " + std::to_string(row.itemId) + " at " + anchor->name());
+        return w.world.ui->gameObject();  // stands for the tips view, which stays open until closed
     };
     HeroScreenLinks::closeTips = [&] { calls.push_back("close"); };
     w.world.ui->Open("test/soul");
@@ -245,6 +248,44 @@ TEST_F(Lists, TheSoulTipOpensOnOnePressAndClosesOnTheNext) {
     listener->onPress.Invoke(btn, true);
     w.world.ui->Close("test/soul", true);
     EXPECT_EQ(calls.back(), "close") << "an open tip closes with the widget";
+}
+
+// The tip counts as open only while the tips view lives: once another widget closes the shared tips view,
+// the next press opens it again instead of closing what is gone.
+TEST_F(Lists, TheSoulTipOpensAgainAfterTheTipsViewWasClosedElsewhere) {
+    Zel::Features::LinkHeroScreens();
+    w.world.overrides->Put("test/soul", kSoulTip, ".xml");
+    w.Own(5000, {}, {{101, 12, 5}}, {101});
+    w.world.ui->Open("test/soul");
+    w.world.Step();
+    auto* tip = w.world.ViewPart("test/soul", "tip")->GetComponent<HeroSoulTipView>();
+    ASSERT_NE(tip, nullptr);
+    auto hero = Hero(101)->Copy();
+    auto row = std::make_shared<Zel::Hero::Model::HeroData>(*hero->data);
+    row->heroSoulID = 120000001;
+    hero->data = row;
+    tip->SetInfo(hero);
+    ASSERT_TRUE(tip->m_ItemData);
+    Engine::SceneObject* btn = w.world.ViewPart("test/soul", "tip/btn");
+    auto* listener = Engine::UIEventListener::Get(btn);
+    const char* tips = Zel::Tips::View::TipsView::m_strPrefabPath;
+    listener->onPress.Invoke(btn, true);
+    w.world.Step();
+    ASSERT_NE(w.world.ui->Get<Zel::Tips::View::TipsView>(tips), nullptr)
+        << "the first press opens the tips view";
+    EXPECT_TRUE(tip->TipOpen());
+    w.world.ui->Close(tips, true);  // as another widget sharing the tips view would
+    w.world.Step();
+    ASSERT_EQ(w.world.ui->Get<Zel::Tips::View::TipsView>(tips), nullptr);
+    EXPECT_FALSE(tip->TipOpen());
+    listener->onPress.Invoke(btn, true);
+    w.world.Step();
+    EXPECT_NE(w.world.ui->Get<Zel::Tips::View::TipsView>(tips), nullptr)
+        << "the next press opens the tip again";
+    EXPECT_TRUE(tip->TipOpen());
+    listener->onPress.Invoke(btn, true);
+    w.world.Step();
+    EXPECT_EQ(w.world.ui->Get<Zel::Tips::View::TipsView>(tips), nullptr) << "and the one after closes it";
 }
 
 // The detail screen's tenth tab through its real layout: the combos, then the fates, each fate row filled
@@ -303,8 +344,10 @@ TEST_F(Lists, TheHeroScreensSoulTipShowsForAHeroWithASoulItemOnly) {
     w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {104, 8, 5}}, {101, 102});
     ASSERT_EQ(Hero(104)->data->heroSoulID, 0u);
     std::vector<std::string> calls;
-    HeroScreenLinks::openItemTips = [&](const Zel::Item::Model::ItemData& row, Engine::SceneObject* anchor) {
+    HeroScreenLinks::openItemTips = [&](const Zel::Item::Model::ItemData& row,
+                                        Engine::SceneObject* anchor) -> Engine::SceneObject* {
         calls.push_back("open " + std::to_string(row.itemId) + " at " + anchor->name());
+        return w.world.ui->gameObject();  // stands for the tips view, which stays open until closed
     };
     HeroScreenLinks::closeTips = [&] { calls.push_back("close"); };
     auto* arrange = HeroArrangeView::Open(0, 104);

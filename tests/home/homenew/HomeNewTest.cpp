@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/soldier/CacheProxy.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,8 +21,11 @@
 #include "protocol/proto/login.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
+#include "tests/support/Restore.h"
+#include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -33,9 +37,20 @@ using Zel::HomeNew::Model::HomeNewNpcInstance;
 using Zel::HomeNew::Model::HomeNewProxy;
 
 struct HomeNew : ::testing::Test {
+    // The home's hooks as the client installs them, put back afterwards.
+    TestSupport::Restore<Zel::UI::UIUtil::NpcSubFuncHandler> keepNpcFunctions{
+        Zel::UI::UIUtil::showNpcSubFuncView};
+    TestSupport::Restore<Zel::UI::UIUtil::WalkToNpc> keepWalk{Zel::UI::UIUtil::walkToNpc};
+    TestSupport::Restore<decltype(Zel::UI::UIMgr::homeVisibility)> keepVisibility{
+        Zel::UI::UIMgr::homeVisibility};
+    TestSupport::Restore<decltype(Zel::Battle::Soldier::SoldierInstance::sceneCamera)> keepCamera{
+        Zel::Battle::Soldier::SoldierInstance::sceneCamera};
+    TestSupport::Restore<decltype(Zel::Game::GameController::cacheHomeSoldierInstances)> keepFigures{
+        Zel::Game::GameController::cacheHomeSoldierInstances};
     std::unique_ptr<HomeWorld> world;
     void Start(uint32_t level) {
         world = std::make_unique<HomeWorld>(1001, level);
+        Zel::Home::InstallHomeHooks();
         Zel::Home::BuildHomeNewScene();
         world->Step(2);
     }

@@ -592,6 +592,7 @@ TEST(MainScreenDots, TheEquipmentEventsRecomputeTheHeroDot) {
          [](EquipNewProxy& e) {
              e.addEquipListHandle.Invoke({std::make_shared<Zel::Hero::Model::EquipNewInfo>()});
          }},
+        {"add none", [](EquipNewProxy& e) { e.addEquipListHandle.Invoke({}); }},
         {"delete", [](EquipNewProxy& e) { e.deleteEquipUpdateHandler.Invoke(); }},
         {"one key",
          [](EquipNewProxy& e) { e.setOneKeyChangeEquipNewHandler.Invoke(0, std::vector<uint64_t>{}); }},
@@ -732,6 +733,28 @@ TEST(MainScreenPanel, PowerRisesAndSpendingsAddToTheGodRanksTasksUntilATargetIsR
     t.shown = true;
     world.game->SetBaseRes(EBaseResType::Diamond, 260);
     EXPECT_EQ(t.records[25].TaskValue, 30u);
+}
+
+// Recharge points spent count for rank type 33 however the count went up before: every look at the count
+// keeps it, so a spending after a gain counts in full.
+TEST(MainScreenPanel, RechargePointsSpentAfterAGainCountInFull) {
+    HomeWorld world;
+    InstalledTasks installed;
+    FakeGodRankTasks& t = *installed.tasks;
+    t.records[33] = {0, {500}};
+    int64_t points = 100;
+    Zel::UI::ReminderFeed::Get().Provide(R::ItemProxy::GetItemCount(MainUIView::RechargePointItem),
+                                         [&points] { return points; });
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(t.lastPoints, 100u);
+    points = 150;
+    Zel::UI::ReminderFeed::Get().Changed(R::ItemProxy::GetItemCount(MainUIView::RechargePointItem));
+    EXPECT_EQ(t.records[33].TaskValue, 0u) << "a gain is no spending";
+    points = 120;
+    Zel::UI::ReminderFeed::Get().Changed(R::ItemProxy::GetItemCount(MainUIView::RechargePointItem));
+    EXPECT_EQ(t.records[33].TaskValue, 30u);
+    EXPECT_EQ(t.lastPoints, 120u);
 }
 
 TEST(MainScreenPanel, AHugePowerRiseCountsAsTheLargestRiseNotItsWrappedRest) {

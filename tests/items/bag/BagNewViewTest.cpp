@@ -416,6 +416,7 @@ TEST_F(BagScreen, TheSubFunctionPanelOpensOneAtATimeAndItsButtonsOpenTheFunction
     // neither hero has.
     std::vector<int> indexes;
     std::vector<bool> hinted;
+    std::vector<std::string> names;
     for (Engine::SceneObject* parent :
          {first->subFunctionsParent->gameObject(), first->speicialButtonNode.get()})
         for (const auto& child : parent->children())
@@ -423,9 +424,20 @@ TEST_F(BagScreen, TheSubFunctionPanelOpensOneAtATimeAndItsButtonsOpenTheFunction
                 button && child->activeSelf()) {
                 indexes.push_back(button->funcIndex);
                 hinted.push_back(!button->lbLevelLimitHint->text().empty());
+                names.push_back(button->lbFuncName->text());
             }
     EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(hinted, (std::vector<bool>{false, false, false}));
+    // Each button carries the row's bag caption.
+    std::vector<std::string> captions;
+    for (const int i : indexes) {
+        const auto& row = Zel::BagNew::Model::BagNewProxy::Instance()
+                              ->CurrentTabInfo()
+                              ->FunctionList()[static_cast<size_t>(i)];
+        ASSERT_NE(row->newBagFuncWordsId, 0u) << row->functionId << " has no bag caption";
+        captions.push_back(GameBase::Language::Language::GetLanguageById(row->newBagFuncWordsId));
+    }
+    EXPECT_EQ(names, captions);
     second->ClickSwitchButton();
     EXPECT_TRUE(second->SubFuncOpen());
     EXPECT_FALSE(first->SubFuncOpen()) << "two panels open at once";

@@ -92,24 +92,31 @@ TEST_F(ItemBag, DetailButtonsFollowTheItem) {
 // Every fixed caption of the detail panel carries its word once the bag starts, the hidden buttons' too.
 TEST_F(ItemBag, TheDetailPanelsCaptionsCarryTheirWords) {
     world.Login({{ChipA, 2}, {Box, 1}}, {}, {});
-    ASSERT_NE(Open(0), nullptr);
+    ItemBagView* view = Open(0);
+    ASSERT_NE(view, nullptr);
     const struct {
         const char* path;
         uint32_t word;
+        Engine::Ref<Engine::UILabel> ItemBagView::*member;
     } captions[] = {
-        {"core/m_spItemInfoWin/combineGroup/m_lbChipCombine", 10140010},
-        {"core/m_spItemInfoWin/m_btnSale/m_lbSale", 10140033},
-        {"core/m_spItemInfoWin/m_btnGain/m_lbGain", 10140013},
-        {"core/m_spItemInfoWin/m_btnRealSell/m_lbSaleSingle", 10140011},
-        {"core/m_spItemInfoWin/m_btnRealSell/m_lbRealSell", 10140012},
-        {"core/m_spItemInfoWin/m_btnUse/m_lbUse", 10140031},
-        {"core/m_spItemInfoWin/m_multiNormalSelect/nomalUseLabel", 10140031},
+        {"core/m_spItemInfoWin/combineGroup/m_lbChipCombine", 10140010, &ItemBagView::m_lbChipCombine},
+        {"core/m_spItemInfoWin/m_btnSale/m_lbSale", 10140033, &ItemBagView::m_lbSale},
+        {"core/m_spItemInfoWin/m_btnGain/m_lbGain", 10140013, &ItemBagView::m_lbGain},
+        {"core/m_spItemInfoWin/m_btnGainLong/m_lbGainLong", 10140013, &ItemBagView::m_lbGainLong},
+        {"core/m_spItemInfoWin/m_btnRealSell/m_lbSaleSingle", 10140011, &ItemBagView::m_lbSaleSingle},
+        {"core/m_spItemInfoWin/m_btnRealSell/m_lbRealSell", 10140012, &ItemBagView::m_lbRealSell},
+        {"core/m_spItemInfoWin/m_btnUse/m_lbUse", 10140031, &ItemBagView::m_lbUse},
+        {"core/m_spItemInfoWin/m_multiSecect/selectLabel", 10140031, &ItemBagView::selectLabel},
+        {"core/m_spItemInfoWin/m_multiNormalSelect/nomalUseLabel", 10140031, &ItemBagView::nomalUseLabel},
+        {"core/m_spItemInfoWin/m_resolve/m_wakenItemResolve", 10140064, &ItemBagView::m_wakenItemResolve},
+        {"m_heroPanel/m_btnClose/m_labelTips", 10140052, &ItemBagView::m_labelTips},
     };
     for (const auto& c : captions) {
         ASSERT_FALSE(BagWorld::Word(c.word).empty()) << c.word;
         Engine::SceneObject* o = world.In(Path, c.path);
         auto* label = o ? o->GetComponent<Engine::UILabel>() : nullptr;
         ASSERT_NE(label, nullptr) << c.path;
+        EXPECT_EQ((view->*c.member).get(), label) << "the view keeps " << c.path;
         EXPECT_EQ(label->text(), BagWorld::Word(c.word)) << c.path;
     }
 }
@@ -125,7 +132,9 @@ TEST_F(ItemBag, TheEntranceEffectDropsTheSortingChangerItBrings) {
         ~Drop() { Engine::Resources::Get().RemoveProvider(p); }
     } drop{effects.get()};
     world.Login({{Box, 1}}, {}, {});
-    ASSERT_NE(Open(0), nullptr);
+    ItemBagView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->rootGo.get(), view->gameObject()) << "the view keeps its own object";
     world.Step();
     Engine::SceneObject* fx = world.In(Path, "m_goShowModel/goFxRecruitHero/ui_wujiangchuchang");
     ASSERT_NE(fx, nullptr) << "the effect is added under its place";

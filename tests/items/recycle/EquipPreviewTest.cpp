@@ -6,7 +6,9 @@
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "hero/equip/EquipNewData.h"
+#include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewUtil.h"
+#include "heroscreens/equipview/EquipNewSuitTemplate.h"
 #include "heroscreens/view/InfoTemplates.h"
 #include "items/recycle/EquipNewButtonView.h"
 #include "items/recycle/EquipNewFatePreviewView.h"
@@ -142,6 +144,18 @@ TEST_F(EquipPreview, TheSuitBlockShowsOwnedPiecesInColour) {
     EXPECT_FALSE(icon(1)->IsGray()) << "3003 is owned";
     EXPECT_FALSE(world.In(EquipNewIllustrationView::PrefabPath, info + "suitList/piece2")->activeSelf())
         << "a two-piece suit leaves the other slots hidden";
+    // The slots are the equipment screens' suit pieces: the owned one holds the player's piece.
+    ASSERT_GE(view->infoView->suitList.size(), 2u);
+    ASSERT_TRUE(view->infoView->suitList[0] && view->infoView->suitList[1]);
+    EXPECT_EQ(view->infoView->suitList[0]->equipID, 3001u);
+    EXPECT_FALSE(view->infoView->suitList[0]->isHave);
+    EXPECT_TRUE(view->infoView->suitList[1]->isHave);
+    ASSERT_TRUE(view->infoView->suitList[1]->equip);
+    EXPECT_EQ(view->infoView->suitList[1]->equip->guid, 9u);
+    // A tap on the owned piece's icon shows that piece.
+    view->infoView->suitList[1]->onClick(view->infoView->suitList[1].get());
+    EXPECT_EQ(view->EqiupNewData()->newEquipID, 3003u);
+    view->EqiupNewData(EquipNewData::GetEquipNewData(3001));
     // A suit piece's tap shows that piece.
     view->ClickSuitEquipNewSuitHandler(EquipNewData::GetEquipNewData(3003), 3003);
     EXPECT_EQ(view->EqiupNewData()->newEquipID, 3003u);

@@ -136,6 +136,10 @@ TEST(GhostHeroPreviewView, EachTabListsThePreviewItemsOfItsCampInOpponentOrder) 
     Engine::SceneObject* root = view->gameObject();
     EXPECT_EQ(LabelText(root, "core/title"), Language::GetLanguageById(13920412));
     EXPECT_EQ(LabelText(root, "core/tabs/tab2/Label"), Language::GetLanguageById(100100503));
+    // The captions are kept one per tab, in tab order.
+    ASSERT_EQ(view->LabelNames().size(), root->Find("core/tabs")->children().size());
+    EXPECT_EQ(view->LabelNames()[2].get(),
+              root->Find("core/tabs/tab2/Label")->GetComponent<Engine::UILabel>());
     auto items = [&] {
         std::vector<uint32_t> out;
         for (const auto& row : root->Find("core/list/grid")->children())

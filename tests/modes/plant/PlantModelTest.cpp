@@ -93,6 +93,19 @@ TEST(PlantModel, ATableWithoutTheCostColumnCostsAThousandGold) {
     EXPECT_EQ(other->unlocklimitDic.at(EItemUseRestrict::Level), 5u);
 }
 
+TEST(PlantModel, TheConditionCellsAreReadInCellOrderByTheirSetters) {
+    FarmData ground;
+    ground.unlocklimit("3:2;1:9");
+    ASSERT_EQ(ground.unlocklimitDic.size(), 2u);
+    EXPECT_EQ(ground.unlocklimitDic.begin()->first, EItemUseRestrict::VIP);
+    EXPECT_EQ(ground.unlocklimitDic.at(EItemUseRestrict::Level), 9u);
+    SeedData seed;
+    seed.Restrict("4:1");
+    EXPECT_EQ(seed.restrictDic.at(EItemUseRestrict::Genders), 1u);
+    seed.Restrict("");
+    EXPECT_TRUE(seed.restrictDic.empty()) << "an empty cell is no condition";
+}
+
 TEST(PlantModel, AVisitedFarmWithoutWellShowsAFullLevelOneWellOfItsOwn) {
     PlantWorld w;
     w.proxy->RefreshWell(PlantWorld::Well(3, 7, 40));

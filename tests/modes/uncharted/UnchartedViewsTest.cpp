@@ -146,6 +146,34 @@ TEST(UnchartedChooseDiffView, RowsShowAtMostTwoRewardsAndTheEnemyPower) {
     EXPECT_EQ(Text(view->gameObject(), "core/winCondition"), w.controller->GetCurrentStageWinCondition(1));
 }
 
+TEST(UnchartedPreviewView, TheChestButtonShowsTheStarChestsOfTheGroupOnScreenAndItsCloseButtonCloses) {
+    UnchartedWorld w;
+    w.Run(4, 0, {}, 0, {3, 3, 3, 2, 1});
+    w.controller->TryOpenBoxView(true);
+    w.Step();
+    auto* view = w.ui->Get<UnchartedPreviewView>(UnchartedPreviewView::PrefabPath);
+    ASSERT_TRUE(view);
+    Engine::SceneObject* root = view->gameObject();
+    EXPECT_EQ(Text(root, "core/desc"), Language::GetLanguageById(UnchartedPreviewView::WordFloors, 4, 6));
+    EXPECT_EQ(Text(root, "core/currStar"), Language::GetLanguageById(UnchartedPreviewView::WordCurrent, 3));
+    EXPECT_FALSE(root->Find("core/template")->activeSelf());
+    // Floors 4 to 6 are group 1: the second chest of each star list.
+    std::vector<std::pair<std::string, uint32_t>> chests;
+    for (const auto& row : root->Find("core/scroll/grid")->children()) {
+        auto* icon = row->GetComponentInChildren<Zel::UI::GameResBigView>();
+        chests.emplace_back(Text(row.get(), "desc"), icon ? icon->GameResData().count : 0);
+    }
+    const std::vector<std::pair<std::string, uint32_t>> expected = {
+        {Language::GetLanguageById(15000007, 3), 400},
+        {Language::GetLanguageById(15000007, 6), 600},
+        {Language::GetLanguageById(15000007, 9), 1000},
+    };
+    EXPECT_EQ(chests, expected);
+    EXPECT_TRUE(w.Tap(UnchartedPreviewView::PrefabPath, "core/btnClose"));
+    w.Step(0.1, 10);  // the close animation
+    EXPECT_FALSE(w.ui->Get(UnchartedPreviewView::PrefabPath));
+}
+
 TEST(UnchartedBuyBuffView, AChoiceNeedsTheStarsAndConfirmNeedsAChoice) {
     UnchartedWorld w;
     w.Run(3, 3, {1, 2, 3}, 5);

@@ -2,6 +2,8 @@
 // formation's figures (as many as it has places for) and opens one hero with its equipment and fates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/FateDetailView.h"
@@ -439,6 +441,44 @@ TEST(FriendCards, TheShortCardFromAProfileShowsThePlayerAndActsOnHim) {
     EXPECT_EQ(black[0]->optype(), 2u);
     w.Step();
     EXPECT_EQ(w.ui->Get(path), nullptr);
+}
+
+// Both cards keep their parts as their own members, bound to the layout's widgets, and fill them.
+TEST(FriendCards, BothCardsKeepTheirPartsAsMembersAndFillThem) {
+    FriendWorld w;
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookInfo);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, Profile(2001, {}));
+    auto* card = w.ui->Get<FriendInfoView>(FriendInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    const char* path = FriendInfoView::m_strPrefabPath;
+    EXPECT_EQ(card->core.get(), w.In(path, "core"));
+    ASSERT_TRUE(card->m_nameLabel && card->m_lvLabel && card->m_powerLabel && card->m_guildLabel);
+    EXPECT_EQ(card->m_nameLabel->gameObject(), w.In(path, "core/name"));
+    EXPECT_EQ(card->m_nameLabel->text(), "Bea");
+    EXPECT_EQ(card->m_lvLabel->text(), "20");
+    EXPECT_EQ(card->m_guildLabel->text(), "Guild: None");
+    ASSERT_TRUE(card->m_vipSprite && card->vipLevelDecade && card->vipLevelUnit && card->m_photoSprite);
+    EXPECT_EQ(card->m_vipSprite->gameObject(), w.In(path, "core/vip"));
+    EXPECT_TRUE(card->vipLevelUnit->gameObject()->activeSelf()) << "VIP 15 shows both digits";
+    EXPECT_EQ(card->m_photoSprite->gameObject(), w.In(path, "core/photo"));
+
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, Profile(2001, {}));
+    auto* detail = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+    ASSERT_NE(detail, nullptr);
+    const char* dpath = FriendDetailInfoView::m_strPrefabPath;
+    EXPECT_EQ(detail->core.get(), w.In(dpath, "core"));
+    ASSERT_TRUE(detail->m_idLabel && detail->m_nameLabel && detail->m_lvLabel && detail->nameBg &&
+                detail->bg);
+    EXPECT_EQ(detail->m_idLabel->gameObject(), w.In(dpath, "core/id"));
+    EXPECT_EQ(detail->m_nameLabel->text(), "Bea");
+    EXPECT_EQ(detail->m_lvLabel->text(), "20");
+    EXPECT_EQ(detail->nameBg->width(),
+              std::max(detail->m_idLabel->width(), detail->m_nameLabel->width()) + 20);
+    EXPECT_EQ(detail->bg->gameObject(), w.In(dpath, "core/bg"));
+    ASSERT_TRUE(detail->m_vipSprite && detail->vipLevelDecade && detail->vipLevelUnit &&
+                detail->m_photoSprite);
+    EXPECT_EQ(detail->vipLevelUnit->gameObject(), w.In(dpath, "core/vip/unit"));
 }
 
 // The card's battle button challenges the player through the duel as the client wires it (the duel's own

@@ -173,6 +173,26 @@ TEST(GuildInfoScreen, LeavingClosesEveryGuildScreen) {
     EXPECT_FALSE(w.ui->IsOpen(GuildController::GUILD_MEMBER_INFO_VIEW));
 }
 
+// The labels show a text's colour tags as typed (escaped); the editor gets the guild's own text, so saving it
+// unchanged sends no escape marks.
+TEST(GuildInfoScreen, TheEditorGetsTheGuildsTextNotTheLabelsEscapedForm) {
+    GuildWorld w;
+    w.game->playerInfo()->charId = 1;
+    P::ClientGuildInfo guild = GuildWorld::Guild(4, 2, 1, 20, "G", 0, 1);
+    guild.mutable_info()->set_manifesto("[ff0000]Red");
+    w.Joined(guild);
+    w.guild->OpenGuildInfo();
+    w.Step();
+    auto* view = w.ui->Get<GuildInfoView>(GuildController::GUILD_INFO_VIEW);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->lbManifesto);
+    EXPECT_NE(view->lbManifesto->text(), "[ff0000]Red") << "the label escapes the tag";
+    view->ClickManifesto();
+    auto* editor = view->modifyTextScript.get();
+    ASSERT_TRUE(editor && editor->input);
+    EXPECT_EQ(editor->input->value(), "[ff0000]Red");
+}
+
 TEST(GuildInfoScreen, TheNoticeEditorSendsOnlyItsFieldAndHidesOnSuccess) {
     GuildWorld w;
     w.game->playerInfo()->charId = 1;

@@ -127,6 +127,25 @@ TEST(MailProxy, DeletingRemovesHeldMailsOnlyWhenTheServerAgrees) {
     EXPECT_EQ(e.removed, (std::vector<uint64_t>{1, 2}));
 }
 
+// A removed unread mail lowers the count while it is still held, and is gone when the removal is told.
+TEST(MailProxy, ARemovedUnreadMailLowersTheCountBeforeItGoes) {
+    MailWorld w;
+    w.List({MailWorld::Mail(1, false, 10), MailWorld::Mail(2, true, 20)});
+    std::vector<bool> heldAtCount, heldAtRemoval;
+    w.box->unReadMailChangeHandler.Add(
+        &heldAtCount, [&](int32_t) { heldAtCount.push_back(w.box->GetMailInfo(1) != nullptr); });
+    w.box->Event_RemoveMailHandler.Add(
+        &heldAtRemoval, [&](uint64_t id) { heldAtRemoval.push_back(w.box->GetMailInfo(id) != nullptr); });
+    P::LOBBY2CLIENT_DelMail_Ntf ntf;
+    ntf.set_instanceid(1);
+    w.Deliver(P::LOBBY2CLIENT_DELMAIL_NTF, ntf);
+    EXPECT_EQ(heldAtCount, (std::vector<bool>{true}));
+    EXPECT_EQ(heldAtRemoval, (std::vector<bool>{false}));
+    EXPECT_EQ(w.box->UnReadMailNum(), 0);
+    w.box->unReadMailChangeHandler.Remove(&heldAtCount);
+    w.box->Event_RemoveMailHandler.Remove(&heldAtRemoval);
+}
+
 TEST(MailProxy, AMessageOfTheWrongKindIsRefusedWithALine) {
     MailWorld w;
     ZelTest::LogCapture log;

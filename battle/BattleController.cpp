@@ -181,20 +181,11 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             break;
         }
         case E::UnchartedElite: {
-            if (links.doAttackEliteEnd) {
-                links.doAttackEliteEnd(won);
+            if (!links.doAttackEliteEnd) {
+                MDebug::LogError("battle outcome not sent: no uncharted mode to report the elite fight to");
                 break;
             }
-            // Only while an elite is being attacked; otherwise nothing is reported.
-            auto elite = links.unchartedEliteId ? links.unchartedEliteId() : std::nullopt;
-            if (!elite) {
-                MDebug::LogWarning("battle outcome of an elite fight not sent: no elite is being attacked");
-                break;
-            }
-            Protocol::CLIENT2LOBBY_AttackSecretHoleResultElite_Req req;
-            req.set_iswin(won);
-            req.set_eliteid(*elite);
-            Game::GameController::SendProtocol(req);
+            links.doAttackEliteEnd(won);
             break;
         }
         case E::Ghost: {

@@ -36,9 +36,11 @@ struct BattleReportLinks {
     std::function<std::optional<TreasureTarget>()> treasureTarget;
     std::function<std::optional<uint32_t>()> searchDragonCurrSearchID;
     std::function<std::optional<uint32_t>()> territoryChapterId;
-    std::function<std::optional<uint32_t>()> unchartedEliteId;  // none while no elite is attacked
     // The uncharted mode reports its floor battles itself (won), so that it forgets the buff chosen before.
     std::function<void(bool)> unchartedEndBattle;
+    // The uncharted mode sends an elite fight's result itself (won), with the boss it knows is being
+    // attacked.
+    std::function<void(bool)> doAttackEliteEnd;
     // The country war reports its battles itself (won, skipped), so that its reply is awaited.
     std::function<void(bool, bool)> serverWarAttackEnd;
     // The guild reports its raid battles (won, the map id, the battle's enemy soldiers).
@@ -51,7 +53,6 @@ struct BattleReportLinks {
     std::function<void(bool)> sendGuildWarResultRequest;
     std::function<void(bool)> sendEndTerritoryBattleRequest;
     std::function<void(bool)> ghostDoAttackEnd;
-    std::function<void(bool)> doAttackEliteEnd;  // the uncharted elite fight
     std::function<void(bool)> sendMsgAttackCityResult;
     // The dragon search sends an event's end itself (search id, choice, won, boss).
     std::function<void(uint32_t, uint32_t, bool, bool)> doGetSearchEventDone;

@@ -10,7 +10,6 @@
 #include "battle/BattleResMgr.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/SoldierHeadView.h"
-#include "battle/buff/PassiveSkill.h"
 #include "battle/skill/BattleFormula.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
@@ -554,7 +553,7 @@ void BattleProxy::NextEnemySoldierList() {
         _enemySoldierList = _stageEnemyList[static_cast<size_t>(_currentStageIndex)];
         _readyForFightSoldierTotalNum += static_cast<int32_t>(_enemySoldierList.size());
         for (SoldierInstance* s : _enemySoldierList) s->gameObject()->SetActive(true);
-        Buff::PassiveSkill::CalPassiveSkill();
+        BattleUtil::CalPassiveSkill();
         for (auto* list : {&_mySoldierList, &_enemySoldierList})
             for (SoldierInstance* s : SoldierList(*list)) {
                 auto& rec = *s->BattleSoldierInfo();
@@ -651,7 +650,7 @@ BattleProxy::SoldierInstance* BattleProxy::AddSoldier(const std::shared_ptr<Batt
     if (!IsTeam()) {
         if (static_cast<size_t>(slot) < stage.heroMTList.size())
             s->targetMTransform = stage.heroMTList[static_cast<size_t>(slot)];
-        Buff::PassiveSkill::CalPassiveSkill(s, true);
+        BattleUtil::CalPassiveSkill(s, true);
         s->isNewAdd = true;
     }
     s->PlayBornEff();
@@ -675,7 +674,7 @@ int32_t BattleProxy::RemoveSoldier(uint64_t playerCharId) {
 }
 
 void BattleProxy::KillSoldier(SoldierInstance* soldier) {
-    Buff::PassiveSkill::CalPassiveSkill(soldier, false);
+    BattleUtil::CalPassiveSkill(soldier, false);
     int32_t slot = soldier->formationIndex;
     // Before the set-up is read (or without one) there are no reserves to bring in.
     static thread_local BattleStartInfo::SoldierList noReserves;

@@ -1,11 +1,11 @@
-#include "battle/buff/PassiveSkill.h"
-
+// BattleUtil's passive skills: the bonuses a soldier's passive skills lend to its side or the other.
 #include "battle/BattleProxy.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "hero/stats/BattleUtil.h"
 
-namespace Zel::Battle::Buff {
+namespace Zel::Battle {
 
-void PassiveSkill::CalPassiveSkill(Soldier::SoldierInstance* soldier, bool add) {
+void BattleUtil::CalPassiveSkill(Soldier::SoldierInstance* soldier, bool add) {
     Model::BattleProxy* b = Model::BattleProxy::instance;
     if (!b || !soldier || !soldier->BattleSoldierInfo())
         return;
@@ -35,7 +35,7 @@ void PassiveSkill::CalPassiveSkill(Soldier::SoldierInstance* soldier, bool add) 
     }
 }
 
-PassiveSkill::SoldierList PassiveSkill::CalPassiveSkill() {
+BattleUtil::SoldierList BattleUtil::CalPassiveSkill() {
     SoldierList all;
     Model::BattleProxy* b = Model::BattleProxy::instance;
     if (!b)
@@ -47,4 +47,4 @@ PassiveSkill::SoldierList PassiveSkill::CalPassiveSkill() {
     return all;
 }
 
-}  // namespace Zel::Battle::Buff
+}  // namespace Zel::Battle

@@ -384,12 +384,21 @@ void SoldierInstance::Gray(bool value) {
 }
 
 void SoldierInstance::ShowDetail() {
+    const std::string path = _soldierModelPath + "_m";
+    std::optional<bool> shipped;  // asked of the language folders once, at the first character renderer
     for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
         const auto& shared = r->sharedMaterial();
         if (!shared || shared->shader != UI::GameUtil::CharacterShader)
             continue;
-        auto detail =
-            std::make_shared<Engine::Material>(_soldierModelPath + "_m", UI::GameUtil::CharacterShader);
+        if (!shipped) {
+            shipped = GameBase::Language::Language::Load(path).has_value();
+            if (!*shipped)
+                GameBase::MDebug::LogWarning("no material " + path);
+        }
+        // Without the detailed material the figure keeps the one it has.
+        if (!*shipped)
+            return;
+        auto detail = std::make_shared<Engine::Material>(path, UI::GameUtil::CharacterShader);
         detail->mainTexture = shared->mainTexture;
         r->sharedMaterial(std::move(detail));
     }

@@ -110,7 +110,8 @@ public:
     void SetSoldierHeadViewTargetTransfrom();
     using SceneCamera = std::function<Engine::SceneObject*()>;
     ZEL_HOOK static thread_local SceneCamera sceneCamera;
-    // Character-shader renderers take the detailed material (model path + "_m").
+    // Character-shader renderers take the detailed material (model path + "_m") from the language folders;
+    // without one the figure keeps its materials (logged).
     void ShowDetail();
     void SetSortingOrder(Engine::SceneObject*) {}
     void ShowFootShadow(bool show);

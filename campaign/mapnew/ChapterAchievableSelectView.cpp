@@ -11,6 +11,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
@@ -113,6 +114,7 @@ void ChapterAchievableSelectTemplate::click_this() {
 void ChapterAchievableSelectView::Awake() {
     core = gameObject()->Find("core");
     grid = Engine::UIBinder(gameObject()).TryGet<Engine::UIGrid>("core/sv/grid");
+    scrollView = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv");
     RegisterMessage("click_select_all", [this](const Engine::MessageArg&) { click_select_all(); });
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
@@ -139,7 +141,7 @@ void ChapterAchievableSelectView::OnEnable() {
         if (Engine::SceneObject* o = sp_select_all->Find("lb_name"))
             UI::UIUtil::SetText(o, Language::GetLanguageById(14844023));
     }
-    Store().getMapsInChapter(select_chapter_id);
+    maps();  // the chapter gets its (possibly empty) entry
     initGrid();
 }
 
@@ -153,7 +155,7 @@ void ChapterAchievableSelectView::initGrid() {
     const std::vector<uint32_t>* ids = chapter->data->GetMapIds(track);
     if (ids) {
         // Read the stored stages once: rows that cannot be chosen any more take themselves out of the list.
-        const std::vector<uint32_t> stored = Store().getMapsInChapter(select_chapter_id);
+        const std::vector<uint32_t> stored = maps();
         for (size_t i = 0; i < ids->size(); ++i) {
             auto stage = chapter->GetMapInfo(track, static_cast<int32_t>(i));
             if (!stage || !stage->data || stage->data->enterCount == 0)
@@ -186,8 +188,12 @@ void ChapterAchievableSelectView::SelectAll(bool flag) {
         row->select_this(flag);
 }
 
+std::vector<uint32_t>& ChapterAchievableSelectView::maps() const {
+    return Store().getMapsInChapter(select_chapter_id);
+}
+
 bool ChapterAchievableSelectView::haveGou() const {
-    return !Store().getMapsInChapter(select_chapter_id).empty();
+    return !maps().empty();
 }
 
 void ChapterAchievableSelectView::CloseHandler() {

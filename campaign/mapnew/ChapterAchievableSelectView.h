@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 class SceneObject;
 class UIGrid;
+class UIScrollView;
 }  // namespace Engine
 
 namespace Zel::MapNew::View {
@@ -32,11 +34,15 @@ public:
     void click_select_all();
     void SelectAll(bool flag);
     bool haveGou() const;
+    // The chapter's stored stage ids, the store's own list: it follows every change. Asked of the store
+    // each time, since the store's dictionary moves its lists when it grows.
+    std::vector<uint32_t>& maps() const;
     void CloseHandler();
     void RealClose();
 
     Engine::Ref<Engine::SceneObject> core, templateObj, sp_select_all, sp_gou;
     Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
     CloseEventHandler closeEventHandler;
 
 protected:

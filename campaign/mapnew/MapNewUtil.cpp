@@ -256,7 +256,7 @@ bool MapNewUtil::CheckMapRewardGet(Model::ChapterInfo& chapter, EMapSubType trac
 bool MapNewUtil::EliteBossStageNotFinished(const Model::ChapterInfo& chapter, EMapSubType) {
     Game::GameProxy* game = Game::GameProxy::Instance();
     Model::MapProxy* proxy = Model::MapProxy::Instance();
-    if (!game || !proxy || !game->FunctionIsOpen(static_cast<Game::FunctionType>(151), false))
+    if (!game || !proxy || !game->FunctionIsOpen(Game::FunctionType::Elite_boss, false))
         return false;
     if (!chapter.data || chapter.data->specialMapId == 0)
         return false;
@@ -288,11 +288,11 @@ bool MapNewUtil::CheckAllIsShowReminder() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!game)
         return false;
-    const std::pair<EMapSubType, uint32_t> tracks[] = {
-        {E::Normal, 13}, {E::Hard, 28}, {E::Epic, 88}, {E::Legend, 122}};
+    using F = Game::FunctionType;
+    const std::pair<EMapSubType, F> tracks[] = {
+        {E::Normal, F::NormalCopymap}, {E::Hard, F::Elite}, {E::Epic, F::Epic}, {E::Legend, F::Legend}};
     for (const auto& [track, function] : tracks)
-        if (game->FunctionIsOpen(static_cast<Game::FunctionType>(function), false) &&
-            CheckIsShowReminder(track))
+        if (game->FunctionIsOpen(function, false) && CheckIsShowReminder(track))
             return true;
     return false;
 }

@@ -62,6 +62,13 @@ public:
     // Sorts in place with a comparator above (stable, safe for the random one).
     static void Sort(SoldierList& list, int (*compare)(const SoldierInstance*, const SoldierInstance*));
 
+    // Passive skills lend their bonus to a side, to every soldier of it or to the soldiers of one country
+    // (battle/buff/PassiveSkill.cpp). Hands out (add) or withdraws the bonuses of the soldier's passive
+    // skills to their receivers.
+    static void CalPassiveSkill(SoldierInstance* soldier, bool add);
+    // Drops every soldier's passive bonuses and hands all of them out again; my soldiers, then the enemies.
+    static SoldierList CalPassiveSkill();
+
     // The attack interval of a fighter, through the script formula "CalAtkInterval".
     static float CalAtkInterval(float baseAtkInterval, float baseAtkSpeed);
 

@@ -19,6 +19,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
@@ -132,9 +133,10 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
     if (Engine::SceneObject* photo = o->Find("photo"))
         if (auto* texture = photo->GetComponent<Engine::UITexture>()) {
             auto row = Hero::Model::HeroData::GetHeroData(p.photo());
-            texture->material(row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get())
-                                  ? "texture_hero/" + row->halfBody + "/b0_m"
-                                  : std::string());
+            if (row)
+                Hero::Model::ShowHeroBodyMat(texture, row.get());
+            else
+                texture->material(std::string());
         }
     Label(o, "level", std::to_string(p.charlevel()));
     Label(o, "name", p.charname());

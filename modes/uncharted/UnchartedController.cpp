@@ -797,16 +797,16 @@ void UnchartedController::DoAttackEliteStart(const EliteRow& eliteData, const El
 }
 
 void UnchartedController::DoAttackEliteEnd(bool isWin) {
-    if (!_currentAttackingEliteData)
+    // The boss stays pending until the result's reply: a reconnection sends the same result again.
+    if (!_currentAttackingEliteData) {
+        MDebug::LogWarning("uncharted: an elite fight ended with no elite being attacked; no result sent");
         return;
-    const uint32_t id = _currentAttackingEliteData->id;
-    // The battle is over: whatever its report brings, a later fight is not blocked by this one.
-    _currentAttackingEliteData = nullptr;
+    }
     Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLERESULTELITE_RET,
             &UnchartedController::LOBBY2CLIENT_AttackSecretHoleResultElite_Ret_Handler, true);
     P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req req;
     req.set_iswin(isWin);
-    req.set_eliteid(id);
+    req.set_eliteid(_currentAttackingEliteData->id);
     Game::GameController::SendProtocol(req);
 }
 

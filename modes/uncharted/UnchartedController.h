@@ -140,8 +140,7 @@ public:
     void DoBuyEliteChallengeCount();
     void DoBuyEliteChallengeCountReal();
     void DoAttackEliteStart(const EliteRow& eliteData, const EliteRow& prevEliteData, EliteStatus status);
-    // The elite fight's battle ended: its result goes to the server and the fight is no longer pending.
-    // Nothing without a pending fight.
+    // The elite fight's battle ended: its result goes to the server; nothing without a pending fight.
     void DoAttackEliteEnd(bool isWin);
     const EliteRow& CurrentAttackingElite() const { return _currentAttackingEliteData; }
 

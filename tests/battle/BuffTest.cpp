@@ -2,11 +2,11 @@
 // freezes, attribute bonuses; passive skills lent to a side.
 #include "SkillTestWorld.h"
 #include "battle/BattleScreenLinks.h"
-#include "battle/buff/PassiveSkill.h"
 #include "battle/buff/SoldierBuffs.h"
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/soldier/ai/Find.h"
 #include "engine/anim/Animator.h"
+#include "hero/stats/BattleUtil.h"
 
 namespace SkillTest {
 namespace {
@@ -320,7 +320,7 @@ TEST(PassiveSkillTest, CountryBonusReachesOnlyThatCountryOfTheSide) {
     auto* shu = Fighter(w, "shu", false, 2, {});
     auto* wei = Fighter(w, "wei", false, 1, {});
     auto* enemyShu = Fighter(w, "enemyShu", true, 2, {});
-    auto all = Zel::Battle::Buff::PassiveSkill::CalPassiveSkill();
+    auto all = Zel::Battle::BattleUtil::CalPassiveSkill();
     EXPECT_EQ(all.size(), 4u);
     EXPECT_FLOAT_EQ(source->BattleSoldierInfo()->propertyData.basePhyAtk, 62);
     EXPECT_FLOAT_EQ(shu->BattleSoldierInfo()->propertyData.basePhyAtk, 62);
@@ -328,11 +328,11 @@ TEST(PassiveSkillTest, CountryBonusReachesOnlyThatCountryOfTheSide) {
     EXPECT_FLOAT_EQ(enemyShu->BattleSoldierInfo()->propertyData.basePhyAtk, 50);
     EXPECT_EQ(shu->Buffs().PassiveSkillEffectCount(2008), 1u);
     // Applying everything again does not add up.
-    Zel::Battle::Buff::PassiveSkill::CalPassiveSkill();
+    Zel::Battle::BattleUtil::CalPassiveSkill();
     EXPECT_FLOAT_EQ(shu->BattleSoldierInfo()->propertyData.basePhyAtk, 62);
     EXPECT_EQ(shu->Buffs().PassiveSkillEffectCount(2008), 1u);
     // The source's death withdraws it.
-    Zel::Battle::Buff::PassiveSkill::CalPassiveSkill(source, false);
+    Zel::Battle::BattleUtil::CalPassiveSkill(source, false);
     EXPECT_FLOAT_EQ(shu->BattleSoldierInfo()->propertyData.basePhyAtk, 50);
     EXPECT_EQ(shu->Buffs().PassiveSkillEffectCount(2008), 0u);
 }
@@ -342,7 +342,7 @@ TEST(PassiveSkillTest, EnemySideBonusWithPercent) {
     Fighter(w, "source", false, 1, {2009});  // Enemy side, all: attack - 5 and + 10%
     auto* e1 = Fighter(w, "e1", true, 3, {});
     auto* mine = Fighter(w, "mine", false, 1, {});
-    Zel::Battle::Buff::PassiveSkill::CalPassiveSkill();
+    Zel::Battle::BattleUtil::CalPassiveSkill();
     EXPECT_FLOAT_EQ(e1->BattleSoldierInfo()->propertyData.basePhyAtk, 45 * 1.1f);
     EXPECT_FLOAT_EQ(mine->BattleSoldierInfo()->propertyData.basePhyAtk, 50);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UITexture.h"
 #include "hero/model/HeroUtil.h"
+#include "tests/support/TestProviders.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/RenderChanger.h"
 
@@ -118,14 +119,33 @@ TEST(FigureLooksTest, ANewModelDropsTheWingsButKeepsWeaponHeadViewHpScaleAndColl
     EXPECT_EQ(s->WingModel(), nullptr);
 }
 
-TEST(FigureLooksTest, DetailMaterialColliderAndWeaponEffectOnFallbackPoints) {
+// The detailed material comes from the language folders; without one the figure keeps its materials.
+TEST(FigureLooksTest, TheDetailMaterialComesFromTheLanguageFoldersOrChangesNothing) {
     FigureWorld world;
+    SoldierInstance* plain = DressedHero();
+    const auto* plainBody = plain->gameObject()->FindDeep("body")->GetComponent<Engine::Renderer>();
+    const std::string before = plainBody->sharedMaterial()->name;
+    plain->ShowDetail();
+    EXPECT_EQ(plainBody->sharedMaterial()->name, before);
+    EXPECT_TRUE(world.Warned("no material hero/guanyu/a_m"));
+
+    auto materials = std::make_shared<ZelTest::MemoryProvider>();
+    materials->Put("i18n_default/hero/guanyu/a_m", "material", ".mat");
+    Engine::Resources::Get().AddProvider(materials);
+    world.warnings.clear();
     SoldierInstance* s = DressedHero();
     s->ShowDetail();
     const auto* body = s->gameObject()->FindDeep("body")->GetComponent<Engine::Renderer>();
     EXPECT_EQ(body->sharedMaterial()->name, "hero/guanyu/a_m");
     EXPECT_EQ(s->gameObject()->FindDeep("outline")->GetComponent<Engine::Renderer>()->sharedMaterial()->name,
               "hero/guanyu/outline");
+    EXPECT_FALSE(world.Warned("no material"));
+    Engine::Resources::Get().RemoveProvider(materials.get());
+}
+
+TEST(FigureLooksTest, ColliderAndWeaponEffectOnFallbackPoints) {
+    FigureWorld world;
+    SoldierInstance* s = DressedHero();
 
     s->ShowCapsuleCollider(true, 3, 1);
     s->ShowCapsuleCollider(true);

@@ -61,7 +61,6 @@ TEST(Report, EachModeSendsItsResultWithTheOutcome) {
     auto& links = BattleReportLinks::Get();
     links.searchDragonCurrSearchID = [] { return std::optional<uint32_t>(31); };
     links.territoryChapterId = [] { return std::optional<uint32_t>(4); };
-    links.unchartedEliteId = [] { return std::optional<uint32_t>(12); };
     struct Case {
         E type;
         bool strong;
@@ -81,10 +80,6 @@ TEST(Report, EachModeSendsItsResultWithTheOutcome) {
          "CLIENT2LOBBY_SearchTombEventDone_Req",
          {"iswin: false", "tomb_id: 31", "isboss: true"}},
         {E::Territory, true, "CLIENT2LOBBY_AttackPlayerTerritoryResult_Req", {"chapterid: 4", "iswin: true"}},
-        {E::UnchartedElite,
-         true,
-         "CLIENT2LOBBY_AttackSecretHoleResultElite_Req",
-         {"iswin: true", "eliteId: 12"}},
         {E::Ghost, false, "CLIENT2LOBBY_GeneralExerciseResult_Req", {"iswin: false"}},
         {E::CenterCity, true, "Client2Lobby_AttackCityResult_Req", {"isWin: true"}},
         {E::Uncharted, false, "CLIENT2LOBBY_AttackSecretHoleResult_Req", {"iswin: false"}},
@@ -121,8 +116,9 @@ TEST(Report, TheExpeditionAndTheTreasureRobbingReportThroughTheirModes) {
                                                "treasure 0 1"}));
 }
 
-// The guild war, the dragon search, the territory, the ghost mode and the city war send their results
-// themselves once they are there: the battle hands them the outcome and sends nothing of its own.
+// The guild war, the dragon search, the territory, the ghost mode, the city war and the uncharted elite
+// fights send their results themselves once they are there: the battle hands them the outcome and sends
+// nothing of its own.
 TEST(Report, ModesThatSendTheirOwnResultsAreHandedTheOutcome) {
     LinksReset reset;
     auto& links = BattleReportLinks::Get();
@@ -136,17 +132,18 @@ TEST(Report, ModesThatSendTheirOwnResultsAreHandedTheOutcome) {
     links.sendEndTerritoryBattleRequest = record("territory");
     links.ghostDoAttackEnd = record("ghost");
     links.sendMsgAttackCityResult = record("city");
+    links.doAttackEliteEnd = record("elite");
     links.doGetSearchEventDone = [&](uint32_t search, uint32_t choose, bool won, bool boss) {
         calls.push_back("search " + std::to_string(search) + " " + std::to_string(choose) + " " +
                         std::to_string(won) + " " + std::to_string(boss));
     };
-    for (auto [type, strong] :
-         {std::pair{E::Guild_War, false}, std::pair{E::Territory, true}, std::pair{E::Ghost, false},
-          std::pair{E::CenterCity, true}, std::pair{E::SearchDragonPlayer, true},
-          std::pair{E::SearchDragonBoss, false}})
+    for (auto [type, strong] : {std::pair{E::Guild_War, false}, std::pair{E::Territory, true},
+                                std::pair{E::Ghost, false}, std::pair{E::CenterCity, true},
+                                std::pair{E::SearchDragonPlayer, true}, std::pair{E::SearchDragonBoss, false},
+                                std::pair{E::UnchartedElite, true}, std::pair{E::UnchartedElite, false}})
         EXPECT_TRUE(Fight(type, strong).empty()) << static_cast<int>(type);
     EXPECT_EQ(calls, (std::vector<std::string>{"guild war 0", "territory 1", "ghost 0", "city 1",
-                                               "search 31 1 1 0", "search 31 1 0 1"}));
+                                               "search 31 1 1 0", "search 31 1 0 1", "elite 1", "elite 0"}));
 }
 
 TEST(Report, ASkippedFightSaysSo) {

@@ -12,6 +12,7 @@
 #include "campaign/mapnew/ClearMapView.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UICustomWrapContent.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "tests/support/Restore.h"
@@ -210,6 +211,12 @@ TEST(ChapterAchievableViewTest, ThePickerEditsSingleStagesAndTellsTheRowOnClosin
     ASSERT_TRUE(w.ui->IsOpening(PICKER));
     Engine::SceneObject* grid = w.FindInView(PICKER, "core/sv/grid");
     ASSERT_EQ(grid->childCount(), 3);
+    auto* picker = w.ui->Get(PICKER)->GetComponent<ChapterAchievableSelectView>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->scrollView.get(),
+              w.FindInView(PICKER, "core/sv")->GetComponent<Engine::UIScrollView>());
+    EXPECT_NE(picker->scrollView.get(), nullptr);
+    EXPECT_EQ(&picker->maps(), &Store::getInstance().all.at(4));
     auto stage = [&](uint32_t id) {
         return grid->Find(std::to_string(id))->GetComponent<ChapterAchievableSelectTemplate>();
     };

@@ -227,6 +227,8 @@ TEST(HeroFigureContract, ScreensChooseParticlesWeaponEffectWingsAndDetail) {
                                            {"wing view", wingView, false, true, "wings/wing_shown"}}) {
         SCOPED_TRACE(c.screen);
         FigureScreen screen;
+        // The detailed material is one the content ships, through the language folders.
+        screen.world.overrides->Put("i18n_default/models/hero/guanyu/a_m", "material", ".mat");
         SoldierInstance* si = screen.Create(c.options);
         ASSERT_NE(si, nullptr);
         auto* scale = screen.container->GetComponent<Engine::ParticleScale>();
@@ -238,7 +240,8 @@ TEST(HeroFigureContract, ScreensChooseParticlesWeaponEffectWingsAndDetail) {
         ASSERT_NE(mesh, nullptr);
         const Engine::Renderer* body = mesh->GetComponent<Engine::Renderer>();
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->sharedMaterial()->name == si->SoldierModelPath() + "_m", c.detail)
+        EXPECT_EQ(si->SoldierModelPath(), "models/hero/guanyu/a");
+        EXPECT_EQ(body->sharedMaterial()->name == "models/hero/guanyu/a_m", c.detail)
             << body->sharedMaterial()->name;
     }
 }

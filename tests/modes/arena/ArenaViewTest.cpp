@@ -4,11 +4,15 @@
 
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FormationViews.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "items/tips/TipsView.h"
 #include "modes/arena/ArenaScreens.h"
@@ -17,6 +21,7 @@
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
@@ -124,6 +129,25 @@ TEST(ArenaView, ACardShowsItsOpponentsFlagAndNoneWithoutANationality) {
             EXPECT_EQ(flag->sprite->spriteName(), "national_2");
         }
     }
+}
+
+// A card's portrait is its hero's body picture through the language loader: a picture the content lacks is
+// logged and keeps its name.
+TEST(ArenaView, ACardsPortraitIsItsHerosBodyPictureKeptByNameWhenMissing) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy"});
+    ASSERT_TRUE(view);
+    auto row = Zel::Hero::Model::HeroData::GetHeroData(101);
+    ASSERT_TRUE(row && row->showHalfBody && !row->halfBody.empty());
+    const std::string name = Zel::Hero::Model::HeroUtil::HeroBodyMatName(row.get());
+    ZelTest::LogCapture log;
+    P::ClientArenaOpponent opponent = ArenaWorld::Opponent("Bo", 1);
+    opponent.mutable_battle_player()->set_photo(101);
+    view->Card(0)->SetData(opponent, 0);
+    auto* photo = view->Card(0)->gameObject()->Find("photo")->GetComponent<Engine::UITexture>();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->material(), name);
+    EXPECT_TRUE(log.Contains("no material " + name));
 }
 
 // The screen's formation and leaderboard buttons reach their features: the arena's formation and the arena
@@ -294,6 +318,24 @@ TEST(ArenaView, AFastFightWithTooLittleEnergySendsNothing) {
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ArenaFastFight_Req>().size(), 1u);
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ResetArena_Req>().size(), 1u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ResetArena_Req>()[0]->type(), ArenaController::ResetAfterFastFight);
+}
+
+// The rows stand one grid cell apart, as the layout's grid spaces them.
+TEST(ArenaScreens, FastFightRowsAreSpacedByTheGridsCells) {
+    ArenaWorld w;
+    P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
+    ok.set_ret(0);
+    for (int k = 0; k < 2; ++k) ok.add_items()->set_iswin(true);
+    w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
+    auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
+    ASSERT_TRUE(view);
+    auto* grid = view->gameObject()->Find("core/scroll/grid")->GetComponent<Engine::UIGrid>();
+    ASSERT_TRUE(grid);
+    grid->cellHeight = 90;
+    w.Step(0.5, 6);
+    const auto rows = view->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[1]->gameObject()->localPosition().y, -90.0f);
 }
 
 TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinView) {

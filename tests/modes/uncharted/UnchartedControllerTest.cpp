@@ -407,23 +407,35 @@ TEST(UnchartedElite, AFightThatNeverReportsDoesNotBlockTheNext) {
     EXPECT_FALSE(w.controller->CurrentAttackingElite());
     w.controller->DoAttackEliteStart(Elite(1), nullptr, Status::CanAttack);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleElite_Req>().size(), 2u);
-    // The battle's end sends the boss's result and frees the next fight at once.
+}
+
+// The battle hands the mode the outcome; the mode sends it with the boss being fought, again after a
+// reconnection, until the reply frees the fight.
+TEST(UnchartedElite, TheModeSendsTheFightsResultUntilItsReply) {
+    UnchartedWorld w;
     auto& links = Zel::Battle::Controller::BattleReportLinks::Get();
     ASSERT_TRUE(links.doAttackEliteEnd);
     links.doAttackEliteEnd(true);
-    auto results = w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req>();
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_TRUE(results[0]->iswin());
-    EXPECT_EQ(results[0]->eliteid(), 1u);
-    EXPECT_FALSE(w.controller->CurrentAttackingElite());
-    links.doAttackEliteEnd(false);
-    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req>().size(), 1u) << "no fight pending";
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req>().empty()) << "no fight pending";
+    w.controller->DoAttackEliteStart(Elite(2), nullptr, Status::CanAttack);
+    links.doAttackEliteEnd(true);
+    links.doAttackEliteEnd(true);
+    auto sent = w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req>();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& req : sent) {
+        EXPECT_TRUE(req->iswin());
+        EXPECT_EQ(req->eliteid(), 2u);
+    }
+    EXPECT_TRUE(w.controller->CurrentAttackingElite());
     P::LOBBY2CLIENT_AttackSecretHoleResultElite_Ret won;
     won.set_ret(0);
     won.set_iswin(true);
-    won.set_passsecretholeelitemaxid(1);
+    won.set_passsecretholeelitemaxid(2);
     w.Deliver(P::LOBBY2CLIENT_ATTACKSECRETHOLERESULTELITE_RET, won);
-    EXPECT_EQ(w.proxy->MaxEliteId(), 1u);
+    EXPECT_EQ(w.proxy->MaxEliteId(), 2u);
+    EXPECT_FALSE(w.controller->CurrentAttackingElite());
+    links.doAttackEliteEnd(false);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleResultElite_Req>().size(), 2u);
 }
 
 TEST(UnchartedElite, ARefusedAttackForgetsTheBoss) {

@@ -35,7 +35,7 @@ Body* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const Model::Np
     s->gameObject()->AddComponent<HomeSoldierInstance>()->npcData = row;
     if (row) {
         s->gameObject()->localPosition(row->position);
-        s->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotationY, 0));
+        s->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotation, 0));
     }
     Battle::View::SoldierHeadView* head = s->HangHeadView();
     head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});

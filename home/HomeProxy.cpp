@@ -46,7 +46,6 @@ using GameBase::MDebug;
 thread_local HomeProxy* HomeProxy::instance = nullptr;
 thread_local bool HomeProxy::_hideHomeAll = false;
 thread_local bool HomeProxy::_hideHomeDecoration = false;
-thread_local bool HomeProxy::_isFirstOpen = true;
 
 namespace {
 constexpr const char* kLoadingView = "ui/loading/loading_view";

@@ -109,7 +109,7 @@ private:
 
     static thread_local bool _hideHomeAll;
     static thread_local bool _hideHomeDecoration;
-    static thread_local bool _isFirstOpen;
+    bool _isFirstOpen = true;
 
     tsl::ordered_map<uint32_t, Engine::Ref<Battle::Soldier::SoldierInstance>> _npcDic;
     tsl::ordered_map<uint64_t, Engine::Ref<HomeSoldierInstance>> _playerDic;

@@ -50,7 +50,7 @@ void BindHomePlayerInfo(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(cls));
 }
 
-// NpcData.GetNpcData(id) -> NpcData|nil; row.id, npcNameWordsId, rotationY, model, weaponModel,
+// NpcData.GetNpcData(id) -> NpcData|nil; row.id, npcNameWordsId, rotation, model, weaponModel,
 // modelHeight, modelRadius, openPanel, randomWordsIdArr, FunctionIDList, CoreSize
 void BindNpcData(LuaInterpreter& lua) {
     using N = NpcData;
@@ -60,7 +60,7 @@ void BindNpcData(LuaInterpreter& lua) {
     LuaClass cls = LuaClass::Of<N>("NpcData");
     cls.Get<N>("id", [](N& n) { return LuaValue(n.id); })
         .Get<N>("npcNameWordsId", [](N& n) { return LuaValue(n.npcNameWordsId); })
-        .Get<N>("rotationY", [](N& n) { return LuaValue(n.rotationY); })
+        .Get<N>("rotation", [](N& n) { return LuaValue(n.rotation); })
         .Get<N>("model", [](N& n) { return LuaValue(n.model); })
         .Get<N>("weaponModel", [](N& n) { return LuaValue(n.weaponModel); })
         .Get<N>("modelHeight", [](N& n) { return LuaValue(n.modelHeight); })

@@ -19,14 +19,15 @@
 
 namespace Zel::Home {
 
-using Battle::Soldier::SoldierInstance;
+// The figure's body (inside the walker's members its plain name is the walker's accessor).
+using Body = Battle::Soldier::SoldierInstance;
 using GameBase::MDebug;
 
-SoldierInstance* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const Model::NpcData> row,
-                                                            const std::string& ctrlName) {
+Body* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const Model::NpcData> row,
+                                                 const std::string& ctrlName) {
     const std::string name =
         row ? GameBase::Language::Language::GetLanguageById(row->npcNameWordsId) : std::string();
-    SoldierInstance* s = SoldierInstance::MakeBody(row ? name : std::string("npc"), nullptr);
+    Body* s = Body::MakeBody(row ? name : std::string("npc"), nullptr);
     if (!row)
         MDebug::LogWarning("CreateSoldierInstance: no NPC row; the figure stays bare");
     if (row)
@@ -34,7 +35,7 @@ SoldierInstance* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<cons
     s->gameObject()->AddComponent<HomeSoldierInstance>()->npcData = row;
     if (row) {
         s->gameObject()->localPosition(row->position);
-        s->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotationY, 0));
+        s->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotation, 0));
     }
     Battle::View::SoldierHeadView* head = s->HangHeadView();
     head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
@@ -58,7 +59,7 @@ SoldierInstance* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<cons
 HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::HomePlayerInfo& player,
                                                                 const std::string& btRootName,
                                                                 const std::string& ctrlName, bool showTitle) {
-    SoldierInstance* s = SoldierInstance::MakeBody(player.playerName, nullptr);
+    Body* s = Body::MakeBody(player.playerName, nullptr);
     auto* walker = s->gameObject()->AddComponent<HomeSoldierInstance>();
     walker->homePlayerInfo = player;
     auto row = player.HeroData();
@@ -97,7 +98,7 @@ HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::Hom
     return walker;
 }
 
-HomeSoldierInstance* HomeSoldierInstance::Of(const SoldierInstance* figure) {
+HomeSoldierInstance* HomeSoldierInstance::Of(const Body* figure) {
     return figure ? figure->GetComponent<HomeSoldierInstance>() : nullptr;
 }
 
@@ -109,9 +110,15 @@ void HomeSoldierInstance::Awake() {
         "Tap", [this](const Engine::MessageArg&) { Controller::HomeCameraController::ClickPlayer(*this); });
 }
 
+Body* HomeSoldierInstance::SoldierInstance() {
+    if (!_soldierInstance.get())
+        _soldierInstance = GetComponent<Body>();
+    return _soldierInstance.get();
+}
+
 void HomeSoldierInstance::PlayAnimation(const std::string& name) {
     m_animation = name;
-    if (auto* body = GetComponent<Battle::Soldier::SoldierInstance>())
+    if (Body* body = SoldierInstance())
         body->PlayAni(name);
 }
 

@@ -68,6 +68,8 @@ public:
     bool CheckMoveComplete();
     void EnableNavMeshAgent(bool enable);
     bool IsMoving() const { return _isMoving; }
+    // The body on the same object, found on first use.
+    Battle::Soldier::SoldierInstance* SoldierInstance();
     // The last stuck test found no progress.
     bool MoveErr() const { return _moveErr; }
     Engine::NavMeshAgent* Agent() const { return _navMeshAgent.get(); }
@@ -89,6 +91,7 @@ private:
     bool _isMoving = false;
     Engine::Ref<Engine::NavMeshAgent> _navMeshAgent;
     Engine::Ref<Engine::SceneObject> _transform;  // the figure's own place
+    Engine::Ref<Battle::Soldier::SoldierInstance> _soldierInstance;
     Engine::Vector3 _lastPos{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                              std::numeric_limits<float>::max()};
     bool _moveErr = false;

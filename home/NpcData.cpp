@@ -33,7 +33,7 @@ const Game::CSVBindings<NpcData>& NpcData::Bindings() {
         {"NpcPosX", [](R& r, std::string_view c) { r.position.x = CSVCells::Parse<float>(c); }},
         {"NpcPosY", [](R& r, std::string_view c) { r.position.y = CSVCells::Parse<float>(c); }},
         {"NpcPosZ", [](R& r, std::string_view c) { r.position.z = CSVCells::Parse<float>(c); }},
-        {"NpcRotY", &R::rotationY},
+        {"NpcRotY", &R::rotation},
         {"NpcModel", &R::model},
         {"WeaponMod", &R::weaponModel, ""},
         {"ModelHeight", &R::modelHeight, "0"},

@@ -29,7 +29,7 @@ public:
     uint32_t id = 0;
     uint32_t npcNameWordsId = 0;
     Engine::Vector3 position;
-    float rotationY = 0;
+    float rotation = 0;  // yaw in degrees
     std::string model;
     std::string weaponModel;
     float modelHeight = 0;

@@ -41,6 +41,8 @@ void SelectBattleTypeView::RegisterDelegates() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->refreshPurchaseTimesDelegate.Add(this, &SelectBattleTypeView::ResetGodChallengeReminder);
+    if (followFeatureEvents)
+        followFeatureEvents(*this, true);
 }
 
 void SelectBattleTypeView::UnregisterDelegates() {
@@ -50,6 +52,8 @@ void SelectBattleTypeView::UnregisterDelegates() {
             proxy->DailyRefreshHandler.Remove(this, &SelectBattleTypeView::ResetGodChallengeReminder);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->refreshPurchaseTimesDelegate.Remove(this, &SelectBattleTypeView::ResetGodChallengeReminder);
+    if (followFeatureEvents)
+        followFeatureEvents(*this, false);
 }
 
 void SelectBattleTypeView::InitFixedObjects() {
@@ -130,7 +134,7 @@ void SelectBattleTypeView::ResetTerritoryReminder(uint32_t) {
     SetReminder(FunctionType::Territory, Feed().Test(R::TerritoryProxy::HasRewardToReceive));
 }
 
-// Stands for the delegates of the models that answer through the feed.
+// A model that tells the feed its answer changed refreshes the card as its events do.
 void SelectBattleTypeView::OnFeedChanged(const std::string& name) {
     if (StartsWith(name, R::TreasureProxy::Owner))
         ResetTreasureChapterChestReminder();

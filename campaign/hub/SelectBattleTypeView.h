@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/FunctionType.h"
 #include "ui/BaseView.h"
 
@@ -31,6 +33,12 @@ public:
     void ResetArenaShopReminder();
     void ResetGodChallengeReminder();
     void ResetTerritoryReminder(uint32_t territoryId = 0);
+
+    // The events of the modes' models that the cards' dots follow (world boss, treasure, team war, uncharted,
+    // shops, arena, territory): the features join the refreshes above to them when the hub opens and take
+    // them off when it closes.
+    ZEL_HOOK static inline thread_local std::function<void(SelectBattleTypeView& view, bool follow)>
+        followFeatureEvents;
 
     std::vector<Engine::Ref<BattleTypeTemplate>> battleTypes;
     bool whenExitLoadHome = false;

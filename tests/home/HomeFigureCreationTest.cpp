@@ -49,7 +49,7 @@ TEST(HomeFigureCreationTest, HomeNpcStandsAtItsPlaceWithACollider) {
         row->model = "npc/smith/a";
         row->weaponModel = "weapon_gy";
         row->position = {10, 0, -4};
-        row->rotationY = 90;
+        row->rotation = 90;
         row->modelHeight = c.height;
         row->modelRadius = c.radius;
         SoldierInstance* s =

@@ -109,6 +109,7 @@ TEST(HomeFigures, PlayersWalkOnTheirTreesAndTheOwnFigureStandsStill) {
     HomeProxy* home = HomeProxy::Instance();
     SoldierInstance* own = Body(home->MainPlayer());
     ASSERT_NE(own, nullptr);
+    EXPECT_EQ(home->MainPlayer()->SoldierInstance(), own);
     EXPECT_EQ(own->BtRootName(), "simple_hero");
     EXPECT_NE(own->Tree(), nullptr);
     ASSERT_TRUE(home->MainPlayer()->homePlayerInfo);
@@ -118,6 +119,7 @@ TEST(HomeFigures, PlayersWalkOnTheirTreesAndTheOwnFigureStandsStill) {
     for (const auto& [id, walker] : home->PlayerDic()) {
         SoldierInstance* body = Body(walker.get());
         ASSERT_NE(body, nullptr) << id;
+        EXPECT_EQ(walker->SoldierInstance(), body) << id;
         EXPECT_EQ(body->BtRootName(), "home_player") << id;
         EXPECT_NE(body->Tree(), nullptr) << id;
         EXPECT_TRUE(body->gameObject()->IsChildOf(home->playerRoot.get())) << id;

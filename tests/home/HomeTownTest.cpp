@@ -14,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +28,7 @@
 #include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
 #include "home/HomeSoldierInstance.h"
+#include "platform/SdkBase.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/home/HomeTestWorld.h"
 #include "tests/support/Restore.h"
@@ -88,6 +90,29 @@ TEST(HomeTownPlace, FirstVisitStandsAtTheBirthPlaceThenTheSavedPlaceIsUsed) {
     main = HomeProxy::Instance()->MainPlayer();
     EXPECT_EQ(main->gameObject()->localPosition(), (Engine::Vector3{4, 0, 3}));
     EXPECT_NEAR(Yaw(main), 90.0f, 0.01f);
+}
+
+// Each town reports the game start when it is made and asks for the advertisement view on its start.
+TEST(HomeTownStart, EveryTownReportsTheStartAndAsksForTheAdvertisement) {
+    HomeWorld world(1001);
+    world.root->AddComponent<Zel::Platform::SdkBase>();
+    world.game->baseConfigVO.currentServerData.serverId = 5;
+    auto actions = [] {
+        std::vector<std::string> out;
+        for (const auto& call : Engine::BridgeHost::Get().calls())
+            if (call.function == Zel::Platform::SdkBase::PlatformCall && call.args.size() == 3)
+                out.push_back(call.args[1] + ":" + call.args[2]);
+        return out;
+    };
+    const std::vector<std::string> visit = {"ReportQuilloPlayEvent:EventId=EVENT_NAME_GAME_START|ServerId=5",
+                                            "ShowAdView:"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Engine::BridgeHost::Get().ClearCalls();
+        StartTown(world);
+        EXPECT_EQ(actions(), visit);
+        LeaveTown(world);
+    }
 }
 
 TEST(HomeTownPlace, TwoCharactersKeepTheirOwnPlacesButShareTheVersion) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,6 +8,13 @@
 #include "campaign/hub/BattleTypeTemplate.h"
 #include "campaign/hub/HubViews.h"
 #include "campaign/hub/SelectBattleTypeView.h"
+#include "crossserver/teamwar/ServerTeamWarController.h"
+#include "economy/shop/ShopController.h"
+#include "modes/arena/ArenaProxy.h"
+#include "modes/territory/TerritoryController.h"
+#include "modes/treasure/TreasureProxy.h"
+#include "modes/uncharted/UnchartedController.h"
+#include "modes/worldboss/WorldBossProxy.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
@@ -99,6 +107,98 @@ TEST_F(BattleHubReminders, EachCardFollowsItsOwnAnswersWhileTheHubIsOpen) {
     hub = world.ui->Open<SelectBattleTypeView>(SelectBattleTypeView::PREFAB_PATH);
     world.Step(2);
     EXPECT_TRUE(Dots(hub)[FunctionType::Territory]);
+}
+
+// The models' events reach the open hub through the client's own wiring, and no longer once it is closed; the
+// answers change without telling the feed, so only the events can show them.
+TEST_F(BattleHubReminders, TheCardsFollowTheModelsEventsWhileTheHubIsOpen) {
+    struct Models {
+        Zel::WorldBoss::Model::WorldBossProxy* boss;
+        Zel::Treasure::Model::TreasureProxy* treasure;
+        Zel::ServerTeamWar::Controller::ServerTeamWarController* war;
+        Zel::Uncharted::Controller::UnchartedController* uncharted;
+        Zel::Shop::Controller::ShopController* shops;
+        Zel::Arena::Model::ArenaProxy* arena;
+        Zel::Territory::Controller::TerritoryController* territory;
+    };
+    const Models m{world.root->AddComponent<Zel::WorldBoss::Model::WorldBossProxy>(),
+                   world.root->AddComponent<Zel::Treasure::Model::TreasureProxy>(),
+                   world.root->AddComponent<Zel::ServerTeamWar::Controller::ServerTeamWarController>(),
+                   world.root->AddComponent<Zel::Uncharted::Controller::UnchartedController>(),
+                   world.root->AddComponent<Zel::Shop::Controller::ShopController>(),
+                   world.root->AddComponent<Zel::Arena::Model::ArenaProxy>(),
+                   world.root->AddComponent<Zel::Territory::Controller::TerritoryController>()};
+    const std::vector<std::function<size_t()>> counts = {
+        [&] { return m.boss->updateMainUIReminderHandler.Count(); },
+        [&] { return m.boss->DailyRefreshHandler.Count(); },
+        [&] { return m.treasure->updataDebrisHandler.Count(); },
+        [&] { return m.treasure->addTreasureToList.Count(); },
+        [&] { return m.treasure->updateRewardStatusHandler.Count(); },
+        [&] { return m.war->battleStartDelegate.Count(); },
+        [&] { return m.uncharted->refreshOnSaleDelegate.Count(); },
+        [&] { return m.uncharted->refreshRemainTimesDelegate.Count(); },
+        [&] { return m.shops->refreshShopsInFuncReminder.Count(); },
+        [&] { return m.arena->refreshArenaScoreHandler.Count(); },
+        [&] { return m.arena->dailyRefreshArenaHandler.Count(); },
+        [&] { return m.territory->refreshTerritoryStatusHandler.Count(); },
+    };
+    world.Step();
+    std::vector<size_t> before;
+    for (const auto& count : counts) before.push_back(count());
+    SelectBattleTypeView* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    // The territory opens at level 50.
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 50);
+    const Zel::Treasure::Model::TreasureProxy::Row row;
+    struct Case {
+        const char* event;
+        std::string query;
+        FunctionType card;
+        std::function<void()> raise;
+    };
+    const std::vector<Case> cases = {
+        {"world boss reward", R::WorldBossProxy::MainUIReminder, FunctionType::RebelArmy,
+         [&] { m.boss->updateMainUIReminderHandler.Invoke(); }},
+        {"world boss day", R::WorldBossProxy::MainUIReminder, FunctionType::RebelArmy,
+         [&] { m.boss->DailyRefreshHandler.Invoke(); }},
+        {"treasure debris", R::TreasureProxy::HasUpopenedChest, FunctionType::Treasure,
+         [&] { m.treasure->updataDebrisHandler.Invoke(row); }},
+        {"treasure added", R::TreasureProxy::HasUpopenedChest, FunctionType::Treasure,
+         [&] { m.treasure->addTreasureToList.Invoke(row); }},
+        {"treasure reward", R::TreasureProxy::CanShowReminder(2), FunctionType::Treasure,
+         [&] { m.treasure->updateRewardStatusHandler.Invoke(); }},
+        {"team war battle", R::ServerTeamWarController::ShowReminder, FunctionType::ServerTeamWar,
+         [&] { m.war->battleStartDelegate.Invoke(); }},
+        {"uncharted goods", R::UnchartedProxy::OnSaleGoodsInfo, FunctionType::Uncharted,
+         [&] { m.uncharted->refreshOnSaleDelegate.Invoke(); }},
+        {"uncharted times", R::UnchartedProxy::ReadOpenChapterTimes, FunctionType::Uncharted,
+         [&] { m.uncharted->refreshRemainTimesDelegate.Invoke(); }},
+        {"shop dots", R::ShopController::ArenaReminder, FunctionType::Arena,
+         [&] { m.shops->refreshShopsInFuncReminder.Invoke(0, false); }},
+        {"arena score", R::ArenaProxy::CanShowAreneScoreRed, FunctionType::Arena,
+         [&] { m.arena->refreshArenaScoreHandler.Invoke(0, nullptr); }},
+        {"arena day", R::ArenaProxy::CanShowAreneScoreRed, FunctionType::Arena,
+         [&] { m.arena->dailyRefreshArenaHandler.Invoke(0, nullptr); }},
+        {"territory status", R::TerritoryProxy::HasRewardToReceive, FunctionType::Territory,
+         [&] { m.territory->refreshTerritoryStatusHandler.Invoke(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        int64_t value = 0;
+        ReminderFeed::Get().Provide(c.query, [&value] { return value; });
+        c.raise();
+        EXPECT_FALSE(hub->GetButtonByFunc(c.card)->ReminderShown());
+        value = 1;
+        c.raise();
+        EXPECT_TRUE(hub->GetButtonByFunc(c.card)->ReminderShown());
+        value = 0;
+        c.raise();
+        EXPECT_FALSE(hub->GetButtonByFunc(c.card)->ReminderShown());
+        ReminderFeed::Get().Withdraw(c.query);
+    }
+    world.ui->Close(SelectBattleTypeView::PREFAB_PATH, true);
+    world.Step();
+    for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i](), before[i]) << "event " << i;
 }
 
 }  // namespace

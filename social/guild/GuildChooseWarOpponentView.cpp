@@ -32,8 +32,13 @@ void GuildChooseWarOpponentView::UnregisterDelegates() {
 }
 
 void GuildChooseWarOpponentView::InitFixedObjects() {
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbTitle"), 14440006);
-    U::Show(gameObject()->Find("core/rowTemplate"), false);
+    Engine::SceneObject* self = gameObject();
+    lbTitle = U::Get<Engine::UILabel>(self, "core/lbTitle");
+    svOpponents = U::Get<Engine::UIScrollView>(self, "core/sv");
+    gdOpponents = U::Get<Engine::UIGrid>(self, "core/sv/grid");
+    rowTemplate = self->Find("core/rowTemplate");
+    U::Word(lbTitle, 14440006);
+    U::Show(rowTemplate, false);
     if (GuildWar* war = GuildWar::Current())
         war->SendRetrieveOpponentListRequest();
 }
@@ -43,10 +48,9 @@ void GuildChooseWarOpponentView::OnLeave() {
 }
 
 void GuildChooseWarOpponentView::RefreshOpponentList() {
-    Engine::SceneObject* self = gameObject();
-    auto* grid = U::Get<Engine::UIGrid>(self, "core/sv/grid");
-    auto* sv = U::Get<Engine::UIScrollView>(self, "core/sv");
-    Engine::SceneObject* row = self->Find("core/rowTemplate");
+    Engine::UIGrid* grid = gdOpponents;
+    Engine::UIScrollView* sv = svOpponents;
+    Engine::SceneObject* row = rowTemplate;
     GuildWar* war = GuildWar::Current();
     if (!grid || !row || !war)
         return;

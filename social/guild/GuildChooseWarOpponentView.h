@@ -4,6 +4,13 @@
 
 #include "ui/BaseView.h"
 
+namespace Engine {
+class SceneObject;
+class UIGrid;
+class UILabel;
+class UIScrollView;
+}  // namespace Engine
+
 namespace Zel::Guild::View {
 
 // The candidate opponents the server offers for the war ("ui/guild/guild_choose_war_opponent_view").
@@ -22,6 +29,10 @@ protected:
 
 private:
     void OnLeave();
+    Engine::UILabel* lbTitle = nullptr;
+    Engine::UIScrollView* svOpponents = nullptr;
+    Engine::UIGrid* gdOpponents = nullptr;
+    Engine::SceneObject* rowTemplate = nullptr;
 };
 
 }  // namespace Zel::Guild::View

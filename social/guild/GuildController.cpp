@@ -323,6 +323,7 @@ void GuildController::SendEndBattleRequest(bool win, uint32_t mapId,
     }
     req.set_iswin(win);
     req.set_mapid(mapId);
+    req.set_cmdid(P::CLIENT2LOBBY_ATTACKGUILDMAPRESULT_REQ);
     Send(req);
 }
 

@@ -16,11 +16,20 @@ using Controller::GuildWar;
 
 void GuildGotOpponentMemberView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbTitle"), 14440011);
+    lbTitle = U::Get<Engine::UILabel>(self, "core/lbTitle");
+    lbCountDown = U::Get<Engine::UILabel>(self, "core/lbCountDown");
+    lbCountDownWord = U::Get<Engine::UILabel>(self, "core/lbCountDownWord");
+    spHead = U::Get<Engine::UISprite>(self, "core/spHead");
+    lbName = U::Get<Engine::UILabel>(self, "core/lbName");
+    lbPower = U::Get<Engine::UILabel>(self, "core/lbPower");
+    lbJob = U::Get<Engine::UILabel>(self, "core/lbJob");
+    spVip = self->Find("core/spVip");
+    lbLevel = U::Get<Engine::UILabel>(self, "core/lbLevel");
+    U::Word(lbTitle, 14440011);
     _counter = START;
     ShowOpponent();
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbCountDown"), 14440012, _counter);
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbCountDownWord"), 14440014);
+    U::Word(lbCountDown, 14440012, _counter);
+    U::Word(lbCountDownWord, 14440014);
     InvokeRepeating(STEP, 0, 1, [this] { Step(); });
 }
 
@@ -29,15 +38,13 @@ void GuildGotOpponentMemberView::ShowOpponent() {
     if (!war || !war->EnemyPlayer())
         return;
     const Protocol::ClientBattlePlayer& enemy = *war->EnemyPlayer();
-    Engine::SceneObject* self = gameObject();
-    UI::UIUtil::SetHeroPhoto(U::Get<Engine::UISprite>(self, "core/spHead"), enemy.photo());
-    U::Text(U::Get<Engine::UILabel>(self, "core/lbName"), PlainText(enemy.charname()));
-    U::Text(U::Get<Engine::UILabel>(self, "core/lbJob"),
-            Model::GuildProxy::GetPositionDescription(enemy.guild_job()));
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbPower"), 14440009, enemy.effect64());
+    UI::UIUtil::SetHeroPhoto(spHead, enemy.photo());
+    U::Text(lbName, PlainText(enemy.charname()));
+    U::Text(lbJob, Model::GuildProxy::GetPositionDescription(enemy.guild_job()));
+    U::Word(lbPower, 14440009, enemy.effect64());
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    U::Show(self->Find("core/spVip"), game && game->ShowVip() && enemy.viplevel() != 0);
-    U::Text(U::Get<Engine::UILabel>(self, "core/lbLevel"), std::to_string(enemy.charlevel()));
+    U::Show(spVip, game && game->ShowVip() && enemy.viplevel() != 0);
+    U::Text(lbLevel, std::to_string(enemy.charlevel()));
 }
 
 void GuildGotOpponentMemberView::Step() {
@@ -50,7 +57,7 @@ void GuildGotOpponentMemberView::Step() {
             war->StartGuildWarBattle();
         return;
     }
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbCountDown"), 14440012, _counter);
+    U::Word(lbCountDown, 14440012, _counter);
 }
 
 }  // namespace Zel::Guild::View

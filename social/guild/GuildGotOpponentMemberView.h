@@ -4,6 +4,12 @@
 
 #include "ui/BaseView.h"
 
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UISprite;
+}  // namespace Engine
+
 namespace Zel::Guild::View {
 
 // The opponent the server drew for an attack, with a short countdown before the battle
@@ -23,6 +29,15 @@ protected:
     void InitFixedObjects() override;
 
 private:
+    Engine::UILabel* lbTitle = nullptr;
+    Engine::UILabel* lbCountDown = nullptr;
+    Engine::UILabel* lbCountDownWord = nullptr;
+    Engine::UISprite* spHead = nullptr;
+    Engine::UILabel* lbName = nullptr;
+    Engine::UILabel* lbPower = nullptr;
+    Engine::UILabel* lbJob = nullptr;
+    Engine::SceneObject* spVip = nullptr;
+    Engine::UILabel* lbLevel = nullptr;
     uint8_t _counter = START;
 };
 

@@ -39,10 +39,19 @@ void GuildLvUpSkillConfirmView::UnregisterDelegates() {
 
 void GuildLvUpSkillConfirmView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
-    U::Word(U::Get<Engine::UILabel>(self, "core/btnLevelUp/lbConfirm"), 14438001);
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbMaxLevelHint"), 14430016);
-    U::Show(self->Find("core/lbMaxLevelHint"), false);
-    U::Show(self->Find("core/btnLevelUp"), false);
+    lbConfirm = U::Get<Engine::UILabel>(self, "core/btnLevelUp/lbConfirm");
+    lbCurrentLevel = U::Get<Engine::UILabel>(self, "core/lbCurrentLevel");
+    lbCurrentProps = U::Get<Engine::UILabel>(self, "core/lbCurrentProps");
+    lbNextLevel = U::Get<Engine::UILabel>(self, "core/lbNextLevel");
+    lbNextProps = U::Get<Engine::UILabel>(self, "core/lbNextProps");
+    lbAmount = U::Get<Engine::UILabel>(self, "core/lbAmount");
+    btnLevelUp = self->Find("core/btnLevelUp");
+    lbMaxLevelHint = self->Find("core/lbMaxLevelHint");
+    U::Word(lbConfirm, 14438001);
+    if (lbMaxLevelHint)
+        U::Word(lbMaxLevelHint->GetComponent<Engine::UILabel>(), 14430016);
+    U::Show(lbMaxLevelHint, false);
+    U::Show(btnLevelUp, false);
 }
 
 void GuildLvUpSkillConfirmView::OnLeave() {
@@ -56,33 +65,28 @@ void GuildLvUpSkillConfirmView::SetData(uint32_t skillId, uint32_t mySkillLv) {
     auto next = mySkillLv < GuildSkillData::GetMaxLevelForSkill(skillId)
                     ? GuildSkillData::GetSkillDataByIDAndLevel(skillId, mySkillLv)
                     : nullptr;
-    Engine::SceneObject* self = gameObject();
-    auto* nowLevel = U::Get<Engine::UILabel>(self, "core/lbCurrentLevel");
-    auto* nowProps = U::Get<Engine::UILabel>(self, "core/lbCurrentProps");
     if (current) {
-        U::Word(nowLevel, 14430015, Language::GetLanguageById(current->nameUIWordsID), mySkillLv);
-        U::Text(nowProps, Describe(*current));
+        U::Word(lbCurrentLevel, 14430015, Language::GetLanguageById(current->nameUIWordsID), mySkillLv);
+        U::Text(lbCurrentProps, Describe(*current));
     } else {
-        U::Word(nowLevel, 14430015, next ? Language::GetLanguageById(next->nameUIWordsID) : std::string(), 0);
-        U::Text(nowProps, "");
+        U::Word(lbCurrentLevel, 14430015,
+                next ? Language::GetLanguageById(next->nameUIWordsID) : std::string(), 0);
+        U::Text(lbCurrentProps, "");
     }
-    auto* nextLevel = U::Get<Engine::UILabel>(self, "core/lbNextLevel");
-    auto* nextProps = U::Get<Engine::UILabel>(self, "core/lbNextProps");
-    auto* amount = U::Get<Engine::UILabel>(self, "core/lbAmount");
     if (next) {
-        U::Word(nextLevel, 14430015, Language::GetLanguageById(next->nameUIWordsID), mySkillLv + 1);
-        U::Text(nextProps, Describe(*next));
+        U::Word(lbNextLevel, 14430015, Language::GetLanguageById(next->nameUIWordsID), mySkillLv + 1);
+        U::Text(lbNextProps, Describe(*next));
         const Game::GameProxy* game = Game::GameProxy::Instance();
-        U::Word(amount, 14430014, game ? game->GetBaseRes(Game::EBaseResType::CoinGuild) : 0,
+        U::Word(lbAmount, 14430014, game ? game->GetBaseRes(Game::EBaseResType::CoinGuild) : 0,
                 next->LevelUpPrice());
-        U::Show(self->Find("core/lbMaxLevelHint"), false);
-        U::Show(self->Find("core/btnLevelUp"), true);
+        U::Show(lbMaxLevelHint, false);
+        U::Show(btnLevelUp, true);
     } else {
-        U::Text(nextLevel, "");
-        U::Text(nextProps, "");
-        U::Text(amount, "");
-        U::Show(self->Find("core/lbMaxLevelHint"), true);
-        U::Show(self->Find("core/btnLevelUp"), false);
+        U::Text(lbNextLevel, "");
+        U::Text(lbNextProps, "");
+        U::Text(lbAmount, "");
+        U::Show(lbMaxLevelHint, true);
+        U::Show(btnLevelUp, false);
     }
 }
 

@@ -4,6 +4,11 @@
 
 #include "ui/BaseView.h"
 
+namespace Engine {
+class SceneObject;
+class UILabel;
+}  // namespace Engine
+
 namespace Zel::Guild::View {
 
 // The member's next level of an unlocked guild skill: the bonus now and after, and the coin price
@@ -25,6 +30,14 @@ protected:
 
 private:
     void OnLeave();
+    Engine::UILabel* lbConfirm = nullptr;
+    Engine::UILabel* lbCurrentLevel = nullptr;
+    Engine::UILabel* lbCurrentProps = nullptr;
+    Engine::UILabel* lbNextLevel = nullptr;
+    Engine::UILabel* lbNextProps = nullptr;
+    Engine::UILabel* lbAmount = nullptr;
+    Engine::SceneObject* btnLevelUp = nullptr;
+    Engine::SceneObject* lbMaxLevelHint = nullptr;
     uint8_t _skillId = 0;
 };
 

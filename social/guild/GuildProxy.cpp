@@ -307,8 +307,8 @@ bool GuildProxy::ShowGuildWarReminder() const {
     if (!m_myGuild)
         return false;
     const uint32_t open = Game::GameData::GetGameData().guildWarOpenLevel;
-    // A war without a level gate is open to every guild, so its dot follows the war state alone.
-    return (open == 0 || m_myGuild->level >= open) && _canStartGuildBattle;
+    // The dot waits for a level gate: a war without one opens from its button but lights no dot.
+    return open != 0 && m_myGuild->level >= open && _canStartGuildBattle;
 }
 
 // --- texts

@@ -32,19 +32,22 @@ void GuildRaidClearRewardStageTemplate::SetInfo(int32_t stageIndex,
         if (boss)
             boss->alpha(0);
         // The widget takes its content when it is first made.
-        if (anchor && anchor->childCount() == 0)
+        if (anchor && !rewardView)
             if (UI::GameResBigView* view = UI::GameResUtil::GetBaseResBigView(anchor)) {
                 view->Scale(78);
                 view->isEnabledCollider = false;
                 view->isShowCount = true;
                 view->GameResData(*mine);
+                rewardView = view;
             }
     } else {
         if (boss) {
             boss->alpha(1);
             boss->material(GuildRaidStageTemplate::BossBodyMaterial(map.get()));
         }
-        U::ClearChildren(anchor);
+        if (rewardView)
+            Engine::SceneObject::DestroyImmediate(rewardView->gameObject());
+        rewardView = nullptr;
     }
     auto* canTake = U::Get<Engine::UILabel>(self, "lbCanTake");
     auto* taken = U::Get<Engine::UILabel>(self, "lbTaken");

@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Guild::Model {
 class GuildRaidInfo;
@@ -17,6 +22,10 @@ class GuildRaidClearRewardStageTemplate final : public Engine::Component {
     ZEL_COMPONENT(GuildRaidClearRewardStageTemplate)
 public:
     void SetInfo(int32_t stageIndex, const std::shared_ptr<Model::GuildRaidInfo>& info);
+
+private:
+    // The player's reward from the stage, made the first time it is needed.
+    Engine::Ref<UI::GameResBigView> rewardView;
 };
 
 }  // namespace Zel::Guild::View

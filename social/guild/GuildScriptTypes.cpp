@@ -15,6 +15,7 @@
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRaidInfo.h"
 #include "social/guild/GuildRaidProxy.h"
+#include "social/guild/GuildRitualInfo.h"
 
 namespace Zel::Guild {
 
@@ -30,6 +31,7 @@ using Model::GuildInfo;
 using Model::GuildProxy;
 using Model::GuildRaidInfo;
 using Model::GuildRaidProxy;
+using Model::GuildRitualInfo;
 using RaidPtr = GuildRaidProxy::InfoPtr;
 
 using Member = Protocol::ClientGuildMember;
@@ -78,6 +80,27 @@ void BindGuildInfo(LuaInterpreter& lua) {
         .Get<GuildInfo>("techLevel", [](GuildInfo& g) { return LuaValue(g.techLevel); })
         .Get<GuildInfo>("techExp", [](GuildInfo& g) { return LuaValue(g.techExp); })
         .Get<GuildInfo>("warExp", [](GuildInfo& g) { return LuaValue(g.warExp); });
+    lua.RegisterClass(std::move(cls));
+}
+
+// The member's ritual of the day (read only): myRitualDays, hasReceivedSevenDayReward, ritualIndex,
+// hasReceivedProgressReward (array of the four chest flags), r:HasReceivedChest(index from 0)
+void BindGuildRitualInfo(LuaInterpreter& lua) {
+    using I = GuildRitualInfo;
+    LuaClass cls = LuaClass::Of<I>("GuildRitualInfo");
+    cls.Get<I>("myRitualDays", [](I& r) { return LuaValue(r.myRitualDays); })
+        .Get<I>("hasReceivedSevenDayReward", [](I& r) { return LuaValue(r.hasReceivedSevenDayReward); })
+        .Get<I>("ritualIndex", [](I& r) { return LuaValue(r.ritualIndex); })
+        .Get<I>("hasReceivedProgressReward",
+                [](I& r) {
+                    std::vector<LuaValue> flags(r.hasReceivedProgressReward.begin(),
+                                                r.hasReceivedProgressReward.end());
+                    return LuaValue(std::move(flags));
+                })
+        .Call<I>("HasReceivedChest", [](I& r, LuaArgs a) {
+            const int64_t index = a.empty() ? -1 : a[0].AsInteger();
+            return LuaResults{LuaValue(index >= 0 && r.HasReceivedChest(static_cast<size_t>(index)))};
+        });
     lua.RegisterClass(std::move(cls));
 }
 
@@ -185,9 +208,10 @@ void BindRaidMembers(LuaClass& cls) {
 
 // GuildProxy.instance -> GuildProxy|nil; proxy.MyGuildInfo (GuildInfo|nil), proxy.GuildMembersList and
 // proxy.GuildApprovalList (arrays of ClientGuildMember, nil before the first list), proxy.GuildNewsList
-// (array of texts|nil), proxy.WarMessages; the red points proxy:ShowMainReminder(), ShowApprovalReminder(),
-// ShowRitualReminder(), ShowTerritoryReminder(), ShowGuildWarReminder(); proxy:MySkillLevel(skillId); and the
-// raid members of BindRaidMembers
+// (array of texts|nil), proxy.MyRitualInfo (GuildRitualInfo|nil), proxy.WarMessages, the war flag
+// proxy.CanStartGuildBattle and proxy:GetRemainWarTimes(); the red points proxy:ShowMainReminder(),
+// ShowApprovalReminder(), ShowRitualReminder(), ShowTerritoryReminder(), ShowGuildWarReminder();
+// proxy:MySkillLevel(skillId); and the raid members of BindRaidMembers
 void BindGuildProxy(LuaInterpreter& lua) {
     auto flag = [](bool (GuildProxy::*test)() const) {
         return [test](GuildProxy& p, LuaArgs) { return LuaResults{LuaValue((p.*test)())}; };
@@ -206,6 +230,13 @@ void BindGuildProxy(LuaInterpreter& lua) {
                                                          p.GuildNewsList()->end());
                              return LuaValue(std::move(texts));
                          })
+        .Get<GuildProxy>(
+            "MyRitualInfo",
+            [](GuildProxy& p) { return p.MyRitualInfo() ? LuaValue::Shared(p.MyRitualInfo()) : LuaValue(); })
+        .Get<GuildProxy>("CanStartGuildBattle",
+                         [](GuildProxy& p) { return LuaValue(p.CanStartGuildBattle()); })
+        .Call<GuildProxy>("GetRemainWarTimes",
+                          [](GuildProxy& p, LuaArgs) { return LuaResults{LuaValue(p.GetRemainWarTimes())}; })
         .Get<GuildProxy>("WarMessages",
                          [](GuildProxy& p) {
                              std::vector<LuaValue> texts(p.WarMessages().begin(), p.WarMessages().end());
@@ -234,6 +265,7 @@ void RegisterGuildScriptTypes() {
         BindGuildMember(lua);
         BindGuildInfo(lua);
         BindGuildRaidInfo(lua);
+        BindGuildRitualInfo(lua);
         BindGuildProxy(lua);
     });
 }

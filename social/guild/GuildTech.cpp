@@ -107,7 +107,9 @@ void GuildTech::GetTechRewardSuccess() {
         CallRefreshDelegate(c->receivedTechRewardHandler);
 }
 
-bool GuildTech::UpdateGuildTechLvExp(uint32_t techLevel, uint32_t techExp) {
+// The unlocked skills come with the guild record and the unlock reply; the notice's list is not taken.
+bool GuildTech::UpdateGuildTechLvExp(uint32_t techLevel, uint32_t techExp,
+                                     [[maybe_unused]] const std::vector<uint32_t>& unlockedSkill) {
     GuildProxy* proxy = GuildProxy::Instance();
     const auto& guild = proxy ? proxy->MyGuildInfo() : nullptr;
     if (!guild) {
@@ -125,7 +127,9 @@ bool GuildTech::LOBBY2CLIENT_GUILDTECHNOLOGY_NTF_Handler(Observers::INotificatio
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GuildTechnology_Ntf>(n);
     if (!msg)
         return true;
-    if (UpdateGuildTechLvExp(msg->data().technology_level(), msg->data().technology_exp()))
+    const std::vector<uint32_t> unlocked(msg->data().unlocked_skill().begin(),
+                                         msg->data().unlocked_skill().end());
+    if (UpdateGuildTechLvExp(msg->data().technology_level(), msg->data().technology_exp(), unlocked))
         if (GuildController* c = Ctl())
             CallRefreshDelegate(c->refreshGuildTechHandler);
     return true;

@@ -39,7 +39,8 @@ public:
 
     // Stores the technology level and experience; false (nothing raised) when they are the stored ones or
     // the member has no guild.
-    bool UpdateGuildTechLvExp(uint32_t techLevel, uint32_t techExp);
+    bool UpdateGuildTechLvExp(uint32_t techLevel, uint32_t techExp,
+                              const std::vector<uint32_t>& unlockedSkill);
 
     void TryUnlockSkill(uint32_t skillId);
     void SendUnlockSkillRequest(uint32_t skillId);

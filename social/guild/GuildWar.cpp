@@ -353,7 +353,7 @@ void GuildWar::TryStartWar() {
     }
     GuildProxy* proxy = GuildProxy::Instance();
     const uint32_t job = proxy && proxy->MyGuildInfo() ? proxy->MyGuildInfo()->myPosition : 0;
-    UI::Alert::FlyWordErr(Language::GetLanguageById(job != 0 && job <= 1 ? kNoOpponentLeader : kNoOpponent));
+    UI::Alert::FlyWordErr(Language::GetLanguageById(job <= 1 ? kNoOpponentLeader : kNoOpponent));
 }
 
 // --- screens

@@ -43,6 +43,7 @@
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRaidProxy.h"
+#include "social/guild/GuildRitualInfo.h"
 #include "tests/support/SourcePaths.h"
 
 namespace {
@@ -98,6 +99,7 @@ TEST(ScriptTypes, EveryTypeTheScriptsReadIsExposed) {
         {"PropertyData", typeid(Z::Game::PropertyData)},
         {"GuildProxy", typeid(Z::Guild::Model::GuildProxy)},
         {"GuildRaidInfo", typeid(Z::Guild::Model::GuildRaidInfo)},
+        {"GuildRitualInfo", typeid(Z::Guild::Model::GuildRitualInfo)},
         {"ComboSkillInfo", typeid(Z::Battle::Controller::ComboSkillInfo)},
         {"FashionData", typeid(Z::Hero::Model::FashionData)},
         {"HeroData", typeid(Z::Hero::Model::HeroData)},
@@ -179,6 +181,35 @@ TEST(ScriptTypes, ScriptsReadTheOwnGuildAndTheRowsAndManagersOfTheClient) {
     EXPECT_TRUE(w.Eval("EffMgr.FOREVER > 1e30").AsBool());
     EXPECT_TRUE(w.Eval("BattleComboController.instance == nil").AsBool()) << "no battle running";
     EXPECT_TRUE(w.Eval("UnchartedController.instance == nil").AsBool());
+}
+
+TEST(ScriptTypes, ScriptsReadTheRitualRecordAndTheWarFlagOfTheGuildModel) {
+    ScriptWorld w;
+    auto* guilds = w.root->AddComponent<Zel::Guild::Model::GuildProxy>();
+    EXPECT_TRUE(w.Eval("GuildProxy.instance.MyRitualInfo == nil").AsBool()) << "no ritual notice yet";
+    EXPECT_FALSE(w.Eval("GuildProxy.instance.CanStartGuildBattle").AsBool());
+    auto ritual = std::make_shared<Zel::Guild::Model::GuildRitualInfo>();
+    ritual->myRitualDays = 6;
+    ritual->ritualIndex = 2;
+    ritual->hasReceivedProgressReward[2] = true;
+    guilds->MyRitualInfo(ritual);
+    EXPECT_EQ(w.Eval("GuildProxy.instance.MyRitualInfo.myRitualDays").AsInteger(), 6);
+    EXPECT_EQ(w.Eval("GuildProxy.instance.MyRitualInfo.ritualIndex").AsInteger(), 2);
+    EXPECT_FALSE(w.Eval("GuildProxy.instance.MyRitualInfo.hasReceivedSevenDayReward").AsBool());
+    EXPECT_EQ(w.Eval("#GuildProxy.instance.MyRitualInfo.hasReceivedProgressReward").AsInteger(), 4);
+    EXPECT_TRUE(w.Eval("GuildProxy.instance.MyRitualInfo.hasReceivedProgressReward[3]").AsBool());
+    EXPECT_TRUE(w.Eval("GuildProxy.instance.MyRitualInfo:HasReceivedChest(2)").AsBool());
+    EXPECT_FALSE(w.Eval("GuildProxy.instance.MyRitualInfo:HasReceivedChest(0)").AsBool());
+    EXPECT_FALSE(w.Eval("GuildProxy.instance.MyRitualInfo:HasReceivedChest(9)").AsBool())
+        << "past the chests";
+    // The record the scripts see is the model's: the day change shows through.
+    guilds->DailyRefresh();
+    EXPECT_EQ(w.Eval("GuildProxy.instance.MyRitualInfo.ritualIndex").AsInteger(), 0);
+    // A phase reported with seconds left sets the war flag.
+    guilds->RefreshWarStat(true, 30);
+    EXPECT_TRUE(w.Eval("GuildProxy.instance.CanStartGuildBattle").AsBool());
+    EXPECT_EQ(w.Eval("GuildProxy.instance:GetRemainWarTimes()").AsInteger(),
+              static_cast<int64_t>(guilds->GetRemainWarTimes()));
 }
 
 TEST(ScriptTypes, ScriptsReadTheRaidStateThroughTheGuildModel) {

@@ -69,6 +69,8 @@ TEST(GuildRaidBattle, AnAttackFightsTheSavedWaveAndReportsWhatRemainsOfIt) {
         EXPECT_NE(report.find("monster { monster_id: " + std::to_string(slot) + " }"), std::string::npos)
             << "slot " << slot << ": " << report;
     EXPECT_NE(report.find("iswin: true"), std::string::npos) << report;
+    // The report names its command on the wire, not only by the field's default.
+    EXPECT_NE(report.find("cmdId: CLIENT2LOBBY_ATTACKGUILDMAPRESULT_REQ"), std::string::npos) << report;
 }
 
 TEST(GuildRaidBattle, ALostFightReportsTheHitPointsLeft) {

@@ -236,6 +236,30 @@ TEST(GuildRaidScreens, AStageTabWithoutTheOwnRewardShowsItsBossesHalfBodyMateria
     EXPECT_FLOAT_EQ(picture->alpha(), 1.0f);
 }
 
+TEST(GuildRaidScreens, AStageTabShowsTheOwnRewardOnceAndDropsItWhenTheRewardIsGone) {
+    GuildRaidWorld world;
+    world.JoinGuild(3, 4);
+    world.Copy()->TryOpenRaidStageClearView(world.raid->TryGetRaidInfo(1));
+    auto* view = world.ui->Get<GuildRaidClearRewardView>(GuildRaidClearRewardView::PATH);
+    ASSERT_NE(view, nullptr);
+    world.Deliver(P::LOBBY2CLIENT_GETGUILDMAPREWARDLIST_RET, ChestList({4242}));
+    Engine::SceneObject* anchor = view->gameObject()->Find("core/tabs/tab1/rewardAnchor");
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_EQ(anchor->childCount(), 1) << "the player opened a chest of stage 1";
+    Engine::SceneObject* widget = anchor->GetChild(0);
+    auto* boss = view->gameObject()->Find("core/tabs/tab1/texBoss")->GetComponent<Engine::UITexture>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FLOAT_EQ(boss->alpha(), 0.0f);
+    world.Deliver(P::LOBBY2CLIENT_GETGUILDMAPREWARDLIST_RET, ChestList({4242, 77}));
+    ASSERT_EQ(anchor->childCount(), 1) << "the widget is made once";
+    EXPECT_EQ(anchor->GetChild(0), widget);
+    // A new day's list without the player's chest: the boss is back and the widget gone.
+    world.raid->TryGetRaidInfo(1)->mRaidStages[0].mMyReward.reset();
+    world.Deliver(P::LOBBY2CLIENT_GETGUILDMAPREWARDLIST_RET, ChestList({77}));
+    EXPECT_EQ(anchor->childCount(), 0);
+    EXPECT_FLOAT_EQ(boss->alpha(), 1.0f);
+}
+
 TEST(GuildRaidScreens, ThePreviewCountsTheUnopenedChestsWithinTheirNumber) {
     struct Case {
         std::vector<uint64_t> openers;

@@ -168,11 +168,15 @@ TEST(GuildWindow, TheShopDotFollowsTheShopsWhileTheWindowIsOpen) {
     EXPECT_EQ(shops->refreshShopsInFuncReminder.Count(), 0u);
 }
 
-TEST(GuildWindow, TheWarDotNeedsNoLevelWhenTheWarHasNone) {
+TEST(GuildWindow, TheWarDotNeedsALevelGateThatTheGuildReaches) {
     GuildWindowWorld w;
     Zel::Game::GameData::GetGameData().guildWarOpenLevel = 0;
     w.JoinAs(4, 1);
     WarInfo(w, true, 60);
+    EXPECT_FALSE(w.proxy->ShowGuildWarReminder()) << "no level gate: the screen opens, the dot stays off";
+    Zel::Game::GameData::GetGameData().guildWarOpenLevel = 2;
+    EXPECT_FALSE(w.proxy->ShowGuildWarReminder()) << "the guild is below the gate";
+    Zel::Game::GameData::GetGameData().guildWarOpenLevel = 1;
     EXPECT_TRUE(w.proxy->ShowGuildWarReminder());
 }
 

@@ -246,6 +246,16 @@ TEST(GuildWarScreen, WithoutAnOpponentTheFightButtonNamesWhoMustChoose) {
     }
 }
 
+TEST(GuildWarScreen, WithoutAJobTheRefusalIsTheLeadersOne) {
+    GuildWindowWorld w;
+    w.JoinAs(0, 3);
+    WarInfo(w, true, 60);
+    GuildWar::Current()->TryStartWar();
+    w.Step();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14440023)) << "position 0 is not above the leader's";
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_AttackGuildWarEnemy_Req>().empty());
+}
+
 TEST(GuildWarScreen, AChosenOpponentReplacesTheChooseButton) {
     GuildWindowWorld w;
     w.JoinAs(1, 3);

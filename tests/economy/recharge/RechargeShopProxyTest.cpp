@@ -200,6 +200,20 @@ TEST(RechargeShopProxy, TheActivityFlagNeedsAGoodsOnSaleNowWithPurchasesLeft) {
     EXPECT_EQ(world.shop->GetChargeActivityList().size(), 2u);  // sold-out goods stay listed
 }
 
+// A VIP rise that lifts an activity goods' limit shows its entry at once, without waiting for a later
+// counters update.
+TEST(RechargeShopProxy, AVipRiseThatLiftsTheLimitOpensTheActivityEntry) {
+    RechargeWorld world;
+    int changes = 0;
+    world.shop->changeRechargeActicity.Add(&changes, [&] { ++changes; });
+    world.Configure({RechargeWorld::Conf(3, RechargeShopType::Activity, 600, "0;1")});
+    EXPECT_FALSE(world.shop->CanOpenRechargeActivity());  // VIP 0 may buy none
+    world.game->SetBaseRes(EBaseResType::VipLevel, 1);
+    EXPECT_TRUE(world.shop->CanOpenRechargeActivity());
+    EXPECT_TRUE(Zel::UI::ReminderFeed::Get().Test(Names::CanOpenRechargeActivity));
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(RechargeShopProxy, ARechargeRowOfAnUnknownGoodsChangesNothing) {
     RechargeWorld world;
     world.Configure({RechargeWorld::Conf(2, RechargeShopType::Activity, 600, "1")});

@@ -1,5 +1,11 @@
 // The campaign state: unlocks from the server's records, entering, remaining daily times, chests and bosses.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "campaign/mapnew/ChapterStars.h"
 #include "framework/net/CommandName.h"
@@ -103,6 +109,35 @@ TEST(MapProxy, ClearingANormalChapterOpensTheNextChapterOfTheOtherTracks) {
     // Epic has one stage per chapter: it stood at the end of every chapter cleared and followed each one.
     EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Epic), 1330u);
     EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Epic), 3u);
+}
+
+// A track chapter 1 has no stages of stays closed until a cleared Normal chapter that has them opens it.
+TEST(MapProxy, ATrackClosedFromTheStartOpensWithTheFirstChapterThatHasIt) {
+    CampaignWorld world;
+    const std::filesystem::path content =
+        std::filesystem::path(testing::TempDir()) / ("campaign-no-legend-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(std::string(ZEL_FIXTURES) + "/campaign", content,
+                          std::filesystem::copy_options::recursive);
+    {
+        std::ifstream in(content / "config/chapter.csv");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string table = text.str();
+        const size_t legend = table.find(",1910,");
+        ASSERT_NE(legend, std::string::npos);
+        table.replace(legend, 6, ",,");
+        in.close();
+        std::ofstream(content / "config/chapter.csv") << table;
+    }
+    Engine::Resources::Get().contentRoot(content.string());
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.Login({{110, 3}, {111, 3}, {112, 3}});
+    EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Legend), 0u);
+    world.Login({{110, 3}, {111, 3}, {112, 3}, {120, 3}, {121, 3}, {122, 3}});
+    EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Legend), 1920u);
+    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Legend), 2u);
+    std::filesystem::remove_all(content);
 }
 
 TEST(MapProxy, ChapterMaximaAreCappedAndBossKindsReadTheirTrack) {

@@ -140,6 +140,28 @@ TEST(MapProxy, ATrackClosedFromTheStartOpensWithTheFirstChapterThatHasIt) {
     std::filesystem::remove_all(content);
 }
 
+// The stage after another: along the track, across to the next chapter, and none for a stage its chapter
+// does not list (rather than that track's first stage).
+TEST(MapProxy, TheNextStageOfAStage) {
+    CampaignWorld world;
+    world.Login({});
+    using Zel::MapNew::Model::MapData;
+    struct Case {
+        uint32_t stage, next;
+    };
+    for (Case c :
+         {Case{110, 111}, Case{112, 120}, Case{211, 220}, Case{132, 140}, Case{141, 141}, Case{500, 0}}) {
+        auto row = MapData::GetMapData(c.stage);
+        ASSERT_NE(row, nullptr) << c.stage;
+        EXPECT_EQ(world.maps->GetNextMapId(*row), c.next) << c.stage;
+    }
+    MapData orphan;  // a stage of a chapter the table lacks
+    orphan.mapID = 190;
+    orphan.chapterID = 9;
+    orphan.mapSubType = E::Normal;
+    EXPECT_EQ(world.maps->GetNextMapId(orphan), 0u);
+}
+
 TEST(MapProxy, ChapterMaximaAreCappedAndBossKindsReadTheirTrack) {
     CampaignWorld world;
     world.Login({{210, 3}, {211, 3}, {220, 3}, {221, 3}, {230, 3}, {231, 3}});

@@ -579,10 +579,6 @@ void ChapterAchievableView::ClickClearMap(bool autoUse) {
     if (!controller)
         return;
     controller->TryClearMaps(autoUse);
-    // Start the runner on the choice when the controller opened it without starting it.
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* runner = ui->Get<ClearMapView>(ClearMapView::PrefabPath); runner && !runner->isGuaJi)
-            runner->StartGuaJI(autoUse);
 }
 
 void ChapterAchievableView::Proc_RestAllMapEvaluationTimes(uint32_t) {

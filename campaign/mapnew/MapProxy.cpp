@@ -419,17 +419,18 @@ void MapProxy::TryRefreshMaxUnlockIdOnOtherMapTypes(const ChapterInfo& chapterIn
     if (!chapterInfo.data)
         return;
     uint32_t& highest = (*m_maxUnlockMapId)[track];
-    if (highest == 0)
-        return;
     const uint32_t id = chapterInfo.data->chapterID;
-    if (id < 2)
-        return;
-    auto previous = ChapterData::GetChapterData(id - 1);
-    if (!previous)
-        return;
-    const int32_t count = previous->GetMapCount(track);
-    if (count == 0 || highest != previous->GetMapID(track, count - 1))
-        return;
+    // A track not open yet (chapter 1 has none of its stages) opens at the first chapter that has them.
+    if (highest != 0) {
+        if (id < 2)
+            return;
+        auto previous = ChapterData::GetChapterData(id - 1);
+        if (!previous)
+            return;
+        const int32_t count = previous->GetMapCount(track);
+        if (count == 0 || highest != previous->GetMapID(track, count - 1))
+            return;
+    }
     const uint32_t first = chapterInfo.data->GetMapID(track, 0);
     if (first > highest)
         highest = first;

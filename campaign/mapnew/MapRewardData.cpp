@@ -1,8 +1,11 @@
 #include "campaign/mapnew/MapRewardData.h"
 
+#include "game/CSVCells.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::MapNew::Model {
+
+using Game::CSVCells;
 
 namespace {
 Game::ConfigTable<MapRewardData, uint32_t>& Table() {
@@ -16,9 +19,9 @@ const Game::CSVBindings<MapRewardData>& MapRewardData::Bindings() {
     using R = MapRewardData;
     static const Game::CSVBindings<R> bindings = {
         {"RewardID", &R::rewardID},
-        {"FDReward", &R::_fdRewardResData},
-        {"StaticRewards", &R::_normalRewardBaseResData},
-        {"ClassicReward", &R::_normalRewardItemResData},
+        {"FDReward", [](R& r, std::string_view c) { r.FDReward(CSVCells::ParseGameResData(c)); }},
+        {"StaticRewards", [](R& r, std::string_view c) { r.StaticRewards(CSVCells::ParseGameResData(c)); }},
+        {"ClassicReward", [](R& r, std::string_view c) { r.ClassicReward(CSVCells::ParseGameResData(c)); }},
     };
     return bindings;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -28,6 +29,15 @@ public:
     const std::vector<Game::GameResData>& NormalRewardItemResData() const { return _normalRewardItemResData; }
     // The base resources followed by the item drops.
     std::vector<Game::GameResData> GetNormalDropResList() const;
+
+    // The reward columns: writing a list fills its array.
+    void FDReward(std::vector<Game::GameResData> rewards) { _fdRewardResData = std::move(rewards); }
+    void StaticRewards(std::vector<Game::GameResData> rewards) {
+        _normalRewardBaseResData = std::move(rewards);
+    }
+    void ClassicReward(std::vector<Game::GameResData> rewards) {
+        _normalRewardItemResData = std::move(rewards);
+    }
 
     uint32_t rewardID = 0;
     std::vector<Game::GameResData> _fdRewardResData;

@@ -4,7 +4,9 @@
 #include "battle/MapData.h"
 #include "campaign/mapnew/ActivityData.h"
 #include "campaign/mapnew/ChapterData.h"
+#include "campaign/mapnew/MapRewardData.h"
 #include "campaign/mapnew/StageMapData.h"
+#include "game/CSVCells.h"
 #include "game/CSVTable.h"
 #include "tests/campaign/mapnew/CampaignWorld.h"
 
@@ -14,6 +16,7 @@ using namespace CampaignTest;
 using Zel::MapNew::Model::ActivityData;
 using Zel::MapNew::Model::ChapterData;
 using Zel::MapNew::Model::MapData;
+using Zel::MapNew::Model::MapRewardData;
 using Zel::MapNew::Model::StageMapData;
 
 TEST(CampaignRows, StoryComboAndMonsterCellsSplitIntoTheirParts) {
@@ -168,6 +171,22 @@ TEST(CampaignRows, TextColumnsFillTheirDataAndReadBackEmpty) {
     for (const std::string& text : {festivity.mapID(), festivity.heroIdString(), festivity.heroAdvLvString(),
                                     festivity.openDayOfWeekString()})
         EXPECT_EQ(text, "");
+}
+
+// The three reward columns are written through their own properties and read through their arrays.
+TEST(CampaignRows, RewardColumnsWriteThroughTheirProperties) {
+    MapRewardData row;
+    row.FDReward(Zel::Game::CSVCells::ParseGameResData("1:104:50"));
+    row.StaticRewards(Zel::Game::CSVCells::ParseGameResData("1:103:100;1:101:20"));
+    row.ClassicReward(Zel::Game::CSVCells::ParseGameResData("2:5001:1"));
+    ASSERT_EQ(row.FdRewardResData().size(), 1u);
+    EXPECT_EQ(row.FdRewardResData()[0].subId, 104u);
+    EXPECT_EQ(row.NormalRewardBaseResData().size(), 2u);
+    ASSERT_EQ(row.NormalRewardItemResData().size(), 1u);
+    EXPECT_EQ(row.NormalRewardItemResData()[0].subId, 5001u);
+    std::vector<uint32_t> drops;
+    for (const auto& res : row.GetNormalDropResList()) drops.push_back(res.subId);
+    EXPECT_EQ(drops, (std::vector<uint32_t>{103, 101, 5001}));
 }
 
 TEST(CampaignRows, StageLayoutsLoadAndBadOnesAreRefused) {

@@ -1,5 +1,11 @@
 // The campaign state: unlocks from the server's records, entering, remaining daily times, chests and bosses.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "campaign/mapnew/ChapterStars.h"
 #include "framework/net/CommandName.h"
@@ -103,6 +109,57 @@ TEST(MapProxy, ClearingANormalChapterOpensTheNextChapterOfTheOtherTracks) {
     // Epic has one stage per chapter: it stood at the end of every chapter cleared and followed each one.
     EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Epic), 1330u);
     EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Epic), 3u);
+}
+
+// A track chapter 1 has no stages of stays closed until a cleared Normal chapter that has them opens it.
+TEST(MapProxy, ATrackClosedFromTheStartOpensWithTheFirstChapterThatHasIt) {
+    CampaignWorld world;
+    const std::filesystem::path content =
+        std::filesystem::path(testing::TempDir()) / ("campaign-no-legend-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(std::string(ZEL_FIXTURES) + "/campaign", content,
+                          std::filesystem::copy_options::recursive);
+    {
+        std::ifstream in(content / "config/chapter.csv");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string table = text.str();
+        const size_t legend = table.find(",1910,");
+        ASSERT_NE(legend, std::string::npos);
+        table.replace(legend, 6, ",,");
+        in.close();
+        std::ofstream(content / "config/chapter.csv") << table;
+    }
+    Engine::Resources::Get().contentRoot(content.string());
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.Login({{110, 3}, {111, 3}, {112, 3}});
+    EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Legend), 0u);
+    world.Login({{110, 3}, {111, 3}, {112, 3}, {120, 3}, {121, 3}, {122, 3}});
+    EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Legend), 1920u);
+    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Legend), 2u);
+    std::filesystem::remove_all(content);
+}
+
+// The stage after another: along the track, across to the next chapter, and none for a stage its chapter
+// does not list (rather than that track's first stage).
+TEST(MapProxy, TheNextStageOfAStage) {
+    CampaignWorld world;
+    world.Login({});
+    using Zel::MapNew::Model::MapData;
+    struct Case {
+        uint32_t stage, next;
+    };
+    for (Case c :
+         {Case{110, 111}, Case{112, 120}, Case{211, 220}, Case{132, 140}, Case{141, 141}, Case{500, 0}}) {
+        auto row = MapData::GetMapData(c.stage);
+        ASSERT_NE(row, nullptr) << c.stage;
+        EXPECT_EQ(world.maps->GetNextMapId(*row), c.next) << c.stage;
+    }
+    MapData orphan;  // a stage of a chapter the table lacks
+    orphan.mapID = 190;
+    orphan.chapterID = 9;
+    orphan.mapSubType = E::Normal;
+    EXPECT_EQ(world.maps->GetNextMapId(orphan), 0u);
 }
 
 TEST(MapProxy, ChapterMaximaAreCappedAndBossKindsReadTheirTrack) {

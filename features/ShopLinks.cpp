@@ -11,6 +11,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
 #include "heroscreens/equipview/ResDropView.h"
+#include "home/HomeCameraController.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "protocol/proto/enums.pb.h"
 #include "social/guild/GuildController.h"
@@ -78,6 +79,11 @@ void LinkShop() {
     };
     Equip::View::ResDropView::shopNameWord = [](const Shop::Model::ShopData& row) {
         return row.shopNameUIWordsID;
+    };
+    // The town's shop NPC opens the shop at once, with the NPC's values (the general shop without any).
+    Home::Controller::HomeCameraController::openShopDirect = [](const std::vector<std::any>& values) {
+        if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())
+            shops->OpenShopViewDirect(&values);
     };
     Equip::View::ResDropView::openShop = [](uint32_t func) {
         if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())

@@ -598,7 +598,7 @@ bool GameController::SendBuyStageTimesRequest(EMapSubType type) {
     std::optional<ERefershType> counter;
     switch (type) {
         case EMapSubType::Hard:
-            counter = ERefershType::Elite;
+            counter = ERefershType::Hard;
             break;
         case EMapSubType::Activity:
             counter = ERefershType::BuyMapTimes;

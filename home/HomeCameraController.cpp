@@ -35,21 +35,25 @@ thread_local HomeCameraController* HomeCameraController::instance = nullptr;
 namespace {
 constexpr const char* kFriendInfoView = "ui/friend/friend_info_view";
 
-// What an NPC's feature is: the shop's window (the shop comes later than the town), or the opener that opens
-// the feature at once.
+// What an NPC's feature is: the opener that opens the feature at once.
 struct NpcRole {
     uint32_t npc;
-    uint32_t function;
     void (*open)(const HomeSoldierInstance::Params& values);
 };
 constexpr NpcRole kRoles[] = {
-    {1, 37, nullptr},  // the shop
-    {3, 0, [](const HomeSoldierInstance::Params& v) { UI::UIUtil::OpenActivityViewDirect(v); }},
-    {4, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenRankViewDirect(); }},
-    {5, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenSelectBattleTypeViewDirect(); }},
-    {6, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenLotteryViewDirect(); }},
-    {7, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenGuildViewDirect(); }},
-    {8, 0, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenChapterViewDirect(); }},
+    {1,
+     [](const HomeSoldierInstance::Params& v) {
+         if (HomeCameraController::openShopDirect)
+             HomeCameraController::openShopDirect(v);
+         else
+             GameBase::MDebug::LogWarning("home: the shop NPC was reached, but no shop is there to open");
+     }},
+    {3, [](const HomeSoldierInstance::Params& v) { UI::UIUtil::OpenActivityViewDirect(v); }},
+    {4, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenRankViewDirect(); }},
+    {5, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenSelectBattleTypeViewDirect(); }},
+    {6, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenLotteryViewDirect(); }},
+    {7, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenGuildViewDirect(); }},
+    {8, [](const HomeSoldierInstance::Params&) { UI::UIUtil::OpenChapterViewDirect(); }},
 };
 }  // namespace
 
@@ -289,14 +293,9 @@ void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::P
             (*open)();
             return;
         }
-    for (const NpcRole& role : kRoles) {
-        if (role.npc != town->npcData->id)
-            continue;
-        if (role.open)
+    for (const NpcRole& role : kRoles)
+        if (role.npc == town->npcData->id)
             role.open(values);
-        else if (Game::GameProxy* game = Game::GameProxy::Instance())
-            game->OpenFunctionWindow(static_cast<Game::FunctionType>(role.function), 0);
-    }
 }
 
 void HomeCameraController::OnTouchStart(Engine::Vector2 screen) {

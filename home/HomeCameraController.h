@@ -57,6 +57,9 @@ public:
     // Fills the player card a tap on another player opens; the friends, a later feature, install it.
     ZEL_HOOK static inline std::function<void(Engine::SceneObject* card, const Model::HomePlayerInfo& player)>
         fillPlayerCard;
+    // Opens the shop at once with the NPC's values, the shop NPC's feature; the shop, a later feature,
+    // installs it.
+    ZEL_HOOK static inline std::function<void(const HomeSoldierInstance::Params& values)> openShopDirect;
     // A tap on a town player's figure: his card, unless it is the main player's own; false when none opened.
     static bool ClickPlayer(const HomeSoldierInstance& figure);
     // Shows the title of that id over the main player's head, or hides it when the id has no title row.

@@ -311,7 +311,7 @@ void BindCoreEnumerations(LuaInterpreter& lua) {
                    LuaValue(static_cast<int64_t>(Game::ERefershType::InterplanetaryShop)));
         e.Constant("Treasure", LuaValue(static_cast<int64_t>(Game::ERefershType::Treasure)));
         e.Constant("Conquer", LuaValue(static_cast<int64_t>(Game::ERefershType::Conquer)));
-        e.Constant("Elite", LuaValue(static_cast<int64_t>(Game::ERefershType::Elite)));
+        e.Constant("Hard", LuaValue(static_cast<int64_t>(Game::ERefershType::Hard)));
         e.Constant("ChangeName", LuaValue(static_cast<int64_t>(Game::ERefershType::ChangeName)));
         e.Constant("ChangePhoto", LuaValue(static_cast<int64_t>(Game::ERefershType::ChangePhoto)));
         e.Constant("GainTreasures", LuaValue(static_cast<int64_t>(Game::ERefershType::GainTreasures)));
@@ -390,7 +390,7 @@ void BindCoreEnumerations(LuaInterpreter& lua) {
                    LuaValue(static_cast<int64_t>(Game::ERefershType::GhostBattleChallengeTimes)));
         e.Constant("WakeShopRecoveryTime",
                    LuaValue(static_cast<int64_t>(Game::ERefershType::WakeShopRecoveryTime)));
-        e.Constant("NormalMapReset", LuaValue(static_cast<int64_t>(Game::ERefershType::NormalMapReset)));
+        e.Constant("Normal", LuaValue(static_cast<int64_t>(Game::ERefershType::Normal)));
         e.Constant("MonthSignInFill", LuaValue(static_cast<int64_t>(Game::ERefershType::MonthSignInFill)));
         e.Constant("PlantHelpWaterTimes",
                    LuaValue(static_cast<int64_t>(Game::ERefershType::PlantHelpWaterTimes)));

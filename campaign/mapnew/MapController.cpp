@@ -179,7 +179,7 @@ std::optional<ERefershType> ResetPriceRow(EMapSubType type) {
         case EMapSubType::Normal:
             return static_cast<ERefershType>(65);
         case EMapSubType::Hard:
-            return ERefershType::Elite;
+            return ERefershType::Hard;
         case EMapSubType::Epic:
             return ERefershType::Epic;
         case EMapSubType::Legend:
@@ -756,7 +756,7 @@ void MapController::ClickConfimResetMap() {
     if (!_targetMapInfo || !_targetMapInfo->data)
         return;
     const uint32_t price =
-        Game::RefreshData::GetrefreshValueArrByIndex(ERefershType::Elite, _targetMapInfo->m_uiResetTimes);
+        Game::RefreshData::GetrefreshValueArrByIndex(ERefershType::Hard, _targetMapInfo->m_uiResetTimes);
     if (Game_() && Game_()->GetBaseRes(EBaseResType::Diamond) < price) {
         ShowLackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::Diamond));
         return;

@@ -545,7 +545,7 @@ void MapProxy::CalTotalRemainTimes(EMapSubType type, uint32_t& remainTimes, uint
         case EMapSubType::Hard:
             shouldShowRemainTimes = true;
             totalTimes = 4294967295u;
-            remainTimes = counts(R::Elite, totalTimes);
+            remainTimes = counts(R::Hard, totalTimes);
             return;  // the Hard value is not clamped
         case EMapSubType::Epic:
         case EMapSubType::GodChallenge:

@@ -86,7 +86,7 @@ bool AideProxy::HasEliteBattle() {
     if (!ReachesThreshold(FunctionType::Elite, EBaseResType::TiLi))
         return false;
     auto vip = PlayerVipRow();
-    return BattleLeft(vip ? vip->eliteMapMax : 0, ERefershType::Elite);
+    return BattleLeft(vip ? vip->eliteMapMax : 0, ERefershType::Hard);
 }
 
 bool AideProxy::HasCrusadeReset() {

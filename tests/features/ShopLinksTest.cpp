@@ -10,6 +10,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "home/HomeCameraController.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 
@@ -124,6 +125,19 @@ TEST(ShopLinks, TheGuidesForcedGoodLeadsTheShopOrder) {
     world.newhand->SpeicificItemID(0);
     EXPECT_LT(ShopController::CustomSortForGoodsList(&first, &forced), 0);
     ShopController::specificItemID = saved;
+}
+
+// The town's shop NPC opens the shop itself, at once: without values the general shop.
+TEST(ShopLinks, TheShopNpcOpensTheShopAtOnce) {
+    ShopTest::ShopWorld w;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 60);
+    using Zel::Home::Controller::HomeCameraController;
+    Zel::Features::LinkShop();
+    ASSERT_TRUE(HomeCameraController::openShopDirect);
+    HomeCameraController::openShopDirect({});
+    w.Step();
+    EXPECT_TRUE(w.ui->Get("ui/shop/shop_view"));
+    HomeCameraController::openShopDirect = nullptr;
 }
 
 }  // namespace

@@ -459,11 +459,14 @@ TEST(HomeTownCamera, AWalkAFeatureStartedOpensItWithItsValues) {
     TestSupport::Restore keepFigures(Zel::Game::GameController::cacheHomeSoldierInstances);
     Zel::Home::InstallHomeHooks();
     StartTown(world);
-    // The default windows of the guild's NPC 7 and the shop's NPC 1.
+    // The default window of the guild's NPC 7, and the shop's own opener for NPC 1.
     std::vector<uint32_t> defaults;
-    for (uint32_t function : {54u, 37u})
-        world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(function),
-                                           [&defaults, function](uint64_t) { defaults.push_back(function); });
+    world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(54),
+                                       [&defaults](uint64_t) { defaults.push_back(54); });
+    TestSupport::Restore keepShop(Zel::Home::Controller::HomeCameraController::openShopDirect);
+    Zel::Home::Controller::HomeCameraController::openShopDirect = [&defaults](const auto&) {
+        defaults.push_back(1);
+    };
     std::vector<int> opened;
     const int tab = 15;
     ASSERT_TRUE(Zel::UI::UIUtil::OpenViewAfterWalk(7, "ui/guild/guild_view",
@@ -478,7 +481,7 @@ TEST(HomeTownCamera, AWalkAFeatureStartedOpensItWithItsValues) {
     ASSERT_NE(camera, nullptr);
     ASSERT_TRUE(camera->MoveToNpc(1));
     for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
-    EXPECT_EQ(defaults, (std::vector<uint32_t>{37}));
+    EXPECT_EQ(defaults, (std::vector<uint32_t>{1})) << "the shop opened at once, not through its window";
     EXPECT_EQ(opened.size(), 1u);
 }
 

@@ -252,7 +252,7 @@ TEST(MapProxy, RemainingDailyTimesOfATrack) {
         world.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, c.vip);
         const ERefershType counter = c.track == E::Epic     ? ERefershType::Epic
                                      : c.track == E::Legend ? ERefershType::Legend
-                                     : c.track == E::Hard   ? ERefershType::Elite
+                                     : c.track == E::Hard   ? ERefershType::Hard
                                                             : ERefershType::GodChallengeMapTimes;
         world.game->SetBuyTimes(counter, c.bought);
         world.game->SetRefreshCount(counter, c.used);

@@ -34,7 +34,7 @@ void Counts(AideWorld& world, ERefershType kind, uint32_t used, uint32_t bought)
 }
 
 void NoneUsed(AideWorld& world) {
-    for (ERefershType kind : {ERefershType::Elite, ERefershType::Epic, ERefershType::GodChallengeMapTimes})
+    for (ERefershType kind : {ERefershType::Hard, ERefershType::Epic, ERefershType::GodChallengeMapTimes})
         Counts(world, kind, 0, 0);
 }
 
@@ -57,7 +57,7 @@ TEST(AideTests, BattleModesCountTheirOwnKindBelowTheLimit) {
         uint32_t vip0, vip1;  // daily counts of VIP 0 and 1 in the fixture
     };
     const std::vector<Mode> modes = {
-        {"elite", &AideProxy::HasEliteBattle, ERefershType::Elite, 3, 5},
+        {"elite", &AideProxy::HasEliteBattle, ERefershType::Hard, 3, 5},
         {"epic", &AideProxy::HasEpicBattle, ERefershType::Epic, 2, 4},
         {"god challenge", &AideProxy::HasGodChallengeBattle, ERefershType::GodChallengeMapTimes, 1, 2},
     };

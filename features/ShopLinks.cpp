@@ -1,5 +1,7 @@
 #include "features/ShopLinks.h"
 
+#include <algorithm>
+
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/shop/GoodView.h"
 #include "economy/shop/GoodsInfo.h"
@@ -13,6 +15,10 @@
 #include "heroscreens/equipview/ResDropView.h"
 #include "home/HomeCameraController.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
+#include "modes/arena/ArenaInfo.h"
+#include "modes/arena/ArenaProxy.h"
+#include "modes/crusade/CrusadeProxy.h"
+#include "modes/uncharted/UnchartedProxy.h"
 #include "protocol/proto/enums.pb.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildInfo.h"
@@ -50,11 +56,33 @@ void LinkShop() {
                guide->CurrentFunctionOpenName() == NewHand::Controller::FunctionOpenStep::TRIGGER_SLOT4;
     };
     Shop::Model::GoodsInfo::standingReader = [](uint32_t kind) -> uint32_t {
-        if (kind != Protocol::eItemUseRestrict_GuildLevel)
-            return 0;
-        const Guild::Model::GuildProxy* guilds = Guild::Model::GuildProxy::Instance();
-        const auto& mine = guilds ? guilds->MyGuildInfo() : nullptr;
-        return mine ? mine->level : 0;
+        switch (kind) {
+            case Protocol::eItemUseRestrict_GuildLevel: {
+                const Guild::Model::GuildProxy* guilds = Guild::Model::GuildProxy::Instance();
+                const auto& mine = guilds ? guilds->MyGuildInfo() : nullptr;
+                return mine ? mine->level : 0;
+            }
+            case Protocol::eItemUseRestrict_ArenaRank: {
+                // The better of the best and the current rank when both are known, else the one known.
+                const Arena::Model::ArenaProxy* arena = Arena::Model::ArenaProxy::Instance();
+                if (!arena)
+                    return 0;
+                const Arena::Model::ArenaInfo info = arena->GetArenaInfo();
+                return info.bestRank != 0 && info.rank != 0 ? std::min(info.bestRank, info.rank)
+                                                            : std::max(info.bestRank, info.rank);
+            }
+            case Protocol::eItemUseRestrict_CrusadeMax: {
+                const Crusade::Model::CrusadeProxy* crusade = Crusade::Model::CrusadeProxy::Instance();
+                return crusade ? crusade->CrusadeMaxLevel : 0;
+            }
+            case Protocol::eItemUseRestrict_SecretHole: {
+                const Uncharted::Model::UnchartedProxy* uncharted =
+                    Uncharted::Model::UnchartedProxy::Instance();
+                return uncharted ? uncharted->HistoryStarCount() : 0;
+            }
+            default:
+                return 0;
+        }
     };
     // The guild window's shop button opens the guild shop and shows its dot.
     Guild::View::GuildView::openShop = [](uint32_t func) {

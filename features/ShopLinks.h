@@ -2,8 +2,9 @@
 
 namespace Zel::Features {
 
-// The shops read the player's guild standing from the guild feature, the guild window's shop button opens
-// the guild shop; the hero-token recycle view opens the recruit preview.
+// The shops read the player's guild level, arena rank, crusade record and uncharted stars from those
+// features, the guild window's shop button opens the guild shop; the hero-token recycle view opens the
+// recruit preview.
 void LinkShop();
 
 }  // namespace Zel::Features

@@ -99,10 +99,10 @@ void ShopView::Awake() {
         Show(t, false);
     Label(markBtnLabel, Language::GetLanguageById(10100819));
     // The backgrounds come through the language loader: an edition may ship its own.
-    UI::UIUtil::SetLanguageTexture(b.TryGet<Engine::UITexture>("core/bgTex"),
-                                   std::string("texture/") + TEXTURE_BG_1);
-    UI::UIUtil::SetLanguageTexture(b.TryGet<Engine::UITexture>("core/bgHero"),
-                                   std::string("texture/") + TEXTURE_BG_2);
+    bgTex = b.TryGet<Engine::UITexture>("core/bgTex");
+    bgHero = b.TryGet<Engine::UITexture>("core/bgHero");
+    UI::UIUtil::SetLanguageTexture(bgTex.get(), std::string("texture/") + TEXTURE_BG_1);
+    UI::UIUtil::SetLanguageTexture(bgHero.get(), std::string("texture/") + TEXTURE_BG_2);
     if (goods)
         goods->onBuy = [this](const Model::GoodsInfo& g) { ClickShopBuyGoodsHandler(g); };
     RegisterMessage("ClickShopRefreshHandler",

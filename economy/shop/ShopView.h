@@ -21,6 +21,7 @@ class UIGrid;
 class UILabel;
 class UISprite;
 class UITable;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 namespace Zel::Platform {
@@ -82,6 +83,7 @@ public:
     Engine::Ref<Engine::UILabel> refreshTimesLabel, freeRefreshTimesLabel, nextRefreshTimeLabel,
         refreshCostLabel, lbNextAutoRecoverRefreshTimes, markBtnLabel;
     Engine::Ref<Engine::UISprite> refreshCostSprite;
+    Engine::Ref<Engine::UITexture> bgTex, bgHero;
     Engine::Ref<Engine::UITable> tableObtainCoins;
     Engine::Ref<Engine::UIGrid> leftGdTabs, gdTabs;
     std::vector<Engine::Ref<Engine::SceneObject>> costNodes;

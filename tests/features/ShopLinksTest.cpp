@@ -11,6 +11,13 @@
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "home/HomeCameraController.h"
+
+#include "modes/arena/ArenaInfo.h"
+#include "modes/arena/ArenaProxy.h"
+#include "modes/crusade/CrusadeProxy.h"
+#include "modes/uncharted/UnchartedProxy.h"
+#include "protocol/proto/enums.pb.h"
+#include "protocol/proto/shop.pb.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 
@@ -138,6 +145,57 @@ TEST(ShopLinks, TheShopNpcOpensTheShopAtOnce) {
     w.Step();
     EXPECT_TRUE(w.ui->Get("ui/shop/shop_view"));
     HomeCameraController::openShopDirect = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A good restricted by an arena rank, a crusade level or uncharted stars reads the player's record from the
+// arena, crusade and uncharted features as the client wires them.
+TEST(ShopLinks, ARestrictedGoodReadsTheArenaCrusadeAndUnchartedRecords) {
+    namespace P = Zel::Protocol;
+    ShopTest::ShopWorld w;
+    auto* arena = Engine::SceneObject::Create("arena", w.root)->AddComponent<Zel::Arena::Model::ArenaProxy>();
+    auto* crusade =
+        Engine::SceneObject::Create("crusade", w.root)->AddComponent<Zel::Crusade::Model::CrusadeProxy>();
+    auto* uncharted = Engine::SceneObject::Create("uncharted", w.root)
+                          ->AddComponent<Zel::Uncharted::Model::UnchartedProxy>();
+    Zel::Features::LinkShop();
+    Zel::Arena::Model::ArenaInfo info;
+    info.rank = 80;
+    info.bestRank = 30;
+    arena->StoreArenaInfo(info);
+    crusade->CrusadeMaxLevel = 12;
+    uncharted->RefreshStarCount(45);
+    struct Case {
+        P::eItemUseRestrict kind;
+        uint32_t value;
+        bool restricted;
+    };
+    const Case cases[] = {
+        {P::eItemUseRestrict_ArenaRank, 50, false},  // the best rank 30 is within the top 50
+        {P::eItemUseRestrict_ArenaRank, 20, true},  {P::eItemUseRestrict_CrusadeMax, 12, false},
+        {P::eItemUseRestrict_CrusadeMax, 13, true}, {P::eItemUseRestrict_SecretHole, 45, false},
+        {P::eItemUseRestrict_SecretHole, 46, true},
+    };
+    for (const Case& c : cases) {
+        P::ClientGoodsInfo goods;
+        goods.set_maxnum(254);
+        auto* restrict = goods.add_restrict();
+        restrict->set_type(c.kind);
+        restrict->set_value(c.value);
+        Zel::Shop::Model::GoodsInfo good(4, 0, goods);
+        EXPECT_EQ(good.IsRestricted(), c.restricted) << "kind " << c.kind << " value " << c.value;
+    }
+    // Only the current rank known: it is the one compared.
+    info.bestRank = 0;
+    arena->StoreArenaInfo(info);
+    P::ClientGoodsInfo goods;
+    auto* restrict = goods.add_restrict();
+    restrict->set_type(P::eItemUseRestrict_ArenaRank);
+    restrict->set_value(100);
+    EXPECT_FALSE(Zel::Shop::Model::GoodsInfo(4, 0, goods).IsRestricted());
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ TEST(ShopViewPictures, TheBackgroundsShowOnlyThePicturesTheContentShips) {
     ASSERT_TRUE(bg && hero);
     EXPECT_EQ(bg->mainTexture(), "texture/shop_bg_1");
     EXPECT_EQ(hero->mainTexture(), "");
+    EXPECT_EQ(view->bgTex.get(), bg);
+    EXPECT_EQ(view->bgHero.get(), hero);
 }
 
 TEST_F(ShopViewTest, ClosingPutsTheDefaultTabBack) {

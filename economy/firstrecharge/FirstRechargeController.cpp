@@ -62,10 +62,11 @@ void FirstRechargeController::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
-void FirstRechargeController::RequestChoose(uint32_t index) {
+bool FirstRechargeController::RequestChoose(uint32_t index) {
     P::CLIENT2LOBBYContinueChargeChooseReq req;
     req.set_choose(index);
     Game::GameController::SendProtocol(req);
+    return true;
 }
 
 bool FirstRechargeController::LOBBY2CLIENT_CONTINUE_CHARGE_NTF_Handler(Observers::INotification* n) {
@@ -85,7 +86,7 @@ bool FirstRechargeController::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET_Handler(Ob
         return false;
     if (msg->ret() != 0) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
-        return true;
+        return false;
     }
     UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
     return true;

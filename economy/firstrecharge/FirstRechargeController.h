@@ -22,7 +22,7 @@ public:
     static FirstRechargeController* Instance() { return instance; }
 
     // The camp position 0..3 of the current step.
-    void RequestChoose(uint32_t index);
+    bool RequestChoose(uint32_t index);
     // The Recharge function window: the first-recharge offers that apply, the recharge shop when none does.
     static void OpenRechargeOffersFirst();
 

@@ -122,6 +122,10 @@ void LotteryAstrologyDragView::OnDragOut() {
     } else if (curAngle > 0) {
         needMoveAngle = dragMaxAngle - curAngle;
         m_stepDirection = 1;
+    } else {
+        // A drag without horizontal movement repeats the last step's direction as a whole step: what was
+        // left of that step's drag would stop the wheel between two slots.
+        needMoveAngle = m_stepDirection * dragMaxAngle;
     }
     beginValue = 0;
 }

@@ -656,9 +656,12 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
         name->text(Language::GetLanguageById(WordName, UI::GameResUtil::GetGameResName(g), g.count));
         name->color(UI::GameResUtil::GetGameResColor(g));
     }
-    if (!m_icon)
-        if (Engine::SceneObject* root = gameObject()->Find("icon"))
-            m_icon = UI::GameResUtil::GetBaseResBigView(root);
+    Engine::SceneObject* iconRoot = gameObject()->Find("icon");
+    // The big icon made under it draws the good; the plain sprite would show beneath it.
+    if (auto* plain = iconRoot ? iconRoot->GetComponent<Engine::UISprite>() : nullptr)
+        plain->enabled(false);
+    if (!m_icon && iconRoot)
+        m_icon = UI::GameResUtil::GetBaseResBigView(iconRoot);
     const bool money = m_goods->shopType == RechargeShopType::Recharge;
     if (m_icon) {
         m_icon->isShowCount = true;

@@ -276,10 +276,8 @@ void NewSignView::ClickDay(uint32_t dayIndex) {
     if (dayIndex == 0)
         return;
     const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
-    // With the month's make-ups used up there is nothing to confirm or to ask.
-    if (!p || !p->IsCanPrivilegedSign(true))
-        return;
-    const uint32_t cost = p->GetPrivilegedSignCost();
+    // With the month's make-ups used up the cost reads 0 and the server answers the request.
+    const uint32_t cost = p ? p->GetPrivilegedSignCost() : 0;
     const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
     const uint32_t owned = items ? items->GetItemCount(MakeUpCard) : 0;
     if (owned < cost) {

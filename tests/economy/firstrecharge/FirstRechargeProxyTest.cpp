@@ -198,7 +198,7 @@ TEST(FirstRechargeProxy, TheFirstRechargeActivityCountsOnlyUntilItsRewardIsTaken
 
 TEST(FirstRechargeController, AChoiceIsSentAndItsReplyOpensTheRechargeWindowOrShowsTheError) {
     FirstRechargeWorld world;
-    Zel::FirstRecharge::Controller::FirstRechargeController::Instance()->RequestChoose(2);
+    EXPECT_TRUE(Zel::FirstRecharge::Controller::FirstRechargeController::Instance()->RequestChoose(2));
     auto sent = world.Sent<P::CLIENT2LOBBYContinueChargeChooseReq>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->choose(), 2u);

@@ -153,6 +153,24 @@ TEST_F(Wheel, AJumpPastTheStepStopsAtItInTheDirectionOfTheJump) {
     }
 }
 
+TEST_F(Wheel, APurelyVerticalDragRepeatsTheLastStepAsAWholeStep) {
+    Open();
+    const uint32_t before = Front();
+    // Half a step dragged to the right leaves the other half to the animation.
+    wheel->OnDragBegin();
+    wheel->OnDrag(-175);
+    wheel->OnDragOut();
+    Run(1);
+    ASSERT_FLOAT_EQ(wheel->tempAngle, -40);
+    wheel->OnDragBegin();
+    wheel->OnDrag(0);
+    wheel->OnDragOut();
+    Run(1);
+    EXPECT_FALSE(wheel->Animating());
+    EXPECT_FLOAT_EQ(wheel->tempAngle, -80);
+    EXPECT_EQ(world.lottery->GetHeroNameByIndex(2)->id, before);
+}
+
 TEST_F(Wheel, APurelyVerticalDragBeforeAnyStepTurnsNothing) {
     Open();
     const uint32_t before = Front();

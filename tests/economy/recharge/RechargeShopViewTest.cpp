@@ -94,6 +94,9 @@ TEST(RechargeShopView, AMoneyBundleOfABaseResourceShowsItsOwnPictureAndTheCurren
     Engine::SceneObject* card = view->GoodList()[0]->gameObject();
     auto* icon = card->Find("icon")->GetComponentInChildren<Zel::UI::GameResBigView>(true);
     ASSERT_NE(icon, nullptr);
+    // The card's own plain sprite is switched off under the big icon.
+    ASSERT_TRUE(card->Find("icon")->GetComponent<Engine::UISprite>());
+    EXPECT_FALSE(card->Find("icon")->GetComponent<Engine::UISprite>()->enabled());
     // The bundle's picture in an orange frame, no resource bound.
     EXPECT_EQ(icon->GameResData().eGameResType, Zel::Game::EGameResType::Null);
     EXPECT_EQ(icon->gameObject()->Find("icon")->GetComponent<Engine::UISprite>()->spriteName(), "pack_300");

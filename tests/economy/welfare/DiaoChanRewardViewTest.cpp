@@ -325,19 +325,24 @@ TEST(NewSignView, SigningTodayAndAMakeUpDaySendTheirRequests) {
                      ->activeSelf());
 }
 
-TEST(NewSignView, AMakeUpWithTheAllowanceUsedUpSendsNothing) {
+TEST(NewSignView, AMakeUpWithTheAllowanceUsedUpStillAsksAtNoCostAndLeavesItToTheServer) {
     WelfareWorld world(15);
     world.sign->UpdateNewSignInfo(1u);
-    world.AddCards(3);
     world.game->SetRefreshCount(Zel::Game::ERefershType::MonthSignInFill, 14);
     world.Open();
     auto* sign = world.Tab<NewSignView>();
     ASSERT_TRUE(sign);
+    // No card is owned: a cost of 0 needs none.
     sign->ClickDay(3);
     world.Step();
-    EXPECT_FALSE(world.Dialog());
+    ASSERT_TRUE(world.Dialog());
+    EXPECT_TRUE(world.FlyTexts().empty());
     EXPECT_TRUE(world.Signs().empty());
-    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(139700212)}));
+    world.Dialog()->Confirm();
+    world.Step(0.5, 4);
+    ASSERT_EQ(world.Signs().size(), 1u);
+    EXPECT_EQ(world.Signs()[0]->signtype(), 2u);
+    EXPECT_EQ(world.Signs()[0]->day(), 3u);
 }
 
 TEST(NewSignView, ACumulativeRewardNeedsItsDaysAndIsClaimedOnce) {

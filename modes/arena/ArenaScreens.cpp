@@ -139,13 +139,15 @@ Engine::Task ArenaContinueFightView::Row(size_t i, Protocol::FastFightResult res
         co_return;
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, list);
     row->SetActive(true);
-    const float y = -static_cast<float>(i) * CellHeight;
+    // The grid's cell height spaces the rows, so a layout with taller rows keeps them apart.
+    auto* grid = list->GetComponent<Engine::UIGrid>();
+    const float y = -static_cast<float>(i) * (grid ? grid->cellHeight : CellHeight);
     row->localPosition({SlideFrom, y, 0.0f});
     row->localScale({1.0f, 1.0f, 1.0f});
     if (auto* t = row->GetComponent<ArenaContinueFightTemplate>())
         t->SetData(result);
     Engine::TweenPosition::Begin(row, SlideTime, {0.0f, y, 0.0f});
-    if (auto* grid = list->GetComponent<Engine::UIGrid>())
+    if (grid)
         grid->Reposition();
     if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
         if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {

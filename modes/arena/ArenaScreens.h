@@ -52,6 +52,7 @@ class ArenaContinueFightView : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/arena/arena_continue_fight_view";
+    // The row spacing when the list root has no grid.
     static constexpr float CellHeight = 110.0f;
     // Rows slide in from this x over SlideTime seconds.
     static constexpr float SlideFrom = -506.0f, SlideTime = 0.4f;

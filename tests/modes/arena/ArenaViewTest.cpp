@@ -4,6 +4,7 @@
 
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FormationViews.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -348,6 +349,24 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     EXPECT_TRUE(title(rows[2]) == Zel::UI::UIUtil::GrayColor) << "a lost row's title is grey";
     EXPECT_TRUE(title(rows[1]) == Zel::UI::UIUtil::BTN_ENABLE_COLOR);
     EXPECT_TRUE(view->ScrolledToEnd()) << "from the fifth row the list scrolls to its end";
+}
+
+TEST(ArenaScreens, FastFightRowsAreSpacedByTheGridsCellHeight) {
+    ArenaWorld w;
+    P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
+    ok.set_ret(0);
+    for (int k = 0; k < 3; ++k) ok.add_items()->set_iswin(true);
+    w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
+    auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
+    ASSERT_TRUE(view);
+    auto* grid = view->gameObject()->Find("core/scroll/grid")->GetComponent<Engine::UIGrid>();
+    ASSERT_TRUE(grid);
+    grid->cellHeight = 150.0f;  // taller rows than the layout's
+    w.Step(0.5, 8);
+    const auto rows = view->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FLOAT_EQ(rows[1]->gameObject()->localPosition().y, -150.0f);
+    EXPECT_FLOAT_EQ(rows[2]->gameObject()->localPosition().y, -300.0f);
 }
 
 TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {

@@ -241,6 +241,20 @@ TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetExpeditionRobot_Req>().size(), 2u) << "the page is asked for again";
 }
 
+TEST(CrusadeView, ASweepStartedBeforeTheChestHasPlayedStartsFromTheLevelShownAsCurrent) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(2, 3);
+    w.game->SetRefreshCount(ERefershType::CrusadeResetTimes, 1);
+    Won(w);  // level 3 won, its chest still to play
+    CrusadeView* view = Open(w);
+    ASSERT_EQ(w.crusade->RawCurrLevelIndex(), 4u);
+    ASSERT_EQ(w.crusade->CurrLevelIndex(), 3u);
+    view->ClickSweep();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ExpeditionResultSweep_Req>().size(), 1u);
+    EXPECT_TRUE(w.crusade->OpenClear);
+    EXPECT_EQ(w.crusade->StartClearLevel, 3u);
+}
+
 TEST(CrusadeView, TheAutomaticFightAsksForTheNextBattleOnceTheChestHasPlayed) {
     struct Case {
         uint32_t cleared;  // before the won fight

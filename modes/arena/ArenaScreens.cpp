@@ -113,6 +113,7 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
 }
 
 void ArenaContinueFightView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
     Show(gameObject(), "core/template", false);
 }
 

@@ -18,6 +18,7 @@
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "tests/support/PopUpClose.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace ArenaTest;
+using Zel::Arena::View::ArenaContinueBossFightView;
 using Zel::Arena::View::ArenaContinueFightTemplate;
 using Zel::Arena::View::ArenaContinueFightView;
 using Zel::Arena::View::ArenaHeroView;
@@ -367,6 +369,19 @@ TEST(ArenaScreens, FastFightRowsAreSpacedByTheGridsCellHeight) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FLOAT_EQ(rows[1]->gameObject()->localPosition().y, -150.0f);
     EXPECT_FLOAT_EQ(rows[2]->gameObject()->localPosition().y, -300.0f);
+}
+
+TEST(ArenaScreens, BothFastFightScreensCloseAsNormalViews) {
+    for (const bool boss : {false, true}) {
+        ArenaWorld w;
+        P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
+        ok.set_ret(0);
+        ok.set_isboss(boss);
+        w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
+        const std::string path =
+            boss ? ArenaContinueBossFightView::PrefabPath : ArenaContinueFightView::PrefabPath;
+        TestSupport::ExpectClosesAsANormalView(w, w.ui->Get<ArenaContinueFightView>(path), path);
+    }
 }
 
 TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {

@@ -113,6 +113,7 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
 }
 
 void ArenaContinueFightView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
     Show(gameObject(), "core/template", false);
 }
 
@@ -139,16 +140,16 @@ Engine::Task ArenaContinueFightView::Row(size_t i, Protocol::FastFightResult res
         co_return;
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, list);
     row->SetActive(true);
-    // The grid's cells space the rows.
-    const auto* grid = list->GetComponent<Engine::UIGrid>();
+    // The grid's cell height spaces the rows, so a layout with taller rows keeps them apart.
+    auto* grid = list->GetComponent<Engine::UIGrid>();
     const float y = -static_cast<float>(i) * (grid ? grid->cellHeight : CellHeight);
     row->localPosition({SlideFrom, y, 0.0f});
     row->localScale({1.0f, 1.0f, 1.0f});
     if (auto* t = row->GetComponent<ArenaContinueFightTemplate>())
         t->SetData(result);
     Engine::TweenPosition::Begin(row, SlideTime, {0.0f, y, 0.0f});
-    if (auto* g = list->GetComponent<Engine::UIGrid>())
-        g->Reposition();
+    if (grid)
+        grid->Reposition();
     if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
         if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
             sv->ResetPosition();

@@ -204,7 +204,7 @@ bool CrusadeController::DoCrusadeAllResult() {
         return false;
     }
     proxy->OpenClear = true;
-    proxy->StartClearLevel = proxy->RawCurrLevelIndex();
+    proxy->StartClearLevel = proxy->CurrLevelIndex();
     Game::GameController::SendProtocol(P::CLIENT2LOBBY_ExpeditionResultSweep_Req());
     return true;
 }

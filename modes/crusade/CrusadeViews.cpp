@@ -863,9 +863,15 @@ Engine::Task CrusadeClearMapView::TimedRow(uint32_t index, uint32_t level,
     Engine::SceneObject* row = NewRow(index, SlideFrom);
     if (!row)
         co_return;
-    Engine::TweenPosition::Begin(row, duration, {0.0f, -static_cast<float>(index) * CellHeight, 0.0f});
+    Engine::TweenPosition::Begin(row, duration, {0.0f, -static_cast<float>(index) * RowHeight(), 0.0f});
     LayOut(index);
     FillRow(row, level, rewards);
+}
+
+// The grid's cell height spaces the rows, so a layout with taller rows keeps them apart.
+float CrusadeClearMapView::RowHeight() const {
+    const auto* grid = WidgetAt<Engine::UIGrid>(gameObject(), "core/scroll/grid");
+    return grid ? grid->cellHeight : CellHeight;
 }
 
 Engine::SceneObject* CrusadeClearMapView::NewRow(uint32_t offset, float x) {
@@ -875,7 +881,7 @@ Engine::SceneObject* CrusadeClearMapView::NewRow(uint32_t offset, float x) {
         return nullptr;
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
     row->SetActive(true);
-    row->localPosition({x, -static_cast<float>(offset) * CellHeight, 0.0f});
+    row->localPosition({x, -static_cast<float>(offset) * RowHeight(), 0.0f});
     row->localScale({1.0f, 1.0f, 1.0f});
     return row;
 }

@@ -238,6 +238,7 @@ class CrusadeClearMapView final : public UI::BaseView, public Model::ISweepScree
 public:
     static constexpr const char* PrefabPath = "ui/crusade/crusade_clear_map_view";
     static constexpr uint32_t WordTitle = 10170027, WordFinish = 10170052, WordLevel = 10510004;
+    // The row spacing when the list root has no grid.
     static constexpr float CellHeight = 100.0f;
     static constexpr float RewardSize = 75.0f;
 
@@ -271,6 +272,7 @@ protected:
 
 private:
     // A fresh row under the grid at height -offset x the cell height and x `x`; null without a template.
+    float RowHeight() const;
     Engine::SceneObject* NewRow(uint32_t offset, float x);
     // Lays the grid out again, resets the scroll view and, past the third row, scrolls to the end.
     void LayOut(uint32_t offset);

@@ -11,7 +11,6 @@
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "home/HomeCameraController.h"
-
 #include "modes/arena/ArenaInfo.h"
 #include "modes/arena/ArenaProxy.h"
 #include "modes/crusade/CrusadeProxy.h"

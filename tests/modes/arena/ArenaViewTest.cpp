@@ -22,6 +22,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PopUpClose.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
@@ -31,6 +32,7 @@
 namespace {
 
 using namespace ArenaTest;
+using Zel::Arena::View::ArenaContinueBossFightView;
 using Zel::Arena::View::ArenaContinueFightTemplate;
 using Zel::Arena::View::ArenaContinueFightView;
 using Zel::Arena::View::ArenaHeroView;
@@ -320,24 +322,6 @@ TEST(ArenaView, AFastFightWithTooLittleEnergySendsNothing) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ResetArena_Req>()[0]->type(), ArenaController::ResetAfterFastFight);
 }
 
-// The rows stand one grid cell apart, as the layout's grid spaces them.
-TEST(ArenaScreens, FastFightRowsAreSpacedByTheGridsCells) {
-    ArenaWorld w;
-    P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
-    ok.set_ret(0);
-    for (int k = 0; k < 2; ++k) ok.add_items()->set_iswin(true);
-    w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
-    auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
-    ASSERT_TRUE(view);
-    auto* grid = view->gameObject()->Find("core/scroll/grid")->GetComponent<Engine::UIGrid>();
-    ASSERT_TRUE(grid);
-    grid->cellHeight = 90;
-    w.Step(0.5, 6);
-    const auto rows = view->Rows();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_FLOAT_EQ(rows[1]->gameObject()->localPosition().y, -90.0f);
-}
-
 TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinView) {
     ArenaWorld w;
     P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
@@ -390,6 +374,38 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     EXPECT_TRUE(title(rows[2]) == Zel::UI::UIUtil::GrayColor) << "a lost row's title is grey";
     EXPECT_TRUE(title(rows[1]) == Zel::UI::UIUtil::BTN_ENABLE_COLOR);
     EXPECT_TRUE(view->ScrolledToEnd()) << "from the fifth row the list scrolls to its end";
+}
+
+// The rows stand one grid cell apart, as the layout's grid spaces them.
+TEST(ArenaScreens, FastFightRowsAreSpacedByTheGridsCellHeight) {
+    ArenaWorld w;
+    P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
+    ok.set_ret(0);
+    for (int k = 0; k < 3; ++k) ok.add_items()->set_iswin(true);
+    w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
+    auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
+    ASSERT_TRUE(view);
+    auto* grid = view->gameObject()->Find("core/scroll/grid")->GetComponent<Engine::UIGrid>();
+    ASSERT_TRUE(grid);
+    grid->cellHeight = 150.0f;  // taller rows than the layout's
+    w.Step(0.5, 8);
+    const auto rows = view->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FLOAT_EQ(rows[1]->gameObject()->localPosition().y, -150.0f);
+    EXPECT_FLOAT_EQ(rows[2]->gameObject()->localPosition().y, -300.0f);
+}
+
+TEST(ArenaScreens, BothFastFightScreensCloseAsNormalViews) {
+    for (const bool boss : {false, true}) {
+        ArenaWorld w;
+        P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
+        ok.set_ret(0);
+        ok.set_isboss(boss);
+        w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
+        const std::string path =
+            boss ? ArenaContinueBossFightView::PrefabPath : ArenaContinueFightView::PrefabPath;
+        TestSupport::ExpectClosesAsANormalView(w, w.ui->Get<ArenaContinueFightView>(path), path);
+    }
 }
 
 TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {

@@ -4,6 +4,7 @@
 
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FormationViews.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/ERefershType.h"
@@ -238,6 +239,20 @@ TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
     EXPECT_FALSE(w.crusade->IsPlayEffect);
     EXPECT_EQ(w.crusade->CurrLevelIndex(), 2u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetExpeditionRobot_Req>().size(), 2u) << "the page is asked for again";
+}
+
+TEST(CrusadeView, ASweepStartedBeforeTheChestHasPlayedStartsFromTheLevelShownAsCurrent) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(2, 3);
+    w.game->SetRefreshCount(ERefershType::CrusadeResetTimes, 1);
+    Won(w);  // level 3 won, its chest still to play
+    CrusadeView* view = Open(w);
+    ASSERT_EQ(w.crusade->RawCurrLevelIndex(), 4u);
+    ASSERT_EQ(w.crusade->CurrLevelIndex(), 3u);
+    view->ClickSweep();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ExpeditionResultSweep_Req>().size(), 1u);
+    EXPECT_TRUE(w.crusade->OpenClear);
+    EXPECT_EQ(w.crusade->StartClearLevel, 3u);
 }
 
 TEST(CrusadeView, TheAutomaticFightAsksForTheNextBattleOnceTheChestHasPlayed) {
@@ -550,6 +565,23 @@ TEST(CrusadeClearMapView, TimedRowsWaitThenSlideInFromTheLeft) {
               GameBase::Language::Language::GetLanguageById(CrusadeClearMapView::WordLevel, 4));
     EXPECT_TRUE(sweep->ScrolledToEnd()) << "past the third row";
     EXPECT_FLOAT_EQ(rowAt(0)->localPosition().x, 0.0f) << "slid in within duration";
+}
+
+TEST(CrusadeClearMapView, TimedRowsAreSpacedByTheGridsCellHeight) {
+    ArenaWorld w(kSix);
+    auto* sweep = w.ui->Open<CrusadeClearMapView>(CrusadeClearMapView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(sweep);
+    Engine::SceneObject* grid = w.In(CrusadeClearMapView::PrefabPath, "core/scroll/grid");
+    ASSERT_TRUE(grid && grid->GetComponent<Engine::UIGrid>());
+    grid->GetComponent<Engine::UIGrid>()->cellHeight = 150.0f;  // taller rows than the layout's
+    const std::vector<Zel::Game::GameResData> coins = {
+        Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 7)};
+    sweep->CreateTemplate(0, 3, coins);
+    sweep->CreateTemplate(2, 4, coins);
+    w.Step(0.1, 12);
+    ASSERT_EQ(grid->children().size(), 2u);
+    EXPECT_FLOAT_EQ(grid->children()[1]->localPosition().y, -300.0f);
 }
 
 TEST(CrusadeClearMapView, ASweepThatClearsNothingOpensNoResultScreen) {

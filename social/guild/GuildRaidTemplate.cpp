@@ -31,7 +31,7 @@ void GuildRaidTemplate::SetInfo(int32_t index, bool showUnlock) {
     Engine::SceneObject* self = gameObject();
     U::Text(U::Get<Engine::UILabel>(self, "lbName"), mInfo->FullName());
     if (auto* picture = U::Get<Engine::UITexture>(self, "texPic"))
-        picture->mainTexture("texture/chapter_pic" + std::to_string(index % 15 + 1) + "_m");
+        picture->material("texture/chapter_pic" + std::to_string(index % 15 + 1) + "_m");
     if (showUnlock && mInfo->mIsCurrentGuildBattleTarget) {
         for (const char* part : {"goFighting", "goReward", "pbProgress", "goCleared"})
             U::Show(self->Find(part), false);

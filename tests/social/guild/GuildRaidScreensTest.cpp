@@ -71,6 +71,10 @@ TEST(GuildRaidScreens, TheListPlacesTheCardsOnTheZigZagAndMarksTheTarget) {
     EXPECT_EQ(GuildRaidWorld::Text(first->Find("pbProgress/lbProgress")), "Progress 17%");
     EXPECT_TRUE(second->Find("goSeal")->activeSelf());
     EXPECT_EQ(GuildRaidWorld::Text(second->Find("lbRequire")), "Clear Yellow Turbans first");
+    // Each card's picture is its chapter's material, one of fifteen in turn.
+    EXPECT_EQ(first->Find("texPic")->GetComponent<Engine::UITexture>()->material(), "texture/chapter_pic1_m");
+    EXPECT_EQ(second->Find("texPic")->GetComponent<Engine::UITexture>()->material(),
+              "texture/chapter_pic2_m");
     // Without a known target the limit is the passed chapter + 2, within the chapter count.
     world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(2, false, 9, {}));
     EXPECT_EQ(GuildRaidMainView::VisibleLimit(), 3u);

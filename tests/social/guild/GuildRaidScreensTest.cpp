@@ -486,5 +486,41 @@ TEST(GuildRaidScreens, EveryStageOfTheChapterShowsItsBossesHalfBodyMaterial) {
     }
 }
 
+// The chapter screen counts down to the next regained attack in the opening-hours text, and not at all while
+// every attack of the day remains; the list shows the opening hours as hh:mm.
+TEST(GuildRaidScreens, TheChapterScreenCountsDownToTheNextRegainedAttack) {
+    GuildRaidWorld world;
+    world.JoinGuild(3, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(0, false, 1, {{1, {}}}));
+    world.game->SetServerTime(1'700'000'000);
+    const auto now = static_cast<uint32_t>(world.game->ServerTimeTicksSEC());
+    world.game->SetRefreshCount(Zel::Game::ERefershType::AttackGuildMapTimes, 1);
+    world.game->SetRefreshCount(Zel::Game::ERefershType::GuildAttackTimesRecovery, now + 90);
+    world.ui->Open(GuildCopy::RAID_DETAIL_VIEW);
+    auto* view = world.ui->Get<Zel::Guild::View::GuildRaidDetailView>(GuildCopy::RAID_DETAIL_VIEW);
+    ASSERT_NE(view, nullptr);
+    view->SetInfo(world.raid->TryGetRaidInfo(1));
+    Engine::SceneObject* self = view->gameObject();
+    const std::string hint = "Open 10:00-22:00; one attack back every 2 h; next in ";
+    EXPECT_EQ(GuildRaidWorld::Text(self->Find("core/lbRecovery")), hint + "01:30");
+    world.Step(31);
+    EXPECT_EQ(GuildRaidWorld::Text(self->Find("core/lbRecovery")), hint + "01:29");
+    EXPECT_NE(
+        GuildRaidWorld::Text(self->Find("core/lbEndOfDay")).find(world.raid->TryGetRaidInfo(1)->FullName()),
+        std::string::npos);
+    // The player's attacks all back: the recovery line empties and the end-of-day line stops.
+    world.game->SetRefreshCount(Zel::Game::ERefershType::AttackGuildMapTimes, 0);
+    world.game->SetRefreshCount(Zel::Game::ERefershType::GuildAttackTimesRecovery, now + 90);
+    EXPECT_EQ(GuildRaidWorld::Text(self->Find("core/lbRecovery")), "");
+    const std::string endOfDay = GuildRaidWorld::Text(self->Find("core/lbEndOfDay"));
+    world.Step(31);
+    EXPECT_EQ(GuildRaidWorld::Text(self->Find("core/lbEndOfDay")), endOfDay);
+
+    world.Copy()->OpenGuildStage();
+    world.Step(2);
+    EXPECT_EQ(GuildRaidWorld::Text(world.ui->Get(GuildRaidMainView::PATH)->Find("core/lbOpenTime")),
+              "Open 10:00-22:00");
+}
+
 }  // namespace
 }  // namespace GuildRaidTest

@@ -522,5 +522,34 @@ TEST(GuildRaidScreens, TheChapterScreenCountsDownToTheNextRegainedAttack) {
               "Open 10:00-22:00");
 }
 
+// A player's taps lead from a chapter's stage to the stage screen and its fight, and from the frame to its
+// screens.
+TEST(GuildRaidScreens, TheChapterStageAndFrameButtonsLeadToTheirScreensAndTheFight) {
+    GuildRaidWorld world;
+    world.JoinGuild(3, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(0, false, 1, {{1, {}}}));
+    world.game->SetRefreshCount(Zel::Game::ERefershType::AttackGuildMapTimes, 1);
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(1));
+    world.Step(2);
+    ASSERT_TRUE(world.ui->IsOpening(GuildCopy::RAID_DETAIL_VIEW));
+    EXPECT_TRUE(world.Tap(GuildCopy::RAID_DETAIL_VIEW, "core/stage2/stage"));
+    world.Step(2);
+    ASSERT_TRUE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW)) << "the second stage's tap opens its screen";
+    EXPECT_TRUE(world.Tap(GuildCopy::RAID_STAGE_VIEW, "core/btnFight"));
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_AttackGuildMap_Req>().size(), 1u);
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_AttackGuildMap_Req>()[0]->mapid(),
+              world.raid->TryGetRaidInfo(1)->Data()->MapIdAt(1));
+    world.ui->Close(GuildCopy::RAID_STAGE_VIEW);
+    world.Step(30);
+    EXPECT_TRUE(world.Tap(GuildCopy::RAID_DETAIL_VIEW, "core/frame/btnReset"));
+    world.Step(2);
+    EXPECT_TRUE(world.ui->IsOpening(GuildCopy::RAID_RESET_VIEW));
+    world.ui->Close(GuildCopy::RAID_RESET_VIEW);
+    world.Step(30);
+    EXPECT_TRUE(world.Tap(GuildCopy::RAID_DETAIL_VIEW, "core/frame/btnClearReward"));
+    world.Step(2);
+    EXPECT_TRUE(world.ui->IsOpening(GuildCopy::RAID_FIRST_CLEAR_REWARD_VIEW));
+}
+
 }  // namespace
 }  // namespace GuildRaidTest

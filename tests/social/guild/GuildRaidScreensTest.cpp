@@ -551,5 +551,29 @@ TEST(GuildRaidScreens, TheChapterStageAndFrameButtonsLeadToTheirScreensAndTheFig
     EXPECT_TRUE(world.ui->IsOpening(GuildCopy::RAID_FIRST_CLEAR_REWARD_VIEW));
 }
 
+// The stage screen shows the stage's favoured country with its bonus, the hit points left, the kill reward's
+// count and one widget per challenge reward.
+TEST(GuildRaidScreens, TheStageScreenShowsItsCountryBonusHitPointsAndRewards) {
+    GuildRaidWorld world;
+    world.JoinGuild(3, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(0, false, 1, {{1, {{false, {935}}, {false, {10}}}}}));
+    world.Copy()->TryEnterRaidStage(1, world.raid->TryGetRaidInfo(1));
+    world.Step(2);
+    ASSERT_TRUE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW));
+    const std::string line = GuildRaidWorld::Text(world.In(GuildCopy::RAID_STAGE_VIEW, "core/lbCountryLine"));
+    const std::string country = GuildRaidWorld::Text(world.In(GuildCopy::RAID_STAGE_VIEW, "core/lbCountry"));
+    EXPECT_FALSE(country.empty());
+    EXPECT_EQ(country.find("can not find"), std::string::npos) << "a camp name";
+    EXPECT_EQ(line, country + " +20%") << "the second stage's bonus";
+    const Zel::Guild::Model::GuildRaidStageInfo* stage =
+        world.raid->TryGetRaidInfo(1)->GetStageInfoAtIndex(1);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(GuildRaidWorld::Text(world.In(GuildCopy::RAID_STAGE_VIEW, "core/pbHp/lbHp")),
+              std::to_string(stage->mEnemyCurrentHp) + "/" + std::to_string(stage->mEnemyMaxHp));
+    EXPECT_EQ(GuildRaidWorld::Text(world.In(GuildCopy::RAID_STAGE_VIEW, "core/tbKill/lbKillCount")), "x500");
+    EXPECT_EQ(world.In(GuildCopy::RAID_STAGE_VIEW, "core/gdChallenge")->childCount(), 1);
+}
+
 }  // namespace
 }  // namespace GuildRaidTest

@@ -20,6 +20,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/LanguagePicture.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
@@ -241,8 +242,7 @@ void ServerGuildAuctionView::ClickCharge() {
     auto* first = FirstRecharge::Model::FirstRechargeProxy::Instance();
     if (MainUI::HomeLinks::NoGuide() && first && first->OpenFirstRechargeView())
         return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open(RechargeShopPath);
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
 }
 
 void ServerGuildAuctionView::CloseHandler() {

@@ -42,6 +42,7 @@
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -475,8 +476,7 @@ void HeroDetailView::ClickDiamond() {
     const bool guide = guideRunning && guideRunning();
     if (!guide && HeroScreenLinks::OpenFirstRecharge())
         return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open(RechargeShopPath);
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
 }
 
 void HeroDetailView::QualityEffect() {

@@ -34,6 +34,7 @@
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/EncryptUtil.h"
 #include "ui/util/FunctionIcon.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/UIUtil.h"
 #include "ui/widgets/WebViewIngame.h"
 
@@ -132,7 +133,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
                 return;
             const auto& offer = HomeLinks::Get().openFirstRechargeView;
             if (!HomeLinks::NoGuide() || !offer || !offer())
-                v.OpenView("ui/recharge_shop/recharge_shop_view");
+                UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab,
+                                                    UI::RechargeEntry::ECheck::None);
         }};
     };
     auto sdk = [](const char* name) {

@@ -33,6 +33,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/RechargeEntry.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
 #include "ui/util/VipLevelDigits.h"
@@ -486,8 +487,7 @@ void PlantUIView::ClickDiamond() {
     const PlantLinks& links = PlantLinks::Get();
     if (guideDone && links.openFirstRecharge && links.openFirstRecharge())
         return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open(RECHARGE_SHOP_VIEW);
+    UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
 }
 
 }  // namespace Zel::Plant::View

@@ -80,8 +80,10 @@ void ResIcon(Engine::UISprite* sprite, const Game::GameResData& res);
 // Each message name reaches its handler on the view, for the layout's buttons and the view's timed calls.
 template <class V>
 void RegisterHandlers(V& view, std::initializer_list<std::pair<const char*, void (V::*)()>> handlers) {
-    for (const auto& [name, handler] : handlers)
-        view.RegisterMessage(name, [&view, handler](const Engine::MessageArg&) { (view.*handler)(); });
+    for (const auto& entry : handlers) {
+        void (V::*handler)() = entry.second;
+        view.RegisterMessage(entry.first, [&view, handler](const Engine::MessageArg&) { (view.*handler)(); });
+    }
 }
 
 }  // namespace Zel::UI::ViewParts

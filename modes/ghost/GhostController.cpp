@@ -26,6 +26,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Zel::Ghost::Controller {
 
@@ -189,10 +190,8 @@ void GhostController::DoAttackStart() {
     UI::Alert::Confirm("", Language::GetLanguageById(WordVipPrompt, next->vipLv, fights),
                        Language::GetLanguageById(WordVipConfirm), Language::GetLanguageById(WordVipCancel),
                        [] {
-                           Game::GameProxy* game = Game::GameProxy::Instance();
-                           if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, true))
-                               if (UI::UIMgr* ui = Ui())
-                                   ui->Open(RECHARGE_SHOP_VIEW);
+                           UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab,
+                                                               UI::RechargeEntry::ECheck::WithTips);
                        },
                        {});
 }

@@ -8,6 +8,7 @@
 #include "crossserver/auction/AuctionHouseGoods.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Engine {
 class SceneObject;
@@ -27,7 +28,7 @@ public:
     static constexpr const char* m_strPrefabPath = "ui/server_guild_auction/server_guild_auction_view";
     static constexpr float TickSeconds = 0.9f;
     static constexpr uint32_t CurrencyItem = 125021510;
-    static constexpr const char* RechargeShopPath = "ui/recharge_shop/recharge_shop_view";
+    static constexpr const char* RechargeShopPath = UI::RechargeEntry::RECHARGE_SHOP_VIEW;
 
     Engine::Ref<Engine::SceneObject> Core, btnMyGoods, btnRecord, grid, goodsTemplate;
     Engine::Ref<Engine::UITexture> bg;

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "framework/hub/RouteTable.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Observers {
 class INotification;
@@ -26,7 +27,7 @@ class RechargeShopController final : public Engine::Component {
     ZEL_COMPONENT(RechargeShopController)
 
 public:
-    static constexpr const char* RECHARGE_SHOP_VIEW = "ui/recharge_shop/recharge_shop_view";
+    static constexpr const char* RECHARGE_SHOP_VIEW = UI::RechargeEntry::RECHARGE_SHOP_VIEW;
 
     // The granted-rewards pop-up's title over an advert's reward.
     static constexpr uint32_t WordAdRewardTitle = 10310002;

@@ -10,6 +10,7 @@
 #include "game/EBaseResType.h"
 #include "game/FunctionType.h"
 #include "ui/BaseView.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Engine {
 class SceneObject;
@@ -49,7 +50,7 @@ public:
     static constexpr const char* TEXTURE_DI_ZUO_PATH = "texture/texture_dizuo";
     static constexpr const char* TEXTURE_DETAIL_BG_PATH = "texture/wujiang_xinxibg";
     static constexpr float QualityDelay = 7.5f;
-    static constexpr const char* RechargeShopPath = "ui/recharge_shop/recharge_shop_view";
+    static constexpr const char* RechargeShopPath = UI::RechargeEntry::RECHARGE_SHOP_VIEW;
     static constexpr const char* CHANGE_TOGGLE = "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE";
     static constexpr int TabCount = 9;
     // A tenth tab after the nine of the table: the fates and combos, shown with the hero function.

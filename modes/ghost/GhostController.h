@@ -28,7 +28,6 @@ public:
     static constexpr const char* GHOST_BATTLE_VIEW = "ui/ghost/ghost_battle_view";
     static constexpr const char* GHOST_BAG_VIEW = "ui/ghost/ghost_bag_view";
     static constexpr const char* GHOST_LOTTERY_VIEW = "ui/ghost/ghost_lottery_view";
-    static constexpr const char* RECHARGE_SHOP_VIEW = "ui/recharge_shop/recharge_shop_view";
     static constexpr uint32_t WordNoHigherVip = 13920117, WordVipPrompt = 13920118, WordVipConfirm = 13920119,
                               WordVipCancel = 13920120, WordNothingToResolve = 13920609;
     static constexpr uint32_t DiagramRankType = 1;  // EServerRankType_Diagram

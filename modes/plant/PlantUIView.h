@@ -8,6 +8,7 @@
 #include "game/EBaseResType.h"
 #include "modes/plant/PlantInfo.h"
 #include "ui/BaseView.h"
+#include "ui/util/RechargeEntry.h"
 
 namespace Engine {
 class SceneObject;
@@ -32,7 +33,7 @@ class PlantUIView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/plant/plant_ui_view";
-    static constexpr const char* RECHARGE_SHOP_VIEW = "ui/recharge_shop/recharge_shop_view";
+    static constexpr const char* RECHARGE_SHOP_VIEW = UI::RechargeEntry::RECHARGE_SHOP_VIEW;
     static constexpr uint32_t WordOneKeyPlant = 18010004, WordOneKeyHarvest = 18010005,
                               WordAutoPlant = 18010014, WordSeedBag = 18010006, WordFriends = 18010007,
                               WordRipeNow = 18010026, WordRipeAll = 18010027, WordWaterOnce = 18010028,

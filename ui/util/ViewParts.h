@@ -38,10 +38,13 @@ inline std::string LabelText(Engine::SceneObject* root, std::string_view part) {
     return l ? l->text() : std::string();
 }
 
-// The part below `root` shown or hidden; nothing when it is missing.
+// An object shown or hidden, or the part below `root`; nothing when it is missing.
+inline void Show(Engine::SceneObject* part, bool shown) {
+    if (part)
+        part->SetActive(shown);
+}
 inline void Show(Engine::SceneObject* root, std::string_view part, bool shown) {
-    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
-        o->SetActive(shown);
+    Show(root ? root->Find(part) : nullptr, shown);
 }
 
 // Whether the part below `root` is there and shown with all its parents.
@@ -58,10 +61,6 @@ inline void Label(Engine::UILabel* label, const std::string& text) {
 }
 inline void Label(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
     Label(label.get(), text);
-}
-inline void Show(Engine::SceneObject* part, bool shown) {
-    if (part)
-        part->SetActive(shown);
 }
 // A bound object, or the object of a bound widget, shown or hidden.
 template <class W>

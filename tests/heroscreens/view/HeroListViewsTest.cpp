@@ -51,6 +51,21 @@ struct Lists : ::testing::Test {
     std::shared_ptr<Zel::Hero::Model::HeroInfo> Hero(uint32_t id) const {
         return w.world.heroes->GetHero(id);
     }
+    // The soul tip of the test layout, opened for a copy of hero 101 whose row names that soul item.
+    HeroSoulTipView* OpenSoulTipOfItem(uint32_t soulItem) {
+        w.world.ui->Open("test/soul");
+        w.world.Step();
+        Engine::SceneObject* part = w.world.ViewPart("test/soul", "tip");
+        auto* tip = part ? part->GetComponent<HeroSoulTipView>() : nullptr;
+        if (!tip)
+            return nullptr;
+        auto hero = Hero(101)->Copy();
+        auto row = std::make_shared<Zel::Hero::Model::HeroData>(*hero->data);
+        row->heroSoulID = soulItem;
+        hero->data = row;
+        tip->SetInfo(hero);
+        return tip;
+    }
     static std::vector<uint32_t> Order(const HeroListView& view) {
         std::vector<uint32_t> ids;
         for (HeroListTemplateView* row : view.ShownRows()) ids.push_back(row->heroInfo->TemplateId());
@@ -226,16 +241,8 @@ TEST_F(Lists, TheSoulTipOpensOnOnePressAndClosesOnTheNext) {
         return w.world.ui->gameObject();  // stands for the tips view, which stays open until closed
     };
     HeroScreenLinks::closeTips = [&] { calls.push_back("close"); };
-    w.world.ui->Open("test/soul");
-    w.world.Step();
-    auto* tip = w.world.ViewPart("test/soul", "tip")->GetComponent<HeroSoulTipView>();
+    HeroSoulTipView* tip = OpenSoulTipOfItem(120000001);
     ASSERT_NE(tip, nullptr);
-    // A hero whose row names its soul item.
-    auto hero = Hero(101)->Copy();
-    auto row = std::make_shared<Zel::Hero::Model::HeroData>(*hero->data);
-    row->heroSoulID = 120000001;
-    hero->data = row;
-    tip->SetInfo(hero);
     EXPECT_EQ(tip->m_ItemData, Zel::Item::Model::ItemData::GetItemData(120000001)) << "the soul item's row";
     ASSERT_TRUE(tip->m_ItemData);
     Engine::SceneObject* btn = w.world.ViewPart("test/soul", "tip/btn");
@@ -256,15 +263,8 @@ TEST_F(Lists, TheSoulTipOpensAgainAfterTheTipsViewWasClosedElsewhere) {
     Zel::Features::LinkHeroScreens();
     w.world.overrides->Put("test/soul", kSoulTip, ".xml");
     w.Own(5000, {}, {{101, 12, 5}}, {101});
-    w.world.ui->Open("test/soul");
-    w.world.Step();
-    auto* tip = w.world.ViewPart("test/soul", "tip")->GetComponent<HeroSoulTipView>();
+    HeroSoulTipView* tip = OpenSoulTipOfItem(120000001);
     ASSERT_NE(tip, nullptr);
-    auto hero = Hero(101)->Copy();
-    auto row = std::make_shared<Zel::Hero::Model::HeroData>(*hero->data);
-    row->heroSoulID = 120000001;
-    hero->data = row;
-    tip->SetInfo(hero);
     ASSERT_TRUE(tip->m_ItemData);
     Engine::SceneObject* btn = w.world.ViewPart("test/soul", "tip/btn");
     auto* listener = Engine::UIEventListener::Get(btn);

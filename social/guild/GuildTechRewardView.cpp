@@ -27,7 +27,7 @@ void GuildTechRewardView::UnregisterDelegates() {
 }
 
 void GuildTechRewardView::InitFixedObjects() {
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/btnConfirm/lbConfirm"), 14409929);
+    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/btnConfirm/lbConfirmBtn"), 14409929);
     U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbNoRewardHint"), 14430021);
 }
 

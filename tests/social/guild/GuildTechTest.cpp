@@ -12,6 +12,7 @@
 #include "social/guild/GuildSkillData.h"
 #include "social/guild/GuildTech.h"
 #include "social/guild/GuildTechData.h"
+#include "social/guild/GuildTechRewardView.h"
 #include "social/guild/GuildTechView.h"
 #include "social/guild/GuildUnlockSkillConfirmView.h"
 #include "tests/social/guild/GuildWindowWorld.h"
@@ -24,6 +25,7 @@ using Zel::Game::EPropertyType;
 using Zel::Guild::Controller::GuildTech;
 using Zel::Guild::Model::GuildSkillData;
 using Zel::Guild::View::GuildLvUpSkillConfirmView;
+using Zel::Guild::View::GuildTechRewardView;
 using Zel::Guild::View::GuildTechView;
 using Zel::Guild::View::GuildUnlockSkillConfirmView;
 
@@ -258,6 +260,29 @@ TEST(GuildTechReward, ThePrizeReplyGreysTheRewardAndAClaimedRewardOpensThePrevie
     w.Step();
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBYGetPrizeReq>().empty());
     EXPECT_TRUE(w.ui->IsOpen(GuildTech::TECH_REWARD_VIEW));
+}
+
+TEST(GuildTechReward, ThePreviewListsTheLevelsRewardsOrSaysThereAreNone) {
+    struct Case {
+        uint32_t techLevel;
+        bool none;
+        int icons;
+    };
+    // Level 2 gives two rewards; level 5 of the table gives none.
+    for (const Case& c : {Case{2, false, 2}, Case{5, true, 0}}) {
+        GuildWindowWorld w;
+        w.JoinAs(4, 2);
+        w.proxy->MyGuildInfo()->techLevel = c.techLevel;
+        w.Open(GuildTechRewardView::PATH);
+        const std::string view = GuildTechRewardView::PATH;
+        EXPECT_EQ(w.Label(view, "core/promptLabel"), w.Word(14430020)) << c.techLevel;
+        EXPECT_EQ(w.Label(view, "core/btnConfirm/lbConfirmBtn"), w.Word(14409929)) << c.techLevel;
+        EXPECT_EQ(w.Shown(view, "core/lbNoRewardHint"), c.none) << c.techLevel;
+        EXPECT_EQ(w.Label(view, "core/lbNoRewardHint"), w.Word(14430021)) << c.techLevel;
+        Engine::SceneObject* grid = w.In(view, "core/gridItems");
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->childCount(), c.icons) << c.techLevel;
+    }
 }
 
 TEST(GuildTechOpen, TheScreenWaitsForTheGuildLevel) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 
 namespace Zel::Protocol {
 class ClientRank;
@@ -13,6 +16,12 @@ class GuildWarRankingTemplate final : public Engine::Component {
     ZEL_COMPONENT(GuildWarRankingTemplate)
 public:
     void SetData(const Protocol::ClientRank& entry);
+
+    // The effects of ranks 1, 2 and 3, in that order.
+    std::vector<Engine::Ref<Engine::SceneObject>> effectList;
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace Zel::Guild::View

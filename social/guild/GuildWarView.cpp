@@ -60,7 +60,6 @@ void GuildWarView::InitFixedObjects() {
     U::Show(self->Find("core/templateLabelWarResult"), false);
     InitMyGuildInfo();
     InitOppGuildInfo(nullptr, true);
-    RefreshWarMessage();
     if (GuildWar* war = GuildWar::Current())
         war->SendRetrieveWarInfoRequest();
 }

@@ -190,6 +190,31 @@ TEST(GuildWarInfo, RemainingAttacksAreTheVipAllowanceLessTheAttacksMade) {
     EXPECT_EQ(w.proxy->GetRemainWarTimes(), 0u);
 }
 
+TEST(GuildWarScreen, TheLogIsTheRepliesAndStacksDownwards) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 3);
+    w.proxy->WarLog().RefreshWarMessages(Msgs(3), true);
+    w.Open(kWar);
+    Engine::SceneObject* log = w.In(kWar, "core/svDetails");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->childCount(), 0) << "the screen draws the log its war-info reply brings";
+    WarInfo(w, true, 60, nullptr, Msgs(2));
+    ASSERT_EQ(log->childCount(), 2);
+    auto* first = log->GetChild(0)->GetComponent<Engine::UILabel>();
+    auto* second = log->GetChild(1)->GetComponent<Engine::UILabel>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->text(), w.proxy->WarMessages()[0]);
+    EXPECT_EQ(second->text(), w.proxy->WarMessages()[1]);
+    const Engine::Vector3 a = log->GetChild(0)->localPosition(), b = log->GetChild(1)->localPosition();
+    EXPECT_FLOAT_EQ(a.x, -380.0f);
+    EXPECT_FLOAT_EQ(a.y, 100.0f);
+    EXPECT_FLOAT_EQ(a.z, 0.0f);
+    ASSERT_EQ(first->height(), 40);
+    ASSERT_EQ(second->height(), 40);
+    EXPECT_FLOAT_EQ(b.x, -380.0f);
+    EXPECT_FLOAT_EQ(b.y, 48.0f) << "12 units between lines of height 40";
+}
+
 TEST(GuildWarScreen, APhaseReportedAsOverIsAskedAgainAfterAPauseNotAtOnce) {
     GuildWindowWorld w;
     w.JoinAs(4, 3);
@@ -359,6 +384,8 @@ TEST(GuildWarAttack, CountdownThenTheBattleAgainstTheDrawnMemberThenTheResultInT
     auto* window = w.ui->Get<Zel::Guild::View::GuildView>(GuildController::GUILD_VIEW);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->whenExitLoadHome) << "closing it goes home";
+    ASSERT_FALSE(w.Sent<P::CLIENT2LOBBY_GetGuildWarInfo_Req>().empty()) << "the war screen asks for the war";
+    WarInfo(w, true, 590, &enemy, ntf.msg());
     Engine::SceneObject* log = w.In(kWar, "core/svDetails");
     ASSERT_TRUE(log);
     ASSERT_EQ(log->childCount(), 1);

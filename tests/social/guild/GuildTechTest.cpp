@@ -211,6 +211,22 @@ TEST(GuildTechSkills, ARowShowsTheMembersLevelAndTheNextSteps) {
         << "a level-up redraws its row";
 }
 
+TEST(GuildTechSkills, ALevelReportedAsZeroShowsTheDescriptionNotTheFirstRowsBonus) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 2, {1});
+    P::LOBBY2CLIENT_CharInfo info;
+    *info.mutable_guild_skill() = Skills({{1, 2}});
+    w.controller()->charInfoModelsHandler.Invoke(info);
+    w.Open(GuildTechView::PATH);
+    const std::string row = "core/svTechItems/gdTechItems/skill1/";
+    ASSERT_EQ(w.Label(GuildTechView::PATH, row + "lbLevel"), Zel::Format(w.Word(14430009), 2));
+    LevelUp(w, 1, 0);
+    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "lbLevel"), Zel::Format(w.Word(14430009), 0));
+    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "lbAddProp"), w.Word(14432001));
+    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "lbLvUpCost"), Zel::Format(w.Word(14430007), 100))
+        << "the first row's step";
+}
+
 TEST(GuildTechSkills, TheLevelUpDialogAtTheLastLevelOffersNoStep) {
     GuildWindowWorld w;
     w.JoinAs(4, 2, {3});

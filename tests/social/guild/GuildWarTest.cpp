@@ -271,6 +271,28 @@ TEST(GuildWarScreen, WithoutAnOpponentTheFightButtonNamesWhoMustChoose) {
     }
 }
 
+TEST(GuildWarScreen, OnlyALeaderOrDeputyChoosesAndNobodyBeforeTheReply) {
+    struct Case {
+        uint32_t job;
+        bool chooses;
+    };
+    // Job 0 is no job of the guild, so it is not taken for a leader's.
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}, Case{4, false}}) {
+        GuildWindowWorld w;
+        w.JoinAs(c.job, 3);
+        w.Open(kWar);
+        EXPECT_FALSE(w.Shown(kWar, "core/btnChooseOpponent")) << "before the reply, job " << c.job;
+        WarInfo(w, true, 60);
+        EXPECT_EQ(w.Shown(kWar, "core/btnChooseOpponent"), c.chooses) << c.job;
+        w.ui->Get<GuildWarView>(kWar)->ClickChooseOpponent();
+        w.Step();
+        EXPECT_EQ(w.ui->IsOpen(GuildWar::CHOOSE_OPPONENT_VIEW), c.chooses) << c.job;
+        if (!c.chooses) {
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(14440016)) << c.job;
+        }
+    }
+}
+
 TEST(GuildWarScreen, WithoutAJobTheRefusalIsTheLeadersOne) {
     GuildWindowWorld w;
     w.JoinAs(0, 3);

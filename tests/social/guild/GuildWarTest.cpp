@@ -11,9 +11,11 @@
 #include "social/chat/ChatProxy.h"
 #include "social/guild/GuildChooseWarOpponentView.h"
 #include "social/guild/GuildGotOpponentMemberView.h"
+#include "social/guild/GuildTech.h"
 #include "social/guild/GuildView.h"
 #include "social/guild/GuildWar.h"
 #include "social/guild/GuildWarLog.h"
+#include "social/guild/GuildWarOpponentListTemplate.h"
 #include "social/guild/GuildWarRankingTemplate.h"
 #include "social/guild/GuildWarRankingView.h"
 #include "social/guild/GuildWarView.h"
@@ -24,6 +26,7 @@
 namespace GuildTest {
 namespace {
 
+using Zel::Guild::Controller::GuildTech;
 using Zel::Guild::Controller::GuildWar;
 using Zel::Guild::Model::GuildWarLog;
 using Zel::Guild::View::GuildGotOpponentMemberView;
@@ -337,6 +340,80 @@ TEST(GuildWarScreen, AChosenOpponentReplacesTheChooseButton) {
     EXPECT_FALSE(w.ui->IsOpen(GuildWar::CHOOSE_OPPONENT_VIEW));
     EXPECT_FALSE(w.Shown(kWar, "core/btnChooseOpponent"));
     EXPECT_EQ(w.Label(kWar, "core/lbOppGuildName"), "Hawks");
+}
+
+TEST(GuildWarOpponents, ARowShowsTheCandidateAndTheMemberListFollowsEachReply) {
+    GuildWindowWorld w;
+    w.JoinAs(1, 3);
+    w.Open(GuildWar::CHOOSE_OPPONENT_VIEW);
+    P::LOBBY2CLIENT_GetGuildWarEnemyList_Ret list;
+    list.set_ret(0);
+    P::ClientGuildInfo hawks = GuildWorld::Guild(11, 4, 9, 20, "Hawks");
+    hawks.mutable_info()->set_guildwar_enemy("1234");
+    *list.add_item() = hawks;
+    w.Deliver(P::LOBBY2CLIENT_GETGUILDWARENEMYLIST_RET, list);
+    w.Step();
+    const std::string choose = GuildWar::CHOOSE_OPPONENT_VIEW;
+    const std::string row = "core/sv/grid/guild_11/";
+    EXPECT_EQ(w.Label(choose, row + "btnConfirm/lbConfirmButton"), w.Word(14449000));
+    EXPECT_EQ(w.Label(choose, row + "lbName"), "Hawks");
+    EXPECT_EQ(w.Label(choose, row + "lbLevel"), Zel::Format(w.Word(14440001), 4));
+    EXPECT_EQ(w.Label(choose, row + "lbLeaderName"), Zel::Format(w.Word(14401103), "Lead"));
+    EXPECT_EQ(w.Label(choose, row + "lbTotalPower"), Zel::Format(w.Word(14440015), "1234"));
+    EXPECT_EQ(w.Label(choose, row + "lbMemberCount"), Zel::Format(w.Word(14449202), 9, 20));
+    auto* blank =
+        w.In(choose, "core/rowTemplate")->GetComponent<Zel::Guild::View::GuildWarOpponentListTemplate>();
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->GuildID(), 0u) << "a row without a record";
+
+    GuildWar::Current()->OpenGuildWarOpponentMembersView(11);
+    w.Step();
+    const std::string members = GuildWar::OPPONENT_MEMBER_VIEW;
+    auto asked = w.Sent<P::CLIENT2LOBBY_ShowGuildWarEnemyMembers_Req>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->guildid(), 11u);
+    EXPECT_EQ(w.Label(members, "core/lbTitle"), w.Word(14449300));
+    EXPECT_EQ(w.Label(members, "core/btnConfirm/lbConfirmBtn"), w.Word(14449301));
+    Engine::SceneObject* grid = w.In(members, "core/svMembers/gdMembers");
+    ASSERT_TRUE(grid);
+    for (const std::vector<std::string>& names : {std::vector<std::string>{"Ann", "Bob"}, {}}) {
+        P::LOBBY2CLIENT_ShowGuildWarEnemyMembers_Ret ret;
+        ret.set_ret(0);
+        for (const std::string& name : names) {
+            auto* m = ret.add_item();
+            m->set_charid(name.size()), m->set_name(name), m->set_photo(1), m->set_level(1), m->set_vip(0);
+            m->set_effect(0);
+        }
+        w.Deliver(P::LOBBY2CLIENT_SHOWGUILDWARENEMYMEMBERS_RET, ret);
+        w.Step();
+        ASSERT_EQ(grid->childCount(), static_cast<int>(names.size()));
+        for (size_t i = 0; i < names.size(); ++i) {
+            EXPECT_TRUE(grid->GetChild(static_cast<int>(i))->activeSelf());
+            EXPECT_EQ(
+                grid->GetChild(static_cast<int>(i))->Find("lbName")->GetComponent<Engine::UILabel>()->text(),
+                names[i]);
+        }
+    }
+}
+
+TEST(GuildWarOpponents, LeavingTheGuildClosesTheTechnologyAndWarScreens) {
+    struct Case {
+        const char* path;
+        bool atOnce;
+    };
+    // The ranking closes with its close animation, the others at once.
+    for (const Case& c : {Case{GuildTech::TECH_VIEW, true}, Case{GuildTech::TECH_REWARD_VIEW, true},
+                          Case{GuildTech::UNLOCK_SKILL_VIEW, true}, Case{kWar, true},
+                          Case{GuildWar::OPPONENT_MEMBER_VIEW, true}, Case{GuildWar::RANKING_VIEW, false}}) {
+        GuildWindowWorld w;
+        w.JoinAs(1, 3);
+        w.Open(c.path);
+        ASSERT_TRUE(w.ui->IsOpen(c.path)) << c.path;
+        w.Reply<P::LOBBY2CLIENT_QuitGuild_Ret>(P::LOBBY2CLIENT_QUITGUILD_RET, 0);
+        if (!c.atOnce)
+            for (int i = 0; i < 3; ++i) w.Step(1.0);
+        EXPECT_FALSE(w.ui->IsOpen(c.path)) << c.path;
+    }
 }
 
 // Takes the battle a set-up asks for, without loading anything.

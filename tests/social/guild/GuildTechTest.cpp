@@ -16,6 +16,7 @@
 #include "social/guild/GuildTechView.h"
 #include "social/guild/GuildUnlockSkillConfirmView.h"
 #include "tests/social/guild/GuildWindowWorld.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace GuildTest {
@@ -166,6 +167,15 @@ TEST(GuildTechSkills, OnlyTheLeaderOrADeputyUnlocksAndTheUnlockReachesTheOpenScr
     EXPECT_TRUE(w.Shown(GuildTechView::PATH, row + "/goGuildSkillNotUnlocked"));
     EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbLvUpCost"),
               w.Word(14430007).replace(w.Word(14430007).find("{0}"), 3, "800"));
+    const auto sprite = [&](const char* name) {
+        return w.In(GuildTechView::PATH, row + "/" + name)->GetComponent<Engine::UISprite>();
+    };
+    using Zel::UI::GameResUtil;
+    EXPECT_EQ(sprite("spCoinIcon")->spriteName(),
+              GameResUtil::GetBaseResIcon(Zel::Game::EBaseResType::GuildExp));
+    EXPECT_EQ(sprite("spSkillIcon")->color(), Zel::UI::UIUtil::BTN_DISABLE_COLOR);
+    const std::string description = w.Word(14432002);
+    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbAddProp"), description);
     ASSERT_TRUE(w.Tap(GuildTechView::PATH, row));
     auto* confirm = w.ui->Get<GuildUnlockSkillConfirmView>(GuildUnlockSkillConfirmView::PATH);
     ASSERT_TRUE(confirm);
@@ -183,6 +193,10 @@ TEST(GuildTechSkills, OnlyTheLeaderOrADeputyUnlocksAndTheUnlockReachesTheOpenScr
     EXPECT_FALSE(w.Shown(GuildTechView::PATH, row + "/goGuildSkillNotUnlocked"));
     EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbLevel"),
               w.Word(14430009).replace(w.Word(14430009).find("{0}"), 3, "0"));
+    EXPECT_EQ(sprite("spCoinIcon")->spriteName(),
+              GameResUtil::GetBaseResIcon(Zel::Game::EBaseResType::CoinGuild));
+    EXPECT_EQ(sprite("spSkillIcon")->color(), Zel::UI::UIUtil::BTN_ENABLE_COLOR);
+    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbAddProp"), description) << "still the description";
 }
 
 TEST(GuildTechSkills, ARowShowsTheMembersLevelAndTheNextSteps) {
@@ -299,6 +313,55 @@ TEST(GuildTechReward, ThePreviewListsTheLevelsRewardsOrSaysThereAreNone) {
         ASSERT_TRUE(grid);
         EXPECT_EQ(grid->childCount(), c.icons) << c.techLevel;
     }
+}
+
+TEST(GuildTechReward, TheLevelsRowDecidesTheBonusAndWhetherTheRewardWaits) {
+    struct Case {
+        uint32_t techLevel;
+        uint32_t bonus;  // 0: hidden
+        bool waits;
+    };
+    // The table: level 1 has no bonus, level 2 a bonus of 5, level 5 a bonus of 20 and no rewards.
+    for (const Case& c : {Case{1, 0, true}, Case{2, 5, true}, Case{5, 20, false}}) {
+        GuildWindowWorld w;
+        w.JoinAs(4, 2);
+        w.proxy->MyGuildInfo()->techLevel = c.techLevel;
+        w.Open(GuildTechView::PATH);
+        const std::string view = GuildTechView::PATH;
+        EXPECT_EQ(w.Shown(view, "core/lbExpBonus"), c.bonus != 0) << c.techLevel;
+        if (c.bonus != 0) {
+            EXPECT_EQ(w.Label(view, "core/lbExpBonus"), Zel::Format(w.Word(14430003), c.bonus));
+        }
+        auto* sprite = w.In(view, "core/spReward")->GetComponent<Engine::UISprite>();
+        auto* name = w.In(view, "core/lbRewardName")->GetComponent<Engine::UILabel>();
+        EXPECT_EQ(sprite->color(),
+                  c.waits ? Zel::UI::UIUtil::BTN_ENABLE_COLOR : Zel::UI::UIUtil::BTN_DISABLE_COLOR)
+            << c.techLevel;
+        EXPECT_FLOAT_EQ(name->alpha(), c.waits ? 1.0f : 0.0f) << c.techLevel;
+        EXPECT_EQ(w.Shown(view, "core/goRewardEffect"), c.waits) << c.techLevel;
+        if (c.waits) {
+            EXPECT_EQ(name->text(), Zel::Format(w.Word(14430011), c.techLevel));
+        }
+        w.ui->Get<GuildTechView>(view)->ClickGetTechReward();
+        w.Step();
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBYGetPrizeReq>().size(), c.waits ? 1u : 0u) << c.techLevel;
+        EXPECT_EQ(w.ui->IsOpen(GuildTech::TECH_REWARD_VIEW), !c.waits) << c.techLevel;
+    }
+}
+
+TEST(GuildTechReward, TheCoinLabelFollowsOnlyGuildCoins) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 2);
+    w.game->SetBaseRes(Zel::Game::EBaseResType::CoinGuild, 40);
+    w.Open(GuildTechView::PATH);
+    const std::string label = "core/lbCurrentGuildCoinValue";
+    EXPECT_EQ(w.Label(GuildTechView::PATH, label), "40");
+    w.game->SetBaseRes(Zel::Game::EBaseResType::CoinGuild, 75);
+    EXPECT_EQ(w.Label(GuildTechView::PATH, label), "75");
+    // A label changed behind the screen's back shows whether another resource redraws it.
+    w.In(GuildTechView::PATH, label)->GetComponent<Engine::UILabel>()->text("kept");
+    w.game->SetBaseRes(Zel::Game::EBaseResType::GuildExp, 500);
+    EXPECT_EQ(w.Label(GuildTechView::PATH, label), "kept");
 }
 
 TEST(GuildTechOpen, TheScreenWaitsForTheGuildLevel) {

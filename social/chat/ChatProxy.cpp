@@ -51,11 +51,12 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-// The first "<...>" with no line break inside: the fewest characters from a "<" to the next ">".
+// The first "<...>" with no "\n" inside: the fewest characters from a "<" to the next ">". Only "\n" ends a
+// tag early; a "\r" stands inside like any other character.
 bool FindTag(const std::string& text, size_t& begin, size_t& length) {
     size_t from = 0;
     while ((from = text.find('<', from)) != std::string::npos) {
-        size_t end = text.find_first_of(">\n\r", from + 1);
+        size_t end = text.find_first_of(">\n", from + 1);
         if (end == std::string::npos)
             return false;
         if (text[end] == '>') {

@@ -191,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                 EChatSubType::Team,
                 {"type:1", "77", "9"},
                 "Come  now"},
-        TagCase{"lineBreakInsideIsNoTag", "a<b\nc>d", EChatSubType::Null, {}, nullptr}),
+        TagCase{"lineBreakInsideIsNoTag", "a<b\nc>d", EChatSubType::Null, {}, nullptr},
+        TagCase{"carriageReturnInsideIsPartOfTheTag",
+                "<type:6|3|A\rn>open sesame",
+                EChatSubType::SecretWord,
+                {"type:6", "3", "A\rn"},
+                "open sesame"}),
     [](const ::testing::TestParamInfo<TagCase>& info) { return info.param.name; });
 
 TEST(ChatProxy, ATerritoryTagAtTheStartTakesAnEmptyPrefixAfterALineWithOne) {

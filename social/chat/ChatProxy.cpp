@@ -187,7 +187,7 @@ void ChatProxy::AddChatList(const ChatLine& line) {
     if (++_iChatCount[type - 1] > IMAXCHATLISTCOUNT)
         for (auto it = _chatInfoList.begin(); it != _chatInfoList.end(); ++it)
             if ((*it)->chattype() == type) {
-                _noticeTaskDict.erase(it->get());
+                // A row built before may still show the line: its notice stays reachable.
                 _chatInfoList.erase(it);
                 break;
             }

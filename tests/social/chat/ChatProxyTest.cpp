@@ -306,6 +306,22 @@ TEST(ChatProxy, ATaskNoticeBecomesALocalWorldLineThatKeepsItsNotice) {
     EXPECT_EQ(world.chat->GetNoticeTaskByChatInfo(ChatWorld::Line(1, 0, "<type:7>x", true)), nullptr);
 }
 
+TEST(ChatProxy, ANoticeLinePushedOutOfItsChannelStillLeadsToItsNotice) {
+    ChatWorld world;
+    P::LOBBY2CLIENT_NoticeByTask_Ntf notice;
+    notice.set_noticeid(1);
+    notice.set_charname("Ann");
+    notice.add_params(1);
+    world.chat->SetNoticeTask(notice);
+    const ChatLine line = world.chat->GetChatList().front();
+    for (int i = 0; i < 30; ++i) world.chat->AddChatList(ChatWorld::Line(1, 5, "world " + std::to_string(i)));
+    ASSERT_EQ(CountOf(*world.chat, 1), 30u);
+    ASSERT_NE(world.chat->GetChatList().front(), line) << "the notice line was the oldest of its channel";
+    const P::LOBBY2CLIENT_NoticeByTask_Ntf* kept = world.chat->GetNoticeTaskByChatInfo(line);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->charname(), "Ann");
+}
+
 TEST(ChatProxy, ATaskNoticeLineIsWordedFromTheNoticeTableNotFromTheMessagesContent) {
     ChatWorld world;
     P::LOBBY2CLIENT_NoticeByTask_Ntf notice;

@@ -5,12 +5,16 @@
 #include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/sevendays/SevendaysAwardProxy.h"
 #include "economy/sevendays/SevendaysAwardView.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
 #include "home/mainui/HomeLinks.h"
 #include "modes/teamraid/TeamChatTempView.h"
+#include "social/chat/ChatFaceTempletView.h"
 #include "social/chat/ChatOtherTemplateView.h"
 #include "social/chat/ChatQuickView.h"
 #include "social/chat/ChatView.h"
@@ -129,6 +133,27 @@ TEST(ChatView, TheFacePickerHoldsOneCellPerSpriteOfTheAtlas) {
     Engine::SceneObject* grid = w.In(ChatView::PATH, "core/facePanel/scroll/grid");
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->childCount(), 9);
+}
+
+TEST(ChatView, AFaceCellShowsItsSpriteOfTheChatAtlasAndATapAddsItsTokenToTheInput) {
+    Window w;
+    ChatView* view = w.Open();
+    view->ClickFaceMenuBtn();
+    w.Step();
+    Engine::SceneObject* grid = w.In(ChatView::PATH, "core/facePanel/scroll/grid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->childCount(), 1);
+    auto* cell = grid->GetChild(1)->GetComponent<Zel::Chat::View::face::ChatFaceTempletView>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->faceName, "@02");
+    auto* sprite = cell->gameObject()->Find("spriteFace")->GetComponent<Engine::UISprite>();
+    EXPECT_EQ(sprite->spriteName(), "@02");
+    EXPECT_EQ(sprite->atlas(), w.ui->GetAtlas("chat"));
+    view->Input(0)->value("hi");
+    Engine::UIDriver driver;
+    Engine::UITouch::Get().Tap(driver.ScreenPointOf(cell->gameObject()->Find("spriteFace")));
+    EXPECT_EQ(view->Input(0)->value(), "hi@02");
+    EXPECT_FALSE(w.In(ChatView::PATH, "core/facePanel")->activeSelf()) << "the picker closes after a pick";
 }
 
 TEST(ChatView, TheGuildTabNeedsAGuild) {

@@ -199,6 +199,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "open sesame"}),
     [](const ::testing::TestParamInfo<TagCase>& info) { return info.param.name; });
 
+// A player's text of any length is parsed without recursion: a tag a megabyte long, and an open bracket that
+// never closes.
+TEST(ChatProxy, AVeryLongTextIsParsedWhole) {
+    ChatWorld world;
+    const std::string name(1 << 20, 'x');
+    EChatSubType type;
+    std::vector<std::string> parts;
+    EXPECT_EQ(world.chat->GetUrlString("<type:6|3|" + name + ">open sesame", type, parts), "open sesame");
+    EXPECT_EQ(type, EChatSubType::SecretWord);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[2].size(), name.size());
+    const std::string open = "<" + name;
+    EXPECT_EQ(world.chat->GetUrlString(open, type, parts), open);
+    EXPECT_EQ(type, EChatSubType::Null);
+}
+
 TEST(ChatProxy, ATerritoryTagAtTheStartTakesAnEmptyPrefixAfterALineWithOne) {
     ChatWorld world;
     EChatSubType type;

@@ -424,6 +424,22 @@ TEST(MainUIChatView, ShowsTheLastSevenLinesButNoOwnPrivateTeamOrCrossGuildLine) 
     EXPECT_EQ(Strip::Row(strip, 0)->Text(), "Bea:w0");
 }
 
+TEST(MainUIChatView, ABlackListedSendersLineAndASystemLineRenderedEmptyNeverShow) {
+    Strip s;
+    P::ClientFriendInfo black;
+    black.set_charid(66);
+    s.friends->m_blackList.push_back(black);
+    MainUIChatView* strip = s.Build();
+    ASSERT_NE(strip, nullptr);
+    s.Arrive(ChatWorld::Line(1, 66, "blocked"));
+    s.Arrive(ChatWorld::Line(3, 66, "blocked in the guild"));
+    s.Arrive(ChatWorld::Line(1, 0, "<type:2|404>", true));  // a red packet this client does not hold
+    s.Arrive(ChatWorld::Line(3, 77, "guild"));
+    ASSERT_EQ(strip->ChatListInfo().size(), 1u);
+    EXPECT_EQ(strip->ChatListInfo().front()->chattxt(), "guild");
+    EXPECT_EQ(strip->Table()->childCount(), 1);
+}
+
 TEST(MainUIChatView, AVoiceLineIsTheRaidRowsBubbleWithItsLengthNotTheTagText) {
     Strip s;
     MainUIChatView* strip = s.Build();

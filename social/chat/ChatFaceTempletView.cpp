@@ -9,14 +9,23 @@
 namespace Zel::Chat::View::face {
 
 void ChatFaceTempletView::Awake() {
-    spriteFace = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("spriteFace");
+    Bind();
     RegisterMessage("Click", [this](const Engine::MessageArg&) {
         if (auto* window = ChatView::Instance())
             window->AddFaceToText(faceName);
     });
 }
 
+// The picker fills a fresh copy before the copy has woken.
+void ChatFaceTempletView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    spriteFace = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("spriteFace");
+}
+
 void ChatFaceTempletView::SetData(const std::string& spriteName) {
+    Bind();
     faceName = spriteName;
     if (auto* sprite = spriteFace.get()) {
         if (const UI::UIMgr* ui = UI::UIMgr::Instance())

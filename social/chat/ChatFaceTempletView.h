@@ -24,6 +24,8 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+    bool m_bound = false;
     Engine::Ref<Engine::UISprite> spriteFace;
 };
 

@@ -51,11 +51,12 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-// The first "<...>" with no line break inside: the fewest characters from a "<" to the next ">".
+// The first "<...>" with no "\n" inside: the fewest characters from a "<" to the next ">". Only "\n" ends a
+// tag early; a "\r" stands inside like any other character.
 bool FindTag(const std::string& text, size_t& begin, size_t& length) {
     size_t from = 0;
     while ((from = text.find('<', from)) != std::string::npos) {
-        size_t end = text.find_first_of(">\n\r", from + 1);
+        size_t end = text.find_first_of(">\n", from + 1);
         if (end == std::string::npos)
             return false;
         if (text[end] == '>') {
@@ -186,7 +187,7 @@ void ChatProxy::AddChatList(const ChatLine& line) {
     if (++_iChatCount[type - 1] > IMAXCHATLISTCOUNT)
         for (auto it = _chatInfoList.begin(); it != _chatInfoList.end(); ++it)
             if ((*it)->chattype() == type) {
-                _noticeTaskDict.erase(it->get());
+                // A row built before may still show the line: its notice stays reachable.
                 _chatInfoList.erase(it);
                 break;
             }

@@ -191,8 +191,29 @@ INSTANTIATE_TEST_SUITE_P(
                 EChatSubType::Team,
                 {"type:1", "77", "9"},
                 "Come  now"},
-        TagCase{"lineBreakInsideIsNoTag", "a<b\nc>d", EChatSubType::Null, {}, nullptr}),
+        TagCase{"lineBreakInsideIsNoTag", "a<b\nc>d", EChatSubType::Null, {}, nullptr},
+        TagCase{"carriageReturnInsideIsPartOfTheTag",
+                "<type:6|3|A\rn>open sesame",
+                EChatSubType::SecretWord,
+                {"type:6", "3", "A\rn"},
+                "open sesame"}),
     [](const ::testing::TestParamInfo<TagCase>& info) { return info.param.name; });
+
+// A player's text of any length is parsed without recursion: a tag a megabyte long, and an open bracket that
+// never closes.
+TEST(ChatProxy, AVeryLongTextIsParsedWhole) {
+    ChatWorld world;
+    const std::string name(1 << 20, 'x');
+    EChatSubType type;
+    std::vector<std::string> parts;
+    EXPECT_EQ(world.chat->GetUrlString("<type:6|3|" + name + ">open sesame", type, parts), "open sesame");
+    EXPECT_EQ(type, EChatSubType::SecretWord);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[2].size(), name.size());
+    const std::string open = "<" + name;
+    EXPECT_EQ(world.chat->GetUrlString(open, type, parts), open);
+    EXPECT_EQ(type, EChatSubType::Null);
+}
 
 TEST(ChatProxy, ATerritoryTagAtTheStartTakesAnEmptyPrefixAfterALineWithOne) {
     ChatWorld world;
@@ -299,6 +320,22 @@ TEST(ChatProxy, ATaskNoticeBecomesALocalWorldLineThatKeepsItsNotice) {
     ASSERT_NE(world.chat->GetNoticeTaskByChatInfo(line), nullptr);
     EXPECT_EQ(world.chat->GetNoticeTaskByChatInfo(line)->noticeid(), 1u);
     EXPECT_EQ(world.chat->GetNoticeTaskByChatInfo(ChatWorld::Line(1, 0, "<type:7>x", true)), nullptr);
+}
+
+TEST(ChatProxy, ANoticeLinePushedOutOfItsChannelStillLeadsToItsNotice) {
+    ChatWorld world;
+    P::LOBBY2CLIENT_NoticeByTask_Ntf notice;
+    notice.set_noticeid(1);
+    notice.set_charname("Ann");
+    notice.add_params(1);
+    world.chat->SetNoticeTask(notice);
+    const ChatLine line = world.chat->GetChatList().front();
+    for (int i = 0; i < 30; ++i) world.chat->AddChatList(ChatWorld::Line(1, 5, "world " + std::to_string(i)));
+    ASSERT_EQ(CountOf(*world.chat, 1), 30u);
+    ASSERT_NE(world.chat->GetChatList().front(), line) << "the notice line was the oldest of its channel";
+    const P::LOBBY2CLIENT_NoticeByTask_Ntf* kept = world.chat->GetNoticeTaskByChatInfo(line);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->charname(), "Ann");
 }
 
 TEST(ChatProxy, ATaskNoticeLineIsWordedFromTheNoticeTableNotFromTheMessagesContent) {

@@ -5,12 +5,16 @@
 #include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/sevendays/SevendaysAwardProxy.h"
 #include "economy/sevendays/SevendaysAwardView.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
 #include "home/mainui/HomeLinks.h"
 #include "modes/teamraid/TeamChatTempView.h"
+#include "social/chat/ChatFaceTempletView.h"
 #include "social/chat/ChatOtherTemplateView.h"
 #include "social/chat/ChatQuickView.h"
 #include "social/chat/ChatView.h"
@@ -129,6 +133,27 @@ TEST(ChatView, TheFacePickerHoldsOneCellPerSpriteOfTheAtlas) {
     Engine::SceneObject* grid = w.In(ChatView::PATH, "core/facePanel/scroll/grid");
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->childCount(), 9);
+}
+
+TEST(ChatView, AFaceCellShowsItsSpriteOfTheChatAtlasAndATapAddsItsTokenToTheInput) {
+    Window w;
+    ChatView* view = w.Open();
+    view->ClickFaceMenuBtn();
+    w.Step();
+    Engine::SceneObject* grid = w.In(ChatView::PATH, "core/facePanel/scroll/grid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->childCount(), 1);
+    auto* cell = grid->GetChild(1)->GetComponent<Zel::Chat::View::face::ChatFaceTempletView>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->faceName, "@02");
+    auto* sprite = cell->gameObject()->Find("spriteFace")->GetComponent<Engine::UISprite>();
+    EXPECT_EQ(sprite->spriteName(), "@02");
+    EXPECT_EQ(sprite->atlas(), w.ui->GetAtlas("chat"));
+    view->Input(0)->value("hi");
+    Engine::UIDriver driver;
+    Engine::UITouch::Get().Tap(driver.ScreenPointOf(cell->gameObject()->Find("spriteFace")));
+    EXPECT_EQ(view->Input(0)->value(), "hi@02");
+    EXPECT_FALSE(w.In(ChatView::PATH, "core/facePanel")->activeSelf()) << "the picker closes after a pick";
 }
 
 TEST(ChatView, TheGuildTabNeedsAGuild) {
@@ -310,6 +335,67 @@ TEST(ChatView, AnOwnLinesFlagFollowsThePlayerAndAnotherPlayersLineKeepsItsOwn) {
     EXPECT_EQ(others->nationalID, 3u) << "another player's line keeps the line's nationality";
 }
 
+// The loudspeaker of a voice bubble, by the frames of a manual clock: which of its three sprites show.
+struct Indicator : Window {
+    Zel::Chat::View::microphone::SoundCarttonView* Build() {
+        ChatView* view = Open();
+        Arrive(ChatWorld::Line(1, 77, "<type:Sound|7711|3>", true));
+        auto* row = view->Grid(0)->gameObject()->GetChild(0)->GetComponent<ChatOtherTemplateView>();
+        return row ? row->Cartton() : nullptr;
+    }
+    static std::string Shown(Zel::Chat::View::microphone::SoundCarttonView* cartton) {
+        std::string out;
+        for (const char* name : {"s0", "s1", "s2"})
+            out += cartton->gameObject()->Find(name)->activeSelf() ? '1' : '0';
+        return out;
+    }
+    // Runs the clock on by `seconds` in frames of 10 ms.
+    void Run(double seconds) { Step(0.01, static_cast<int>(seconds / 0.01 + 0.5)); }
+};
+
+TEST(SoundCarttonView, TheWavesComeOneAfterTheOtherInALoopAndAStopShowsTheRestAtOnce) {
+    Indicator w;
+    auto* cartton = w.Build();
+    ASSERT_NE(cartton, nullptr);
+    EXPECT_EQ(Indicator::Shown(cartton), "111") << "at rest";
+    cartton->PlayCartton();
+    EXPECT_EQ(Indicator::Shown(cartton), "100");
+    // The times below fall between the loop's steps at 0.2, 0.6 and 1.2 s.
+    const std::pair<double, const char*> cycle[] = {
+        {0.1, "100"}, {0.3, "110"}, {0.7, "111"}, {1.1, "111"}, {1.3, "100"}, {1.45, "110"}, {1.85, "111"},
+    };
+    double now = 0;
+    for (const auto& [at, shown] : cycle) {
+        w.Run(at - now);
+        now = at;
+        EXPECT_EQ(Indicator::Shown(cartton), shown) << "at " << at << " s";
+    }
+    w.Run(0.6);  // 2.45 s: into the third cycle, both waves hidden again
+    ASSERT_EQ(Indicator::Shown(cartton), "100");
+    cartton->StopCartton();
+    EXPECT_EQ(Indicator::Shown(cartton), "111");
+    w.Run(1.5);
+    EXPECT_EQ(Indicator::Shown(cartton), "111") << "a stopped loop stays stopped";
+}
+
+// A second start begins the loop anew instead of running a second loop out of step with the first.
+TEST(SoundCarttonView, StartingAgainRestartsTheLoop) {
+    Indicator w;
+    auto* cartton = w.Build();
+    ASSERT_NE(cartton, nullptr);
+    cartton->PlayCartton();
+    w.Run(0.5);
+    ASSERT_EQ(Indicator::Shown(cartton), "110");
+    cartton->PlayCartton();
+    EXPECT_EQ(Indicator::Shown(cartton), "100");
+    w.Run(0.15);  // 0.65 s: the first loop would have shown the second wave at 0.6 s
+    EXPECT_EQ(Indicator::Shown(cartton), "100");
+    w.Run(0.1);
+    EXPECT_EQ(Indicator::Shown(cartton), "110");
+    w.Run(0.4);  // 1.15 s: 0.65 s into the new loop
+    EXPECT_EQ(Indicator::Shown(cartton), "111");
+}
+
 struct Strip : ChatWorld {
     MainUIChatView* Build() {
         Engine::SceneObject* strip = Engine::Resources::Get().Instantiate(MainUIChatView::PATH, root);
@@ -336,6 +422,22 @@ TEST(MainUIChatView, ShowsTheLastSevenLinesButNoOwnPrivateTeamOrCrossGuildLine) 
     EXPECT_EQ(strip->ChatListInfo().front()->chattxt(), "w0");
     EXPECT_EQ(strip->Table()->childCount(), 7);
     EXPECT_EQ(Strip::Row(strip, 0)->Text(), "Bea:w0");
+}
+
+TEST(MainUIChatView, ABlackListedSendersLineAndASystemLineRenderedEmptyNeverShow) {
+    Strip s;
+    P::ClientFriendInfo black;
+    black.set_charid(66);
+    s.friends->m_blackList.push_back(black);
+    MainUIChatView* strip = s.Build();
+    ASSERT_NE(strip, nullptr);
+    s.Arrive(ChatWorld::Line(1, 66, "blocked"));
+    s.Arrive(ChatWorld::Line(3, 66, "blocked in the guild"));
+    s.Arrive(ChatWorld::Line(1, 0, "<type:2|404>", true));  // a red packet this client does not hold
+    s.Arrive(ChatWorld::Line(3, 77, "guild"));
+    ASSERT_EQ(strip->ChatListInfo().size(), 1u);
+    EXPECT_EQ(strip->ChatListInfo().front()->chattxt(), "guild");
+    EXPECT_EQ(strip->Table()->childCount(), 1);
 }
 
 TEST(MainUIChatView, AVoiceLineIsTheRaidRowsBubbleWithItsLengthNotTheTagText) {

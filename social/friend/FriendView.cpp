@@ -158,7 +158,7 @@ void FriendView::Start() {
     }
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     SetShown(m_Template, false);
-    m_rows.clear();
+    m_gameObjectsDict.clear();
     const FriendProxy* proxy = FriendProxy::Instance();
     SetFriendCountHendler(proxy ? proxy->GetFriendListCount(EFriendType::Friend) : 0,
                           FriendController::FriendLimit());
@@ -180,7 +180,7 @@ void FriendView::OnDestroy() {
             c->setRecommandFriendViewRemoveHandler.RemoveAll(this);
             c->setShowSocialReminderHandler.RemoveAll(this);
         }
-    m_rows.clear();
+    m_gameObjectsDict.clear();
 }
 
 void FriendView::SetFriendCountHendler(int32_t current, int32_t max) {
@@ -202,7 +202,7 @@ void FriendView::ShowReminder() {
 }
 
 Engine::SceneObject* FriendView::RowOf(uint64_t charId) const {
-    for (const auto& [id, row] : m_rows)
+    for (const auto& [id, row] : m_gameObjectsDict)
         if (id == charId)
             return row.get();
     return nullptr;
@@ -215,10 +215,10 @@ Engine::SceneObject* FriendView::CreateItem(const Protocol::ClientFriendInfo& in
     row->SetActive(true);
     row->localPosition({0, 0, 0});
     row->localScale({1, 1, 1});
-    row->name("row" + std::to_string(m_rows.size()));
+    row->name("row" + std::to_string(m_gameObjectsDict.size()));
     if (auto* t = row->GetComponent<FriendInfoTemplate>())
         t->SetFriendInfo(&info, type);
-    m_rows.emplace_back(info.charid(), Engine::Ref<Engine::SceneObject>(row));
+    m_gameObjectsDict.emplace_back(info.charid(), Engine::Ref<Engine::SceneObject>(row));
     return row;
 }
 
@@ -243,13 +243,13 @@ void FriendView::SetTabIndex(int32_t index) {
     for (const auto& spr : m_clickSpr) SetShown(spr, false);
     if (static_cast<size_t>(index) < m_clickSpr.size())
         SetShown(m_clickSpr[static_cast<size_t>(index)], true);
-    for (auto& [id, row] : m_rows)
+    for (auto& [id, row] : m_gameObjectsDict)
         if (row) {
             if (m_rootObject)
                 row->SetParent(m_rootObject.get(), false);
             Engine::SceneObject::Destroy(row.get());
         }
-    m_rows.clear();
+    m_gameObjectsDict.clear();
     const auto type = static_cast<EFriendType>(index + 1);
     if (const FriendProxy* proxy = FriendProxy::Instance())
         if (const auto* list = proxy->GetFriendList(type))
@@ -276,11 +276,12 @@ void FriendView::SetAddFriendToGridHendler(const Protocol::ClientFriendInfo*, EF
 }
 
 void FriendView::RemoveRow(uint64_t charId) {
-    auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& r) { return r.first == charId; });
-    if (it == m_rows.end())
+    auto it = std::find_if(m_gameObjectsDict.begin(), m_gameObjectsDict.end(),
+                           [&](const auto& r) { return r.first == charId; });
+    if (it == m_gameObjectsDict.end())
         return;
     Engine::Ref<Engine::SceneObject> row = it->second;
-    m_rows.erase(it);
+    m_gameObjectsDict.erase(it);
     if (row) {
         if (m_rootObject)
             row->SetParent(m_rootObject.get(), false);
@@ -322,7 +323,7 @@ void FriendView::RefreshFriendViewGridHandle() {
     FriendProxy* proxy = FriendProxy::Instance();
     if (!proxy)
         return;
-    for (auto& [id, row] : m_rows) {
+    for (auto& [id, row] : m_gameObjectsDict) {
         auto* t = row ? row->GetComponent<FriendInfoTemplate>() : nullptr;
         if (!t || !t->FriendInfo())
             continue;
@@ -334,7 +335,7 @@ void FriendView::RefreshFriendViewGridHandle() {
 void FriendView::DailyRefresh() {
     if (m_tabIndex != 0)
         return;
-    m_rows.clear();
+    m_gameObjectsDict.clear();
     UI::TransformUtil::ClearChildren(m_grid2 ? m_grid2->gameObject() : nullptr, true);
     if (auto* c = FriendController::Instance())
         c->RequestFriendList();

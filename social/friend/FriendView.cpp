@@ -34,13 +34,12 @@ using GameBase::Language::Language;
 using Model::FriendProxy;
 
 namespace {
-std::string InputText(Engine::SceneObject* view) {
-    Engine::SceneObject* field = view ? view->Find("core/search/input") : nullptr;
-    if (!field)
-        return {};
-    if (auto* input = field->GetComponent<Engine::UIInput>())
-        return input->value();
-    return {};
+// What the player typed in the search field whose text label is given (the label itself shows the
+// placeholder while the field is empty).
+std::string InputText(const Engine::Ref<Engine::UILabel>& label) {
+    Engine::SceneObject* field = label ? label->gameObject()->parent() : nullptr;
+    auto* input = field ? field->GetComponent<Engine::UIInput>() : nullptr;
+    return input ? input->value() : std::string();
 }
 }  // namespace
 
@@ -208,18 +207,33 @@ Engine::SceneObject* FriendView::RowOf(uint64_t charId) const {
     return nullptr;
 }
 
-Engine::SceneObject* FriendView::CreateItem(const Protocol::ClientFriendInfo& info, EFriendType type) {
-    if (!m_Template || !m_grid2)
+Engine::SceneObject* FriendView::CreateItem(Engine::SceneObject* parent,
+                                            const Protocol::ClientFriendInfo& info, EFriendType type) {
+    if (!m_Template || !parent)
         return nullptr;
-    Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_Template.get(), m_grid2->gameObject());
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_Template.get(), parent);
     row->SetActive(true);
     row->localPosition({0, 0, 0});
     row->localScale({1, 1, 1});
     row->name("row" + std::to_string(m_gameObjectsDict.size()));
     if (auto* t = row->GetComponent<FriendInfoTemplate>())
         t->SetFriendInfo(&info, type);
-    m_gameObjectsDict.emplace_back(info.charid(), Engine::Ref<Engine::SceneObject>(row));
     return row;
+}
+
+void FriendView::FillOrCreate(const Protocol::ClientFriendInfo& entry, EFriendType type) {
+    if (Engine::SceneObject* known = RowOf(entry.charid())) {
+        if (auto* t = known->GetComponent<FriendInfoTemplate>())
+            t->SetFriendInfo(&entry, type);
+        if (m_grid2)
+            known->SetParent(m_grid2->gameObject(), false);
+        known->localPosition({0, 0, 0});
+        known->localScale({1, 1, 1});
+        known->SetActive(true);
+        return;
+    }
+    if (Engine::SceneObject* row = CreateItem(m_grid2 ? m_grid2->gameObject() : nullptr, entry, type))
+        m_gameObjectsDict.emplace_back(entry.charid(), Engine::Ref<Engine::SceneObject>(row));
 }
 
 void FriendView::Relayout() {
@@ -253,14 +267,7 @@ void FriendView::SetTabIndex(int32_t index) {
     const auto type = static_cast<EFriendType>(index + 1);
     if (const FriendProxy* proxy = FriendProxy::Instance())
         if (const auto* list = proxy->GetFriendList(type))
-            for (const auto& entry : *list) {
-                if (Engine::SceneObject* known = RowOf(entry.charid())) {
-                    if (auto* t = known->GetComponent<FriendInfoTemplate>())
-                        t->SetFriendInfo(&entry, type);
-                    continue;
-                }
-                CreateItem(entry, type);
-            }
+            for (const auto& entry : *list) FillOrCreate(entry, type);
     Relayout();
     if (m_scrollView2)
         m_scrollView2->gameObject()->SetActive(true);
@@ -287,7 +294,11 @@ void FriendView::RemoveRow(uint64_t charId) {
             row->SetParent(m_rootObject.get(), false);
         Engine::SceneObject::Destroy(row.get());
     }
-    Relayout();
+    // The rest close up where the player has scrolled to; only a rebuild goes back to the start.
+    if (m_grid2)
+        m_grid2->Reposition();
+    if (m_scrollView2)
+        m_scrollView2->UpdateScrollbars();
 }
 
 void FriendView::SetRemoveFriendFromGridHendler(uint64_t charId, EFriendType type) {
@@ -305,17 +316,10 @@ void FriendView::SetRecommandFriendViewRemove(uint64_t charId) {
         RemoveRow(charId);
         return;
     }
-    if (charId != 0 || m_tabIndex != 3)
+    if (m_tabIndex != 3)
         return;
     if (const FriendProxy* proxy = FriendProxy::Instance())
-        for (const auto& entry : proxy->m_recommandList) {
-            if (Engine::SceneObject* known = RowOf(entry.charid())) {
-                if (auto* t = known->GetComponent<FriendInfoTemplate>())
-                    t->SetFriendInfo(&entry, EFriendType::RecommandFriend);
-                continue;
-            }
-            CreateItem(entry, EFriendType::RecommandFriend);
-        }
+        for (const auto& entry : proxy->m_recommandList) FillOrCreate(entry, EFriendType::RecommandFriend);
     Relayout();
 }
 
@@ -342,7 +346,7 @@ void FriendView::DailyRefresh() {
 }
 
 void FriendView::ClickConfim() {
-    FriendSearch::Send(InputText(gameObject()));
+    FriendSearch::Send(InputText(m_inputLabel));
 }
 
 void FriendView::CloseClick() {
@@ -359,6 +363,7 @@ void FriendAddView::Awake() {
     core = gameObject()->Find("core");
     m_titleLabel = parts.TryGet<Engine::UILabel>("core/title");
     m_confimLabel = parts.TryGet<Engine::UILabel>("core/btnConfirm/Label");
+    m_inputLabel = parts.TryGet<Engine::UILabel>("core/input/Label");
     RegisterMessage("ClickConfim", [this](const Engine::MessageArg&) { ClickConfim(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
 }
@@ -370,9 +375,7 @@ void FriendAddView::Start() {
 }
 
 void FriendAddView::ClickConfim() {
-    Engine::SceneObject* field = gameObject()->Find("core/input");
-    auto* input = field ? field->GetComponent<Engine::UIInput>() : nullptr;
-    if (FriendSearch::Send(input ? input->value() : std::string()))
+    if (FriendSearch::Send(InputText(m_inputLabel)))
         ClickClose();
 }
 

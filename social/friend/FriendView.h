@@ -70,8 +70,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::SceneObject* CreateItem(const Protocol::ClientFriendInfo& info, Game::EFriendType type);
+    Engine::SceneObject* CreateItem(Engine::SceneObject* parent, const Protocol::ClientFriendInfo& info,
+                                    Game::EFriendType type);
     Engine::SceneObject* RowOf(uint64_t charId) const;
+    // Fills the row the map holds for the entry again and puts it back in the grid, or makes and enters a new
+    // one.
+    void FillOrCreate(const Protocol::ClientFriendInfo& entry, Game::EFriendType type);
     void RemoveRow(uint64_t charId);
     void Relayout();
 
@@ -105,7 +109,7 @@ protected:
 
 private:
     Engine::Ref<Engine::SceneObject> core;
-    Engine::Ref<Engine::UILabel> m_titleLabel, m_confimLabel;
+    Engine::Ref<Engine::UILabel> m_titleLabel, m_confimLabel, m_inputLabel;
 };
 
 }  // namespace Zel::Friend::View

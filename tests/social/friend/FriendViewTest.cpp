@@ -50,6 +50,32 @@ TEST(FriendView, WithoutFriendsItOpensOnTheAddTabWithTheSearchAndTheRecommendedP
     EXPECT_FALSE(Shown(w, "core/scrollView/grid/row0/btnGive"));
 }
 
+TEST(FriendView, TheWindowsWordsAndTheSearchFieldsPlaceholder) {
+    FriendWorld w;
+    w.Lists({}, {}, {}, {});
+    Open(w);
+    const std::pair<const char*, uint32_t> words[] = {
+        {"core/tabFriend/Label", FriendView::WordTabFriends},
+        {"core/tabBlack/Label", FriendView::WordTabBlack},
+        {"core/tabApply/Label", FriendView::WordTabApply},
+        {"core/tabAdd/Label", FriendView::WordTabAdd},
+        {"core/btnOneKey/Label", FriendView::WordOneKey},
+        {"core/search/title", FriendView::WordTitle},
+        {"core/search/btnConfirm/Label", FriendView::WordConfirm},
+        {"core/search/btnRecommand/Label", FriendView::WordRecommand},
+        {"core/search/input/Label", FriendView::WordInput},
+    };
+    for (const auto& [path, word] : words)
+        EXPECT_EQ(w.In(kPath, path)->GetComponent<Engine::UILabel>()->text(), w.Word(word)) << path;
+    // Typing replaces the placeholder; clearing the field brings it back.
+    auto* input = w.In(kPath, "core/search/input")->GetComponent<Engine::UIInput>();
+    input->value("42");
+    EXPECT_EQ(w.In(kPath, "core/search/input/Label")->GetComponent<Engine::UILabel>()->text(), "42");
+    input->value("");
+    EXPECT_EQ(w.In(kPath, "core/search/input/Label")->GetComponent<Engine::UILabel>()->text(),
+              w.Word(FriendView::WordInput));
+}
+
 TEST(FriendView, TabsShowTheirListAndDelegatesPatchOrRebuildTheGrid) {
     FriendWorld w;
     w.Lists({FriendWorld::Player(1, "Bea", false, 1), FriendWorld::Player(2, "Cid", true, 2)},

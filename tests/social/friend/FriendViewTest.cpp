@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "game/GameData.h"
 #include "social/friend/FriendInfoTemplate.h"
 #include "social/friend/FriendView.h"
 #include "tests/social/friend/FriendWorld.h"
@@ -74,6 +75,22 @@ TEST(FriendView, TheWindowsWordsAndTheSearchFieldsPlaceholder) {
     input->value("");
     EXPECT_EQ(w.In(kPath, "core/search/input/Label")->GetComponent<Engine::UILabel>()->text(),
               w.Word(FriendView::WordInput));
+}
+
+// Collections left today: the day's limit less those made, never below 0.
+TEST(FriendView, TheCollectionsLeftNeverGoBelowZero) {
+    FriendWorld w;
+    w.Lists({FriendWorld::Player(1, "Bea")});
+    FriendView* view = Open(w);
+    const uint32_t limit = Zel::Game::GameData::GetGameData().recvJinliLimit;
+    ASSERT_GT(limit, 1u);
+    const std::pair<uint32_t, uint32_t> cases[] = {{0, limit}, {limit - 1, 1}, {limit, 0}, {limit + 5, 0}};
+    for (const auto& [made, left] : cases) {
+        view->SetLeftCountHendler(made);
+        EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(),
+                  "Collections left today: " + std::to_string(left))
+            << made;
+    }
 }
 
 TEST(FriendView, TabsShowTheirListAndDelegatesPatchOrRebuildTheGrid) {

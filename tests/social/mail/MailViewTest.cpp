@@ -9,6 +9,8 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
+#include "items/rewards/GetAwardProxy.h"
+#include "items/rewards/GetAwardView.h"
 #include "social/mail/MailBtnView.h"
 #include "social/mail/MailContentView.h"
 #include "social/mail/MailRewardItemView.h"
@@ -65,6 +67,8 @@ TEST(MailView, AnEmptyMailboxSaysSoAndReadAllSendsNothing) {
 
 TEST(MailView, AMailWithAttachmentsIsTakenThenDeletedAndTheDotFollows) {
     MailWorld w;
+    w.root->AddComponent<Zel::GetAward::Model::GetAwardProxy>();
+    w.root->AddComponent<Zel::GetAward::Controller::GetAwardController>();
     w.List({MailWorld::Mail(7, false, 100, {{1, 103, 500}, {2, 5001, 2}, {5, 1, 1}}, "Welcome"),
             MailWorld::Mail(8, true, 50)});
     MailView* view = Open(w);
@@ -87,7 +91,9 @@ TEST(MailView, AMailWithAttachmentsIsTakenThenDeletedAndTheDotFollows) {
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>().size(), 1u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>()[0]->instanceid(), 7u);
     EXPECT_EQ(w.box->UnReadMailNum(), 1);
+    EXPECT_FALSE(w.ui->IsOpening(Zel::GetAward::View::GetAwardView::PrefabPath));
     w.ReadReply(7, 0, {{2, 5001, 2}});
+    EXPECT_TRUE(w.ui->IsOpening(Zel::GetAward::View::GetAwardView::PrefabPath));  // the reward pop-up
     EXPECT_EQ(w.box->UnReadMailNum(), 0);
     EXPECT_EQ(Zel::UI::ReminderFeed::Get().Value(Zel::UI::Reminder::MailProxy::unReadMailNum), 0);
     EXPECT_EQ(Text(w, "core/mailContent/btnGet/Label"), "Delete");

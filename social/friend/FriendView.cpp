@@ -34,13 +34,12 @@ using GameBase::Language::Language;
 using Model::FriendProxy;
 
 namespace {
-std::string InputText(Engine::SceneObject* view) {
-    Engine::SceneObject* field = view ? view->Find("core/search/input") : nullptr;
-    if (!field)
-        return {};
-    if (auto* input = field->GetComponent<Engine::UIInput>())
-        return input->value();
-    return {};
+// What the player typed in the search field whose text label is given (the label itself shows the
+// placeholder while the field is empty).
+std::string InputText(const Engine::Ref<Engine::UILabel>& label) {
+    Engine::SceneObject* field = label ? label->gameObject()->parent() : nullptr;
+    auto* input = field ? field->GetComponent<Engine::UIInput>() : nullptr;
+    return input ? input->value() : std::string();
 }
 }  // namespace
 
@@ -158,7 +157,7 @@ void FriendView::Start() {
     }
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     SetShown(m_Template, false);
-    m_rows.clear();
+    m_gameObjectsDict.clear();
     const FriendProxy* proxy = FriendProxy::Instance();
     SetFriendCountHendler(proxy ? proxy->GetFriendListCount(EFriendType::Friend) : 0,
                           FriendController::FriendLimit());
@@ -180,7 +179,7 @@ void FriendView::OnDestroy() {
             c->setRecommandFriendViewRemoveHandler.RemoveAll(this);
             c->setShowSocialReminderHandler.RemoveAll(this);
         }
-    m_rows.clear();
+    m_gameObjectsDict.clear();
 }
 
 void FriendView::SetFriendCountHendler(int32_t current, int32_t max) {
@@ -202,24 +201,39 @@ void FriendView::ShowReminder() {
 }
 
 Engine::SceneObject* FriendView::RowOf(uint64_t charId) const {
-    for (const auto& [id, row] : m_rows)
+    for (const auto& [id, row] : m_gameObjectsDict)
         if (id == charId)
             return row.get();
     return nullptr;
 }
 
-Engine::SceneObject* FriendView::CreateItem(const Protocol::ClientFriendInfo& info, EFriendType type) {
-    if (!m_Template || !m_grid2)
+Engine::SceneObject* FriendView::CreateItem(Engine::SceneObject* parent,
+                                            const Protocol::ClientFriendInfo& info, EFriendType type) {
+    if (!m_Template || !parent)
         return nullptr;
-    Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_Template.get(), m_grid2->gameObject());
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_Template.get(), parent);
     row->SetActive(true);
     row->localPosition({0, 0, 0});
     row->localScale({1, 1, 1});
-    row->name("row" + std::to_string(m_rows.size()));
+    row->name("row" + std::to_string(m_gameObjectsDict.size()));
     if (auto* t = row->GetComponent<FriendInfoTemplate>())
         t->SetFriendInfo(&info, type);
-    m_rows.emplace_back(info.charid(), Engine::Ref<Engine::SceneObject>(row));
     return row;
+}
+
+void FriendView::FillOrCreate(const Protocol::ClientFriendInfo& entry, EFriendType type) {
+    if (Engine::SceneObject* known = RowOf(entry.charid())) {
+        if (auto* t = known->GetComponent<FriendInfoTemplate>())
+            t->SetFriendInfo(&entry, type);
+        if (m_grid2)
+            known->SetParent(m_grid2->gameObject(), false);
+        known->localPosition({0, 0, 0});
+        known->localScale({1, 1, 1});
+        known->SetActive(true);
+        return;
+    }
+    if (Engine::SceneObject* row = CreateItem(m_grid2 ? m_grid2->gameObject() : nullptr, entry, type))
+        m_gameObjectsDict.emplace_back(entry.charid(), Engine::Ref<Engine::SceneObject>(row));
 }
 
 void FriendView::Relayout() {
@@ -243,24 +257,17 @@ void FriendView::SetTabIndex(int32_t index) {
     for (const auto& spr : m_clickSpr) SetShown(spr, false);
     if (static_cast<size_t>(index) < m_clickSpr.size())
         SetShown(m_clickSpr[static_cast<size_t>(index)], true);
-    for (auto& [id, row] : m_rows)
+    for (auto& [id, row] : m_gameObjectsDict)
         if (row) {
             if (m_rootObject)
                 row->SetParent(m_rootObject.get(), false);
             Engine::SceneObject::Destroy(row.get());
         }
-    m_rows.clear();
+    m_gameObjectsDict.clear();
     const auto type = static_cast<EFriendType>(index + 1);
     if (const FriendProxy* proxy = FriendProxy::Instance())
         if (const auto* list = proxy->GetFriendList(type))
-            for (const auto& entry : *list) {
-                if (Engine::SceneObject* known = RowOf(entry.charid())) {
-                    if (auto* t = known->GetComponent<FriendInfoTemplate>())
-                        t->SetFriendInfo(&entry, type);
-                    continue;
-                }
-                CreateItem(entry, type);
-            }
+            for (const auto& entry : *list) FillOrCreate(entry, type);
     Relayout();
     if (m_scrollView2)
         m_scrollView2->gameObject()->SetActive(true);
@@ -276,17 +283,22 @@ void FriendView::SetAddFriendToGridHendler(const Protocol::ClientFriendInfo*, EF
 }
 
 void FriendView::RemoveRow(uint64_t charId) {
-    auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& r) { return r.first == charId; });
-    if (it == m_rows.end())
+    auto it = std::find_if(m_gameObjectsDict.begin(), m_gameObjectsDict.end(),
+                           [&](const auto& r) { return r.first == charId; });
+    if (it == m_gameObjectsDict.end())
         return;
     Engine::Ref<Engine::SceneObject> row = it->second;
-    m_rows.erase(it);
+    m_gameObjectsDict.erase(it);
     if (row) {
         if (m_rootObject)
             row->SetParent(m_rootObject.get(), false);
         Engine::SceneObject::Destroy(row.get());
     }
-    Relayout();
+    // The rest close up where the player has scrolled to; only a rebuild goes back to the start.
+    if (m_grid2)
+        m_grid2->Reposition();
+    if (m_scrollView2)
+        m_scrollView2->UpdateScrollbars();
 }
 
 void FriendView::SetRemoveFriendFromGridHendler(uint64_t charId, EFriendType type) {
@@ -304,17 +316,10 @@ void FriendView::SetRecommandFriendViewRemove(uint64_t charId) {
         RemoveRow(charId);
         return;
     }
-    if (charId != 0 || m_tabIndex != 3)
+    if (m_tabIndex != 3)
         return;
     if (const FriendProxy* proxy = FriendProxy::Instance())
-        for (const auto& entry : proxy->m_recommandList) {
-            if (Engine::SceneObject* known = RowOf(entry.charid())) {
-                if (auto* t = known->GetComponent<FriendInfoTemplate>())
-                    t->SetFriendInfo(&entry, EFriendType::RecommandFriend);
-                continue;
-            }
-            CreateItem(entry, EFriendType::RecommandFriend);
-        }
+        for (const auto& entry : proxy->m_recommandList) FillOrCreate(entry, EFriendType::RecommandFriend);
     Relayout();
 }
 
@@ -322,7 +327,7 @@ void FriendView::RefreshFriendViewGridHandle() {
     FriendProxy* proxy = FriendProxy::Instance();
     if (!proxy)
         return;
-    for (auto& [id, row] : m_rows) {
+    for (auto& [id, row] : m_gameObjectsDict) {
         auto* t = row ? row->GetComponent<FriendInfoTemplate>() : nullptr;
         if (!t || !t->FriendInfo())
             continue;
@@ -334,14 +339,14 @@ void FriendView::RefreshFriendViewGridHandle() {
 void FriendView::DailyRefresh() {
     if (m_tabIndex != 0)
         return;
-    m_rows.clear();
+    m_gameObjectsDict.clear();
     UI::TransformUtil::ClearChildren(m_grid2 ? m_grid2->gameObject() : nullptr, true);
     if (auto* c = FriendController::Instance())
         c->RequestFriendList();
 }
 
 void FriendView::ClickConfim() {
-    FriendSearch::Send(InputText(gameObject()));
+    FriendSearch::Send(InputText(m_inputLabel));
 }
 
 void FriendView::CloseClick() {
@@ -358,6 +363,7 @@ void FriendAddView::Awake() {
     core = gameObject()->Find("core");
     m_titleLabel = parts.TryGet<Engine::UILabel>("core/title");
     m_confimLabel = parts.TryGet<Engine::UILabel>("core/btnConfirm/Label");
+    m_inputLabel = parts.TryGet<Engine::UILabel>("core/input/Label");
     RegisterMessage("ClickConfim", [this](const Engine::MessageArg&) { ClickConfim(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
 }
@@ -369,9 +375,7 @@ void FriendAddView::Start() {
 }
 
 void FriendAddView::ClickConfim() {
-    Engine::SceneObject* field = gameObject()->Find("core/input");
-    auto* input = field ? field->GetComponent<Engine::UIInput>() : nullptr;
-    if (FriendSearch::Send(input ? input->value() : std::string()))
+    if (FriendSearch::Send(InputText(m_inputLabel)))
         ClickClose();
 }
 

@@ -45,7 +45,9 @@ public:
 
     int32_t TabIndex() const { return m_tabIndex; }
     // The rows now in the grid, in creation order.
-    const std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>>& Rows() const { return m_rows; }
+    const std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>>& Rows() const {
+        return m_gameObjectsDict;
+    }
     // The tab buttons: 0 friends, 1 black list, 2 applications, 3 add friends; null outside them.
     Engine::SceneObject* m_button(size_t index) const;
 
@@ -68,13 +70,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::SceneObject* CreateItem(const Protocol::ClientFriendInfo& info, Game::EFriendType type);
+    Engine::SceneObject* CreateItem(Engine::SceneObject* parent, const Protocol::ClientFriendInfo& info,
+                                    Game::EFriendType type);
     Engine::SceneObject* RowOf(uint64_t charId) const;
+    // Fills the row the map holds for the entry again and puts it back in the grid, or makes and enters a new
+    // one.
+    void FillOrCreate(const Protocol::ClientFriendInfo& entry, Game::EFriendType type);
     void RemoveRow(uint64_t charId);
     void Relayout();
 
     int32_t m_tabIndex = 0;
-    std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>> m_rows;
+    std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>> m_gameObjectsDict;
     Engine::Ref<Engine::SceneObject> core, m_Template, m_rootObject, m_findFriendObject, m_recommandDrag,
         tipsZone1, tipsZone2;
     Engine::Ref<Engine::UILabel> m_friendLabel, m_blackFriendLabel, m_applyFriendLabel, m_addFriendLabel,
@@ -103,7 +109,7 @@ protected:
 
 private:
     Engine::Ref<Engine::SceneObject> core;
-    Engine::Ref<Engine::UILabel> m_titleLabel, m_confimLabel;
+    Engine::Ref<Engine::UILabel> m_titleLabel, m_confimLabel, m_inputLabel;
 };
 
 }  // namespace Zel::Friend::View

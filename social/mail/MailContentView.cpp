@@ -23,29 +23,35 @@ using Game::EGameResType;
 using GameBase::Language::Language;
 
 namespace {
-void Relayout(Engine::SceneObject* grid) {
-    if (auto* g = grid ? grid->GetComponent<Engine::UIGrid>() : nullptr)
-        g->Reposition();
+template <class Part>
+void BindOnce(Engine::Ref<Part>& part, Engine::SceneObject* root, const char* path) {
+    if (!part)
+        part = Engine::UIBinder(root).TryGet<Part>(path);
+}
+
+void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (label)
+        label->text(text);
 }
 }  // namespace
 
 void MailContentTitleTemplate::SetInfo(const std::string& text) {
-    if (auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("title"))
-        l->text(text);
+    BindOnce(title, gameObject(), "title");
+    SetText(title, text);
 }
 
 void MailContentResTemplate::SetInfo(const std::vector<Game::GameResData>& list) {
     if (list.empty())
         return;
-    Engine::SceneObject* grid = gameObject()->Find("grid");
+    BindOnce(grid, gameObject(), "grid");
     if (!grid)
         return;
-    UI::TransformUtil::ClearChildren(grid, true);
+    UI::TransformUtil::ClearChildren(grid->gameObject(), true);
     m_shown = 0;
     for (const Game::GameResData& res : list) {
         if (res.eGameResType != EGameResType::RES)
             continue;
-        UI::GameResSmallView* icon = UI::GameResUtil::GetGameResSmallView(grid);
+        UI::GameResSmallView* icon = UI::GameResUtil::GetGameResSmallView(grid->gameObject());
         if (!icon)
             continue;
         icon->gameObject()->localPosition({0, 0, 0});
@@ -57,23 +63,23 @@ void MailContentResTemplate::SetInfo(const std::vector<Game::GameResData>& list)
             icon->countLabel->text("x" + std::to_string(res.count));
         ++m_shown;
     }
-    Relayout(grid);
+    grid->Reposition();
 }
 
 void MailContentItemTemplate::SetInfo(const std::vector<Game::GameResData>& list) {
     if (list.empty())
         return;
-    Engine::SceneObject* grid = gameObject()->Find("grid");
+    BindOnce(grid, gameObject(), "grid");
     if (!grid)
         return;
-    UI::TransformUtil::ClearChildren(grid, true);
+    UI::TransformUtil::ClearChildren(grid->gameObject(), true);
     m_shown = 0;
     for (const Game::GameResData& res : list) {
         const EGameResType t = res.eGameResType;
         if (t != EGameResType::ITEM && t != EGameResType::EQUIP && t != EGameResType::HERO &&
             t != EGameResType::Seed)
             continue;
-        UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(grid);
+        UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(grid->gameObject());
         if (!icon)
             continue;
         icon->isShowCount = true;
@@ -84,31 +90,48 @@ void MailContentItemTemplate::SetInfo(const std::vector<Game::GameResData>& list
         icon->GameResData(res);
         ++m_shown;
     }
-    Relayout(grid);
+    grid->Reposition();
+}
+
+void MailContentView::Awake() {
+    Bind();
+}
+
+void MailContentView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder parts(gameObject());
+    table = parts.TryGet<Engine::UITable>("scrollView/table");
+    scrollView = parts.TryGet<Engine::UIScrollView>("scrollView");
+    titleTemplate = parts.TryGet<MailContentTitleTemplate>("titleTemplate");
+    resTemplate = parts.TryGet<MailContentResTemplate>("resTemplate");
+    itemTemplate = parts.TryGet<MailContentItemTemplate>("itemTemplate");
+    addresserTitle = parts.TryGet<Engine::UILabel>("addresserTitle");
+    mailThemeTitle = parts.TryGet<Engine::UILabel>("mailThemeTitle");
+    addresser = parts.TryGet<Engine::UILabel>("addresser");
+    mailTheme = parts.TryGet<Engine::UILabel>("mailTheme");
+    btnGet = parts.TryGet<Engine::UILabel>("btnGet/Label");
 }
 
 void MailContentView::SetInfo(std::shared_ptr<Model::MailInfo> mail) {
     if (!mail)
         return;
+    Bind();
     info = std::move(mail);
-    Engine::UIBinder parts(gameObject());
-    auto text = [&](const char* path, const std::string& t) {
-        if (auto* l = parts.TryGet<Engine::UILabel>(path))
-            l->text(t);
-    };
-    text("addresserTitle", Language::GetLanguageById(WordFrom));
-    text("mailThemeTitle", Language::GetLanguageById(WordSubject));
+    SetText(addresserTitle, Language::GetLanguageById(WordFrom));
+    SetText(mailThemeTitle, Language::GetLanguageById(WordSubject));
     UpdateButtonStat();
-    text("mailTheme", info->title);
-    text("addresser", info->from);
-    Engine::SceneObject* table = gameObject()->Find("scrollView/table");
+    SetText(mailTheme, info->title);
+    SetText(addresser, info->from);
     if (table) {
-        UI::TransformUtil::ClearChildren(table, true);
-        auto section = [&](const char* name) -> Engine::SceneObject* {
-            Engine::SceneObject* tpl = gameObject()->Find(name);
+        Engine::SceneObject* under = table->gameObject();
+        UI::TransformUtil::ClearChildren(under, true);
+        // Each section is a shown copy of its template that takes touches.
+        auto section = [&](const Engine::Component* tpl) -> Engine::SceneObject* {
             if (!tpl)
                 return nullptr;
-            Engine::SceneObject* copy = Engine::SceneObject::Instantiate(tpl, table);
+            Engine::SceneObject* copy = Engine::SceneObject::Instantiate(tpl->gameObject(), under);
             copy->SetActive(true);
             if (!copy->GetComponent<Engine::UIBoxCollider>())
                 copy->AddComponent<Engine::UIBoxCollider>();
@@ -117,20 +140,19 @@ void MailContentView::SetInfo(std::shared_ptr<Model::MailInfo> mail) {
         std::string body = info->content;
         body.erase(body.begin(),
                    std::find_if(body.begin(), body.end(), [](unsigned char c) { return !std::isspace(c); }));
-        if (Engine::SceneObject* s = section("titleTemplate"))
+        if (Engine::SceneObject* s = section(titleTemplate.get()))
             if (auto* t = s->GetComponent<MailContentTitleTemplate>())
                 t->SetInfo(body);
-        if (Engine::SceneObject* s = section("resTemplate"))
+        if (Engine::SceneObject* s = section(resTemplate.get()))
             if (auto* t = s->GetComponent<MailContentResTemplate>())
                 t->SetInfo(info->gameResDataList);
-        if (Engine::SceneObject* s = section("itemTemplate"))
+        if (Engine::SceneObject* s = section(itemTemplate.get()))
             if (auto* t = s->GetComponent<MailContentItemTemplate>())
                 t->SetInfo(info->gameResDataList);
-        if (auto* tab = table->GetComponent<Engine::UITable>())
-            tab->Reposition();
+        table->Reposition();
     }
-    if (auto* scroll = parts.TryGet<Engine::UIScrollView>("scrollView"))
-        scroll->ResetPosition();
+    if (scrollView)
+        scrollView->ResetPosition();
     // A mail with nothing to take is read by opening it.
     if (!info->isRead && !info->HasAttachments())
         if (auto* c = Controller::MailController::Instance())
@@ -140,8 +162,9 @@ void MailContentView::SetInfo(std::shared_ptr<Model::MailInfo> mail) {
 void MailContentView::UpdateButtonStat() {
     if (!info)
         return;
-    if (auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("btnGet/Label"))
-        l->text(Language::GetLanguageById(info->HasAttachments() && !info->isRead ? WordTake : WordDelete));
+    Bind();
+    SetText(btnGet,
+            Language::GetLanguageById(info->HasAttachments() && !info->isRead ? WordTake : WordDelete));
 }
 
 }  // namespace Zel::Mail::View

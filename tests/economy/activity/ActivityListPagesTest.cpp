@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "economy/activity/ActivityChooseView.h"
+#include "economy/activity/ActivityExchangeChooseNumView.h"
 #include "economy/activity/ActivityExchangeTemplate.h"
 #include "economy/activity/ActivityFundTemplate.h"
 #include "economy/activity/ActivityFundView.h"
 #include "economy/activity/ActivitySaleExchangeView.h"
 #include "economy/activity/ActivitySaleTemplate.h"
 #include "economy/activity/ActivityTargetTimesTemplate.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -367,6 +369,64 @@ TEST(ActivityExchangePageTest, RowsWithTheirCountsLeftAndTheItemsHeld) {
     page->SetData(w.proxy->GetClientActivityById(50), false);
     EXPECT_EQ(page->frame[0]->spriteName(), "7_tl");
     EXPECT_EQ(page->Rows().size(), 2u);
+}
+
+// What a tap on an exchange row does by the exchanges left: a word says why none, one is taken at once,
+// more open the chooser on that row. Each row costs 100 gold or one item 5002 (not owned).
+TEST(ActivityExchangePageTest, ATapRefusesTakesOneOrOpensTheChooser) {
+    struct Case {
+        const char* name;
+        uint32_t limit, taken;
+        bool costsItem;
+        uint32_t word;       // 0: no refusal
+        uint32_t sentCount;  // 0: nothing sent
+        bool chooser;
+    };
+    const Case cases[] = {
+        {"limit used up", 5, 5, false, ActivityExchangeTemplate::WordLimitUsed, 0, false},
+        {"costs not owned", 5, 0, true, ActivityExchangeTemplate::WordCostsMissing, 0, false},
+        {"no limit, nothing exchanged", 0, 0, false, ActivityExchangeTemplate::WordLimitUsed, 0, false},
+        {"one left", 5, 4, false, 0, 1, false},
+        {"three left", 5, 2, false, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        w.Res(EBaseResType::Gold, 700);
+        P::ClientActivity a = Act(50, 12);
+        a.add_gettimes(c.limit);
+        a.add_rewardgot(c.taken);
+        *a.add_values2()->add_source() = c.costsItem ? Source(2, 5002, 1) : Source(1, 103, 100);
+        P::SourceList* received = a.add_rewards();
+        *received->add_source() = Source(2, 5001, 1);
+        *received->add_source() = Source(1, 104, 5);
+        w.List({a});
+        auto* page = OpenPage<ActivitySaleExchangeView>(w, ActivitySaleExchangeView::m_strPrefabPath, 50);
+        ASSERT_NE(page, nullptr) << c.name;
+        ASSERT_EQ(page->Rows().size(), 1u) << c.name;
+        ActivityExchangeTemplate* row = page->Rows()[0];
+        // Without a limit the row shows no count and keeps its button.
+        EXPECT_EQ(row->m_labelBuyCount->gameObject()->activeSelf(), c.limit != 0) << c.name;
+        // The arrow follows the two items received and the costs follow the arrow.
+        const float x0 = row->m_gridReward->gameObject()->localPosition().x;
+        EXPECT_FLOAT_EQ(row->spriteArrows->localPosition().x, x0 + 180) << c.name;
+        EXPECT_FLOAT_EQ(row->m_grid->gameObject()->localPosition().x, x0 + 180 + 40) << c.name;
+        row->ClickBuy();
+        w.Step();
+        EXPECT_EQ(w.FlyTexts(), c.word ? std::vector<std::string>{Language::GetLanguageById(c.word)}
+                                       : std::vector<std::string>{})
+            << c.name;
+        const auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+        ASSERT_EQ(sent.size(), c.sentCount ? 1u : 0u) << c.name;
+        if (c.sentCount) {
+            EXPECT_EQ(sent[0]->number(), c.sentCount) << c.name;
+        }
+        auto* chooser = w.ui->Get<Zel::Activity::View::ActivityExchangeChooseNumView>(
+            Zel::Activity::View::ActivityExchangeChooseNumView::PrefabPath);
+        ASSERT_EQ(chooser != nullptr, c.chooser) << c.name;
+        if (chooser) {
+            EXPECT_EQ(chooser->canExchangeCount->text(), Language::GetLanguageById(139400100, 3u)) << c.name;
+        }
+    }
 }
 
 TEST(ActivityExchangePageTest, ARefusedExchangeKeepsTheRow) {

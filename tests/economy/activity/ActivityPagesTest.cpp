@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/activity/ActivityArenaBonusView.h"
 #include "economy/activity/ActivityBaseView.h"
 #include "economy/activity/ActivityCardTemplate.h"
 #include "economy/activity/ActivityChallangeView.h"
@@ -25,10 +26,13 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
+#include "game/FunctionType.h"
+#include "game/GameProxy.h"
 #include "game/VipData.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/util/TimeUtil.h"
 
 namespace ActivityTest {
 namespace {
@@ -251,6 +255,69 @@ TEST(ActivityChallengePageTest, TargetAndText) {
     EXPECT_EQ(page->m_labelContent->text(), "whole text");
 }
 
+// The arena page fills its text with the activity's numbers joined by "," and lists the rewards of every
+// row; its button leads into the arena only while the arena is open.
+TEST(ActivityArenaBonusPageTest, NumbersJoinedRewardsOfEveryRowAndTheArenaButton) {
+    ActivityWorld w;
+    int opened = 0;
+    w.game->RegisterFunctionWindow(Zel::Game::FunctionType::Arena, [&](uint64_t) { ++opened; });
+    auto* page = w.ui->Open<ActivityArenaBonusView>(ActivityArenaBonusView::PrefabPath);
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    EXPECT_EQ(page->btnLabel->text(), ActivityWorld::Word(ActivityArenaBonusView::WordGo));
+    P::ClientActivity a = Act(23, 23);
+    Rows(a, {3, 10, 50});
+    a.add_childdesc_l()->set_str("Top {0}");
+    a.mutable_name_l()->set_str("Arena days");
+    *a.add_rewards()->add_source() = Source(1, 104, 5);
+    P::SourceList* second = a.add_rewards();
+    *second->add_source() = Source(1, 103, 100);
+    *second->add_source() = Source(2, 5001, 1);
+    page->SetData(std::make_shared<P::ClientActivity>(a), false);
+    EXPECT_EQ(page->descLabel->text(), "Top 3,10,50");
+    EXPECT_EQ(page->titleLabel->text(), "Arena days");
+    EXPECT_EQ(page->tableRewards->gameObject()->children().size(), 3u);
+    a.clear_childdesc_l();
+    page->SetData(std::make_shared<P::ClientActivity>(a), false);
+    EXPECT_EQ(page->descLabel->text(), "");
+    w.Res(EBaseResType::Level, 5);  // the arena opens at 10
+    page->ClickGoArena();
+    EXPECT_EQ(opened, 0);
+    w.Res(EBaseResType::Level, 30);
+    page->ClickGoArena();
+    EXPECT_EQ(opened, 1);
+}
+
+// The challenge page's dates: a range while the activity has an active time, else the start alone; its
+// button opens the function its text names with that parameter.
+TEST(ActivityChallengePageTest, DatesTitleAndTheButtonOpensTheNamedFunction) {
+    ActivityWorld w;
+    uint64_t value = 0;
+    w.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(30),
+                                   [&](uint64_t v) { value = v + 1; });
+    auto* page = w.ui->Open<ActivityChallangeView>(ActivityChallangeView::PrefabPath);
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    EXPECT_EQ(page->m_labelGoToTip->text(), ActivityWorld::Word(ActivityChallangeView::WordGoTo));
+    P::ClientActivity a = Act(6, 6);
+    a.set_activetime(1);
+    a.mutable_name_l()->set_str("Challenge");
+    a.mutable_desc_l()->set_str("30:2|Go@now");
+    page->SetData(std::make_shared<P::ClientActivity>(a), false);
+    const std::string begin = Zel::UI::TimeUtil::FormatDateToYYYYMMDD(a.begintime());
+    const std::string end = Zel::UI::TimeUtil::FormatDateToYYYYMMDD(a.endtime());
+    EXPECT_EQ(page->m_labelTime->text(),
+              Language::GetLanguageById(ActivityChallangeView::WordTimeRange, begin, end));
+    EXPECT_EQ(page->m_labelTitle->text(), "Challenge");
+    EXPECT_EQ(page->m_labelContent->text(), "Go\nnow");
+    page->ClickConfim();
+    EXPECT_EQ(value, 3u);
+    a.set_activetime(0);
+    page->SetData(std::make_shared<P::ClientActivity>(a), false);
+    EXPECT_EQ(page->m_labelTime->text(),
+              Language::GetLanguageById(ActivityChallangeView::WordTimeFrom, begin));
+}
+
 TEST(ActivityFirstPayPageTest, FourRewardsAtMostAndWeekdayRow) {
     ActivityWorld w;  // a Wednesday
     auto* page = w.ui->Open<ActivityFirstPayView>(ActivityFirstPayView::PrefabPath);
@@ -411,6 +478,12 @@ TEST(ActivityHeroChoiceTest, CountryTabsRebuildTheListAndConfirmSendsTheHero) {
     ASSERT_NE(view, nullptr);
     view->SetActivityID(12, 3);
     w.Step();
+    EXPECT_EQ(view->labelTitle->text(), ActivityWorld::Word(ActivityChooseHeroView::WordTitle));
+    EXPECT_EQ(view->labelConfirm->text(), ActivityWorld::Word(ActivityChooseHeroView::WordConfirm));
+    ASSERT_EQ(view->labelNames.size(), 5u);
+    for (uint32_t k = 0; k < 5; ++k)
+        EXPECT_EQ(view->labelNames[k]->text(), ActivityWorld::Word(100100501 + k)) << "tab " << k;
+    EXPECT_FALSE(view->tempItem->activeSelf());
     ASSERT_TRUE(view->chooseHeroResData);
     EXPECT_EQ(view->chooseHeroResData->subId, 104u);
     view->toggles[1]->value(true);

@@ -4,7 +4,9 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "game/GameData.h"
 #include "social/friend/FriendInfoTemplate.h"
 #include "social/friend/FriendView.h"
 #include "tests/social/friend/FriendWorld.h"
@@ -47,6 +49,48 @@ TEST(FriendView, WithoutFriendsItOpensOnTheAddTabWithTheSearchAndTheRecommendedP
     EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{7}));
     EXPECT_TRUE(Shown(w, "core/scrollView/grid/row0/btnAdd"));
     EXPECT_FALSE(Shown(w, "core/scrollView/grid/row0/btnGive"));
+}
+
+TEST(FriendView, TheWindowsWordsAndTheSearchFieldsPlaceholder) {
+    FriendWorld w;
+    w.Lists({}, {}, {}, {});
+    Open(w);
+    const std::pair<const char*, uint32_t> words[] = {
+        {"core/tabFriend/Label", FriendView::WordTabFriends},
+        {"core/tabBlack/Label", FriendView::WordTabBlack},
+        {"core/tabApply/Label", FriendView::WordTabApply},
+        {"core/tabAdd/Label", FriendView::WordTabAdd},
+        {"core/btnOneKey/Label", FriendView::WordOneKey},
+        {"core/search/title", FriendView::WordTitle},
+        {"core/search/btnConfirm/Label", FriendView::WordConfirm},
+        {"core/search/btnRecommand/Label", FriendView::WordRecommand},
+        {"core/search/input/Label", FriendView::WordInput},
+    };
+    for (const auto& [path, word] : words)
+        EXPECT_EQ(w.In(kPath, path)->GetComponent<Engine::UILabel>()->text(), w.Word(word)) << path;
+    // Typing replaces the placeholder; clearing the field brings it back.
+    auto* input = w.In(kPath, "core/search/input")->GetComponent<Engine::UIInput>();
+    input->value("42");
+    EXPECT_EQ(w.In(kPath, "core/search/input/Label")->GetComponent<Engine::UILabel>()->text(), "42");
+    input->value("");
+    EXPECT_EQ(w.In(kPath, "core/search/input/Label")->GetComponent<Engine::UILabel>()->text(),
+              w.Word(FriendView::WordInput));
+}
+
+// Collections left today: the day's limit less those made, never below 0.
+TEST(FriendView, TheCollectionsLeftNeverGoBelowZero) {
+    FriendWorld w;
+    w.Lists({FriendWorld::Player(1, "Bea")});
+    FriendView* view = Open(w);
+    const uint32_t limit = Zel::Game::GameData::GetGameData().recvJinliLimit;
+    ASSERT_GT(limit, 1u);
+    const std::pair<uint32_t, uint32_t> cases[] = {{0, limit}, {limit - 1, 1}, {limit, 0}, {limit + 5, 0}};
+    for (const auto& [made, left] : cases) {
+        view->SetLeftCountHendler(made);
+        EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(),
+                  "Collections left today: " + std::to_string(left))
+            << made;
+    }
 }
 
 TEST(FriendView, TabsShowTheirListAndDelegatesPatchOrRebuildTheGrid) {
@@ -138,6 +182,48 @@ TEST(FriendView, ARemovalOrARecommendationOfAnotherListLeavesTheShownTabsRows) {
     EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{8}));
 }
 
+// Removing a row re-lays the grid where the player has scrolled to; only a rebuild goes back to the start.
+TEST(FriendView, ARemovedRowLeavesTheListWhereThePlayerScrolledIt) {
+    FriendWorld w;
+    std::vector<P::ClientFriendInfo> many;
+    for (uint64_t id = 1; id <= 8; ++id) many.push_back(FriendWorld::Player(id, "P" + std::to_string(id)));
+    w.Lists(many);
+    FriendView* view = Open(w);
+    Engine::SceneObject* list = w.In(kPath, "core/scrollView");
+    auto* scroll = list->GetComponent<Engine::UIScrollView>();
+    const Engine::Vector3 start = list->localPosition();
+    scroll->SetDragAmount(0, 1, false);
+    const Engine::Vector3 scrolled = list->localPosition();
+    ASSERT_NE(scrolled.y, start.y) << "eight rows overflow the list";
+    P::LOBBY2CLIENT_DelFriend_Ret del;
+    del.set_ret(0);
+    del.set_charid(3);
+    w.Deliver(P::LOBBY2CLIENT_DEL_FRIEND_RET, del);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{1, 2, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(list->localPosition().y, scrolled.y);
+    // The rows below the removed one moved up into its place.
+    EXPECT_EQ(w.In(kPath, "core/scrollView/grid/row3")->localPosition().y,
+              w.In(kPath, "core/scrollView/grid/row1")->localPosition().y - 100);
+    view->SetTabIndex(0);
+    EXPECT_FLOAT_EQ(list->localPosition().y, start.y);
+}
+
+// A removal the map does not know on the add tab fills in the recommended players that are not shown yet.
+TEST(FriendView, AnUnknownRemovalOnTheAddTabFillsInTheRecommendedPlayersNotShownYet) {
+    FriendWorld w;
+    w.Lists({}, {}, {}, {FriendWorld::Player(7, "Rec")});
+    FriendView* view = Open(w);
+    ASSERT_EQ(view->TabIndex(), 3);
+    w.friends->m_recommandList.push_back(FriendWorld::Player(8, "Late"));
+    // A row the map holds is filled again and shown, wherever it was.
+    Engine::SceneObject* shown = view->Rows().front().second.get();
+    shown->SetActive(false);
+    w.fc->RefreshRecommendFriendViewRemove(99);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{7, 8}));
+    EXPECT_EQ(view->Rows().front().second.get(), shown);
+    EXPECT_TRUE(shown->activeSelf());
+}
+
 TEST(FriendView, TheDailyRefreshAsksForTheListOnlyOnTheFriendsTab) {
     FriendWorld w;
     w.Lists({FriendWorld::Player(1, "Bea")});
@@ -188,6 +274,30 @@ INSTANTIATE_TEST_SUITE_P(Ids, FriendSearchCases,
                                            SearchCase{"-1", 0, "That is not a player id"},
                                            SearchCase{"18446744073709551616", 0, "That is not a player id"},
                                            SearchCase{"0", 0, "That is not a player id"}));
+
+// The search dialog on its own: its words, and it closes once the application is sent, not before.
+TEST(FriendAddView, SendsTheTypedIdAndClosesOnlyThen) {
+    FriendWorld w;
+    constexpr const char* path = Zel::Friend::View::FriendAddView::m_strPrefabPath;
+    ASSERT_NE(w.ui->Open<Zel::Friend::View::FriendAddView>(path), nullptr);
+    w.Step();
+    EXPECT_EQ(w.In(path, "core/title")->GetComponent<Engine::UILabel>()->text(),
+              w.Word(FriendView::WordTitle));
+    EXPECT_EQ(w.In(path, "core/btnConfirm/Label")->GetComponent<Engine::UILabel>()->text(),
+              w.Word(FriendView::WordConfirm));
+    auto* input = w.In(path, "core/input")->GetComponent<Engine::UIInput>();
+    auto* dialog = w.ui->Get<Zel::Friend::View::FriendAddView>(path);
+    input->value("12a");
+    dialog->ClickConfim();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_AddFriend_Req>().empty());
+    EXPECT_NE(w.ui->Get<Zel::Friend::View::FriendAddView>(path), nullptr);
+    input->value("2001");
+    dialog->ClickConfim();
+    w.Step();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_AddFriend_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AddFriend_Req>()[0]->charid(), 2001u);
+    EXPECT_EQ(w.ui->Get<Zel::Friend::View::FriendAddView>(path), nullptr);
+}
 
 struct OnlineCase {
     int64_t ago;

@@ -4,13 +4,20 @@
 
 #include "engine/device/BridgeHost.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/EBaseResType.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
+#include "items/rewards/GetAwardProxy.h"
+#include "items/rewards/GetAwardView.h"
 #include "social/mail/MailBtnView.h"
 #include "social/mail/MailContentView.h"
 #include "social/mail/MailRewardItemView.h"
 #include "social/mail/MailView.h"
 #include "tests/social/mail/MailWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 
@@ -60,6 +67,8 @@ TEST(MailView, AnEmptyMailboxSaysSoAndReadAllSendsNothing) {
 
 TEST(MailView, AMailWithAttachmentsIsTakenThenDeletedAndTheDotFollows) {
     MailWorld w;
+    w.root->AddComponent<Zel::GetAward::Model::GetAwardProxy>();
+    w.root->AddComponent<Zel::GetAward::Controller::GetAwardController>();
     w.List({MailWorld::Mail(7, false, 100, {{1, 103, 500}, {2, 5001, 2}, {5, 1, 1}}, "Welcome"),
             MailWorld::Mail(8, true, 50)});
     MailView* view = Open(w);
@@ -82,7 +91,9 @@ TEST(MailView, AMailWithAttachmentsIsTakenThenDeletedAndTheDotFollows) {
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>().size(), 1u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>()[0]->instanceid(), 7u);
     EXPECT_EQ(w.box->UnReadMailNum(), 1);
+    EXPECT_FALSE(w.ui->IsOpening(Zel::GetAward::View::GetAwardView::PrefabPath));
     w.ReadReply(7, 0, {{2, 5001, 2}});
+    EXPECT_TRUE(w.ui->IsOpening(Zel::GetAward::View::GetAwardView::PrefabPath));  // the reward pop-up
     EXPECT_EQ(w.box->UnReadMailNum(), 0);
     EXPECT_EQ(Zel::UI::ReminderFeed::Get().Value(Zel::UI::Reminder::MailProxy::unReadMailNum), 0);
     EXPECT_EQ(Text(w, "core/mailContent/btnGet/Label"), "Delete");
@@ -126,6 +137,52 @@ TEST(MailView, TheRowIconTakesTheMailSettingOnlyInItsThreePartForm) {
     ASSERT_FALSE(icon->children().empty());
     EXPECT_EQ(Zel::Game::GameData::GetGameData().emaliIcon, "item:icon_mail:3");
     EXPECT_EQ(MailBtnView::TimeText(0).substr(0, 4), "1970");
+}
+
+// The list's words, the contact button only while its function is open, and a row's time in the server's
+// zone as plain numbers.
+TEST(MailView, TheListsWordsTheContactButtonByItsFunctionAndTheRowsTime) {
+    MailWorld w;
+    w.game->ServerTimezone(8);
+    const uint32_t newYear = 1767225600;  // 2026-01-01 00:00 UTC
+    w.List({MailWorld::Mail(3, true, newYear + 3 * 3600 + 5 * 60)});
+    MailView* view = Open(w);
+    EXPECT_EQ(Text(w, "core/listWin/btnReadAll/Label"), w.Word(MailView::WordReadAll));
+    EXPECT_EQ(Text(w, "core/listWin/title"), w.Word(MailView::WordTitle));
+    EXPECT_TRUE(w.In(kPath, "core/listWin/btnGM")->activeSelf());
+    EXPECT_EQ(Text(w, "core/listWin/btnGM/Label"), w.Word(MailView::WordContact));
+    EXPECT_EQ(Text(w, "core/listWin/scrollView/grid/mail0/time"), "2026-1-1 11:5");
+    EXPECT_EQ(Text(w, "core/listWin/scrollView/grid/mail0/title"), "Subject");
+    EXPECT_EQ(Text(w, "core/listWin/scrollView/grid/mail0/from"), "Council");
+    // A read mail offers its button instead of the status.
+    EXPECT_TRUE(w.In(kPath, "core/listWin/scrollView/grid/mail0/operBtn")->activeSelf());
+    EXPECT_FALSE(w.In(kPath, "core/listWin/scrollView/grid/mail0/stat")->activeSelf());
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 0);  // the contact opens at level 1
+    view->InitMailListWin();
+    EXPECT_FALSE(w.In(kPath, "core/listWin/btnGM")->activeSelf());
+}
+
+// A mail setting of two parts leaves the icon of a mail without attachments as it was.
+TEST(MailView, AMailIconSettingOfTwoPartsLeavesTheIconUnset) {
+    struct Case {
+        const char* setting;
+        const char* sprite;  // the icon's sprite after the fill
+    };
+    for (const Case& c :
+         {Case{"EmailIcon,item:icon_mail:3\n", "icon_mail"}, Case{"EmailIcon,item:icon_mail\n", ""},
+          Case{"EmailIcon,item:icon_mail:3:4\n", ""}}) {
+        MailWorld w;
+        Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse(c.setting));
+        w.List({MailWorld::Mail(3, false, 100)});
+        Open(w);
+        Engine::SceneObject* root = w.In(kPath, "core/listWin/scrollView/grid/mail0/iconRoot");
+        ASSERT_NE(root, nullptr) << c.setting;
+        auto* icon = root->GetComponentInChildren<Zel::UI::GameResBigView>(true);
+        ASSERT_NE(icon, nullptr) << c.setting;
+        ASSERT_NE(icon->icon, nullptr) << c.setting;
+        EXPECT_EQ(icon->icon->spriteName(), c.sprite) << c.setting;
+        Zel::Game::GameData::SetGameData(nullptr);
+    }
 }
 
 TEST(MailView, TheContactButtonCallsThePlatform) {

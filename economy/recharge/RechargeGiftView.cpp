@@ -4,6 +4,7 @@
 
 #include "economy/recharge/RechargeShopController.h"
 #include "economy/recharge/RechargeShopProxy.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
@@ -68,8 +69,7 @@ void RechargeGiftView::GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> g
             m_icon = UI::GameResUtil::GetBaseResBigView(root);
     if (m_icon)
         m_icon->GameResData(res);
-    if (auto* icon = parts.TryGet<Engine::UISprite>("core/purchaseNeedResIcon"))
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
+    GoodTemplateView::SetPriceIcon(parts.TryGet<Engine::UISprite>("core/purchaseNeedResIcon"), *m_goods);
     currGiftCount = 1;
     UpdateCountAndPrice();
 }

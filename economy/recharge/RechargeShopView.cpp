@@ -700,21 +700,21 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
             SetText(parts.TryGet<Engine::UILabel>("goOriginPriceNode/originPrice"),
                     Model::RechargeShopGoodsInfo::DisplayCents(m_goods->originPrice->count));
     }
-    // Money goods show the edition's currency; the others their price's own icon.
-    const UI::UIMgr* ui = UI::UIMgr::Instance();
-    auto priceIcon = [&](Engine::UISprite* icon) {
-        if (!icon)
-            return;
-        if (ui)
-            icon->atlas(ui->GetAtlas(money ? std::string("main")
-                                           : UI::GameResUtil::GetGameResAtlas(m_goods->basePrice)));
-        icon->spriteName(money ? UI::GameResUtil::ProcessPriceUnitDisplay()
-                               : UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
-    };
-    priceIcon(parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"));
+    SetPriceIcon(parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"), *m_goods);
     if (money)
-        priceIcon(parts.TryGet<Engine::UISprite>("goOriginPriceNode/originPriceIconSprite"));
+        SetPriceIcon(parts.TryGet<Engine::UISprite>("goOriginPriceNode/originPriceIconSprite"), *m_goods);
     RefreshPriceAndBuyAbleCount();
+}
+
+void GoodTemplateView::SetPriceIcon(Engine::UISprite* icon, const Model::RechargeShopGoodsInfo& good) {
+    if (!icon)
+        return;
+    const bool money = good.shopType == RechargeShopType::Recharge;
+    if (const UI::UIMgr* ui = UI::UIMgr::Instance())
+        icon->atlas(
+            ui->GetAtlas(money ? std::string("main") : UI::GameResUtil::GetGameResAtlas(good.basePrice)));
+    icon->spriteName(money ? UI::GameResUtil::ProcessPriceUnitDisplay()
+                           : UI::GameResUtil::GetGameResIcon(good.basePrice));
 }
 
 void GoodTemplateView::RefreshPriceAndBuyAbleCount() {

@@ -168,6 +168,9 @@ public:
     void SetInfo(RechargeShopView::Goods good);
     void RefreshPriceAndBuyAbleCount();
     std::string PriceText() const;
+    // A price sprite of `good`: money goods show the edition's currency from "main", the others the icon of
+    // their price (its atlas and its sprite).
+    static void SetPriceIcon(Engine::UISprite* icon, const Model::RechargeShopGoodsInfo& good);
 
 protected:
     void Awake() override;

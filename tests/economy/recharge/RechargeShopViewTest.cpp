@@ -8,6 +8,7 @@
 #include "economy/recharge/VipBlock.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/motion/TweenScale.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -136,6 +137,35 @@ TEST(RechargeGiftView, WithNoPurchaseLeftTheConfirmAsksForAHigherVipLevel) {
     ASSERT_TRUE(tips->contentLabel);
     EXPECT_EQ(tips->contentLabel->text(), world.Word(Zel::Recharge::View::RechargeGiftView::WordRaiseVip));
     EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ShopBuyGoods_Req>().empty());
+}
+
+// A VIP gift's price sprite, on its card and in the quantity dialog, is its price's own icon: the sprite
+// and the atlas it lives in, whatever atlas the layout carries.
+TEST(RechargeGiftView, ThePriceIconIsTheIconOfTheGoodsPrice) {
+    ShopViewWorld world;
+    world.memory->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                      "<atlas><sprite name=\"diamond\" width=\"30\" height=\"30\"/></atlas>", ".xml");
+    world.Configure({RechargeWorld::Conf(20, RechargeShopType::Gift, 300)});
+    auto* view = world.Open(2);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(world.Cards(view), (std::vector<uint32_t>{20}));
+    const auto& good = view->GoodList()[0]->GoodsInfo();
+    auto* dialog = world.ui->Open<Zel::Recharge::View::RechargeGiftView>(
+        Zel::Recharge::View::RechargeGiftView::PrefabPath);
+    ASSERT_TRUE(dialog);
+    world.Step();
+    dialog->GoodsInfo(good);
+    const std::pair<const char*, Engine::SceneObject*> sprites[] = {
+        {"card", view->GoodList()[0]->gameObject()->Find("btnBuy/priceIconSprite")},
+        {"dialog", dialog->gameObject()->Find("core/purchaseNeedResIcon")}};
+    for (const auto& [where, object] : sprites) {
+        ASSERT_NE(object, nullptr) << where;
+        auto* sprite = object->GetComponent<Engine::UISprite>();
+        ASSERT_NE(sprite, nullptr) << where;
+        EXPECT_EQ(sprite->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(good->basePrice)) << where;
+        ASSERT_NE(sprite->atlas(), nullptr) << where;
+        EXPECT_EQ(sprite->atlas()->name(), Zel::UI::GameResUtil::BASE_RES_ATLAS) << where;
+    }
 }
 
 TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {

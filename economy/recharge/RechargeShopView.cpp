@@ -19,6 +19,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
@@ -763,6 +764,9 @@ void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
         SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift2Count"), std::to_string(bonus[1].count));
     }
     node->SetActive(true);
+    // The row closes up over the entries it hides and opens for the ones it shows again.
+    if (auto* table = node->GetComponent<Engine::UITable>())
+        table->Reposition();
 }
 
 }  // namespace Zel::Recharge::View

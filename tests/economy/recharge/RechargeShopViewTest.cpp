@@ -9,10 +9,12 @@
 #include "engine/device/BridgeHost.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIBounds.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
@@ -107,6 +109,56 @@ TEST(RechargeShopView, AMoneyBundleOfABaseResourceShowsItsOwnPictureAndTheCurren
         EXPECT_EQ(card->Find(price)->GetComponent<Engine::UISprite>()->spriteName(),
                   Zel::UI::GameResUtil::ProcessPriceUnitDisplay())
             << price;
+}
+
+// A money good's bonus row is a table: when a day's reset brings the first-purchase bonus back, the row
+// lays its shown entries side by side again, the hidden ones left out.
+TEST(RechargeShopView, TheBonusRowIsReLaidWhenItsEntriesChange) {
+    ShopViewWorld world;
+    auto row = RechargeWorld::Conf(1, RechargeShopType::Recharge, 600);
+    row.set_isdouble(1);
+    row.set_rate(200);
+    P::ClientSource* gift = row.add_extra();
+    gift->set_sourcetype(1);
+    gift->set_sourceid(103);
+    gift->set_sourcenum(5000);
+    world.Configure({row});
+    world.shop->AddRechargeShopGoodsInfos(
+        [] {
+            google::protobuf::RepeatedPtrField<P::ClientChargeShop> rows;
+            *rows.Add() = RechargeWorld::Counter(1, 1);
+            return rows;
+        }(),
+        true);
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GoodList().size(), 1u);
+    Engine::SceneObject* node = view->GoodList()[0]->gameObject()->Find("giftNode");
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->GetComponent<Engine::UITable>(), nullptr);
+    EXPECT_FALSE(node->Find("spGift2")->activeSelf());  // bought once: the gift alone
+
+    world.shop->AddRechargeShopGoodsInfos(
+        [] {
+            google::protobuf::RepeatedPtrField<P::ClientChargeShop> rows;
+            *rows.Add() = RechargeWorld::Counter(1, 0);
+            return rows;
+        }(),
+        true);
+    EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/sv/grid/good0/giftNode/lbGift1Count"), "60");
+    EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/sv/grid/good0/giftNode/lbGift2Count"), "5000");
+    std::vector<Engine::SceneObject*> shown;
+    for (const auto& child : node->children())
+        if (child->activeSelf())
+            shown.push_back(child.get());
+    ASSERT_EQ(shown.size(), 6u);
+    // Each shown entry starts where the one before it ends, with the table's padding between them.
+    auto edges = [](Engine::SceneObject* o) {
+        const Engine::UIBounds b = Engine::UIBounds::Relative(o, o);
+        return std::pair{o->localPosition().x + b.min.x, o->localPosition().x + b.max.x};
+    };
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_NEAR(edges(shown[i]).first, edges(shown[i - 1]).second + 4.0f, 0.01f) << shown[i]->name();
 }
 
 TEST(RechargeGiftView, WithNoPurchaseLeftTheConfirmAsksForAHigherVipLevel) {

@@ -502,6 +502,7 @@ void RechargeShopView::VIPRechargeHandler(Game::EBaseResType type, uint32_t, uin
         UpdateFirstRecharge();
         UpdateTabTipsIcon();
     }
+    // A recharge made while the window is open moves the VIP block too; nothing else redraws it.
     if (type == Game::EBaseResType::VipExp || type == Game::EBaseResType::VipLevel)
         UpdateVIPInfo();
 }

@@ -536,7 +536,8 @@ void RechargeShopView::UpdateFirstRecharge() {
     std::vector<Game::GameResData> rewards = UI::GameResUtil::ParseGameResDataList(sources);
     if (rewards.size() > 4)
         rewards.resize(4);
-    Welfare::View::FillRewardIcons(gridFirstPay.get(), rewards, 80, true);
+    Welfare::View::FillRewardIcons(gridFirstPay.get(), rewards, 80, true,
+                                   Welfare::View::RewardTouch::DropSources);
 }
 
 void RechargeShopView::UpdateVIPInfo() {

@@ -598,6 +598,45 @@ struct DailyWorld : ShopViewWorld {
     std::string Label() const { return Text(EveryDayRechargeView::PrefabPath, "core/btnGo/rechargeLable"); }
 };
 
+// A player who has not recharged sees the first recharge's rewards, at most four, each with its name and
+// count, and a click on one shows where it drops rather than a tip while held.
+TEST(RechargeShopView, TheFirstRechargeBlockShowsAtMostFourRewardsWithTheirDropSources) {
+    DailyWorld world;
+    Zel::Activity::Controller::AddActivityComponents(world.root);
+    world.Step();
+    auto first = std::make_shared<P::ClientActivity>();
+    first->set_id(Zel::Activity::Model::ActivityProxy::FirstPayActivityId);
+    P::SourceList* list = first->add_rewards();
+    for (uint32_t i = 0; i < 6; ++i) {
+        P::ClientSource* s = list->add_source();
+        s->set_sourcetype(1);
+        s->set_sourceid(104);
+        s->set_sourcenum(100 + i);
+    }
+    first->mutable_name_l()->set_str("");
+    first->mutable_desc_l()->set_str("");
+    Zel::Activity::Model::ActivityProxy::Instance()->AddClientActivity(first);
+    world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});
+    auto* view = world.ShopViewWorld::Open();
+    ASSERT_TRUE(view);
+    Engine::SceneObject* grid = world.In(RechargeShopView::PrefabPath, "core/fristRechargeGO/gridFirstPay");
+    ASSERT_NE(grid, nullptr);
+    std::vector<Zel::UI::GameResBigView*> icons;
+    for (const auto& child : grid->children())
+        if (auto* icon = child->GetComponent<Zel::UI::GameResBigView>())
+            icons.push_back(icon);
+    ASSERT_EQ(icons.size(), 4u);
+    for (size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i]->GameResData().count, 100 + i) << i;
+        EXPECT_TRUE(icons[i]->isShowResDrop) << i;
+        EXPECT_FALSE(icons[i]->isShowTip) << i;
+        EXPECT_TRUE(icons[i]->isShowName) << i;
+        EXPECT_TRUE(icons[i]->isShowCount) << i;
+        EXPECT_TRUE(icons[i]->isEnabledCollider) << i;
+        EXPECT_FLOAT_EQ(icons[i]->gameObject()->localScale().x, 0.8f) << i;
+    }
+}
+
 TEST(EveryDayRechargeView, TheButtonFollowsTodaysRechargeAndClaim) {
     {
         DailyWorld world;

@@ -414,7 +414,7 @@ void RechargeShopView::Init() {
 
 void RechargeShopView::ClickBuyBtnHandler(GoodTemplateView* card) {
     const double now = Engine::Time::realtimeSinceStartup();
-    if (!card || now - _time <= BuyInterval)
+    if (!card || now - _time <= _interval)
         return;
     _time = now;
     const Goods& good = card->GoodsInfo();

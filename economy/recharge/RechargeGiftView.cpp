@@ -60,7 +60,7 @@ void RechargeGiftView::GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> g
     m_goods = std::move(good);
     if (!m_goods || m_goods->goods.empty())
         return;
-    const Game::GameResData& res = m_goods->goods.front();
+    res = m_goods->goods.front();
     Engine::UIBinder parts(gameObject());
     SetText(parts.TryGet<Engine::UILabel>("core/giftName"), m_goods->GoodName());
     SetText(parts.TryGet<Engine::UILabel>("core/giftDesc"), m_goods->GoodDescription());

@@ -220,6 +220,45 @@ TEST(RechargeGiftView, ThePriceIconIsTheIconOfTheGoodsPrice) {
     }
 }
 
+// The dialog names and describes its good from the good's item, hero or equipment row; a good without
+// such a row, a base resource or an item the tables lack, reads as its name and count, undescribed.
+TEST(RechargeGiftView, TheNameAndDescriptionComeFromTheGoodsRow) {
+    using Zel::Game::EGameResType;
+    using Zel::Game::GameResData;
+    ShopViewWorld world;
+    auto* dialog = world.ui->Open<Zel::Recharge::View::RechargeGiftView>(
+        Zel::Recharge::View::RechargeGiftView::PrefabPath);
+    ASSERT_TRUE(dialog);
+    world.Step();
+    const GameResData ore(EGameResType::ITEM, 5001, 3);
+    ASSERT_FALSE(Zel::UI::GameResUtil::GetGameResDescWordsId(ore).empty());
+    struct Case {
+        GameResData good;
+        std::string name, desc;
+    };
+    const Case cases[] = {
+        {ore, Zel::UI::GameResUtil::GetGameResName(ore), Zel::UI::GameResUtil::GetGameResDescWordsId(ore)},
+        {GameResData(EGameResType::ITEM, 999999, 3),
+         Zel::UI::GameResUtil::GetGameResName(GameResData(EGameResType::ITEM, 999999, 3)) + "3", ""},
+        {GameResData(EGameResType::RES, 103, 5000),
+         Zel::UI::GameResUtil::GetGameResName(GameResData(EGameResType::RES, 103, 5000)) + "5000", ""},
+    };
+    for (const Case& c : cases) {
+        auto good = std::make_shared<Zel::Recharge::Model::RechargeShopGoodsInfo>();
+        good->shopType = RechargeShopType::Gift;
+        good->shopId = 7;
+        good->basePrice = GameResData(EGameResType::RES, 104, 10);
+        good->goods = {c.good};
+        dialog->GoodsInfo(good);
+        EXPECT_EQ(dialog->gameObject()->Find("core/giftName")->GetComponent<Engine::UILabel>()->text(),
+                  c.name)
+            << c.good.subId;
+        EXPECT_EQ(dialog->gameObject()->Find("core/giftDesc")->GetComponent<Engine::UILabel>()->text(),
+                  c.desc)
+            << c.good.subId;
+    }
+}
+
 TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {
     ShopViewWorld world;
     world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});

@@ -45,6 +45,7 @@ void RechargeGiftView::InitFixedObjects() {
                     [this](const Engine::MessageArg&) { ClickMinusMultipeHandler(); });
     RegisterMessage("ClickConfimHandler", [this](const Engine::MessageArg&) { ClickConfimHandler(); });
     RegisterMessage("ClickCancleHandler", [this](const Engine::MessageArg&) { ClickCancleHandler(); });
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
 }
 
 void RechargeGiftView::OnStartProc() {

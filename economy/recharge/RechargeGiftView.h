@@ -37,6 +37,7 @@ public:
     void ClickMinusMultipeHandler() { MinusCount(10); }
     void ClickConfimHandler();
     void ClickCancleHandler() { ClickClose(); }
+    void CloseHandler() { ClickClose(); }
     int CurrGiftCount() const { return currGiftCount; }
     int CurrGiftPrice() const { return currGiftPrice; }
 

@@ -259,6 +259,27 @@ TEST(RechargeGiftView, TheNameAndDescriptionComeFromTheGoodsRow) {
     }
 }
 
+// Cancelling or closing the dialog takes it away after its close animation, and buys nothing.
+TEST(RechargeGiftView, CancelAndCloseTakeTheDialogAwayWithoutBuying) {
+    for (const char* handler : {"ClickCancleHandler", "CloseHandler"}) {
+        ShopViewWorld world;
+        auto* dialog = world.ui->Open<Zel::Recharge::View::RechargeGiftView>(
+            Zel::Recharge::View::RechargeGiftView::PrefabPath);
+        ASSERT_TRUE(dialog) << handler;
+        world.Step();
+        auto good = std::make_shared<Zel::Recharge::Model::RechargeShopGoodsInfo>();
+        good->shopType = RechargeShopType::Gift;
+        good->shopId = 7;
+        good->basePrice = Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 10);
+        good->goods = {Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 5000)};
+        dialog->GoodsInfo(good);
+        EXPECT_TRUE(dialog->gameObject()->SendMessage(handler)) << handler;
+        for (int i = 0; i < 10; ++i) world.Step(0.1);
+        EXPECT_EQ(world.ui->Get(Zel::Recharge::View::RechargeGiftView::PrefabPath), nullptr) << handler;
+        EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ShopBuyGoods_Req>().empty()) << handler;
+    }
+}
+
 TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {
     ShopViewWorld world;
     world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});

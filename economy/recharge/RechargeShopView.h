@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "framework/Hook.h"
 #include "game/EBaseResType.h"
+#include "game/GameResData.h"
 #include "ui/BaseView.h"
 
 namespace Observers {
@@ -174,6 +175,8 @@ public:
     // A price sprite of `good`: money goods show the edition's currency from "main", the others the icon of
     // their price (its atlas and its sprite).
     static void SetPriceIcon(Engine::UISprite* icon, const Model::RechargeShopGoodsInfo& good);
+    // A sprite showing the icon of `res`: its atlas and its sprite.
+    static void SetResIcon(Engine::UISprite* icon, const Game::GameResData& res);
 
 protected:
     void Awake() override;

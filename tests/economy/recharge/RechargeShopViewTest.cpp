@@ -161,6 +161,39 @@ TEST(RechargeShopView, TheBonusRowIsReLaidWhenItsEntriesChange) {
         EXPECT_NEAR(edges(shown[i]).first, edges(shown[i - 1]).second + 4.0f, 0.01f) << shown[i]->name();
 }
 
+// Each entry of the bonus row shows its own icon, from the atlas that holds it: the first-purchase
+// diamonds from the base resources', a gift item from the items'.
+TEST(RechargeShopView, TheBonusRowShowsEachEntrysIconFromItsOwnAtlas) {
+    ShopViewWorld world;
+    world.memory->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                      "<atlas><sprite name=\"diamond\" width=\"30\" height=\"30\"/></atlas>", ".xml");
+    world.memory->Put("uiatlas/item", "<atlas><sprite name=\"item_ore\" width=\"30\" height=\"30\"/></atlas>",
+                      ".xml");
+    auto row = RechargeWorld::Conf(1, RechargeShopType::Recharge, 600);
+    row.set_isdouble(1);
+    row.set_rate(200);
+    P::ClientSource* gift = row.add_extra();
+    gift->set_sourcetype(2);
+    gift->set_sourceid(5001);
+    gift->set_sourcenum(3);
+    world.Configure({row});
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GoodList().size(), 1u);
+    Engine::SceneObject* node = view->GoodList()[0]->gameObject()->Find("giftNode");
+    const Zel::Game::GameResData diamonds(Zel::Game::EGameResType::RES, 104, 60);
+    const Zel::Game::GameResData ore(Zel::Game::EGameResType::ITEM, 5001, 3);
+    const std::pair<const char*, Zel::Game::GameResData> entries[] = {{"spGift1", diamonds},
+                                                                      {"spGift2", ore}};
+    for (const auto& [part, res] : entries) {
+        auto* sprite = node->Find(part)->GetComponent<Engine::UISprite>();
+        EXPECT_EQ(sprite->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(res)) << part;
+        ASSERT_NE(sprite->atlas(), nullptr) << part;
+        EXPECT_EQ(sprite->atlas()->name(), Zel::UI::GameResUtil::GetGameResAtlas(res)) << part;
+    }
+    EXPECT_NE(Zel::UI::GameResUtil::GetGameResAtlas(ore), Zel::UI::GameResUtil::GetGameResAtlas(diamonds));
+}
+
 TEST(RechargeGiftView, WithNoPurchaseLeftTheConfirmAsksForAHigherVipLevel) {
     ShopViewWorld world;
     world.game->ShowVip(true);

@@ -1,6 +1,9 @@
 // The recharge window, its good cards, the VIP screen and the daily recharge pop-up.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "economy/recharge/EveryDayRechargeView.h"
 #include "economy/recharge/RechargeGiftView.h"
 #include "economy/recharge/RechargeShopView.h"
@@ -16,6 +19,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 #include "game/VipData.h"
@@ -359,6 +364,45 @@ TEST(RechargeShopView, ItemLimitsFollowTheVipLevelAndABoughtGiftLeavesItsTab) {
     view->SelectTab(2);
     world.Step();
     EXPECT_EQ(world.Cards(view), (std::vector<uint32_t>{21}));
+}
+
+// A tab whose function is closed shows the function's not-open tips and leaves the tab that was shown, its
+// toggle and its goods as they were; when it is the first tab of all, no tab is shown and no goods listed.
+TEST(RechargeShopView, AClosedTabShowsItsTipsAndKeepsTheShownTab) {
+    struct Case {
+        uint32_t closedFunction;
+        int32_t select;
+        int32_t shownTab;
+        std::vector<uint32_t> cards;
+    };
+    const Case cases[] = {{58, 1, 0, {1}}, {5, 0, -1, {}}};
+    for (const Case& c : cases) {
+        ShopViewWorld world;
+        std::ifstream in(std::string(ZEL_FIXTURES) + "/recharge/config/function.csv");
+        std::stringstream table;
+        table << in.rdbuf();
+        std::string rows = table.str();
+        const std::string open = "\n" + std::to_string(c.closedFunction) + ",1,";
+        ASSERT_NE(rows.find(open), std::string::npos) << c.closedFunction;
+        rows.replace(rows.find(open), open.size(), "\n" + std::to_string(c.closedFunction) + ",99,");
+        world.memory->Put("config/function", rows);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600),
+                         RechargeWorld::Conf(10, RechargeShopType::Item, 20, "0")});
+        auto* view = world.Open(0);
+        ASSERT_TRUE(view);
+        if (c.select != 0) {
+            EXPECT_FALSE(world.ui->IsOpen("ui/alert/select_view")) << c.closedFunction;
+            view->SelectTab(c.select);
+            world.Step();
+        }
+        EXPECT_TRUE(world.ui->IsOpen("ui/alert/select_view")) << c.closedFunction;
+        EXPECT_EQ(view->CurrentTabSelectedIndex(), c.shownTab) << c.closedFunction;
+        for (int32_t tab = 0; tab < 3; ++tab)
+            EXPECT_EQ(view->ToggleList()[static_cast<size_t>(tab)]->value(), tab == c.shownTab)
+                << c.closedFunction << " tab " << tab;
+        EXPECT_EQ(world.Cards(view), c.cards) << c.closedFunction;
+    }
 }
 
 TEST(RechargeShopView, ABuyErrorShowsThePurchaseFailedWhateverItsCode) {

@@ -4,6 +4,7 @@
 
 #include "economy/recharge/RechargeShopController.h"
 #include "economy/recharge/RechargeShopProxy.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
@@ -44,6 +45,7 @@ void RechargeGiftView::InitFixedObjects() {
                     [this](const Engine::MessageArg&) { ClickMinusMultipeHandler(); });
     RegisterMessage("ClickConfimHandler", [this](const Engine::MessageArg&) { ClickConfimHandler(); });
     RegisterMessage("ClickCancleHandler", [this](const Engine::MessageArg&) { ClickCancleHandler(); });
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
 }
 
 void RechargeGiftView::OnStartProc() {
@@ -59,7 +61,7 @@ void RechargeGiftView::GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> g
     m_goods = std::move(good);
     if (!m_goods || m_goods->goods.empty())
         return;
-    const Game::GameResData& res = m_goods->goods.front();
+    res = m_goods->goods.front();
     Engine::UIBinder parts(gameObject());
     SetText(parts.TryGet<Engine::UILabel>("core/giftName"), m_goods->GoodName());
     SetText(parts.TryGet<Engine::UILabel>("core/giftDesc"), m_goods->GoodDescription());
@@ -68,8 +70,7 @@ void RechargeGiftView::GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> g
             m_icon = UI::GameResUtil::GetBaseResBigView(root);
     if (m_icon)
         m_icon->GameResData(res);
-    if (auto* icon = parts.TryGet<Engine::UISprite>("core/purchaseNeedResIcon"))
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
+    GoodTemplateView::SetPriceIcon(parts.TryGet<Engine::UISprite>("core/purchaseNeedResIcon"), *m_goods);
     currGiftCount = 1;
     UpdateCountAndPrice();
 }

@@ -5,6 +5,7 @@
 
 #include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "engine/Object.h"
+#include "game/GameResData.h"
 #include "ui/BaseView.h"
 
 namespace Zel::UI {
@@ -36,6 +37,7 @@ public:
     void ClickMinusMultipeHandler() { MinusCount(10); }
     void ClickConfimHandler();
     void ClickCancleHandler() { ClickClose(); }
+    void CloseHandler() { ClickClose(); }
     int CurrGiftCount() const { return currGiftCount; }
     int CurrGiftPrice() const { return currGiftPrice; }
 
@@ -47,6 +49,8 @@ private:
     void UpdateCountAndPrice();
 
     std::shared_ptr<Model::RechargeShopGoodsInfo> m_goods;
+    // The good's first goods entry: what the dialog shows and buys.
+    Game::GameResData res;
     int currGiftCount = 1;
     int currGiftPrice = 0;
     UI::GameResBigView* m_icon = nullptr;

@@ -134,9 +134,12 @@ uint32_t RechargeShopGoodsInfo::BonusDiamond() const {
 }
 
 namespace {
+// An item, hero or equipment row names and describes its good; anything else, a good without its row
+// included, reads as its name followed by its count.
 bool Described(const Game::GameResData& good) {
-    return good.eGameResType == Game::EGameResType::ITEM || good.eGameResType == Game::EGameResType::HERO ||
-           good.eGameResType == Game::EGameResType::EQUIP;
+    return (good.eGameResType == Game::EGameResType::ITEM || good.eGameResType == Game::EGameResType::HERO ||
+            good.eGameResType == Game::EGameResType::EQUIP) &&
+           UI::GameResUtil::GetParseResData(good).has_value();
 }
 }  // namespace
 

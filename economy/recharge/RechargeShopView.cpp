@@ -19,6 +19,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
@@ -413,7 +414,7 @@ void RechargeShopView::Init() {
 
 void RechargeShopView::ClickBuyBtnHandler(GoodTemplateView* card) {
     const double now = Engine::Time::realtimeSinceStartup();
-    if (!card || now - _time <= BuyInterval)
+    if (!card || now - _time <= _interval)
         return;
     _time = now;
     const Goods& good = card->GoodsInfo();
@@ -501,6 +502,7 @@ void RechargeShopView::VIPRechargeHandler(Game::EBaseResType type, uint32_t, uin
         UpdateFirstRecharge();
         UpdateTabTipsIcon();
     }
+    // A recharge made while the window is open moves the VIP block too; nothing else redraws it.
     if (type == Game::EBaseResType::VipExp || type == Game::EBaseResType::VipLevel)
         UpdateVIPInfo();
 }
@@ -534,7 +536,8 @@ void RechargeShopView::UpdateFirstRecharge() {
     std::vector<Game::GameResData> rewards = UI::GameResUtil::ParseGameResDataList(sources);
     if (rewards.size() > 4)
         rewards.resize(4);
-    Welfare::View::FillRewardIcons(gridFirstPay.get(), rewards, 80, true);
+    Welfare::View::FillRewardIcons(gridFirstPay.get(), rewards, 80, true,
+                                   Welfare::View::RewardTouch::DropSources);
 }
 
 void RechargeShopView::UpdateVIPInfo() {
@@ -700,21 +703,30 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
             SetText(parts.TryGet<Engine::UILabel>("goOriginPriceNode/originPrice"),
                     Model::RechargeShopGoodsInfo::DisplayCents(m_goods->originPrice->count));
     }
-    // Money goods show the edition's currency; the others their price's own icon.
-    const UI::UIMgr* ui = UI::UIMgr::Instance();
-    auto priceIcon = [&](Engine::UISprite* icon) {
-        if (!icon)
-            return;
-        if (ui)
-            icon->atlas(ui->GetAtlas(money ? std::string("main")
-                                           : UI::GameResUtil::GetGameResAtlas(m_goods->basePrice)));
-        icon->spriteName(money ? UI::GameResUtil::ProcessPriceUnitDisplay()
-                               : UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
-    };
-    priceIcon(parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"));
+    SetPriceIcon(parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"), *m_goods);
     if (money)
-        priceIcon(parts.TryGet<Engine::UISprite>("goOriginPriceNode/originPriceIconSprite"));
+        SetPriceIcon(parts.TryGet<Engine::UISprite>("goOriginPriceNode/originPriceIconSprite"), *m_goods);
     RefreshPriceAndBuyAbleCount();
+}
+
+void GoodTemplateView::SetPriceIcon(Engine::UISprite* icon, const Model::RechargeShopGoodsInfo& good) {
+    if (good.shopType != RechargeShopType::Recharge) {
+        SetResIcon(icon, good.basePrice);
+        return;
+    }
+    if (!icon)
+        return;
+    if (const UI::UIMgr* ui = UI::UIMgr::Instance())
+        icon->atlas(ui->GetAtlas("main"));
+    icon->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
+}
+
+void GoodTemplateView::SetResIcon(Engine::UISprite* icon, const Game::GameResData& res) {
+    if (!icon)
+        return;
+    if (const UI::UIMgr* ui = UI::UIMgr::Instance())
+        icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
+    icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
 }
 
 void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
@@ -750,19 +762,20 @@ void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
         node->SetActive(false);
         return;
     }
-    if (auto* icon = parts.TryGet<Engine::UISprite>("giftNode/spGift1"))
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(bonus[0]));
+    SetResIcon(parts.TryGet<Engine::UISprite>("giftNode/spGift1"), bonus[0]);
     SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift1Count"), std::to_string(bonus[0].count));
     const bool second = bonus.size() > 1;
     for (const char* part : {"giftNode/spGift2", "giftNode/lbGift2Count", "giftNode/lbAndWord"})
         if (Engine::SceneObject* o = gameObject()->Find(part))
             o->SetActive(second);
     if (second) {
-        if (auto* icon = parts.TryGet<Engine::UISprite>("giftNode/spGift2"))
-            icon->spriteName(UI::GameResUtil::GetGameResIcon(bonus[1]));
+        SetResIcon(parts.TryGet<Engine::UISprite>("giftNode/spGift2"), bonus[1]);
         SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift2Count"), std::to_string(bonus[1].count));
     }
     node->SetActive(true);
+    // The row closes up over the entries it hides and opens for the ones it shows again.
+    if (auto* table = node->GetComponent<Engine::UITable>())
+        table->Reposition();
 }
 
 }  // namespace Zel::Recharge::View

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "framework/Hook.h"
 #include "game/EBaseResType.h"
+#include "game/GameResData.h"
 #include "ui/BaseView.h"
 
 namespace Observers {
@@ -52,7 +53,8 @@ public:
     static constexpr uint32_t WordFirstRechargeBtn = 10610029;
     static constexpr uint32_t WordPayOff = 10610026;
     static constexpr uint32_t WordBuyFailed = 10610018;
-    static constexpr double BuyInterval = 1.0;
+    // The least time in seconds between two accepted buy clicks.
+    static constexpr double _interval = 1.0;
     // The card-payment and voucher editions.
     static constexpr uint32_t CardFunction = 153;
     static constexpr uint32_t WordCard = 10610050, WordMcro = 10610051, WordMyCardFirst = 10610052;
@@ -130,7 +132,9 @@ private:
     int32_t _defaultTabSelectedIndex = 0;
     int32_t _currentTabSelectedIndex = -1;
     bool _hasChosenDefaultTab = false;
-    double _time = -BuyInterval - 1;
+    // Real time of the last accepted buy click; before any, the first click is taken however soon after
+    // start-up.
+    double _time = -_interval - 1;
     std::vector<Engine::Ref<Engine::UIToggle>> m_toggleList;
     std::vector<Engine::Ref<Engine::SceneObject>> m_tabTipsIcon;
     Engine::Ref<Engine::SceneObject> m_grid, m_template, fristRechargeGO, girlTexture, gridFirstPay, vipTop;
@@ -168,6 +172,11 @@ public:
     void SetInfo(RechargeShopView::Goods good);
     void RefreshPriceAndBuyAbleCount();
     std::string PriceText() const;
+    // A price sprite of `good`: money goods show the edition's currency from "main", the others the icon of
+    // their price (its atlas and its sprite).
+    static void SetPriceIcon(Engine::UISprite* icon, const Model::RechargeShopGoodsInfo& good);
+    // A sprite showing the icon of `res`: its atlas and its sprite.
+    static void SetResIcon(Engine::UISprite* icon, const Game::GameResData& res);
 
 protected:
     void Awake() override;

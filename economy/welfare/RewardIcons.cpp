@@ -9,7 +9,7 @@
 namespace Zel::Welfare::View {
 
 void FillRewardIcons(Engine::SceneObject* root, const std::vector<Game::GameResData>& rewards, float scale,
-                     bool showName) {
+                     bool showName, RewardTouch touch) {
     if (!root)
         return;
     UI::TransformUtil::ClearChildren(root, true);
@@ -17,7 +17,8 @@ void FillRewardIcons(Engine::SceneObject* root, const std::vector<Game::GameResD
         UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(root);
         if (!icon)
             continue;
-        icon->isShowTip = true;
+        icon->isShowTip = touch == RewardTouch::Tip;
+        icon->isShowResDrop = touch == RewardTouch::DropSources;
         icon->isEnabledCollider = true;
         icon->isShowCount = true;
         icon->isShowName = showName;

@@ -1,6 +1,9 @@
 // The recharge window, its good cards, the VIP screen and the daily recharge pop-up.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "economy/recharge/EveryDayRechargeView.h"
 #include "economy/recharge/RechargeGiftView.h"
 #include "economy/recharge/RechargeShopView.h"
@@ -8,11 +11,16 @@
 #include "economy/recharge/VipBlock.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/motion/TweenScale.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIBounds.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 #include "game/VipData.h"
@@ -108,6 +116,89 @@ TEST(RechargeShopView, AMoneyBundleOfABaseResourceShowsItsOwnPictureAndTheCurren
             << price;
 }
 
+// A money good's bonus row is a table: when a day's reset brings the first-purchase bonus back, the row
+// lays its shown entries side by side again, the hidden ones left out.
+TEST(RechargeShopView, TheBonusRowIsReLaidWhenItsEntriesChange) {
+    ShopViewWorld world;
+    auto row = RechargeWorld::Conf(1, RechargeShopType::Recharge, 600);
+    row.set_isdouble(1);
+    row.set_rate(200);
+    P::ClientSource* gift = row.add_extra();
+    gift->set_sourcetype(1);
+    gift->set_sourceid(103);
+    gift->set_sourcenum(5000);
+    world.Configure({row});
+    world.shop->AddRechargeShopGoodsInfos(
+        [] {
+            google::protobuf::RepeatedPtrField<P::ClientChargeShop> rows;
+            *rows.Add() = RechargeWorld::Counter(1, 1);
+            return rows;
+        }(),
+        true);
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GoodList().size(), 1u);
+    Engine::SceneObject* node = view->GoodList()[0]->gameObject()->Find("giftNode");
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->GetComponent<Engine::UITable>(), nullptr);
+    EXPECT_FALSE(node->Find("spGift2")->activeSelf());  // bought once: the gift alone
+
+    world.shop->AddRechargeShopGoodsInfos(
+        [] {
+            google::protobuf::RepeatedPtrField<P::ClientChargeShop> rows;
+            *rows.Add() = RechargeWorld::Counter(1, 0);
+            return rows;
+        }(),
+        true);
+    EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/sv/grid/good0/giftNode/lbGift1Count"), "60");
+    EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/sv/grid/good0/giftNode/lbGift2Count"), "5000");
+    std::vector<Engine::SceneObject*> shown;
+    for (const auto& child : node->children())
+        if (child->activeSelf())
+            shown.push_back(child.get());
+    ASSERT_EQ(shown.size(), 6u);
+    // Each shown entry starts where the one before it ends, with the table's padding between them.
+    auto edges = [](Engine::SceneObject* o) {
+        const Engine::UIBounds b = Engine::UIBounds::Relative(o, o);
+        return std::pair{o->localPosition().x + b.min.x, o->localPosition().x + b.max.x};
+    };
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_NEAR(edges(shown[i]).first, edges(shown[i - 1]).second + 4.0f, 0.01f) << shown[i]->name();
+}
+
+// Each entry of the bonus row shows its own icon, from the atlas that holds it: the first-purchase
+// diamonds from the base resources', a gift item from the items'.
+TEST(RechargeShopView, TheBonusRowShowsEachEntrysIconFromItsOwnAtlas) {
+    ShopViewWorld world;
+    world.memory->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                      "<atlas><sprite name=\"diamond\" width=\"30\" height=\"30\"/></atlas>", ".xml");
+    world.memory->Put("uiatlas/item", "<atlas><sprite name=\"item_ore\" width=\"30\" height=\"30\"/></atlas>",
+                      ".xml");
+    auto row = RechargeWorld::Conf(1, RechargeShopType::Recharge, 600);
+    row.set_isdouble(1);
+    row.set_rate(200);
+    P::ClientSource* gift = row.add_extra();
+    gift->set_sourcetype(2);
+    gift->set_sourceid(5001);
+    gift->set_sourcenum(3);
+    world.Configure({row});
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GoodList().size(), 1u);
+    Engine::SceneObject* node = view->GoodList()[0]->gameObject()->Find("giftNode");
+    const Zel::Game::GameResData diamonds(Zel::Game::EGameResType::RES, 104, 60);
+    const Zel::Game::GameResData ore(Zel::Game::EGameResType::ITEM, 5001, 3);
+    const std::pair<const char*, Zel::Game::GameResData> entries[] = {{"spGift1", diamonds},
+                                                                      {"spGift2", ore}};
+    for (const auto& [part, res] : entries) {
+        auto* sprite = node->Find(part)->GetComponent<Engine::UISprite>();
+        EXPECT_EQ(sprite->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(res)) << part;
+        ASSERT_NE(sprite->atlas(), nullptr) << part;
+        EXPECT_EQ(sprite->atlas()->name(), Zel::UI::GameResUtil::GetGameResAtlas(res)) << part;
+    }
+    EXPECT_NE(Zel::UI::GameResUtil::GetGameResAtlas(ore), Zel::UI::GameResUtil::GetGameResAtlas(diamonds));
+}
+
 TEST(RechargeGiftView, WithNoPurchaseLeftTheConfirmAsksForAHigherVipLevel) {
     ShopViewWorld world;
     world.game->ShowVip(true);
@@ -136,6 +227,95 @@ TEST(RechargeGiftView, WithNoPurchaseLeftTheConfirmAsksForAHigherVipLevel) {
     ASSERT_TRUE(tips->contentLabel);
     EXPECT_EQ(tips->contentLabel->text(), world.Word(Zel::Recharge::View::RechargeGiftView::WordRaiseVip));
     EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ShopBuyGoods_Req>().empty());
+}
+
+// A VIP gift's price sprite, on its card and in the quantity dialog, is its price's own icon: the sprite
+// and the atlas it lives in, whatever atlas the layout carries.
+TEST(RechargeGiftView, ThePriceIconIsTheIconOfTheGoodsPrice) {
+    ShopViewWorld world;
+    world.memory->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                      "<atlas><sprite name=\"diamond\" width=\"30\" height=\"30\"/></atlas>", ".xml");
+    world.Configure({RechargeWorld::Conf(20, RechargeShopType::Gift, 300)});
+    auto* view = world.Open(2);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(world.Cards(view), (std::vector<uint32_t>{20}));
+    const auto& good = view->GoodList()[0]->GoodsInfo();
+    auto* dialog = world.ui->Open<Zel::Recharge::View::RechargeGiftView>(
+        Zel::Recharge::View::RechargeGiftView::PrefabPath);
+    ASSERT_TRUE(dialog);
+    world.Step();
+    dialog->GoodsInfo(good);
+    const std::pair<const char*, Engine::SceneObject*> sprites[] = {
+        {"card", view->GoodList()[0]->gameObject()->Find("btnBuy/priceIconSprite")},
+        {"dialog", dialog->gameObject()->Find("core/purchaseNeedResIcon")}};
+    for (const auto& [where, object] : sprites) {
+        ASSERT_NE(object, nullptr) << where;
+        auto* sprite = object->GetComponent<Engine::UISprite>();
+        ASSERT_NE(sprite, nullptr) << where;
+        EXPECT_EQ(sprite->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(good->basePrice)) << where;
+        ASSERT_NE(sprite->atlas(), nullptr) << where;
+        EXPECT_EQ(sprite->atlas()->name(), Zel::UI::GameResUtil::BASE_RES_ATLAS) << where;
+    }
+}
+
+// The dialog names and describes its good from the good's item, hero or equipment row; a good without
+// such a row, a base resource or an item the tables lack, reads as its name and count, undescribed.
+TEST(RechargeGiftView, TheNameAndDescriptionComeFromTheGoodsRow) {
+    using Zel::Game::EGameResType;
+    using Zel::Game::GameResData;
+    ShopViewWorld world;
+    auto* dialog = world.ui->Open<Zel::Recharge::View::RechargeGiftView>(
+        Zel::Recharge::View::RechargeGiftView::PrefabPath);
+    ASSERT_TRUE(dialog);
+    world.Step();
+    const GameResData ore(EGameResType::ITEM, 5001, 3);
+    ASSERT_FALSE(Zel::UI::GameResUtil::GetGameResDescWordsId(ore).empty());
+    struct Case {
+        GameResData good;
+        std::string name, desc;
+    };
+    const Case cases[] = {
+        {ore, Zel::UI::GameResUtil::GetGameResName(ore), Zel::UI::GameResUtil::GetGameResDescWordsId(ore)},
+        {GameResData(EGameResType::ITEM, 999999, 3),
+         Zel::UI::GameResUtil::GetGameResName(GameResData(EGameResType::ITEM, 999999, 3)) + "3", ""},
+        {GameResData(EGameResType::RES, 103, 5000),
+         Zel::UI::GameResUtil::GetGameResName(GameResData(EGameResType::RES, 103, 5000)) + "5000", ""},
+    };
+    for (const Case& c : cases) {
+        auto good = std::make_shared<Zel::Recharge::Model::RechargeShopGoodsInfo>();
+        good->shopType = RechargeShopType::Gift;
+        good->shopId = 7;
+        good->basePrice = GameResData(EGameResType::RES, 104, 10);
+        good->goods = {c.good};
+        dialog->GoodsInfo(good);
+        EXPECT_EQ(dialog->gameObject()->Find("core/giftName")->GetComponent<Engine::UILabel>()->text(),
+                  c.name)
+            << c.good.subId;
+        EXPECT_EQ(dialog->gameObject()->Find("core/giftDesc")->GetComponent<Engine::UILabel>()->text(),
+                  c.desc)
+            << c.good.subId;
+    }
+}
+
+// Cancelling or closing the dialog takes it away after its close animation, and buys nothing.
+TEST(RechargeGiftView, CancelAndCloseTakeTheDialogAwayWithoutBuying) {
+    for (const char* handler : {"ClickCancleHandler", "CloseHandler"}) {
+        ShopViewWorld world;
+        auto* dialog = world.ui->Open<Zel::Recharge::View::RechargeGiftView>(
+            Zel::Recharge::View::RechargeGiftView::PrefabPath);
+        ASSERT_TRUE(dialog) << handler;
+        world.Step();
+        auto good = std::make_shared<Zel::Recharge::Model::RechargeShopGoodsInfo>();
+        good->shopType = RechargeShopType::Gift;
+        good->shopId = 7;
+        good->basePrice = Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 10);
+        good->goods = {Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 5000)};
+        dialog->GoodsInfo(good);
+        EXPECT_TRUE(dialog->gameObject()->SendMessage(handler)) << handler;
+        for (int i = 0; i < 10; ++i) world.Step(0.1);
+        EXPECT_EQ(world.ui->Get(Zel::Recharge::View::RechargeGiftView::PrefabPath), nullptr) << handler;
+        EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ShopBuyGoods_Req>().empty()) << handler;
+    }
 }
 
 TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {
@@ -184,6 +364,45 @@ TEST(RechargeShopView, ItemLimitsFollowTheVipLevelAndABoughtGiftLeavesItsTab) {
     view->SelectTab(2);
     world.Step();
     EXPECT_EQ(world.Cards(view), (std::vector<uint32_t>{21}));
+}
+
+// A tab whose function is closed shows the function's not-open tips and leaves the tab that was shown, its
+// toggle and its goods as they were; when it is the first tab of all, no tab is shown and no goods listed.
+TEST(RechargeShopView, AClosedTabShowsItsTipsAndKeepsTheShownTab) {
+    struct Case {
+        uint32_t closedFunction;
+        int32_t select;
+        int32_t shownTab;
+        std::vector<uint32_t> cards;
+    };
+    const Case cases[] = {{58, 1, 0, {1}}, {5, 0, -1, {}}};
+    for (const Case& c : cases) {
+        ShopViewWorld world;
+        std::ifstream in(std::string(ZEL_FIXTURES) + "/recharge/config/function.csv");
+        std::stringstream table;
+        table << in.rdbuf();
+        std::string rows = table.str();
+        const std::string open = "\n" + std::to_string(c.closedFunction) + ",1,";
+        ASSERT_NE(rows.find(open), std::string::npos) << c.closedFunction;
+        rows.replace(rows.find(open), open.size(), "\n" + std::to_string(c.closedFunction) + ",99,");
+        world.memory->Put("config/function", rows);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600),
+                         RechargeWorld::Conf(10, RechargeShopType::Item, 20, "0")});
+        auto* view = world.Open(0);
+        ASSERT_TRUE(view);
+        if (c.select != 0) {
+            EXPECT_FALSE(world.ui->IsOpen("ui/alert/select_view")) << c.closedFunction;
+            view->SelectTab(c.select);
+            world.Step();
+        }
+        EXPECT_TRUE(world.ui->IsOpen("ui/alert/select_view")) << c.closedFunction;
+        EXPECT_EQ(view->CurrentTabSelectedIndex(), c.shownTab) << c.closedFunction;
+        for (int32_t tab = 0; tab < 3; ++tab)
+            EXPECT_EQ(view->ToggleList()[static_cast<size_t>(tab)]->value(), tab == c.shownTab)
+                << c.closedFunction << " tab " << tab;
+        EXPECT_EQ(world.Cards(view), c.cards) << c.closedFunction;
+    }
 }
 
 TEST(RechargeShopView, ABuyErrorShowsThePurchaseFailedWhateverItsCode) {
@@ -515,6 +734,45 @@ struct DailyWorld : ShopViewWorld {
     }
     std::string Label() const { return Text(EveryDayRechargeView::PrefabPath, "core/btnGo/rechargeLable"); }
 };
+
+// A player who has not recharged sees the first recharge's rewards, at most four, each with its name and
+// count, and a click on one shows where it drops rather than a tip while held.
+TEST(RechargeShopView, TheFirstRechargeBlockShowsAtMostFourRewardsWithTheirDropSources) {
+    DailyWorld world;
+    Zel::Activity::Controller::AddActivityComponents(world.root);
+    world.Step();
+    auto first = std::make_shared<P::ClientActivity>();
+    first->set_id(Zel::Activity::Model::ActivityProxy::FirstPayActivityId);
+    P::SourceList* list = first->add_rewards();
+    for (uint32_t i = 0; i < 6; ++i) {
+        P::ClientSource* s = list->add_source();
+        s->set_sourcetype(1);
+        s->set_sourceid(104);
+        s->set_sourcenum(100 + i);
+    }
+    first->mutable_name_l()->set_str("");
+    first->mutable_desc_l()->set_str("");
+    Zel::Activity::Model::ActivityProxy::Instance()->AddClientActivity(first);
+    world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});
+    auto* view = world.ShopViewWorld::Open();
+    ASSERT_TRUE(view);
+    Engine::SceneObject* grid = world.In(RechargeShopView::PrefabPath, "core/fristRechargeGO/gridFirstPay");
+    ASSERT_NE(grid, nullptr);
+    std::vector<Zel::UI::GameResBigView*> icons;
+    for (const auto& child : grid->children())
+        if (auto* icon = child->GetComponent<Zel::UI::GameResBigView>())
+            icons.push_back(icon);
+    ASSERT_EQ(icons.size(), 4u);
+    for (size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i]->GameResData().count, 100 + i) << i;
+        EXPECT_TRUE(icons[i]->isShowResDrop) << i;
+        EXPECT_FALSE(icons[i]->isShowTip) << i;
+        EXPECT_TRUE(icons[i]->isShowName) << i;
+        EXPECT_TRUE(icons[i]->isShowCount) << i;
+        EXPECT_TRUE(icons[i]->isEnabledCollider) << i;
+        EXPECT_FLOAT_EQ(icons[i]->gameObject()->localScale().x, 0.8f) << i;
+    }
+}
 
 TEST(EveryDayRechargeView, TheButtonFollowsTodaysRechargeAndClaim) {
     {

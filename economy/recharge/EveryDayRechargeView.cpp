@@ -93,7 +93,8 @@ void EveryDayRechargeView::SetData(const Protocol::ClientActivity& activity) {
         const bool shown = i < list.size();
         Welfare::View::FillRewardIcons(
             slots[i].get(),
-            shown ? std::vector<Game::GameResData>{list[i]} : std::vector<Game::GameResData>{}, 90, true);
+            shown ? std::vector<Game::GameResData>{list[i]} : std::vector<Game::GameResData>{}, 90, true,
+            Welfare::View::RewardTouch::DropSources);
         if (effectList[i])
             effectList[i]->SetActive(shown);
     }

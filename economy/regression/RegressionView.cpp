@@ -586,7 +586,8 @@ void RegressionTaskTemplate::SetData(std::shared_ptr<const ReturnRewardData> dat
         return;
     _data = std::move(data);
     SetTaskStatus(*task);
-    Welfare::View::FillRewardIcons(m_grid.get(), _data->rewardDataArr, 75);
+    Welfare::View::FillRewardIcons(m_grid.get(), _data->rewardDataArr, 75, false,
+                                   Welfare::View::RewardTouch::DropSources);
     Show(m_grid.get(), true);
 }
 

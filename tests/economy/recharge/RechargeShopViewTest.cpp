@@ -815,6 +815,20 @@ TEST(EveryDayRechargeView, OnlyTheFirstFourRewardsShow) {
                      ->children()
                      .size();
     EXPECT_EQ(shown, 4u);
+    // Each reward shows its name and count and leads to where it drops.
+    for (int i = 0; i < 4; ++i) {
+        Engine::SceneObject* slot =
+            world.In(EveryDayRechargeView::PrefabPath, "core/slots/slot" + std::to_string(i));
+        ASSERT_EQ(slot->children().size(), 1u) << i;
+        auto* icon = slot->children()[0]->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_NE(icon, nullptr) << i;
+        EXPECT_TRUE(icon->isShowResDrop) << i;
+        EXPECT_FALSE(icon->isShowTip) << i;
+        EXPECT_TRUE(icon->isShowName) << i;
+        EXPECT_TRUE(icon->isShowCount) << i;
+        EXPECT_TRUE(icon->isEnabledCollider) << i;
+        EXPECT_FLOAT_EQ(icon->gameObject()->localScale().x, 0.9f) << i;
+    }
 }
 
 // The slots light up one after another: the first when the pop-up starts, each with the view's own tween.

@@ -15,6 +15,7 @@
 #include "items/rewards/GetSelectAwardView.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "tests/support/TestProviders.h"
+#include "ui/component/GameResBigView.h"
 
 namespace {
 
@@ -104,6 +105,34 @@ TEST(RegressionView, TasksShowByTabAndTheirRedDotsFollowTheClaims) {
     // A claimed row sends nothing more.
     world.view->ClickTaskHandler(world.view->TaskRows()[0]);
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_GetReturnTaskReward_Req>().size(), 1u);
+}
+
+// A task's rewards lead to where they drop, not to a tip while held.
+TEST(RegressionTaskTemplate, ARowsRewardsShowTheirCountAndDropSourcesOnClick) {
+    RegressionViewWorld world;
+    world.Notice({Task(101, 0)});
+    world.Open();
+    ASSERT_TRUE(world.view);
+    ASSERT_EQ(world.Rows(), (std::vector<uint32_t>{101}));
+    RegressionTaskTemplate* row = world.view->TaskRows()[0];
+    const std::vector<Zel::Game::GameResData>& rewards = row->Data()->rewardDataArr;
+    ASSERT_FALSE(rewards.empty());
+    Engine::SceneObject* grid = row->gameObject()->Find("m_grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->activeSelf());
+    std::vector<Zel::UI::GameResBigView*> icons;
+    for (const auto& child : grid->children())
+        if (auto* icon = child->GetComponent<Zel::UI::GameResBigView>())
+            icons.push_back(icon);
+    ASSERT_EQ(icons.size(), rewards.size());
+    for (size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i]->GameResData(), rewards[i]) << i;
+        EXPECT_TRUE(icons[i]->isShowResDrop) << i;
+        EXPECT_FALSE(icons[i]->isShowTip) << i;
+        EXPECT_TRUE(icons[i]->isShowCount) << i;
+        EXPECT_TRUE(icons[i]->isEnabledCollider) << i;
+        EXPECT_FLOAT_EQ(icons[i]->gameObject()->localScale().x, 0.75f) << i;
+    }
 }
 
 TEST(RegressionView, AChooseOneTaskClaimsThePickedReward) {

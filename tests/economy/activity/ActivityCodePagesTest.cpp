@@ -10,9 +10,11 @@
 #include "economy/firstrecharge/FirstRechargeOnceView.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RechargeShopView.h"
+#include "engine/ui/UIBounds.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "platform/PlatformController.h"
@@ -291,6 +293,44 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_EQ(view->Tabs().size(), 3u);
     EXPECT_TRUE(log.Contains("the extra rows are not shown"));
     EXPECT_EQ(view->Tabs()[2]->lbName->text(), Language::GetLanguageById(139500002, 400));
+}
+
+// Each line of the two text tables starts where the one above it ends, also after the texts grow.
+TEST(ActivityFirstRechargeRewardsTest, TheTextLinesAreLaidOutAgainWhenTheirTextsChange) {
+    ActivityWorld w;
+    auto staged = [](const std::string& desc, const std::string& rowText) {
+        P::ClientActivity a = Staged(51, 51, {60, 300}, 0, {0, 0});
+        a.mutable_desc_l()->set_str(desc);
+        a.add_child2desc_l()->set_str(rowText);
+        return a;
+    };
+    w.List({staged("one;;two", "short")});
+    auto* view =
+        w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    // An empty part between two parts gives two lines.
+    EXPECT_EQ(view->lbDesc1->text(), "one");
+    EXPECT_EQ(view->lbDesc2->text(), "two");
+    EXPECT_EQ(view->lbDesc3->text(), "");
+    const std::string longLine(400, 'x');
+    w.List({staged(longLine + ";two", longLine)});
+    ASSERT_EQ(view->lbDesc1->text(), longLine);
+    ASSERT_NE(view->tabelDesc, nullptr);
+    ASSERT_NE(view->tabelSubDesc, nullptr);
+    struct Pair {
+        Engine::UITable* table;
+        Engine::UILabel *above, *below;
+    };
+    for (const Pair& p :
+         {Pair{view->tabelDesc.get(), view->lbDesc1.get(), view->lbDesc2.get()},
+          Pair{view->tabelSubDesc.get(), view->lbDescReward1.get(), view->lbDescReward2.get()}}) {
+        const auto* table = p.table->gameObject();
+        const auto above = Engine::UIBounds::Relative(table, p.above->gameObject());
+        const auto below = Engine::UIBounds::Relative(table, p.below->gameObject());
+        EXPECT_GT(std::max(above.size().y, below.size().y), 40) << "the long text wraps";
+        EXPECT_NEAR(below.max.y, above.min.y, 0.5) << p.below->gameObject()->name();
+    }
 }
 
 TEST(ActivityFirstRechargeRewardsTest, ARowStillToReachOpensTheRechargeWindowPastTheFirstRechargePopUps) {

@@ -417,6 +417,14 @@ TEST(ActivitySharePageTest, ClaimableRowsFirstAndAClaimOnlyAfterASuccessfulShare
     rows[2]->ClickButton();
     platform->OnShareResult(0, ActivityShareTemplate::ShareOk, "");
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().size(), 1u);
+    // The list is rebuilt while the player shares (a refresh of the activities): the share still claims.
+    page->Rows()[1]->ClickButton();
+    page->SetData(w.proxy->GetClientActivityById(70), true);
+    w.Step();
+    platform->OnShareResult(0, ActivityShareTemplate::ShareOk, "");
+    sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->value(), 14u);
 }
 
 }  // namespace

@@ -304,6 +304,34 @@ TEST_F(PreviewTest, TheRankModeAsksForTheTappedHerosRanking) {
     EXPECT_TRUE(open->GetComponent<RecruitPreviewView>()->isShowHeroOrders);
 }
 
+// A formation's fates: per hero of the sortie list, then per support hero not in it, a name line in the
+// hero's colours followed by that hero's fate rows.
+TEST_F(PreviewTest, TheFormationsFatesAreListedUnderEachHerosName) {
+    Own(301);
+    Own(302);
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    w.Step();
+    ChemistryPreviewView* fates = page->chemistryPreviewView.get();
+    ASSERT_TRUE(fates);
+    const auto* heroes = Zel::Hero::Model::HeroProxy::instance;
+    fates->ShowAllFate({heroes->GetHeroByDataID(301)},
+                       {heroes->GetHeroByDataID(301), heroes->GetHeroByDataID(302)});
+    ASSERT_TRUE(fates->chemistryDetailsGrid);
+    std::vector<std::string> lines;
+    for (const auto& child : fates->chemistryDetailsGrid->gameObject()->children()) {
+        if (!child->activeSelf())
+            continue;
+        if (auto* row = child->GetComponent<Zel::Lottery::View::ChemistryDetailNewView>())
+            lines.push_back("fate " + std::to_string(row->Fate()->fateID));
+        else if (auto* name = child->GetComponentInChildren<Engine::UILabel>(true))
+            lines.push_back(name->text());
+    }
+    using Zel::Hero::Model::HeroData;
+    EXPECT_EQ(lines, (std::vector<std::string>{HeroData::GetHeroData(301)->NameWithColor(), "fate 902",
+                                               "fate 901", HeroData::GetHeroData(302)->NameWithColor()}));
+}
+
 TEST_F(PreviewTest, AHeroWithoutFatesListsNone) {
     auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
     ASSERT_TRUE(page);

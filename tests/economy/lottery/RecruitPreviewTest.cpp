@@ -33,6 +33,7 @@
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
@@ -222,6 +223,53 @@ TEST_F(PreviewTest, TheWhereToGetTabShowsTheSoulStoneAndARowPerSource) {
                                                 Zel::AccessWay::View::AccessWayItemInShow::WordGoto));
     }
     EXPECT_LT(rows[1]->gameObject()->localPosition().y, rows[0]->gameObject()->localPosition().y);
+}
+
+// A main hero's page has no rank button and no third tab, and its tab row closes up; another hero's keeps
+// both.
+TEST_F(PreviewTest, AMainHerosPageHasNoRankButtonNorThirdTab) {
+    auto& mains = Zel::Game::GameData::GetGameData().createPlayerId;
+    TestSupport::Restore keepMains(mains);
+    mains = {302, 303};
+    struct Case {
+        uint32_t hero;
+        bool main;
+    };
+    for (const Case c : {Case{301, false}, Case{302, true}}) {
+        auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+        ASSERT_TRUE(page);
+        Engine::SceneObject* third = page->toggleList.at(2)->gameObject();
+        const float x = third->parent()->localPosition().x;
+        page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(c.hero));
+        w.Step();
+        EXPECT_EQ(page->rankBtn->activeSelf(), !c.main) << c.hero;
+        EXPECT_EQ(third->activeSelf(), !c.main) << c.hero;
+        EXPECT_FLOAT_EQ(third->parent()->localPosition().x, c.main ? -78.7f : x) << c.hero;
+        w.ui->Close(HeroIllustrationView::PrefabPath, true);
+        w.Step();
+    }
+}
+
+// A jump to one of the soul's sources closes the page; the source's own window opens.
+TEST_F(PreviewTest, AJumpFromTheSoulPanelClosesThePage) {
+    tables->Put("config/systemget", "Type,ResID,ProduceList\n2,125000201,120:0\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(301));
+    w.Step();
+    page->toggleList.at(1)->value(true);
+    w.Step();
+    Zel::AccessWay::View::AccessWayItemInShow* row = nullptr;
+    for (const auto& child : page->accessWayView->scrollView->children())
+        if (auto* r = child->GetComponent<Zel::AccessWay::View::AccessWayItemInShow>();
+            r && child->activeSelf())
+            row = r;
+    ASSERT_TRUE(row);
+    row->ClickGotoBtn();
+    w.Step();
+    EXPECT_FALSE(w.ui->Get(HeroIllustrationView::PrefabPath));
+    EXPECT_TRUE(w.ui->Get(RecruitPreviewView::PrefabPath)) << "function 120 opens the catalogue in rank mode";
 }
 
 // The page shows its background, the effect behind the figure and the hero's half-body portrait; its rank

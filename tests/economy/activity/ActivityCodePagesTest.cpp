@@ -10,10 +10,13 @@
 #include "economy/firstrecharge/FirstRechargeOnceView.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RechargeShopView.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBounds.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
@@ -23,6 +26,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/util/UIUtil.h"
 
 namespace ActivityTest {
 namespace {
@@ -294,6 +298,42 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_EQ(view->Tabs().size(), 3u);
     EXPECT_TRUE(log.Contains("the extra rows are not shown"));
     EXPECT_EQ(view->Tabs()[2]->lbName->text(), Language::GetLanguageById(139500002, 400));
+}
+
+// The button of a claimed row reads "claimed", is greyed, cannot be tapped and stops pulsing; tapped anyway
+// it shows the refusal and sends nothing. A row to claim, or still to reach, pulses again.
+TEST(ActivityFirstRechargeRewardsTest, AClaimedRowsButtonIsDisabledAndStill) {
+    ActivityWorld w;
+    w.List({Staged(51, 51, {60, 300, 980}, 300, {1, 0, 0})});
+    auto* view =
+        w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    auto* button = view->rechargeSprite->GetComponent<Engine::UIButton>();
+    auto* sprite = view->rechargeSprite->GetComponent<Engine::UISprite>();
+    ASSERT_TRUE(button && sprite && view->tweener);
+    struct Case {
+        uint32_t row, word;
+        bool open;
+    };
+    for (const Case c : {Case{0, 14450027, false}, Case{1, 14409304, true}, Case{2, 139500006, true}}) {
+        view->Tabs()[c.row]->toggle->Set(true, true);
+        EXPECT_EQ(view->rechargeLable->text(), Language::GetLanguageById(c.word)) << c.row;
+        EXPECT_EQ(button->isEnabled(), c.open) << c.row;
+        EXPECT_EQ(sprite->color(),
+                  c.open ? Zel::UI::UIUtil::BTN_ENABLE_COLOR : Zel::UI::UIUtil::BTN_DISABLE_COLOR)
+            << c.row;
+        EXPECT_EQ(view->tweener->enabled(), c.open) << c.row;
+        if (!c.open) {
+            EXPECT_EQ(view->rechargeSprite->localScale(), Engine::Vector3::one());
+        }
+    }
+    // Back on the first tab, which alone is chosen.
+    view->Tabs()[0]->toggle->Set(true, true);
+    EXPECT_FALSE(view->Tabs()[2]->toggle->value());
+    view->ClickGo();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    EXPECT_EQ(w.FlyTexts(), (std::vector<std::string>{Language::GetLanguageById(137000028)}));
 }
 
 // Each line of the two text tables starts where the one above it ends, also after the texts grow.

@@ -142,6 +142,44 @@ TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {
     EXPECT_EQ(page->lbWait->text(), "");
 }
 
+// A phrase picked in chat fills the input when it is a password not yet rewarded; the pick is used up either
+// way. The show-panel button shows and hides the phrase panel.
+TEST(ActivityPasswordPageTest, APickedPhraseFillsTheInputOnlyWhileItStillPays) {
+    ActivityWorld w;
+    Zel::Activity::Model::ActivityProxy::passwordPhrase = [](uint32_t id) {
+        return "p" + std::to_string(id);
+    };
+    std::vector<P::PassWordState> states(2);
+    states[0].set_id(1);
+    states[0].set_state(1);
+    states[1].set_id(2);
+    states[1].set_state(2);  // rewarded already
+    w.proxy->updatePasswordStates(states);
+    w.List({Act(16, 16)});
+    auto* page = w.ui->Open<ActivityPasswordView>("ui/activity/password_view");
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    struct Case {
+        uint32_t picked;
+        const char* input;
+    };
+    for (const Case c : {Case{1, "p1"}, Case{2, ""}, Case{7, ""}, Case{0, ""}}) {
+        page->input->value("typed");
+        w.proxy->fill_input_pwdid = c.picked;
+        page->SetData(w.proxy->GetClientActivityById(16), true);
+        EXPECT_EQ(page->input->value(), c.input) << c.picked;
+        EXPECT_EQ(w.proxy->fill_input_pwdid, 0u) << c.picked;
+    }
+    ASSERT_NE(page->passwordChat, nullptr);
+    EXPECT_FALSE(page->passwordChat->activeSelf());
+    page->ClickShowPWDPanel();
+    EXPECT_TRUE(page->passwordChat->activeSelf());
+    EXPECT_EQ(page->passwordChat->Find("container")->children().size(), 2u) << "a row per phrase";
+    page->ClickShowPWDPanel();
+    EXPECT_FALSE(page->passwordChat->activeSelf());
+    Zel::Activity::Model::ActivityProxy::passwordPhrase = nullptr;
+}
+
 // Invite rows 10, 20, 30 with 25 invited and row 0 claimed: only row 1 is open to claim.
 TEST(ActivityRecommendPageTest, OpenInviteRowsComeFirstTheOwnCodeIsTheCharacterAndTheGiftCodeIsSent) {
     ActivityWorld w;

@@ -338,6 +338,24 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_EQ(view->Tabs()[2]->lbName->text(), Language::GetLanguageById(139500002, 400));
 }
 
+// A window opened before any staged activity is held builds its tabs when the first one arrives.
+TEST(ActivityFirstRechargeRewardsTest, AWindowOpenedWithoutAnActivityBuildsItsTabsWhenOneArrives) {
+    ActivityWorld w;
+    w.List({Act(9, 9)});
+    auto* view =
+        w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    EXPECT_EQ(view->Activity(), nullptr);
+    EXPECT_TRUE(view->Tabs().empty());
+    w.List({Staged(52, 52, {100, 200}, 150, {0, 0})});
+    ASSERT_NE(view->Activity(), nullptr);
+    EXPECT_EQ(view->Activity()->id(), 52u);
+    ASSERT_EQ(view->Tabs().size(), 2u);
+    EXPECT_EQ(view->m_tabIndex, 0u);
+    EXPECT_EQ(view->rechargeLable->text(), Language::GetLanguageById(14409304));
+}
+
 // The button of a claimed row reads "claimed", is greyed, cannot be tapped and stops pulsing; tapped anyway
 // it shows the refusal and sends nothing. A row to claim, or still to reach, pulses again.
 TEST(ActivityFirstRechargeRewardsTest, AClaimedRowsButtonIsDisabledAndStill) {

@@ -478,6 +478,7 @@ TEST(ComboSkillPreview, TheListIsLaidOutAgainAndShowsItsStart) {
         panel->baseClipRegion({0, 0, 400, 100});
         root->AddComponent<Engine::UIScrollView>();
         Engine::SceneObject* table = Engine::SceneObject::Create("comboTable", root);
+        table->AddComponent<Engine::UITable>()->columns = 1;
         auto* items =
             Engine::SceneObject::Create("comboSkillItemTable", table)->AddComponent<Engine::UITable>();
         Engine::SceneObject* templ = Engine::SceneObject::Create("comboSkillItemTemplate", table);
@@ -492,10 +493,16 @@ TEST(ComboSkillPreview, TheListIsLaidOutAgainAndShowsItsStart) {
     Zel::Hero::Model::HeroData hero;
     hero.combosSkillIDArr = {801, 802, 803};
     Fixture still = make("still");
-    int layouts = 0;
+    int layouts = 0, outer = 0;
     still.table->onReposition.Add(&layouts, [&layouts] { ++layouts; });
+    auto* comboTable = still.root->Find("comboTable")->GetComponent<Engine::UITable>();
+    comboTable->onReposition.Add(&outer, [&outer, &still] {
+        ++outer;
+        EXPECT_EQ(still.root->Find("comboTable/heroSetGrid")->children().size(), 3u) << "after the hero sets";
+    });
     still.view->SetData(&hero);
     EXPECT_EQ(layouts, 2) << "once for the background, once after the hero sets";
+    EXPECT_EQ(outer, 1) << "the combo table holding both";
     ASSERT_NE(still.view->comboScrollView, nullptr);
 
     Fixture dragged = make("dragged");

@@ -26,6 +26,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace ActivityTest {
@@ -114,6 +115,49 @@ TEST(ActivityGuildGiftPageTest, TheTierStopsAtTheLast) {
     }
     P::ClientActivity empty = Act(38, 37);
     EXPECT_EQ(ActivityGuildGiftView::TierOf(empty, true).goodsId, 0u);
+}
+
+// The tier to buy shows its end counting down and the recharge button; a tier done but not received shows the
+// receive button instead; with every tier bought only the all-received label stands.
+TEST(ActivityGuildGiftPageTest, ButtonsAndTimerFollowTheTier) {
+    struct Case {
+        const char* name;
+        uint32_t next, got;
+        bool done, recharge, receive, all;
+    };
+    const Case cases[] = {
+        {"first tier to buy", 0, 0, false, true, false, false},
+        {"second tier done", 1, 1, true, false, true, false},
+        {"all bought", 3, 3, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        P::ClientActivity a = GuildGift(c.next, c.got);
+        for (uint32_t k = 0; k < 3; ++k) a.add_everydonevalues(c.done && k == c.next ? 1 : 0);
+        w.List({a});
+        auto* page = w.ui->Open<ActivityGuildGiftView>("ui/activity/activity_guild_gift_view");
+        ASSERT_NE(page, nullptr);
+        w.Step();
+        page->SetData(w.proxy->GetClientActivityById(37), true);
+        w.Step();
+        EXPECT_EQ(page->btnRecharge->activeSelf(), c.recharge) << c.name;
+        EXPECT_EQ(page->btnReceive->activeSelf(), c.receive) << c.name;
+        EXPECT_EQ(page->lbAllGot->gameObject()->activeSelf(), c.all) << c.name;
+        EXPECT_EQ(page->lbAllGot->text(), Language::GetLanguageById(137000404)) << c.name;
+        EXPECT_EQ(page->lbTimer->gameObject()->activeSelf(), !c.all) << c.name;
+        EXPECT_EQ(page->spriteTimer->activeSelf(), !c.all) << c.name;
+        const uint32_t m = page->CurrentTier().m;
+        EXPECT_EQ(page->lbSubDesc->text(),
+                  Language::GetLanguageById(137000402, "", Language::GetLanguageById(137000410 + m)))
+            << c.name;
+        if (c.all)
+            continue;
+        const int64_t left = page->CurrentTier().end - Noon;
+        EXPECT_EQ(page->lbTimer->text(), Zel::UI::TimeUtil::FormatTimeToHMS(left)) << c.name;
+        w.Step(1.0);
+        w.Step(0.1);
+        EXPECT_EQ(page->lbTimer->text(), Zel::UI::TimeUtil::FormatTimeToHMS(left - 1)) << c.name;
+    }
 }
 
 TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {

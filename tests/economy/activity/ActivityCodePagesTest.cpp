@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/activity/ActivityGuildGiftView.h"
+#include "economy/activity/ActivityHeroButtonView.h"
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityPasswordView.h"
 #include "economy/activity/ActivityPowerView.h"
@@ -157,6 +158,29 @@ TEST(ActivityGuildGiftPageTest, ButtonsAndTimerFollowTheTier) {
         w.Step(1.0);
         w.Step(0.1);
         EXPECT_EQ(page->lbTimer->text(), Zel::UI::TimeUtil::FormatTimeToHMS(left - 1)) << c.name;
+    }
+}
+
+// The chooser's hero button keeps the resource it is given and shows that hero once, named, at 80 %.
+TEST(ActivityHeroButtonTest, KeepsItsResourceAndShowsItsHeroOnce) {
+    ActivityWorld w;
+    Engine::SceneObject* button = Engine::SceneObject::Create("hero", w.root);
+    Engine::SceneObject* root = Engine::SceneObject::Create("iconRoot", button);
+    auto* view = button->AddComponent<Zel::Activity::View::ActivityHeroButtonView>();
+    w.Step();
+    for (uint32_t id : {301u, 302u}) {
+        const Zel::Game::GameResData given(Zel::Game::EGameResType::HERO, id, 5);
+        view->SetInfo(given);
+        EXPECT_EQ(view->GameResData().subId, id);
+        EXPECT_EQ(view->GameResData().count, 5u);
+        ASSERT_EQ(root->childCount(), 1) << "one icon, made once";
+        auto* icon = root->GetChild(0)->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GameResData().eGameResType, Zel::Game::EGameResType::HERO);
+        EXPECT_EQ(icon->GameResData().subId, id);
+        EXPECT_EQ(icon->GameResData().count, 1u);
+        EXPECT_TRUE(icon->isShowName);
+        EXPECT_FLOAT_EQ(icon->gameObject()->localScale().x, 0.8f);
     }
 }
 

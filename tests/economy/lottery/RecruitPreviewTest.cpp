@@ -225,6 +225,23 @@ TEST_F(PreviewTest, TheWhereToGetTabShowsTheSoulStoneAndARowPerSource) {
     EXPECT_LT(rows[1]->gameObject()->localPosition().y, rows[0]->gameObject()->localPosition().y);
 }
 
+// The page's tab captions and rank button read their words.
+TEST_F(PreviewTest, TheIllustrationsCaptionsReadTheirWords) {
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    w.Step();
+    const std::pair<Engine::UILabel*, uint32_t> captions[] = {{page->labelHeroInfo.get(), 139000101},
+                                                              {page->labelHeroSoul.get(), 139000102},
+                                                              {page->labelChemistry.get(), 139000104},
+                                                              {page->labelHeroLife.get(), 10100439},
+                                                              {page->labelHeroRank.get(), 17870001}};
+    for (const auto& [label, word] : captions) {
+        ASSERT_TRUE(label) << word;
+        EXPECT_EQ(label->text(), LotteryWorld::Word(word));
+        EXPECT_EQ(label->text().find("can not find"), std::string::npos) << word;
+    }
+}
+
 // A main hero's page has no rank button and no third tab, and its tab row closes up; another hero's keeps
 // both.
 TEST_F(PreviewTest, AMainHerosPageHasNoRankButtonNorThirdTab) {

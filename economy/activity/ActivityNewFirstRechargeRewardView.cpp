@@ -11,6 +11,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
@@ -57,6 +58,8 @@ void ActivityNewFirstRechargeRewardTabTemplate::RefreshReminder(bool show) {
 void ActivityNewFirstRechargeRewardView::Awake() {
     const Engine::UIBinder b(gameObject());
     lbTitle = b.TryGet<Engine::UILabel>("core/lbTitle");
+    tabelDesc = b.TryGet<Engine::UITable>("core/tabelDesc");
+    tabelSubDesc = b.TryGet<Engine::UITable>("core/tabelSubDesc");
     lbDesc1 = b.TryGet<Engine::UILabel>("core/tabelDesc/lbDesc1");
     lbDesc2 = b.TryGet<Engine::UILabel>("core/tabelDesc/lbDesc2");
     lbDesc3 = b.TryGet<Engine::UILabel>("core/tabelDesc/lbDesc3");
@@ -142,12 +145,16 @@ void ActivityNewFirstRechargeRewardView::RefreshRewardSelect() {
     for (size_t k = 0; k < 3; ++k)
         if (*lines[k])
             (*lines[k])->text(k < parts.size() ? parts[k] : std::string());
+    if (tabelDesc)
+        tabelDesc->Reposition();
     if (lbDescReward1)
         lbDescReward1->text(Language::GetLanguageById(139500005));
     if (lbDescReward2)
         lbDescReward2->text(static_cast<int>(r) < a.child2desc_l_size()
                                 ? Model::ActivityText(a.child2desc_l(static_cast<int>(r)))
                                 : std::string());
+    if (tabelSubDesc)
+        tabelSubDesc->Reposition();
     const uint32_t need = At(a.values(), r);
     const bool reached = a.value() >= need;
     const bool claimed = At(a.rewardgot(), r) != 0;

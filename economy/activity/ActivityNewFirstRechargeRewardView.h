@@ -14,6 +14,7 @@ class TweenScale;
 class UIGrid;
 class UILabel;
 class UITexture;
+class UITable;
 class UIToggle;
 }  // namespace Engine
 
@@ -52,6 +53,8 @@ public:
 
     Engine::Ref<Engine::UILabel> lbTitle, lbDesc1, lbDesc2, lbDesc3, lbDescReward1, lbDescReward2,
         rechargeLable;
+    // The description lines and the reward captions, laid out again whenever their texts change.
+    Engine::Ref<Engine::UITable> tabelDesc, tabelSubDesc;
     Engine::Ref<Engine::UIGrid> gdTabs, gdRewards;
     Engine::Ref<Engine::SceneObject> templateTabs, rechargeSprite;
     // The button's pulse, on "rechargeSprite".

@@ -34,13 +34,15 @@ void ActivityShareTemplate::ClickButton() {
     Platform::PlatformController* platform = Platform::PlatformController::Instance();
     if (!canGot || !platform)
         return;
-    platform->ShareGame(m_shareText, [row = Engine::Ref<ActivityShareTemplate>(this), id = m_id,
-                                      value = m_value](int32_t, int32_t stCode, const std::string&) {
-        if (stCode != ShareOk || !row)
-            return;
-        if (auto* controller = Controller::ActivityController::Instance())
-            controller->RequestActivityReward(id, value, "", 1);
-    });
+    // The claim rests on the share alone: the row may be rebuilt, or its page closed, while the player
+    // shares.
+    platform->ShareGame(m_shareText,
+                        [id = m_id, value = m_value](int32_t, int32_t stCode, const std::string&) {
+                            if (stCode != ShareOk)
+                                return;
+                            if (auto* controller = Controller::ActivityController::Instance())
+                                controller->RequestActivityReward(id, value, "", 1);
+                        });
 }
 
 }  // namespace Zel::Activity::View

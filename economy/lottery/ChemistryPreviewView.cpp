@@ -21,8 +21,6 @@
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
 #include "ui/UIMgr.h"
-#include "ui/component/GameResUtil.h"
-#include "ui/util/GameUtil.h"
 
 namespace Zel::Lottery::View {
 
@@ -120,13 +118,12 @@ void ChemistryPreviewView::ShowAllFate(const std::vector<std::shared_ptr<Hero::M
                               [&h](const auto& x) { return x->TemplateId() == h->TemplateId(); }))
             heroes.push_back(h);
     for (const auto& hero : heroes) {
-        if (heroNamePrefab && chemistryDetailsGrid) {
+        if (heroNamePrefab && chemistryDetailsGrid && hero->data) {
             Engine::SceneObject* name =
                 Engine::SceneObject::Instantiate(heroNamePrefab.get(), chemistryDetailsGrid->gameObject());
             name->SetActive(true);
-            if (auto* label = name->GetComponentInChildren<Engine::UILabel>())
-                label->text(UI::GameResUtil::GetGameResColorName(
-                    hero->GetIconResData(), UI::GameUtil::GetColorByHeroStar(hero->StarLevel())));
+            if (auto* label = name->GetComponentInChildren<Engine::UILabel>(true))
+                label->text(hero->data->NameWithColor());
         }
         AddRows(hero);
     }

@@ -114,8 +114,12 @@ void ComboSkillPreviewView::SetData(const Hero::Model::HeroData* hero) {
         if (auto* g = heroSetGrid->GetComponent<Engine::UIGrid>())
             g->Reposition();
     }
-    // The hero sets change the combo table's size: lay the description table out again and show the top.
+    // The hero sets change the combo table's size: lay the description table and the combo table out again
+    // and show the top.
     RepositionTable();
+    if (comboTable)
+        if (auto* table = comboTable->GetComponent<Engine::UITable>())
+            table->Reposition();
     if (comboScrollView)
         comboScrollView->ResetPosition();
 }

@@ -79,15 +79,16 @@ void HeroIllustrationView::Awake() {
 }
 
 void HeroIllustrationView::Start() {
-    auto caption = [](const Engine::Ref<Engine::UILabel>& l, uint32_t word) {
-        if (l)
-            l->text(Language::GetLanguageById(word));
-    };
-    caption(labelHeroInfo, 139000101);
-    caption(labelHeroSoul, 139000102);
-    caption(labelChemistry, 139000104);
-    caption(labelHeroLife, 10100439);
-    caption(labelHeroRank, 17870001);
+    if (labelHeroInfo)
+        labelHeroInfo->text(Language::GetLanguageById(139000101));
+    if (labelHeroSoul)
+        labelHeroSoul->text(Language::GetLanguageById(139000102));
+    if (labelChemistry)
+        labelChemistry->text(Language::GetLanguageById(139000104));
+    if (labelHeroLife)
+        labelHeroLife->text(Language::GetLanguageById(10100439));
+    if (labelHeroRank)
+        labelHeroRank->text(Language::GetLanguageById(17870001));
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     if (effectNode)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/activity/ActivityGuildGiftView.h"
+#include "economy/activity/ActivityHeroButtonView.h"
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityPasswordView.h"
 #include "economy/activity/ActivityPowerView.h"
@@ -10,9 +11,14 @@
 #include "economy/firstrecharge/FirstRechargeOnceView.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RechargeShopView.h"
+#include "engine/motion/TweenScale.h"
+#include "engine/ui/UIBounds.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "platform/PlatformController.h"
@@ -21,6 +27,8 @@
 #include "tests/support/LogCapture.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace ActivityTest {
 namespace {
@@ -47,6 +55,7 @@ TEST(ActivityPowerPageTest, RankBandsStartAtRankOne) {
     const Case cases[] = {
         {{1, 2, 3, 10}, {{1}, {2}, {3}, {4, 10}}},
         {{5, 10}, {{1, 5}, {6, 10}}},       // the first band from rank 1, not 2
+        {{5, 6}, {{1, 5}, {6}}},            // a band of one rank after a range reads as that rank
         {{3, 3, 8}, {{1, 3}, {}, {4, 8}}},  // a band that goes backwards is empty
         {{}, {}},
     };
@@ -109,6 +118,72 @@ TEST(ActivityGuildGiftPageTest, TheTierStopsAtTheLast) {
     EXPECT_EQ(ActivityGuildGiftView::TierOf(empty, true).goodsId, 0u);
 }
 
+// The tier to buy shows its end counting down and the recharge button; a tier done but not received shows the
+// receive button instead; with every tier bought only the all-received label stands.
+TEST(ActivityGuildGiftPageTest, ButtonsAndTimerFollowTheTier) {
+    struct Case {
+        const char* name;
+        uint32_t next, got;
+        bool done, recharge, receive, all;
+    };
+    const Case cases[] = {
+        {"first tier to buy", 0, 0, false, true, false, false},
+        {"second tier done", 1, 1, true, false, true, false},
+        {"all bought", 3, 3, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        P::ClientActivity a = GuildGift(c.next, c.got);
+        for (uint32_t k = 0; k < 3; ++k) a.add_everydonevalues(c.done && k == c.next ? 1 : 0);
+        w.List({a});
+        auto* page = w.ui->Open<ActivityGuildGiftView>("ui/activity/activity_guild_gift_view");
+        ASSERT_NE(page, nullptr);
+        w.Step();
+        page->SetData(w.proxy->GetClientActivityById(37), true);
+        w.Step();
+        EXPECT_EQ(page->btnRecharge->activeSelf(), c.recharge) << c.name;
+        EXPECT_EQ(page->btnReceive->activeSelf(), c.receive) << c.name;
+        EXPECT_EQ(page->lbAllGot->gameObject()->activeSelf(), c.all) << c.name;
+        EXPECT_EQ(page->lbAllGot->text(), Language::GetLanguageById(137000404)) << c.name;
+        EXPECT_EQ(page->lbTimer->gameObject()->activeSelf(), !c.all) << c.name;
+        EXPECT_EQ(page->spriteTimer->activeSelf(), !c.all) << c.name;
+        const uint32_t m = page->CurrentTier().m;
+        EXPECT_EQ(page->lbSubDesc->text(),
+                  Language::GetLanguageById(137000402, "", Language::GetLanguageById(137000410 + m)))
+            << c.name;
+        if (c.all)
+            continue;
+        const int64_t left = page->CurrentTier().end - Noon;
+        EXPECT_EQ(page->lbTimer->text(), Zel::UI::TimeUtil::FormatTimeToHMS(left)) << c.name;
+        w.Step(1.0);
+        w.Step(0.1);
+        EXPECT_EQ(page->lbTimer->text(), Zel::UI::TimeUtil::FormatTimeToHMS(left - 1)) << c.name;
+    }
+}
+
+// The chooser's hero button keeps the resource it is given and shows that hero once, named, at 80 %.
+TEST(ActivityHeroButtonTest, KeepsItsResourceAndShowsItsHeroOnce) {
+    ActivityWorld w;
+    Engine::SceneObject* button = Engine::SceneObject::Create("hero", w.root);
+    Engine::SceneObject* root = Engine::SceneObject::Create("iconRoot", button);
+    auto* view = button->AddComponent<Zel::Activity::View::ActivityHeroButtonView>();
+    w.Step();
+    for (uint32_t id : {301u, 302u}) {
+        const Zel::Game::GameResData given(Zel::Game::EGameResType::HERO, id, 5);
+        view->SetInfo(given);
+        EXPECT_EQ(view->GameResData().subId, id);
+        EXPECT_EQ(view->GameResData().count, 5u);
+        ASSERT_EQ(root->childCount(), 1) << "one icon, made once";
+        auto* icon = root->GetChild(0)->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GameResData().eGameResType, Zel::Game::EGameResType::HERO);
+        EXPECT_EQ(icon->GameResData().subId, id);
+        EXPECT_EQ(icon->GameResData().count, 1u);
+        EXPECT_TRUE(icon->isShowName);
+        EXPECT_FLOAT_EQ(icon->gameObject()->localScale().x, 0.8f);
+    }
+}
+
 TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {
     ActivityWorld w;
     P::ClientActivity a = Act(16, 16);
@@ -133,6 +208,44 @@ TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {
     EXPECT_EQ(sent[1]->valuestr(), "open sesame");
     for (int s = 0; s < 4; ++s) w.Step(1.0);
     EXPECT_EQ(page->lbWait->text(), "");
+}
+
+// A phrase picked in chat fills the input when it is a password not yet rewarded; the pick is used up either
+// way. The show-panel button shows and hides the phrase panel.
+TEST(ActivityPasswordPageTest, APickedPhraseFillsTheInputOnlyWhileItStillPays) {
+    ActivityWorld w;
+    Zel::Activity::Model::ActivityProxy::passwordPhrase = [](uint32_t id) {
+        return "p" + std::to_string(id);
+    };
+    std::vector<P::PassWordState> states(2);
+    states[0].set_id(1);
+    states[0].set_state(1);
+    states[1].set_id(2);
+    states[1].set_state(2);  // rewarded already
+    w.proxy->updatePasswordStates(states);
+    w.List({Act(16, 16)});
+    auto* page = w.ui->Open<ActivityPasswordView>("ui/activity/password_view");
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    struct Case {
+        uint32_t picked;
+        const char* input;
+    };
+    for (const Case c : {Case{1, "p1"}, Case{2, ""}, Case{7, ""}, Case{0, ""}}) {
+        page->input->value("typed");
+        w.proxy->fill_input_pwdid = c.picked;
+        page->SetData(w.proxy->GetClientActivityById(16), true);
+        EXPECT_EQ(page->input->value(), c.input) << c.picked;
+        EXPECT_EQ(w.proxy->fill_input_pwdid, 0u) << c.picked;
+    }
+    ASSERT_NE(page->passwordChat, nullptr);
+    EXPECT_FALSE(page->passwordChat->activeSelf());
+    page->ClickShowPWDPanel();
+    EXPECT_TRUE(page->passwordChat->activeSelf());
+    EXPECT_EQ(page->passwordChat->Find("container")->children().size(), 2u) << "a row per phrase";
+    page->ClickShowPWDPanel();
+    EXPECT_FALSE(page->passwordChat->activeSelf());
+    Zel::Activity::Model::ActivityProxy::passwordPhrase = nullptr;
 }
 
 // Invite rows 10, 20, 30 with 25 invited and row 0 claimed: only row 1 is open to claim.
@@ -293,6 +406,98 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_EQ(view->Tabs()[2]->lbName->text(), Language::GetLanguageById(139500002, 400));
 }
 
+// A window opened before any staged activity is held builds its tabs when the first one arrives.
+TEST(ActivityFirstRechargeRewardsTest, AWindowOpenedWithoutAnActivityBuildsItsTabsWhenOneArrives) {
+    ActivityWorld w;
+    w.List({Act(9, 9)});
+    auto* view =
+        w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    EXPECT_EQ(view->Activity(), nullptr);
+    EXPECT_TRUE(view->Tabs().empty());
+    w.List({Staged(52, 52, {100, 200}, 150, {0, 0})});
+    ASSERT_NE(view->Activity(), nullptr);
+    EXPECT_EQ(view->Activity()->id(), 52u);
+    ASSERT_EQ(view->Tabs().size(), 2u);
+    EXPECT_EQ(view->m_tabIndex, 0u);
+    EXPECT_EQ(view->rechargeLable->text(), Language::GetLanguageById(14409304));
+}
+
+// The button of a claimed row reads "claimed", is greyed, cannot be tapped and stops pulsing; tapped anyway
+// it shows the refusal and sends nothing. A row to claim, or still to reach, pulses again.
+TEST(ActivityFirstRechargeRewardsTest, AClaimedRowsButtonIsDisabledAndStill) {
+    ActivityWorld w;
+    w.List({Staged(51, 51, {60, 300, 980}, 300, {1, 0, 0})});
+    auto* view =
+        w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    auto* button = view->rechargeSprite->GetComponent<Engine::UIButton>();
+    auto* sprite = view->rechargeSprite->GetComponent<Engine::UISprite>();
+    ASSERT_TRUE(button && sprite && view->tweener);
+    struct Case {
+        uint32_t row, word;
+        bool open;
+    };
+    for (const Case c : {Case{0, 14450027, false}, Case{1, 14409304, true}, Case{2, 139500006, true}}) {
+        view->Tabs()[c.row]->toggle->Set(true, true);
+        EXPECT_EQ(view->rechargeLable->text(), Language::GetLanguageById(c.word)) << c.row;
+        EXPECT_EQ(button->isEnabled(), c.open) << c.row;
+        EXPECT_EQ(sprite->color(),
+                  c.open ? Zel::UI::UIUtil::BTN_ENABLE_COLOR : Zel::UI::UIUtil::BTN_DISABLE_COLOR)
+            << c.row;
+        EXPECT_EQ(view->tweener->enabled(), c.open) << c.row;
+        if (!c.open) {
+            EXPECT_EQ(view->rechargeSprite->localScale(), Engine::Vector3::one());
+        }
+    }
+    // Back on the first tab, which alone is chosen.
+    view->Tabs()[0]->toggle->Set(true, true);
+    EXPECT_FALSE(view->Tabs()[2]->toggle->value());
+    view->ClickGo();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    EXPECT_EQ(w.FlyTexts(), (std::vector<std::string>{Language::GetLanguageById(137000028)}));
+}
+
+// Each line of the two text tables starts where the one above it ends, also after the texts grow.
+TEST(ActivityFirstRechargeRewardsTest, TheTextLinesAreLaidOutAgainWhenTheirTextsChange) {
+    ActivityWorld w;
+    auto staged = [](const std::string& desc, const std::string& rowText) {
+        P::ClientActivity a = Staged(51, 51, {60, 300}, 0, {0, 0});
+        a.mutable_desc_l()->set_str(desc);
+        a.add_child2desc_l()->set_str(rowText);
+        return a;
+    };
+    w.List({staged("one;;two", "short")});
+    auto* view =
+        w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    // An empty part between two parts gives two lines.
+    EXPECT_EQ(view->lbDesc1->text(), "one");
+    EXPECT_EQ(view->lbDesc2->text(), "two");
+    EXPECT_EQ(view->lbDesc3->text(), "");
+    const std::string longLine(400, 'x');
+    w.List({staged(longLine + ";two", longLine)});
+    ASSERT_EQ(view->lbDesc1->text(), longLine);
+    ASSERT_NE(view->tabelDesc, nullptr);
+    ASSERT_NE(view->tabelSubDesc, nullptr);
+    struct Pair {
+        Engine::UITable* table;
+        Engine::UILabel *above, *below;
+    };
+    for (const Pair& p :
+         {Pair{view->tabelDesc.get(), view->lbDesc1.get(), view->lbDesc2.get()},
+          Pair{view->tabelSubDesc.get(), view->lbDescReward1.get(), view->lbDescReward2.get()}}) {
+        const auto* table = p.table->gameObject();
+        const auto above = Engine::UIBounds::Relative(table, p.above->gameObject());
+        const auto below = Engine::UIBounds::Relative(table, p.below->gameObject());
+        EXPECT_GT(std::max(above.size().y, below.size().y), 40) << "the long text wraps";
+        EXPECT_NEAR(below.max.y, above.min.y, 0.5) << p.below->gameObject()->name();
+    }
+}
+
 TEST(ActivityFirstRechargeRewardsTest, ARowStillToReachOpensTheRechargeWindowPastTheFirstRechargePopUps) {
     for (bool open : {true, false}) {
         ActivityWorld w;
@@ -377,6 +582,14 @@ TEST(ActivitySharePageTest, ClaimableRowsFirstAndAClaimOnlyAfterASuccessfulShare
     rows[2]->ClickButton();
     platform->OnShareResult(0, ActivityShareTemplate::ShareOk, "");
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().size(), 1u);
+    // The list is rebuilt while the player shares (a refresh of the activities): the share still claims.
+    page->Rows()[1]->ClickButton();
+    page->SetData(w.proxy->GetClientActivityById(70), true);
+    w.Step();
+    platform->OnShareResult(0, ActivityShareTemplate::ShareOk, "");
+    sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->value(), 14u);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
@@ -224,6 +225,70 @@ TEST_F(PreviewTest, TheWhereToGetTabShowsTheSoulStoneAndARowPerSource) {
     EXPECT_LT(rows[1]->gameObject()->localPosition().y, rows[0]->gameObject()->localPosition().y);
 }
 
+// The page's tab captions and rank button read their words.
+TEST_F(PreviewTest, TheIllustrationsCaptionsReadTheirWords) {
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    w.Step();
+    const std::pair<Engine::UILabel*, uint32_t> captions[] = {{page->labelHeroInfo.get(), 139000101},
+                                                              {page->labelHeroSoul.get(), 139000102},
+                                                              {page->labelChemistry.get(), 139000104},
+                                                              {page->labelHeroLife.get(), 10100439},
+                                                              {page->labelHeroRank.get(), 17870001}};
+    for (const auto& [label, word] : captions) {
+        ASSERT_TRUE(label) << word;
+        EXPECT_EQ(label->text(), LotteryWorld::Word(word));
+        EXPECT_EQ(label->text().find("can not find"), std::string::npos) << word;
+    }
+}
+
+// A main hero's page has no rank button and no third tab, and its tab row closes up; another hero's keeps
+// both.
+TEST_F(PreviewTest, AMainHerosPageHasNoRankButtonNorThirdTab) {
+    auto& mains = Zel::Game::GameData::GetGameData().createPlayerId;
+    TestSupport::Restore keepMains(mains);
+    mains = {302, 303};
+    struct Case {
+        uint32_t hero;
+        bool main;
+    };
+    for (const Case c : {Case{301, false}, Case{302, true}}) {
+        auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+        ASSERT_TRUE(page);
+        Engine::SceneObject* third = page->toggleList.at(2)->gameObject();
+        const float x = third->parent()->localPosition().x;
+        page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(c.hero));
+        w.Step();
+        EXPECT_EQ(page->rankBtn->activeSelf(), !c.main) << c.hero;
+        EXPECT_EQ(third->activeSelf(), !c.main) << c.hero;
+        EXPECT_FLOAT_EQ(third->parent()->localPosition().x, c.main ? -78.7f : x) << c.hero;
+        w.ui->Close(HeroIllustrationView::PrefabPath, true);
+        w.Step();
+    }
+}
+
+// A jump to one of the soul's sources closes the page; the source's own window opens.
+TEST_F(PreviewTest, AJumpFromTheSoulPanelClosesThePage) {
+    tables->Put("config/systemget", "Type,ResID,ProduceList\n2,125000201,120:0\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(301));
+    w.Step();
+    page->toggleList.at(1)->value(true);
+    w.Step();
+    Zel::AccessWay::View::AccessWayItemInShow* row = nullptr;
+    for (const auto& child : page->accessWayView->scrollView->children())
+        if (auto* r = child->GetComponent<Zel::AccessWay::View::AccessWayItemInShow>();
+            r && child->activeSelf())
+            row = r;
+    ASSERT_TRUE(row);
+    row->ClickGotoBtn();
+    w.Step();
+    EXPECT_FALSE(w.ui->Get(HeroIllustrationView::PrefabPath));
+    EXPECT_TRUE(w.ui->Get(RecruitPreviewView::PrefabPath)) << "function 120 opens the catalogue in rank mode";
+}
+
 // The page shows its background, the effect behind the figure and the hero's half-body portrait; its rank
 // button asks for the hero's ranking, which opens the ranking window when it arrives.
 TEST_F(PreviewTest, TheIllustrationShowsItsPicturesAndItsRankButtonAsksForTheRanking) {
@@ -302,6 +367,34 @@ TEST_F(PreviewTest, TheRankModeAsksForTheTappedHerosRanking) {
     ASSERT_TRUE(open);
     EXPECT_FALSE(open->GetComponent<RecruitPreviewView>()->isRank);
     EXPECT_TRUE(open->GetComponent<RecruitPreviewView>()->isShowHeroOrders);
+}
+
+// A formation's fates: per hero of the sortie list, then per support hero not in it, a name line in the
+// hero's colours followed by that hero's fate rows.
+TEST_F(PreviewTest, TheFormationsFatesAreListedUnderEachHerosName) {
+    Own(301);
+    Own(302);
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    w.Step();
+    ChemistryPreviewView* fates = page->chemistryPreviewView.get();
+    ASSERT_TRUE(fates);
+    const auto* heroes = Zel::Hero::Model::HeroProxy::instance;
+    fates->ShowAllFate({heroes->GetHeroByDataID(301)},
+                       {heroes->GetHeroByDataID(301), heroes->GetHeroByDataID(302)});
+    ASSERT_TRUE(fates->chemistryDetailsGrid);
+    std::vector<std::string> lines;
+    for (const auto& child : fates->chemistryDetailsGrid->gameObject()->children()) {
+        if (!child->activeSelf())
+            continue;
+        if (auto* row = child->GetComponent<Zel::Lottery::View::ChemistryDetailNewView>())
+            lines.push_back("fate " + std::to_string(row->Fate()->fateID));
+        else if (auto* name = child->GetComponentInChildren<Engine::UILabel>(true))
+            lines.push_back(name->text());
+    }
+    using Zel::Hero::Model::HeroData;
+    EXPECT_EQ(lines, (std::vector<std::string>{HeroData::GetHeroData(301)->NameWithColor(), "fate 902",
+                                               "fate 901", HeroData::GetHeroData(302)->NameWithColor()}));
 }
 
 TEST_F(PreviewTest, AHeroWithoutFatesListsNone) {
@@ -402,6 +495,7 @@ TEST(ComboSkillPreview, TheListIsLaidOutAgainAndShowsItsStart) {
         panel->baseClipRegion({0, 0, 400, 100});
         root->AddComponent<Engine::UIScrollView>();
         Engine::SceneObject* table = Engine::SceneObject::Create("comboTable", root);
+        table->AddComponent<Engine::UITable>()->columns = 1;
         auto* items =
             Engine::SceneObject::Create("comboSkillItemTable", table)->AddComponent<Engine::UITable>();
         Engine::SceneObject* templ = Engine::SceneObject::Create("comboSkillItemTemplate", table);
@@ -416,10 +510,16 @@ TEST(ComboSkillPreview, TheListIsLaidOutAgainAndShowsItsStart) {
     Zel::Hero::Model::HeroData hero;
     hero.combosSkillIDArr = {801, 802, 803};
     Fixture still = make("still");
-    int layouts = 0;
+    int layouts = 0, outer = 0;
     still.table->onReposition.Add(&layouts, [&layouts] { ++layouts; });
+    auto* comboTable = still.root->Find("comboTable")->GetComponent<Engine::UITable>();
+    comboTable->onReposition.Add(&outer, [&outer, &still] {
+        ++outer;
+        EXPECT_EQ(still.root->Find("comboTable/heroSetGrid")->children().size(), 3u) << "after the hero sets";
+    });
     still.view->SetData(&hero);
     EXPECT_EQ(layouts, 2) << "once for the background, once after the hero sets";
+    EXPECT_EQ(outer, 1) << "the combo table holding both";
     ASSERT_NE(still.view->comboScrollView, nullptr);
 
     Fixture dragged = make("dragged");

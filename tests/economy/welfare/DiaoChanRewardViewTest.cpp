@@ -113,6 +113,24 @@ TEST(DiaoChanRewardView, ThePanelsPicturesAreTheShippedOnes) {
     }
 }
 
+// The close button shrinks the body away before the window goes; a layout without a body closes at once.
+TEST(DiaoChanRewardView, TheCloseButtonAnimatesTheBodyOrClosesAtOnceWithoutOne) {
+    for (const bool withCore : {true, false}) {
+        SCOPED_TRACE(withCore ? "with a body" : "without a body");
+        WelfareWorld world;
+        world.Open();
+        ASSERT_TRUE(world.window);
+        world.Step(0.25, 4);
+        if (!withCore)
+            world.window->core = nullptr;
+        world.window->CloseHandler();
+        world.Step(0.0);
+        EXPECT_EQ(world.ui->IsOpening(DiaoChanRewardView::PrefabPath), withCore);
+        world.Step(0.25, 2);
+        EXPECT_FALSE(world.ui->IsOpening(DiaoChanRewardView::PrefabPath));
+    }
+}
+
 TEST(FindResView, OneKeyDiamondRetrievalConfirmsThePriceOfWhatIsLeft) {
     WelfareWorld world;
     // Rebel army (10) and arena (40) are left; the crusade is retrieved.

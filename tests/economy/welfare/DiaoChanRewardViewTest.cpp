@@ -14,6 +14,7 @@
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/guild.pb.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/support/PopUpClose.h"
 #include "ui/alert/SelectView.h"
 
 namespace {
@@ -116,18 +117,11 @@ TEST(DiaoChanRewardView, ThePanelsPicturesAreTheShippedOnes) {
 // The close button shrinks the body away before the window goes; a layout without a body closes at once.
 TEST(DiaoChanRewardView, TheCloseButtonAnimatesTheBodyOrClosesAtOnceWithoutOne) {
     for (const bool withCore : {true, false}) {
-        SCOPED_TRACE(withCore ? "with a body" : "without a body");
         WelfareWorld world;
         world.Open();
         ASSERT_TRUE(world.window);
-        world.Step(0.25, 4);
-        if (!withCore)
-            world.window->core = nullptr;
-        world.window->CloseHandler();
-        world.Step(0.0);
-        EXPECT_EQ(world.ui->IsOpening(DiaoChanRewardView::PrefabPath), withCore);
-        world.Step(0.25, 2);
-        EXPECT_FALSE(world.ui->IsOpening(DiaoChanRewardView::PrefabPath));
+        TestSupport::ExpectClosesAtOnceOnlyWithoutABody(world, world.window, DiaoChanRewardView::PrefabPath,
+                                                        withCore, [&] { world.window->CloseHandler(); });
     }
 }
 

@@ -621,7 +621,11 @@ void RechargeShopView::StopWatchingPointer() {
 }
 
 void RechargeShopView::CloseHandler() {
-    ClickClose();
+    // Without a body there is nothing to animate: the window goes at once.
+    if (core)
+        ClickClose();
+    else
+        RealClose();
 }
 
 // --- good card

@@ -151,7 +151,11 @@ void DiaoChanRewardView::CheckReminder() {
 }
 
 void DiaoChanRewardView::CloseHandler() {
-    ClickClose();
+    // Without a body there is nothing to animate: the window goes at once.
+    if (core)
+        ClickClose();
+    else
+        RealClose();
 }
 
 // --- offline experience

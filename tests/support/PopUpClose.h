@@ -26,4 +26,20 @@ void ExpectClosesAsANormalView(World& w, Zel::UI::BaseView* view, const std::str
     EXPECT_EQ(w.ui->Get(path), nullptr) << path << " is closed";
 }
 
+// A close handler plays the body's close before the view goes; a view without a body goes at once.
+template <class World, class Close>
+void ExpectClosesAtOnceOnlyWithoutABody(World& w, Zel::UI::BaseView* view, const std::string& path,
+                                        bool withCore, Close close) {
+    ASSERT_NE(view, nullptr) << path;
+    w.Step(0.25, 4);  // the opening has played
+    if (!withCore)
+        view->core = nullptr;
+    close();
+    w.Step(0.0);
+    EXPECT_EQ(w.ui->Get(path) != nullptr, withCore)
+        << path << (withCore ? " waits for its close" : " stays open");
+    w.Step(0.25, 2);
+    EXPECT_EQ(w.ui->Get(path), nullptr) << path << " is closed";
+}
+
 }  // namespace TestSupport

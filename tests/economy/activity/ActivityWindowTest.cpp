@@ -26,6 +26,7 @@
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestProviders.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
@@ -137,6 +138,38 @@ TEST(ActivityWindowTest, TheFirstOpenOfTheDayShowsSignInThenTheChosenActivity) {
         EXPECT_EQ(view->currShowType(), -1);
         EXPECT_EQ(view->viewRoot->children().size(), 1u);
         ForgetFirstLogin();
+    }
+}
+
+// The background comes through the language folders: a picture the content lacks leaves it empty.
+TEST(ActivityWindowTest, TheBackgroundIsTheLanguagePictureOfTheWindowsKind) {
+    struct Case {
+        const char* name;
+        EActivityViewType kind;
+        bool shipped;
+        const char* texture;
+    };
+    const Case cases[] = {
+        {"welfare", EActivityViewType::Welfare, true, "texture/bg_welfare"},
+        {"activities", EActivityViewType::Activity, true, "texture/bg_huodongdi"},
+        {"welfare, picture missing", EActivityViewType::Welfare, false, ""},
+        {"activities, picture missing", EActivityViewType::Activity, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActivityWorld w;
+        auto pictures = std::make_shared<ZelTest::MemoryProvider>();
+        if (c.shipped)
+            pictures->Put(c.texture, "png", ".png");
+        Engine::Resources::Get().AddProvider(pictures);
+        w.List({Act(1, 1)});
+        w.proxy->ActivityViewType(c.kind);
+        ActivityView* view = OpenWindow(w);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->bg.get(), nullptr);
+        EXPECT_EQ(view->bg->mainTexture(), c.texture);
+        w.ui->Close(ActivityView::PrefabPath, true);
+        Engine::Resources::Get().RemoveProvider(pictures.get());
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/ERefershType.h"
 #include "game/VipData.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/support/PopUpClose.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/widgets/RechargeTipsView.h"
@@ -622,6 +623,17 @@ TEST(VIPPrivilegeView, EveryNameOfThePanelShowsTheLevelsTitleAndItsPrivileges) {
                                      Zel::Recharge::View::VIPPrivilegeView::WordTitle, 2u))
             << name;
         EXPECT_EQ(content->text(), GameBase::Language::Language::GetLanguageById(row->vipdes)) << name;
+    }
+}
+
+// The close button plays the body's close before the window goes; a layout without a body closes at once.
+TEST(RechargeShopView, TheCloseButtonAnimatesTheBodyOrClosesAtOnceWithoutOne) {
+    for (const bool withCore : {true, false}) {
+        ShopViewWorld world;
+        RechargeShopView* shop = world.Open();
+        ASSERT_TRUE(shop);
+        TestSupport::ExpectClosesAtOnceOnlyWithoutABody(world, shop, RechargeShopView::PrefabPath, withCore,
+                                                        [&] { shop->CloseHandler(); });
     }
 }
 

@@ -14,6 +14,7 @@
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/guild.pb.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/support/PopUpClose.h"
 #include "ui/alert/SelectView.h"
 
 namespace {
@@ -110,6 +111,17 @@ TEST(DiaoChanRewardView, ThePanelsPicturesAreTheShippedOnes) {
             ASSERT_NE(texture, nullptr) << path;
             EXPECT_EQ(texture->mainTexture(), shipped ? picture : "") << path << " " << shipped;
         }
+    }
+}
+
+// The close button shrinks the body away before the window goes; a layout without a body closes at once.
+TEST(DiaoChanRewardView, TheCloseButtonAnimatesTheBodyOrClosesAtOnceWithoutOne) {
+    for (const bool withCore : {true, false}) {
+        WelfareWorld world;
+        world.Open();
+        ASSERT_TRUE(world.window);
+        TestSupport::ExpectClosesAtOnceOnlyWithoutABody(world, world.window, DiaoChanRewardView::PrefabPath,
+                                                        withCore, [&] { world.window->CloseHandler(); });
     }
 }
 

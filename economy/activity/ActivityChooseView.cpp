@@ -278,6 +278,9 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
             }
             if (costSprite) {
                 costSprite->gameObject()->SetActive(resData.has_value());
+                if (resData)
+                    if (const UI::UIMgr* ui = UI::UIMgr::Instance())
+                        costSprite->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(*resData, true)));
                 costSprite->spriteName(resData ? UI::GameResUtil::GetGameResIcon(*resData, true)
                                                : std::string());
             }

@@ -59,9 +59,12 @@ void ActivityLevelPackGoodsItem::SetInfo(const Shop::Model::GoodsInfo* goods, co
     }
     const auto prices = goodsInfo ? goodsInfo->priceTypes() : std::vector<Game::GameResDataForSorting>{};
     if (!prices.empty()) {
-        if (m_spriteDiamond)
+        if (m_spriteDiamond) {
+            if (const UI::UIMgr* ui = UI::UIMgr::Instance())
+                m_spriteDiamond->atlas(ui->GetAtlas(UI::GameResUtil::BASE_RES_ATLAS));
             m_spriteDiamond->spriteName(
                 UI::GameResUtil::GetBaseResIcon(static_cast<Game::EBaseResType>(prices.front().subId)));
+        }
         if (m_labelDiamond)
             m_labelDiamond->text(std::to_string(prices.front().count));
     }

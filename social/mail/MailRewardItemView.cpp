@@ -1,14 +1,14 @@
 #include "social/mail/MailRewardItemView.h"
 
 #include "engine/SceneObject.h"
-#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/EItemType.h"
 #include "items/model/ItemData.h"
-#include "ui/component/GameResUtil.h"
+#include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Mail::View {
 
@@ -20,10 +20,7 @@ void MailRewardItemView::Awake() {
 }
 
 void MailRewardItemView::SetTempletValue(const Game::GameResData& res) {
-    if (m_spItemIcon) {
-        m_spItemIcon->atlas(Engine::UIAtlas::Load(UI::GameResUtil::GetGameResAtlas(res)));
-        m_spItemIcon->spriteName(UI::GameResUtil::GetGameResIcon(res));
-    }
+    UI::ViewParts::ResIcon(m_spItemIcon.get(), res);
     if (m_lbItemCount)
         m_lbItemCount->text(std::to_string(res.count));
     if (res.eGameResType != Game::EGameResType::ITEM)
@@ -52,7 +49,8 @@ void MailRewardMoneyView::Awake() {
 
 void MailRewardMoneyView::SetTempletValue(const std::string& sprite, uint32_t count) {
     if (m_spMoneyIcon) {
-        m_spMoneyIcon->atlas(Engine::UIAtlas::Load("item_6"));
+        if (const UI::UIMgr* ui = UI::UIMgr::Instance())
+            m_spMoneyIcon->atlas(ui->GetAtlas("item_6"));
         m_spMoneyIcon->spriteName(sprite);
     }
     if (m_lbMoneyCount)

@@ -24,6 +24,7 @@
 #include "tests/economy/activity/ActivityWorld.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace ActivityTest {
 namespace {
@@ -513,6 +514,27 @@ TEST(ActivityVipFundTest, TheBuyChecksTheCostThenTheVipLevel) {
         EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_BuyVipFund_Req>().size(), c.sent ? 1u : 0u) << c.name;
         EXPECT_EQ(w.ui->IsOpen("ui/alert/recharge_tips_view"), c.tips) << c.name;
     }
+}
+
+// A VIP fund's price is its cost's own large icon: the atlas that holds it with the sprite, not the
+// currency atlas the money funds' price uses.
+TEST(ActivityVipFundTest, ThePriceShowsTheCostsLargeIconFromItsAtlas) {
+    ActivityWorld w;
+    w.memory->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                  "<atlas><sprite name=\"res_104_big\" width=\"60\" height=\"60\"/></atlas>", ".xml");
+    P::ClientActivity a = Act(60, 59);
+    Rows(a, {10, 20}, {0, 0});
+    a.add_everyvalues(3);
+    *a.add_values2()->add_source() = Source(1, 104, 500);
+    w.List({a});
+    auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 60);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->costSprite, nullptr);
+    const Zel::Game::GameResData cost(Zel::Game::EGameResType::RES, 104, 500);
+    EXPECT_TRUE(page->costSprite->gameObject()->activeSelf());
+    EXPECT_EQ(page->costSprite->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(cost, true));
+    ASSERT_NE(page->costSprite->atlas(), nullptr);
+    EXPECT_EQ(page->costSprite->atlas()->name(), Zel::UI::GameResUtil::GetGameResAtlas(cost, true));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/FunctionData.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 
@@ -266,6 +267,25 @@ TEST(LevelGiftViewTest, TheFrontPackListsItsGoodsWithWhatIsLeft) {
     rows[0]->ClickBuy();
     w.Step();
     EXPECT_NE(w.ui->Root()->GetComponentInChildren<Zel::Shop::View::BuyGoodChooseNumView>(), nullptr);
+}
+
+// A goods row's price is the icon of its base resource: the base resources' atlas with the sprite.
+TEST(LevelGiftViewTest, AGoodsRowsPriceShowsTheBaseResourcesIconFromItsAtlas) {
+    LevelGiftWorld w;
+    w.memory->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                  "<atlas><sprite name=\"res_104\" width=\"24\" height=\"24\"/></atlas>", ".xml");
+    w.Res(EBaseResType::Level, 35);
+    ActivityLevelGiftView* page = w.Open(kLater);
+    ASSERT_NE(page, nullptr);
+    const auto rows = page->GoodsRows();
+    ASSERT_FALSE(rows.empty());
+    for (const auto* row : rows) {
+        ASSERT_NE(row->m_spriteDiamond, nullptr);
+        EXPECT_EQ(row->m_spriteDiamond->spriteName(),
+                  Zel::UI::GameResUtil::GetBaseResIcon(EBaseResType::Diamond));
+        ASSERT_NE(row->m_spriteDiamond->atlas(), nullptr);
+        EXPECT_EQ(row->m_spriteDiamond->atlas()->name(), Zel::UI::GameResUtil::BASE_RES_ATLAS);
+    }
 }
 
 TEST(LevelGiftViewTest, TheDeadlineCountsDownThenThePackExpires) {

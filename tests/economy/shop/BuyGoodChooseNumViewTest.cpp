@@ -6,10 +6,12 @@
 #include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "items/model/ItemData.h"
 #include "items/tips/ResSystemTips.h"
 #include "tests/economy/shop/ShopWorld.h"
 #include "ui/alert/SelectView.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
 namespace ShopTest {
@@ -133,6 +135,31 @@ TEST_F(ChooserTest, AShopGoodIsDescribedByItsDescriptionWordAndABaseResourceByIt
     EXPECT_EQ(goods.descID, 0u);
     EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/goodDes"),
               Zel::UI::GameResUtil::GetGameResDescWordsId(diamonds));
+}
+
+// A shop good's big icon stands for the good itself (its picture, frame and tip), never for what it costs;
+// each price sprite shows its price's icon, atlas and sprite.
+TEST_F(ChooserTest, AShopGoodsIconIsTheGoodAndEachPriceShowsItsOwnIcon) {
+    w.memory->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                  "<atlas><sprite name=\"res_103\" width=\"30\" height=\"30\"/></atlas>", ".xml");
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 500);
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 500);
+    BuyGoodChooseNumView* v = Open({{2, 5001, 3}, {{1, Gold, 100}, {1, Diamond, 10}}, 5, 0});
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->bigView);
+    const Zel::Game::GameResData good(Zel::Game::EGameResType::ITEM, 5001, 3);
+    EXPECT_EQ(v->bigView->GameResData().eGameResType, good.eGameResType);
+    EXPECT_EQ(v->bigView->GameResData().subId, good.subId);
+    EXPECT_EQ(v->bigView->GameResData().count, good.count);
+    const std::pair<Engine::UISprite*, Zel::Game::GameResData> prices[] = {
+        {v->costSprite.get(), {Zel::Game::EGameResType::RES, Gold, 100}},
+        {v->costSprite2.get(), {Zel::Game::EGameResType::RES, Diamond, 10}}};
+    for (const auto& [sprite, price] : prices) {
+        ASSERT_NE(sprite, nullptr) << price.subId;
+        EXPECT_EQ(sprite->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(price)) << price.subId;
+        ASSERT_NE(sprite->atlas(), nullptr) << price.subId;
+        EXPECT_EQ(sprite->atlas()->name(), Zel::UI::GameResUtil::GetGameResAtlas(price)) << price.subId;
+    }
 }
 
 TEST_F(ChooserTest, ADoubleConfirmWithinASecondSendsOnce) {

@@ -2,6 +2,7 @@
 // and the contact button.
 #include <gtest/gtest.h>
 
+#include "engine/Resources.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -17,7 +18,9 @@
 #include "social/mail/MailView.h"
 #include "tests/social/mail/MailWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestProviders.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 
@@ -208,6 +211,45 @@ TEST(MailView, ARewardCellTapOpensNothingAndATapWithoutACellIsLogged) {
     EXPECT_FALSE(log.Contains("Click reward item failed"));
     EXPECT_FALSE(PanelOpen(w));
     EXPECT_TRUE(ListShown(w));
+}
+
+// The attachment cells find their atlases in the folders every atlas of the interface comes from.
+TEST(MailView, TheAttachmentCellsTakeTheirAtlasesFromTheInterfaceFolders) {
+    MailWorld w;
+    struct Atlases {
+        std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
+        Atlases() { Engine::Resources::Get().AddProvider(memory); }
+        ~Atlases() { Engine::Resources::Get().RemoveProvider(memory.get()); }
+    } atlases;
+    atlases.memory->Put(std::string("uiatlas/") + Zel::UI::GameResUtil::BASE_RES_ATLAS,
+                        "<atlas><sprite name=\"res_104\" width=\"30\" height=\"30\"/></atlas>", ".xml");
+    atlases.memory->Put("uiatlas/item_6", "<atlas><sprite name=\"coin\" width=\"30\" height=\"30\"/></atlas>",
+                        ".xml");
+    Engine::SceneObject* root = Engine::SceneObject::Create("cells", nullptr);
+    auto cell = [root](const char* name) {
+        Engine::SceneObject* o = Engine::SceneObject::Create(name, root);
+        Engine::SceneObject::Create("icon", o)->AddComponent<Engine::UISprite>();
+        Engine::SceneObject::Create("count", o)->AddComponent<Engine::UILabel>();
+        return o;
+    };
+    Engine::SceneObject* item = cell("item");
+    item->AddComponent<Zel::Mail::View::MailRewardItemView>()->SetTempletValue(
+        Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 20));
+    Engine::SceneObject* money = cell("money");
+    money->AddComponent<Zel::Mail::View::MailRewardMoneyView>()->SetTempletValue("coin", 7);
+    const struct {
+        Engine::SceneObject* cell;
+        std::string atlas, sprite, count;
+    } cases[] = {{item, Zel::UI::GameResUtil::BASE_RES_ATLAS, "res_104", "20"},
+                 {money, "item_6", "coin", "x7"}};
+    for (const auto& c : cases) {
+        auto* icon = c.cell->Find("icon")->GetComponent<Engine::UISprite>();
+        EXPECT_EQ(icon->spriteName(), c.sprite) << c.cell->name();
+        ASSERT_NE(icon->atlas(), nullptr) << c.cell->name();
+        EXPECT_EQ(icon->atlas()->name(), c.atlas) << c.cell->name();
+        EXPECT_EQ(c.cell->Find("count")->GetComponent<Engine::UILabel>()->text(), c.count) << c.cell->name();
+    }
+    Engine::SceneObject::Destroy(root);
 }
 
 TEST(MailView, ANewMailRebuildsTheList) {

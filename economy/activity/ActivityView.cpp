@@ -130,8 +130,9 @@ Engine::Task ActivityView::StartSequence() {
         m_toggleTemplate->gameObject()->SetActive(false);
     const ActivityProxy* proxy = ActivityProxy::Instance();
     const bool welfare = proxy && proxy->ActivityViewType() == Game::EActivityViewType::Welfare;
-    if (bg)
-        bg->mainTexture(std::string("texture/") + (welfare ? "bg_welfare" : "bg_huodongdi"));
+    // Through the language loader: an edition may ship its own background.
+    UI::UIUtil::SetLanguageTexture(bg.get(),
+                                   std::string("texture/") + (welfare ? "bg_welfare" : "bg_huodongdi"));
     if (spriteTop)
         spriteTop->SetActive(welfare);
     if (spriteBottom)

@@ -24,6 +24,7 @@
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/component/GameResBigView.h"
@@ -506,6 +507,76 @@ TEST(ActivityWindowTest, TheBindingTabShowsTheRewardsOfBothBindings) {
         EXPECT_EQ(counts(tab->Find("account/grid")), (std::vector<uint32_t>{100, 2})) << open;
         EXPECT_EQ(counts(tab->Find("email/grid")), (std::vector<uint32_t>{2000})) << open;
     }
+}
+
+// The binding tab's two parts by what the platform says of each binding; an e-mail binding asked for in one
+// window still waits for its reward in the next one.
+TEST(ActivityWindowTest, TheBindingTabFollowsBothBindingsAcrossWindows) {
+    using Zel::Activity::View::BindKestrowView;
+    using W = BindKestrowView;
+    const auto word = [](uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); };
+    struct Case {
+        const char* name;
+        bool bound, got, emailBound, emailGot;
+        bool accountBtn;
+        uint32_t accountWord;  // the button's label when shown, else the text
+        bool emailBtn;
+        uint32_t emailWord;
+    };
+    const Case cases[] = {
+        {"nothing bound", false, false, false, false, true, W::WordBind, true, W::WordEmail},
+        {"both bound", true, false, true, false, true, W::WordClaim, true, W::WordClaim},
+        {"both rewards got", true, true, true, true, false, W::WordGot, false, W::WordGot},
+    };
+    W::emailBindReward = false;
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        auto* sdk = Zel::Platform::SdkBase::Instance();
+        sdk->isKestrowBound = c.bound;
+        sdk->isGotAccountReward = c.got;
+        sdk->isEmailBound = c.emailBound;
+        sdk->isGotEmailReward = c.emailGot;
+        ActivityView* view = OpenWindow(w);
+        ASSERT_NE(view, nullptr) << c.name;
+        Engine::SceneObject* tab = view->gameObject()->Find("BindKestrowViewGo");
+        tab->SetActive(true);
+        tab->GetComponent<BindKestrowView>()->SetInfo();
+        const auto text = [&](const char* path) {
+            return tab->Find(path)->GetComponent<Engine::UILabel>()->text();
+        };
+        EXPECT_EQ(text("title"), word(W::WordBind)) << c.name;
+        EXPECT_EQ(text("account/title"), word(W::WordAccountTitle)) << c.name;
+        EXPECT_EQ(text("tips"), word(W::WordTips)) << c.name;
+        EXPECT_EQ(text("email/title"), word(W::WordEmail)) << c.name;
+        EXPECT_EQ(text("email/tips"), word(W::WordTips)) << c.name;
+        EXPECT_EQ(tab->Find("account/btn")->activeSelf(), c.accountBtn) << c.name;
+        EXPECT_EQ(text(c.accountBtn ? "account/btn/label" : "account/text"), word(c.accountWord)) << c.name;
+        EXPECT_EQ(tab->Find("email/btn")->activeSelf(), c.emailBtn) << c.name;
+        EXPECT_EQ(text(c.emailBtn ? "email/btn/label" : "email/text"), word(c.emailWord)) << c.name;
+    }
+
+    ActivityWorld w;
+    auto* sdk = Zel::Platform::SdkBase::Instance();
+    sdk->isEmailBound = false;
+    sdk->isGotEmailReward = false;
+    for (int open = 0; open < 2; ++open) {
+        ActivityView* view = OpenWindow(w);
+        ASSERT_NE(view, nullptr) << open;
+        Engine::SceneObject* tab = view->gameObject()->Find("BindKestrowViewGo");
+        tab->SetActive(true);
+        auto* bind = tab->GetComponent<BindKestrowView>();
+        bind->SetInfo();
+        if (open == 0)
+            bind->ClickEmail();  // the platform binds the address
+        // Bound and asked for: the reward waits, the button stays hidden.
+        EXPECT_TRUE(sdk->isEmailBound) << open;
+        EXPECT_FALSE(tab->Find("email/btn")->activeSelf()) << open;
+        EXPECT_EQ(tab->Find("email/text")->GetComponent<Engine::UILabel>()->text(), word(W::WordRequested))
+            << open;
+        w.ui->Close(ActivityView::PrefabPath);
+        w.Step();
+    }
+    W::emailBindReward = false;
 }
 
 }  // namespace

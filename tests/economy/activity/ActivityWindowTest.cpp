@@ -461,22 +461,27 @@ TEST(ActivityWindowTest, TheSignTabsDotCountsTheSignActivitiesOfItsWindow) {
         {"activity window, only the welfare sign", EActivityViewType::Activity, 3, 2, false},
         {"welfare window, its own sign", EActivityViewType::Welfare, 3, 3, true},
         {"welfare window, only the activity sign", EActivityViewType::Welfare, 2, 3, false},
+        {"welfare window, the share sign of its list", EActivityViewType::Welfare, 4, 3, true},
     };
     for (const Case& c : cases) {
         ActivityWorld w;
         w.game->SetBaseRes(EBaseResType::Level, 1);
         P::ClientActivity normal = Act(2, 2);
         P::ClientActivity super = Act(3, 8, 0, 2);
-        for (P::ClientActivity* a : {&normal, &super}) {
+        P::ClientActivity share = Act(4, 19, 0, 2);
+        for (P::ClientActivity* a : {&normal, &super, &share}) {
             Rows(*a, {1}, {0});
             a->set_value(a->id() == c.claimable ? 1 : 0);
         }
-        w.List({normal, super});
+        w.List({normal, super, share});
         w.proxy->ActivityViewType(c.kind);
         ActivityView* view = OpenWindow(w);
         ASSERT_NE(view, nullptr) << c.name;
         ASSERT_NE(view->RedOf(c.tab), nullptr) << c.name;
         EXPECT_EQ(view->RedOf(c.tab)->activeSelf(), c.red) << c.name;
+        // A data change keeps the same rule.
+        view->RefreshCurrentView();
+        EXPECT_EQ(view->RedOf(c.tab)->activeSelf(), c.red) << c.name << ", after a refresh";
     }
 }
 

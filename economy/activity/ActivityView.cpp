@@ -168,9 +168,9 @@ void ActivityView::ShowToggle() {
         t->clientAcivityID = tab.clientAcivityID;
         if (tab.IsPseudo()) {
             if (t->toggleName)
-                t->toggleName->text(Language::GetLanguageById(tab.nameWordsID));
+                t->toggleName->text(Language::GetLanguageById(tab.info.nameWordsID));
             if (t->icon)
-                t->icon->spriteName(tab.iconName);
+                t->icon->spriteName(tab.info.iconName);
             if (t->red)
                 t->red->SetActive(PseudoRed(static_cast<EPseudoActivityType>(tab.activityType)));
             m_redChipSprNotActivity[tab.activityType] = t->red;

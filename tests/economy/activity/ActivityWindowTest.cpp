@@ -584,5 +584,28 @@ TEST(ActivityWindowTest, TheBindingTabFollowsBothBindingsAcrossWindows) {
     W::emailBindReward = false;
 }
 
+// The welfare window's pseudo tabs carry their own name words and icons.
+TEST(ActivityWindowTest, ThePseudoTabsShowTheirNamesAndIcons) {
+    ActivityWorld w;
+    w.List({Act(15, 24, 0, 2)});
+    w.proxy->ActivityViewType(EActivityViewType::Welfare);
+    ActivityView* view = OpenWindow(w);
+    ASSERT_NE(view, nullptr);
+    struct Want {
+        int32_t type;
+        uint32_t word;
+        const char* icon;
+    };
+    const Want wants[] = {{1001, 10020044, "huodong_icon_qiandao"}, {1002, 10020045, "huodong_icon_qiandao"}};
+    ASSERT_GE(view->Tabs().size(), 2u);
+    for (size_t i = 0; i < std::size(wants); ++i) {
+        const auto& tab = view->Tabs()[i];
+        ASSERT_TRUE(tab && tab->IsPseudoTab()) << i;
+        EXPECT_EQ(tab->activityType, wants[i].type) << i;
+        EXPECT_EQ(tab->toggleName->text(), GameBase::Language::Language::GetLanguageById(wants[i].word)) << i;
+        EXPECT_EQ(tab->icon->spriteName(), wants[i].icon) << i;
+    }
+}
+
 }  // namespace
 }  // namespace ActivityTest

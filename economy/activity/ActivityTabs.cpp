@@ -10,17 +10,15 @@ namespace Zel::Activity::Model {
 
 namespace {
 struct PseudoTab {
-    EPseudoActivityType type;
     uint32_t function;
-    uint32_t word;
-    const char* icon;
+    ActivityToggleInfo info;
 };
 // The tab names, as constants so that the word check sees them.
 constexpr uint32_t WordEveryDaySign = 10020044, WordOnline = 10020045, WordBindKestrow = 19382004;
-constexpr PseudoTab PseudoTabs[] = {
-    {EPseudoActivityType::EveryDaySign, 3, WordEveryDaySign, "huodong_icon_qiandao"},
-    {EPseudoActivityType::Online, 119, WordOnline, "huodong_icon_qiandao"},
-    {EPseudoActivityType::BindKestrow, 211, WordBindKestrow, "huodong_icon_lipingma"},
+const PseudoTab PseudoTabs[] = {
+    {3, {WordEveryDaySign, "huodong_icon_qiandao", Game::EActivityType::EveryDaySign}},
+    {119, {WordOnline, "huodong_icon_qiandao", Game::EActivityType::Online}},
+    {211, {WordBindKestrow, "huodong_icon_lipingma", Game::EActivityType::BindKestrow}},
 };
 
 bool IsSign(uint32_t type) {
@@ -35,9 +33,8 @@ ActivityTabList ActivityTabList::Build(ActivityProxy& proxy) {
         for (const PseudoTab& p : PseudoTabs)
             if (game->FunctionIsOpen(static_cast<Game::FunctionType>(p.function), false)) {
                 ActivityTab tab;
-                tab.activityType = static_cast<int32_t>(p.type);
-                tab.nameWordsID = p.word;
-                tab.iconName = p.icon;
+                tab.activityType = static_cast<int32_t>(p.info.activityType);
+                tab.info = p.info;
                 list.tabs.push_back(std::move(tab));
             }
     bool isfoundsign = false;

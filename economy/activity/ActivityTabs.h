@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/activity/ActivityToggleInfo.h"
 #include "economy/activity/ClientActivityPtr.h"
 
 namespace Zel::Activity::Model {
@@ -25,8 +26,8 @@ struct ActivityTab {
     int32_t activityType = 0;
     int32_t clientAcivityID = -1;
     ClientActivityPtr activity;
-    uint32_t nameWordsID = 0;
-    std::string iconName;
+    // A pseudo tab's name word and icon.
+    ActivityToggleInfo info;
 
     bool IsPseudo() const { return clientAcivityID < 0; }
 };

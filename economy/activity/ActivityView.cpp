@@ -130,6 +130,7 @@ Engine::Task ActivityView::StartSequence() {
         m_toggleTemplate->gameObject()->SetActive(false);
     const ActivityProxy* proxy = ActivityProxy::Instance();
     const bool welfare = proxy && proxy->ActivityViewType() == Game::EActivityViewType::Welfare;
+    // Through the language loader: an edition may ship its own background.
     UI::UIUtil::SetLanguageTexture(bg.get(),
                                    std::string("texture/") + (welfare ? "bg_welfare" : "bg_huodongdi"));
     if (spriteTop)
@@ -167,9 +168,9 @@ void ActivityView::ShowToggle() {
         t->clientAcivityID = tab.clientAcivityID;
         if (tab.IsPseudo()) {
             if (t->toggleName)
-                t->toggleName->text(Language::GetLanguageById(tab.nameWordsID));
+                t->toggleName->text(Language::GetLanguageById(tab.info.nameWordsID));
             if (t->icon)
-                t->icon->spriteName(tab.iconName);
+                t->icon->spriteName(tab.info.iconName);
             if (t->red)
                 t->red->SetActive(PseudoRed(static_cast<EPseudoActivityType>(tab.activityType)));
             m_redChipSprNotActivity[tab.activityType] = t->red;

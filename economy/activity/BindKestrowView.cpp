@@ -51,6 +51,7 @@ void BindKestrowView::Awake() {
     accountLabel = b.TryGet<Engine::UILabel>("account/btn/label");
     accountText = b.TryGet<Engine::UILabel>("account/text");
     emailTitle = b.TryGet<Engine::UILabel>("email/title");
+    emailTips = b.TryGet<Engine::UILabel>("email/tips");
     emailLabel = b.TryGet<Engine::UILabel>("email/btn/label");
     emailText = b.TryGet<Engine::UILabel>("email/text");
     accountGrid = b.TryGet<Engine::UIGrid>("account/grid");
@@ -86,6 +87,7 @@ void BindKestrowView::SetInfo() {
     else
         Text(accountLabel, sdk && sdk->isKestrowBound ? WordClaim : WordBind);
     Text(emailTitle, WordEmail);
+    Text(emailTips, WordTips);
     if (emailGot) {
         Show(emailBtn, false);
         Text(emailText, WordGot);

@@ -15,7 +15,8 @@ namespace Zel::Activity::View {
 
 // The binding tab of the welfare window: the platform-account and e-mail bindings and their rewards. A
 // binding goes through the platform bridge; a reward through the game server. Parts "account/btn" with
-// "account/btn/label", "account/text", "account/grid", and the same under "email", plus "title", "tips".
+// "account/btn/label", "account/text", "account/grid", and the same under "email" with "email/tips", plus
+// "title", "tips".
 class BindKestrowView final : public Engine::Component {
     ZEL_COMPONENT(BindKestrowView)
 
@@ -29,10 +30,11 @@ public:
     static constexpr uint32_t WordClaim = 139800007;
 
     Engine::Ref<Engine::SceneObject> accountBtn, emailBtn;
-    Engine::Ref<Engine::UILabel> title, tips, accountTitle, accountLabel, accountText, emailTitle, emailLabel,
-        emailText;
+    Engine::Ref<Engine::UILabel> title, tips, accountTitle, accountLabel, accountText, emailTitle, emailTips,
+        emailLabel, emailText;
     Engine::Ref<Engine::UIGrid> accountGrid, emailGrid;
-    bool emailBindReward = false;
+    // An e-mail binding asked for since start-up: its reward waits for the binding, in every window opened.
+    static inline bool emailBindReward = false;
 
     void SetInfo();
     void ClickAccount();

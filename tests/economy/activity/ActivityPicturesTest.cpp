@@ -13,6 +13,7 @@
 #include "economy/activity/ActivityFirstPayView.h"
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityShareView.h"
+#include "economy/activity/ActivityView.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
@@ -46,7 +47,7 @@ struct PictureWorld : ActivityWorld {
             for (const char* texture :
                  {"texture/meiri_chognzhi_tu", "texture/ghost_bg1", "texture/huodongbeijing",
                   "texture/huodong_bg_baowu", "texture/shouci_chognzhi_renwu_tu",
-                  "texture/shouci_chognzhi_wuqi_tu"})
+                  "texture/shouci_chognzhi_wuqi_tu", "texture/bg_welfare", "texture/bg_huodongdi"})
                 assets->Put(texture, "png", ".png");
         }
         Engine::Resources::Get().AddProvider(assets);
@@ -177,6 +178,35 @@ TEST(ActivityPictures, TheRechargeButtonPulsesUntilTheTierIsClaimed) {
         EXPECT_FALSE(tween->isPlaying()) << window.view;
         EXPECT_EQ(button->localScale(), Engine::Vector3::one()) << window.view;
     }
+}
+
+// The activity window's background follows its kind and comes through the language loader: a picture the
+// bundles lack leaves it empty. The welfare kind alone shows the top and bottom strips.
+TEST(ActivityPictures, TheActivityWindowsBackgroundFollowsItsKind) {
+    struct Case {
+        Zel::Game::EActivityViewType kind;
+        const char* texture;
+        bool strips;
+    };
+    const Case cases[] = {
+        {Zel::Game::EActivityViewType::Activity, "texture/bg_huodongdi", false},
+        {Zel::Game::EActivityViewType::Welfare, "texture/bg_welfare", true},
+        {Zel::Game::EActivityViewType::JiJin, "texture/bg_huodongdi", false},
+    };
+    for (bool withPictures : {true, false})
+        for (const Case& c : cases) {
+            PictureWorld w(withPictures);
+            w.List({Act(1, 1)});
+            w.proxy->ActivityViewType(c.kind);
+            ASSERT_NE(w.ui->Open<ActivityView>(ActivityView::PrefabPath), nullptr);
+            w.Step();
+            w.Step();
+            const Engine::UITexture* bg = w.Texture(ActivityView::PrefabPath, "bg");
+            ASSERT_NE(bg, nullptr);
+            EXPECT_EQ(bg->mainTexture(), withPictures ? c.texture : "") << c.texture << " " << withPictures;
+            EXPECT_EQ(w.In(ActivityView::PrefabPath, "spriteTop")->activeSelf(), c.strips) << c.texture;
+            EXPECT_EQ(w.In(ActivityView::PrefabPath, "spriteBottom")->activeSelf(), c.strips) << c.texture;
+        }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestProviders.h"
@@ -138,38 +139,6 @@ TEST(ActivityWindowTest, TheFirstOpenOfTheDayShowsSignInThenTheChosenActivity) {
         EXPECT_EQ(view->currShowType(), -1);
         EXPECT_EQ(view->viewRoot->children().size(), 1u);
         ForgetFirstLogin();
-    }
-}
-
-// The background comes through the language folders: a picture the content lacks leaves it empty.
-TEST(ActivityWindowTest, TheBackgroundIsTheLanguagePictureOfTheWindowsKind) {
-    struct Case {
-        const char* name;
-        EActivityViewType kind;
-        bool shipped;
-        const char* texture;
-    };
-    const Case cases[] = {
-        {"welfare", EActivityViewType::Welfare, true, "texture/bg_welfare"},
-        {"activities", EActivityViewType::Activity, true, "texture/bg_huodongdi"},
-        {"welfare, picture missing", EActivityViewType::Welfare, false, ""},
-        {"activities, picture missing", EActivityViewType::Activity, false, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ActivityWorld w;
-        auto pictures = std::make_shared<ZelTest::MemoryProvider>();
-        if (c.shipped)
-            pictures->Put(c.texture, "png", ".png");
-        Engine::Resources::Get().AddProvider(pictures);
-        w.List({Act(1, 1)});
-        w.proxy->ActivityViewType(c.kind);
-        ActivityView* view = OpenWindow(w);
-        ASSERT_NE(view, nullptr);
-        ASSERT_NE(view->bg.get(), nullptr);
-        EXPECT_EQ(view->bg->mainTexture(), c.texture);
-        w.ui->Close(ActivityView::PrefabPath, true);
-        Engine::Resources::Get().RemoveProvider(pictures.get());
     }
 }
 
@@ -493,22 +462,27 @@ TEST(ActivityWindowTest, TheSignTabsDotCountsTheSignActivitiesOfItsWindow) {
         {"activity window, only the welfare sign", EActivityViewType::Activity, 3, 2, false},
         {"welfare window, its own sign", EActivityViewType::Welfare, 3, 3, true},
         {"welfare window, only the activity sign", EActivityViewType::Welfare, 2, 3, false},
+        {"welfare window, the share sign of its list", EActivityViewType::Welfare, 4, 3, true},
     };
     for (const Case& c : cases) {
         ActivityWorld w;
         w.game->SetBaseRes(EBaseResType::Level, 1);
         P::ClientActivity normal = Act(2, 2);
         P::ClientActivity super = Act(3, 8, 0, 2);
-        for (P::ClientActivity* a : {&normal, &super}) {
+        P::ClientActivity share = Act(4, 19, 0, 2);
+        for (P::ClientActivity* a : {&normal, &super, &share}) {
             Rows(*a, {1}, {0});
             a->set_value(a->id() == c.claimable ? 1 : 0);
         }
-        w.List({normal, super});
+        w.List({normal, super, share});
         w.proxy->ActivityViewType(c.kind);
         ActivityView* view = OpenWindow(w);
         ASSERT_NE(view, nullptr) << c.name;
         ASSERT_NE(view->RedOf(c.tab), nullptr) << c.name;
         EXPECT_EQ(view->RedOf(c.tab)->activeSelf(), c.red) << c.name;
+        // A data change keeps the same rule.
+        view->RefreshCurrentView();
+        EXPECT_EQ(view->RedOf(c.tab)->activeSelf(), c.red) << c.name << ", after a refresh";
     }
 }
 
@@ -538,6 +512,99 @@ TEST(ActivityWindowTest, TheBindingTabShowsTheRewardsOfBothBindings) {
         bind->SetInfo();
         EXPECT_EQ(counts(tab->Find("account/grid")), (std::vector<uint32_t>{100, 2})) << open;
         EXPECT_EQ(counts(tab->Find("email/grid")), (std::vector<uint32_t>{2000})) << open;
+    }
+}
+
+// The binding tab's two parts by what the platform says of each binding; an e-mail binding asked for in one
+// window still waits for its reward in the next one.
+TEST(ActivityWindowTest, TheBindingTabFollowsBothBindingsAcrossWindows) {
+    using Zel::Activity::View::BindKestrowView;
+    using W = BindKestrowView;
+    const auto word = [](uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); };
+    struct Case {
+        const char* name;
+        bool bound, got, emailBound, emailGot;
+        bool accountBtn;
+        uint32_t accountWord;  // the button's label when shown, else the text
+        bool emailBtn;
+        uint32_t emailWord;
+    };
+    const Case cases[] = {
+        {"nothing bound", false, false, false, false, true, W::WordBind, true, W::WordEmail},
+        {"both bound", true, false, true, false, true, W::WordClaim, true, W::WordClaim},
+        {"both rewards got", true, true, true, true, false, W::WordGot, false, W::WordGot},
+    };
+    W::emailBindReward = false;
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        auto* sdk = Zel::Platform::SdkBase::Instance();
+        sdk->isKestrowBound = c.bound;
+        sdk->isGotAccountReward = c.got;
+        sdk->isEmailBound = c.emailBound;
+        sdk->isGotEmailReward = c.emailGot;
+        ActivityView* view = OpenWindow(w);
+        ASSERT_NE(view, nullptr) << c.name;
+        Engine::SceneObject* tab = view->gameObject()->Find("BindKestrowViewGo");
+        tab->SetActive(true);
+        tab->GetComponent<BindKestrowView>()->SetInfo();
+        const auto text = [&](const char* path) {
+            return tab->Find(path)->GetComponent<Engine::UILabel>()->text();
+        };
+        EXPECT_EQ(text("title"), word(W::WordBind)) << c.name;
+        EXPECT_EQ(text("account/title"), word(W::WordAccountTitle)) << c.name;
+        EXPECT_EQ(text("tips"), word(W::WordTips)) << c.name;
+        EXPECT_EQ(text("email/title"), word(W::WordEmail)) << c.name;
+        EXPECT_EQ(text("email/tips"), word(W::WordTips)) << c.name;
+        EXPECT_EQ(tab->Find("account/btn")->activeSelf(), c.accountBtn) << c.name;
+        EXPECT_EQ(text(c.accountBtn ? "account/btn/label" : "account/text"), word(c.accountWord)) << c.name;
+        EXPECT_EQ(tab->Find("email/btn")->activeSelf(), c.emailBtn) << c.name;
+        EXPECT_EQ(text(c.emailBtn ? "email/btn/label" : "email/text"), word(c.emailWord)) << c.name;
+    }
+
+    ActivityWorld w;
+    auto* sdk = Zel::Platform::SdkBase::Instance();
+    sdk->isEmailBound = false;
+    sdk->isGotEmailReward = false;
+    for (int open = 0; open < 2; ++open) {
+        ActivityView* view = OpenWindow(w);
+        ASSERT_NE(view, nullptr) << open;
+        Engine::SceneObject* tab = view->gameObject()->Find("BindKestrowViewGo");
+        tab->SetActive(true);
+        auto* bind = tab->GetComponent<BindKestrowView>();
+        bind->SetInfo();
+        if (open == 0)
+            bind->ClickEmail();  // the platform binds the address
+        // Bound and asked for: the reward waits, the button stays hidden.
+        EXPECT_TRUE(sdk->isEmailBound) << open;
+        EXPECT_FALSE(tab->Find("email/btn")->activeSelf()) << open;
+        EXPECT_EQ(tab->Find("email/text")->GetComponent<Engine::UILabel>()->text(), word(W::WordRequested))
+            << open;
+        w.ui->Close(ActivityView::PrefabPath);
+        w.Step();
+    }
+    W::emailBindReward = false;
+}
+
+// The welfare window's pseudo tabs carry their own name words and icons.
+TEST(ActivityWindowTest, ThePseudoTabsShowTheirNamesAndIcons) {
+    ActivityWorld w;
+    w.List({Act(15, 24, 0, 2)});
+    w.proxy->ActivityViewType(EActivityViewType::Welfare);
+    ActivityView* view = OpenWindow(w);
+    ASSERT_NE(view, nullptr);
+    struct Want {
+        int32_t type;
+        uint32_t word;
+        const char* icon;
+    };
+    const Want wants[] = {{1001, 10020044, "huodong_icon_qiandao"}, {1002, 10020045, "huodong_icon_qiandao"}};
+    ASSERT_GE(view->Tabs().size(), 2u);
+    for (size_t i = 0; i < std::size(wants); ++i) {
+        const auto& tab = view->Tabs()[i];
+        ASSERT_TRUE(tab && tab->IsPseudoTab()) << i;
+        EXPECT_EQ(tab->activityType, wants[i].type) << i;
+        EXPECT_EQ(tab->toggleName->text(), GameBase::Language::Language::GetLanguageById(wants[i].word)) << i;
+        EXPECT_EQ(tab->icon->spriteName(), wants[i].icon) << i;
     }
 }
 

@@ -17,6 +17,8 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/equipview/EquipNewTemplateView.h"
+#include "heroscreens/view/HeroFigure.h"
+#include "heroscreens/view/HeroPlayAniAndRotate.h"
 #include "heroscreens/view/HeroViewNewEquip.h"
 #include "home/HomeCameraController.h"
 #include "home/HomePlayerInfo.h"
@@ -30,6 +32,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Restore.h"
 #include "tests/support/TestProviders.h"
+#include "ui/effect/RenderChanger.h"
 
 namespace {
 
@@ -103,6 +106,38 @@ TEST(FriendCards, TheDetailedCardShowsTheFormationsFiguresAndOpensOneHero) {
     EXPECT_EQ(Figures(w.In(FriendHeroInfoView::PrefabPath, "core/modelContainer")), 1u);
     // The detailed card stays under it.
     EXPECT_NE(w.ui->Get(FriendDetailInfoView::m_strPrefabPath), nullptr);
+}
+
+// Another player's hero stands as a turnable show figure drawn behind the view's widgets, on the UI layer,
+// with its weapon effect and without its name.
+TEST(FriendCards, AnotherPlayersHeroStandsAsATurnableFigureBehindTheView) {
+    FriendWorld w;
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, Profile(2001, {102, 101}));
+    auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    card->ClickModel(102);
+    w.Step();
+    auto* view = w.ui->Get<FriendHeroInfoView>(FriendHeroInfoView::PrefabPath);
+    ASSERT_TRUE(view && view->modelContainer && view->parentPanel);
+    ASSERT_EQ(Figures(view->modelContainer.get()), 1u);
+    Engine::SceneObject* figure = view->modelContainer->children().front().get();
+    auto* si = figure->GetComponent<Zel::Battle::Soldier::SoldierInstance>();
+    ASSERT_NE(si, nullptr);
+    EXPECT_TRUE(si->ShowWeaponEff());
+    auto* head = si->SoldierHeadView();
+    ASSERT_TRUE(head && head->nameLabel);
+    EXPECT_FALSE(head->nameLabel->gameObject()->activeSelf());
+    auto* order = figure->GetComponent<Zel::UI::RenderChanger>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->sortingOrder, view->parentPanel->sortingOrder() - 1);
+    auto* turn = figure->GetComponent<Zel::Hero::View::HeroPlayAniAndRotate>();
+    ASSERT_NE(turn, nullptr);
+    EXPECT_TRUE(turn->isDrag);
+    EXPECT_TRUE(turn->isUI);
+    EXPECT_EQ(figure->layer(), Zel::Hero::View::HeroFigure::UILayer());
+    for (const auto& child : figure->children())
+        EXPECT_EQ(child->layer(), Zel::Hero::View::HeroFigure::UILayer()) << child->name();
 }
 
 // The hero card's background comes through the language loader, over the background effect.

@@ -334,13 +334,16 @@ void TeamBattleView::FitRowToBackground(Engine::SceneObject* row) {
     auto* collider = row->GetComponent<Engine::UIBoxCollider>();
     if (!bg || !collider)
         return;
-    // The background grows with the lines of text, so a message of several lines takes taps on each.
-    if (auto* text = parts.TryGet<Engine::UILabel>("text")) {
-        const float textBottom = -text->gameObject()->localPosition().y + static_cast<float>(text->height());
-        const int needed = static_cast<int>(std::ceil(textBottom)) + RowTextMargin;
-        if (needed > bg->height())
-            bg->height(needed);
-    }
+    // The background grows with the rows of the chat bubble, so a message of several lines takes taps on
+    // each.
+    if (Engine::SceneObject* bubble = row->Find("chatItemView"))
+        if (auto* rows = parts.TryGet<Engine::UISprite>("chatItemView/back")) {
+            const float textBottom = -bubble->localPosition().y - rows->gameObject()->localPosition().y +
+                                     static_cast<float>(rows->height());
+            const int needed = static_cast<int>(std::ceil(textBottom)) + RowTextMargin;
+            if (needed > bg->height())
+                bg->height(needed);
+        }
     collider->size = {static_cast<float>(bg->width()), static_cast<float>(bg->height()), 0};
     collider->center = {0, -static_cast<float>(bg->height()) / 2, collider->center.z};
 }
@@ -455,12 +458,10 @@ std::vector<std::string> TeamBattleView::ChatLines() const {
     std::vector<std::string> out;
     if (Engine::UITable* table = m_chatTable.get())
         for (const auto& row : table->gameObject()->children()) {
-            // The row's own label, or the text label of the chat's row component.
-            auto* label = row->GetComponent<Engine::UILabel>();
-            if (!label)
-                if (Engine::SceneObject* text = row->Find("text"))
-                    label = text->GetComponent<Engine::UILabel>();
-            if (label)
+            // The chat's row component, or the row's own label.
+            if (chatLink.text)
+                out.push_back(chatLink.text(row.get()));
+            else if (auto* label = row->GetComponent<Engine::UILabel>())
                 out.push_back(label->text());
         }
     return out;

@@ -63,6 +63,8 @@ struct TeamBattleChatLink {
     std::function<bool(const ChatMessage& message)> shows;
     // Fills a copy of the row template with the message (the chat's row component).
     std::function<void(Engine::SceneObject* row, const ChatMessage& message, bool effect)> fill;
+    // The text a filled row shows.
+    std::function<std::string(Engine::SceneObject* row)> text;
     // Sends a line of the chat type (to `target` for the team channel).
     std::function<void(uint32_t chatType, const std::string& text, uint64_t target)> send;
     std::function<bool()> hasGuild;

@@ -60,6 +60,12 @@ void LinkChat() {
         else if (auto* label = row->GetComponent<Engine::UILabel>())
             label->text(message->chattxt());
     };
+    link.text = [](Engine::SceneObject* row) {
+        if (const auto* view = row->GetComponent<TeamChatTempView>())
+            return view->Text();
+        const auto* label = row->GetComponent<Engine::UILabel>();
+        return label ? label->text() : std::string();
+    };
     link.send = [](uint32_t type, const std::string& text, uint64_t target) {
         if (auto* chat = Chat::Controller::ChatController::Instance())
             chat->C2SSendChat(type, text, target, 0, false, "");

@@ -4,12 +4,12 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
-#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "home/mainui/HomeLinks.h"
 #include "modes/teamraid/TeamRaidCommon.h"
+#include "social/chat/ChatItemView.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "startup/NoticeController.h"
@@ -47,15 +47,15 @@ void TeamChatTempView::Bind() {
         return;
     m_bound = true;
     Engine::UIBinder p(gameObject());
-    m_text = p.TryGet<Engine::UILabel>("text");
+    chatItemView = p.TryGet<Chat::View::ChatItemView>("chatItemView");
     labelSoundTime = p.TryGet<Engine::UILabel>("soundContainer/labelSoundTime");
     if (Engine::SceneObject* o = gameObject()->Find("soundContainer"))
         soundContainer = o;
 }
 
 std::string TeamChatTempView::Text() const {
-    Engine::UILabel* l = m_text.get();
-    return l ? l->text() : std::string();
+    const Chat::View::ChatItemView* bubble = chatItemView.get();
+    return bubble ? bubble->text() : std::string();
 }
 
 void TeamChatTempView::setData(const Chat::Model::ChatLine& message, bool effect) {
@@ -65,42 +65,50 @@ void TeamChatTempView::setData(const Chat::Model::ChatLine& message, bool effect
     const bool hasName = message->has_srcname() && !message->srcname().empty();
     std::string text = hasName ? message->srcname() + ":" + message->chattxt() : message->chattxt();
     const bool system = message->issystem() == 1;
-    Engine::UILabel* label = m_text.get();
+    Chat::View::ChatItemView* bubble = chatItemView.get();
     if (system) {
         if (Chat::Model::ChatProxy* chat = Chat::Model::ChatProxy::Instance())
             text = chat->GetUrlString(text, chatSubType, _strArr);
-        if (label)
-            label->supportEncoding(true);
-    } else if (label) {
-        label->supportEncoding(false);
+        if (bubble)
+            bubble->BbCode(true);
+    } else if (bubble) {
+        bubble->BbCode(false);
     }
-    if (label) {
+    // The bubble reads its colours and effect when its text is next laid out.
+    if (bubble) {
         if (effect) {
-            label->effectStyle = Engine::UILabel::Effect::Outline8;
-            label->effectColor = Engine::Color::black();
+            bubble->EffectColor(Engine::Color::black());
+            bubble->EffectStyle(Engine::UILabel::Effect::Outline8);
         }
-        label->color(system ? Engine::Color(1, 228 / 255.0f, 0, 1) : Engine::Color(1, 1, 1, 1));
+        bubble->TextColor(system ? Engine::Color(1, 228 / 255.0f, 0, 1) : Engine::Color::white());
     }
-    auto showVoice = [this](bool shown) {
+    auto show = [this, bubble](bool voice) {
+        if (bubble)
+            bubble->gameObject()->SetActive(true);
         if (Engine::SceneObject* o = soundContainer.get())
-            o->SetActive(shown);
+            o->SetActive(voice);
+    };
+    auto setText = [bubble](const std::string& value) {
+        if (bubble)
+            bubble->text(value);
     };
     switch (chatSubType) {
-        case EChatSubType::Sound:
-            showVoice(true);
+        case EChatSubType::Sound: {
+            show(true);
             if (Engine::UILabel* l = labelSoundTime.get())
                 l->text(
                     Language::GetLanguageById(WordSeconds, _strArr.size() > 2 ? _strArr[2] : std::string()));
-            if (label)
-                label->text(message->srcname() + ":");
-            if (Engine::SceneObject* o = soundContainer.get(); o && label)
-                o->localPosition(Engine::Vector3(label->printedSize().x + 20, 10, 0));
+            setText(message->srcname() + ":");
+            const std::vector<Engine::UILabel*> rows =
+                bubble ? bubble->LabelCur() : std::vector<Engine::UILabel*>{};
+            if (Engine::SceneObject* o = soundContainer.get(); o && !rows.empty())
+                o->localPosition(Engine::Vector3(static_cast<float>(rows.front()->width()) + 20, 10, 0));
             break;
+        }
         case EChatSubType::SecretWord:
             // The tag parser keeps only what follows the tag: the sender's name goes in front again.
-            showVoice(false);
-            if (label)
-                label->text(hasName ? message->srcname() + ":" + text : text);
+            show(false);
+            setText(hasName ? message->srcname() + ":" + text : text);
             break;
         case EChatSubType::Null:
         case EChatSubType::Team:
@@ -108,17 +116,13 @@ void TeamChatTempView::setData(const Chat::Model::ChatLine& message, bool effect
         case EChatSubType::GuildTerritoryHelp:
         case EChatSubType::GuildWar:
         case EChatSubType::NoticeTask:
-            showVoice(false);
-            if (label)
-                label->text(text);
+            show(false);
+            setText(text);
             break;
         default:
             // A link of a kind this client does not know leaves the row's text as it was.
             break;
     }
-    // The touch area follows the text, so a message of several lines takes taps on every line.
-    if (auto* collider = gameObject()->GetComponent<Engine::UIBoxCollider>())
-        collider->FitToWidget();
 }
 
 void TeamChatTempView::ClickChatBtnView(EChatSubType subType, const std::vector<std::string>& parts) {

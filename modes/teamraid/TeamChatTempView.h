@@ -16,10 +16,15 @@ class SceneObject;
 class UILabel;
 }  // namespace Engine
 
+namespace Zel::Chat::View {
+class ChatItemView;
+}
+
 namespace Zel::TeamBattle::View {
 
-// One chat message of the raid screen's chat and of the main screen's strip: the sender and text, a system
-// line's link (yellow, with the tag's text) and a voice message's length. A tap acts on the link: a raid
+// One chat message of the raid screen's chat and of the main screen's strip, laid out in the chat's bubble
+// ("chatItemView"): the sender and text, a system line's link (yellow, with the tag's text) and a voice
+// message's length. A tap acts on the link: a raid
 // invitation asks to enter the leader's room.
 class TeamChatTempView final : public Chat::View::ChatLineRow {
     ZEL_COMPONENT(TeamChatTempView)
@@ -42,7 +47,8 @@ private:
     bool m_bound = false;
     Game::EChatSubType chatSubType = Game::EChatSubType::Null;
     std::vector<std::string> _strArr;
-    Engine::Ref<Engine::UILabel> m_text, labelSoundTime;
+    Engine::Ref<Chat::View::ChatItemView> chatItemView;
+    Engine::Ref<Engine::UILabel> labelSoundTime;
     Engine::Ref<Engine::SceneObject> soundContainer;
 };
 

@@ -13,6 +13,7 @@
 #include "social/guild/GuildRaidStageClearRewardTemplate.h"
 #include "social/guild/GuildRaidViewUtil.h"
 #include "ui/Alert.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::View {
 
@@ -71,12 +72,11 @@ void GuildRaidClearRewardView::SetRaidId(int32_t chapterId) {
     mRaidId = chapterId;
     Engine::SceneObject* self = gameObject();
     if (mInfo && mInfo->Data()) {
-        if (auto* bg = U::Get<Engine::UITexture>(self, "core/texBgUp"))
-            bg->mainTexture("texture/" + mInfo->Data()->chapterBgBigLittle);
+        UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "core/texBgUp"),
+                                       "texture/" + mInfo->Data()->chapterBgBigLittle);
         U::Text(U::Get<Engine::UILabel>(self, "core/lbTitle"), mInfo->ChapterName());
     }
-    if (auto* bg = U::Get<Engine::UITexture>(self, "core/texBgDown"))
-        bg->mainTexture("texture/shengxing_bg");
+    UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "core/texBgDown"), "texture/shengxing_bg");
     // Drawn when the chapter's chest list arrives.
     if (GuildCopy* copy = GuildCopy::Current())
         copy->SendRetrieveRewardListRequest(static_cast<uint32_t>(chapterId));

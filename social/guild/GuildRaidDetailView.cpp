@@ -12,6 +12,7 @@
 #include "social/guild/GuildRaidStageTemplate.h"
 #include "social/guild/GuildRaidViewUtil.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::View {
 
@@ -72,8 +73,8 @@ void GuildRaidDetailView::SetInfo(const std::shared_ptr<Model::GuildRaidInfo>& i
     Engine::SceneObject* self = gameObject();
     U::Text(U::Get<Engine::UILabel>(self, "core/lbTitle"), info->FullName());
     U::Word(U::Get<Engine::UILabel>(self, "core/btnChest/lbChestName"), info->Data()->chestNameUIWordsID);
-    if (auto* bg = U::Get<Engine::UITexture>(self, "core/texBg"))
-        bg->mainTexture("texture/" + info->Data()->chapterBgBigLittle);
+    UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "core/texBg"),
+                                   "texture/" + info->Data()->chapterBgBigLittle);
     Engine::SceneObject* stageTemplate = self->Find("core/stageTemplate");
     for (size_t i = 0; i < STAGE_ANCHORS; ++i) {
         Engine::SceneObject* anchor = self->Find("core/stage" + std::to_string(i + 1));

@@ -14,6 +14,7 @@
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/GuildRaidTemplate.h"
 #include "social/guild/GuildRaidViewUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::View {
 
@@ -52,8 +53,7 @@ void GuildRaidMainView::UnregisterDelegates() {
 void GuildRaidMainView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
     U::Word(U::Get<Engine::UILabel>(self, "core/lbTitle"), 14450001);
-    if (auto* bg = U::Get<Engine::UITexture>(self, "core/texBg"))
-        bg->mainTexture("texture/chapter_bg1");
+    UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "core/texBg"), "texture/chapter_bg1");
     U::Show(self->Find("core/template"), false);
     const Game::GameData& settings = Game::GameData::GetGameData();
     U::Word(U::Get<Engine::UILabel>(self, "core/lbOpenTime"), 14410047,

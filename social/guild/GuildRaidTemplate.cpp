@@ -3,6 +3,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -30,8 +31,11 @@ void GuildRaidTemplate::SetInfo(int32_t index, bool showUnlock) {
         return;
     Engine::SceneObject* self = gameObject();
     U::Text(U::Get<Engine::UILabel>(self, "lbName"), mInfo->FullName());
-    if (auto* picture = U::Get<Engine::UITexture>(self, "texPic"))
-        picture->material("texture/chapter_pic" + std::to_string(index % 15 + 1) + "_m");
+    if (auto* picture = U::Get<Engine::UITexture>(self, "texPic")) {
+        // Through the language folders; a material the content lacks leaves the picture empty.
+        const std::string path = "texture/chapter_pic" + std::to_string(index % 15 + 1) + "_m";
+        picture->material(GameBase::Language::Language::Load(path) ? path : std::string());
+    }
     if (showUnlock && mInfo->mIsCurrentGuildBattleTarget) {
         for (const char* part : {"goFighting", "goReward", "pbProgress", "goCleared"})
             U::Show(self->Find(part), false);

@@ -690,10 +690,13 @@ TEST(TeamBattleScreen, ChatTabsKeepTheirLinesAndTheGuildTabNeedsAGuild) {
     EXPECT_EQ(rowArea(0), (std::pair<float, int>{-20, 40}));
     w.raid->addTeamChatHandler.Invoke(std::string(300, 'w'), false);
     ASSERT_EQ(table->children().size(), 2u);
-    auto* text = table->children()[1]->Find("text")->GetComponent<Engine::UILabel>();
-    ASSERT_GT(text->height(), 40);
+    Engine::SceneObject* bubble = table->children()[1]->Find("chatItemView/back");
+    ASSERT_NE(bubble, nullptr);
+    auto* rows = bubble->GetComponent<Engine::UISprite>();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GT(rows->height(), 24) << "the bubble holds several rows";
     const auto [centre, height] = rowArea(1);
-    EXPECT_GE(height, text->height() + 10);
+    EXPECT_GE(height, rows->height() + TeamBattleView::RowTextMargin);
     EXPECT_FLOAT_EQ(centre, -height / 2.0f);
 }
 

@@ -40,9 +40,13 @@ TEST(ChatLocalRun, ATypedWorldLineComesBackToTheWindowAndTheMainScreenStrip) {
     const size_t screen = out.rfind("> screen");
     ASSERT_NE(screen, std::string::npos) << out;
     const std::string dump = out.substr(screen);
-    // The strip shows the history and the new line, sender first, each as the raid rooms' one-line row.
+    // The strip shows the history and the new line, sender first, each in the raid rooms' row, whose chat
+    // bubble draws a face token as the face.
     EXPECT_NE(dump.find("chatStrip/scroll/table/"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("text=\"Bea:Good morning @01\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"Bea:Good morning \""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("chatItemView/face(Clone)  UISprite  active  enabled  sprite=chat/@01"),
+              std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("text=\"Ann:Hello from Ann\""), std::string::npos) << dump;
     // The window's world tab holds the player's own line; the input is empty again.
     EXPECT_NE(dump.find("text=\"Hello from Ann\""), std::string::npos) << dump;

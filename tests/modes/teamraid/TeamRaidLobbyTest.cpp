@@ -5,11 +5,13 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILayout.h"
 #include "modes/teamraid/CreateTeamBattleRoomView.h"
 #include "modes/teamraid/TeamBattleFriendHelpView.h"
 #include "modes/teamraid/TeamBattleMainView.h"
 #include "modes/teamraid/TeamChatTempView.h"
 #include "protocol/proto/arena.pb.h"
+#include "social/chat/ChatItemView.h"
 #include "social/friend/EFriendType.h"
 #include "social/friend/FriendController.h"
 #include "social/friend/FriendInfoView.h"
@@ -20,6 +22,7 @@
 namespace {
 
 using namespace TeamRaidTest;
+using Zel::Chat::View::ChatItemView;
 using Zel::Game::EChatSubType;
 using Zel::TeamBattle::View::CreateTeamBattleRoomView;
 using Zel::TeamBattle::View::FriendHelpInfoTemplate;
@@ -246,32 +249,86 @@ TEST(TeamBattleFriendHelpView, APortraitTapAsksForTheRelationshipAndTheReplyFill
     EXPECT_EQ(w.Text(FriendInfoView::m_strPrefabPath, "core/name"), "f4");
 }
 
-// The row's touch area follows its text: a message of several lines takes taps on its last line too.
-TEST(TeamChatTempView, TheTouchAreaCoversEveryLineOfTheMessage) {
-    TeamRaidWorld w;
-    Engine::SceneObject* row = Engine::SceneObject::Create("row", w.root);
-    auto* collider = row->AddComponent<Engine::UIBoxCollider>();
-    Engine::SceneObject* text = Engine::SceneObject::Create("text", row);
-    auto* label = text->AddComponent<Engine::UILabel>();
-    label->fontSize(18);
-    label->width(400);
-    label->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
-    auto* chat = row->AddComponent<TeamChatTempView>();
+// A chat row as the layouts build it: the chat bubble 200 wide, 20-point labels of 10 units a glyph.
+TeamChatTempView* ChatRow(Engine::SceneObject* parent) {
+    Engine::SceneObject* row = Engine::UILayout::Build(R"(<layout><object name="row"><TeamChatTempView/>
+        <object name="chatItemView"><ChatItemView/>
+          <object name="back"><UISprite width="200" height="24" pivot="TopLeft"/><UIBoxCollider/></object>
+          <object name="Label"><UILabel text="" fontSize="20" overflow="ResizeFreely" pivot="Left"/></object>
+          <object name="face"><UISprite atlas="uiatlas/chat" width="32" height="32" pivot="Left"/></object>
+        </object>
+        <object name="soundContainer" active="false"><object name="labelSoundTime"><UILabel text=""/></object></object>
+        </object></layout>)",
+                                                       parent, "row");
+    return row ? row->GetComponent<TeamChatTempView>() : nullptr;
+}
+
+std::shared_ptr<P::ClientChatInfo> ChatMessage(const std::string& name, const std::string& text,
+                                               bool system) {
     auto message = std::make_shared<P::ClientChatInfo>();
     message->set_chattype(1);
-    message->set_srcname("Bea");
-    message->set_issystem(0);
-    message->set_chattxt("one");
-    chat->setData(message, false);
-    const float oneLine = collider->size.y;
+    if (!name.empty())
+        message->set_srcname(name);
+    message->set_issystem(system ? 1 : 0);
+    message->set_chattxt(text);
+    return message;
+}
+
+// The row's text is laid out in the chat bubble row by row; the bubble's touch area grows with the rows, so a
+// message of several lines takes taps on its last line too.
+TEST(TeamChatTempView, ALongMessageWrapsInTheBubbleWhoseTouchAreaCoversEveryRow) {
+    TeamRaidWorld w;
+    TeamChatTempView* chat = ChatRow(w.root);
+    ASSERT_NE(chat, nullptr);
+    auto* bubble = chat->gameObject()->Find("chatItemView")->GetComponent<ChatItemView>();
+    auto* collider = chat->gameObject()->Find("chatItemView/back")->GetComponent<Engine::UIBoxCollider>();
+    chat->setData(ChatMessage("Bea", "one", false), false);
+    EXPECT_EQ(chat->Text(), "Bea:one");
+    ASSERT_EQ(bubble->LabelCur().size(), 1u);
+    EXPECT_FLOAT_EQ(collider->size.y, 24);
     std::string longText;
-    for (int i = 0; i < 40; ++i) longText += "word ";
-    message->set_chattxt(longText);
-    chat->setData(message, false);
-    ASSERT_GT(label->height(), 2 * 18);
-    EXPECT_FLOAT_EQ(collider->size.y, static_cast<float>(label->height()));
-    EXPECT_GT(collider->size.y, oneLine);
-    EXPECT_FLOAT_EQ(collider->size.x, static_cast<float>(label->width()));
+    for (int i = 0; i < 8; ++i) longText += "word ";
+    chat->setData(ChatMessage("Bea", longText, false), false);
+    ASSERT_GE(bubble->LabelCur().size(), 3u) << "45 glyphs on rows of 19";
+    EXPECT_FLOAT_EQ(collider->size.y, 24.0f * static_cast<float>(bubble->LabelCur().size()));
+}
+
+// A system line is yellow with markup on, a player's line white with markup off; the outline flag puts a
+// black eight-way outline on every row of the bubble.
+TEST(TeamChatTempView, TheBubbleTakesTheLinesColourMarkupAndOutline) {
+    struct Case {
+        const char* name;
+        bool system;
+        bool outline;
+        const char* firstRow;
+        Engine::Color colour;
+    };
+    const Case cases[] = {
+        {"system, outlined", true, true, "[ffe400]news[-]", Engine::Color::white()},
+        {"player", false, false, "Bea:[b]hi[/b]", Engine::Color::white()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TeamRaidWorld w;
+        TeamChatTempView* chat = ChatRow(w.root);
+        ASSERT_NE(chat, nullptr);
+        auto* bubble = chat->gameObject()->Find("chatItemView")->GetComponent<ChatItemView>();
+        chat->setData(c.system ? ChatMessage("", "news", true) : ChatMessage("Bea", "[b]hi[/b]", false),
+                      c.outline);
+        EXPECT_EQ(bubble->BbCode(), c.system);
+        EXPECT_EQ(bubble->TextColor(),
+                  c.system ? Engine::Color(1, 228 / 255.0f, 0, 1) : Engine::Color::white());
+        const std::vector<Engine::UILabel*> rows = bubble->LabelCur();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->text(), c.firstRow);
+        EXPECT_EQ(rows[0]->supportEncoding(), c.system);
+        EXPECT_EQ(rows[0]->color(), c.colour);
+        EXPECT_EQ(rows[0]->effectStyle,
+                  c.outline ? Engine::UILabel::Effect::Outline8 : Engine::UILabel::Effect::None);
+        if (c.outline) {
+            EXPECT_EQ(rows[0]->effectColor, Engine::Color::black());
+        }
+    }
 }
 
 TEST(TeamChatTempView, ARaidInvitationLineAsksToEnterTheLeadersRoomAndABadLeaderIdSendsNothing) {

@@ -15,6 +15,7 @@
 #include "home/mainui/HomeLinks.h"
 #include "modes/teamraid/TeamChatTempView.h"
 #include "social/chat/ChatFaceTempletView.h"
+#include "social/chat/ChatItemView.h"
 #include "social/chat/ChatOtherTemplateView.h"
 #include "social/chat/ChatQuickView.h"
 #include "social/chat/ChatView.h"
@@ -455,8 +456,17 @@ TEST(MainUIChatView, AVoiceLineIsTheRaidRowsBubbleWithItsLengthNotTheTagText) {
     EXPECT_TRUE(bubble->activeSelf());
     EXPECT_EQ(bubble->Find("labelSoundTime")->GetComponent<Engine::UILabel>()->text(),
               GameBase::Language::Language::GetLanguageById(TeamChatTempView::WordSeconds, "3"));
-    auto* label = voice->gameObject()->Find("text")->GetComponent<Engine::UILabel>();
+    // The bubble's first row is outlined, and the length sits 20 past its end.
+    Engine::SceneObject* block = voice->gameObject()->Find("chatItemView");
+    ASSERT_NE(block, nullptr);
+    auto* rows = block->GetComponent<Zel::Chat::View::ChatItemView>();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_FALSE(rows->LabelCur().empty());
+    Engine::UILabel* label = rows->LabelCur().front();
     EXPECT_EQ(label->effectStyle, Engine::UILabel::Effect::Outline8);
+    ASSERT_GT(label->width(), 0);
+    EXPECT_FLOAT_EQ(bubble->localPosition().x, static_cast<float>(label->width()) + 20);
+    EXPECT_FLOAT_EQ(bubble->localPosition().y, 10);
     // The next row is a copy of the same template: its bubble is hidden again.
     TeamChatTempView* text = Strip::Row(strip, 1);
     EXPECT_EQ(text->Text(), "Bea:plain");

@@ -52,6 +52,10 @@ P::LOBBY2CLIENT_GetGuildMapRewardList_Ret ChestList(const std::vector<uint64_t>&
 
 TEST(GuildRaidScreens, TheListPlacesTheCardsOnTheZigZagAndMarksTheTarget) {
     GuildRaidWorld world;
+    auto pictures = std::make_shared<ZelTest::MemoryProvider>();
+    pictures->Put("texture/chapter_pic1_m", "mat", ".mat");
+    pictures->Put("texture/chapter_pic2_m", "mat", ".mat");
+    Engine::Resources::Get().AddProvider(pictures);
     world.JoinGuild(3, 4);
     world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
                   GuildRaidWorld::MapInfo(0, false, 1, {{1, {{false, {935}}}}}));
@@ -79,6 +83,59 @@ TEST(GuildRaidScreens, TheListPlacesTheCardsOnTheZigZagAndMarksTheTarget) {
     world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(2, false, 9, {}));
     EXPECT_EQ(GuildRaidMainView::VisibleLimit(), 3u);
     EXPECT_EQ(content->childCount(), 3) << "rebuilt, not added to";
+    Engine::Resources::Get().RemoveProvider(pictures.get());
+}
+
+// The list, chapter and chest screens take their pictures through the language folders: one the content
+// lacks leaves the picture empty.
+TEST(GuildRaidScreens, TheRaidScreensPicturesComeThroughTheLanguageFolders) {
+    for (const bool shipped : {true, false}) {
+        SCOPED_TRACE(shipped ? "shipped" : "missing");
+        GuildRaidWorld world;
+        auto pictures = std::make_shared<ZelTest::MemoryProvider>();
+        if (shipped) {
+            pictures->Put("texture/chapter_bg1", "png", ".png");
+            pictures->Put("texture/guild_raid_bg1", "png", ".png");
+            pictures->Put("texture/shengxing_bg", "png", ".png");
+            pictures->Put("texture/chapter_pic1_m", "mat", ".mat");
+        }
+        Engine::Resources::Get().AddProvider(pictures);
+        auto expect = [shipped](const std::string& path) { return shipped ? path : std::string(); };
+        auto texture = [](Engine::SceneObject* view, const char* part) {
+            Engine::SceneObject* o = view ? view->Find(part) : nullptr;
+            return o ? o->GetComponent<Engine::UITexture>() : nullptr;
+        };
+        world.JoinGuild(3, 4);
+        world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                      GuildRaidWorld::MapInfo(0, false, 1, {{1, {{false, {935}}}}}));
+        world.Copy()->OpenGuildStage();
+        world.Step(2);
+        Engine::SceneObject* list = world.ui->Get(GuildRaidMainView::PATH);
+        Engine::UITexture* listBg = texture(list, "core/texBg");
+        ASSERT_NE(listBg, nullptr);
+        EXPECT_EQ(listBg->mainTexture(), expect("texture/chapter_bg1"));
+        Engine::UITexture* card = texture(list, "core/sv/content/raid_1/texPic");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->material(), expect("texture/chapter_pic1_m"));
+        world.ui->Open(GuildCopy::RAID_DETAIL_VIEW);
+        auto* detail = world.ui->Get<Zel::Guild::View::GuildRaidDetailView>(GuildCopy::RAID_DETAIL_VIEW);
+        ASSERT_NE(detail, nullptr);
+        detail->SetInfo(world.raid->TryGetRaidInfo(1));
+        Engine::UITexture* detailBg = texture(detail->gameObject(), "core/texBg");
+        ASSERT_NE(detailBg, nullptr);
+        EXPECT_EQ(detailBg->mainTexture(), expect("texture/guild_raid_bg1"))
+            << "the chapter's own background";
+        world.Copy()->TryOpenRaidStageClearView(world.raid->TryGetRaidInfo(1));
+        auto* chests = world.ui->Get<GuildRaidClearRewardView>(GuildRaidClearRewardView::PATH);
+        ASSERT_NE(chests, nullptr);
+        Engine::UITexture* up = texture(chests->gameObject(), "core/texBgUp");
+        Engine::UITexture* down = texture(chests->gameObject(), "core/texBgDown");
+        ASSERT_NE(up, nullptr);
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(up->mainTexture(), expect("texture/guild_raid_bg1"));
+        EXPECT_EQ(down->mainTexture(), expect("texture/shengxing_bg"));
+        Engine::Resources::Get().RemoveProvider(pictures.get());
+    }
 }
 
 // The cards are placed on the scroll panel's first layout pass, which also gives the screen's real size;

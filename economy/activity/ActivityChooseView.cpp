@@ -24,6 +24,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/RechargeEntry.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/ViewParts.h"
 #include "ui/widgets/RechargeTipsView.h"
 
 namespace Zel::Activity::View {
@@ -279,10 +280,9 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
             if (costSprite) {
                 costSprite->gameObject()->SetActive(resData.has_value());
                 if (resData)
-                    if (const UI::UIMgr* ui = UI::UIMgr::Instance())
-                        costSprite->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(*resData, true)));
-                costSprite->spriteName(resData ? UI::GameResUtil::GetGameResIcon(*resData, true)
-                                               : std::string());
+                    UI::ViewParts::ResIcon(costSprite.get(), *resData, true);
+                else
+                    costSprite->spriteName(std::string());
             }
         } else {
             if (lbGoBtn)

@@ -104,12 +104,6 @@ void ActivityPages::ShowWords(Engine::SceneObject* root, std::initializer_list<W
                                          : GameBase::Language::Language::GetLanguageById(word.id));
 }
 
-void ActivityPages::ShowMaterial(Engine::UITexture* texture, const std::string& path) {
-    if (!texture)
-        return;
-    texture->material(GameBase::Language::Language::Load(path) ? path : std::string());
-}
-
 void ActivityPages::Pulse(Engine::TweenScale* tween, bool on) {
     if (!tween)
         return;

@@ -57,8 +57,6 @@ struct ActivityPages {
         uint32_t id;
     };
     static void ShowWords(Engine::SceneObject* root, std::initializer_list<Word> words);
-    // A material by path through the language-aware loader; an empty material when the loader lacks it.
-    static void ShowMaterial(Engine::UITexture* texture, const std::string& path);
     // A button's pulse: its scale tween restarted from the beginning and played forward, or stopped with
     // the button back at scale one.
     static void Pulse(Engine::TweenScale* tween, bool on);

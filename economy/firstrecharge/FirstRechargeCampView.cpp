@@ -18,6 +18,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::FirstRecharge::View {
 
@@ -102,11 +103,8 @@ void FirstRechargeCampView::ClickInfluenceBtn(Engine::UIToggle* toggle) {
 void FirstRechargeCampView::ShowCamp(int32_t position) {
     _index = position;
     for (size_t i = 0; i < m_campPictures.size() && i < CampPictures.size(); ++i)
-        if (m_campPictures[i]) {
-            // The edition's picture when it has one; a picture the bundles lack leaves the camp blank.
-            const std::string path = std::string("texture/") + CampPictures[i];
-            m_campPictures[i]->material(Language::Load(path) ? path : std::string());
-        }
+        // The edition's picture when it has one; a picture the bundles lack leaves the camp blank.
+        UI::ViewParts::LanguageMaterial(m_campPictures[i].get(), std::string("texture/") + CampPictures[i]);
     if (m_grid)
         UI::TransformUtil::ClearChildren(m_grid.get());
     if (m_comboSkill)

@@ -33,6 +33,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Lottery::View {
 
@@ -79,16 +80,11 @@ void HeroIllustrationView::Awake() {
 }
 
 void HeroIllustrationView::Start() {
-    if (labelHeroInfo)
-        labelHeroInfo->text(Language::GetLanguageById(139000101));
-    if (labelHeroSoul)
-        labelHeroSoul->text(Language::GetLanguageById(139000102));
-    if (labelChemistry)
-        labelChemistry->text(Language::GetLanguageById(139000104));
-    if (labelHeroLife)
-        labelHeroLife->text(Language::GetLanguageById(10100439));
-    if (labelHeroRank)
-        labelHeroRank->text(Language::GetLanguageById(17870001));
+    UI::ViewParts::Label(labelHeroInfo, Language::GetLanguageById(139000101));
+    UI::ViewParts::Label(labelHeroSoul, Language::GetLanguageById(139000102));
+    UI::ViewParts::Label(labelChemistry, Language::GetLanguageById(139000104));
+    UI::ViewParts::Label(labelHeroLife, Language::GetLanguageById(10100439));
+    UI::ViewParts::Label(labelHeroRank, Language::GetLanguageById(17870001));
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     if (effectNode)

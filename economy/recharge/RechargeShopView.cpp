@@ -715,7 +715,7 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
 
 void GoodTemplateView::SetPriceIcon(Engine::UISprite* icon, const Model::RechargeShopGoodsInfo& good) {
     if (good.shopType != RechargeShopType::Recharge) {
-        SetResIcon(icon, good.basePrice);
+        UI::ViewParts::ResIcon(icon, good.basePrice);
         return;
     }
     if (!icon)
@@ -723,14 +723,6 @@ void GoodTemplateView::SetPriceIcon(Engine::UISprite* icon, const Model::Recharg
     if (const UI::UIMgr* ui = UI::UIMgr::Instance())
         icon->atlas(ui->GetAtlas("main"));
     icon->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
-}
-
-void GoodTemplateView::SetResIcon(Engine::UISprite* icon, const Game::GameResData& res) {
-    if (!icon)
-        return;
-    if (const UI::UIMgr* ui = UI::UIMgr::Instance())
-        icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
-    icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
 }
 
 void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
@@ -766,14 +758,14 @@ void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
         node->SetActive(false);
         return;
     }
-    SetResIcon(parts.TryGet<Engine::UISprite>("giftNode/spGift1"), bonus[0]);
+    UI::ViewParts::ResIcon(parts.TryGet<Engine::UISprite>("giftNode/spGift1"), bonus[0]);
     SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift1Count"), std::to_string(bonus[0].count));
     const bool second = bonus.size() > 1;
     for (const char* part : {"giftNode/spGift2", "giftNode/lbGift2Count", "giftNode/lbAndWord"})
         if (Engine::SceneObject* o = gameObject()->Find(part))
             o->SetActive(second);
     if (second) {
-        SetResIcon(parts.TryGet<Engine::UISprite>("giftNode/spGift2"), bonus[1]);
+        UI::ViewParts::ResIcon(parts.TryGet<Engine::UISprite>("giftNode/spGift2"), bonus[1]);
         SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift2Count"), std::to_string(bonus[1].count));
     }
     node->SetActive(true);

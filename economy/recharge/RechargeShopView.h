@@ -175,8 +175,6 @@ public:
     // A price sprite of `good`: money goods show the edition's currency from "main", the others the icon of
     // their price (its atlas and its sprite).
     static void SetPriceIcon(Engine::UISprite* icon, const Model::RechargeShopGoodsInfo& good);
-    // A sprite showing the icon of `res`: its atlas and its sprite.
-    static void SetResIcon(Engine::UISprite* icon, const Game::GameResData& res);
 
 protected:
     void Awake() override;

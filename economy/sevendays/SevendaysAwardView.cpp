@@ -33,6 +33,7 @@
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::SevendaysAward::View {
 
@@ -123,7 +124,7 @@ void SevendaysAwardView::Start() {
         m_tabListToggle[RankTab]->Set(false, false);
         m_tabListToggle[RankTab]->gameObject()->SetActive(false);
     }
-    Activity::View::ActivityPages::ShowMaterial(npcBackGround.get(), NPC_GLOW);
+    UI::ViewParts::LanguageMaterial(npcBackGround.get(), NPC_GLOW);
     if (m_core)
         UI::UIUtil::PlayOpenViewAni(m_core.get(), UI::UIUtil::EViewAniType::NormalView);
     if (SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance()) {

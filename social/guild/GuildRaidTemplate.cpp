@@ -12,6 +12,7 @@
 #include "ui/UIMgr.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Guild::View {
 
@@ -31,11 +32,8 @@ void GuildRaidTemplate::SetInfo(int32_t index, bool showUnlock) {
         return;
     Engine::SceneObject* self = gameObject();
     U::Text(U::Get<Engine::UILabel>(self, "lbName"), mInfo->FullName());
-    if (auto* picture = U::Get<Engine::UITexture>(self, "texPic")) {
-        // Through the language folders; a material the content lacks leaves the picture empty.
-        const std::string path = "texture/chapter_pic" + std::to_string(index % 15 + 1) + "_m";
-        picture->material(GameBase::Language::Language::Load(path) ? path : std::string());
-    }
+    UI::ViewParts::LanguageMaterial(U::Get<Engine::UITexture>(self, "texPic"),
+                                    "texture/chapter_pic" + std::to_string(index % 15 + 1) + "_m");
     if (showUnlock && mInfo->mIsCurrentGuildBattleTarget) {
         for (const char* part : {"goFighting", "goReward", "pbProgress", "goCleared"})
             U::Show(self->Find(part), false);

@@ -1,5 +1,6 @@
 #include "guide/newhand/StepBase.h"
 
+#include "battle/BattleProxy.h"
 #include "campaign/story/StoryController.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/Notification.h"
@@ -50,6 +51,23 @@ void StepBase::EndGuidedBattle(uint32_t leavePoint) {
 
 const char* StepBase::MainScreenPath() {
     return UI::UIMgr::MAIN_UI_VIEW;
+}
+
+void StepBase::WhenBattleFights(std::function<void()> arm) {
+    StartCoroutine(WaitForBattleToFight(std::move(arm)), "WaitForBattleToFight");
+}
+
+bool StepBase::WaitingForBattleToFight() const {
+    return IsCoroutineRunning("WaitForBattleToFight");
+}
+
+Engine::Task StepBase::WaitForBattleToFight(std::function<void()> arm) {
+    while (!BattleFighting()) {
+        if (!Battle::Model::BattleProxy::instance)
+            co_return;
+        co_await Engine::NextFrame();
+    }
+    arm();
 }
 
 void StepBase::Trace(const char* code) {

@@ -84,6 +84,12 @@ protected:
     }
     // A frame-stepped task: waits for the end of the frame, then acts.
     static Engine::Task AtEndOfFrame(std::function<void()> act);
+    // A battle lesson (mask, highlights, freeze) arms only while the battle fights with its HUD shown: `arm`
+    // runs at once when it does, else on the first frame that holds, as a task of the step (it ends with the
+    // step, or unrun when the battle goes). Anger held at its cap raises no further change, so the step
+    // cannot wait for the next one instead.
+    void WhenBattleFights(std::function<void()> arm);
+    bool WaitingForBattleToFight() const;
     // The guided battles' way to the stage: the overlay opened and, at the frame's end, the chapter page's
     // newest stage pointed at (arrow offset (0, 80)); then the fight button of the stage's detail at the
     // frame's end. Each logs the step's own trace mark first (`PointToFight` once the frame has ended).
@@ -98,6 +104,7 @@ private:
     static const char* MainScreenPath();
     static bool CallWithMainScreenOpen(const std::function<void(Observers::INotification*)>& handler);
     static void PlayStory(uint32_t storyId, std::function<void()> done);
+    static Engine::Task WaitForBattleToFight(std::function<void()> arm);
 
     std::vector<std::pair<std::string, Observers::NotifyCallback>> m_observed;
     bool m_finished = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleProxy.h"
 #include "battle/BattleSoldierItem.h"
 #include "battle/BattleView.h"
 #include "battle/soldier/SoldierInstance.h"
@@ -54,8 +55,20 @@ Engine::SceneObject* HighlightHudItem(int32_t index) {
     return clone;
 }
 
-void FreezeBattle() {
+bool BattleFighting() {
+    const Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
+    const Battle::View::BattleView* hud = Hud();
+    return battle && battle->IsFighting() && hud && hud->IsShowing();
+}
+
+bool FreezeBattle() {
+    const Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
+    if (!battle || !battle->IsFighting()) {
+        MDebug::LogWarning("new hand: the battle is not fighting; it is not frozen");
+        return false;
+    }
     Engine::Time::timeScale(0);
+    return true;
 }
 
 bool OwnFighter(const Battle::Soldier::SoldierInstance* soldier) {
@@ -63,8 +76,22 @@ bool OwnFighter(const Battle::Soldier::SoldierInstance* soldier) {
 }
 
 bool OwnFighterAtFullAnger(const Battle::Soldier::SoldierInstance* soldier) {
-    return OwnFighter(soldier) && soldier->BattleSoldierInfo()->Anger() >=
-                                      static_cast<float>(Game::GameData::GetGameData().angerMax);
+    return OwnFighter(soldier) && StillAtFullAnger(soldier->BattleSoldierInfo().get());
+}
+
+bool StillAtFullAnger(const Battle::Model::BattleSoldierInfo* fighter) {
+    return fighter && fighter->Anger() >= static_cast<float>(Game::GameData::GetGameData().angerMax);
+}
+
+bool ComboPairAtFullAnger(const Battle::View::BattleView* hud) {
+    if (!hud || hud->battleSoldierItemList.size() < 3)
+        return false;
+    for (size_t entry : {size_t{1}, size_t{2}}) {
+        const Battle::View::BattleSoldierItem* item = hud->battleSoldierItemList[entry].get();
+        if (!item || !StillAtFullAnger(item->BattleSoldierInfo().get()))
+            return false;
+    }
+    return true;
 }
 
 bool IsOpen(const Observers::INotification* note) {

@@ -18,6 +18,9 @@ class BattleView;
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
+namespace Zel::Battle::Model {
+class BattleSoldierInfo;
+}
 namespace Observers {
 class INotification;
 }
@@ -55,9 +58,18 @@ Engine::Task PointToFirstHeroListRow(const char* trace);
 Battle::View::BattleView* Hud();
 // Highlights the HUD item at a formation position; its copy acts for the same fighter. The copy or null.
 Engine::SceneObject* HighlightHudItem(int32_t index);
-void FreezeBattle();
+// The battle fights a wave and its HUD shows: only then does the HUD take a release. Between waves the way to
+// the next one runs on game time, so a lesson armed there would freeze a battle that nothing can move on.
+bool BattleFighting();
+// Stands a fighting battle still (time scale 0); a battle that is not fighting is left running. Whether it
+// froze.
+bool FreezeBattle();
 // A fighter of the player's side whose anger is full.
 bool OwnFighterAtFullAnger(const Battle::Soldier::SoldierInstance* soldier);
+// The fighter's anger is still full when its waiting lesson arms (no release spent it meanwhile).
+bool StillAtFullAnger(const Battle::Model::BattleSoldierInfo* fighter);
+// The two heroes of the combination lesson, HUD entries 1 and 2, both at full anger.
+bool ComboPairAtFullAnger(const Battle::View::BattleView* hud);
 bool OwnFighter(const Battle::Soldier::SoldierInstance* soldier);
 // The note says the view opened / closed.
 bool IsOpen(const Observers::INotification* note);

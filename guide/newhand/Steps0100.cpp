@@ -118,23 +118,33 @@ void Step00200::EnterBattleHandler() {
 }
 
 void Step00200::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
-    // Before the HUD is open there is no item to point at: the change does not count, so the first
-    // prompt waits for a fighter the player can see.
-    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier) || !Hud())
+    // The first prompt waits for a fighting wave with its HUD shown: before, there is no item to point at,
+    // and between waves the HUD takes no release.
+    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier) || WaitingForBattleToFight())
         return;
-    ++_angerFullNum;
-    if (_angerFullNum == 1) {
-        NewHandController* guide = Guide();
-        if (!guide)
-            return;
-        HighlightHudItem(soldier->BattleSoldierInfo()->formulaIndex);
-        guide->ShowMask(true);
-        guide->GuiderTalk(_guiderTalkArr[0], _guiderTalkPosArr[0]);
-        FreezeBattle();
-    } else if (_angerFullNum == 2) {
+    if (_angerFullNum == 0) {
+        std::shared_ptr<Battle::Model::BattleSoldierInfo> fighter = soldier->BattleSoldierInfo();
+        WhenBattleFights([this, fighter] { ShowUltimateLesson(fighter); });
+        return;
+    }
+    if (!Hud())
+        return;
+    if (++_angerFullNum == 2) {
         if (Model::NewHandProxy* proxy = Proxy())
             proxy->newHandMustComboSkill = true;
     }
+}
+
+void Step00200::ShowUltimateLesson(const std::shared_ptr<Battle::Model::BattleSoldierInfo>& fighter) {
+    NewHandController* guide = Guide();
+    // A release that spent the anger while the lesson waited leaves the first prompt for the next full one.
+    if (!guide || _angerFullNum != 0 || !StillAtFullAnger(fighter.get()))
+        return;
+    ++_angerFullNum;
+    HighlightHudItem(fighter->formulaIndex);
+    guide->ShowMask(true);
+    guide->GuiderTalk(_guiderTalkArr[0], _guiderTalkPosArr[0]);
+    FreezeBattle();
 }
 
 void Step00200::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
@@ -150,6 +160,10 @@ void Step00200::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
 }
 
 void Step00200::FirstNewHandAfterDaZhaoStroyEndAction() {
+    WhenBattleFights([this] { ShowComboLesson(); });
+}
+
+void Step00200::ShowComboLesson() {
     NewHandController* guide = Guide();
     Battle::View::BattleView* hud = Hud();
     if (!guide || !hud)

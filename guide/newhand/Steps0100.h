@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/Object.h"
 #include "engine/Vector.h"
@@ -12,7 +13,8 @@ class SoldierInstance;
 }
 namespace Zel::Battle::Model {
 enum class EBattleEndType : uint8_t;
-}
+class BattleSoldierInfo;
+}  // namespace Zel::Battle::Model
 
 namespace Zel::NewHand::Controller {
 
@@ -64,6 +66,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The lessons over the fighting battle: the first full anger's portrait, then the combination.
+    void ShowUltimateLesson(const std::shared_ptr<Battle::Model::BattleSoldierInfo>& fighter);
+    void ShowComboLesson();
+
     bool m_battleHooked = false;
 };
 

@@ -202,12 +202,20 @@ void Step00400::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* sold
         return;
     }
     MDebug::Log("425");
+    // The prompt waits for a fighting wave with its HUD shown: before, there is no item to point at, and
+    // between waves the HUD takes no release. It counts once shown.
+    if (WaitingForBattleToFight())
+        return;
+    std::shared_ptr<Battle::Model::BattleSoldierInfo> fighter = soldier->BattleSoldierInfo();
+    WhenBattleFights([this, fighter] { ShowAngerLesson(fighter); });
+}
+
+void Step00400::ShowAngerLesson(const std::shared_ptr<Battle::Model::BattleSoldierInfo>& fighter) {
     NewHandController* guide = Guide();
-    // Without the HUD there is no item to point at: no count, no mask and no frozen battle.
-    if (!guide || !Hud())
+    if (!guide || _angerFullNum > 1 || !StillAtFullAnger(fighter.get()))
         return;
     ++_angerFullNum;
-    HighlightHudItem(soldier->BattleSoldierInfo()->formulaIndex);
+    HighlightHudItem(fighter->formulaIndex);
     guide->ShowMask(true);
     guide->GuiderTalk(TALK);
     FreezeBattle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Task.h"
 #include "guide/newhand/StepBase.h"
@@ -10,7 +11,8 @@ class SoldierInstance;
 }
 namespace Zel::Battle::Model {
 enum class EBattleEndType : uint8_t;
-}
+class BattleSoldierInfo;
+}  // namespace Zel::Battle::Model
 
 namespace Zel::NewHand::Controller {
 
@@ -66,6 +68,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The full anger's portrait, mask, talk and freeze over the fighting battle.
+    void ShowAngerLesson(const std::shared_ptr<Battle::Model::BattleSoldierInfo>& fighter);
     Engine::Task PointToCampaign();
     bool m_subscribed = false;
     bool m_battleHooked = false;

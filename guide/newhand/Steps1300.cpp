@@ -21,16 +21,6 @@ using GameBase::MDebug;
 
 namespace {
 
-Battle::View::BattleSoldierItem* HudItem(Battle::View::BattleView* hud, size_t index) {
-    return hud && index < hud->battleSoldierItemList.size() ? hud->battleSoldierItemList[index].get()
-                                                            : nullptr;
-}
-
-bool FullAnger(const Battle::View::BattleSoldierItem* item) {
-    return item && item->BattleSoldierInfo() &&
-           item->BattleSoldierInfo()->Anger() >= static_cast<float>(Game::GameData::GetGameData().angerMax);
-}
-
 void MustCombo(bool on) {
     if (Model::NewHandProxy* proxy = Model::NewHandProxy::instance)
         proxy->newHandMustComboSkill = on;
@@ -76,14 +66,28 @@ void Step01300::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* sold
     if (!OwnFighter(soldier) || !_waitingAngerFull)
         return;
     Battle::View::BattleView* hud = Hud();
-    Battle::View::BattleSoldierItem* second = HudItem(hud, 1);
-    Battle::View::BattleSoldierItem* third = HudItem(hud, 2);
-    NewHandController* guide = Guide();
-    if (!guide || !FullAnger(second) || !FullAnger(third))
+    if (!Guide() || !ComboPairAtFullAnger(hud))
         return;
-    MDebug::Log("1310");
     _waitingAngerFull = false;
+    // Off at once: the pair's combination is kept for the player while the lesson waits for a fighting wave
+    // (the wave's last blow can fill their anger).
     hud->AutoReleaseSkill(false);
+    WhenBattleFights([this] { ShowComboLesson(); });
+}
+
+void Step01300::ShowComboLesson() {
+    Battle::View::BattleView* hud = Hud();
+    NewHandController* guide = Guide();
+    if (!guide)
+        return;
+    if (!ComboPairAtFullAnger(hud)) {
+        // A release spent the anger while the lesson waited: it waits for both to be full again.
+        _waitingAngerFull = true;
+        return;
+    }
+    Battle::View::BattleSoldierItem* second = hud->battleSoldierItemList[1].get();
+    Battle::View::BattleSoldierItem* third = hud->battleSoldierItemList[2].get();
+    MDebug::Log("1310");
     guide->OpenNewHandView();
     HighlightHudItem(1);
     HighlightHudItem(2);

@@ -35,6 +35,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Mask, highlights, drag arrow, talk and freeze over the fighting battle.
+    void ShowComboLesson();
+
     Engine::Ref<Engine::SceneObject> _lineListCamboSkillActivedGo;
     bool m_battleHooked = false;
 };

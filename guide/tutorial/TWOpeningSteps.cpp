@@ -95,20 +95,30 @@ void TW00200::EnterBattleHandler() {
 }
 
 void TW00200::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
-    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier))
+    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier) || WaitingForBattleToFight())
         return;
-    ++_angerFullNum;
-    if (_angerFullNum == 1) {
-        if (!Hud())
-            return;
-        HighlightHudItem(soldier->BattleSoldierInfo()->formulaIndex);
-        Mask(true);
-        Talk(_guiderTalkArr[0], _guiderTalkPosArr[0]);
-        FreezeBattle();
-    } else if (_angerFullNum == 2) {
+    if (_angerFullNum == 0) {
+        // The first prompt waits for a fighting wave with its HUD shown: before, there is no item to point
+        // at, and between waves the HUD takes no release.
+        std::shared_ptr<Battle::Model::BattleSoldierInfo> fighter = soldier->BattleSoldierInfo();
+        WhenBattleFights([this, fighter] { ShowUltimateLesson(fighter); });
+        return;
+    }
+    if (++_angerFullNum == 2) {
         if (Model::NewHandProxy* proxy = Model::NewHandProxy::instance)
             proxy->newHandMustComboSkill = true;
     }
+}
+
+void TW00200::ShowUltimateLesson(const std::shared_ptr<Battle::Model::BattleSoldierInfo>& fighter) {
+    // A release that spent the anger while the lesson waited leaves the first prompt for the next full one.
+    if (_angerFullNum != 0 || !StillAtFullAnger(fighter.get()))
+        return;
+    ++_angerFullNum;
+    HighlightHudItem(fighter->formulaIndex);
+    Mask(true);
+    Talk(_guiderTalkArr[0], _guiderTalkPosArr[0]);
+    FreezeBattle();
 }
 
 void TW00200::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
@@ -121,6 +131,10 @@ void TW00200::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
 }
 
 void TW00200::FirstNewHandAfterDaZhaoStroyEndAction() {
+    WhenBattleFights([this] { ShowComboLesson(); });
+}
+
+void TW00200::ShowComboLesson() {
     NewHandController* guide = G();
     Battle::View::BattleView* hud = Hud();
     if (!guide || !hud)

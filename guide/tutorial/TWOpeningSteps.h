@@ -2,11 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/Object.h"
 #include "engine/Vector.h"
 #include "guide/tutorial/TWStep.h"
+
+namespace Zel::Battle::Model {
+class BattleSoldierInfo;
+}
 
 namespace Zel::NewHand::Controller {
 
@@ -54,6 +59,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The lessons over the fighting battle: the first full anger's portrait, then the combination.
+    void ShowUltimateLesson(const std::shared_ptr<Battle::Model::BattleSoldierInfo>& fighter);
+    void ShowComboLesson();
+
     bool m_storyHooked = false;
 };
 

@@ -490,16 +490,23 @@ void TW01200::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldie
     if (!OwnFighter(soldier) || !_waitingAngerFull || Ended())
         return;
     Battle::View::BattleView* hud = Hud();
-    if (!hud || hud->battleSoldierItemList.size() < 3)
+    if (!ComboPairAtFullAnger(hud))
         return;
-    const float full = static_cast<float>(Game::GameData::GetGameData().angerMax);
+    _waitingAngerFull = false;
+    // Off at once: the pair's combination is kept for the player while the lesson waits for a fighting wave.
+    hud->AutoReleaseSkill(false);
+    WhenBattleFights([this] { ShowComboLesson(); });
+}
+
+void TW01200::ShowComboLesson() {
+    Battle::View::BattleView* hud = Hud();
+    if (!ComboPairAtFullAnger(hud)) {
+        // A release spent the anger while the lesson waited: it waits for both to be full again.
+        _waitingAngerFull = true;
+        return;
+    }
     Battle::View::BattleSoldierItem* first = hud->battleSoldierItemList[1].get();
     Battle::View::BattleSoldierItem* second = hud->battleSoldierItemList[2].get();
-    for (const Battle::View::BattleSoldierItem* item : {first, second})
-        if (!item || !item->BattleSoldierInfo() || item->BattleSoldierInfo()->Anger() < full)
-            return;
-    _waitingAngerFull = false;
-    hud->AutoReleaseSkill(false);
     EnsureOverlay();
     Clear();
     // Each copy carries its portrait's fighter and takes the drag itself.

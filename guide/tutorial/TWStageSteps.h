@@ -149,6 +149,10 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    // Mask, highlights, drag arrow, talk and freeze over the fighting battle.
+    void ShowComboLesson();
 };
 
 // The first star chest of chapter 1, after a finished task is claimed; ends with the stage detail view.

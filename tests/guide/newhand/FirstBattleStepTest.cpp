@@ -1,11 +1,14 @@
 // Step 200 in a real battle: the scripted first battle's full-anger highlight and its end.
 #include <gtest/gtest.h>
 
+#include "battle/BattleComboController.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleSoldierItem.h"
 #include "battle/BattleView.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/Time.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/hub/Notification.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/GameData.h"
@@ -37,8 +40,11 @@ struct FirstBattleWorld : BattleViewTest::ScreensWorld {
 
     Zel::Net::ProtocolProxy* net = nullptr;
 
-    // With a connection front the battle follows its reconnections, as in the client.
-    explicit FirstBattleWorld(bool withConnection = false) {
+    // With a connection front the battle follows its reconnections, as in the client. `tables` are config
+    // tables of the test's own, read before the battle starts.
+    explicit FirstBattleWorld(bool withConnection = false,
+                              const std::map<std::string, std::string, std::less<>>& tables = {}) {
+        for (const auto& [path, text] : tables) content->texts[path] = text;
         if (withConnection)
             net = root->AddComponent<Zel::Net::ProtocolProxy>();
         auto& gd = Zel::Game::GameData::GetGameData();
@@ -106,6 +112,18 @@ TEST(FirstBattleStep, AnOwnFighterAtFullAngerFreezesTimeAndHighlightsItsPortrait
     EXPECT_EQ(world.Overlay()->_exceptCloneGameObjectList.size(), 1u);
 }
 
+TEST(FirstBattleStep, OnlyAFightingBattleIsFrozen) {
+    FirstBattleWorld world;
+    Engine::SceneObject::Destroy(world.step);
+    world.Step();
+    world.battle.battle->IsFighting(false);
+    EXPECT_FALSE(Zel::NewHand::Controller::FreezeBattle());
+    EXPECT_NE(Engine::Time::timeScale(), 0);
+    world.battle.battle->IsFighting(true);
+    EXPECT_TRUE(Zel::NewHand::Controller::FreezeBattle());
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+}
+
 TEST(FirstBattleStep, FullAngerBeforeTheHudIsOpenDoesNotUseUpTheFirstPrompt) {
     FirstBattleWorld world;
     auto* hero = world.battle.battle->MySoldierList().front();
@@ -116,13 +134,19 @@ TEST(FirstBattleStep, FullAngerBeforeTheHudIsOpenDoesNotUseUpTheFirstPrompt) {
     EXPECT_EQ(world.step->_angerFullNum, 0);
     EXPECT_NE(Engine::Time::timeScale(), 0);
     EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
-    // With the HUD open the first full anger is the one the player is shown.
+    // The HUD opens hidden and shows at a wave's start; until then the prompt still waits.
     ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PrefabPath), nullptr);
     world.Step();
     ASSERT_NE(world.Hud(), nullptr);
-    world.SetAnger(hero, 100);
+    EXPECT_EQ(world.step->_angerFullNum, 0);
+    EXPECT_NE(Engine::Time::timeScale(), 0);
+    // Once it shows, the waiting prompt is the one the player is shown, without a further anger change (anger
+    // held at its cap raises none).
+    world.Hud()->ShowView();
+    world.Step();
     EXPECT_EQ(world.step->_angerFullNum, 1);
     EXPECT_EQ(Engine::Time::timeScale(), 0);
+    EXPECT_TRUE(world.Overlay()->maskObj->activeSelf());
 }
 
 // Steps 400 and 800 prompt a full anger only over the battle HUD: before it opens the change does not count,
@@ -153,6 +177,7 @@ void ExpectTheAngerPromptWaitsForTheHud() {
     ASSERT_NE(world.ui->Open(Zel::Battle::View::BattleView::PrefabPath), nullptr);
     world.Step();
     ASSERT_NE(world.Hud(), nullptr);
+    world.Hud()->ShowView();  // as a wave's start shows it
     auto* step = world.guide->AddComponent<StepT>();
     step->ChangeSoldierAngerHandler(hero, 0, full);
     EXPECT_EQ(step->_angerFullNum, 1);
@@ -372,6 +397,78 @@ TEST(CombinationStep, TheSecondAndThirdHeroesAtFullAngerFreezeTheBattleOnce) {
     step->PlayComboSkillActoin(false);
     EXPECT_EQ(LeavePoints(world), std::vector<std::string>{"leavePoint: 80600104"});
     EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
+    EXPECT_FALSE(world.Overlay()->maskObj->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The wave's last blow can fill the pair's anger after the wave is cleared: the battle has stopped fighting
+// and walks to the next wave on game time. The lesson waits for that wave to fight with the HUD shown (a
+// freeze now would hold the battle for good, the HUD refusing every release), keeps the pair's combination
+// for the player, then arms, and the player's drag plays the combination.
+TEST(CombinationStep, AngerFilledByTheWavesLastBlowArmsTheLessonWhenTheNextWaveFights) {
+    // Heroes 12 and 13 form combination 801. The step runs while the first chapter's third stage is still to
+    // be won: the fixture's stages form that chapter.
+    FirstBattleWorld world(
+        false, {{"config/hero", "HeroID,ComboSkill\n11,\n12,801\n13,801\n"},
+                {"config/comboskill", "ComboSkillID,SkillID,PriorityLV,HeroArr\n801,6801,5,12;13\n"},
+                {"config/chapter", "ChapterID,MapID\n1,101;102;103\n"}});
+    Engine::SceneObject::Destroy(world.step);
+    world.Step();
+    auto* maps = world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
+    maps->InitAllMapInfo({}, true);
+    ASSERT_TRUE(Zel::NewHand::Controller::StageLocked(1, 2));
+    // The combination director, which the fixture's screens bring none of.
+    if (!Zel::Battle::Controller::BattleComboController::instance)
+        world.battle.battleObject->AddComponent<Zel::Battle::Controller::BattleComboController>();
+    auto* step = world.guide->AddComponent<Zel::NewHand::Controller::Step01300>();
+    step->EnterBattleHandler();
+    Zel::Battle::Model::BattleProxy* battle = world.battle.battle;
+    Zel::Battle::View::BattleView* hud = Zel::NewHand::Controller::Hud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_GE(hud->battleSoldierItemList.size(), 3u);
+    const auto mine = battle->MySoldierList();
+    ASSERT_GE(mine.size(), 3u);
+    // Entry 2 shows the hero on seat 4 (see above).
+    if (!hud->battleSoldierItemList[2]->BattleSoldierInfo())
+        hud->battleSoldierItemList[2]->BattleSoldierInfo(mine[2]->BattleSoldierInfo());
+    for (auto* hero : {mine[1], mine[2]}) hero->BattleSoldierInfo()->Anger(0);
+    ASSERT_TRUE(battle->IsFighting());
+    ASSERT_EQ(battle->CurrentStageIndex(), 0);
+    ASSERT_GT(battle->TotalStageNum(), 1);
+
+    const std::vector<Zel::Battle::Soldier::SoldierInstance*> wave = battle->EnemySoldierList();
+    for (auto* enemy : wave) battle->KillSoldier(enemy);
+    ASSERT_FALSE(battle->IsFighting());
+    world.SetAnger(mine[1], 100);
+    world.SetAnger(mine[2], 100);
+    EXPECT_FALSE(step->_waitingAngerFull);
+    ASSERT_NE(hud->autoSkillUIToggle, nullptr);
+    EXPECT_FALSE(hud->autoSkillUIToggle->value()) << "automatic release is off at once";
+    EXPECT_NE(Engine::Time::timeScale(), 0) << "a battle between waves is not frozen";
+    EXPECT_TRUE(world.Overlay() == nullptr || world.Overlay()->_exceptCloneGameObjectList.empty());
+
+    for (int i = 0; i < 30 * 60 && Engine::Time::timeScale() != 0; ++i) world.Step();
+    ASSERT_EQ(Engine::Time::timeScale(), 0) << "the lesson never armed";
+    EXPECT_EQ(battle->CurrentStageIndex(), 1);
+    EXPECT_TRUE(battle->IsFighting());
+    EXPECT_TRUE(hud->IsShowing());
+    ASSERT_NE(world.Overlay(), nullptr);
+    EXPECT_TRUE(world.Overlay()->maskObj->activeSelf());
+    EXPECT_GE(world.Overlay()->_exceptCloneGameObjectList.size(), 2u);
+
+    // The drag from one to the other over the right half of the screen plays the pair's combination, which
+    // ends the lesson.
+    world.battle.sent.clear();
+    Zel::Battle::View::BattleSoldierItem* from = hud->battleSoldierItemList[1].get();
+    Zel::Battle::View::BattleSoldierItem* to = hud->battleSoldierItemList[2].get();
+    hud->PressBattleSoldierItem(from);
+    hud->DragOverBattleSoldierItem(to);
+    hud->ReleaseBattleSoldierItem(to, Engine::UICamera::screenWidth() * 0.75f);
+    for (int i = 0; i < 30 && LeavePoints(world).empty(); ++i) world.Step();
+    EXPECT_EQ(LeavePoints(world), std::vector<std::string>{"leavePoint: 80600104"});
     EXPECT_FALSE(world.Overlay()->maskObj->activeSelf());
 }
 

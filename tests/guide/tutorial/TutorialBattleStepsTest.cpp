@@ -3,6 +3,7 @@
 
 #include "battle/BattleSoldierItem.h"
 #include "battle/BattleView.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIToggle.h"
@@ -159,6 +160,42 @@ TEST(TutorialThirdStage, ASingleUltimateReleaseEndsTheRule) {
     EXPECT_EQ(world.Progress(), (Strings{"leavePoint: 80800104", "leavePoint: 80800104"}));
     world.End();
     EXPECT_EQ(world.Progress().back(), "newprogress: 1300");
+}
+
+// Between waves the third stage's prompt waits: automatic release goes off at once, so the pair's
+// combination is kept, and the battle is not frozen; the prompt arms on the first frame the battle fights.
+TEST(TutorialThirdStage, ThePromptWaitsForTheBattleToFight) {
+    ScriptedBattle world;
+    // The step stays while the first chapter's third stage is to be won: the fixture's stages form it.
+    world.content->texts["config/chapter"] = "ChapterID,MapID\n1,101;102;103\n";
+    Zel::Battle::View::BattleView* hud = world.Fight(101);
+    ASSERT_NE(hud, nullptr);
+    world.root->AddComponent<Zel::MapNew::Model::MapProxy>()->InitAllMapInfo({}, true);
+    world.proxy->CurrentStep(1200);
+    auto* step = world.guide->AddComponent<Steps::TW01200>();
+    world.newhand->OpenNewHandView();
+    step->EnterBattleHandler();
+    ASSERT_GE(hud->battleSoldierItemList.size(), 3u);
+    if (!hud->battleSoldierItemList[2]->BattleSoldierInfo())
+        hud->battleSoldierItemList[2]->BattleSoldierInfo(world.Mine(2)->BattleSoldierInfo());
+    const float full = static_cast<float>(Zel::Game::GameData::GetGameData().angerMax);
+    for (size_t i : {size_t{1}, size_t{2}}) hud->battleSoldierItemList[i]->BattleSoldierInfo()->Anger(full);
+
+    world.battle.battle->IsFighting(false);
+    world.Anger(world.Mine(), full);
+    EXPECT_FALSE(step->_waitingAngerFull);
+    ASSERT_NE(hud->autoSkillUIToggle, nullptr);
+    EXPECT_FALSE(hud->autoSkillUIToggle->value());
+    EXPECT_NE(Engine::Time::timeScale(), 0);
+    ASSERT_NE(world.Overlay(), nullptr);
+    EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
+
+    world.battle.battle->IsFighting(true);
+    world.Step();
+    ASSERT_TRUE(world.HasComponent("TW01200"));
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+    EXPECT_GE(world.Overlay()->_exceptCloneGameObjectList.size(), 2u);
+    EXPECT_TRUE(world.Overlay()->maskObj->activeSelf());
 }
 
 // The third stage's combination prompt: the heroes of portraits 1 and 2 both at full anger freeze the battle

@@ -120,9 +120,11 @@ void Step00200::EnterBattleHandler() {
 void Step00200::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
     // The first prompt waits for a fighting wave with its HUD shown: before, there is no item to point at,
     // and between waves the HUD takes no release.
-    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier) || WaitingForBattleToFight())
+    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier))
         return;
     if (_angerFullNum == 0) {
+        if (WaitingForBattleToFight())
+            return;
         std::shared_ptr<Battle::Model::BattleSoldierInfo> fighter = soldier->BattleSoldierInfo();
         WhenBattleFights([this, fighter] { ShowUltimateLesson(fighter); });
         return;

@@ -95,9 +95,11 @@ void TW00200::EnterBattleHandler() {
 }
 
 void TW00200::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
-    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier) || WaitingForBattleToFight())
+    if (_angerFullNum > 2 || !OwnFighterAtFullAnger(soldier))
         return;
     if (_angerFullNum == 0) {
+        if (WaitingForBattleToFight())
+            return;
         // The first prompt waits for a fighting wave with its HUD shown: before, there is no item to point
         // at, and between waves the HUD takes no release.
         std::shared_ptr<Battle::Model::BattleSoldierInfo> fighter = soldier->BattleSoldierInfo();

@@ -7,6 +7,7 @@
 #include "engine/Task.h"
 #include "engine/anim/Animator.h"
 #include "engine/motion/TweenPosition.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -367,6 +368,11 @@ void CrusadeView::Bind() {
     shopReminder = o->Find("core/Btn_Shop/red");
     goLevelsNode = o->Find("core/levels");
     masking = o->Find("core/masking");
+    levels.clear();
+    for (size_t i = 0; i < CardCount; ++i) {
+        Engine::SceneObject* card = o->Find("core/levels/level" + std::to_string(i));
+        levels.emplace_back(card ? card->GetComponent<CrusadeLevelView>() : nullptr);
+    }
 }
 
 void CrusadeView::InitFixedObjects() {
@@ -407,9 +413,13 @@ void CrusadeView::Init() {
     SetResetCountHandler();
     if (CrusadeController* c = CrusadeController::Instance())
         c->DoGetRobotList();
-    // The reset button is the one the reset label sits on.
-    if (Engine::SceneObject* reset = resetBtn ? resetBtn->gameObject()->parent() : nullptr)
+    // The reset button is the one the reset label sits on; on the first level there is nothing to reset, so
+    // it takes no tap (a confirm would spend one of the day's resets).
+    if (Engine::SceneObject* reset = resetBtn ? resetBtn->gameObject()->parent() : nullptr) {
+        if (auto* button = reset->GetComponent<Engine::UIButton>())
+            button->isEnabled(current > 1);
         UI::UIUtil::ChangeButtonColor(current > 1, reset);
+    }
 }
 
 void CrusadeView::SetCurrentLevelIndexHandler() {
@@ -567,6 +577,7 @@ void CrusadeView::ResetCrusadeHandler(bool playEffect) {
         AutoStartCrusade();
         return;
     }
+    Bind();
     for (size_t i = 0; i < CardCount; ++i)
         if (CrusadeLevelView* card = Card(i))
             card->PlayResetEffect();
@@ -597,8 +608,7 @@ bool CrusadeView::MaskShown() const {
 }
 
 CrusadeLevelView* CrusadeView::Card(size_t i) const {
-    Engine::SceneObject* o = gameObject()->Find("core/levels/level" + std::to_string(i));
-    return o ? o->GetComponent<CrusadeLevelView>() : nullptr;
+    return i < levels.size() ? levels[i].get() : nullptr;
 }
 
 std::string CrusadeView::Text(const char* part) const {

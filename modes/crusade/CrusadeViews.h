@@ -140,6 +140,8 @@ private:
         todayCount;
     Engine::Ref<Engine::UITexture> mainBg;
     Engine::Ref<Engine::SceneObject> clearBtn, autoFightBtn, shopReminder, goLevelsNode, masking;
+    // The page's cards in page order.
+    std::vector<Engine::Ref<CrusadeLevelView>> levels;
 };
 
 // One hero seat of the defence screen: the common hero card under "heroIcon", named in its star colour.

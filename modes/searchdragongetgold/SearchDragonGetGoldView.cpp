@@ -19,8 +19,8 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "items/rewards/GetAwardController.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldController.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldProxy.h"
@@ -67,10 +67,9 @@ SearchDragonGetGoldView* Screen(Engine::Component* part) {
 void SetFigure(Engine::SceneObject* root, std::string_view path, uint32_t heroId) {
     auto* figure = Part<Engine::UITexture>(root, path);
     auto row = Hero::Model::HeroData::GetHeroData(heroId);
-    if (!figure || !row)
-        return;
-    if (Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
-        figure->material("texture_hero/" + row->halfBody + "/b0_m");
+    // A hero without a half body clears the figure: a reused panel must not keep the last one's picture.
+    if (figure && row)
+        Hero::Model::ShowHeroBodyMat(figure, row.get());
 }
 // A float's default text: the shortest that reads back as the same float.
 std::string FloatText(float value) {

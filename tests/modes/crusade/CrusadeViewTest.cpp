@@ -133,6 +133,11 @@ TEST(CrusadeView, ProgressStopsAtTheLastLevelAndResetIsOffOnTheFirst) {
         ASSERT_TRUE(view);
         auto* button = w.In(CrusadeView::PrefabPath, "core/btnReset")->GetComponent<Engine::UIButton>();
         EXPECT_EQ(button->isEnabled(), cleared > 0) << cleared;
+        // Nothing under the screen takes the tap of the disabled button: its background holds it.
+        Engine::SceneObject* reset = w.In(CrusadeView::PrefabPath, "core/btnReset");
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(Engine::UIDriver().ScreenPointOf(reset));
+        ASSERT_TRUE(hit) << cleared;
+        EXPECT_TRUE(hit->IsChildOf(view->gameObject())) << cleared;
         EXPECT_EQ(w.Tap(CrusadeView::PrefabPath, "core/btnReset"), cleared > 0) << cleared;
         w.Step();
         EXPECT_EQ(w.Select() != nullptr, cleared > 0) << cleared;

@@ -81,10 +81,11 @@ bool GuildRitual::LOBBY2CLIENT_GUILDRITUAL_NTF_Handler(Observers::INotification*
     proxy->MyRitualInfo(std::make_shared<Model::GuildRitualInfo>(data));
     proxy->UpdateGuildLvExp(data.guildlevel(), data.guildexp(), data.rate());
     Raise(&GuildController::refreshGuildLvExpHandler);
-    Raise(&GuildController::refreshGuildRitualProgressHandler);
-    Raise(&GuildController::refreshMyRitualProgressHandler);
-    if (GuildController* c = GuildController::Instance())
+    if (GuildController* c = GuildController::Instance()) {
+        c->RefreshGuildRitualProgress();
+        c->RefreshMyRitualProgress();
         c->NotifyMainReminder();
+    }
     return true;
 }
 

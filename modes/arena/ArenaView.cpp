@@ -460,7 +460,7 @@ void ArenaView::Challenge(AreanEnemyView* card) {
     if (!card)
         return;
     const double now = Engine::Time::unscaledTime();
-    if (now - _time <= Interval)
+    if (now - _time <= _interval)
         return;
     _time = now;
     ArenaController* c = ArenaController::Instance();

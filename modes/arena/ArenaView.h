@@ -83,7 +83,6 @@ public:
                               WordNoReward = 13360037, WordCount = 13380302, WordRecovery = 13360039,
                               WordFormation = 13360002, WordRules = 13360004, WordLeaderboard = 13360005,
                               WordScore = 13360035, WordShop = 13360007, WordReset = 13360009;
-    static constexpr float Interval = 2.0f;
     static constexpr size_t CardCount = 5, SeatCount = 6, RewardSlots = 3;
     // A reward other than a base resource shows its own icon, scaled down.
     static constexpr float OtherRewardScale = 0.8f;
@@ -102,7 +101,7 @@ public:
     static uint32_t ChallengesLeft();
     static uint32_t RefreshesLeft();
 
-    // A card's challenge tap: at most one in Interval seconds; with none left it offers a purchase.
+    // A card's challenge tap: at most one in _interval seconds; with none left it offers a purchase.
     void Challenge(AreanEnemyView* card);
     // Stores the card as the challenged opponent and sends the challenge, unchecked.
     void SendChallenge(AreanEnemyView* card);
@@ -144,6 +143,8 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> hero;
     std::vector<Engine::Ref<Engine::SceneObject>> goBtnTips;
     double _time = -1000.0;
+    // The least gap between two accepted challenge taps, in seconds.
+    float _interval = 2.0f;
     bool m_bound = false;
     bool m_hooked = false;
 };

@@ -622,8 +622,11 @@ bool CrusadeView::Shown(const char* part) const {
 // --- a seat of the defence screen
 
 void DefenseView::Init(const std::string& playerName) {
+    // A seat may be hidden from the start, so it binds its parts on its first fill.
+    if (!heroIcon)
+        heroIcon = gameObject()->Find("heroIcon");
     if (!bigView)
-        if (Engine::SceneObject* parent = gameObject()->Find("heroIcon"))
+        if (Engine::SceneObject* parent = heroIcon.get())
             if (UI::GameResBigView* made = UI::GameResUtil::GetGameResBigView(parent)) {
                 made->Scale(IconSize);
                 made->IsShowDetail = true;
@@ -688,8 +691,12 @@ void CrusadeDefenseView::UnregisterDelegates() {
 
 void CrusadeDefenseView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
-    Label(gameObject(), "core/btnMakeWar/label", W(WordFight));
-    Label(gameObject(), "core/btnEmbattle/label", W(WordFormation));
+    btnMakeWar = Part<Engine::UILabel>(gameObject(), "core/btnMakeWar/label");
+    btnEmbattle = Part<Engine::UILabel>(gameObject(), "core/btnEmbattle/label");
+    if (btnMakeWar)
+        btnMakeWar->text(W(WordFight));
+    if (btnEmbattle)
+        btnEmbattle->text(W(WordFormation));
     for (const char* side : {"defender", "attacker"}) {
         const std::string base = std::string("core/") + side + "/vip";
         for (const char* digit : {"/tens", "/units"}) Show(gameObject(), base + digit, false);
@@ -832,15 +839,26 @@ bool CrusadeDefenseView::Shown(const char* part) const {
 // --- the sweep result
 
 void CrusadeClearMapView::InitFixedObjects() {
-    Show(gameObject(), "core/template", false);
-    Show(gameObject(), "mask", false);
-    finshClearBtn = gameObject()->Find("core/finshClearBtn");
+    Engine::SceneObject* o = gameObject();
+    templateObject = o->Find("core/template");
+    mask = o->Find("mask");
+    titleLable = Part<Engine::UILabel>(o, "core/title");
+    finshClearLable = Part<Engine::UILabel>(o, "core/finshClearLable");
+    grid = WidgetAt<Engine::UIGrid>(o, "core/scroll/grid");
+    scrollView = WidgetAt<Engine::UIScrollView>(o, "core/scroll");
+    finshClearBtn = o->Find("core/finshClearBtn");
+    if (templateObject)
+        templateObject->SetActive(false);
+    if (mask)
+        mask->SetActive(false);
 }
 
 void CrusadeClearMapView::OnStartProc() {
     _isClose = false;
-    Label(gameObject(), "core/title", W(WordTitle));
-    Label(gameObject(), "core/finshClearLable", W(WordFinish));
+    if (titleLable)
+        titleLable->text(W(WordTitle));
+    if (finshClearLable)
+        finshClearLable->text(W(WordFinish));
 }
 
 void CrusadeClearMapView::OnDestroy() {
@@ -851,7 +869,8 @@ void CrusadeClearMapView::OnDestroy() {
 
 void CrusadeClearMapView::SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                                           const std::vector<Game::GameResData>& awards) {
-    Show(gameObject(), "mask", true);
+    if (mask)
+        mask->SetActive(true);
     _isFinsh = false;
     const uint32_t offset = clearedLevel >= startLevel ? clearedLevel - startLevel : 0;
     Engine::SceneObject* row = NewRow(offset, 0.0f);
@@ -880,16 +899,16 @@ Engine::Task CrusadeClearMapView::TimedRow(uint32_t index, uint32_t level,
 
 // The grid's cell height spaces the rows, so a layout with taller rows keeps them apart.
 float CrusadeClearMapView::RowHeight() const {
-    const auto* grid = WidgetAt<Engine::UIGrid>(gameObject(), "core/scroll/grid");
-    return grid ? grid->cellHeight : CellHeight;
+    const Engine::UIGrid* g = grid.get();
+    return g ? g->cellHeight : CellHeight;
 }
 
 Engine::SceneObject* CrusadeClearMapView::NewRow(uint32_t offset, float x) {
-    Engine::SceneObject* templ = gameObject()->Find("core/template");
-    Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid");
-    if (!templ || !grid)
+    Engine::SceneObject* templ = templateObject.get();
+    Engine::SceneObject* rows = grid ? grid->gameObject() : nullptr;
+    if (!templ || !rows)
         return nullptr;
-    Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, rows);
     row->SetActive(true);
     row->localPosition({x, -static_cast<float>(offset) * RowHeight(), 0.0f});
     row->localScale({1.0f, 1.0f, 1.0f});
@@ -897,17 +916,15 @@ Engine::SceneObject* CrusadeClearMapView::NewRow(uint32_t offset, float x) {
 }
 
 void CrusadeClearMapView::LayOut(uint32_t offset) {
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
-        if (Engine::UIGrid* g = grid->GetComponent<Engine::UIGrid>())
-            g->Reposition();
-    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
-        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
-            sv->ResetPosition();
-            if (offset > 2) {
-                sv->SetDragAmount(1.0f, 1.0f, false);
-                m_scrolledToEnd = true;
-            }
+    if (Engine::UIGrid* g = grid.get())
+        g->Reposition();
+    if (Engine::UIScrollView* sv = scrollView.get()) {
+        sv->ResetPosition();
+        if (offset > 2) {
+            sv->SetDragAmount(1.0f, 1.0f, false);
+            m_scrolledToEnd = true;
         }
+    }
 }
 
 // The row reports back once it is filled.
@@ -950,8 +967,10 @@ void CrusadeClearMapView::ClearMapFinsh() {
 }
 
 void CrusadeClearMapView::StopClear() {
-    Label(gameObject(), "core/finshClearLable", W(WordFinish));
-    Show(gameObject(), "mask", false);
+    if (finshClearLable)
+        finshClearLable->text(W(WordFinish));
+    if (mask)
+        mask->SetActive(false);
 }
 
 void CrusadeClearMapView::CloseScreen() {
@@ -961,8 +980,8 @@ void CrusadeClearMapView::CloseScreen() {
 
 std::vector<CrusadeClearMapResutlTempalte*> CrusadeClearMapView::Rows() const {
     std::vector<CrusadeClearMapResutlTempalte*> out;
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
-        for (const auto& child : grid->children())
+    if (Engine::SceneObject* rows = grid ? grid->gameObject() : nullptr)
+        for (const auto& child : rows->children())
             if (auto* row =
                     child->destroying() ? nullptr : child->GetComponent<CrusadeClearMapResutlTempalte>())
                 out.push_back(row);
@@ -988,7 +1007,7 @@ std::vector<std::string> CrusadeClearMapView::RowTexts() const {
 }
 
 bool CrusadeClearMapView::MaskShown() const {
-    return Shown(gameObject(), "mask");
+    return mask && mask->activeInHierarchy();
 }
 
 }  // namespace Zel::Crusade::View

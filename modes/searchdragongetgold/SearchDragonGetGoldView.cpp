@@ -299,6 +299,17 @@ void SearchDragonGetGoldView::InitFixedObjects() {
     taskGo = self->Find("core/task");
     bossGo = self->Find("core/boss");
     bossLable = Part<Engine::UILabel>(self, "core/boss/label");
+    ani = Part<Engine::Animator>(self, "core/bg");
+    bravePoint = Part<Engine::UILabel>(self, "core/bravePoint");
+    actionPoint = Part<Engine::UILabel>(self, "core/actionPoint");
+    fightPoint = Part<Engine::UILabel>(self, "core/fightPoint");
+    actionPointRecoverTime = Part<Engine::UILabel>(self, "core/actionPointRecoverTime");
+    fightPointRecoverTime = Part<Engine::UILabel>(self, "core/fightPointRecoverTime");
+    progressSlider = Part<Engine::UIProgressBar>(self, "core/topSliderBar/progressSlider");
+    progressValueTitile = Part<Engine::UILabel>(self, "core/topSliderBar/progressValueTitile");
+    nameAndLevle = Part<Engine::UILabel>(self, "core/nameAndLevle");
+    bossSprite = Part<Engine::UISprite>(self, "core/boss/bossSprite");
+    mask = self->Find("core/mask");
     if (Engine::UILabel* label = bossLable.get())
         label->text(Language::GetLanguageById(14900003));
     RegisterMessage("NextHandler", [this](const Engine::MessageArg&) { NextHandler(); });
@@ -359,7 +370,6 @@ void SearchDragonGetGoldView::OnDestroy() {
 }
 
 bool SearchDragonGetGoldView::Masked() const {
-    Engine::SceneObject* mask = gameObject()->Find("core/mask");
     return mask && mask->activeSelf();
 }
 
@@ -374,18 +384,15 @@ SearchDragonMainView* SearchDragonGetGoldView::MainView() const {
 
 void SearchDragonGetGoldView::RefreshPoint(Game::EBaseResType type) {
     const Game::GameData& data = Game::GameData::GetGameData();
-    Engine::SceneObject* self = gameObject();
     switch (type) {
         case Game::EBaseResType::Courage:
-            Label(self, "core/bravePoint", std::to_string(BaseRes(type)));
+            Label(bravePoint.get(), std::to_string(BaseRes(type)));
             break;
         case Game::EBaseResType::SearchDragonMovePoint:
-            Label(self, "core/actionPoint",
-                  Language::GetLanguageById(14900019, BaseRes(type), data.tombMovePoint));
+            Label(actionPoint.get(), Language::GetLanguageById(14900019, BaseRes(type), data.tombMovePoint));
             break;
         case Game::EBaseResType::SearchDragonFightPoint:
-            Label(self, "core/fightPoint",
-                  Language::GetLanguageById(10171004, BaseRes(type), data.tombFightPoint));
+            Label(fightPoint.get(), Language::GetLanguageById(10171004, BaseRes(type), data.tombFightPoint));
             break;
         default:
             break;
@@ -404,12 +411,13 @@ void SearchDragonGetGoldView::Init() {
     RefreshPoint(Game::EBaseResType::SearchDragonFightPoint);
     RefreshPoint(Game::EBaseResType::SearchDragonMovePoint);
     SearchDragonGetGoldProxy* proxy = Proxy();
-    Show(gameObject(), "core/mask", proxy && !proxy->goEventFinsh());
+    RefreshMaskHandler(proxy && !proxy->goEventFinsh());
     OpenMain();
 }
 
 void SearchDragonGetGoldView::RefreshMaskHandler(bool show) {
-    Show(gameObject(), "core/mask", show);
+    if (mask && mask->activeSelf() != show)
+        mask->SetActive(show);
 }
 
 Engine::Task SearchDragonGetGoldView::RecoverCountdown() {
@@ -429,12 +437,10 @@ void SearchDragonGetGoldView::RefreshCountdowns() {
                    ? std::string()
                    : Language::GetLanguageById(14900021, UI::TimeUtil::FormatTimeToHMS(seconds));
     };
-    Label(gameObject(), "core/actionPointRecoverTime",
-          line(BaseRes(Game::EBaseResType::SearchDragonMovePoint), data.tombMovePoint,
-               proxy->ActionRecoverTime()));
-    Label(gameObject(), "core/fightPointRecoverTime",
-          line(BaseRes(Game::EBaseResType::SearchDragonFightPoint), data.tombFightPoint,
-               proxy->FightRecoverTime()));
+    Label(actionPointRecoverTime.get(), line(BaseRes(Game::EBaseResType::SearchDragonMovePoint),
+                                             data.tombMovePoint, proxy->ActionRecoverTime()));
+    Label(fightPointRecoverTime.get(), line(BaseRes(Game::EBaseResType::SearchDragonFightPoint),
+                                            data.tombFightPoint, proxy->FightRecoverTime()));
 }
 
 void SearchDragonGetGoldView::ShowPanels(Panel panel) {
@@ -493,11 +499,11 @@ void SearchDragonGetGoldView::SetChapterProgress(uint32_t chapterId, uint32_t st
     else  // a row without a total reads as not started, never as a division by zero
         m_progress =
             total == 0 ? 0.0f : std::min(1.0f, static_cast<float>(proxy->CurrSearchDragonProgress()) / total);
-    if (auto* bar = Part<Engine::UIProgressBar>(gameObject(), "core/topSliderBar/progressSlider"))
+    if (Engine::UIProgressBar* bar = progressSlider.get())
         bar->value(m_progress);
-    Label(gameObject(), "core/topSliderBar/progressValueTitile",
+    Label(progressValueTitile.get(),
           Language::GetLanguageById(14900002, static_cast<int32_t>(m_progress * 100)));
-    Label(gameObject(), "core/nameAndLevle",
+    Label(nameAndLevle.get(),
           Language::GetLanguageById(14900006,
                                     xlData ? Language::GetLanguageById(xlData->nameWordId) : std::string(),
                                     proxy->CurrSearchDragonStep()));
@@ -526,9 +532,9 @@ void SearchDragonGetGoldView::RefreshInfo(uint32_t chapterId, uint32_t step) {
     m_bossLocked = !xlData || proxy->CurrSearchID() < proxy->MaxSearchDragonID() ||
                    proxy->CurrSearchDragonProgress() < xlData->total;
     const Engine::Color tint = m_bossLocked ? UI::UIUtil::GrayColor : UI::UIUtil::NormalColor;
-    if (auto* picture = Part<Engine::UISprite>(gameObject(), "core/boss/bossSprite"))
+    if (Engine::UISprite* picture = bossSprite.get())
         picture->color(tint);
-    if (auto* label = Part<Engine::UILabel>(gameObject(), "core/boss/label"))
+    if (Engine::UILabel* label = bossLable.get())
         label->color(tint);
     if (!m_bossLocked)
         Invoke("OpenBossNotice", 1.0f, [step = xlData] {
@@ -611,8 +617,8 @@ void SearchDragonGetGoldView::GoInfoHandler(const std::vector<Game::GameResData>
 
 void SearchDragonGetGoldView::PlayTrigger() {
     ++m_triggers;
-    if (auto* ani = Part<Engine::Animator>(gameObject(), "core/bg"))
-        ani->SetTrigger(PlayTriggerName);
+    if (Engine::Animator* animator = ani.get())
+        animator->SetTrigger(PlayTriggerName);
 }
 
 Engine::Task SearchDragonGetGoldView::StepAnimation() {

@@ -17,7 +17,13 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UISprite;
+class UITable;
+class UITexture;
 }  // namespace Engine
+
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 
 namespace Zel::Arena::View {
 
@@ -37,8 +43,12 @@ public:
     bool FrameShown() const;
 
 private:
+    // A slot may be hidden from the start, so it binds its parts on its first use.
+    void Bind();
     uint32_t m_heroId = 0;
     Engine::Ref<UI::GameResBigView> m_icon;
+    // The quality frame and the root the hero icon is built under.
+    Engine::Ref<Engine::SceneObject> frame, root;
 };
 
 // One opponent card with its challenge and fast-fight buttons.
@@ -69,6 +79,12 @@ private:
     Protocol::ClientArenaOpponent _enemy;
     int32_t iIndex = -1;
     uint32_t uiMapId = 0;
+    Engine::Ref<Engine::SceneObject> vip, btnChallenge, btnFastFight;
+    Engine::Ref<Engine::UITexture> photo;
+    Engine::Ref<Engine::UILabel> level, name, rank, power, challengeLabel, fastFightLabel;
+    // The button table, laid out again when the fast fight comes and goes; the nation mark, when laid out.
+    Engine::Ref<Engine::UITable> buttons;
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
 };
 
 // The arena ("ui/arena/arena_view"): my rank and its daily reward, my power and defence, the counters with

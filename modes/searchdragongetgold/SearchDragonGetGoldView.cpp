@@ -310,6 +310,10 @@ void SearchDragonGetGoldView::InitFixedObjects() {
     nameAndLevle = Part<Engine::UILabel>(self, "core/nameAndLevle");
     bossSprite = Part<Engine::UISprite>(self, "core/boss/bossSprite");
     mask = self->Find("core/mask");
+    mainView = Part<SearchDragonMainView>(self, "core/main");
+    playerView = Part<SearchDragonPlayerView>(self, "core/player");
+    gearView = Part<SearchDragonGearView>(self, "core/gear");
+    bossView = Part<SearchGragonBossView>(self, "core/bossPanel");
     if (Engine::UILabel* label = bossLable.get())
         label->text(Language::GetLanguageById(14900003));
     RegisterMessage("NextHandler", [this](const Engine::MessageArg&) { NextHandler(); });
@@ -378,8 +382,7 @@ std::string SearchDragonGetGoldView::Text(const char* path) const {
 }
 
 SearchDragonMainView* SearchDragonGetGoldView::MainView() const {
-    Engine::SceneObject* o = gameObject()->Find("core/main");
-    return o ? o->GetComponent<SearchDragonMainView>() : nullptr;
+    return mainView.get();
 }
 
 void SearchDragonGetGoldView::RefreshPoint(Game::EBaseResType type) {
@@ -445,11 +448,13 @@ void SearchDragonGetGoldView::RefreshCountdowns() {
 
 void SearchDragonGetGoldView::ShowPanels(Panel panel) {
     m_panel = panel;
-    Engine::SceneObject* self = gameObject();
-    Show(self, "core/main", panel == Panel::Main);
-    Show(self, "core/player", panel == Panel::Player);
-    Show(self, "core/gear", panel == Panel::Gear);
-    Show(self, "core/bossPanel", panel == Panel::Boss);
+    const std::pair<Engine::Component*, Panel> panels[] = {{mainView.get(), Panel::Main},
+                                                           {playerView.get(), Panel::Player},
+                                                           {gearView.get(), Panel::Gear},
+                                                           {bossView.get(), Panel::Boss}};
+    for (const auto& [part, which] : panels)
+        if (part)
+            Show(part->gameObject(), panel == which);
     const bool step = panel != Panel::Main;
     for (Engine::SceneObject* part : {nextBtnGo.get(), topSliderBarGo.get(), taskGo.get(), bossGo.get()})
         if (part && part->activeSelf() != step)
@@ -466,19 +471,19 @@ void SearchDragonGetGoldView::OpenMain() {
 
 void SearchDragonGetGoldView::OpenPlayer() {
     ShowPanels(Panel::Player);
-    if (auto* panel = Part<SearchDragonPlayerView>(gameObject(), "core/player"); panel && Proxy())
+    if (auto* panel = playerView.get(); panel && Proxy())
         panel->Init(Proxy()->Enemy());
 }
 
 void SearchDragonGetGoldView::OpenGear() {
     ShowPanels(Panel::Gear);
-    if (auto* panel = Part<SearchDragonGearView>(gameObject(), "core/gear"))
+    if (auto* panel = gearView.get())
         panel->Init(xled);
 }
 
 void SearchDragonGetGoldView::OpenBoss() {
     ShowPanels(Panel::Boss);
-    if (auto* panel = Part<SearchGragonBossView>(gameObject(), "core/bossPanel"))
+    if (auto* panel = bossView.get())
         panel->Init(xlData);
 }
 
@@ -609,7 +614,7 @@ void SearchDragonGetGoldView::GoInfoHandler(const std::vector<Game::GameResData>
     resListDrop = rewards;
     if (passed) {
         _doneEventPlay = true;
-        if (auto* panel = Part<SearchDragonPlayerView>(gameObject(), "core/player"))
+        if (auto* panel = playerView.get())
             panel->PlayFinsh();
     }
     RestartCoroutine(StepAnimation(), "StepAnimation");
@@ -641,10 +646,10 @@ void SearchDragonGetGoldView::DoEventCallBackHandler(const std::vector<Game::Gam
                                                      ESearchDragonEventType type, bool) {
     resListDrop = rewards;
     if (type == ESearchDragonEventType::Player) {
-        if (auto* panel = Part<SearchDragonPlayerView>(gameObject(), "core/player"))
+        if (auto* panel = playerView.get())
             panel->PlayFinsh();
     } else if (type == ESearchDragonEventType::Trap) {
-        if (auto* panel = Part<SearchDragonGearView>(gameObject(), "core/gear"))
+        if (auto* panel = gearView.get())
             panel->PlayFinsh();
     } else {
         GetReward();
@@ -655,7 +660,7 @@ void SearchDragonGetGoldView::DoEventCallBackHandler(const std::vector<Game::Gam
 void SearchDragonGetGoldView::BossFinsh() {
     if (SearchDragonGetGoldProxy* proxy = Proxy())
         resListDrop = proxy->bossRewardList;
-    if (auto* panel = Part<SearchGragonBossView>(gameObject(), "core/bossPanel"))
+    if (auto* panel = bossView.get())
         panel->PlayFinsh();
 }
 

@@ -216,6 +216,11 @@ private:
     Engine::Ref<Engine::UISprite> bossSprite;
     // The input mask while an event plays out.
     Engine::Ref<Engine::SceneObject> mask;
+    // The chapter list and the three event panels.
+    Engine::Ref<SearchDragonMainView> mainView;
+    Engine::Ref<SearchDragonPlayerView> playerView;
+    Engine::Ref<SearchDragonGearView> gearView;
+    Engine::Ref<SearchGragonBossView> bossView;
 };
 
 }  // namespace Zel::SearchDragonGetGold::View

@@ -11,7 +11,6 @@
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "social/guild/GuildController.h"
-#include "social/guild/GuildCopy.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRitualChestTemplate.h"
 #include "social/guild/GuildRitualRewardView.h"
@@ -113,7 +112,7 @@ bool GuildRitual::LOBBY2CLIENT_GETGUILDRITUALRATEREWARD_RET_Handler(Observers::I
         return true;
     }
     Raise(&GuildController::getGuildRitualRewardSuccessHandler);
-    GuildCopy::CommonGotAwardProcess(msg->sources(), false);
+    GuildController::CommonGotAwardProcess(msg->sources(), false);
     return true;
 }
 

@@ -88,6 +88,15 @@ double ParseSeconds(const std::string& amount) {
 }
 
 // A display name without its colour marks ("[FF5911]Guan Yu[-]" reads "Guan Yu").
+// A PATH is the rest of the line, trimmed: object names may hold spaces (a town figure "Office of Ranks").
+std::string RestOfLine(std::istream& in) {
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    const size_t end = rest.find_last_not_of(" \t\r\n");
+    rest.erase(end == std::string::npos ? 0 : end + 1);
+    return rest;
+}
+
 std::string Plain(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -542,8 +551,7 @@ bool Console::RunOne(const std::string& line) {
                 return fail("no view manager");
             for (const auto& view : ui->OpenViews()) m_out << view << "\n";
         } else if (command == "screen") {
-            std::string path;
-            in >> path;
+            std::string path = RestOfLine(in);
             Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
             Engine::SceneObject* root = path.empty() ? (ui ? ui->Root() : nullptr) : ConsolePaths::Find(path);
             if (!root)
@@ -628,8 +636,7 @@ bool Console::RunOne(const std::string& line) {
             }
             m_out << "shown \"" << text << "\"\n";
         } else if (command == "press") {
-            std::string path;
-            in >> path;
+            std::string path = RestOfLine(in);
             if (path.empty())
                 return fail("press needs a PATH");
             if (const std::string why = WhyUntouchable(path); !why.empty())
@@ -665,8 +672,7 @@ bool Console::RunOne(const std::string& line) {
             m_runFrames(kSettleSeconds);
             m_out << ConsoleChanges::Take().Since(before) << "\n";
         } else if (command == "scroll") {
-            std::string path;
-            in >> path;
+            std::string path = RestOfLine(in);
             if (path.empty())
                 return fail("scroll needs a PATH");
             const std::string why = ScrollTo(driver, path);
@@ -674,8 +680,7 @@ bool Console::RunOne(const std::string& line) {
                 return fail(why);
             m_out << "scrolled to " << path << "\n";
         } else if (command == "tap") {
-            std::string path;
-            in >> path;
+            std::string path = RestOfLine(in);
             if (path.empty())
                 return fail("tap needs a PATH");
             Engine::SceneObject* object = ConsolePaths::Find(path);

@@ -6,9 +6,11 @@
 #include "guide/task/TaskProxy.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskUtil.h"
+#include "heroscreens/medal/MedalProxy.h"
 #include "heroscreens/medal/MedalTaskItemView.h"
 #include "heroscreens/medal/MedalView.h"
 #include "home/mainui/HomeLinks.h"
+#include "items/rewards/GetAwardController.h"
 #include "modes/officialrank/OfficialRankProxy.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "ui/UIMgr.h"
@@ -39,6 +41,31 @@ void LinkTask() {
     Medal::View::MedalTaskItemView::taskDescription = [](uint32_t taskId) {
         auto row = Task::Model::TaskData::GetTaskData(taskId);
         return row ? Task::TaskUtil::GetTaskDescription(*row) : std::string();
+    };
+    // ... takes its frame's quality from the task row ...
+    Medal::View::MedalTaskItemView::taskQuality = [](uint32_t taskId) {
+        auto row = Task::Model::TaskData::GetTaskData(taskId);
+        return row ? row->taskQuality : 1u;
+    };
+    // ... and the medal tasks sort as every task list does.
+    Medal::View::MedalView::compareTask = [](const Medal::Model::TaskInfo& a,
+                                             const Medal::Model::TaskInfo& b) {
+        auto view = [](const Medal::Model::TaskInfo& t) {
+            Task::Model::TaskInfo info(t.data ? t.data->id : t.uiId);
+            info.uiId = t.uiId;
+            info.isComplete = t.isComplete;
+            info.isGet = t.isGet;
+            return info;
+        };
+        const Task::Model::TaskInfo ta = view(a), tb = view(b);
+        return Task::TaskUtil::CompareTask(&ta, &tb);
+    };
+    // A medal claim shows its reward as every task claim does.
+    Medal::Model::MedalProxy::showTaskAward = [](uint32_t taskId) {
+        if (auto* awards = GetAward::Controller::GetAwardController::Instance())
+            awards->SetTaskAward(taskId);
+        else
+            GameBase::MDebug::LogWarning("medal claim: no reward pop-up for task " + std::to_string(taskId));
     };
     MainUI::HomeLinks::getIsFinishTask = [] {
         if (Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance())

@@ -111,8 +111,7 @@ void RechargeShopController::OnRecharge(const P::LOBBY2CLIENT_Recharge_Ntf& msg)
 }
 
 void RechargeShopController::OnGlobal(const P::LOBBY2CLIENTGlobalNtf& msg) {
-    if (msg.shop_size() == 0)
-        return;
+    // A notice without goods still recomputes the activity flag: an offer may have ended since the last.
     if (RechargeShopProxy* shop = Shop())
         shop->SetRechargeConf(msg.shop());
 }

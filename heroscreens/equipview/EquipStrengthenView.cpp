@@ -88,6 +88,7 @@ void EquipStrengthenView::Bind() {
     strengthenRes = find("strengthenRes");
     unopened = find("unopened");
     refineEffect = find("refineEffect");
+    currProperty = find("currProperty");
     nextProperty = find("nextProperty");
     topResIcon = find("topResIcon");
     currEquipName = parts.TryGet<Engine::UILabel>("core/currEquipName");
@@ -101,8 +102,8 @@ void EquipStrengthenView::Bind() {
         for (const auto& child : cells->children())
             if (auto* cell = child->GetComponent<NeedResView>())
                 resList.emplace_back(cell);
-    for (auto [root, list] : {std::pair{find("currProperty"), &currPropertyList},
-                              std::pair{nextProperty.get(), &nextPropertyList}})
+    for (auto [root, list] :
+         {std::pair{currProperty.get(), &currPropertyList}, std::pair{nextProperty.get(), &nextPropertyList}})
         if (root)
             for (auto* label : root->GetComponentsInChildren<Engine::UILabel>(true))
                 list->emplace_back(label);

@@ -80,7 +80,7 @@ private:
     HeroPtr _hero;
     uint32_t _index = 0;
     Engine::Ref<Engine::SceneObject> core, btnStrengthen, downArrow, nextEquipInfo, downInfo, bottomBG1,
-        bottomBG2, strengthenRes, unopened, refineEffect, nextProperty;
+        bottomBG2, strengthenRes, unopened, refineEffect, currProperty, nextProperty;
     // Part of the layout; this screen leaves it as laid out.
     Engine::Ref<Engine::SceneObject> topResIcon;
     Engine::Ref<Engine::UILabel> currEquipName, nextEquipName, heroLevel, currencyCount, strengthenBtn,

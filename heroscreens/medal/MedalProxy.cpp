@@ -25,6 +25,7 @@ using Hero::Model::StatSources;
 namespace R = UI::Reminder;
 
 thread_local MedalProxy* MedalProxy::instance = nullptr;
+thread_local std::function<void(uint32_t)> MedalProxy::showTaskAward;
 
 void MedalProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "MedalProxy must be singleton");
@@ -228,22 +229,11 @@ void MedalProxy::ShowAwardView() {
     if (!row)
         return;
     m_awardShown = true;
-    if (Game::GameController* game = Game::GameController::Instance()) {
-        if (game->awardListHandler.Empty())
-            GameBase::MDebug::LogWarning("MedalProxy: no reward pop-up for task " + std::to_string(questid));
-        game->awardListHandler.Invoke(row->taskReward);
+    if (!showTaskAward) {
+        GameBase::MDebug::LogWarning("MedalProxy: no reward pop-up for task " + std::to_string(questid));
+        return;
     }
-}
-
-bool MedalProxy::CompareTask(const Task& a, const Task& b) {
-    auto state = [](const TaskInfo& t) { return t.isGet ? 2 : (t.isComplete ? 0 : 1); };
-    // The task screens' order: type, state and "order" ascending, then the larger id first.
-    auto key = [&](const Task& t) {
-        return std::make_tuple(t->data ? t->data->type : 0u, state(*t), t->data ? t->data->order : 0u);
-    };
-    if (key(a) != key(b))
-        return key(a) < key(b);
-    return a->uiId > b->uiId;
+    showTaskAward(questid);
 }
 
 void MedalProxy::RecomputeFormationHeroes() {

@@ -4,6 +4,7 @@
 #include <tsl/ordered_map.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "heroscreens/medal/MedalData.h"
 #include "heroscreens/medal/MedalInfo.h"
@@ -73,8 +75,9 @@ public:
     void Questid(uint32_t id);
     const std::shared_ptr<const MedalData>& TempMedalData() const { return tempMedalData; }
 
-    // The shared task order: type, complete before unfinished, claimed last, then "order", then id.
-    static bool CompareTask(const Task& a, const Task& b);
+    // The task feature (a later one) installs its reward pop-up of a task: without task-score entries, and
+    // checking for a level-up when it closes.
+    ZEL_HOOK static thread_local std::function<void(uint32_t taskId)> showTaskAward;
 
     Engine::Event<const Task&> updateTaskHandler;
     Engine::Event<const Info&, int32_t> updateMedalHandler;

@@ -19,6 +19,7 @@
 namespace Zel::Medal::View {
 
 thread_local std::function<std::string(uint32_t)> MedalTaskItemView::taskDescription;
+thread_local std::function<uint32_t(uint32_t)> MedalTaskItemView::taskQuality;
 
 using GameBase::Language::Language;
 
@@ -90,10 +91,11 @@ void MedalTaskItemView::SetData(const std::shared_ptr<Model::TaskInfo>& task) {
     }
     Label(labelName, Language::GetLanguageById(row.nameUIWordsID));
     Label(labelAward, Language::GetLanguageById(WordReward));
+    const uint32_t quality = taskQuality ? taskQuality(row.id) : 1;
     if (iconBorder)
-        iconBorder->spriteName(UI::GameResUtil::GetFrameByQuality(row.taskrate));
+        iconBorder->spriteName(UI::GameResUtil::GetFrameByQuality(quality));
     if (iconBg)
-        iconBg->spriteName(UI::GameResUtil::GetIconBgByQuality(row.taskrate));
+        iconBg->spriteName(UI::GameResUtil::GetIconBgByQuality(quality));
     Label(describe, taskDescription ? taskDescription(row.id) : std::string());
     Label(labelAchievement, std::to_string(row.achievementVal));
     Show(labelTime, task->finishTime != 0);

@@ -34,6 +34,8 @@ public:
 
     // The task system (a later feature) installs a task's description text, by task id.
     ZEL_HOOK static thread_local std::function<std::string(uint32_t taskId)> taskDescription;
+    // ... and the quality of its frame and background ("taskrate"); unset, quality 1.
+    ZEL_HOOK static thread_local std::function<uint32_t(uint32_t taskId)> taskQuality;
     static constexpr float REWARD_SCALE = 40;
 
     void SetData(const std::shared_ptr<Model::TaskInfo>& task);

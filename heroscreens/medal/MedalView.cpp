@@ -33,6 +33,7 @@ void Reposition(Engine::SceneObject* grid) {
 }  // namespace
 
 thread_local std::function<MedalView::TaskCountEvent*()> MedalView::taskCountEvent;
+thread_local std::function<int32_t(const Model::TaskInfo&, const Model::TaskInfo&)> MedalView::compareTask;
 
 void MedalView::Awake() {
     Engine::UIBinder parts(gameObject());
@@ -110,7 +111,8 @@ void MedalView::CreateTaskList() {
     MedalProxy* proxy = MedalProxy::Instance();
     if (proxy) {
         auto& list = proxy->MedalRewardList();
-        Engine::SafeSort(list, &MedalProxy::CompareTask);
+        if (compareTask)
+            Engine::SafeSort(list, [](const auto& a, const auto& b) { return compareTask(*a, *b) < 0; });
         for (const auto& task : list) {
             if (!task->isShow || !task->data)
                 continue;

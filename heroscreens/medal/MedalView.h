@@ -49,6 +49,10 @@ public:
     // The task model's count event (the tasks feature installs it); null while there is none.
     using TaskCountEvent = Engine::Event<uint32_t, uint64_t, uint64_t>;
     ZEL_HOOK static thread_local std::function<TaskCountEvent*()> taskCountEvent;
+    // The task feature installs the order shared by every task list (below 0: a before b); unset, the
+    // list keeps the order it has.
+    ZEL_HOOK static thread_local std::function<int32_t(const Model::TaskInfo& a, const Model::TaskInfo& b)>
+        compareTask;
 
     const tsl::ordered_map<int32_t, Engine::Ref<MedalItemView>>& MedalItems() const { return _medalTempDict; }
     const tsl::ordered_map<uint32_t, Engine::Ref<MedalTaskItemView>>& TaskItems() const {

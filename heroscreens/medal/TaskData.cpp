@@ -23,11 +23,8 @@ const Game::CSVBindings<TaskData>& TaskData::Bindings() {
         {"FunctionTargetVal", &R::functionTargetVal, "0"},
         {"TargetUIWordsID", &R::targetUIWordsID, "0"},
         {"Show", &R::show, "0"},
-        {"taskrate", &R::taskrate, "0"},
         {"AchievementVal", &R::achievementVal, "0"},
         {"TaskReward", &R::taskReward, ""},
-        {"order", &R::order, "0"},
-        {"Type", &R::type, "0"},
     };
     return bindings;
 }

@@ -31,11 +31,8 @@ public:
     uint32_t functionTargetVal = 0;             // FunctionTargetVal
     uint32_t targetUIWordsID = 0;               // TargetUIWordsID: progress text, 0 for the numbers
     uint32_t show = 0;                          // Show
-    uint32_t taskrate = 0;                      // taskrate: the quality of the row's frame
     uint32_t achievementVal = 0;                // AchievementVal
     std::vector<Game::GameResData> taskReward;  // TaskReward
-    uint32_t order = 0;                         // order
-    uint32_t type = 0;                          // Type
 };
 
 }  // namespace Zel::Medal::Model

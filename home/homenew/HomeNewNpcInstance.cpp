@@ -9,6 +9,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "home/NpcData.h"
+#include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "ui/util/UIUtil.h"
 
@@ -28,6 +29,14 @@ std::string PlateText(const Home::Model::NpcData& row) {
 
 void HomeNewNpcInstance::SetView(View::HomeNewNpcView* view) {
     _npcView = view;
+}
+
+void HomeNewNpcInstance::Awake() {
+    // A touch on the building itself, as a tap in the town gives it.
+    RegisterMessage("Tap", [this](const Engine::MessageArg&) {
+        if (auto* camera = Controller::HomeNewCameraController::Instance(); camera && npcData)
+            camera->ClickNpcBuilding(npcData->id);
+    });
 }
 
 HomeNewNpcInstance* HomeNewNpcInstance::CreateNpcInstance(std::shared_ptr<const Home::Model::NpcData> row) {

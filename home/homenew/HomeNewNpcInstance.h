@@ -36,6 +36,9 @@ public:
     View::HomeNewNpcView* HomeNewNpcView() const { return _npcView.get(); }
     void SetView(View::HomeNewNpcView* view);
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Ref<View::HomeNewNpcView> _npcView;
 };

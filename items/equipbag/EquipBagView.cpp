@@ -111,6 +111,12 @@ void EquipBagView::Bind() {
     m_lbChipCount = parts.TryGet<Engine::UILabel>(d + "m_lbChipCount");
     m_lbChipCombine = parts.TryGet<Engine::UILabel>(d + "combineGroup/m_lbChipCombine");
     m_lbPrice = parts.TryGet<Engine::UILabel>(d + "m_btnSale/m_lbPrice");
+    m_lbSaleSingle = parts.TryGet<Engine::UILabel>(d + "m_lbSaleSingle");
+    m_lbSale = parts.TryGet<Engine::UILabel>(d + "m_btnSale/m_lbSale");
+    m_lbGain = parts.TryGet<Engine::UILabel>(d + "m_btnGain/m_lbGain");
+    m_lbUse = parts.TryGet<Engine::UILabel>(d + "m_btnUse/m_lbUse");
+    m_lbGainLong = parts.TryGet<Engine::UILabel>(d + "m_btnGainLong/m_lbGainLong");
+    m_lbHeroSoul = parts.TryGet<Engine::UILabel>(d + "m_lbHeroSoul");
     restric = self->Find(d + "restric");
     for (auto [ref, name] :
          {std::pair{&m_btnGain, "m_btnGain"}, std::pair{&m_btnUse, "m_btnUse"},
@@ -145,18 +151,17 @@ void EquipBagView::Start() {
     m_dictItemBtn.clear();
     _dictClone.clear();
     equipList.clear();
-    const std::string d = "core/m_spItemInfoWin/";
-    for (auto [path, word] :
-         std::initializer_list<std::pair<const char*, uint32_t>>{{"m_lbChipItemNeedCnt", 10140009},
-                                                                 {"combineGroup/m_lbChipCombine", 10140010},
-                                                                 {"m_lbSaleSingle", 10140011},
-                                                                 {"m_btnSale/m_lbSale", 10140033},
-                                                                 {"m_btnGain/m_lbGain", 10140013},
-                                                                 {"m_btnGainLong/m_lbGainLong", 10140013},
-                                                                 {"m_btnUse/m_lbUse", 10140031},
-                                                                 {"m_lbHeroSoul", 10140032}})
-        if (Engine::SceneObject* o = gameObject()->Find(d + path))
-            UI::UIUtil::SetText(o, Language::GetLanguageById(word));
+    for (auto [label, word] :
+         std::initializer_list<std::pair<Engine::UILabel*, uint32_t>>{{m_lbChipItemNeedCnt.get(), 10140009},
+                                                                      {m_lbChipCombine.get(), 10140010},
+                                                                      {m_lbSaleSingle.get(), 10140011},
+                                                                      {m_lbSale.get(), 10140033},
+                                                                      {m_lbGain.get(), 10140013},
+                                                                      {m_lbGainLong.get(), 10140013},
+                                                                      {m_lbUse.get(), 10140031},
+                                                                      {m_lbHeroSoul.get(), 10140032}})
+        if (label)
+            label->text(Language::GetLanguageById(word));
     Show(m_spItemInfoWin, false);
     Word(m_lbTitle, WordTitle);
     for (size_t i = 0; i < m_listToggle.size(); ++i)

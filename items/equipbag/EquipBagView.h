@@ -73,6 +73,8 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> m_listTipIcon;
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbItemName, m_lbItemCount, m_lbItemUseCount, m_lbItemDes,
         m_lbItemJoke, m_lbChipItemNeedCnt, m_lbChipCount, m_lbChipCombine, m_lbPrice;
+    // The info window's fixed captions.
+    Engine::Ref<Engine::UILabel> m_lbSaleSingle, m_lbSale, m_lbGain, m_lbUse, m_lbGainLong, m_lbHeroSoul;
     Engine::Ref<Engine::UIScrollView> m_svItemList;
     Engine::Ref<Engine::UIGrid> m_gdItemList;
     Engine::Ref<Engine::UISprite> m_spSlideHelper;

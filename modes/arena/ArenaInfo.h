@@ -27,7 +27,7 @@ struct ArenaReward {
     uint32_t newRank = 0;
     uint32_t bestRank = 0;  // the best rank before the fight
     uint32_t coinDiamond = 0;
-    std::vector<Game::GameResData> items;
+    std::vector<Protocol::ItemInfo> items;  // always empty
     std::vector<Protocol::ClientSource> csLst;
     bool isShow = false;  // the new-best-rank view is still owed for this result
 };

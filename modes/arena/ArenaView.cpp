@@ -49,6 +49,7 @@ using Model::ArenaProxy;
 namespace {
 using UI::ViewParts::Label;
 using UI::ViewParts::LabelText;
+using UI::ViewParts::Part;
 using UI::ViewParts::Show;
 Game::GameProxy* Game() {
     return Game::GameProxy::Instance();
@@ -72,19 +73,27 @@ std::string Count(uint32_t left, uint32_t limit) {
 
 // --- a defence seat
 
+void ArenaHeroView::Bind() {
+    if (!frame)
+        frame = gameObject()->Find("frame");
+    if (!root)
+        root = gameObject()->Find("root");
+}
+
 void ArenaHeroView::SetData(uint32_t heroId) {
+    Bind();
     m_heroId = heroId;
     gameObject()->SetActive(true);
     const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
     const bool owned = heroes && heroes->GetHeroByDataID(heroId);
     // A hero the player does not own (the server's list ahead of the hero model) leaves the slot bare.
-    Show(gameObject(), "frame", owned);
-    Show(gameObject(), "root", owned);
+    Show(frame.get(), owned);
+    Show(root.get(), owned);
     if (!owned)
         return;
     if (!m_icon)
-        if (Engine::SceneObject* root = gameObject()->Find("root"))
-            if (UI::GameResBigView* made = UI::GameResUtil::GetGameResBigView(root)) {
+        if (Engine::SceneObject* parent = root.get())
+            if (UI::GameResBigView* made = UI::GameResUtil::GetGameResBigView(parent)) {
                 made->Scale(IconSize);
                 m_icon = made;
             }
@@ -104,12 +113,12 @@ void ArenaHeroView::SetData(uint32_t heroId) {
 }
 
 void ArenaHeroView::ClearData() {
+    Bind();
     m_heroId = 0;
-    Show(gameObject(), "root", false);
+    Show(root.get(), false);
 }
 
 bool ArenaHeroView::FrameShown() const {
-    Engine::SceneObject* frame = gameObject()->Find("frame");
     return frame && frame->activeSelf();
 }
 
@@ -118,8 +127,21 @@ bool ArenaHeroView::FrameShown() const {
 void AreanEnemyView::Awake() {
     RegisterMessage("ClickChallenge", [this](const Engine::MessageArg&) { ClickChallenge(); });
     RegisterMessage("ClickFastFight", [this](const Engine::MessageArg&) { ClickFastFight(); });
-    Label(gameObject(), "buttons/Btn_Challenge/label", Language::GetLanguageById(WordChallenge));
-    Label(gameObject(), "buttons/btnFastFight/label", Language::GetLanguageById(WordFastFight));
+    Engine::SceneObject* o = gameObject();
+    vip = o->Find("vip");
+    photo = Part<Engine::UITexture>(o, "photo");
+    level = Part<Engine::UILabel>(o, "level");
+    name = Part<Engine::UILabel>(o, "name");
+    rank = Part<Engine::UILabel>(o, "rank");
+    power = Part<Engine::UILabel>(o, "power");
+    buttons = Part<Engine::UITable>(o, "buttons");
+    btnChallenge = o->Find("buttons/Btn_Challenge");
+    btnFastFight = o->Find("buttons/btnFastFight");
+    challengeLabel = Part<Engine::UILabel>(o, "buttons/Btn_Challenge/label");
+    fastFightLabel = Part<Engine::UILabel>(o, "buttons/btnFastFight/label");
+    nationalSprite = Part<PlayerInfoMsg::View::NationalSpriteTemp>(o, "nationalSprite");
+    Label(challengeLabel.get(), Language::GetLanguageById(WordChallenge));
+    Label(fastFightLabel.get(), Language::GetLanguageById(WordFastFight));
 }
 
 void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int32_t index) {
@@ -127,42 +149,36 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
     iIndex = index;
     uiMapId = Game::GameData::GetGameData().pvpMapID;
     const Protocol::ClientBattlePlayer& p = opponent.battle_player();
-    Engine::SceneObject* o = gameObject();
-    Show(o, "vip", p.viplevel() != 0);
+    Show(vip.get(), p.viplevel() != 0);
     // The body picture of the opponent's portrait hero; none when it shows no half body.
-    if (Engine::SceneObject* photo = o->Find("photo"))
-        if (auto* texture = photo->GetComponent<Engine::UITexture>()) {
-            auto row = Hero::Model::HeroData::GetHeroData(p.photo());
-            if (row)
-                Hero::Model::ShowHeroBodyMat(texture, row.get());
-            else
-                texture->material(std::string());
-        }
-    Label(o, "level", std::to_string(p.charlevel()));
-    Label(o, "name", p.charname());
-    Label(o, "rank",
-          opponent.rank() == 0 ? Language::GetLanguageById(WordNotRanked)
-                               : Language::GetLanguageById(WordRank, opponent.rank()));
-    Label(o, "power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(p.effect64())));
-    if (Engine::SceneObject* mark = o->Find("nationalSprite"))
-        if (auto* flag = mark->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>())
-            flag->setInfo(p.nationalid(), false);
+    if (Engine::UITexture* texture = photo.get()) {
+        auto row = Hero::Model::HeroData::GetHeroData(p.photo());
+        if (row)
+            Hero::Model::ShowHeroBodyMat(texture, row.get());
+        else
+            texture->material(std::string());
+    }
+    Label(level.get(), std::to_string(p.charlevel()));
+    Label(name.get(), p.charname());
+    Label(rank.get(), opponent.rank() == 0 ? Language::GetLanguageById(WordNotRanked)
+                                           : Language::GetLanguageById(WordRank, opponent.rank()));
+    Label(power.get(), Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(p.effect64())));
+    if (PlayerInfoMsg::View::NationalSpriteTemp* flag = nationalSprite.get())
+        flag->setInfo(p.nationalid(), false);
     const ArenaProxy* proxy = ArenaProxy::Instance();
     const uint32_t myRank = proxy ? proxy->GetArenaInfo().rank : 0;
-    Show(o, "buttons/btnFastFight", opponent.rank() == 0 || (myRank != 0 && myRank < opponent.rank()));
+    Show(btnFastFight.get(), opponent.rank() == 0 || (myRank != 0 && myRank < opponent.rank()));
     // The challenge button takes the whole row when there is no fast fight.
-    if (Engine::SceneObject* buttons = o->Find("buttons"))
-        if (auto* table = buttons->GetComponent<Engine::UITable>())
-            table->Reposition();
+    if (Engine::UITable* table = buttons.get())
+        table->Reposition();
 }
 
 std::string AreanEnemyView::ShownName() const {
-    return LabelText(gameObject(), "name");
+    return name ? name->text() : std::string();
 }
 
 bool AreanEnemyView::FastFightShown() const {
-    Engine::SceneObject* b = gameObject()->Find("buttons/btnFastFight");
-    return b && b->activeSelf();
+    return btnFastFight && btnFastFight->activeSelf();
 }
 
 std::string AreanEnemyView::Text(const char* part) const {
@@ -460,7 +476,7 @@ void ArenaView::Challenge(AreanEnemyView* card) {
     if (!card)
         return;
     const double now = Engine::Time::unscaledTime();
-    if (now - _time <= Interval)
+    if (now - _time <= _interval)
         return;
     _time = now;
     ArenaController* c = ArenaController::Instance();

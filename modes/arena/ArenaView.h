@@ -17,7 +17,13 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UISprite;
+class UITable;
+class UITexture;
 }  // namespace Engine
+
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 
 namespace Zel::Arena::View {
 
@@ -37,8 +43,12 @@ public:
     bool FrameShown() const;
 
 private:
+    // A slot may be hidden from the start, so it binds its parts on its first use.
+    void Bind();
     uint32_t m_heroId = 0;
     Engine::Ref<UI::GameResBigView> m_icon;
+    // The quality frame and the root the hero icon is built under.
+    Engine::Ref<Engine::SceneObject> frame, root;
 };
 
 // One opponent card with its challenge and fast-fight buttons.
@@ -69,6 +79,12 @@ private:
     Protocol::ClientArenaOpponent _enemy;
     int32_t iIndex = -1;
     uint32_t uiMapId = 0;
+    Engine::Ref<Engine::SceneObject> vip, btnChallenge, btnFastFight;
+    Engine::Ref<Engine::UITexture> photo;
+    Engine::Ref<Engine::UILabel> level, name, rank, power, challengeLabel, fastFightLabel;
+    // The button table, laid out again when the fast fight comes and goes; the nation mark, when laid out.
+    Engine::Ref<Engine::UITable> buttons;
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
 };
 
 // The arena ("ui/arena/arena_view"): my rank and its daily reward, my power and defence, the counters with
@@ -83,7 +99,6 @@ public:
                               WordNoReward = 13360037, WordCount = 13380302, WordRecovery = 13360039,
                               WordFormation = 13360002, WordRules = 13360004, WordLeaderboard = 13360005,
                               WordScore = 13360035, WordShop = 13360007, WordReset = 13360009;
-    static constexpr float Interval = 2.0f;
     static constexpr size_t CardCount = 5, SeatCount = 6, RewardSlots = 3;
     // A reward other than a base resource shows its own icon, scaled down.
     static constexpr float OtherRewardScale = 0.8f;
@@ -102,7 +117,7 @@ public:
     static uint32_t ChallengesLeft();
     static uint32_t RefreshesLeft();
 
-    // A card's challenge tap: at most one in Interval seconds; with none left it offers a purchase.
+    // A card's challenge tap: at most one in _interval seconds; with none left it offers a purchase.
     void Challenge(AreanEnemyView* card);
     // Stores the card as the challenged opponent and sends the challenge, unchecked.
     void SendChallenge(AreanEnemyView* card);
@@ -144,6 +159,8 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> hero;
     std::vector<Engine::Ref<Engine::SceneObject>> goBtnTips;
     double _time = -1000.0;
+    // The least gap between two accepted challenge taps, in seconds.
+    float _interval = 2.0f;
     bool m_bound = false;
     bool m_hooked = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/Task.h"
 #include "engine/anim/Animator.h"
 #include "engine/motion/TweenPosition.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -367,6 +368,11 @@ void CrusadeView::Bind() {
     shopReminder = o->Find("core/Btn_Shop/red");
     goLevelsNode = o->Find("core/levels");
     masking = o->Find("core/masking");
+    levels.clear();
+    for (size_t i = 0; i < CardCount; ++i) {
+        Engine::SceneObject* card = o->Find("core/levels/level" + std::to_string(i));
+        levels.emplace_back(card ? card->GetComponent<CrusadeLevelView>() : nullptr);
+    }
 }
 
 void CrusadeView::InitFixedObjects() {
@@ -407,9 +413,13 @@ void CrusadeView::Init() {
     SetResetCountHandler();
     if (CrusadeController* c = CrusadeController::Instance())
         c->DoGetRobotList();
-    // The reset button is the one the reset label sits on.
-    if (Engine::SceneObject* reset = resetBtn ? resetBtn->gameObject()->parent() : nullptr)
+    // The reset button is the one the reset label sits on; on the first level there is nothing to reset, so
+    // it takes no tap (a confirm would spend one of the day's resets).
+    if (Engine::SceneObject* reset = resetBtn ? resetBtn->gameObject()->parent() : nullptr) {
+        if (auto* button = reset->GetComponent<Engine::UIButton>())
+            button->isEnabled(current > 1);
         UI::UIUtil::ChangeButtonColor(current > 1, reset);
+    }
 }
 
 void CrusadeView::SetCurrentLevelIndexHandler() {
@@ -567,6 +577,7 @@ void CrusadeView::ResetCrusadeHandler(bool playEffect) {
         AutoStartCrusade();
         return;
     }
+    Bind();
     for (size_t i = 0; i < CardCount; ++i)
         if (CrusadeLevelView* card = Card(i))
             card->PlayResetEffect();
@@ -597,8 +608,7 @@ bool CrusadeView::MaskShown() const {
 }
 
 CrusadeLevelView* CrusadeView::Card(size_t i) const {
-    Engine::SceneObject* o = gameObject()->Find("core/levels/level" + std::to_string(i));
-    return o ? o->GetComponent<CrusadeLevelView>() : nullptr;
+    return i < levels.size() ? levels[i].get() : nullptr;
 }
 
 std::string CrusadeView::Text(const char* part) const {
@@ -612,8 +622,11 @@ bool CrusadeView::Shown(const char* part) const {
 // --- a seat of the defence screen
 
 void DefenseView::Init(const std::string& playerName) {
+    // A seat may be hidden from the start, so it binds its parts on its first fill.
+    if (!heroIcon)
+        heroIcon = gameObject()->Find("heroIcon");
     if (!bigView)
-        if (Engine::SceneObject* parent = gameObject()->Find("heroIcon"))
+        if (Engine::SceneObject* parent = heroIcon.get())
             if (UI::GameResBigView* made = UI::GameResUtil::GetGameResBigView(parent)) {
                 made->Scale(IconSize);
                 made->IsShowDetail = true;
@@ -678,8 +691,12 @@ void CrusadeDefenseView::UnregisterDelegates() {
 
 void CrusadeDefenseView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
-    Label(gameObject(), "core/btnMakeWar/label", W(WordFight));
-    Label(gameObject(), "core/btnEmbattle/label", W(WordFormation));
+    btnMakeWar = Part<Engine::UILabel>(gameObject(), "core/btnMakeWar/label");
+    btnEmbattle = Part<Engine::UILabel>(gameObject(), "core/btnEmbattle/label");
+    if (btnMakeWar)
+        btnMakeWar->text(W(WordFight));
+    if (btnEmbattle)
+        btnEmbattle->text(W(WordFormation));
     for (const char* side : {"defender", "attacker"}) {
         const std::string base = std::string("core/") + side + "/vip";
         for (const char* digit : {"/tens", "/units"}) Show(gameObject(), base + digit, false);
@@ -822,15 +839,26 @@ bool CrusadeDefenseView::Shown(const char* part) const {
 // --- the sweep result
 
 void CrusadeClearMapView::InitFixedObjects() {
-    Show(gameObject(), "core/template", false);
-    Show(gameObject(), "mask", false);
-    finshClearBtn = gameObject()->Find("core/finshClearBtn");
+    Engine::SceneObject* o = gameObject();
+    templateObject = o->Find("core/template");
+    mask = o->Find("mask");
+    titleLable = Part<Engine::UILabel>(o, "core/title");
+    finshClearLable = Part<Engine::UILabel>(o, "core/finshClearLable");
+    grid = WidgetAt<Engine::UIGrid>(o, "core/scroll/grid");
+    scrollView = WidgetAt<Engine::UIScrollView>(o, "core/scroll");
+    finshClearBtn = o->Find("core/finshClearBtn");
+    if (templateObject)
+        templateObject->SetActive(false);
+    if (mask)
+        mask->SetActive(false);
 }
 
 void CrusadeClearMapView::OnStartProc() {
     _isClose = false;
-    Label(gameObject(), "core/title", W(WordTitle));
-    Label(gameObject(), "core/finshClearLable", W(WordFinish));
+    if (titleLable)
+        titleLable->text(W(WordTitle));
+    if (finshClearLable)
+        finshClearLable->text(W(WordFinish));
 }
 
 void CrusadeClearMapView::OnDestroy() {
@@ -841,7 +869,8 @@ void CrusadeClearMapView::OnDestroy() {
 
 void CrusadeClearMapView::SetCrusadeClear(uint32_t startLevel, uint32_t clearedLevel,
                                           const std::vector<Game::GameResData>& awards) {
-    Show(gameObject(), "mask", true);
+    if (mask)
+        mask->SetActive(true);
     _isFinsh = false;
     const uint32_t offset = clearedLevel >= startLevel ? clearedLevel - startLevel : 0;
     Engine::SceneObject* row = NewRow(offset, 0.0f);
@@ -870,16 +899,16 @@ Engine::Task CrusadeClearMapView::TimedRow(uint32_t index, uint32_t level,
 
 // The grid's cell height spaces the rows, so a layout with taller rows keeps them apart.
 float CrusadeClearMapView::RowHeight() const {
-    const auto* grid = WidgetAt<Engine::UIGrid>(gameObject(), "core/scroll/grid");
-    return grid ? grid->cellHeight : CellHeight;
+    const Engine::UIGrid* g = grid.get();
+    return g ? g->cellHeight : CellHeight;
 }
 
 Engine::SceneObject* CrusadeClearMapView::NewRow(uint32_t offset, float x) {
-    Engine::SceneObject* templ = gameObject()->Find("core/template");
-    Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid");
-    if (!templ || !grid)
+    Engine::SceneObject* templ = templateObject.get();
+    Engine::SceneObject* rows = grid ? grid->gameObject() : nullptr;
+    if (!templ || !rows)
         return nullptr;
-    Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, rows);
     row->SetActive(true);
     row->localPosition({x, -static_cast<float>(offset) * RowHeight(), 0.0f});
     row->localScale({1.0f, 1.0f, 1.0f});
@@ -887,17 +916,15 @@ Engine::SceneObject* CrusadeClearMapView::NewRow(uint32_t offset, float x) {
 }
 
 void CrusadeClearMapView::LayOut(uint32_t offset) {
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
-        if (Engine::UIGrid* g = grid->GetComponent<Engine::UIGrid>())
-            g->Reposition();
-    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
-        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
-            sv->ResetPosition();
-            if (offset > 2) {
-                sv->SetDragAmount(1.0f, 1.0f, false);
-                m_scrolledToEnd = true;
-            }
+    if (Engine::UIGrid* g = grid.get())
+        g->Reposition();
+    if (Engine::UIScrollView* sv = scrollView.get()) {
+        sv->ResetPosition();
+        if (offset > 2) {
+            sv->SetDragAmount(1.0f, 1.0f, false);
+            m_scrolledToEnd = true;
         }
+    }
 }
 
 // The row reports back once it is filled.
@@ -940,8 +967,10 @@ void CrusadeClearMapView::ClearMapFinsh() {
 }
 
 void CrusadeClearMapView::StopClear() {
-    Label(gameObject(), "core/finshClearLable", W(WordFinish));
-    Show(gameObject(), "mask", false);
+    if (finshClearLable)
+        finshClearLable->text(W(WordFinish));
+    if (mask)
+        mask->SetActive(false);
 }
 
 void CrusadeClearMapView::CloseScreen() {
@@ -951,8 +980,8 @@ void CrusadeClearMapView::CloseScreen() {
 
 std::vector<CrusadeClearMapResutlTempalte*> CrusadeClearMapView::Rows() const {
     std::vector<CrusadeClearMapResutlTempalte*> out;
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
-        for (const auto& child : grid->children())
+    if (Engine::SceneObject* rows = grid ? grid->gameObject() : nullptr)
+        for (const auto& child : rows->children())
             if (auto* row =
                     child->destroying() ? nullptr : child->GetComponent<CrusadeClearMapResutlTempalte>())
                 out.push_back(row);
@@ -978,7 +1007,7 @@ std::vector<std::string> CrusadeClearMapView::RowTexts() const {
 }
 
 bool CrusadeClearMapView::MaskShown() const {
-    return Shown(gameObject(), "mask");
+    return mask && mask->activeInHierarchy();
 }
 
 }  // namespace Zel::Crusade::View

@@ -19,7 +19,9 @@
 namespace Engine {
 class Animator;
 class SceneObject;
+class UIGrid;
 class UILabel;
+class UIScrollView;
 class UISprite;
 class UITexture;
 }  // namespace Engine
@@ -140,6 +142,8 @@ private:
         todayCount;
     Engine::Ref<Engine::UITexture> mainBg;
     Engine::Ref<Engine::SceneObject> clearBtn, autoFightBtn, shopReminder, goLevelsNode, masking;
+    // The page's cards in page order.
+    std::vector<Engine::Ref<CrusadeLevelView>> levels;
 };
 
 // One hero seat of the defence screen: the common hero card under "heroIcon", named in its star colour.
@@ -162,6 +166,8 @@ public:
     const std::string& RealName() const { return realName; }
 
 private:
+    // The parent of the hero card.
+    Engine::Ref<Engine::SceneObject> heroIcon;
     std::string realName;
     Engine::Ref<UI::GameResBigView> bigView;
     uint32_t m_heroId = 0;
@@ -209,6 +215,8 @@ private:
     // One per formation seat, in seat order: the opponent's and mine.
     std::vector<Engine::Ref<DefenseView>> defenseList, attackList;
     std::vector<uint32_t> m_defender, m_attacker;
+    // The two buttons' texts.
+    Engine::Ref<Engine::UILabel> btnMakeWar, btnEmbattle;
     bool m_hooked = false;
 };
 
@@ -280,6 +288,11 @@ private:
     Engine::Task TimedRow(uint32_t index, uint32_t level, std::vector<Game::GameResData> rewards);
 
     Engine::Ref<Engine::SceneObject> finshClearBtn;
+    // The row template (`template` in the layout), the input mask while rows arrive, the texts and the list.
+    Engine::Ref<Engine::SceneObject> templateObject, mask;
+    Engine::Ref<Engine::UILabel> titleLable, finshClearLable;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
     bool _isFinsh = false;
     bool _isClose = false;
     bool m_scrolledToEnd = false;

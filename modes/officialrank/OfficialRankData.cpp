@@ -20,7 +20,8 @@ struct Caches {
     Game::PropertyData _totalBonusPropAdd, _totalBonusPropPercent;
 };
 
-Game::ConfigTable<OfficialRankData, uint32_t>& Table() {
+// Rank id to row, parsed from "config/position" on first use.
+Game::ConfigTable<OfficialRankData, uint32_t>& _dataDic() {
     static thread_local Game::ConfigTable<OfficialRankData, uint32_t> table(OfficialRankData::PATH,
                                                                             OfficialRankData::KEY);
     return table;
@@ -29,10 +30,10 @@ Game::ConfigTable<OfficialRankData, uint32_t>& Table() {
 Caches& Built() {
     static thread_local Caches caches;
     // The derived caches follow the table: a cleared table (entry to the game server) rebuilds them all.
-    if (Table().Loaded())
+    if (_dataDic().Loaded())
         return caches;
     caches = Caches{};
-    for (const auto& [id, row] : Table().All()) {
+    for (const auto& [id, row] : _dataDic().All()) {
         auto [it, fresh] = caches._dataDicDetail.try_emplace(row->degreeId);
         if (fresh) {
             ++caches._totalDegreeNum;
@@ -83,7 +84,7 @@ const Game::CSVBindings<OfficialRankData>& OfficialRankData::Bindings() {
 
 OfficialRankData::Row OfficialRankData::GetOfficialRankData(uint32_t id) {
     Built();
-    return Table().Get(id);
+    return _dataDic().Get(id);
 }
 
 const OfficialRankData::RowList* OfficialRankData::GetOfficialRankDataByDegreeIndex(uint8_t degree) {
@@ -117,7 +118,7 @@ uint32_t OfficialRankData::GetDegreeNameIDByIndex(uint8_t degree) {
 }
 
 void OfficialRankData::Clear() {
-    Table().Clear();
+    _dataDic().Clear();
 }
 
 }  // namespace Zel::OfficialRank::Model

@@ -11,8 +11,10 @@
 #include "game/EFriendLookType.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "items/tips/TipsView.h"
 #include "modes/arena/ArenaProxy.h"
 #include "modes/arena/ArenaRewardData.h"
+#include "modes/rank/RankProxy.h"
 #include "social/friend/FriendController.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -25,6 +27,7 @@ namespace Zel::Rank::View {
 using Arena::Model::RankRewardData;
 using GameBase::MDebug;
 using GameBase::Language::Language;
+using Model::RankProxy;
 namespace P = Zel::Protocol;
 
 namespace {
@@ -87,12 +90,33 @@ void RankArenaTemplate::Awake() {
     RegisterMessage("PressButton", [this](const Engine::MessageArg&) { PressButton(); });
 }
 
+void RankArenaTemplate::Start() {
+    if (RankProxy* proxy = RankProxy::Instance()) {
+        proxy->showFileHeroDelegate.Add(this, &RankArenaTemplate::OnFiveHero);
+        m_subscribed = true;
+    }
+}
+
+void RankArenaTemplate::OnDestroy() {
+    if (m_subscribed)
+        if (RankProxy* proxy = RankProxy::Instance())
+            proxy->showFileHeroDelegate.Remove(this, &RankArenaTemplate::OnFiveHero);
+}
+
+void RankArenaTemplate::OnFiveHero(std::shared_ptr<const P::ClientArenaOpponent> opponent) {
+    if (!m_show)
+        return;
+    if (auto* tips = Tips::View::TipsView::Open())
+        tips->SetTips(opponent, gameObject()->Find("portrait"), Engine::Vector3{});
+}
+
 std::string RankArenaTemplate::Text(const char* part) const {
     return LabelText(gameObject(), part);
 }
 
 void RankArenaTemplate::SetData(const P::ClientRank& cr) {
     Engine::SceneObject* self = gameObject();
+    m_show = false;
     m_cr = cr;
     Label(self, "name", cr.playername());
     Label(self, "guild",

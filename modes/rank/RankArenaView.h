@@ -24,13 +24,21 @@ public:
     void PressButton() { ClickShowTips(); }
     void ReleaseButton() { ClickShowTips(); }
     void ClickShowTips();
+    bool Showing() const { return m_show; }
     std::string Text(const char* part) const;
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
+    void OnFiveHero(std::shared_ptr<const Protocol::ClientArenaOpponent> opponent);
+
+    // Whether the row waits for its five-hero tip.
+    bool m_show = false;
     Protocol::ClientRank m_cr;
+    bool m_subscribed = false;
 };
 
 // The arena leaderboard ("ui/rank/rank_arena_view"): the player's arena place, the next place's reward and

@@ -71,11 +71,8 @@ void ShowMedal(Engine::SceneObject* root, uint32_t rank) {
     }
 }
 
-// The strengthen and refine markers of a weapon row take turns.
-void RotateMarkers(Engine::SceneObject* row) {
-    auto* rotation = row->GetComponent<EquipNew::EquipNewEffectManager>();
-    if (!rotation)
-        rotation = row->AddComponent<EquipNew::EquipNewEffectManager>();
+// The strengthen and refine markers of a weapon row join the row's rotation.
+void RotateMarkers(Engine::SceneObject* row, EquipNew::EquipNewEffectManager* rotation) {
     for (const char* part : {"strengthen", "refineSprite"}) {
         Engine::SceneObject* o = row->Find(part);
         if (!o)
@@ -148,7 +145,7 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
     for (int k = 1; k <= 5; ++k) Show(self, "stars/s" + std::to_string(k), false);
     Show(self, "weapon", type == P::ERankType_Weapon);
     // A reused row's markers leave the rotation first (which hides them).
-    if (auto* rotation = self->GetComponent<EquipNew::EquipNewEffectManager>())
+    if (EquipNew::EquipNewEffectManager* rotation = effectManager.get())
         rotation->Reset();
     Show(self, "strengthen", false);
     Show(self, "refine", false);
@@ -170,8 +167,11 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
             Show(self, "refineSprite", true);
             Label(self, "refine", std::to_string(refine));
         }
-        if (strengthen != 0 && refine != 0)
-            RotateMarkers(self);
+        if (strengthen != 0 && refine != 0) {
+            if (!effectManager)
+                effectManager = self->AddComponent<EquipNew::EquipNewEffectManager>();
+            RotateMarkers(self, effectManager.get());
+        }
     } else if (type == P::ERankType_Hero) {
         if (auto row = Hero::Model::HeroData::GetHeroData(cr.templateid())) {
             if (portrait) {
@@ -328,6 +328,7 @@ void RankView::InitFixedObjects() {
     for (int k = 0; k < kTabs; ++k) {
         const std::string tab = "core/tabs/tab" + std::to_string(k + 1);
         m_listToggleBtn[k] = Part<Engine::UIToggle>(self, tab);
+        m_listToggleLabel[k] = Part<Engine::UILabel>(self, tab + "/label");
         m_listSpriteChip[k] = Part<Engine::UISprite>(self, tab + "/chip");
         if (Engine::UIToggle* toggle = m_listToggleBtn[k].get())
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggle(t); });
@@ -336,7 +337,9 @@ void RankView::InitFixedObjects() {
     for (int k = 0; k < 3; ++k) {
         m_listLabelValue[k] = Part<Engine::UILabel>(self, "core/summary/value" + std::to_string(k + 1));
         m_listSpriteValue[k] = Part<Engine::UISprite>(self, "core/summary/icon" + std::to_string(k + 1));
+        m_listTemplate[k] = self->Find("core/template" + std::to_string(k + 1));
     }
+    m_spriteStar = Part<Engine::UISprite>(self, "core/summary/star");
 }
 
 void RankView::OnStartProc() {
@@ -344,17 +347,19 @@ void RankView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : self, UI::UIUtil::EViewAniType::NormalView);
     const int group = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->ToggleGroupIndex() : 0;
     for (int k = 0; k < kTabs; ++k) {
-        const std::string tab = "core/tabs/tab" + std::to_string(k + 1);
         if (Engine::UIToggle* toggle = m_listToggleBtn[k].get())
             toggle->group = group;
-        Label(self, tab + "/label", Language::GetLanguageById(WordTabFirst + static_cast<uint32_t>(k)));
+        if (Engine::UILabel* label = m_listToggleLabel[k].get())
+            label->text(Language::GetLanguageById(WordTabBase + static_cast<uint32_t>(k + 1)));
         if (Engine::UISprite* chip = m_listSpriteChip[k].get())
             chip->gameObject()->SetActive(false);
     }
     Game::GameProxy* game = Game::GameProxy::Instance();
     Show(self, "core/tabs/tab8", game && game->FunctionIsOpen(Game::FunctionType::CrusadeRanking, false));
     Show(self, "core/tabs/tab4", game && game->FunctionIsOpen(Game::FunctionType::StarRanking, false));
-    for (int k = 1; k <= 3; ++k) Show(self, "core/template" + std::to_string(k), false);
+    for (const auto& tmpl : m_listTemplate)
+        if (tmpl)
+            tmpl->SetActive(false);
 }
 
 void RankView::ClickToggle(Engine::UIToggle* toggle) {
@@ -433,7 +438,8 @@ void RankView::CreateItems(const std::vector<P::ClientRankList>& list, int32_t t
         set(1, r.myrank() == 0
                    ? Language::GetLanguageById(WordMyRank, Language::GetLanguageById(WordNotRanked))
                    : Language::GetLanguageById(WordMyRank, r.myrank()));
-        Show(self, "core/summary/star", type == P::ERankType_CopyStars);
+        if (m_spriteStar)
+            m_spriteStar->gameObject()->SetActive(type == P::ERankType_CopyStars);
         switch (type) {
             case P::ERankType_Weapon: {
                 auto row = Hero::Model::EquipNewData::GetEquipNewData(r.templateid());
@@ -471,8 +477,7 @@ void RankView::CreateItems(const std::vector<P::ClientRankList>& list, int32_t t
                 hideIcon3();
                 break;
         }
-        Engine::SceneObject* tmpl =
-            self->Find(type == P::ERankType_Guild ? "core/template3" : "core/template2");
+        Engine::SceneObject* tmpl = m_listTemplate[type == P::ERankType_Guild ? 2 : 1].get();
         Engine::SceneObject* parent = Rows();
         if (tmpl && parent)
             for (const P::ClientRank& entry : r.items()) {

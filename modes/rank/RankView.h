@@ -18,6 +18,9 @@ class UILabel;
 class UISprite;
 class UIToggle;
 }  // namespace Engine
+namespace Zel::EquipNew {
+class EquipNewEffectManager;
+}  // namespace Zel::EquipNew
 namespace Zel::Hero::Model {
 class HeroInfo;
 class EquipNewData;
@@ -71,6 +74,8 @@ private:
     bool m_show = false;
     uint32_t isGodRank = 0;
     bool isCGRank = false;
+    // The strengthen and refine markers of a weapon row take turns; made on the first such row.
+    Engine::Ref<EquipNew::EquipNewEffectManager> effectManager;
     bool m_subscribed = false;
 };
 
@@ -89,7 +94,8 @@ class RankView final : public UI::BaseView {
 
 public:
     static constexpr int kTabs = 8;
-    static constexpr uint32_t WordTabFirst = 14200006, WordValueBase = 14200029, WordNameBase = 14200039;
+    // The tab at position p (1-8) is labelled WordTabBase + p.
+    static constexpr uint32_t WordTabBase = 14200006, WordValueBase = 14200029, WordNameBase = 14200039;
     static constexpr uint32_t WordMyRank = 14200001, WordNotRanked = 13340008, WordNone = 10161015;
     static constexpr uint32_t WordMyGuild = 14200022, WordGuildRank = 14200054;
 
@@ -116,12 +122,16 @@ private:
     void ShowKind(int32_t type);
     Engine::SceneObject* Rows() const;
 
+    std::array<Engine::Ref<Engine::UILabel>, kTabs> m_listToggleLabel;
     std::array<Engine::Ref<Engine::UIToggle>, kTabs> m_listToggleBtn;
     std::array<Engine::Ref<Engine::UISprite>, kTabs> m_listSpriteChip;
     // The two content parents: the rows go under the second.
     std::array<Engine::Ref<Engine::SceneObject>, 2> m_listTransform;
     std::array<Engine::Ref<Engine::UILabel>, 3> m_listLabelValue;
     std::array<Engine::Ref<Engine::UISprite>, 3> m_listSpriteValue;
+    Engine::Ref<Engine::UISprite> m_spriteStar;
+    // The second is the player row, the third the guild row.
+    std::array<Engine::Ref<Engine::SceneObject>, 3> m_listTemplate;
     bool _hasChosenDefaultTab = false;
     int32_t m_shownType = 0;
 };

@@ -150,8 +150,8 @@ void SacrificeView::Awake() {
     Engine::UIBinder b(gameObject());
     m_banner = b.root()->Find("core/banner");
     m_lbBanner = b.TryGet<Engine::UILabel>("core/banner/label");
-    m_lbActivity = b.TryGet<Engine::UILabel>("core/lbActivity");
-    m_lbActivityTime = b.TryGet<Engine::UILabel>("core/lbActivityTime");
+    lbActivity = b.TryGet<Engine::UILabel>("core/lbActivity");
+    lbActivityTime = b.TryGet<Engine::UILabel>("core/lbActivityTime");
     m_lbToday = b.TryGet<Engine::UILabel>("core/today/count");
     m_nextChest = b.root()->Find("core/next");
     m_lbNext = b.TryGet<Engine::UILabel>("core/next/count");
@@ -210,8 +210,8 @@ void SacrificeView::OnStartProc() {
 }
 
 void SacrificeView::HideBanner() {
-    Label(m_lbActivity.get(), "");
-    Label(m_lbActivityTime.get(), "");
+    Label(lbActivity.get(), "");
+    Label(lbActivityTime.get(), "");
     Show(m_banner.get(), false);
 }
 
@@ -229,8 +229,8 @@ void SacrificeView::InitActivity() {
     }
     Show(m_banner.get(), true);
     Label(m_lbBanner.get(), Language::GetLanguageById(WordBanner) + std::to_string(proxy->activityMul));
-    Label(m_lbActivity.get(), Language::GetLanguageById(WordActivity, ""));
-    Label(m_lbActivityTime.get(), UI::TimeUtil::FormatTimeToDHMS(proxy->activityTime - Now()));
+    Label(lbActivity.get(), Language::GetLanguageById(WordActivity, ""));
+    Label(lbActivityTime.get(), UI::TimeUtil::FormatTimeToDHMS(proxy->activityTime - Now()));
     RestartCoroutine(StartCdTimer(), "StartCdTimer");
 }
 
@@ -243,7 +243,7 @@ Engine::Task SacrificeView::StartCdTimer() {
             HideBanner();
             co_return;
         }
-        Label(m_lbActivityTime.get(), UI::TimeUtil::FormatTimeToDHMS(left));
+        Label(lbActivityTime.get(), UI::TimeUtil::FormatTimeToDHMS(left));
     }
 }
 

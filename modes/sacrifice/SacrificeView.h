@@ -83,8 +83,7 @@ private:
     Engine::Task StartCdTimer();
 
     Engine::Ref<Engine::SceneObject> m_banner, m_template, m_nextChest;
-    Engine::Ref<Engine::UILabel> m_lbBanner, m_lbActivity, m_lbActivityTime, m_lbToday, m_lbNext,
-        m_lbOneKeyCount;
+    Engine::Ref<Engine::UILabel> m_lbBanner, lbActivity, lbActivityTime, m_lbToday, m_lbNext, m_lbOneKeyCount;
     Engine::Ref<Engine::UISprite> m_oneKeyIcon;
     Engine::Ref<Engine::UIProgressBar> m_bar;
     Engine::Ref<Engine::UIGrid> m_grid;

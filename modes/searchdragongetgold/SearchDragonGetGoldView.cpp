@@ -19,8 +19,8 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "items/rewards/GetAwardController.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldController.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldProxy.h"
@@ -67,10 +67,9 @@ SearchDragonGetGoldView* Screen(Engine::Component* part) {
 void SetFigure(Engine::SceneObject* root, std::string_view path, uint32_t heroId) {
     auto* figure = Part<Engine::UITexture>(root, path);
     auto row = Hero::Model::HeroData::GetHeroData(heroId);
-    if (!figure || !row)
-        return;
-    if (Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
-        figure->material("texture_hero/" + row->halfBody + "/b0_m");
+    // A hero without a half body clears the figure: a reused panel must not keep the last one's picture.
+    if (figure && row)
+        Hero::Model::ShowHeroBodyMat(figure, row.get());
 }
 // A float's default text: the shortest that reads back as the same float.
 std::string FloatText(float value) {
@@ -300,6 +299,21 @@ void SearchDragonGetGoldView::InitFixedObjects() {
     taskGo = self->Find("core/task");
     bossGo = self->Find("core/boss");
     bossLable = Part<Engine::UILabel>(self, "core/boss/label");
+    ani = Part<Engine::Animator>(self, "core/bg");
+    bravePoint = Part<Engine::UILabel>(self, "core/bravePoint");
+    actionPoint = Part<Engine::UILabel>(self, "core/actionPoint");
+    fightPoint = Part<Engine::UILabel>(self, "core/fightPoint");
+    actionPointRecoverTime = Part<Engine::UILabel>(self, "core/actionPointRecoverTime");
+    fightPointRecoverTime = Part<Engine::UILabel>(self, "core/fightPointRecoverTime");
+    progressSlider = Part<Engine::UIProgressBar>(self, "core/topSliderBar/progressSlider");
+    progressValueTitile = Part<Engine::UILabel>(self, "core/topSliderBar/progressValueTitile");
+    nameAndLevle = Part<Engine::UILabel>(self, "core/nameAndLevle");
+    bossSprite = Part<Engine::UISprite>(self, "core/boss/bossSprite");
+    mask = self->Find("core/mask");
+    mainView = Part<SearchDragonMainView>(self, "core/main");
+    playerView = Part<SearchDragonPlayerView>(self, "core/player");
+    gearView = Part<SearchDragonGearView>(self, "core/gear");
+    bossView = Part<SearchGragonBossView>(self, "core/bossPanel");
     if (Engine::UILabel* label = bossLable.get())
         label->text(Language::GetLanguageById(14900003));
     RegisterMessage("NextHandler", [this](const Engine::MessageArg&) { NextHandler(); });
@@ -360,7 +374,6 @@ void SearchDragonGetGoldView::OnDestroy() {
 }
 
 bool SearchDragonGetGoldView::Masked() const {
-    Engine::SceneObject* mask = gameObject()->Find("core/mask");
     return mask && mask->activeSelf();
 }
 
@@ -369,24 +382,20 @@ std::string SearchDragonGetGoldView::Text(const char* path) const {
 }
 
 SearchDragonMainView* SearchDragonGetGoldView::MainView() const {
-    Engine::SceneObject* o = gameObject()->Find("core/main");
-    return o ? o->GetComponent<SearchDragonMainView>() : nullptr;
+    return mainView.get();
 }
 
 void SearchDragonGetGoldView::RefreshPoint(Game::EBaseResType type) {
     const Game::GameData& data = Game::GameData::GetGameData();
-    Engine::SceneObject* self = gameObject();
     switch (type) {
         case Game::EBaseResType::Courage:
-            Label(self, "core/bravePoint", std::to_string(BaseRes(type)));
+            Label(bravePoint.get(), std::to_string(BaseRes(type)));
             break;
         case Game::EBaseResType::SearchDragonMovePoint:
-            Label(self, "core/actionPoint",
-                  Language::GetLanguageById(14900019, BaseRes(type), data.tombMovePoint));
+            Label(actionPoint.get(), Language::GetLanguageById(14900019, BaseRes(type), data.tombMovePoint));
             break;
         case Game::EBaseResType::SearchDragonFightPoint:
-            Label(self, "core/fightPoint",
-                  Language::GetLanguageById(10171004, BaseRes(type), data.tombFightPoint));
+            Label(fightPoint.get(), Language::GetLanguageById(10171004, BaseRes(type), data.tombFightPoint));
             break;
         default:
             break;
@@ -405,12 +414,13 @@ void SearchDragonGetGoldView::Init() {
     RefreshPoint(Game::EBaseResType::SearchDragonFightPoint);
     RefreshPoint(Game::EBaseResType::SearchDragonMovePoint);
     SearchDragonGetGoldProxy* proxy = Proxy();
-    Show(gameObject(), "core/mask", proxy && !proxy->goEventFinsh());
+    RefreshMaskHandler(proxy && !proxy->goEventFinsh());
     OpenMain();
 }
 
 void SearchDragonGetGoldView::RefreshMaskHandler(bool show) {
-    Show(gameObject(), "core/mask", show);
+    if (mask && mask->activeSelf() != show)
+        mask->SetActive(show);
 }
 
 Engine::Task SearchDragonGetGoldView::RecoverCountdown() {
@@ -430,21 +440,21 @@ void SearchDragonGetGoldView::RefreshCountdowns() {
                    ? std::string()
                    : Language::GetLanguageById(14900021, UI::TimeUtil::FormatTimeToHMS(seconds));
     };
-    Label(gameObject(), "core/actionPointRecoverTime",
-          line(BaseRes(Game::EBaseResType::SearchDragonMovePoint), data.tombMovePoint,
-               proxy->ActionRecoverTime()));
-    Label(gameObject(), "core/fightPointRecoverTime",
-          line(BaseRes(Game::EBaseResType::SearchDragonFightPoint), data.tombFightPoint,
-               proxy->FightRecoverTime()));
+    Label(actionPointRecoverTime.get(), line(BaseRes(Game::EBaseResType::SearchDragonMovePoint),
+                                             data.tombMovePoint, proxy->ActionRecoverTime()));
+    Label(fightPointRecoverTime.get(), line(BaseRes(Game::EBaseResType::SearchDragonFightPoint),
+                                            data.tombFightPoint, proxy->FightRecoverTime()));
 }
 
 void SearchDragonGetGoldView::ShowPanels(Panel panel) {
     m_panel = panel;
-    Engine::SceneObject* self = gameObject();
-    Show(self, "core/main", panel == Panel::Main);
-    Show(self, "core/player", panel == Panel::Player);
-    Show(self, "core/gear", panel == Panel::Gear);
-    Show(self, "core/bossPanel", panel == Panel::Boss);
+    const std::pair<Engine::Component*, Panel> panels[] = {{mainView.get(), Panel::Main},
+                                                           {playerView.get(), Panel::Player},
+                                                           {gearView.get(), Panel::Gear},
+                                                           {bossView.get(), Panel::Boss}};
+    for (const auto& [part, which] : panels)
+        if (part)
+            Show(part->gameObject(), panel == which);
     const bool step = panel != Panel::Main;
     for (Engine::SceneObject* part : {nextBtnGo.get(), topSliderBarGo.get(), taskGo.get(), bossGo.get()})
         if (part && part->activeSelf() != step)
@@ -461,19 +471,19 @@ void SearchDragonGetGoldView::OpenMain() {
 
 void SearchDragonGetGoldView::OpenPlayer() {
     ShowPanels(Panel::Player);
-    if (auto* panel = Part<SearchDragonPlayerView>(gameObject(), "core/player"); panel && Proxy())
+    if (auto* panel = playerView.get(); panel && Proxy())
         panel->Init(Proxy()->Enemy());
 }
 
 void SearchDragonGetGoldView::OpenGear() {
     ShowPanels(Panel::Gear);
-    if (auto* panel = Part<SearchDragonGearView>(gameObject(), "core/gear"))
+    if (auto* panel = gearView.get())
         panel->Init(xled);
 }
 
 void SearchDragonGetGoldView::OpenBoss() {
     ShowPanels(Panel::Boss);
-    if (auto* panel = Part<SearchGragonBossView>(gameObject(), "core/bossPanel"))
+    if (auto* panel = bossView.get())
         panel->Init(xlData);
 }
 
@@ -494,11 +504,11 @@ void SearchDragonGetGoldView::SetChapterProgress(uint32_t chapterId, uint32_t st
     else  // a row without a total reads as not started, never as a division by zero
         m_progress =
             total == 0 ? 0.0f : std::min(1.0f, static_cast<float>(proxy->CurrSearchDragonProgress()) / total);
-    if (auto* bar = Part<Engine::UIProgressBar>(gameObject(), "core/topSliderBar/progressSlider"))
+    if (Engine::UIProgressBar* bar = progressSlider.get())
         bar->value(m_progress);
-    Label(gameObject(), "core/topSliderBar/progressValueTitile",
+    Label(progressValueTitile.get(),
           Language::GetLanguageById(14900002, static_cast<int32_t>(m_progress * 100)));
-    Label(gameObject(), "core/nameAndLevle",
+    Label(nameAndLevle.get(),
           Language::GetLanguageById(14900006,
                                     xlData ? Language::GetLanguageById(xlData->nameWordId) : std::string(),
                                     proxy->CurrSearchDragonStep()));
@@ -527,9 +537,9 @@ void SearchDragonGetGoldView::RefreshInfo(uint32_t chapterId, uint32_t step) {
     m_bossLocked = !xlData || proxy->CurrSearchID() < proxy->MaxSearchDragonID() ||
                    proxy->CurrSearchDragonProgress() < xlData->total;
     const Engine::Color tint = m_bossLocked ? UI::UIUtil::GrayColor : UI::UIUtil::NormalColor;
-    if (auto* picture = Part<Engine::UISprite>(gameObject(), "core/boss/bossSprite"))
+    if (Engine::UISprite* picture = bossSprite.get())
         picture->color(tint);
-    if (auto* label = Part<Engine::UILabel>(gameObject(), "core/boss/label"))
+    if (Engine::UILabel* label = bossLable.get())
         label->color(tint);
     if (!m_bossLocked)
         Invoke("OpenBossNotice", 1.0f, [step = xlData] {
@@ -604,7 +614,7 @@ void SearchDragonGetGoldView::GoInfoHandler(const std::vector<Game::GameResData>
     resListDrop = rewards;
     if (passed) {
         _doneEventPlay = true;
-        if (auto* panel = Part<SearchDragonPlayerView>(gameObject(), "core/player"))
+        if (auto* panel = playerView.get())
             panel->PlayFinsh();
     }
     RestartCoroutine(StepAnimation(), "StepAnimation");
@@ -612,8 +622,8 @@ void SearchDragonGetGoldView::GoInfoHandler(const std::vector<Game::GameResData>
 
 void SearchDragonGetGoldView::PlayTrigger() {
     ++m_triggers;
-    if (auto* ani = Part<Engine::Animator>(gameObject(), "core/bg"))
-        ani->SetTrigger(PlayTriggerName);
+    if (Engine::Animator* animator = ani.get())
+        animator->SetTrigger(PlayTriggerName);
 }
 
 Engine::Task SearchDragonGetGoldView::StepAnimation() {
@@ -636,10 +646,10 @@ void SearchDragonGetGoldView::DoEventCallBackHandler(const std::vector<Game::Gam
                                                      ESearchDragonEventType type, bool) {
     resListDrop = rewards;
     if (type == ESearchDragonEventType::Player) {
-        if (auto* panel = Part<SearchDragonPlayerView>(gameObject(), "core/player"))
+        if (auto* panel = playerView.get())
             panel->PlayFinsh();
     } else if (type == ESearchDragonEventType::Trap) {
-        if (auto* panel = Part<SearchDragonGearView>(gameObject(), "core/gear"))
+        if (auto* panel = gearView.get())
             panel->PlayFinsh();
     } else {
         GetReward();
@@ -650,7 +660,7 @@ void SearchDragonGetGoldView::DoEventCallBackHandler(const std::vector<Game::Gam
 void SearchDragonGetGoldView::BossFinsh() {
     if (SearchDragonGetGoldProxy* proxy = Proxy())
         resListDrop = proxy->bossRewardList;
-    if (auto* panel = Part<SearchGragonBossView>(gameObject(), "core/bossPanel"))
+    if (auto* panel = bossView.get())
         panel->PlayFinsh();
 }
 

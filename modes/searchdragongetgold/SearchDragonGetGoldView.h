@@ -20,8 +20,12 @@
 #include "ui/component/GameResBigView.h"
 
 namespace Engine {
+class Animator;
+class SceneObject;
 class UILabel;
-}
+class UIProgressBar;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::SearchDragonGetGold::View {
 
@@ -202,6 +206,21 @@ private:
     // The step's own objects, shown with every panel but the chapter list; the boss button's label.
     Engine::Ref<Engine::SceneObject> nextBtnGo, topSliderBarGo, taskGo, bossGo;
     Engine::Ref<Engine::UILabel> bossLable;
+    // The background picture's animator.
+    Engine::Ref<Engine::Animator> ani;
+    // The points with their recovery countdowns, the step's bar with its label and the chapter's name.
+    Engine::Ref<Engine::UILabel> bravePoint, actionPoint, fightPoint, actionPointRecoverTime,
+        fightPointRecoverTime;
+    Engine::Ref<Engine::UIProgressBar> progressSlider;
+    Engine::Ref<Engine::UILabel> progressValueTitile, nameAndLevle;
+    Engine::Ref<Engine::UISprite> bossSprite;
+    // The input mask while an event plays out.
+    Engine::Ref<Engine::SceneObject> mask;
+    // The chapter list and the three event panels.
+    Engine::Ref<SearchDragonMainView> mainView;
+    Engine::Ref<SearchDragonPlayerView> playerView;
+    Engine::Ref<SearchDragonGearView> gearView;
+    Engine::Ref<SearchGragonBossView> bossView;
 };
 
 }  // namespace Zel::SearchDragonGetGold::View

@@ -108,7 +108,7 @@ void GuildBase::UpdateMyGuildInfo(std::shared_ptr<Model::GuildInfo> info) {
         // The guild shop's goods and its red point depend on the guild level.
         GuildProxy::RefreshGuildShop();
     if (ritual)
-        CallRefreshDelegate(c.refreshGuildRitualProgressHandler);
+        c.RefreshGuildRitualProgress();
     if (text)
         CallRefreshDelegate(c.refreshGuildTextHandler);
     if (levelExp)

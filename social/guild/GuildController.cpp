@@ -16,6 +16,7 @@
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "social/guild/GuildBase.h"
+#include "social/guild/GuildCopy.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRitual.h"
 #include "social/guild/GuildTech.h"
@@ -115,6 +116,12 @@ void GuildController::Start() {
             else
                 MDebug::LogError("GuildController: gone; the raid battle's result is not sent");
         };
+    Battle::Controller::BattleReportLinks::Get().sendGuildWarResultRequest = [](bool win) {
+        if (GuildController* guild = Instance())
+            guild->SendGuildWarResultRequest(win);
+        else
+            MDebug::LogError("GuildController: gone; the war battle's result is not sent");
+    };
     MapNew::MapNewUtil::splitExp = &GuildController::SplitExp;
     _guildBase = std::make_unique<GuildBase>(*this);
     const Factories& factories = InstalledFactories();
@@ -150,6 +157,7 @@ void GuildController::OnDestroy() {
     if (instance == this) {
         UI::UIUtil::guildEntryPath = nullptr;
         Battle::Controller::BattleReportLinks::Get().guildEndBattle = nullptr;
+        Battle::Controller::BattleReportLinks::Get().sendGuildWarResultRequest = nullptr;
         MapNew::MapNewUtil::splitExp = nullptr;
         if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
             proxy->RemoveFunctionWindow(Game::FunctionType::Guild);
@@ -334,6 +342,262 @@ void GuildController::OpenGuildInfo() {
         ui->Open(GUILD_INFO_VIEW);
     else
         MDebug::LogWarning("guild: no view manager; the information screen is not shown");
+}
+
+bool GuildController::CustomSortGuildList(const P::ClientGuildInfo& a, const P::ClientGuildInfo& b) {
+    return Model::GuildProxy::CustomSortGuildList(a, b);
+}
+
+bool GuildController::CustomSortMemberList(const P::ClientGuildMember& a, const P::ClientGuildMember& b) {
+    return Model::GuildProxy::CustomSortMemberList(a, b);
+}
+
+bool GuildController::CustomSortApprovalList(const P::ClientGuildMember& a, const P::ClientGuildMember& b) {
+    return Model::GuildProxy::CustomSortApprovalList(a, b);
+}
+
+// --- raid operations
+
+void GuildController::SendChooseAttackTargetRequest(uint32_t chapterId) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->SendChooseAttackTargetRequest(chapterId);
+}
+
+void GuildController::BuyGuildBattleTimes() {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->BuyGuildBattleTimes();
+}
+
+void GuildController::SendStartBattleRequest(uint32_t chapterId, uint32_t mapId) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->SendStartBattleRequest(chapterId, mapId);
+}
+
+void GuildController::SendRetrieveRewardListRequest(uint32_t chapterId) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->SendRetrieveRewardListRequest(chapterId);
+}
+
+void GuildController::SendGetRewardsRequest(uint32_t chapterId, uint32_t stageIndex, uint32_t chestIndex) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->SendGetRewardsRequest(chapterId, stageIndex, chestIndex);
+}
+
+void GuildController::TryReceiveRaidFistClearReward(uint32_t chapterId) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->TryReceiveRaidFistClearReward(chapterId);
+}
+
+void GuildController::LOBBY2CLIENT_GET_PRIZE_RET_Handler(const P::LOBBY2CLIENTGetPrizeRet& msg) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->LOBBY2CLIENT_GET_PRIZE_RET_Handler(msg);
+}
+
+void GuildController::LOBBY2CLIENT_GET_FIRST_CLEAR_PRIZE_RET_Handler(const P::LOBBY2CLIENTGetPrizeRet& msg) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->LOBBY2CLIENT_GET_FIRST_CLEAR_PRIZE_RET_Handler(msg);
+}
+
+void GuildController::CommonGotAwardProcess(const Sources& sources, bool merge) {
+    GuildCopy::CommonGotAwardProcess(sources, merge);
+}
+
+void GuildController::SendRaidResetOption(int32_t choice) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->SendRaidResetOption(choice);
+}
+
+void GuildController::OpenGuildStage() {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->OpenGuildStage();
+}
+
+void GuildController::OpenCurrentTargetRaid() {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->OpenCurrentTargetRaid();
+}
+
+void GuildController::TryOpenRaidDetailView(const std::shared_ptr<Model::GuildRaidInfo>& info) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->TryOpenRaidDetailView(info);
+}
+
+void GuildController::TryEnterRaidStage(int32_t stageIndex,
+                                        const std::shared_ptr<Model::GuildRaidInfo>& info) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->TryEnterRaidStage(stageIndex, info);
+}
+
+void GuildController::TryOpenRaidStageClearView(const std::shared_ptr<Model::GuildRaidInfo>& info) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->TryOpenRaidStageClearView(info);
+}
+
+void GuildController::OpenGuildCopyClearRewardPreview(const std::shared_ptr<Model::GuildRaidInfo>& info) {
+    if (auto* copy = FeatureAs<GuildCopy>(EFeature::Copy))
+        copy->OpenGuildCopyClearRewardPreview(info);
+}
+
+bool GuildController::OpenHomeUIViewsWhenLeavingBattle() {
+    auto* copy = FeatureAs<GuildCopy>(EFeature::Copy);
+    return copy && copy->OpenHomeUIViewsWhenLeavingBattle();
+}
+
+int GuildController::CustomSortByFormation(const Battle::Soldier::SoldierInstance& a,
+                                           const Battle::Soldier::SoldierInstance& b) {
+    return GuildCopy::CustomSortByFormation(a, b);
+}
+
+int GuildController::CustomSortPatrolHeroList(const Hero::Model::HeroInfo& a,
+                                              const Hero::Model::HeroInfo& b) {
+    return GuildCopy::CustomSortPatrolHeroList(a, b);
+}
+
+// --- ritual operations
+
+void GuildController::SendGuildRitualRequest(uint32_t index) {
+    if (auto* ritual = FeatureAs<GuildRitual>(EFeature::Ritual))
+        ritual->SendGuildRitualRequest(index);
+}
+
+void GuildController::SendRetriveGuildRitualRewardRequest(uint32_t index) {
+    if (auto* ritual = FeatureAs<GuildRitual>(EFeature::Ritual))
+        ritual->SendRetriveGuildRitualRewardRequest(index);
+}
+
+void GuildController::SendRetrieveRitualSevenDayRewardRequest() {
+    if (auto* ritual = FeatureAs<GuildRitual>(EFeature::Ritual))
+        ritual->SendRetrieveRitualSevenDayRewardRequest();
+}
+
+void GuildController::RefreshGuildRitualProgress() {
+    CallRefreshDelegate(refreshGuildRitualProgressHandler);
+}
+
+void GuildController::RefreshMyRitualProgress() {
+    CallRefreshDelegate(refreshMyRitualProgressHandler);
+}
+
+// --- technology and skill operations
+
+void GuildController::TryUnlockSkill(uint32_t skillId) {
+    if (auto* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->TryUnlockSkill(skillId);
+}
+
+void GuildController::SendUnlockSkillRequest(uint32_t skillId) {
+    if (auto* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->SendUnlockSkillRequest(skillId);
+}
+
+void GuildController::SendLevelUpSkillRequest(uint32_t skillId) {
+    if (auto* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->SendLevelUpSkillRequest(skillId);
+}
+
+void GuildController::SendGetTechRewardsRequest() {
+    if (auto* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->SendGetTechRewardsRequest();
+}
+
+void GuildController::LOBBY2CLIENT_GET_TECH_PRIZE_RET_Handler(const P::LOBBY2CLIENTGetPrizeRet& msg) {
+    if (auto* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->LOBBY2CLIENT_GET_TECH_PRIZE_RET_Handler(msg);
+}
+
+void GuildController::GetTechRewardSuccess() {
+    if (auto* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->GetTechRewardSuccess();
+}
+
+// --- war operations
+
+void GuildController::SendRetrieveWarInfoRequest() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->SendRetrieveWarInfoRequest();
+}
+
+void GuildController::SendRetrieveOpponentListRequest() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->SendRetrieveOpponentListRequest();
+}
+
+void GuildController::SendRetrieveOpponentMembersRequest(uint32_t targetGuildId) {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->SendRetrieveOpponentMembersRequest(targetGuildId);
+}
+
+void GuildController::SendChooseWarOpponentRequest(const P::ClientGuildInfo& targetGuild) {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->SendChooseWarOpponentRequest(targetGuild);
+}
+
+void GuildController::SendStartWarRequest() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->SendStartWarRequest();
+}
+
+void GuildController::SendGuildWarResultRequest(bool win) {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->SendGuildWarResultRequest(win);
+}
+
+void GuildController::TryStartWar() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->TryStartWar();
+}
+
+void GuildController::StartGuildWarBattle() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->StartGuildWarBattle();
+}
+
+const std::optional<P::ClientGuildInfo>& GuildController::CurrentInWarEnemy() const {
+    static const std::optional<P::ClientGuildInfo> none;
+    const auto* war = FeatureAs<GuildWar>(EFeature::War);
+    return war ? war->CurrentInWarEnemy() : none;
+}
+
+bool GuildController::IsWarInProgress() const {
+    const auto* war = FeatureAs<GuildWar>(EFeature::War);
+    return war && war->IsWarInProgress();
+}
+
+uint32_t GuildController::WarRemainSeconds() const {
+    const auto* war = FeatureAs<GuildWar>(EFeature::War);
+    return war ? war->WarRemainSeconds() : 0;
+}
+
+const std::vector<P::ClientGuildInfo>& GuildController::OpponentGuildList() const {
+    static const std::vector<P::ClientGuildInfo> none;
+    const auto* war = FeatureAs<GuildWar>(EFeature::War);
+    return war ? war->OpponentGuildList() : none;
+}
+
+const std::optional<P::ClientBattlePlayer>& GuildController::EnemyPlayer() const {
+    static const std::optional<P::ClientBattlePlayer> none;
+    const auto* war = FeatureAs<GuildWar>(EFeature::War);
+    return war ? war->EnemyPlayer() : none;
+}
+
+bool GuildController::OpenHomeUIViewsWhenLeavingGuildWar() {
+    auto* war = FeatureAs<GuildWar>(EFeature::War);
+    return war && war->OpenHomeUIViewsWhenLeavingGuildWar();
+}
+
+void GuildController::OpenChooseGuildWarOpponent() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->OpenChooseGuildWarOpponent();
+}
+
+void GuildController::OpenGuildWarOpponentMembersView(uint32_t targetGuildId) {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->OpenGuildWarOpponentMembersView(targetGuildId);
+}
+
+void GuildController::OpenGuildWarRanking() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->OpenGuildWarRanking();
 }
 
 void GuildController::OpenGuildRitual() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +16,22 @@
 
 namespace google::protobuf {
 class Message;
-}
+template <class T>
+class RepeatedPtrField;
+}  // namespace google::protobuf
 namespace Zel::Protocol {
+class ClientBattlePlayer;
 class ClientGuildInfo;
 class ClientGuildMember;
+class ClientSource;
 class LOBBY2CLIENTGetPrizeRet;
 class LOBBY2CLIENT_NewDayUpdate_Ntf;
 }  // namespace Zel::Protocol
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
+}
+namespace Zel::Hero::Model {
+class HeroInfo;
 }
 namespace Zel::Guild::Model {
 class GuildRaidInfo;
@@ -155,8 +163,74 @@ public:
     void SendEndBattleRequest(bool win, uint32_t mapId,
                               const std::vector<Battle::Soldier::SoldierInstance*>& enemies);
 
+    // --- raid operations (the raid handler keeps the work; nothing happens without it)
+    using Sources = google::protobuf::RepeatedPtrField<Protocol::ClientSource>;
+    void SendChooseAttackTargetRequest(uint32_t chapterId);
+    void BuyGuildBattleTimes();
+    void SendStartBattleRequest(uint32_t chapterId, uint32_t mapId);
+    void SendRetrieveRewardListRequest(uint32_t chapterId);
+    void SendGetRewardsRequest(uint32_t chapterId, uint32_t stageIndex, uint32_t chestIndex);
+    void TryReceiveRaidFistClearReward(uint32_t chapterId);
+    void LOBBY2CLIENT_GET_PRIZE_RET_Handler(const Protocol::LOBBY2CLIENTGetPrizeRet& msg);
+    void LOBBY2CLIENT_GET_FIRST_CLEAR_PRIZE_RET_Handler(const Protocol::LOBBY2CLIENTGetPrizeRet& msg);
+    static void CommonGotAwardProcess(const Sources& sources, bool merge);
+    void SendRaidResetOption(int32_t choice);
+    void OpenGuildStage();
+    void OpenCurrentTargetRaid();
+    void TryOpenRaidDetailView(const std::shared_ptr<Model::GuildRaidInfo>& info);
+    void TryEnterRaidStage(int32_t stageIndex, const std::shared_ptr<Model::GuildRaidInfo>& info);
+    void TryOpenRaidStageClearView(const std::shared_ptr<Model::GuildRaidInfo>& info);
+    void OpenGuildCopyClearRewardPreview(const std::shared_ptr<Model::GuildRaidInfo>& info);
+    bool OpenHomeUIViewsWhenLeavingBattle();
+    static int CustomSortByFormation(const Battle::Soldier::SoldierInstance& a,
+                                     const Battle::Soldier::SoldierInstance& b);
+    static int CustomSortPatrolHeroList(const Hero::Model::HeroInfo& a, const Hero::Model::HeroInfo& b);
+
+    // --- ritual operations
+    // index: the option's position + 1.
+    void SendGuildRitualRequest(uint32_t index);
+    // index: the chest number, 1 to 4.
+    void SendRetriveGuildRitualRewardRequest(uint32_t index);
+    void SendRetrieveRitualSevenDayRewardRequest();
+    void RefreshGuildRitualProgress();
+    void RefreshMyRitualProgress();
+
+    // --- technology and skill operations
+    void TryUnlockSkill(uint32_t skillId);
+    void SendUnlockSkillRequest(uint32_t skillId);
+    void SendLevelUpSkillRequest(uint32_t skillId);
+    void SendGetTechRewardsRequest();
+    void LOBBY2CLIENT_GET_TECH_PRIZE_RET_Handler(const Protocol::LOBBY2CLIENTGetPrizeRet& msg);
+    void GetTechRewardSuccess();
+
+    // --- war operations
+    void SendRetrieveWarInfoRequest();
+    void SendRetrieveOpponentListRequest();
+    void SendRetrieveOpponentMembersRequest(uint32_t targetGuildId);
+    void SendChooseWarOpponentRequest(const Protocol::ClientGuildInfo& targetGuild);
+    void SendStartWarRequest();
+    void SendGuildWarResultRequest(bool win);
+    void TryStartWar();
+    void StartGuildWarBattle();
+    // Without the war handler: no enemy, no war, no opponents.
+    const std::optional<Protocol::ClientGuildInfo>& CurrentInWarEnemy() const;
+    bool IsWarInProgress() const;
+    uint32_t WarRemainSeconds() const;
+    const std::vector<Protocol::ClientGuildInfo>& OpponentGuildList() const;
+    const std::optional<Protocol::ClientBattlePlayer>& EnemyPlayer() const;
+    bool OpenHomeUIViewsWhenLeavingGuildWar();
+    void OpenChooseGuildWarOpponent();
+    void OpenGuildWarOpponentMembersView(uint32_t targetGuildId);
+    void OpenGuildWarRanking();
+
     // --- other operations
     void OpenGuildInfo();
+    // The orders of the guild list, the members and the applicants (true when a comes first).
+    static bool CustomSortGuildList(const Protocol::ClientGuildInfo& a, const Protocol::ClientGuildInfo& b);
+    static bool CustomSortMemberList(const Protocol::ClientGuildMember& a,
+                                     const Protocol::ClientGuildMember& b);
+    static bool CustomSortApprovalList(const Protocol::ClientGuildMember& a,
+                                       const Protocol::ClientGuildMember& b);
     // The entries of the ritual, technology and war screens (their feature handlers hold the checks).
     void OpenGuildRitual();
     void OpenGuildTech();

@@ -1,6 +1,7 @@
 #include "social/guild/GuildGotOpponentMemberView.h"
 
 #include "game/GameProxy.h"
+#include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildText.h"
 #include "social/guild/GuildViewUtil.h"
@@ -11,7 +12,6 @@ namespace Zel::Guild::View {
 
 namespace {
 using U = GuildViewUtil;
-using Controller::GuildWar;
 }  // namespace
 
 void GuildGotOpponentMemberView::InitFixedObjects() {
@@ -34,10 +34,10 @@ void GuildGotOpponentMemberView::InitFixedObjects() {
 }
 
 void GuildGotOpponentMemberView::ShowOpponent() {
-    GuildWar* war = GuildWar::Current();
-    if (!war || !war->EnemyPlayer())
+    Controller::GuildController* guild = Controller::GuildController::Instance();
+    if (!guild || !guild->EnemyPlayer())
         return;
-    const Protocol::ClientBattlePlayer& enemy = *war->EnemyPlayer();
+    const Protocol::ClientBattlePlayer& enemy = *guild->EnemyPlayer();
     UI::UIUtil::SetHeroPhoto(spHead, enemy.photo());
     U::Text(lbName, PlainText(enemy.charname()));
     U::Text(lbJob, Model::GuildProxy::GetPositionDescription(enemy.guild_job()));
@@ -53,8 +53,8 @@ void GuildGotOpponentMemberView::Step() {
         --_counter;
     if (before <= 1) {
         CancelInvoke(STEP);
-        if (GuildWar* war = GuildWar::Current())
-            war->StartGuildWarBattle();
+        if (Controller::GuildController* guild = Controller::GuildController::Instance())
+            guild->StartGuildWarBattle();
         return;
     }
     U::Word(lbCountDown, 14440012, _counter);

@@ -78,8 +78,8 @@ void GuildRaidClearRewardView::SetRaidId(int32_t chapterId) {
     }
     UI::UIUtil::SetLanguageTexture(U::Get<Engine::UITexture>(self, "core/texBgDown"), "texture/shengxing_bg");
     // Drawn when the chapter's chest list arrives.
-    if (GuildCopy* copy = GuildCopy::Current())
-        copy->SendRetrieveRewardListRequest(static_cast<uint32_t>(chapterId));
+    if (GuildController* guild = GuildController::Instance())
+        guild->SendRetrieveRewardListRequest(static_cast<uint32_t>(chapterId));
 }
 
 void GuildRaidClearRewardView::OnRewards(int32_t chapterId) {
@@ -140,14 +140,14 @@ void GuildRaidClearRewardView::ClickChest(int32_t chestIndex) {
         UI::Alert::FlyWordErr(GameBase::Language::Language::GetLanguageById(14419908));
         return;
     }
-    if (GuildCopy* c = GuildCopy::Current())
-        c->SendGetRewardsRequest(static_cast<uint32_t>(mRaidId), static_cast<uint32_t>(mStageIndex),
-                                 static_cast<uint32_t>(chest->Index()));
+    if (GuildController* guild = GuildController::Instance())
+        guild->SendGetRewardsRequest(static_cast<uint32_t>(mRaidId), static_cast<uint32_t>(mStageIndex),
+                                     static_cast<uint32_t>(chest->Index()));
 }
 
 void GuildRaidClearRewardView::ClickPreview() {
-    if (GuildCopy* c = GuildCopy::Current())
-        c->OpenGuildCopyClearRewardPreview(mInfo);
+    if (GuildController* guild = GuildController::Instance())
+        guild->OpenGuildCopyClearRewardPreview(mInfo);
 }
 
 }  // namespace Zel::Guild::View

@@ -171,13 +171,13 @@ void GuildRaidDetailView::UpdateCountdown() {
 }
 
 void GuildRaidDetailView::ClickStage(int32_t stageIndex) {
-    if (Controller::GuildCopy* copy = Controller::GuildCopy::Current())
-        copy->TryEnterRaidStage(stageIndex, mInfo);
+    if (GuildController* guild = GuildController::Instance())
+        guild->TryEnterRaidStage(stageIndex, mInfo);
 }
 
 void GuildRaidDetailView::ClickStageClearReward() {
-    if (Controller::GuildCopy* copy = Controller::GuildCopy::Current())
-        copy->TryOpenRaidStageClearView(mInfo);
+    if (GuildController* guild = GuildController::Instance())
+        guild->TryOpenRaidStageClearView(mInfo);
 }
 
 }  // namespace Zel::Guild::View

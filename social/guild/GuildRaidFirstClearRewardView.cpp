@@ -99,8 +99,8 @@ void GuildRaidFirstClearRewardView::OnReceived(int32_t chapterId) {
 }
 
 void GuildRaidFirstClearRewardView::ClickReceive(int32_t chapterId) {
-    if (Controller::GuildCopy* copy = Controller::GuildCopy::Current())
-        copy->TryReceiveRaidFistClearReward(static_cast<uint32_t>(chapterId));
+    if (GuildController* guild = GuildController::Instance())
+        guild->TryReceiveRaidFistClearReward(static_cast<uint32_t>(chapterId));
 }
 
 }  // namespace Zel::Guild::View

@@ -60,8 +60,8 @@ void GuildRaidFrame::ClickHelp() {
 }
 
 void GuildRaidFrame::ClickAddTimes() {
-    if (GuildCopy* copy = GuildCopy::Current())
-        copy->BuyGuildBattleTimes();
+    if (GuildController* guild = GuildController::Instance())
+        guild->BuyGuildBattleTimes();
 }
 
 void GuildRaidFrame::ClickReset() {

@@ -154,9 +154,9 @@ void GuildRaidMainView::CenterChild() {
 
 void GuildRaidMainView::ClickRaid(uint32_t chapterId) {
     GuildRaidProxy* raid = GuildRaidProxy::Instance();
-    Controller::GuildCopy* copy = Controller::GuildCopy::Current();
-    if (raid && copy)
-        copy->TryOpenRaidDetailView(raid->TryGetRaidInfo(chapterId));
+    GuildController* guild = GuildController::Instance();
+    if (raid && guild)
+        guild->TryOpenRaidDetailView(raid->TryGetRaidInfo(chapterId));
 }
 
 }  // namespace Zel::Guild::View

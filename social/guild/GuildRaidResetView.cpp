@@ -4,6 +4,7 @@
 
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIToggle.h"
+#include "social/guild/GuildController.h"
 #include "social/guild/GuildCopy.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/GuildRaidViewUtil.h"
@@ -87,8 +88,8 @@ void GuildRaidResetView::ClickToggle(Engine::UIToggle* toggle) {
 }
 
 void GuildRaidResetView::ClickConfirm() {
-    if (Controller::GuildCopy* copy = Controller::GuildCopy::Current())
-        copy->SendRaidResetOption(mChoice);
+    if (Controller::GuildController* guild = Controller::GuildController::Instance())
+        guild->SendRaidResetOption(mChoice);
 }
 
 }  // namespace Zel::Guild::View

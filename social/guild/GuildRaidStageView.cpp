@@ -8,6 +8,7 @@
 #include "engine/ui/UITable.h"
 #include "game/EChallengeType.h"
 #include "game/GameProxy.h"
+#include "social/guild/GuildController.h"
 #include "social/guild/GuildCopy.h"
 #include "social/guild/GuildRaidInfo.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -109,9 +110,9 @@ void GuildRaidStageView::SetInfo(int32_t stageIndex, const std::shared_ptr<Model
 }
 
 void GuildRaidStageView::ClickFight() {
-    Controller::GuildCopy* copy = Controller::GuildCopy::Current();
-    if (copy && mData)
-        copy->SendStartBattleRequest(static_cast<uint32_t>(mChapterId), mData->mapID);
+    Controller::GuildController* guild = Controller::GuildController::Instance();
+    if (guild && mData)
+        guild->SendStartBattleRequest(static_cast<uint32_t>(mChapterId), mData->mapID);
 }
 
 void GuildRaidStageView::ClickSetFormation() {

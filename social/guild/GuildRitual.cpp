@@ -11,7 +11,6 @@
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "social/guild/GuildController.h"
-#include "social/guild/GuildCopy.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRitualChestTemplate.h"
 #include "social/guild/GuildRitualRewardView.h"
@@ -81,10 +80,11 @@ bool GuildRitual::LOBBY2CLIENT_GUILDRITUAL_NTF_Handler(Observers::INotification*
     proxy->MyRitualInfo(std::make_shared<Model::GuildRitualInfo>(data));
     proxy->UpdateGuildLvExp(data.guildlevel(), data.guildexp(), data.rate());
     Raise(&GuildController::refreshGuildLvExpHandler);
-    Raise(&GuildController::refreshGuildRitualProgressHandler);
-    Raise(&GuildController::refreshMyRitualProgressHandler);
-    if (GuildController* c = GuildController::Instance())
+    if (GuildController* c = GuildController::Instance()) {
+        c->RefreshGuildRitualProgress();
+        c->RefreshMyRitualProgress();
         c->NotifyMainReminder();
+    }
     return true;
 }
 
@@ -112,7 +112,7 @@ bool GuildRitual::LOBBY2CLIENT_GETGUILDRITUALRATEREWARD_RET_Handler(Observers::I
         return true;
     }
     Raise(&GuildController::getGuildRitualRewardSuccessHandler);
-    GuildCopy::CommonGotAwardProcess(msg->sources(), false);
+    GuildController::CommonGotAwardProcess(msg->sources(), false);
     return true;
 }
 

@@ -18,7 +18,6 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "social/guild/GuildController.h"
-#include "social/guild/GuildCopy.h"
 #include "social/guild/GuildLvUpSkillConfirmView.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildSkillData.h"
@@ -98,7 +97,7 @@ bool GuildTech::OnGuildPrize(const P::LOBBY2CLIENTGetPrizeRet& msg) {
 }
 
 void GuildTech::LOBBY2CLIENT_GET_TECH_PRIZE_RET_Handler(const P::LOBBY2CLIENTGetPrizeRet& msg) {
-    GuildCopy::CommonGotAwardProcess(msg.sources(), false);
+    GuildController::CommonGotAwardProcess(msg.sources(), false);
     GetTechRewardSuccess();
 }
 

@@ -161,6 +161,30 @@ TEST(ConsoleTap, TapsASceneObjectThatTakesTapsAndRefusesOneThatDoesNot) {
     EXPECT_EQ(world.targetTaps, 0);
 }
 
+// A PATH is the rest of the line: names with spaces (a town figure "Office of Ranks") are reached by tap,
+// press and screen; trailing blanks do not count.
+TEST(ConsoleTap, APathWhoseNamesHoldSpacesReachesItsObject) {
+    PressWorld world;
+    world.cover->SetActive(false);
+    Engine::SceneObject* figure = Engine::SceneObject::Create("Office of Ranks", world.root);
+    auto* probe = figure->AddComponent<TapProbe>();
+    Engine::SceneObject* button = Engine::SceneObject::Create("big card", world.root);
+    button->AddComponent<Engine::UIBoxCollider>();
+    int taps = 0;
+    button->AddComponent<Engine::UIButton>()->onClick.Add(&taps, [&taps] { ++taps; });
+    world.runtime.Step(0.0);
+    world.console.Run("tap /PressRoot/Office of Ranks  ");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    EXPECT_EQ(probe->taps, 1);
+    EXPECT_NE(world.out.str().find("tapped /PressRoot/Office of Ranks\n"), std::string::npos)
+        << world.out.str();
+    world.console.Run("press /PressRoot/big card");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    EXPECT_EQ(taps, 1);
+    world.console.Run("screen /PressRoot/Office of Ranks");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+}
+
 // A clipped list of ten rows 100 high right of the card, of which the first three show; each row counts its
 // taps. A collider under the list far below its rows takes no part in the list's content.
 struct ListWorld : PressWorld {

@@ -200,6 +200,20 @@ TEST(RechargeShopProxy, TheActivityFlagNeedsAGoodsOnSaleNowWithPurchasesLeft) {
     EXPECT_EQ(world.shop->GetChargeActivityList().size(), 2u);  // sold-out goods stay listed
 }
 
+// A global notice without goods rows, arriving after the last offer's end, takes the activity entry away.
+TEST(RechargeShopController, AGlobalNoticeWithoutGoodsAfterTheOffersEndClearsTheActivityFlag) {
+    RechargeWorld world;
+    world.Configure({RechargeWorld::Conf(2, RechargeShopType::Activity, 600, "1")});
+    ASSERT_TRUE(world.shop->CanOpenRechargeActivity());
+    int changes = 0;
+    world.shop->changeRechargeActicity.Add(&changes, [&] { ++changes; });
+    world.game->SetServerTime(RechargeWorld::ServerNow + 200);
+    world.Configure({});
+    EXPECT_FALSE(world.shop->CanOpenRechargeActivity());
+    EXPECT_FALSE(Zel::UI::ReminderFeed::Get().Test(Names::CanOpenRechargeActivity));
+    EXPECT_EQ(changes, 1);
+}
+
 // A VIP rise that lifts an activity goods' limit shows its entry at once, without waiting for a later
 // counters update.
 TEST(RechargeShopProxy, AVipRiseThatLiftsTheLimitOpensTheActivityEntry) {

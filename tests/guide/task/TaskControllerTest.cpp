@@ -4,12 +4,16 @@
 
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
+#include "features/TaskLinks.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskView.h"
+#include "items/rewards/GetAwardProxy.h"
+#include "items/rewards/GetAwardView.h"
 #include "items/tips/LevelUpAlertTipsView.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "tests/guide/task/TaskWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Restore.h"
 #include "ui/util/GameUtil.h"
 
 namespace {
@@ -179,6 +183,34 @@ TEST(TaskController, AMedalClaimGoesToTheMedalsWithItsDeletedTask) {
     EXPECT_EQ(medals->Questid(), 901u);
     ASSERT_EQ(medals->MedalRewardList().size(), 1u);
     EXPECT_TRUE(medals->MedalRewardList()[0]->isGet);
+}
+
+// Through the client's wiring a medal claim shows its reward in the task reward pop-up: without the
+// task-score entry, and its close checks for a level-up.
+TEST(TaskController, AMedalClaimShowsItsRewardWithoutTheTaskScoreAndChecksTheLevelAtClose) {
+    using Zel::Medal::Model::MedalProxy;
+    TestSupport::Restore<decltype(MedalProxy::showTaskAward)> keepAward{MedalProxy::showTaskAward};
+    std::string table = kTasks;
+    const std::string medal = "901,1,0,i,task,7,0,0,1,0,0,0,,5,1,1,10,1:150:10\n";
+    table.replace(table.find(medal), medal.size(),
+                  "901,1,0,i,task,7,0,0,1,0,0,0,,5,1,1,10,1:150:10;1:132:20\n");
+    TaskWorld w(table.c_str());
+    Zel::Features::LinkTask();
+    w.Login({{901, 1, true}});
+    w.ClaimReply(901);
+    w.Step();
+    ASSERT_TRUE(w.ui->IsOpening(Zel::GetAward::View::GetAwardView::PrefabPath));
+    std::vector<uint32_t> shown;
+    for (const auto& a : Zel::GetAward::Model::GetAwardProxy::Instance()->GetAwardList())
+        shown.push_back(a->subId);
+    EXPECT_EQ(shown, (std::vector<uint32_t>{150}));
+    // The claim brought a level; the pop-up's close shows it.
+    w.game->SetBaseRes(EBaseResType::Level, 21);
+    w.Step(0.5, 4);
+    EXPECT_FALSE(w.ui->IsOpening(Zel::Game::GameProxy::LEVELUP_VIEW));
+    w.ui->Get<Zel::GetAward::View::GetAwardView>(Zel::GetAward::View::GetAwardView::PrefabPath)->ClickClose();
+    w.Step(0.5, 4);
+    EXPECT_TRUE(w.ui->IsOpening(Zel::Game::GameProxy::LEVELUP_VIEW)) << "the close checks for a level-up";
 }
 
 TEST(TaskController, ClaimOrGo) {

@@ -1,6 +1,7 @@
 // Medals: the task list, activation by the Medal resource, claims and their one reward pop-up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "protocol/proto/social.pb.h"
 #include "tests/heroscreens/BonusTestWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/reminder/ReminderNames.h"
 
 namespace {
@@ -54,8 +56,12 @@ P::ClientQuest Quest(uint32_t id, bool complete, uint64_t count, bool got = fals
     return q;
 }
 
+// Claims show their reward through the task feature's pop-up: the world records the task ids it is given.
 struct MedalWorld : BonusWorld {
+    TestSupport::Restore<std::function<void(uint32_t)>> keepAwardHook{MedalProxy::showTaskAward};
+    std::vector<uint32_t> shownTasks;
     MedalWorld() {
+        MedalProxy::showTaskAward = [this](uint32_t id) { shownTasks.push_back(id); };
         Table(Zel::Medal::Model::MedalData::PATH, kMedals);
         Table(Zel::Medal::Model::TaskData::PATH, kTasks);
         AddFeatures();
@@ -137,25 +143,24 @@ TEST(MedalController, AClaimMarksItsTaskAndShowsItsRewardOnce) {
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_CommitQuestReq>()[0]->questid(), 9001u);
 
     world.Claimed(9001);
-    ASSERT_EQ(world.awards.size(), 1u);
-    EXPECT_EQ(world.awards[0].size(), 2u);
+    EXPECT_EQ(world.shownTasks, (std::vector<uint32_t>{9001}));
     EXPECT_TRUE(world.proxy->MedalRewardList()[0]->isGet);
     world.medals->RequestCommitQuestReq(*world.proxy->MedalRewardList()[0]);
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_CommitQuestReq>().size(), 1u);
     // The resource the claim brings lights a medal after the reply: no second pop-up for that claim.
     world.Res(EBaseResType::Medal, 10);
     world.proxy->ShowAwardView();
-    EXPECT_EQ(world.awards.size(), 1u);
+    EXPECT_EQ(world.shownTasks.size(), 1u);
 
     // A claim whose reply removes another task first.
     world.Claimed(9002, 9003);
     EXPECT_EQ(world.Ids(), (std::vector<uint32_t>{9001, 9002}));
-    EXPECT_EQ(world.awards.size(), 2u);
+    EXPECT_EQ(world.shownTasks, (std::vector<uint32_t>{9001, 9002}));
     EXPECT_FALSE(feed.Test(dot));
     // deleteid equal to questid: the task is gone and no pop-up shows.
     world.Claimed(9002, 9002);
     EXPECT_EQ(world.Ids(), (std::vector<uint32_t>{9001}));
-    EXPECT_EQ(world.awards.size(), 2u);
+    EXPECT_EQ(world.shownTasks.size(), 2u);
     // A refused claim flies its word and changes nothing.
     world.Claimed(9001, 0, 10610026);
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BonusWorld::Word(10610026)}));

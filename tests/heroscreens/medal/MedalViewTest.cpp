@@ -1,9 +1,11 @@
 // The medal screen: medal items, task rows and the activation shown while it is open.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/UISprite.h"
 #include "features/TaskLinks.h"
 #include "guide/task/TaskProxy.h"
 #include "heroscreens/medal/MedalController.h"
@@ -16,6 +18,8 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "protocol/proto/social.pb.h"
 #include "tests/heroscreens/BonusTestWorld.h"
+#include "tests/support/Restore.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -51,9 +55,12 @@ P::ClientQuest Quest(uint32_t id, bool complete, uint64_t count, bool got = fals
 }
 
 struct MedalViewWorld : BonusWorld {
-    MedalViewWorld() {
+    TestSupport::Restore<std::function<void(uint32_t)>> keepAwardHook{MedalProxy::showTaskAward};
+    std::vector<uint32_t> shownTasks;
+    explicit MedalViewWorld(const char* tasks = kTasks) {
+        MedalProxy::showTaskAward = [this](uint32_t id) { shownTasks.push_back(id); };
         Table(Zel::Medal::Model::MedalData::PATH, kMedals);
-        Table(Zel::Medal::Model::TaskData::PATH, kTasks);
+        Table(Zel::Medal::Model::TaskData::PATH, tasks);
         AddFeatures();
         P::LOBBY2CLIENT_CharInfo msg;
         for (const auto& q : {Quest(9001, true, 1), Quest(9002, false, 3), Quest(9003, false, 4),
@@ -130,12 +137,11 @@ TEST(MedalView, AMedalReachedByAClaimLightsUpAndItsRewardShowsOnceAfterTheEffect
     medal = view->MedalItems().at(2)->gameObject();
     EXPECT_TRUE(medal->Find("effect")->activeSelf());
     EXPECT_TRUE(medal->Find("spriteIcon/labelActivity")->activeSelf());
-    EXPECT_TRUE(world.awards.empty());
+    EXPECT_TRUE(world.shownTasks.empty());
     world.Step(0.5, 4);
-    ASSERT_EQ(world.awards.size(), 1u);
-    EXPECT_EQ(world.awards[0].front().subId, 150u);
+    EXPECT_EQ(world.shownTasks, (std::vector<uint32_t>{9001}));
     world.Step(0.5, 4);
-    EXPECT_EQ(world.awards.size(), 1u);
+    EXPECT_EQ(world.shownTasks.size(), 1u);
     EXPECT_EQ(world.Text(MedalView::PATH, "core/labelProgress"), Language::GetLanguageById(13930006, 2, 2));
     EXPECT_EQ(world.Text(MedalView::PATH, "core/labelAchievement"), "10");
 }
@@ -167,20 +173,47 @@ TEST(MedalView, RowsFollowTheTaskModelsCounts) {
     EXPECT_EQ(tasks->setCountHandler.Count(), before) << "the closed screen left the event";
 }
 
-// Tasks equal in type, state and order list the larger id first, as the task screens do.
-TEST(MedalProxy, EqualTasksListTheLargerIdFirst) {
-    MedalViewWorld world;
+// Through the client's wiring the medal tasks sort as every task list does: by the row's "TaskType" (not
+// its "Type"), state and order, the larger id first among equals; the frame's quality is the task row's
+// "taskrate", 1 when the table has no such column.
+TEST(MedalView, TasksSortAndTakeTheirFrameAsEveryTaskRow) {
+    TestSupport::Restore<
+        std::function<int32_t(const Zel::Medal::Model::TaskInfo&, const Zel::Medal::Model::TaskInfo&)>>
+        keepOrder{MedalView::compareTask};
+    TestSupport::Restore<std::function<uint32_t(uint32_t)>> keepQuality{
+        Zel::Medal::View::MedalTaskItemView::taskQuality};
+    MedalViewWorld world(
+        "TaskID,NameUIWordsID,TargetVal2,Show,AchievementVal,TaskReward,order,Type,TaskType\n"
+        "9001,13932001,1,5,10,1:150:10,1,1,7\n"
+        "9002,13932002,5,5,20,1:150:20,2,6,5\n"
+        "9003,13932003,10,5,30,1:104:50,3,6,7\n"
+        "9004,13932003,10,5,30,1:104:50,4,6,7\n");
+    Zel::Features::LinkTask();
+    MedalView* view = world.Open();
+    ASSERT_TRUE(view);
+    std::vector<uint32_t> order;
+    for (auto* row : BonusWorld::Live(view->gameObject()->Find("core/scrollViewTask/gridTask")))
+        order.push_back(row->GetComponent<Zel::Medal::View::MedalTaskItemView>()->Task()->uiId);
+    // 9002 comes first by its task type (5 against 7), though its "Type" (6) is above 9001's (1).
+    EXPECT_EQ(order, (std::vector<uint32_t>{9002, 9001, 9003, 9004}));
+    auto sprite = [&](uint32_t id, const char* part) {
+        return view->TaskItems()
+            .at(id)
+            ->gameObject()
+            ->Find(part)
+            ->GetComponent<Engine::UISprite>()
+            ->spriteName();
+    };
+    EXPECT_EQ(sprite(9001, "iconBorder"), Zel::UI::GameResUtil::GetFrameByQuality(1));
+    EXPECT_EQ(sprite(9001, "iconBg"), Zel::UI::GameResUtil::GetIconBgByQuality(1));
+
+    // Equal rows list the larger id first.
     auto a = std::make_shared<Zel::Medal::Model::TaskInfo>(9003);
-    auto b = std::make_shared<Zel::Medal::Model::TaskInfo>(9004);
-    ASSERT_TRUE(a->data && b->data);
-    // 9003 and 9004 differ only in their order (3 and 4): the order decides.
-    EXPECT_TRUE(MedalProxy::CompareTask(a, b));
-    EXPECT_FALSE(MedalProxy::CompareTask(b, a));
     auto c = std::make_shared<Zel::Medal::Model::TaskInfo>(9003);
-    c->uiId = 9010;  // the same row under a larger id
-    EXPECT_TRUE(MedalProxy::CompareTask(c, a));
-    EXPECT_FALSE(MedalProxy::CompareTask(a, c));
-    EXPECT_FALSE(MedalProxy::CompareTask(a, a));
+    c->uiId = 9010;
+    EXPECT_LT(MedalView::compareTask(*c, *a), 0);
+    EXPECT_GT(MedalView::compareTask(*a, *c), 0);
+    EXPECT_EQ(MedalView::compareTask(*a, *a), 0);
 }
 
 }  // namespace

@@ -132,6 +132,17 @@ TEST_F(HomeNew, AnOpenBuildingWithSeveralFunctionsShowsTheirButtons) {
     EXPECT_EQ(pop->GetSubFuncTemplate(54), nullptr);
 }
 
+// The building object itself takes a tap (the console's tap of a scene object) as a touch in the town.
+TEST_F(HomeNew, ABuildingTakesATapAsATouchOnIt) {
+    Start(20);
+    EXPECT_TRUE(Building(5)->gameObject()->SendMessage("Tap"));
+    world->Step();
+    auto* pop = world->ui->Get<Zel::HomeNew::Model::HomeNewSubFuncView>(
+        Zel::HomeNew::Model::HomeNewSubFuncView::PrefabPath);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->ButtonCount(), 2u);
+}
+
 TEST_F(HomeNew, ARedPointStaysLitWhileAnotherFunctionOfTheBuildingHasSomething) {
     Start(20);
     auto* view = Building(1)->HomeNewNpcView();          // system shop 218 and general shop 37

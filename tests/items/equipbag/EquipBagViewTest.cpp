@@ -46,6 +46,14 @@ TEST_F(EquipBag, TheItemTabListsTheConfiguredPagesCombinableFirst) {
     EXPECT_TRUE(world.In(View, "core/m_spItemInfoWin")->activeSelf());
     EXPECT_EQ(world.Text(View, "core/m_lbTitle"), RecycleWorld::Word(EquipBagView::WordTitle));
     EXPECT_EQ(world.Text(View, "core/tabs/tab1"), RecycleWorld::Word(EquipBagView::WordTabFirst + 1));
+    // The info window's captions, each with its word.
+    for (auto [label, word] :
+         {std::pair{view->m_lbSaleSingle, 10140011u}, std::pair{view->m_lbSale, 10140033u},
+          std::pair{view->m_lbGain, 10140013u}, std::pair{view->m_lbGainLong, 10140013u},
+          std::pair{view->m_lbUse, 10140031u}, std::pair{view->m_lbHeroSoul, 10140032u}}) {
+        ASSERT_TRUE(label) << word;
+        EXPECT_EQ(label->text(), RecycleWorld::Word(word)) << word;
+    }
 }
 
 TEST_F(EquipBag, TheEquipmentTabShowsUnwornPiecesAndOpensTheFirst) {

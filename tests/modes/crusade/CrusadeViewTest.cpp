@@ -4,6 +4,7 @@
 
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FormationViews.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -120,6 +121,30 @@ TEST(CrusadeView, ProgressStopsAtTheLastLevelAndResetIsOffOnTheFirst) {
                   GameBase::Language::Language::GetLanguageById(CrusadeView::WordProgress, 7, 6));
         EXPECT_EQ(view->Text("todayCount"),
                   GameBase::Language::Language::GetLanguageById(CrusadeView::WordResetsLeft, 2));
+    }
+    // On the first level a tap on the reset button opens no prompt and sends nothing; above it the prompt
+    // opens.
+    for (const uint32_t cleared : {0u, 1u}) {
+        ArenaWorld w(kSix);
+        w.crusade->Init(cleared, cleared);
+        w.crusade->TodayResetCount = 2;
+        CrusadeView* view = Open(w);
+        Robots(w, 3);
+        ASSERT_TRUE(view);
+        auto* button = w.In(CrusadeView::PrefabPath, "core/btnReset")->GetComponent<Engine::UIButton>();
+        EXPECT_EQ(button->isEnabled(), cleared > 0) << cleared;
+        // Nothing under the screen takes the tap of the disabled button: its background holds it.
+        Engine::SceneObject* reset = w.In(CrusadeView::PrefabPath, "core/btnReset");
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(Engine::UIDriver().ScreenPointOf(reset));
+        ASSERT_TRUE(hit) << cleared;
+        EXPECT_TRUE(hit->IsChildOf(view->gameObject())) << cleared;
+        EXPECT_EQ(w.Tap(CrusadeView::PrefabPath, "core/btnReset"), cleared > 0) << cleared;
+        w.Step();
+        EXPECT_EQ(w.Select() != nullptr, cleared > 0) << cleared;
+        if (w.Select())
+            w.Select()->Confirm();
+        w.Step();
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ResetExpedition_Req>().size(), cleared > 0 ? 1u : 0u) << cleared;
     }
 }
 

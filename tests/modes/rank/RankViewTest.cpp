@@ -83,6 +83,21 @@ TEST(RankView, TabPositionsAndKindsMapBothWaysAndOutsidersAreLogged) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "GetIndex type not process,type=ERankType_Arena"));
 }
 
+// The tab at position p shows word 14200006 + p: the first the total power, the eighth the crusade.
+TEST(RankView, EachTabShowsTheWordOfItsPosition) {
+    ArenaWorld w;
+    RankView* view = OpenWith(w, Ranking(P::ERankType_AllHeroEffect, {1}, 0, 0));
+    ASSERT_TRUE(view);
+    // Tabs 4 and 8 wait hidden for their functions; their labels are set all the same.
+    for (uint32_t pos = 1; pos <= 8; ++pos) {
+        Engine::SceneObject* tab = w.In(RankController::RankViewPath, "core/tabs/tab" + std::to_string(pos));
+        ASSERT_TRUE(tab) << pos;
+        EXPECT_EQ(tab->Find("label")->GetComponent<Engine::UILabel>()->text(), w.Word(14200006 + pos)) << pos;
+    }
+    EXPECT_EQ(w.Word(14200007), "Total power");
+    EXPECT_EQ(w.Word(14200014), "Crusade");
+}
+
 TEST(RankView, OpeningAsksForTheDefaultTabOnceAndTheReplyFillsIt) {
     ArenaWorld w;
     w.ui->Open(RankController::RankViewPath);
@@ -151,6 +166,32 @@ TEST(RankArenaView, AnUnrankedPlayerSeesNotRankedAndTheLastRewardBand) {
     EXPECT_EQ(view->Text("core/targetRank"), Language::GetLanguageById(14200002, 100));
     EXPECT_EQ(view->Text("core/myReward/reward1/count"), "20");
     EXPECT_EQ(view->RowCount(), 2u);
+}
+
+// Each arena row listens for the five-hero tip while it lives, and shows it only while it waits for one:
+// a filled row does not.
+TEST(RankArenaView, ItsRowsListenForTheFiveHeroTipWhileTheyLive) {
+    ArenaWorld w;
+    RankProxy* proxy = RankProxy::Instance();
+    ASSERT_TRUE(proxy);
+    const size_t before = proxy->showFileHeroDelegate.Count();
+    P::LOBBY2CLIENT_GetRankData_Ret msg;
+    msg.set_ret(0);
+    *msg.mutable_info() = Ranking(P::ERankType_Arena, {2001, 2002}, 0, 0);
+    w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, msg);
+    w.Step();
+    ASSERT_TRUE(w.ui->Get<RankArenaView>(RankController::RankArenaViewPath));
+    EXPECT_EQ(proxy->showFileHeroDelegate.Count(), before + 2);
+    for (const auto& child : w.In(RankController::RankArenaViewPath, "core/sv/grid")->children()) {
+        auto* row = child->GetComponent<Zel::Rank::View::RankArenaTemplate>();
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->Showing());
+    }
+    proxy->showFileHeroDelegate.Invoke(std::make_shared<P::ClientArenaOpponent>());
+    EXPECT_FALSE(w.ui->IsOpening(Zel::Tips::View::TipsView::m_strPrefabPath));
+    w.ui->Close(RankController::RankArenaViewPath, true);
+    w.Step(0.5, 4);
+    EXPECT_EQ(proxy->showFileHeroDelegate.Count(), before);
 }
 
 TEST(RankArenaView, ARankedPlayerSeesTheIdBelowTheRankAndItsReward) {

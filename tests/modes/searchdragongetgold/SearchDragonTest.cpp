@@ -6,6 +6,7 @@
 #include "battle/BattleStartInfo.h"
 #include "battle/MapData.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/UITexture.h"
 #include "game/IBattleEntry.h"
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldController.h"
@@ -464,6 +465,39 @@ TEST(SearchDragonGetGoldView, ATrapWithoutAKeyItemOffersOnlyTheRunAwayAndATrapWi
             EXPECT_FALSE(panel->KeyIcon());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The rival's and the boss's figure follow the hero's half body: a hero without one clears the picture the
+// reused panel showed for the last.
+TEST(SearchDragonGetGoldView, AFigureWithoutAHalfBodyClearsThePreviousPicture) {
+    SearchWorld w;
+    w.Info(1, {SearchWorld::Record(1, 1, 10, 0)}, false);
+    w.Step();
+    ASSERT_TRUE(Screen(w));
+    Engine::SceneObject* panel = w.In(SearchDragonGetGoldView::PrefabPath, "core/player");
+    auto* rival = panel->GetComponent<Zel::SearchDragonGetGold::View::SearchDragonPlayerView>();
+    auto* figure = panel->Find("figure")->GetComponent<Engine::UITexture>();
+    P::ClientBattlePlayer player = ArenaWorld::Player("Rex", 1);
+    player.mutable_hero(0)->set_templateid(101);  // a half body
+    rival->Init(player);
+    EXPECT_EQ(figure->material(), "texture_hero/gy/b0_m");
+    player.mutable_hero(0)->set_templateid(102);  // none
+    rival->Init(player);
+    EXPECT_EQ(figure->material(), "");
+
+    Engine::SceneObject* bossPanel = w.In(SearchDragonGetGoldView::PrefabPath, "core/bossPanel");
+    auto* boss = bossPanel->GetComponent<Zel::SearchDragonGetGold::View::SearchGragonBossView>();
+    auto* bossFigure = bossPanel->Find("figure")->GetComponent<Engine::UITexture>();
+    boss->Init(XunLongData::GetXunLongData(11));  // boss 101
+    EXPECT_EQ(bossFigure->material(), "texture_hero/gy/b0_m");
+    auto without = std::make_shared<XunLongData>(*XunLongData::GetXunLongData(11));
+    without->bossid = 102;
+    boss->Init(without);
+    EXPECT_EQ(bossFigure->material(), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/ui/UIButton.h"
@@ -16,6 +17,7 @@
 #include "social/guild/GuildListTemplate.h"
 #include "social/guild/GuildListView.h"
 #include "social/guild/GuildText.h"
+#include "tests/social/guild/GuildWindowWorld.h"
 #include "tests/social/guild/GuildWorld.h"
 #include "ui/alert/SelectView.h"
 
@@ -301,6 +303,72 @@ TEST(GuildNews, JobChangeNamesTheOldAndNewJobs) {
     EXPECT_EQ(GuildProxy::GetNewsString(s),
               GameBase::Language::Language::GetLanguageById(14409204, "Ann", GuildWorld::Word(14409103),
                                                             GuildWorld::Word(14409102)));
+}
+
+// The controller carries the raid, ritual, technology and war operations: each reaches its feature handler,
+// which sends its request; the war state reads through it too.
+TEST(GuildOperations, TheControllersOperationsReachTheirFeatures) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 3);
+    GuildController* c = w.guild;
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"choose target", [c] { c->SendChooseAttackTargetRequest(3); },
+         "CLIENT2LOBBY_SelectGuildChapter_Req"},
+        {"reward list", [c] { c->SendRetrieveRewardListRequest(3); },
+         "CLIENT2LOBBY_GetGuildMapRewardList_Req"},
+        {"ritual", [c] { c->SendGuildRitualRequest(2); }, "CLIENT2LOBBY_GuildRitual_Req"},
+        {"ritual chest", [c] { c->SendRetriveGuildRitualRewardRequest(1); },
+         "CLIENT2LOBBY_GetGuildRitualRateReward_Req"},
+        {"seven days", [c] { c->SendRetrieveRitualSevenDayRewardRequest(); },
+         "CLIENT2LOBBY_GetGuildRitual7DayReward_Req"},
+        {"unlock", [c] { c->SendUnlockSkillRequest(2); }, "CLIENT2LOBBY_UnlockGuildSkill_Req"},
+        {"level up", [c] { c->SendLevelUpSkillRequest(2); }, "CLIENT2LOBBY_UpGuildSkill_Req"},
+        {"tech reward", [c] { c->SendGetTechRewardsRequest(); }, "CLIENT2LOBBYGetPrizeReq"},
+        {"war info", [c] { c->SendRetrieveWarInfoRequest(); }, "CLIENT2LOBBY_GetGuildWarInfo_Req"},
+        {"opponents", [c] { c->SendRetrieveOpponentListRequest(); }, "CLIENT2LOBBY_GetGuildWarEnemyList_Req"},
+        {"members", [c] { c->SendRetrieveOpponentMembersRequest(9); },
+         "CLIENT2LOBBY_ShowGuildWarEnemyMembers_Req"},
+        {"attack", [c] { c->SendStartWarRequest(); }, "CLIENT2LOBBY_AttackGuildWarEnemy_Req"},
+        {"war result", [c] { c->SendGuildWarResultRequest(true); },
+         "CLIENT2LOBBY_AttackGuildWarEnemyResult_Req"},
+    };
+    for (const Case& k : cases) {
+        w.sent.clear();
+        k.call();
+        ASSERT_FALSE(w.sent.empty()) << k.name;
+        EXPECT_EQ(w.sent.back()->GetTypeName(), std::string("Zel.Protocol.") + k.message) << k.name;
+    }
+    // The war state as the war handler holds it.
+    P::LOBBY2CLIENT_GetGuildWarInfo_Ret info;
+    info.set_opening(true);
+    info.set_seconds(600);
+    *info.mutable_enemyguild() = GuildWorld::Guild(9, 3, 8, 20, "Owls");
+    w.Deliver(P::LOBBY2CLIENT_GETGUILDWARINFO_RET, info);
+    w.Step();
+    EXPECT_TRUE(c->IsWarInProgress());
+    EXPECT_EQ(c->WarRemainSeconds(), 600u);
+    ASSERT_TRUE(c->CurrentInWarEnemy());
+    EXPECT_EQ(c->CurrentInWarEnemy()->info().id(), 9u);
+    EXPECT_FALSE(c->EnemyPlayer());
+    // The ritual's two raisers tell the open screens.
+    int guildProgress = 0, myProgress = 0;
+    c->refreshGuildRitualProgressHandler.Add(&guildProgress, [&] { ++guildProgress; });
+    c->refreshMyRitualProgressHandler.Add(&myProgress, [&] { ++myProgress; });
+    c->RefreshGuildRitualProgress();
+    c->RefreshMyRitualProgress();
+    EXPECT_EQ(guildProgress, 1);
+    EXPECT_EQ(myProgress, 1);
+    c->refreshGuildRitualProgressHandler.Remove(&guildProgress);
+    c->refreshMyRitualProgressHandler.Remove(&myProgress);
+    // The guild orders read as the guild model's.
+    const auto a = GuildWorld::Guild(1, 5, 5, 20, "A"), b = GuildWorld::Guild(2, 3, 5, 20, "B");
+    EXPECT_EQ(GuildController::CustomSortGuildList(a, b), GuildProxy::CustomSortGuildList(a, b));
+    EXPECT_EQ(GuildController::CustomSortGuildList(b, a), GuildProxy::CustomSortGuildList(b, a));
 }
 
 }  // namespace

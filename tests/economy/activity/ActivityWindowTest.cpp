@@ -371,7 +371,8 @@ struct Pictures : Engine::ResourceProvider {
     }
 };
 
-// A card's background takes its picture's own size; a card whose picture is missing keeps the layout's.
+// A card's background is its slot's material through the language folders, sized to its picture; a card whose
+// material is missing keeps the layout's size.
 TEST(ActivityMonthlyCardTest, EachCardsBackgroundIsSizedToItsPicture) {
     ActivityWorld w;
     auto pictures = std::make_shared<Pictures>();
@@ -393,7 +394,7 @@ TEST(ActivityMonthlyCardTest, EachCardsBackgroundIsSizedToItsPicture) {
     for (size_t i = 0; i < 3; ++i) {
         const Engine::UITexture* bg = page->Cards()[i]->textBg.get();
         ASSERT_NE(bg, nullptr) << i;
-        EXPECT_EQ(bg->mainTexture(), want[i].picture) << i;
+        EXPECT_EQ(bg->material(), want[i].picture) << i;
         EXPECT_EQ(bg->width(), want[i].width) << i;
         EXPECT_EQ(bg->height(), want[i].height) << i;
     }

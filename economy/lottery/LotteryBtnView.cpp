@@ -44,7 +44,7 @@ void LotteryBtnView::Start() {
     if (labelDescT)
         UI::UIUtil::SetText(labelDescT.get(), Language::GetLanguageById(DescriptionWord()));
     if (*Background())
-        UI::ViewParts::LanguageMaterial(textureBg.get(), std::string("texture/") + Background());
+        UI::ViewParts::LanguageMaterial(textureBg.get(), Background());
     OnCreated();
     RefreshTime();
 }

@@ -706,7 +706,7 @@ void ToggleTemplate::Bind() {
     const Engine::UIBinder parts(gameObject());
     toggle = gameObject()->GetComponent<Engine::UIToggle>();
     toggleText = parts.TryGet<Engine::UILabel>("toggleText");
-    redDot = gameObject()->Find("redDot");
+    redDot = parts.TryGet<Engine::UISprite>("redDot");
     unselectedBg = parts.TryGet<Engine::UISprite>("unselectedBg");
     selectedBg = parts.TryGet<Engine::UISprite>("selectedBg");
 }
@@ -734,11 +734,12 @@ void ToggleTemplate::SetOpen(bool open) {
 
 void ToggleTemplate::RedDotShow(bool show) {
     Bind();
-    Show(redDot.get(), show);
+    if (redDot)
+        Show(redDot->gameObject(), show);
 }
 
 bool ToggleTemplate::RedDotShown() const {
-    return redDot && redDot->activeSelf();
+    return redDot && redDot->gameObject()->activeSelf();
 }
 
 }  // namespace Zel::Regression::View

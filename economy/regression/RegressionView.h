@@ -205,8 +205,7 @@ public:
     bool RedDotShown() const;
     Engine::Ref<Engine::UIToggle> toggle;
     Engine::Ref<Engine::UILabel> toggleText;
-    Engine::Ref<Engine::SceneObject> redDot;
-    Engine::Ref<Engine::UISprite> unselectedBg, selectedBg;
+    Engine::Ref<Engine::UISprite> redDot, unselectedBg, selectedBg;
     uint32_t tab1 = 0;
     Model::ERegressionTabHType tab2 = Model::ERegressionTabHType::None;
     std::vector<uint32_t> tab3List;

@@ -73,7 +73,7 @@ void ActivityCardTemplate::SetData(uint32_t index, uint32_t activityId) {
     static const uint8_t orders[] = {1, 3, 2};
     SortingOrder = orders[index - 1];
     if (textBg) {
-        ActivityPages::ShowTexture(textBg.get(), backgrounds[index - 1]);
+        UI::ViewParts::LanguageMaterial(textBg.get(), backgrounds[index - 1]);
         textBg->MakePixelPerfect();
     }
 

@@ -44,6 +44,9 @@ void ActivityEveryDayRechargeRewardView::Awake() {
     RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+void ActivityEveryDayRechargeRewardView::Start() {
     if (Model::ActivityProxy* proxy = Model::ActivityProxy::Instance()) {
         proxy->showActivityReminderHandle.Add(this, &ActivityEveryDayRechargeRewardView::UpdateView);
         proxy->refreshNotActivityHandle.Add(this, &ActivityEveryDayRechargeRewardView::UpdateView);

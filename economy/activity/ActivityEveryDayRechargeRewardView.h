@@ -55,6 +55,8 @@ public:
 
 protected:
     void Awake() override;
+    // Follows the activity changes and builds the first view.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -66,7 +66,7 @@ void ActivityLevelGiftView::Awake() {
     dragController = b.TryGet<Lottery::View::Astrology::LotteryDragController>("dragArea");
     Show(itemVIew.get(), false);
     Show(levelPackGoodsItem.get(), false);
-    m_wheel.rotationAngle = 30;
+    rotationAngle = 30;
     if (dragController)
         dragController->CallBack([this](float amount) { OnDrag(amount); }, [this] { OnDragEnd(); },
                                  [this] { OnDragBegin(); });
@@ -82,7 +82,7 @@ void ActivityLevelGiftView::Awake() {
 }
 
 void ActivityLevelGiftView::OnDestroy() {
-    m_wheel.curIndex = -1;
+    curIndex = -1;
     if (m_listening)
         if (Shop::Controller::ShopController* shop = Shop::Controller::ShopController::Instance())
             shop->refreshPurchaseGoodsHandler.Remove(this, &ActivityLevelGiftView::PurchaseDone);
@@ -93,20 +93,21 @@ void ActivityLevelGiftView::SetData(Model::ConstClientActivityPtr data, bool isR
     ActivityBaseView::SetData(data, isResetPosition);
     if (!data)
         return;
-    if (m_wheel.curIndex == -1) {
-        m_wheel.Place(LevelPackData::GetCurIndex(), LevelPackData::GetLevelPackCount());
+    clientData = data;
+    if (curIndex == -1) {
+        Wheel().Place(LevelPackData::GetCurIndex(), LevelPackData::GetLevelPackCount());
         LayoutItems();
     }
     RefreshShopHandler();
 }
 
 bool ActivityLevelGiftView::ReminderAllowed(int32_t k) const {
-    return m_data && k < m_data->everydonevalues_size() &&
-           Now() < int64_t{Model::At(m_data->everydonevalues(), k)};
+    return clientData && k < clientData->everydonevalues_size() &&
+           Now() < int64_t{Model::At(clientData->everydonevalues(), k)};
 }
 
 void ActivityLevelGiftView::SetAngle(double d) {
-    if (m_wheel.SetAngle(d, LevelPackData::GetCurIndex(), LevelPackData::GetLevelPackCount()))
+    if (Wheel().SetAngle(d, LevelPackData::GetCurIndex(), LevelPackData::GetLevelPackCount()))
         LayoutItems();
 }
 
@@ -114,7 +115,7 @@ void ActivityLevelGiftView::LayoutItems() {
     if (!itemVIew || !itemRoot)
         return;
     for (const Model::LevelGiftWheel::ItemPlace& place :
-         m_wheel.Items(LevelPackData::GetCurIndex(), LevelPackData::GetLevelPackCount())) {
+         Wheel().Items(LevelPackData::GetCurIndex(), LevelPackData::GetLevelPackCount())) {
         Engine::Ref<ActivityLevelGiftItemView>& item = viewDic[place.k];
         if (!item) {
             Engine::SceneObject* copy = Engine::SceneObject::Instantiate(itemVIew.get(), itemRoot.get());
@@ -142,23 +143,23 @@ void ActivityLevelGiftView::LayoutItems() {
 }
 
 void ActivityLevelGiftView::OnDragBegin() {
-    if (m_wheel.CanDrag)
-        m_wheel.DragBegin();
+    if (CanDrag)
+        Wheel().DragBegin();
 }
 
 void ActivityLevelGiftView::OnDrag(float amount) {
-    if (!m_wheel.CanDrag)
+    if (!CanDrag)
         return;
-    SetAngle(m_wheel.rotationAngle * (amount / 360.0));
+    SetAngle(rotationAngle * (amount / 360.0));
 }
 
 void ActivityLevelGiftView::OnDragEnd() {
-    if (m_wheel.CanDrag && m_wheel.DragEnd())
+    if (CanDrag && Wheel().DragEnd())
         CancelInvoke(TimerName);
 }
 
 void ActivityLevelGiftView::Update() {
-    const auto step = m_wheel.Snap(Engine::Time::deltaTime(), LevelPackData::GetCurIndex(),
+    const auto step = Wheel().Snap(Engine::Time::deltaTime(), LevelPackData::GetCurIndex(),
                                    LevelPackData::GetLevelPackCount());
     if (step == Model::LevelGiftWheel::SnapStep::Moving) {
         LayoutItems();
@@ -173,12 +174,12 @@ void ActivityLevelGiftView::Update() {
 }
 
 int64_t ActivityLevelGiftView::Deadline() const {
-    return m_data ? int64_t{Model::At(m_data->everydonevalues(), m_wheel.curIndex)} : 0;
+    return clientData ? int64_t{Model::At(clientData->everydonevalues(), curIndex)} : 0;
 }
 
 void ActivityLevelGiftView::RefreshShopHandler() {
-    const auto pack = LevelPackData::GetLevelPackDataAt(static_cast<size_t>(std::max(m_wheel.curIndex, 0)));
-    if (!pack || !m_data)
+    const auto pack = LevelPackData::GetLevelPackDataAt(static_cast<size_t>(std::max(curIndex, 0)));
+    if (!pack || !clientData)
         return;
     CancelInvoke(TimerName);
     Engine::SceneObject* list = scrollView ? scrollView->gameObject() : nullptr;
@@ -195,7 +196,7 @@ void ActivityLevelGiftView::RefreshShopHandler() {
         return;
     }
     const int64_t deadline = Deadline();
-    if (m_wheel.curIndex < m_data->everydonevalues_size() && Now() < deadline) {
+    if (curIndex < clientData->everydonevalues_size() && Now() < deadline) {
         Show(spriteLevelInsufficient.get(), false);
         Show(list, true);
         Show(labelTimer, true);
@@ -235,7 +236,7 @@ void ActivityLevelGiftView::RefreshReminders() {
 }
 
 void ActivityLevelGiftView::CreateList(const LevelPackData& pack) {
-    if (!grid || !levelPackGoodsItem || !m_data)
+    if (!grid || !levelPackGoodsItem || !clientData)
         return;
     Engine::UIPanel* panel = scrollView ? scrollView->panel() : nullptr;
     // A rebuild keeps the player's place in the list.
@@ -254,7 +255,7 @@ void ActivityLevelGiftView::CreateList(const LevelPackData& pack) {
         copy->SetActive(true);
         if (auto* row = copy->GetComponent<ActivityLevelPackGoodsItem>())
             row->SetInfo(shops ? shops->GetActivityShopGoodsInfo(ids[i]) : nullptr,
-                         Model::ClientData(*m_data, static_cast<int32_t>(i)));
+                         Model::ClientData(*clientData, static_cast<int32_t>(i)));
     }
     grid->Reposition();
     if (scrollView) {

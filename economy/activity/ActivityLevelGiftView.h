@@ -36,7 +36,9 @@ class ActivityLevelPackGoodsItem;
 // hidden wheel item "itemVIew", "dragArea" (the wheel's drag input), "labelTimer", "labelExpired",
 // "spriteLevelInsufficient" (with "labelDesc" and the campaign button "btnGo/labelGo"), "scrollView" with
 // "grid" and the hidden row "levelPackGoodsItem". The campaign button binds ClickGoHandler.
-class ActivityLevelGiftView final : public ActivityBaseView {
+// The wheel's fields (rotationAngle, tempAngle, curAngle, curIndex, needMoveAngle, beginValue, targetValue,
+// moveSpeed, CanDrag) are the page's own, from its state base; LevelGiftWheel does the arithmetic over them.
+class ActivityLevelGiftView final : public ActivityBaseView, public Model::LevelGiftWheelState {
     ZEL_COMPONENT(ActivityLevelGiftView)
 
 public:
@@ -67,8 +69,8 @@ public:
     void SetAngle(double d);
     void RefreshShopHandler();
 
-    const Model::LevelGiftWheel& Wheel() const { return m_wheel; }
-    int32_t curIndex() const { return m_wheel.curIndex; }
+    // The activity shown.
+    Model::ConstClientActivityPtr clientData;
     ActivityLevelGiftItemView* ItemOf(int32_t k) const;
     std::vector<ActivityLevelPackGoodsItem*> GoodsRows() const;
 
@@ -86,7 +88,7 @@ private:
     int64_t Deadline() const;
     void PurchaseDone(const Shop::Model::GoodsInfo& goods, const std::vector<Game::GameResData>& rewards);
 
-    Model::LevelGiftWheel m_wheel;
+    Model::LevelGiftWheel Wheel() { return Model::LevelGiftWheel(*this); }
     bool m_listening = false;
 };
 

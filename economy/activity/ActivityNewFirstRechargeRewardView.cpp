@@ -72,6 +72,7 @@ void ActivityNewFirstRechargeRewardView::Awake() {
     rechargeLable = b.TryGet<Engine::UILabel>("core/rechargeSprite/rechargeLable");
     tweener = b.TryGet<Engine::TweenScale>("core/rechargeSprite");
     girlTexture = b.TryGet<Engine::UITexture>("core/girlTexture");
+    core = gameObject()->Find("core");
     weaponTexture = b.TryGet<Engine::UITexture>("core/weaponTexture");
     bgTexture = b.TryGet<Engine::UITexture>("core/bgTexture");
     RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });
@@ -239,8 +240,7 @@ void ActivityNewFirstRechargeRewardView::UpdateView() {
 }
 
 void ActivityNewFirstRechargeRewardView::ClickClose() {
-    Engine::SceneObject* core = gameObject()->Find("core");
-    UI::UIUtil::PlayCloseViewAni(core ? core : gameObject(), gameObject(), "RealClose",
+    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::NormalView);
 }
 

@@ -60,6 +60,8 @@ public:
     // The button's pulse, on "rechargeSprite".
     Engine::Ref<Engine::TweenScale> tweener;
     Engine::Ref<Engine::UITexture> girlTexture, weaponTexture, bgTexture;
+    // The window's content, which the close animation plays on.
+    Engine::Ref<Engine::SceneObject> core;
 
     void ClickTab(ActivityNewFirstRechargeRewardTabTemplate* tab);
     void ClickGo();

@@ -45,14 +45,17 @@ void ActivityPowerView::Awake() {
 std::vector<std::vector<uint32_t>> ActivityPowerView::RankBands(const std::vector<uint32_t>& lastRanks) {
     std::vector<std::vector<uint32_t>> bands;
     uint32_t first = 1;
-    for (uint32_t last : lastRanks) {
+    for (size_t i = 0; i < lastRanks.size(); ++i) {
+        const uint32_t last = lastRanks[i];
         if (last < first) {
             GameBase::MDebug::LogWarning("power ranking: rank " + std::to_string(last) +
                                          " below its band's first " + std::to_string(first) + ", skipped");
             bands.emplace_back();
             continue;
         }
-        bands.push_back(last == first ? std::vector<uint32_t>{last} : std::vector<uint32_t>{first, last});
+        // A single rank only where the band is the i-th rank itself; one rank after a range stays a range.
+        const bool single = last == i + 1;
+        bands.push_back(single ? std::vector<uint32_t>{last} : std::vector<uint32_t>{first, last});
         first = last + 1;
     }
     return bands;

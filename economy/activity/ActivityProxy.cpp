@@ -239,15 +239,14 @@ void ActivityProxy::SetClientActivity(const Protocol::ClientActivity& ca) {
     if (Type(ca) == static_cast<uint32_t>(EActivityType::FirstPay) && ca.value() != 0 &&
         ca.rewardgot_size() == 1)
         refreshFirstPayHideHandler.Invoke();
-    // A new activity joins the list by the rules of the full list.
+    // A new activity passes the full list's filter (a closed one would get a tab otherwise).
     if (!PassesFilter(ca, Level(), Now()))
         return;
     auto added = std::make_shared<Protocol::ClientActivity>(ca);
     if (Type(*added) == static_cast<uint32_t>(EActivityType::MonthlyCard))
         UpdateCardStatus(*added);
-    auto at =
-        std::upper_bound(m_clientActivityList.begin(), m_clientActivityList.end(), added, SequenceOrder);
-    m_clientActivityList.insert(at, std::move(added));
+    // Appended: the list is sorted again only with the next full list.
+    m_clientActivityList.push_back(std::move(added));
 }
 
 void ActivityProxy::RefreshActivity() {

@@ -37,7 +37,6 @@ ActivityTabList ActivityTabList::Build(ActivityProxy& proxy) {
                 tab.info = p.info;
                 list.tabs.push_back(std::move(tab));
             }
-    bool isfoundsign = false;
     for (const ClientActivityPtr& ca : proxy.CurValidClientActivityList()) {
         const uint32_t t = ca->actype();
         if (t == 30 || t == 69)
@@ -51,9 +50,9 @@ ActivityTabList ActivityTabList::Build(ActivityProxy& proxy) {
             (t == 15 && !proxy.RechargeShopHasCard()) || (t >= 50 && t <= 53) || t == 57 || t == 58)
             continue;
         if (IsSign(t)) {
-            if (isfoundsign)
+            if (list.isfoundsign)
                 continue;
-            isfoundsign = true;
+            list.isfoundsign = true;
         }
         ActivityTab tab;
         tab.activityType = static_cast<int32_t>(t);

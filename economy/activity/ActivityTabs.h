@@ -39,6 +39,8 @@ struct ActivityTab {
 struct ActivityTabList {
     std::vector<ActivityTab> tabs;
     tsl::ordered_map<uint32_t, ClientActivityPtr> actDic;
+    // Whether one of the sign kinds (2, 8, 19) made the one sign tab.
+    bool isfoundsign = false;
 
     size_t Count() const { return tabs.size(); }
     static ActivityTabList Build(ActivityProxy& proxy);

@@ -151,6 +151,7 @@ void ActivityView::ShowToggle() {
         return;
     const Model::ActivityTabList list = Model::ActivityTabList::Build(*proxy);
     actDic = list.actDic;
+    isfoundsign = list.isfoundsign;
     Engine::SceneObject* templ = m_toggleTemplate->gameObject();
     templ->SetActive(true);
     ActivityToggleTemplate* firstPseudo = nullptr;
@@ -294,6 +295,17 @@ void ActivityView::ClearViewRoot() {
     m_activityBaseView = nullptr;
 }
 
+ActivityBaseView* ActivityView::LoadPage(const char* path) {
+    if (!viewRoot)
+        return nullptr;
+    if (Engine::SceneObject* page = LoadUnder(path, viewRoot.get())) {
+        m_activityBaseView = page->GetComponent<ActivityBaseView>();
+        if (m_activityBaseView)
+            m_activityBaseView->SetPanleDepthAndSortOrder(parentPanel.get());
+    }
+    return m_activityBaseView.get();
+}
+
 void ActivityView::ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activityId, int32_t activityType) {
     if (!toggle || !toggle->value())
         return;
@@ -303,8 +315,7 @@ void ActivityView::ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activ
         case EPseudoActivityType::EveryDaySign:
         case EPseudoActivityType::Online:
             ResetView();
-            if (viewRoot)
-                LoadUnder(activityType == 1001 ? SignInViewPath : OnlinePrizeViewPath, viewRoot.get());
+            LoadPage(activityType == 1001 ? SignInViewPath : OnlinePrizeViewPath);
             return;
         case EPseudoActivityType::BindKestrow:
             ResetView();
@@ -333,13 +344,8 @@ void ActivityView::ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activ
     int32_t type = activityType;
     if (type == 8 || type == 19)
         type = 2;
-    if (const char* path = Controller::ActivityController::LoadSubView(type); path && viewRoot) {
-        if (Engine::SceneObject* page = LoadUnder(path, viewRoot.get())) {
-            m_activityBaseView = page->GetComponent<ActivityBaseView>();
-            if (m_activityBaseView)
-                m_activityBaseView->SetPanleDepthAndSortOrder(parentPanel.get());
-        }
-    }
+    if (const char* path = Controller::ActivityController::LoadSubView(type))
+        LoadPage(path);
     ViewSetData(activityType, id, m_activityBaseView.get(), true);
 }
 

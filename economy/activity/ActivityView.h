@@ -51,6 +51,8 @@ public:
     Engine::Ref<Engine::UIPanel> parentPanel;
     Engine::Ref<ActivityMonthlyCardView> MonthlyCardGo;
     Engine::Ref<BindKestrowView> BindKestrowViewGo;
+    // Whether the last tab build made the one sign tab.
+    bool isfoundsign = false;
 
     void ChooseActivity(uint32_t activityId) { chooseId = activityId; }
     void ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activityId, int32_t activityType);
@@ -80,6 +82,8 @@ private:
     void SelectTab(ActivityToggleTemplate* tab);
     void ResetView();
     void ClearViewRoot();
+    // Loads a page under the content root above the window's own panel (its mask would cover it otherwise).
+    ActivityBaseView* LoadPage(const char* path);
     void ViewSetData(int32_t type, uint32_t id, ActivityBaseView* view, bool isResetPosition);
     bool ActivityRed(const Protocol::ClientActivity& ca) const;
     static bool PseudoRed(Model::EPseudoActivityType type);

@@ -7,19 +7,19 @@
 namespace Zel::Activity::Model {
 
 void LevelGiftWheel::Place(int32_t reached, int32_t packs) {
-    if (curIndex != -1)
+    if (s.curIndex != -1)
         return;
-    curIndex = std::max(reached - 1, 0);
-    SetAngle(-(rotationAngle * curIndex), reached, packs);
+    s.curIndex = std::max(reached - 1, 0);
+    SetAngle(-(s.rotationAngle * s.curIndex), reached, packs);
 }
 
 bool LevelGiftWheel::SetAngle(double d, int32_t reached, int32_t packs) {
-    const double t = tempAngle + d;
-    const double limit = rotationAngle * std::min(reached + 1, std::max(packs - 1, 0));
+    const double t = s.tempAngle + d;
+    const double limit = s.rotationAngle * std::min(reached + 1, std::max(packs - 1, 0));
     if (t > 0 || t < -limit)
         return false;
-    curAngle += d;
-    tempAngle = t;
+    s.curAngle += d;
+    s.tempAngle = t;
     return true;
 }
 
@@ -30,61 +30,61 @@ LevelGiftWheel::ItemPlace LevelGiftWheel::PlaceAt(int32_t k, double a) {
     if (!p.visible)
         return p;
     const double rad = a * std::numbers::pi / 180.0;
-    const double s = std::sin(rad);
+    const double sn = std::sin(rad);
     const double c = std::cos(rad);
-    p.scale = static_cast<float>(-s);
-    p.maskAlpha = static_cast<float>(2 * (1 + s));
-    p.sortingOrder = static_cast<int32_t>(-30 * s) + 80;
-    p.goEnabled = std::ceil(-10 * s) / 10 == 1;
+    p.scale = static_cast<float>(-sn);
+    p.maskAlpha = static_cast<float>(2 * (1 + sn));
+    p.sortingOrder = static_cast<int32_t>(-30 * sn) + 80;
+    p.goEnabled = std::ceil(-10 * sn) / 10 == 1;
     p.x = static_cast<float>(300 * c);
-    p.z = static_cast<float>(300 * s);
+    p.z = static_cast<float>(300 * sn);
     return p;
 }
 
 std::vector<LevelGiftWheel::ItemPlace> LevelGiftWheel::Items(int32_t reached, int32_t packs) const {
     std::vector<ItemPlace> items;
     const int32_t n = std::min(reached + 2, packs);
-    for (int32_t k = 0; k < n; ++k) items.push_back(PlaceAt(k, tempAngle + 9 * rotationAngle + 30.0 * k));
+    for (int32_t k = 0; k < n; ++k) items.push_back(PlaceAt(k, s.tempAngle + 9 * s.rotationAngle + 30.0 * k));
     return items;
 }
 
 void LevelGiftWheel::DragStep(double amount, int32_t reached, int32_t packs) {
-    SetAngle(rotationAngle * (amount / 360.0), reached, packs);
+    SetAngle(s.rotationAngle * (amount / 360.0), reached, packs);
 }
 
 bool LevelGiftWheel::DragEnd() {
-    if (curAngle == 0)
+    if (s.curAngle == 0)
         return false;
-    const double rest = std::fmod(tempAngle, rotationAngle);
-    const double steps = std::abs(tempAngle / rotationAngle);
+    const double rest = std::fmod(s.tempAngle, s.rotationAngle);
+    const double steps = std::abs(s.tempAngle / s.rotationAngle);
     if (rest == 0) {
         // Dragged away and back onto a pack: it stays there.
-        needMoveAngle = 0;
-        curIndex = static_cast<int32_t>(std::lround(steps));
-    } else if (curAngle < 0) {
-        needMoveAngle = -rotationAngle - rest;
-        curIndex = static_cast<int32_t>(std::ceil(steps));
+        s.needMoveAngle = 0;
+        s.curIndex = static_cast<int32_t>(std::lround(steps));
+    } else if (s.curAngle < 0) {
+        s.needMoveAngle = -s.rotationAngle - rest;
+        s.curIndex = static_cast<int32_t>(std::ceil(steps));
     } else {
-        needMoveAngle = std::abs(rest);
-        curIndex = static_cast<int32_t>(std::ceil(steps)) - 1;
+        s.needMoveAngle = std::abs(rest);
+        s.curIndex = static_cast<int32_t>(std::ceil(steps)) - 1;
     }
-    m_snapFrom = tempAngle;
-    beginValue = 0;
-    curAngle = 0;
+    s.snapFrom = s.tempAngle;
+    s.beginValue = 0;
+    s.curAngle = 0;
     return true;
 }
 
 LevelGiftWheel::SnapStep LevelGiftWheel::Snap(double frameTime, int32_t reached, int32_t packs) {
-    if (targetValue > beginValue) {
-        CanDrag = false;
-        beginValue = std::min(targetValue, beginValue + frameTime * moveSpeed);
+    if (s.targetValue > s.beginValue) {
+        s.CanDrag = false;
+        s.beginValue = std::min(s.targetValue, s.beginValue + frameTime * s.moveSpeed);
         // The wheel stands where the snap has got to, so the last frame lands exactly on the pack.
-        const double want = m_snapFrom + beginValue * needMoveAngle;
-        SetAngle(want - tempAngle, reached, packs);
+        const double want = s.snapFrom + s.beginValue * s.needMoveAngle;
+        SetAngle(want - s.tempAngle, reached, packs);
         return SnapStep::Moving;
     }
-    if (!CanDrag) {
-        CanDrag = true;
+    if (!s.CanDrag) {
+        s.CanDrag = true;
         return SnapStep::Ended;
     }
     return SnapStep::Idle;

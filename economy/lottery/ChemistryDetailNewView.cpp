@@ -32,6 +32,14 @@ void ChemistryDetailNewView::Bind() {
     lbFateProperty = b.TryGet<Engine::UILabel>("lbFateProperty");
     spBg = b.TryGet<Engine::UISprite>("spBg");
     m_grid = b.TryGet<Engine::UIGrid>("m_grid");
+    // A clone of a bound row brings its template along.
+    resBigView = b.TryGet<UI::GameResBigView>("resBigView");
+    if (!resBigView)
+        if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(gameObject())) {
+            icon->gameObject()->name("resBigView");
+            icon->gameObject()->SetActive(false);
+            resBigView = icon;
+        }
     RegisterMessage("Click", [this](const Engine::MessageArg&) { Click(); });
 }
 
@@ -77,7 +85,12 @@ void ChemistryDetailNewView::SetData(std::shared_ptr<const Hero::Model::FateData
     UI::TransformUtil::ClearChildren(m_grid->gameObject(), true);
     const auto* heroes = Hero::Model::HeroProxy::instance;
     for (uint32_t id : f.fateHeroEquipArr) {
-        UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(m_grid->gameObject());
+        if (!resBigView)
+            break;
+        Engine::SceneObject* copy =
+            Engine::SceneObject::Instantiate(resBigView->gameObject(), m_grid->gameObject());
+        copy->SetActive(true);
+        auto* icon = copy->GetComponent<UI::GameResBigView>();
         if (!icon)
             continue;
         icon->isShowTip = true;

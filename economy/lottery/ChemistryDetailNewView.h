@@ -15,6 +15,9 @@ namespace Zel::Hero::Model {
 class FateData;
 class HeroInfo;
 }  // namespace Zel::Hero::Model
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Lottery::View {
 
@@ -37,6 +40,8 @@ public:
     Engine::Ref<Engine::UILabel> lbFateName, lbFateDesc, lbFateProperty;
     Engine::Ref<Engine::UISprite> spBg;
     Engine::Ref<Engine::UIGrid> m_grid;
+    // The hidden icon template each partner's icon is cloned from.
+    Engine::Ref<UI::GameResBigView> resBigView;
 
 protected:
     void Awake() override { Bind(); }

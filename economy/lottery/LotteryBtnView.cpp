@@ -10,6 +10,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::Lottery::View {
 
@@ -43,7 +44,7 @@ void LotteryBtnView::Start() {
     if (labelDescT)
         UI::UIUtil::SetText(labelDescT.get(), Language::GetLanguageById(DescriptionWord()));
     if (*Background())
-        UI::UIUtil::SetLanguageTexture(textureBg.get(), std::string("texture/") + Background());
+        UI::ViewParts::LanguageMaterial(textureBg.get(), Background());
     OnCreated();
     RefreshTime();
 }

@@ -20,9 +20,10 @@ namespace Zel::Lottery::View {
 // left, discount badge, description and red dot, for the family `type` set in the layout.
 class LotteryBtnView : public Engine::Component, public Engine::UILayoutTarget {
 public:
-    static constexpr const char* NORMAL_BG = "zhaomu_hong_bg";
-    static constexpr const char* EASY_BG = "zhaomu_cheng_bg";
-    static constexpr const char* ASTROLOGY_BG = "zhaomu_anjin_bg";
+    // The background materials, loaded through the language folders.
+    static constexpr const char* NORMAL_BG = "texture/zhaomu_hong_bg";
+    static constexpr const char* EASY_BG = "texture/zhaomu_cheng_bg";
+    static constexpr const char* ASTROLOGY_BG = "texture/zhaomu_anjin_bg";
 
     Engine::Ref<Engine::UISprite> spritePrice;
     Engine::Ref<Engine::UILabel> labelPrice, labelTime, labelDiscount, labelBuyNum, labelGiveNum;

@@ -461,6 +461,7 @@ void LotteryProxy::InitLuckerUserList(const std::vector<Protocol::HireHeroInfo>&
         // Oldest first while appending, so that the reply's last entry ends up first.
         std::reverse(m_luckerUserList.begin(), m_luckerUserList.end());
         for (const Protocol::HireHeroInfo& entry : list) {
+            // Only the low 32 bits of instanceMaxID go on the wire, so a server may send an entry again.
             const bool seen =
                 std::any_of(m_luckerUserList.begin(), m_luckerUserList.end(),
                             [&](const auto& e) { return e.instanceid() == entry.instanceid(); });
@@ -470,8 +471,6 @@ void LotteryProxy::InitLuckerUserList(const std::vector<Protocol::HireHeroInfo>&
             instanceMaxID = std::max(instanceMaxID, entry.instanceid());
         }
         std::reverse(m_luckerUserList.begin(), m_luckerUserList.end());
-        if (m_luckerUserList.size() > LuckerFeedMax)
-            m_luckerUserList.resize(LuckerFeedMax);
     }
     refreshLuckerUserListHandler.Invoke();
 }

@@ -51,8 +51,6 @@ public:
     static constexpr int64_t DiscountGraceSeconds =
         Shop::Model::ActivityDiscountTable<uint8_t>::DiscountGraceSeconds;
     static constexpr float RecoverNoticeSeconds = 3;
-    // The lucky-user feed keeps at most this many entries, the newest.
-    static constexpr size_t LuckerFeedMax = 50;
     static constexpr uint32_t WordFree = 10130010;
     static constexpr uint32_t WordFreeAstrology = 139002010;
     static constexpr uint32_t WordPriceHeld = 139006008;

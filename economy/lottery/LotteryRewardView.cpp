@@ -31,7 +31,9 @@
 #include "heroscreens/view/HeroFigure.h"
 #include "items/model/ItemData.h"
 #include "items/tips/ResSystemTips.h"
+#include "items/tips/TipsView.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
@@ -257,6 +259,16 @@ void LotteryRewardView::ShowReward(const std::vector<sReward>& list) {
         card->id = list[i].id;
         card->SetData(list[i].eReward, list[i].id, list[i].count, list[i].bNewHero);
         _dictClone[static_cast<int32_t>(i)] = card;
+        if (UI::GameResBigView* icon = card->bigView.get()) {
+            Engine::Ref<LotteryTemplate> pressed(card);
+            icon->IsShowPressHandler = true;
+            icon->onPressAction1 = [this, pressed](UI::GameResBigView*) {
+                ShowTipsHandler(pressed.get(), true);
+            };
+            icon->onReleaseAction1 = [this, pressed](UI::GameResBigView*) {
+                ShowTipsHandler(pressed.get(), false);
+            };
+        }
     }
     if (n > 1)
         grid->Reposition();
@@ -359,13 +371,41 @@ void LotteryRewardView::ShowModelInterface(uint32_t heroId, int32_t index, bool 
 Engine::Task LotteryRewardView::ShowModelDes() {
     co_await Engine::WaitSeconds(DesDelay);
     U::Show(goDes.get(), true);
+    OnDesModelMove();
+}
+
+// The last step of ShowModelDes, which ends with it; the caption's growth ends in OnTransformLabelModel.
+void LotteryRewardView::OnDesModelMove() {
     if (!goModelTrans)
-        co_return;
+        return;
     goModelTrans->SetActive(true);
     goModelTrans->localScale({0, 0, 0});
-    Engine::TweenScale::Begin(goModelTrans.get(), CaptionSeconds, {1, 1, 1});
-    co_await Engine::WaitSeconds(CaptionSeconds);
-    OnTransformLabelModel();
+    if (Engine::TweenScale* grow = Engine::TweenScale::Begin(goModelTrans.get(), CaptionSeconds, {1, 1, 1}))
+        grow->AddOnFinished([this] { OnTransformLabelModel(); }, this);
+}
+
+void LotteryRewardView::ShowTipsHandler(LotteryTemplate* card, bool pressed) {
+    if (!card)
+        return;
+    if (!pressed) {
+        CloseTips();
+        return;
+    }
+    Tips::View::TipsView* tips = Tips::View::TipsView::Open();
+    if (!tips)
+        return;
+    const Game::GameResDataForSorting& reward = card->GetReward();
+    // A new hero's tips come from the card's own hero; the other kinds from the reward (the card keeps no
+    // item, equipment or seed row).
+    if (reward.eGameResType == Game::EGameResType::HERO && card->DisplayNewHero() && card->GetHeroInfo())
+        tips->SetTips(std::shared_ptr<const Hero::Model::HeroInfo>(card->GetHeroInfo()), card->gameObject());
+    else
+        tips->SetTipsBySort(reward, card->gameObject());
+}
+
+void LotteryRewardView::CloseTips() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(Tips::View::TipsView::m_strPrefabPath);
 }
 
 void LotteryRewardView::OnTransformLabelModel() {

@@ -80,6 +80,9 @@ public:
     void CloseModelInterface();
     void CallLotteryHandler(ELotteryBtnType state);
     void CloseCallHandler();
+    // A card's press opens its tips at the card; the release closes them.
+    void ShowTipsHandler(LotteryTemplate* card, bool pressed);
+    void CloseTips();
 
 protected:
     void RegisterDelegates() override;
@@ -90,6 +93,7 @@ protected:
 private:
     void CallDestroy();
     void SetButtons();
+    void OnDesModelMove();
     void OnTransformLabelModel();
     Engine::Task ShowModelDes();
 

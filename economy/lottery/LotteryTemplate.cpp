@@ -60,7 +60,8 @@ void LotteryTemplate::SetData(Game::EGameResType eReward, uint32_t rewardId, uin
         if (UI::GameResBigView* view = UI::GameResUtil::GetBaseResBigView(iconResRoot.get(), true)) {
             view->isShowName = true;
             view->isShowCount = true;
-            view->isShowTip = true;
+            // The results window shows the card's tips (one press, one tips view).
+            view->isShowTip = false;
             view->isEnabledCollider = true;
             bigView = view;
         }

@@ -14,7 +14,14 @@ namespace Engine {
 class TweenScale;
 }
 namespace Zel::Hero::Model {
+class EquipData;
 class HeroInfo;
+}  // namespace Zel::Hero::Model
+namespace Zel::Item::Model {
+class ItemData;
+}
+namespace Zel::Plant::Model {
+class SeedData;
 }
 namespace Zel::UI {
 class GameResBigView;
@@ -49,6 +56,10 @@ public:
     const Game::GameResDataForSorting& GetReward() const { return _reward; }
     bool DisplayNewHero() const { return _displayNewHeroEffect; }
     const std::shared_ptr<Hero::Model::HeroInfo>& GetHeroInfo() const { return _heroInfo; }
+    // A card keeps no item, seed or equipment row: these give nothing.
+    std::shared_ptr<const Item::Model::ItemData> GetItemData() const { return nullptr; }
+    std::shared_ptr<const Plant::Model::SeedData> GetSeedData() const { return nullptr; }
+    std::shared_ptr<const Hero::Model::EquipData> GetEquipData() const { return nullptr; }
     bool IsFinish() const { return _bIsFinish; }
     // The quality the glow was lit for; 0 when it is off.
     uint32_t GlowQuality() const { return m_glow; }

@@ -190,6 +190,18 @@ void LotteryView::RefreshSize() {
 }
 
 void LotteryView::OnStartProc() {
+    Initialize();
+    if (const LotteryProxy* p = LotteryProxy::Instance())
+        _hotLotteryList = p->GetHotList();
+    InvokeRepeating("ShowRecoverTime", ButtonRefresh, ButtonRefresh, [this] { RefreshButtons(); });
+    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+        hub->RegisterObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
+                              Observers::NotifyCallback(this, &LotteryView::OpenOrCloseUIHandler));
+        m_observing = true;
+    }
+}
+
+void LotteryView::Initialize() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
     curLotteryType = eLotteryType::Invalid;
     if (recruitPreviewLabel)
@@ -203,14 +215,6 @@ void LotteryView::OnStartProc() {
     InitShowHeroDataList();
     GenerateNewShowHero();
     StartRotation();
-    if (const LotteryProxy* p = LotteryProxy::Instance())
-        _hotLotteryList = p->GetHotList();
-    InvokeRepeating("ShowRecoverTime", ButtonRefresh, ButtonRefresh, [this] { RefreshButtons(); });
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        hub->RegisterObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
-                              Observers::NotifyCallback(this, &LotteryView::OpenOrCloseUIHandler));
-        m_observing = true;
-    }
 }
 
 void LotteryView::OnDestroy() {

@@ -115,6 +115,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The window's first state: the open animation, the labels, the counts and the showcase hero's rotation.
+    void Initialize();
     void CreateBackground();
     void RefreshSize();
     void InitShowHeroDataList();

@@ -36,11 +36,18 @@ void SetText(Engine::UILabel* label, const std::string& text) {
 void EveryDayRechargeView::InitFixedObjects() {
     core = gameObject()->Find("core");
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    const Engine::UIBinder parts(gameObject());
+    effectRoot = gameObject()->Find("core/effectRoot");
+    title = parts.TryGet<Engine::UILabel>("core/title");
+    lbTitle = parts.TryGet<Engine::UILabel>("core/lbTitle");
+    lbJustOne = parts.TryGet<Engine::UILabel>("core/lbJustOne");
+    rechargeLable = parts.TryGet<Engine::UILabel>("core/btnGo/rechargeLable");
+    bg = parts.TryGet<Engine::UITexture>("core/bg");
+    heroTexture = parts.TryGet<Engine::UITexture>("core/heroTexture");
     // The slots' highlights are the particles of the recharge effect.
-    Engine::SceneObject* effectRoot = gameObject()->Find("core/effectRoot");
     UI::UIMgr* ui = UI::UIMgr::Instance();
     Engine::SceneObject* fx =
-        effectRoot && ui ? ui->AddEffect(effectRoot, EFFECT, gameObject(), false) : nullptr;
+        effectRoot && ui ? ui->AddEffect(effectRoot.get(), EFFECT, gameObject(), false) : nullptr;
     for (size_t i = 0; i < MaxRewards; ++i) {
         Engine::SceneObject* slot = gameObject()->Find("core/slots/slot" + std::to_string(i));
         slots.emplace_back(slot);
@@ -64,11 +71,9 @@ void EveryDayRechargeView::InitFixedObjects() {
 }
 
 void EveryDayRechargeView::OnStartProc() {
-    Engine::UIBinder parts(gameObject());
-    Activity::View::ActivityPages::ShowTexture(parts.TryGet<Engine::UITexture>("core/bg"), BG_TEXTURE);
-    Activity::View::ActivityPages::ShowHeroFigure(parts.TryGet<Engine::UITexture>("core/heroTexture"),
-                                                  HeroId);
-    SetText(parts.TryGet<Engine::UILabel>("core/lbJustOne"), Language::GetLanguageById(WordJustOne));
+    Activity::View::ActivityPages::ShowTexture(bg.get(), BG_TEXTURE);
+    Activity::View::ActivityPages::ShowHeroFigure(heroTexture.get(), HeroId);
+    SetText(lbJustOne.get(), Language::GetLanguageById(WordJustOne));
     const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
     if (activities)
         if (auto activity = activities->GetClientActivityByType(static_cast<int32_t>(ActivityType)))
@@ -77,12 +82,10 @@ void EveryDayRechargeView::OnStartProc() {
 }
 
 void EveryDayRechargeView::SetData(const Protocol::ClientActivity& activity) {
-    Engine::UIBinder parts(gameObject());
     const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
     const uint32_t target = activities ? activities->GetEveryDayRechargeTarget(&activity) : 0;
-    SetText(parts.TryGet<Engine::UILabel>("core/lbTitle"),
-            Zel::Format(Activity::Model::ActivityText(activity.desc_l()), target));
-    SetText(parts.TryGet<Engine::UILabel>("core/title"), Activity::Model::ActivityText(activity.name_l()));
+    SetText(lbTitle.get(), Zel::Format(Activity::Model::ActivityText(activity.desc_l()), target));
+    SetText(title.get(), Activity::Model::ActivityText(activity.name_l()));
     const auto* rewards = activities ? activities->GetEveryDayReward(&activity) : nullptr;
     if (!rewards)
         return;
@@ -101,7 +104,7 @@ void EveryDayRechargeView::SetData(const Protocol::ClientActivity& activity) {
     m_rewardGot = activity.rewardgot_size() > 0 ? activity.rewardgot(0) : 0;
     m_value = activity.value();
     m_id = activity.id();
-    auto* label = parts.TryGet<Engine::UILabel>("core/btnGo/rechargeLable");
+    Engine::UILabel* label = rechargeLable.get();
     if (m_value == 0)
         SetText(label, Language::GetLanguageById(WordGoRecharge));
     else if (m_rewardGot == 1)

@@ -11,6 +11,8 @@
 namespace Engine {
 class SceneObject;
 class TweenScale;
+class UILabel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Protocol {
@@ -46,6 +48,10 @@ public:
     Engine::AnimationCurve curve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     float duration = 0.8f;
     Engine::Vector3 from{1, 1, 1}, to{1.2f, 1.2f, 1};
+
+    Engine::Ref<Engine::SceneObject> effectRoot;
+    Engine::Ref<Engine::UILabel> title, lbTitle, lbJustOne, rechargeLable;
+    Engine::Ref<Engine::UITexture> bg, heroTexture;
 
 protected:
     void InitFixedObjects() override;

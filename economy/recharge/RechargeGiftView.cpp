@@ -36,6 +36,19 @@ int32_t VipLevel() {
 
 void RechargeGiftView::InitFixedObjects() {
     core = gameObject()->Find("core");
+    const Engine::UIBinder parts(gameObject());
+    giftName = parts.TryGet<Engine::UILabel>("core/giftName");
+    giftDesc = parts.TryGet<Engine::UILabel>("core/giftDesc");
+    giftIconRoot = gameObject()->Find("core/giftIconRoot");
+    purchaseCount = parts.TryGet<Engine::UILabel>("core/purchaseCount");
+    todayPurchaseCount = parts.TryGet<Engine::UILabel>("core/todayPurchaseCount");
+    totalPriceTitle = parts.TryGet<Engine::UILabel>("core/totalPriceTitle");
+    totalPrice = parts.TryGet<Engine::UILabel>("core/totalPrice");
+    purchaseNeedResIcon = parts.TryGet<Engine::UISprite>("core/purchaseNeedResIcon");
+    btnConfim = gameObject()->Find("core/btnConfim");
+    btnCancle = gameObject()->Find("core/btnCancle");
+    lbAddBtn = parts.TryGet<Engine::UILabel>("core/lbAddBtn");
+    lbReduceBtn = parts.TryGet<Engine::UILabel>("core/lbReduceBtn");
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     RegisterMessage("ClickAdditionHandler", [this](const Engine::MessageArg&) { ClickAdditionHandler(); });
     RegisterMessage("ClickMinusHandler", [this](const Engine::MessageArg&) { ClickMinusHandler(); });
@@ -49,12 +62,11 @@ void RechargeGiftView::InitFixedObjects() {
 }
 
 void RechargeGiftView::OnStartProc() {
-    Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("core/btnConfim/Label"), Language::GetLanguageById(WordConfirm));
-    SetText(parts.TryGet<Engine::UILabel>("core/btnCancle/Label"), Language::GetLanguageById(WordCancel));
-    SetText(parts.TryGet<Engine::UILabel>("core/totalPriceTitle"), Language::GetLanguageById(WordTotal));
-    SetText(parts.TryGet<Engine::UILabel>("core/lbAddBtn"), "+10");
-    SetText(parts.TryGet<Engine::UILabel>("core/lbReduceBtn"), "-10");
+    UI::UIUtil::SetText(btnConfim.get(), Language::GetLanguageById(WordConfirm));
+    UI::UIUtil::SetText(btnCancle.get(), Language::GetLanguageById(WordCancel));
+    SetText(totalPriceTitle.get(), Language::GetLanguageById(WordTotal));
+    SetText(lbAddBtn.get(), "+10");
+    SetText(lbReduceBtn.get(), "-10");
 }
 
 void RechargeGiftView::GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> good) {
@@ -62,15 +74,13 @@ void RechargeGiftView::GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> g
     if (!m_goods || m_goods->goods.empty())
         return;
     res = m_goods->goods.front();
-    Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("core/giftName"), m_goods->GoodName());
-    SetText(parts.TryGet<Engine::UILabel>("core/giftDesc"), m_goods->GoodDescription());
-    if (!m_icon)
-        if (Engine::SceneObject* root = gameObject()->Find("core/giftIconRoot"))
-            m_icon = UI::GameResUtil::GetBaseResBigView(root);
+    SetText(giftName.get(), m_goods->GoodName());
+    SetText(giftDesc.get(), m_goods->GoodDescription());
+    if (!m_icon && giftIconRoot)
+        m_icon = UI::GameResUtil::GetBaseResBigView(giftIconRoot.get());
     if (m_icon)
         m_icon->GameResData(res);
-    GoodTemplateView::SetPriceIcon(parts.TryGet<Engine::UISprite>("core/purchaseNeedResIcon"), *m_goods);
+    GoodTemplateView::SetPriceIcon(purchaseNeedResIcon.get(), *m_goods);
     currGiftCount = 1;
     UpdateCountAndPrice();
 }
@@ -88,11 +98,10 @@ void RechargeGiftView::MinusCount(int n) {
 void RechargeGiftView::UpdateCountAndPrice() {
     if (!m_goods)
         return;
-    Engine::UIBinder parts(gameObject());
     const int32_t limit = m_goods->GetTimesLimitByIndex(VipLevel());
     const int64_t left = static_cast<int64_t>(limit) - m_goods->already;
     currGiftCount = static_cast<int>(std::clamp<int64_t>(currGiftCount, 0, std::max<int64_t>(left, 0)));
-    if (auto* today = parts.TryGet<Engine::UILabel>("core/todayPurchaseCount")) {
+    if (Engine::UILabel* today = todayPurchaseCount.get()) {
         const bool limited = limit != Model::RechargeShopGoodsInfo::Unlimited;
         today->gameObject()->SetActive(limited);
         if (limited)
@@ -101,11 +110,11 @@ void RechargeGiftView::UpdateCountAndPrice() {
     const bool noneLeft = currGiftCount == 0;
     if (noneLeft)
         currGiftCount = 1;
-    SetText(parts.TryGet<Engine::UILabel>("core/purchaseCount"), std::to_string(currGiftCount));
+    SetText(purchaseCount.get(), std::to_string(currGiftCount));
     currGiftPrice = static_cast<int>(std::min<uint64_t>(
         Model::RechargeShopProxy::GetCurrentPrice(*m_goods, static_cast<uint32_t>(currGiftCount)),
         INT32_MAX));
-    SetText(parts.TryGet<Engine::UILabel>("core/totalPrice"), std::to_string(currGiftPrice));
+    SetText(totalPrice.get(), std::to_string(currGiftPrice));
     if (noneLeft)
         currGiftCount = 0;
 }

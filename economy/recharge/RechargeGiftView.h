@@ -8,6 +8,11 @@
 #include "game/GameResData.h"
 #include "ui/BaseView.h"
 
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UISprite;
+}  // namespace Engine
 namespace Zel::UI {
 class GameResBigView;
 }
@@ -40,6 +45,11 @@ public:
     void CloseHandler() { ClickClose(); }
     int CurrGiftCount() const { return currGiftCount; }
     int CurrGiftPrice() const { return currGiftPrice; }
+
+    Engine::Ref<Engine::UILabel> giftName, giftDesc, purchaseCount, todayPurchaseCount, totalPriceTitle,
+        totalPrice, lbAddBtn, lbReduceBtn;
+    Engine::Ref<Engine::SceneObject> giftIconRoot, btnConfim, btnCancle;
+    Engine::Ref<Engine::UISprite> purchaseNeedResIcon;
 
 protected:
     void InitFixedObjects() override;

@@ -170,9 +170,8 @@ void RechargeShopView::UnregisterDelegates() {
     if (m_hookedSdk)
         if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
             sdk->quorvatIconAction.Remove(this, &RechargeShopView::UpdateZuanShiJuanCount);
-    if (m_hookedScroll)
-        if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
-            scroll->onDragStarted.Remove(this, &RechargeShopView::HideTutorialFinger);
+    if (m_hookedScroll && sv)
+        sv->onDragStarted.Remove(this, &RechargeShopView::HideTutorialFinger);
 }
 
 void RechargeShopView::InitFixedObjects() {
@@ -185,8 +184,20 @@ void RechargeShopView::InitFixedObjects() {
         m_tabTipsIcon.emplace_back(gameObject()->Find(tab + "/tips"));
     }
     m_grid = gameObject()->Find("core/sv/grid");
+    sv = parts.TryGet<Engine::UIScrollView>("core/sv");
     m_template = gameObject()->Find("core/template");
     vipTop = gameObject()->Find("core/vipTop");
+    vipBlock.Bind(vipTop.get());
+    rechargeVipBtn = parts.TryGet<Engine::UILabel>("core/vipTop/btnVip/rechargeVipBtn");
+    m_lbFirstRecharge = parts.TryGet<Engine::UILabel>("core/fristRechargeGO/btnFirstPay/m_lbFirstRecharge");
+    bg1 = parts.TryGet<Engine::UITexture>("core/bg1");
+    bg2 = parts.TryGet<Engine::UITexture>("core/bg2");
+    bg3 = parts.TryGet<Engine::UITexture>("core/bg3");
+    bgTex = parts.TryGet<Engine::UITexture>("core/bgTex");
+    bgHero = parts.TryGet<Engine::UITexture>("core/bgHero");
+    contentRoot = gameObject()->Find("core/contentRoot");
+    m_goodDragScroll = gameObject()->Find("core/m_goodDragScroll");
+    m_vipDragScroll = gameObject()->Find("core/m_vipDragScroll");
     fristRechargeGO = gameObject()->Find("core/fristRechargeGO");
     girlTexture = gameObject()->Find("core/girlTexture");
     gridFirstPay = gameObject()->Find("core/fristRechargeGO/gridFirstPay");
@@ -204,8 +215,8 @@ void RechargeShopView::InitFixedObjects() {
         parts.TryGet<Engine::UILabel>("core/traditionalGo/myCardFirstRecharge/firstRechargeLabel");
     zuanShiJuan = gameObject()->Find("core/zuanShiJuan");
     zuanShiJuanCount = parts.TryGet<Engine::UILabel>("core/zuanShiJuan/zuanShiJuanCount");
-    if (auto* scroll = parts.TryGet<Engine::UIScrollView>("core/sv")) {
-        scroll->onDragStarted.Add(this, &RechargeShopView::HideTutorialFinger);
+    if (sv) {
+        sv->onDragStarted.Add(this, &RechargeShopView::HideTutorialFinger);
         m_hookedScroll = true;
     }
     RegisterMessage("ClickTraditionalCard", [this](const Engine::MessageArg&) { ClickTraditionalCard(); });
@@ -216,13 +227,12 @@ void RechargeShopView::InitFixedObjects() {
 }
 
 void RechargeShopView::LoadPictures() {
-    Engine::UIBinder parts(gameObject());
-    for (const auto& [path, texture] :
-         {std::pair{"core/bg1", "texture/huodong_bg_baowu"},
-          std::pair{"core/bg3", "texture/shengxing_pingtai2"}, std::pair{"core/bgTex", "texture/shop_bg_1"},
-          std::pair{"core/bgHero", "texture/shop_bg_2"}})
-        UI::UIUtil::SetLanguageTexture(parts.TryGet<Engine::UITexture>(path), texture);
-    if (auto* picture = parts.TryGet<Engine::UITexture>("core/bg2")) {
+    for (const auto& [picture, texture] :
+         {std::pair{bg1.get(), "texture/huodong_bg_baowu"},
+          std::pair{bg3.get(), "texture/shengxing_pingtai2"}, std::pair{bgTex.get(), "texture/shop_bg_1"},
+          std::pair{bgHero.get(), "texture/shop_bg_2"}})
+        UI::UIUtil::SetLanguageTexture(picture, texture);
+    if (Engine::UITexture* picture = bg2.get()) {
         auto row = Hero::Model::HeroData::GetHeroData(BodyHero);
         const bool found = row && Hero::Model::HeroUtil::LoadHeroBodyMat(BodyHero).has_value();
         picture->material(found ? "texture_hero/" + row->halfBody + "/b0_m" : std::string());
@@ -408,7 +418,7 @@ void RechargeShopView::Init() {
     }
     if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
         grid->Reposition();
-    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
+    if (Engine::UIScrollView* scroll = sv.get())
         scroll->ResetPosition();
 }
 
@@ -459,7 +469,7 @@ void RechargeShopView::UpdateRechargeShopHandler(const Model::ReChargeShopInfo& 
     if (m_grid)
         if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
             grid->Reposition();
-    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
+    if (Engine::UIScrollView* scroll = sv.get())
         scroll->ResetPosition();
 }
 
@@ -541,12 +551,9 @@ void RechargeShopView::UpdateFirstRecharge() {
 }
 
 void RechargeShopView::UpdateVIPInfo() {
-    Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("core/vipTop/btnVip/rechargeVipBtn"),
-            Language::GetLanguageById(WordVipBtn));
-    SetText(parts.TryGet<Engine::UILabel>("core/fristRechargeGO/btnFirstPay/m_lbFirstRecharge"),
-            Language::GetLanguageById(WordFirstRechargeBtn));
-    VipBlock::UpdateVIPInfo(vipTop.get());
+    SetText(rechargeVipBtn.get(), Language::GetLanguageById(WordVipBtn));
+    SetText(m_lbFirstRecharge.get(), Language::GetLanguageById(WordFirstRechargeBtn));
+    vipBlock.UpdateVIPInfo();
 }
 
 void RechargeShopView::ClickPrivilege() {
@@ -562,13 +569,13 @@ void RechargeShopView::ClickFirstPayReward() {
 }
 
 void RechargeShopView::OnShowPrivilegeAction(bool show) {
-    if (Engine::SceneObject* content = gameObject()->Find("core/contentRoot"))
-        content->SetActive(!show);
-    if (Engine::SceneObject* goods = gameObject()->Find("core/m_goodDragScroll"))
-        goods->SetActive(!show);
-    if (Engine::SceneObject* vip = gameObject()->Find("core/m_vipDragScroll"))
-        vip->SetActive(show);
-    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
+    if (contentRoot)
+        contentRoot->SetActive(!show);
+    if (m_goodDragScroll)
+        m_goodDragScroll->SetActive(!show);
+    if (m_vipDragScroll)
+        m_vipDragScroll->SetActive(show);
+    if (Engine::UIScrollView* scroll = sv.get())
         scroll->ResetPosition();
     if (m_grid)
         if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
@@ -589,7 +596,7 @@ void RechargeShopView::Update() {
             ShowFinger(card->gameObject());
             // Bring the card into view: the list moves by the card's place in the grid, kept within its
             // bounds.
-            if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv")) {
+            if (Engine::UIScrollView* scroll = sv.get()) {
                 const Engine::Vector3 at = card->gameObject()->localPosition();
                 scroll->MoveRelative({-at.x, -at.y, 0});
                 scroll->RestrictWithinBounds(true);
@@ -630,13 +637,43 @@ void RechargeShopView::CloseHandler() {
 
 // --- good card
 
+void GoodTemplateView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder parts(gameObject());
+    goodName = parts.TryGet<Engine::UILabel>("goodName");
+    price = parts.TryGet<Engine::UILabel>("btnBuy/price");
+    priceIconSprite = parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite");
+    buyAbleCountLabel = parts.TryGet<Engine::UILabel>("buyAbleCountLabel");
+    icon = gameObject()->Find("icon");
+    giftNode = parts.TryGet<Engine::UITable>("giftNode");
+    lbGiftWord = parts.TryGet<Engine::UILabel>("giftNode/lbGiftWord");
+    spGift1 = parts.TryGet<Engine::UISprite>("giftNode/spGift1");
+    lbGift1Count = parts.TryGet<Engine::UILabel>("giftNode/lbGift1Count");
+    lbAndWord = parts.TryGet<Engine::UILabel>("giftNode/lbAndWord");
+    spGift2 = parts.TryGet<Engine::UISprite>("giftNode/spGift2");
+    lbGift2Count = parts.TryGet<Engine::UILabel>("giftNode/lbGift2Count");
+    goOriginPriceNode = gameObject()->Find("goOriginPriceNode");
+    originPrice = parts.TryGet<Engine::UILabel>("goOriginPriceNode/originPrice");
+    originPriceIconSprite = parts.TryGet<Engine::UISprite>("goOriginPriceNode/originPriceIconSprite");
+    doubleBG = gameObject()->Find("doubleBG");
+}
+
+namespace {
+Engine::SceneObject* NodeOf(const Engine::Component* c) {
+    return c ? c->gameObject() : nullptr;
+}
+}  // namespace
+
 void GoodTemplateView::Awake() {
-    Engine::UIBinder parts(gameObject());
-    for (const char* hidden : {"buyAbleCountLabel", "giftNode", "goOriginPriceNode", "doubleBG"})
-        if (Engine::SceneObject* o = gameObject()->Find(hidden))
-            o->SetActive(false);
-    SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGiftWord"), Language::GetLanguageById(WordGiftWord));
-    SetText(parts.TryGet<Engine::UILabel>("giftNode/lbAndWord"), Language::GetLanguageById(WordAnd));
+    Bind();
+    for (Engine::SceneObject* hidden :
+         {NodeOf(buyAbleCountLabel.get()), NodeOf(giftNode.get()), goOriginPriceNode.get(), doubleBG.get()})
+        if (hidden)
+            hidden->SetActive(false);
+    SetText(lbGiftWord.get(), Language::GetLanguageById(WordGiftWord));
+    SetText(lbAndWord.get(), Language::GetLanguageById(WordAnd));
     RegisterMessage("ClickBuy", [this](const Engine::MessageArg&) {
         if (auto* view = gameObject()->GetComponentInParent<RechargeShopView>())
             view->ClickBuyBtnHandler(this);
@@ -652,18 +689,18 @@ std::string GoodTemplateView::PriceText() const {
 }
 
 void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
+    Bind();
     m_goods = std::move(good);
     if (!m_goods)
         return;
-    Engine::UIBinder parts(gameObject());
     if (m_goods->goods.empty())
         return;
     const Game::GameResData& g = m_goods->goods.front();
-    if (auto* name = parts.TryGet<Engine::UILabel>("goodName")) {
-        name->text(Language::GetLanguageById(WordName, UI::GameResUtil::GetGameResName(g), g.count));
-        name->color(UI::GameResUtil::GetGameResColor(g));
+    if (goodName) {
+        goodName->text(Language::GetLanguageById(WordName, UI::GameResUtil::GetGameResName(g), g.count));
+        goodName->color(UI::GameResUtil::GetGameResColor(g));
     }
-    Engine::SceneObject* iconRoot = gameObject()->Find("icon");
+    Engine::SceneObject* iconRoot = icon.get();
     // The big icon made under it draws the good; the plain sprite would show beneath it.
     if (auto* plain = iconRoot ? iconRoot->GetComponent<Engine::UISprite>() : nullptr)
         plain->enabled(false);
@@ -680,15 +717,16 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
             m_icon->GameResData(g);
         }
     }
-    auto* limit = parts.TryGet<Engine::UILabel>("buyAbleCountLabel");
+    Engine::UILabel* limit = buyAbleCountLabel.get();
     if (!m_goods->descLanguageId.empty() && limit) {
         const uint32_t word =
             static_cast<uint32_t>(std::strtoul(m_goods->descLanguageId.c_str(), nullptr, 10));
         const bool monthCard =
             std::find(MonthCardGoods.begin(), MonthCardGoods.end(), g.subId) != MonthCardGoods.end();
-        for (const char* part : {"giftNode/lbGiftWord", "giftNode/spGift1", "giftNode/lbGift1Count"})
-            if (Engine::SceneObject* o = gameObject()->Find(part))
-                o->SetActive(!monthCard);
+        for (Engine::SceneObject* part :
+             {NodeOf(lbGiftWord.get()), NodeOf(spGift1.get()), NodeOf(lbGift1Count.get())})
+            if (part)
+                part->SetActive(!monthCard);
         if (monthCard)
             limit->text(m_goods->gifts.empty()
                             ? std::string()
@@ -699,17 +737,17 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
             limit->text(Language::GetLanguageById(word));
         limit->gameObject()->SetActive(true);
     }
-    if (Engine::SceneObject* origin = gameObject()->Find("goOriginPriceNode")) {
+    if (Engine::SceneObject* origin = goOriginPriceNode.get()) {
         const bool shown = m_goods->shopType == RechargeShopType::Recharge && m_goods->originPrice &&
                            m_goods->originPrice->count != m_goods->basePrice.count;
         origin->SetActive(shown);
         if (shown)
-            SetText(parts.TryGet<Engine::UILabel>("goOriginPriceNode/originPrice"),
+            SetText(originPrice.get(),
                     Model::RechargeShopGoodsInfo::DisplayCents(m_goods->originPrice->count));
     }
-    SetPriceIcon(parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"), *m_goods);
+    SetPriceIcon(priceIconSprite.get(), *m_goods);
     if (money)
-        SetPriceIcon(parts.TryGet<Engine::UISprite>("goOriginPriceNode/originPriceIconSprite"), *m_goods);
+        SetPriceIcon(originPriceIconSprite.get(), *m_goods);
     RefreshPriceAndBuyAbleCount();
 }
 
@@ -728,14 +766,14 @@ void GoodTemplateView::SetPriceIcon(Engine::UISprite* icon, const Model::Recharg
 void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
     if (!m_goods)
         return;
-    Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("btnBuy/price"), PriceText());
+    Bind();
+    SetText(price.get(), PriceText());
     if (m_goods->shopType == RechargeShopType::Item) {
         const RechargeShopProxy* shop = RechargeShopProxy::Instance();
         auto held = shop ? shop->GetRechargeShopGoodsInfo(m_goods->ShopId()) : nullptr;
         const auto& info = held ? held : m_goods;
         const int32_t limit = info->GetTimesLimitByIndex(VipLevel());
-        if (auto* label = parts.TryGet<Engine::UILabel>("buyAbleCountLabel")) {
+        if (Engine::UILabel* label = buyAbleCountLabel.get()) {
             label->gameObject()->SetActive(limit != Model::RechargeShopGoodsInfo::Unlimited);
             if (limit != Model::RechargeShopGoodsInfo::Unlimited)
                 label->text(Language::GetLanguageById(WordLeft, info->LeftTimes(VipLevel())));
@@ -751,27 +789,27 @@ void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
         bonus.push_back(extra);
     }
     bonus.insert(bonus.end(), m_goods->gifts.begin(), m_goods->gifts.end());
-    Engine::SceneObject* node = gameObject()->Find("giftNode");
+    Engine::SceneObject* node = NodeOf(giftNode.get());
     if (!node)
         return;
     if (bonus.empty()) {
         node->SetActive(false);
         return;
     }
-    UI::ViewParts::ResIcon(parts.TryGet<Engine::UISprite>("giftNode/spGift1"), bonus[0]);
-    SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift1Count"), std::to_string(bonus[0].count));
+    UI::ViewParts::ResIcon(spGift1.get(), bonus[0]);
+    SetText(lbGift1Count.get(), std::to_string(bonus[0].count));
     const bool second = bonus.size() > 1;
-    for (const char* part : {"giftNode/spGift2", "giftNode/lbGift2Count", "giftNode/lbAndWord"})
-        if (Engine::SceneObject* o = gameObject()->Find(part))
-            o->SetActive(second);
+    for (Engine::SceneObject* part :
+         {NodeOf(spGift2.get()), NodeOf(lbGift2Count.get()), NodeOf(lbAndWord.get())})
+        if (part)
+            part->SetActive(second);
     if (second) {
-        UI::ViewParts::ResIcon(parts.TryGet<Engine::UISprite>("giftNode/spGift2"), bonus[1]);
-        SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift2Count"), std::to_string(bonus[1].count));
+        UI::ViewParts::ResIcon(spGift2.get(), bonus[1]);
+        SetText(lbGift2Count.get(), std::to_string(bonus[1].count));
     }
     node->SetActive(true);
     // The row closes up over the entries it hides and opens for the ones it shows again.
-    if (auto* table = node->GetComponent<Engine::UITable>())
-        table->Reposition();
+    giftNode->Reposition();
 }
 
 }  // namespace Zel::Recharge::View

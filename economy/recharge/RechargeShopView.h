@@ -9,6 +9,7 @@
 
 #include "economy/recharge/ReChargeShopInfo.h"
 #include "economy/recharge/RechargeShopGoodsInfo.h"
+#include "economy/recharge/VipBlock.h"
 #include "engine/Object.h"
 #include "framework/Hook.h"
 #include "game/EBaseResType.h"
@@ -21,7 +22,10 @@ class INotification;
 
 namespace Engine {
 class UILabel;
+class UIScrollView;
 class UISprite;
+class UITable;
+class UITexture;
 class UIToggle;
 class SceneObject;
 }  // namespace Engine
@@ -138,6 +142,14 @@ private:
     std::vector<Engine::Ref<Engine::UIToggle>> m_toggleList;
     std::vector<Engine::Ref<Engine::SceneObject>> m_tabTipsIcon;
     Engine::Ref<Engine::SceneObject> m_grid, m_template, fristRechargeGO, girlTexture, gridFirstPay, vipTop;
+    // The goods grid's scroll view.
+    Engine::Ref<Engine::UIScrollView> sv;
+    // The VIP block's digits, progress and hint, below `vipTop`.
+    VipBlock vipBlock;
+    Engine::Ref<Engine::UILabel> rechargeVipBtn, m_lbFirstRecharge;
+    Engine::Ref<Engine::UITexture> bg1, bg2, bg3, bgTex, bgHero;
+    // The goods side and the VIP privilege side, one shown at a time.
+    Engine::Ref<Engine::SceneObject> contentRoot, m_goodDragScroll, m_vipDragScroll;
     std::vector<GoodTemplateView*> goodList;
     // "1" when the edition's card-payment shop is on.
     std::string shopIsMycard;
@@ -176,10 +188,22 @@ public:
     // their price (its atlas and its sprite).
     static void SetPriceIcon(Engine::UISprite* icon, const Model::RechargeShopGoodsInfo& good);
 
+    Engine::Ref<Engine::UILabel> goodName, price, buyAbleCountLabel, lbGiftWord, lbGift1Count, lbAndWord,
+        lbGift2Count, originPrice;
+    Engine::Ref<Engine::UISprite> priceIconSprite, spGift1, spGift2, originPriceIconSprite;
+    // The big icon's parent.
+    Engine::Ref<Engine::SceneObject> icon;
+    // The bonus row.
+    Engine::Ref<Engine::UITable> giftNode;
+    Engine::Ref<Engine::SceneObject> goOriginPriceNode, doubleBG;
+
 protected:
     void Awake() override;
 
 private:
+    // Bound on first use too: a clone is filled before it first wakes.
+    void Bind();
+    bool m_bound = false;
     RechargeShopView::Goods m_goods;
     UI::GameResBigView* m_icon = nullptr;
 };

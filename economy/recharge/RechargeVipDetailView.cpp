@@ -35,28 +35,35 @@ constexpr uint32_t kMale = 1;
 void RechargeVipDetailView::InitFixedObjects() {
     core = gameObject()->Find("core");
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
-    if (Engine::SceneObject* t = gameObject()->Find("core/privilege"))
-        t->SetActive(false);
-    m_talbe = Engine::UIBinder(gameObject()).TryGet<Engine::UITable>("core/scrollView/root");
+    const Engine::UIBinder parts(gameObject());
+    vipBlock.Bind(gameObject()->Find("core/vipTop"));
+    vipLevelDecade = parts.TryGet<Engine::UISprite>("core/page/vipLevelDecade");
+    vipLevelUnit = parts.TryGet<Engine::UISprite>("core/page/vipLevelUnit");
+    centerLabelT = gameObject()->Find("core/centerLabelT");
+    gift = parts.TryGet<VIPGiftView>("core/gift");
+    privilege = parts.TryGet<VIPPrivilegeView>("core/privilege");
+    root = gameObject()->Find("core/scrollView/root");
+    scrollView = parts.TryGet<Engine::UIScrollView>("core/scrollView");
+    bg = parts.TryGet<Engine::UITexture>("core/bg");
+    if (privilege)
+        privilege->gameObject()->SetActive(false);
+    m_talbe = parts.TryGet<Engine::UITable>("core/scrollView/root");
     RegisterMessage("ClickLastLevelHandler", [this](const Engine::MessageArg&) { ClickLastLevelHandler(); });
     RegisterMessage("ClickNextLevelHandler", [this](const Engine::MessageArg&) { ClickNextLevelHandler(); });
 }
 
 void RechargeVipDetailView::OnStartProc() {
-    Engine::UIBinder parts(gameObject());
-    UI::UIUtil::SetLanguageTexture(parts.TryGet<Engine::UITexture>("core/bg"), "texture/main_bg_2");
-    if (Engine::SceneObject* center = gameObject()->Find("core/centerLabelT"))
-        for (Engine::UILabel* label : center->GetComponentsInChildren<Engine::UILabel>(true))
+    UI::UIUtil::SetLanguageTexture(bg.get(), "texture/main_bg_2");
+    if (centerLabelT)
+        for (Engine::UILabel* label : centerLabelT->GetComponentsInChildren<Engine::UILabel>(true))
             label->text(Language::GetLanguageById(WordCenter));
-    vipLevel(VipBlock::UpdateVIPInfo(gameObject()->Find("core/vipTop")));
+    vipLevel(vipBlock.UpdateVIPInfo());
     SetInfo();
 }
 
 void RechargeVipDetailView::vipLevel(uint32_t level) {
     _vipLevel = std::min(level, Game::VipData::GetVipMaxLV());
-    Engine::UIBinder parts(gameObject());
-    UI::UIUtil::SetVIPLevelSprite(_vipLevel, parts.TryGet<Engine::UISprite>("core/page/vipLevelDecade"),
-                                  parts.TryGet<Engine::UISprite>("core/page/vipLevelUnit"));
+    UI::UIUtil::SetVIPLevelSprite(_vipLevel, vipLevelDecade.get(), vipLevelUnit.get());
     _vipInfoData = Model::VipInfoData::GetVipInfoData(_vipLevel);
 }
 
@@ -71,12 +78,10 @@ void RechargeVipDetailView::SetInfo() {
         return;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const bool male = game && game->GetBaseRes(Game::EBaseResType::PlayerGender) == kMale;
-    if (auto* gift = Engine::UIBinder(gameObject()).TryGet<VIPGiftView>("core/gift"))
+    if (gift)
         gift->SetInfo(male ? _vipInfoData->manPresent : _vipInfoData->womanPresent, _vipLevel);
-    Engine::SceneObject* templ = gameObject()->Find("core/privilege");
-    Engine::SceneObject* root = gameObject()->Find("core/scrollView/root");
-    if (templ && root) {
-        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, root);
+    if (privilege && root) {
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(privilege->gameObject(), root.get());
         o->SetActive(true);
         // A drag on the privileges text moves the list.
         if (!o->GetComponent<Engine::UIDragScrollView>())
@@ -87,8 +92,8 @@ void RechargeVipDetailView::SetInfo() {
         if (Engine::UITable* table = m_talbe.get())
             table->Reposition();
     }
-    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/scrollView"))
-        scroll->ResetPosition();
+    if (scrollView)
+        scrollView->ResetPosition();
 }
 
 void RechargeVipDetailView::ClickLastLevelHandler() {
@@ -112,56 +117,84 @@ int32_t VIPGiftView::Angle(size_t i, size_t n) {
     return start + static_cast<int32_t>(i) * (360 / static_cast<int32_t>(n));
 }
 
+void VIPGiftView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder parts(gameObject());
+    title = parts.TryGet<Engine::UILabel>("title");
+    root = gameObject()->Find("root");
+    gift = parts.TryGet<GiftTemplateView>("gift");
+}
+
 void VIPGiftView::SetInfo(const std::vector<Game::GameResData>& gifts, uint32_t level) {
-    Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("title"), Language::GetLanguageById(WordTitle, level));
+    Bind();
+    SetText(title.get(), Language::GetLanguageById(WordTitle, level));
     for (const auto& entry : giftList)
         if (Engine::SceneObject* o = entry.get()) {
             o->SetParent(nullptr);
             Engine::SceneObject::Destroy(o);
         }
     giftList.clear();
-    Engine::SceneObject* templ = gameObject()->Find("gift");
-    Engine::SceneObject* root = gameObject()->Find("root");
+    Engine::SceneObject* templ = gift ? gift->gameObject() : nullptr;
     if (templ)
         templ->SetActive(false);
     if (gifts.empty() || !templ || !root)
         return;
     for (size_t i = 0; i < gifts.size(); ++i) {
         const double radians = Angle(i, gifts.size()) * std::numbers::pi / 180.0;
-        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, root);
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, root.get());
         o->SetActive(true);
         o->localPosition({static_cast<float>(Radius * std::cos(radians)),
                           static_cast<float>(Radius * std::sin(radians)), 0});
-        if (auto* gift = o->GetComponent<GiftTemplateView>())
-            gift->SetInfo(gifts[i], false);
+        if (auto* one = o->GetComponent<GiftTemplateView>())
+            one->SetInfo(gifts[i], false);
         giftList.emplace_back(o);
     }
 }
 
+void GiftTemplateView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder parts(gameObject());
+    iconRoot = gameObject()->Find("iconRoot");
+    doubleIconSprite = parts.TryGet<Engine::UISprite>("doubleIconSprite");
+    doubleLabel = parts.TryGet<Engine::UILabel>("doubleLabel");
+}
+
 void GiftTemplateView::SetInfo(const Game::GameResData& data, bool isDouble) {
-    if (!m_icon)
-        if (Engine::SceneObject* root = gameObject()->Find("iconRoot"))
-            if ((m_icon = UI::GameResUtil::GetBaseResBigView(root))) {
-                m_icon->isShowName = true;
-                m_icon->isShowCount = true;
-                m_icon->isEnabledCollider = true;
-                m_icon->isShowResDrop = true;
-            }
+    Bind();
+    if (!m_icon && iconRoot)
+        if ((m_icon = UI::GameResUtil::GetBaseResBigView(iconRoot.get()))) {
+            m_icon->isShowName = true;
+            m_icon->isShowCount = true;
+            m_icon->isEnabledCollider = true;
+            m_icon->isShowResDrop = true;
+        }
     if (m_icon)
         m_icon->GameResData(data);
-    for (const char* part : {"doubleIconSprite", "doubleLabel"})
-        if (Engine::SceneObject* o = gameObject()->Find(part))
-            o->SetActive(isDouble);
+    if (doubleIconSprite)
+        doubleIconSprite->gameObject()->SetActive(isDouble);
+    if (doubleLabel)
+        doubleLabel->gameObject()->SetActive(isDouble);
     if (isDouble)
-        SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("doubleLabel"),
-                Language::GetLanguageById(WordDouble));
+        SetText(doubleLabel.get(), Language::GetLanguageById(WordDouble));
+}
+
+void VIPPrivilegeView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder parts(gameObject());
+    title = parts.TryGet<Engine::UILabel>("title");
+    content = parts.TryGet<Engine::UILabel>("content");
 }
 
 void VIPPrivilegeView::SetInfo(uint32_t desID, uint32_t vipLevel) {
-    Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("title"), Language::GetLanguageById(WordTitle, vipLevel));
-    SetText(parts.TryGet<Engine::UILabel>("content"), Language::GetLanguageById(desID));
+    Bind();
+    SetText(title.get(), Language::GetLanguageById(WordTitle, vipLevel));
+    SetText(content.get(), Language::GetLanguageById(desID));
 }
 
 }  // namespace Zel::Recharge::View

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/recharge/VipBlock.h"
 #include "economy/recharge/VipInfoData.h"
 #include "engine/Object.h"
 #include "engine/ui/UITable.h"
@@ -13,14 +14,20 @@
 
 namespace Engine {
 class SceneObject;
-}
+class UILabel;
+class UIScrollView;
+class UISprite;
+class UITexture;
+}  // namespace Engine
 namespace Zel::UI {
 class GameResBigView;
 }
 
 namespace Zel::Recharge::View {
 
+class GiftTemplateView;
 class VIPGiftView;
+class VIPPrivilegeView;
 
 // The VIP screen: the player's VIP level and progress, and pages through the levels with each level's gift
 // ring and privileges text.
@@ -38,6 +45,17 @@ public:
     void ClickLastLevelHandler();
     void ClickNextLevelHandler();
     size_t PrivilegeCount() const { return vipInfoList.size(); }
+
+    // The player's level, the next one, the progress and its hint, below "core/vipTop".
+    VipBlock vipBlock;
+    // The page's level digits.
+    Engine::Ref<Engine::UISprite> vipLevelDecade, vipLevelUnit;
+    Engine::Ref<Engine::SceneObject> centerLabelT, root;
+    Engine::Ref<VIPGiftView> gift;
+    // The hidden privilege template, cloned under `root`.
+    Engine::Ref<VIPPrivilegeView> privilege;
+    Engine::Ref<Engine::UIScrollView> scrollView;
+    Engine::Ref<Engine::UITexture> bg;
 
 protected:
     void InitFixedObjects() override;
@@ -68,7 +86,17 @@ public:
     void SetInfo(const std::vector<Game::GameResData>& gifts, uint32_t level);
     size_t GiftCount() const { return giftList.size(); }
 
+    Engine::Ref<Engine::UILabel> title;
+    Engine::Ref<Engine::SceneObject> root;
+    // The hidden gift template.
+    Engine::Ref<GiftTemplateView> gift;
+
+protected:
+    void Awake() override { Bind(); }
+
 private:
+    void Bind();
+    bool m_bound = false;
     std::vector<Engine::Ref<Engine::SceneObject>> giftList;
 };
 
@@ -80,7 +108,16 @@ public:
     static constexpr uint32_t WordDouble = 10610017;
     void SetInfo(const Game::GameResData& data, bool isDouble);
 
+    Engine::Ref<Engine::SceneObject> iconRoot;
+    Engine::Ref<Engine::UISprite> doubleIconSprite;
+    Engine::Ref<Engine::UILabel> doubleLabel;
+
+protected:
+    void Awake() override { Bind(); }
+
 private:
+    void Bind();
+    bool m_bound = false;
     UI::GameResBigView* m_icon = nullptr;
 };
 
@@ -91,6 +128,15 @@ class VIPPrivilegeView : public Engine::Component {
 public:
     static constexpr uint32_t WordTitle = 10610005;
     void SetInfo(uint32_t desID, uint32_t vipLevel);
+
+    Engine::Ref<Engine::UILabel> title, content;
+
+protected:
+    void Awake() override { Bind(); }
+
+private:
+    void Bind();
+    bool m_bound = false;
 };
 
 // The same text panel under other names, for layouts that use them.

@@ -23,19 +23,28 @@ float VipBlock::Progress(uint32_t exp, uint32_t need) {
     return std::min(1.0f, static_cast<float>(exp) / static_cast<float>(need));
 }
 
-uint32_t VipBlock::UpdateVIPInfo(Engine::SceneObject* root) {
+void VipBlock::Bind(Engine::SceneObject* root) {
     if (!root)
-        return 0;
-    Engine::UIBinder parts(root);
+        return;
+    const Engine::UIBinder parts(root);
+    currVipLevelDecade = parts.TryGet<Engine::UISprite>("currVipLevelDecade");
+    currVipLevelUnit = parts.TryGet<Engine::UISprite>("currVipLevelUnit");
+    nextVipLevelDecade = parts.TryGet<Engine::UISprite>("nextVip/nextVipLevelDecade");
+    nextVipLevelUnit = parts.TryGet<Engine::UISprite>("nextVip/nextVipLevelUnit");
+    rechargeProgress = parts.TryGet<Engine::UILabel>("rechargeProgress");
+    recahrgeSlider = parts.TryGet<Engine::UIProgressBar>("recahrgeSlider");
+    rechargeVipDes1 = parts.TryGet<Engine::UILabel>("rechargeVipDes1");
+    nextVip = root->Find("nextVip");
+}
+
+uint32_t VipBlock::UpdateVIPInfo() const {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
     const uint32_t exp = game ? game->GetBaseRes(Game::EBaseResType::VipExp) : 0;
-    UI::UIUtil::SetVIPLevelSprite(level, parts.TryGet<Engine::UISprite>("currVipLevelDecade"),
-                                  parts.TryGet<Engine::UISprite>("currVipLevelUnit"));
-    auto* progress = parts.TryGet<Engine::UILabel>("rechargeProgress");
-    auto* bar = parts.TryGet<Engine::UIProgressBar>("recahrgeSlider");
-    auto* hint = parts.TryGet<Engine::UILabel>("rechargeVipDes1");
-    Engine::SceneObject* next = root->Find("nextVip");
+    UI::UIUtil::SetVIPLevelSprite(level, currVipLevelDecade.get(), currVipLevelUnit.get());
+    Engine::UILabel* progress = rechargeProgress.get();
+    Engine::UIProgressBar* bar = recahrgeSlider.get();
+    Engine::UILabel* hint = rechargeVipDes1.get();
     if (level >= Game::VipData::GetVipMaxLV()) {
         if (progress)
             progress->text(Language::GetLanguageById(WordMaxLevel));
@@ -43,14 +52,13 @@ uint32_t VipBlock::UpdateVIPInfo(Engine::SceneObject* root) {
             bar->value(1);
         if (hint)
             hint->gameObject()->SetActive(false);
-        if (next)
-            next->SetActive(false);
+        if (nextVip)
+            nextVip->SetActive(false);
         return level;
     }
-    if (next)
-        next->SetActive(true);
-    UI::UIUtil::SetVIPLevelSprite(level + 1, parts.TryGet<Engine::UISprite>("nextVip/nextVipLevelDecade"),
-                                  parts.TryGet<Engine::UISprite>("nextVip/nextVipLevelUnit"));
+    if (nextVip)
+        nextVip->SetActive(true);
+    UI::UIUtil::SetVIPLevelSprite(level + 1, nextVipLevelDecade.get(), nextVipLevelUnit.get());
     auto row = Game::VipData::GetVipData(level + 1);
     const uint32_t need = row ? row->buyVal : 0;
     if (progress)

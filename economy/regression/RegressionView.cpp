@@ -226,7 +226,7 @@ void RegressionView::OnStartProc() {
 void RegressionView::DefaultIndex(uint32_t index) {
     _defaultIndex = index;
     if (m_started && index < verticalToggleList.size())
-        if (Engine::UIToggle* toggle = verticalToggleList[index]->Toggle())
+        if (Engine::UIToggle* toggle = verticalToggleList[index]->toggle.get())
             toggle->Set(true);
 }
 
@@ -248,7 +248,7 @@ void RegressionView::CrateVerticalToggle() {
         if (!button)
             continue;
         button->SetInfo(group, row->tab1Words, row->tab3Arr, 0, row->tab1ID, row->tab2ID);
-        if (Engine::UIToggle* toggle = button->Toggle()) {
+        if (Engine::UIToggle* toggle = button->toggle.get()) {
             toggle->onChange.Add(this, &RegressionView::OnToggle);
             if (verticalToggleList.size() == _defaultIndex)
                 toggle->Set(true);
@@ -263,10 +263,10 @@ void RegressionView::CrateVerticalToggle() {
 
 void RegressionView::OnToggle(Engine::UIToggle* toggle) {
     for (ToggleTemplate* button : verticalToggleList)
-        if (button->Toggle() == toggle)
+        if (button->toggle.get() == toggle)
             return ClickVerticalToggleHandler(button);
     for (ToggleTemplate* button : horizontalToggleList)
-        if (button->Toggle() == toggle)
+        if (button->toggle.get() == toggle)
             return ClickHorizontalToggle(button);
 }
 
@@ -357,7 +357,7 @@ std::vector<RegressionTaskTemplate*> RegressionView::TaskRows() const {
 }
 
 void RegressionView::ClickVerticalToggleHandler(ToggleTemplate* button) {
-    if (!button || !button->Toggle() || !button->Toggle()->value())
+    if (!button || !button->toggle.get() || !button->toggle.get()->value())
         return;
     const RegressionProxy* proxy = RegressionProxy::Instance();
     if (!proxy || !proxy->IsOpenTab(button->tab1)) {
@@ -422,7 +422,7 @@ void RegressionView::CreateHorizontalToggle(const std::vector<uint32_t>& values,
         if (!button)
             continue;
         button->SetInfo(group, row->wordsIDList[i], row->tab3Arr, values[i], tabID, row->tab2ID);
-        if (Engine::UIToggle* toggle = button->Toggle())
+        if (Engine::UIToggle* toggle = button->toggle.get())
             toggle->onChange.Add(this, &RegressionView::OnToggle);
         horizontalToggleList.push_back(button);
     }
@@ -431,7 +431,7 @@ void RegressionView::CreateHorizontalToggle(const std::vector<uint32_t>& values,
 }
 
 void RegressionView::ClickHorizontalToggle(ToggleTemplate* button) {
-    if (!button || !button->Toggle() || !button->Toggle()->value())
+    if (!button || !button->toggle.get() || !button->toggle.get()->value())
         return;
     const RegressionProxy* proxy = RegressionProxy::Instance();
     if (!proxy)
@@ -699,12 +699,24 @@ void RegressionPrerogativeTemplate::ClickGotoHandler() {
 
 // --- tab button
 
+void ToggleTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder parts(gameObject());
+    toggle = gameObject()->GetComponent<Engine::UIToggle>();
+    toggleText = parts.TryGet<Engine::UILabel>("toggleText");
+    redDot = parts.TryGet<Engine::UISprite>("redDot");
+    unselectedBg = parts.TryGet<Engine::UISprite>("unselectedBg");
+    selectedBg = parts.TryGet<Engine::UISprite>("selectedBg");
+}
+
 void ToggleTemplate::SetInfo(int group, uint32_t caption, std::vector<uint32_t> values, uint32_t value,
                              uint32_t tab1Id, Model::ERegressionTabHType tab2Kind) {
-    if (Engine::UIToggle* toggle = Toggle())
+    Bind();
+    if (toggle)
         toggle->group = group;
-    SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("toggleText"),
-            Language::GetLanguageById(caption));
+    SetText(toggleText.get(), Language::GetLanguageById(caption));
     RedDotShow(false);
     tab3List = std::move(values);
     tab3Value = value;
@@ -713,24 +725,21 @@ void ToggleTemplate::SetInfo(int group, uint32_t caption, std::vector<uint32_t> 
 }
 
 void ToggleTemplate::SetOpen(bool open) {
+    Bind();
     isOpen = open;
-    Engine::UIBinder parts(gameObject());
-    for (const char* bg : {"unselectedBg", "selectedBg"})
-        if (auto* sprite = parts.TryGet<Engine::UISprite>(bg))
+    for (Engine::UISprite* sprite : {unselectedBg.get(), selectedBg.get()})
+        if (sprite)
             sprite->color(open ? UI::UIUtil::NormalColor : UI::UIUtil::GrayColor);
 }
 
 void ToggleTemplate::RedDotShow(bool show) {
-    Show(gameObject()->Find("redDot"), show);
+    Bind();
+    if (redDot)
+        Show(redDot->gameObject(), show);
 }
 
 bool ToggleTemplate::RedDotShown() const {
-    Engine::SceneObject* dot = gameObject()->Find("redDot");
-    return dot && dot->activeSelf();
-}
-
-Engine::UIToggle* ToggleTemplate::Toggle() const {
-    return gameObject()->GetComponent<Engine::UIToggle>();
+    return redDot && redDot->gameObject()->activeSelf();
 }
 
 }  // namespace Zel::Regression::View

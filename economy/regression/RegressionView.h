@@ -203,12 +203,22 @@ public:
     void SetOpen(bool open);
     void RedDotShow(bool show);
     bool RedDotShown() const;
-    Engine::UIToggle* Toggle() const;
+    Engine::Ref<Engine::UIToggle> toggle;
+    Engine::Ref<Engine::UILabel> toggleText;
+    Engine::Ref<Engine::UISprite> redDot, unselectedBg, selectedBg;
     uint32_t tab1 = 0;
     Model::ERegressionTabHType tab2 = Model::ERegressionTabHType::None;
     std::vector<uint32_t> tab3List;
     uint32_t tab3Value = 0;
     bool isOpen = true;
+
+protected:
+    void Awake() override { Bind(); }
+
+private:
+    // Bound on first use too: a clone is filled before it first wakes.
+    void Bind();
+    bool m_bound = false;
 };
 
 }  // namespace Zel::Regression::View

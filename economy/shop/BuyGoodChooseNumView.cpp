@@ -70,6 +70,7 @@ void BuyGoodChooseNumView::Awake() {
     totalPrice2 = b.TryGet<Engine::UILabel>("core/costTable/cost2/totalPrice2");
     btnConfim = b.TryGet<Engine::UIButton>("core/btnConfim");
     lbConfim = b.TryGet<Engine::UILabel>("core/btnConfim/label");
+    btnCancle = b.TryGet<Engine::UIButton>("core/btnCancle");
     lbCancle = b.TryGet<Engine::UILabel>("core/btnCancle/label");
     Label(lbConfim, Language::GetLanguageById(10610014));
     Label(lbCancle, Language::GetLanguageById(10610015));
@@ -240,23 +241,18 @@ void BuyGoodChooseNumView::UpdateCountPrice() {
 void BuyGoodChooseNumView::UpdateShop() {
     const Model::GoodsInfo& g = *_goodsInfo;
     const auto prices = g.priceTypes();
-    // A price of a kind that is not counted here does not limit the count; the server decides.
-    maxGiftCount = MaxCount;
-    auto affordable = [](const Game::GameResData& p) -> int64_t {
-        if (p.count == 0)
-            return MaxCount;
-        switch (p.eGameResType) {
-            case EGameResType::Seed:
-            case EGameResType::ITEM:
-            case EGameResType::RES:
-                return static_cast<int64_t>(Owned(p) / p.count);
-            default:
-                return MaxCount;
-        }
+    // Only seed, item and base resource prices are counted; a price of another kind leaves the count where it
+    // was. A zero price per unit does not limit it.
+    auto counted = [](const Game::GameResData& p) {
+        return p.eGameResType == EGameResType::Seed || p.eGameResType == EGameResType::ITEM ||
+               p.eGameResType == EGameResType::RES;
     };
-    if (!prices.empty())
+    auto affordable = [](const Game::GameResData& p) -> int64_t {
+        return p.count == 0 ? MaxCount : static_cast<int64_t>(Owned(p) / p.count);
+    };
+    if (!prices.empty() && counted(prices[0]))
         maxGiftCount = affordable(prices[0]);
-    if (prices.size() > 1)
+    if (prices.size() > 1 && counted(prices[1]))
         maxGiftCount = std::min(maxGiftCount, affordable(prices[1]));
     int64_t count = std::min<int64_t>(currGiftCount, g.remainCanBuyNum);
     count = std::min(count, maxGiftCount);

@@ -29,8 +29,8 @@ namespace Zel::Shop::View {
 
 // The pop-up that picks how many to buy: a shop good, a recharge good paid in game currency, an activity
 // exchange row, or a resource sold through a callback. The count stays between 1 and 1000 and within what is
-// left and what the player can pay; with nothing left or nothing affordable the confirm button is off, and a
-// second confirm within a second is dropped.
+// left and what the player can pay; with nothing left or nothing affordable it shows 1 and the confirm still
+// answers (the lack tip, or the server judges), and a second confirm within a second is dropped.
 class BuyGoodChooseNumView final : public Engine::Component {
     ZEL_COMPONENT(BuyGoodChooseNumView)
 
@@ -72,7 +72,7 @@ public:
         totalPrice, totalPrice2, lbAddBtn, lbReduceBtn, lbConfim, lbCancle;
     Engine::Ref<Engine::UISprite> costSprite, costSprite2;
     Engine::Ref<Engine::UITable> costTable;
-    Engine::Ref<Engine::UIButton> btnConfim;
+    Engine::Ref<Engine::UIButton> btnConfim, btnCancle;
     Engine::Ref<UI::GameResBigView> bigView;
 
 protected:

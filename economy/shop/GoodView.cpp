@@ -20,6 +20,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "items/model/ItemData.h"
+#include "items/tips/TipsView.h"
 #include "modes/ghost/GhostInfoView.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -107,11 +108,18 @@ void GoodView::SetGoodData(const Model::GoodsInfo* goods) {
             const auto row = item ? Item::Model::ItemData::GetItemData(res.subId) : nullptr;
             const bool ghost = row && row->itemType == Game::EItemType::Ghost;
             resBigView->isEnabledCollider = true;
-            resBigView->isShowTip = !ghost;
-            if (ghost)
+            // The row shows the tips itself (one press, one tips view); a ghost item opens its info instead.
+            resBigView->isShowTip = false;
+            resBigView->IsShowPressHandler = !ghost;
+            if (ghost) {
                 resBigView->onClickAction1 = &GoodView::ClickBigViewHandler;
-            else
+                resBigView->onPressAction1 = nullptr;
+                resBigView->onReleaseAction1 = nullptr;
+            } else {
                 resBigView->onClickAction1 = nullptr;
+                resBigView->onPressAction1 = [this](UI::GameResBigView*) { PressIcon(); };
+                resBigView->onReleaseAction1 = [this](UI::GameResBigView*) { ReleaseIcon(); };
+            }
             resBigView->isShowCount = res.count > 1;
             resBigView->IsShowDetail = item;
             resBigView->IsShowOwnAndCount = item;
@@ -124,6 +132,18 @@ void GoodView::SetGoodData(const Model::GoodsInfo* goods) {
     Label(markLabel, Language::GetLanguageById(10100826));
     Label(heroWakeNeedLable, Language::GetLanguageById(10100827));
     UpdateGoodsSoldoutStat();
+}
+
+void GoodView::PressIcon() {
+    if (!_goodInfo || _goodInfo->resDatas.empty())
+        return;
+    if (Tips::View::TipsView* tips = Tips::View::TipsView::Open())
+        tips->SetTipsBySort(_goodInfo->resDatas.front(), gameObject());
+}
+
+void GoodView::ReleaseIcon() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(Tips::View::TipsView::m_strPrefabPath);
 }
 
 void GoodView::ClickBigViewHandler(UI::GameResBigView* view) {

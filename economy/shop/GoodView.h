@@ -33,6 +33,9 @@ public:
     // Recomputes the row's own copy of the goods' limits before it is shown.
     void UpdateRestrict();
     void ClickBuy();
+    // Bound to the press and release of the icon: the tips of the good's first resource at the row.
+    void PressIcon();
+    void ReleaseIcon();
     // A ghost item's icon: its own info window instead of the tips.
     static void ClickBigViewHandler(UI::GameResBigView* view);
     // Whether the hero takes part in a combo skill of a hero of the formation.

@@ -92,7 +92,10 @@ public:
     bool TellGoodsSellOut(uint32_t shopType, uint32_t goodsIndx, const std::vector<Game::GameResData>& awards,
                           uint32_t num, uint32_t globalNum);
 
-    Engine::Event<const Model::GoodsInfo&, const std::vector<Game::GameResData>&> refreshPurchaseGoodsHandler;
+    // A purchase applied: the good and the awards it gave.
+    using RefreshPurchaseGoodsHandler =
+        Engine::Event<const Model::GoodsInfo&, const std::vector<Game::GameResData>&>;
+    RefreshPurchaseGoodsHandler refreshPurchaseGoodsHandler;
     Engine::Event<> initedShopHandler;
     Engine::Event<> refreshShopHandler;
     Engine::Event<bool> enableOperationHandler;

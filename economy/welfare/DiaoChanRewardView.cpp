@@ -9,6 +9,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
@@ -178,17 +179,24 @@ void OffLineExpView::InitFixedObjects() {
     RegisterMessage("ClickOpenPrerogativeHandler",
                     [this](const Engine::MessageArg&) { ClickOpenPrerogativeHandler(); });
     RegisterMessage("GetRewardHandler", [this](const Engine::MessageArg&) { GetRewardHandler(); });
-    Engine::UIBinder parts(gameObject());
+    const Engine::UIBinder parts(gameObject());
     grid = gameObject()->Find("scrollView/grid");
-    if (Engine::SceneObject* t = gameObject()->Find("template"))
-        t->SetActive(false);
-    UI::UIUtil::SetLanguageTexture(parts.TryGet<Engine::UITexture>("topBg"), "texture/bg_qiridi");
+    scrollView = parts.TryGet<Engine::UIScrollView>("scrollView");
+    templateRow = gameObject()->Find("template");
+    topBg = parts.TryGet<Engine::UITexture>("topBg");
+    offlineTitle = parts.TryGet<Engine::UILabel>("offlineTitle");
+    offlineTime = parts.TryGet<Engine::UILabel>("offlineTime");
+    offlineDesc = parts.TryGet<Engine::UILabel>("offlineDesc");
+    prerogativeBtnLabel = parts.TryGet<Engine::UILabel>("prerogativeBtnLabel");
+    if (templateRow)
+        templateRow->SetActive(false);
+    UI::UIUtil::SetLanguageTexture(topBg.get(), "texture/bg_qiridi");
     const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
-    Label(parts.TryGet<Engine::UILabel>("offlineTitle"), Language::GetLanguageById(WordTitle));
-    Label(parts.TryGet<Engine::UILabel>("offlineTime"),
+    Label(offlineTitle.get(), Language::GetLanguageById(WordTitle));
+    Label(offlineTime.get(),
           Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToDHMSCN(p ? p->offlineTime : 0)));
-    Label(parts.TryGet<Engine::UILabel>("offlineDesc"), Language::GetLanguageById(WordDesc));
-    Label(parts.TryGet<Engine::UILabel>("prerogativeBtnLabel"), Language::GetLanguageById(WordPrerogative));
+    Label(offlineDesc.get(), Language::GetLanguageById(WordDesc));
+    Label(prerogativeBtnLabel.get(), Language::GetLanguageById(WordPrerogative));
 }
 
 void OffLineExpView::OnStartProc() {

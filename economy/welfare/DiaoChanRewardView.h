@@ -11,6 +11,7 @@
 
 namespace Engine {
 class UILabel;
+class UIScrollView;
 class UISprite;
 class UITexture;
 class UIToggle;
@@ -94,7 +95,12 @@ protected:
 
 private:
     void GetOfflineExp(const std::vector<Game::GameResData>& rewards, uint32_t state);
+    Engine::Ref<Engine::UILabel> offlineTitle, offlineTime, offlineDesc, prerogativeBtnLabel;
+    // The row template (the field `template`).
+    Engine::Ref<Engine::SceneObject> templateRow;
+    Engine::Ref<Engine::UITexture> topBg;
     Engine::Ref<Engine::SceneObject> grid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
     std::vector<Engine::Ref<OffLineExpTemplate>> templateList;  // no rows are built
     bool m_hooked = false;
 };

@@ -19,6 +19,7 @@
 #include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "ui/Alert.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -95,8 +96,11 @@ void FindResView::InitFixedObjects() {
     onKeyDiamondGet = parts.TryGet<Engine::UILabel>("btnDiamond/Label");
     freeBtnSprite = parts.TryGet<Engine::UISprite>("btnFree");
     diamondBtnSptrite = parts.TryGet<Engine::UISprite>("btnDiamond");
-    SetText(parts.TryGet<Engine::UILabel>("descTitle"), Language::GetLanguageById(WordDescTitle));
-    SetText(parts.TryGet<Engine::UILabel>("desc"), Language::GetLanguageById(WordDesc));
+    descTitle = parts.TryGet<Engine::UILabel>("descTitle");
+    desc = parts.TryGet<Engine::UILabel>("desc");
+    scrollView = parts.TryGet<Engine::UIScrollView>("scrollView");
+    SetText(descTitle.get(), Language::GetLanguageById(WordDescTitle));
+    SetText(desc.get(), Language::GetLanguageById(WordDesc));
     RegisterMessage("OneKeyFreeFindHandler", [this](const Engine::MessageArg&) { OneKeyFreeFindHandler(); });
     RegisterMessage("OneKeyDiamondFindHandler",
                     [this](const Engine::MessageArg&) { OneKeyDiamondFindHandler(); });
@@ -122,8 +126,8 @@ void FindResView::SetInfo() {
             }
         if (auto* g = grid->GetComponent<Engine::UIGrid>())
             g->Reposition();
-        if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("scrollView"))
-            scroll->ResetPosition();
+        if (scrollView)
+            scrollView->ResetPosition();
     }
     isAllGet = p && std::any_of(p->RetrieveStateList().begin(), p->RetrieveStateList().end(),
                                 [](const auto& s) { return s.state == 0; });
@@ -215,6 +219,9 @@ void FindResTemplate::SetInfo(EFindResType type) {
                                    ? Language::GetLanguageById(WordFirstModule + index - 1)
                                    : std::string());
     FillRewardIcons(resRoot.get(), row->GetRewardList(FindrewardData::DiamondGroup, type), 50);
+    resBigView = nullptr;
+    if (resRoot && resRoot->childCount() > 0)
+        resBigView = resRoot->GetChild(resRoot->childCount() - 1)->GetComponent<UI::GameResBigView>();
     if (const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance())
         for (const auto& entry : p->RetrieveStateList())
             if (entry.retrieveActivity == index)

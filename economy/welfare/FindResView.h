@@ -11,9 +11,13 @@
 
 namespace Engine {
 class UILabel;
+class UIScrollView;
 class UISprite;
 class SceneObject;
 }  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Welfare::View {
 
@@ -50,8 +54,10 @@ private:
     void GetFindRes(const std::vector<Game::GameResData>& rewards);
 
     Engine::Ref<Engine::SceneObject> grid;
+    // The row template (the field `template`).
     Engine::Ref<Engine::SceneObject> templateRow;
-    Engine::Ref<Engine::UILabel> getTitle, onKeyFreeGet, onKeyDiamondGet;
+    Engine::Ref<Engine::UIScrollView> scrollView;
+    Engine::Ref<Engine::UILabel> descTitle, desc, getTitle, onKeyFreeGet, onKeyDiamondGet;
     Engine::Ref<Engine::UISprite> freeBtnSprite, diamondBtnSptrite;
     bool isAllGet = false;
     bool m_hooked = false;
@@ -69,7 +75,7 @@ public:
 
     void SetInfo(Model::EFindResType type);
     void ClickFreeFindHandler();
-    // Confirms the row's diamond price first; sends nothing when the price is unknown.
+    // Sends the row's diamond retrieval at once; the server takes the price.
     void ClickDiamondHandler();
     Model::EFindResType Type() const { return eFindResType; }
     uint32_t State() const { return _currState; }
@@ -84,6 +90,8 @@ private:
     Engine::Ref<Engine::UILabel> moduleTitle, findResTitle, freeFind, diamondFind;
     Engine::Ref<Engine::UISprite> freeSprite, diamondSprite;
     Engine::Ref<Engine::SceneObject> resRoot;
+    // The last reward icon made.
+    Engine::Ref<UI::GameResBigView> resBigView;
     Model::EFindResType eFindResType = Model::EFindResType::None;
     uint32_t _currState = 0;
 };

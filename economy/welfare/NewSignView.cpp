@@ -177,7 +177,7 @@ void NewSignView::InitView() {
             auto* tab = o->GetComponent<NewSignRewardTabTemplate>();
             if (!tab)
                 continue;
-            if (Engine::UIToggle* toggle = tab->Toggle()) {
+            if (Engine::UIToggle* toggle = tab->toggle.get()) {
                 toggle->group = group;
                 toggle->onChange.Add(this, &NewSignView::OnTabToggle);
             }
@@ -298,12 +298,12 @@ void NewSignView::ClickDay(uint32_t dayIndex) {
 
 void NewSignView::OnTabToggle(Engine::UIToggle* toggle) {
     for (NewSignRewardTabTemplate* tab : gdTabList)
-        if (tab->Toggle() == toggle)
+        if (tab->toggle.get() == toggle)
             ClickTab(tab);
 }
 
 void NewSignView::ClickTab(NewSignRewardTabTemplate* tab) {
-    if (!tab || !tab->Toggle() || !tab->Toggle()->value())
+    if (!tab || !tab->toggle.get() || !tab->toggle.get()->value())
         return;
     m_tabIndex = tab->TabIndex();
     RefreshRewardSelect();
@@ -339,7 +339,21 @@ void NewSignView::UpdateSignView() {
 
 // --- calendar cell
 
+void NewSignDayTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder parts(gameObject());
+    lbDay = parts.TryGet<Engine::UILabel>("lbDay");
+    lbToday = parts.TryGet<Engine::UILabel>("lbToday");
+    lbPrivilege = parts.TryGet<Engine::UILabel>("lbPrivilege");
+    goSigned = gameObject()->Find("goSigned");
+    goSignBg = gameObject()->Find("goSignBg");
+    bx = gameObject()->GetComponent<Engine::UIBoxCollider>();
+}
+
 void NewSignDayTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickDay", [this](const Engine::MessageArg&) {
         if (!Clickable())
             return;
@@ -349,53 +363,56 @@ void NewSignDayTemplate::Awake() {
 }
 
 void NewSignDayTemplate::SetData(uint32_t day, uint32_t today, bool isSigned) {
-    Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("lbToday"), Language::GetLanguageById(WordToday));
-    SetText(parts.TryGet<Engine::UILabel>("lbPrivilege"), Language::GetLanguageById(WordMakeUp));
+    Bind();
+    SetText(lbToday.get(), Language::GetLanguageById(WordToday));
+    SetText(lbPrivilege.get(), Language::GetLanguageById(WordMakeUp));
     UpdateData(day, today, isSigned);
 }
 
 void NewSignDayTemplate::UpdateData(uint32_t day, uint32_t today, bool isSigned) {
+    Bind();
     dayIndex = day;
-    Engine::UIBinder parts(gameObject());
-    auto* lbDay = parts.TryGet<Engine::UILabel>("lbDay");
-    SetText(lbDay, day ? std::to_string(day) : std::string());
+    SetText(lbDay.get(), day ? std::to_string(day) : std::string());
     const bool blank = day == 0;
     if (lbDay)
         lbDay->gameObject()->SetActive(!blank);
-    Show(gameObject()->Find("goSignBg"), !blank);
-    Show(gameObject()->Find("goSigned"), !blank && isSigned);
-    Show(gameObject()->Find("lbToday"), !blank && !isSigned && day == today);
+    Show(goSignBg.get(), !blank);
+    Show(goSigned.get(), !blank && isSigned);
+    Show(lbToday ? lbToday->gameObject() : nullptr, !blank && !isSigned && day == today);
     const bool makeUp = !blank && !isSigned && day < today;
-    Show(gameObject()->Find("lbPrivilege"), makeUp);
-    if (auto* box = gameObject()->GetComponent<Engine::UIBoxCollider>())
-        box->enabled(makeUp);
+    Show(lbPrivilege ? lbPrivilege->gameObject() : nullptr, makeUp);
+    if (bx)
+        bx->enabled(makeUp);
 }
 
 bool NewSignDayTemplate::Clickable() const {
-    const auto* box = gameObject()->GetComponent<Engine::UIBoxCollider>();
-    return box && box->enabled();
+    return bx && bx->enabled();
 }
 
 // --- cumulative reward tab
 
+void NewSignRewardTabTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    lbName = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("lbName");
+    goReminder = gameObject()->Find("goReminder");
+    toggle = gameObject()->GetComponent<Engine::UIToggle>();
+}
+
 void NewSignRewardTabTemplate::SetData(uint32_t id, uint32_t times, uint32_t selectedId) {
+    Bind();
     tabIndex = id;
     needSignCount = times;
-    SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("lbName"),
-            Language::GetLanguageById(WordNeedDays, times));
+    SetText(lbName.get(), Language::GetLanguageById(WordNeedDays, times));
     Reminder(false);
-    if (id == selectedId)
-        if (Engine::UIToggle* toggle = Toggle())
-            toggle->Set(true);
+    if (id == selectedId && toggle)
+        toggle->Set(true);
 }
 
 void NewSignRewardTabTemplate::Reminder(bool on) {
-    Show(gameObject()->Find("goReminder"), on);
-}
-
-Engine::UIToggle* NewSignRewardTabTemplate::Toggle() const {
-    return gameObject()->GetComponent<Engine::UIToggle>();
+    Bind();
+    Show(goReminder.get(), on);
 }
 
 }  // namespace Zel::Welfare::View

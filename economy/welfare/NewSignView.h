@@ -8,6 +8,7 @@
 #include "ui/BaseView.h"
 
 namespace Engine {
+class UIBoxCollider;
 class UILabel;
 class UIToggle;
 class SceneObject;
@@ -101,11 +102,19 @@ public:
     uint32_t DayIndex() const { return dayIndex; }
     bool Clickable() const;
 
+    Engine::Ref<Engine::UILabel> lbDay, lbToday, lbPrivilege;
+    Engine::Ref<Engine::SceneObject> goSigned, goSignBg;
+    // The cell's click area, on only for a day to make up.
+    Engine::Ref<Engine::UIBoxCollider> bx;
+    uint32_t dayIndex = 0;
+
 protected:
     void Awake() override;
 
 private:
-    uint32_t dayIndex = 0;
+    // Bound on first use too: a clone is filled before it first wakes.
+    void Bind();
+    bool m_bound = false;
 };
 
 // One cumulative reward tab: the signed days it needs and its red dot.
@@ -119,11 +128,19 @@ public:
     void Reminder(bool on);
     uint32_t TabIndex() const { return tabIndex; }
     uint32_t NeedSignCount() const { return needSignCount; }
-    Engine::UIToggle* Toggle() const;
+
+    Engine::Ref<Engine::UILabel> lbName;
+    Engine::Ref<Engine::SceneObject> goReminder;
+    Engine::Ref<Engine::UIToggle> toggle;
+    uint32_t needSignCount = 0;
+    uint32_t tabIndex = 0;
+
+protected:
+    void Awake() override { Bind(); }
 
 private:
-    uint32_t tabIndex = 0;
-    uint32_t needSignCount = 0;
+    void Bind();
+    bool m_bound = false;
 };
 
 }  // namespace Zel::Welfare::View

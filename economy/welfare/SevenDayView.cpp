@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "items/rewards/GetAwardController.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -50,6 +51,9 @@ void SevenDayView::InitFixedObjects() {
     awardRoot = gameObject()->Find("awardRoot");
     getBtn = gameObject()->Find("getBtn");
     goChosenBg = gameObject()->Find("chosenBg");
+    weapon = gameObject()->Find("weapon");
+    bg = gameObject()->Find("bg");
+    scrollView = parts.TryGet<Engine::UIScrollView>("scrollView");
     dayName = parts.TryGet<Engine::UILabel>("dayName");
     dayCountDesc = parts.TryGet<Engine::UILabel>("dayCountDesc");
     getDesc = parts.TryGet<Engine::UILabel>("getDesc");
@@ -83,8 +87,8 @@ void SevenDayView::OnStartProc() {
         }
         if (auto* g = grid->GetComponent<Engine::UIGrid>())
             g->Reposition();
-        if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("scrollView"))
-            scroll->ResetPosition();
+        if (scrollView)
+            scrollView->ResetPosition();
     }
     SetInfo(_currSelectDay);
 }
@@ -101,6 +105,9 @@ void SevenDayView::SetInfo(uint32_t day) {
     SetText(desc.get(), Language::GetLanguageById(WordDesc));
     SetText(getBtnLabel.get(), Language::GetLanguageById(WordGetBtn));
     FillRewardIcons(awardRoot.get(), row->awardArray, 70);
+    resBigView = nullptr;
+    if (awardRoot && awardRoot->childCount() > 0)
+        resBigView = awardRoot->GetChild(awardRoot->childCount() - 1)->GetComponent<UI::GameResBigView>();
     SetText(gotState.get(), "");
     const uint32_t s = _currSelectDay;
     const bool got = p && p->IsSevenDayGot(s);
@@ -152,7 +159,20 @@ void SevenDayView::GetSevenReward(const std::vector<Game::GameResData>& rewards)
 
 // --- one day
 
+void SevenDayTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder parts(gameObject());
+    dayBg = gameObject()->Find("dayBg");
+    dayIndex = parts.TryGet<Engine::UILabel>("dayIndex");
+    getState = parts.TryGet<Engine::UILabel>("getState");
+    dayName = parts.TryGet<Engine::UILabel>("dayName");
+    box = parts.TryGet<Engine::UISprite>("box");
+}
+
 void SevenDayTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickDayHandler", [this](const Engine::MessageArg&) {
         if (auto* view = gameObject()->GetComponentInParent<SevenDayView>())
             view->ClickDayHandler(dayCurrIndex);
@@ -164,33 +184,31 @@ std::string SevenDayTemplate::GetDayIndex(uint32_t day) {
 }
 
 void SevenDayTemplate::SetInfo(const SevenfundData& data, uint32_t selectDay) {
-    Engine::UIBinder parts(gameObject());
-    auto* index = parts.TryGet<Engine::UILabel>("dayIndex");
-    auto* name = parts.TryGet<Engine::UILabel>("dayName");
+    Bind();
     if (!isInit) {
         isInit = true;
-        if (index)
-            dayIndexColor = index->color();
-        if (name)
-            dayNameColor = name->color();
+        if (dayIndex)
+            dayIndexColor = dayIndex->color();
+        if (dayName)
+            dayNameColor = dayName->color();
     }
-    SetText(index, GetDayIndex(data.day));
+    SetText(dayIndex.get(), GetDayIndex(data.day));
     dayCurrIndex = data.day;
-    SetText(name, Language::GetLanguageById(data.name));
-    if (Engine::SceneObject* bg = gameObject()->Find("dayBg"))
-        bg->SetActive(selectDay == dayCurrIndex);
+    SetText(dayName.get(), Language::GetLanguageById(data.name));
+    if (dayBg)
+        dayBg->SetActive(selectDay == dayCurrIndex);
     RefreshInfo();
 }
 
 void SevenDayTemplate::RefreshInfo() {
-    Engine::UIBinder parts(gameObject());
-    if (auto* index = parts.TryGet<Engine::UILabel>("dayIndex"))
-        index->color(dayIndexColor);
-    if (auto* name = parts.TryGet<Engine::UILabel>("dayName"))
-        name->color(dayNameColor);
-    if (auto* box = parts.TryGet<Engine::UISprite>("box"))
+    Bind();
+    if (dayIndex)
+        dayIndex->color(dayIndexColor);
+    if (dayName)
+        dayName->color(dayNameColor);
+    if (box)
         box->color(UI::UIUtil::NormalColor);
-    auto* state = parts.TryGet<Engine::UILabel>("getState");
+    Engine::UILabel* state = getState.get();
     SetText(state, "");
     const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
     if (!p || !state)
@@ -204,13 +222,15 @@ void SevenDayTemplate::RefreshInfo() {
 }
 
 void SevenDayTemplate::Reset() {
-    if (Engine::SceneObject* bg = gameObject()->Find("dayBg"))
-        bg->SetActive(false);
+    Bind();
+    if (dayBg)
+        dayBg->SetActive(false);
 }
 
 void SevenDayTemplate::Focus() {
-    if (Engine::SceneObject* bg = gameObject()->Find("dayBg"))
-        bg->SetActive(true);
+    Bind();
+    if (dayBg)
+        dayBg->SetActive(true);
 }
 
 }  // namespace Zel::Welfare::View

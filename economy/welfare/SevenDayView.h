@@ -11,9 +11,13 @@
 
 namespace Engine {
 class UILabel;
+class UIScrollView;
 class UISprite;
 class SceneObject;
 }  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
 
 namespace Zel::Welfare::Model {
 class SevenfundData;
@@ -52,9 +56,13 @@ protected:
 private:
     void GetSevenReward(const std::vector<Game::GameResData>& rewards);
 
-    Engine::Ref<Engine::SceneObject> grid, templateDay, awardRoot, getBtn, goChosenBg;
+    // `templateDay` is the day template (the field `template`).
+    Engine::Ref<Engine::SceneObject> grid, templateDay, awardRoot, getBtn, goChosenBg, weapon, bg;
+    Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> dayName, dayCountDesc, getDesc, giftDesc, desc, getBtnLabel, gotState;
     Engine::Ref<Engine::UISprite> getBtnSprite;
+    // The last reward icon made.
+    Engine::Ref<UI::GameResBigView> resBigView;
     std::vector<SevenDayTemplate*> dayList;
     Engine::Ref<SevenDayTemplate> mCurrentChosenDay;
     uint32_t _currSelectDay = 0;
@@ -75,10 +83,17 @@ public:
     uint32_t DayCurrIndex() const { return dayCurrIndex; }
     static std::string GetDayIndex(uint32_t day);
 
+    Engine::Ref<Engine::SceneObject> dayBg;
+    Engine::Ref<Engine::UILabel> dayIndex, getState, dayName;
+    Engine::Ref<Engine::UISprite> box;
+
 protected:
     void Awake() override;
 
 private:
+    // Bound on first use too: a clone is filled before it first wakes.
+    void Bind();
+    bool m_bound = false;
     uint32_t dayCurrIndex = 0;
     Engine::Color dayIndexColor{1, 1, 1, 1}, dayNameColor{1, 1, 1, 1};
     bool isInit = false;

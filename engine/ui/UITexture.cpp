@@ -13,6 +13,14 @@ void UITexture::mainTexture(std::string path, int pixelWidth, int pixelHeight) {
     m_texHeight = pixelHeight > 0 ? pixelHeight : 0;
 }
 
+void UITexture::material(std::string path, int pixelWidth, int pixelHeight) {
+    m_material = std::move(path);
+    if (pixelWidth > 0 && pixelHeight > 0) {
+        m_texWidth = pixelWidth;
+        m_texHeight = pixelHeight;
+    }
+}
+
 void UITexture::fillAmount(float value) {
     m_fillAmount = std::clamp(value, 0.0f, 1.0f);
 }

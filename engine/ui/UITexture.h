@@ -25,7 +25,9 @@ public:
     // The texture and its pixel size (0 when unknown).
     void mainTexture(std::string path, int pixelWidth = 0, int pixelHeight = 0);
     const std::string& material() const { return m_material; }
-    void material(std::string path) { m_material = std::move(path); }
+    // The material and, when known (above 0), the pixel size of its texture; an unknown size keeps the one
+    // held.
+    void material(std::string path, int pixelWidth = 0, int pixelHeight = 0);
     int textureWidth() const { return m_texWidth; }
     int textureHeight() const { return m_texHeight; }
 

@@ -38,6 +38,8 @@ void ChatItemView::Bind() {
     back = parts.TryGet<Engine::UISprite>("back");
 }
 
+thread_local std::vector<ChatItemView::LabelType> ChatItemView::list;
+
 std::vector<ChatItemView::LabelType> ChatItemView::Cut(const std::string& text) {
     std::vector<LabelType> out;
     size_t start = 0;
@@ -130,7 +132,9 @@ void ChatItemView::text(const std::string& value) {
             Engine::SceneObject::DestroyImmediate(face->gameObject());
     labelCur.clear();
     m_faces.clear();
-    for (const LabelType& piece : Cut(value)) {
+    list.clear();
+    list = Cut(value);
+    for (const LabelType& piece : list) {
         if (piece.type == InfoType::Face)
             AddFace(piece.info);
         else

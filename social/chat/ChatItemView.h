@@ -55,6 +55,9 @@ public:
     std::vector<Engine::UISprite*> Faces() const;
     int32_t Rows() const;
 
+    // The pieces of the text being laid out, one list shared by every block (of this client's thread).
+    static thread_local std::vector<LabelType> list;
+
     // The pieces of a text: faces by the token pattern, the rest as text.
     static std::vector<LabelType> Cut(const std::string& text);
     // Every "[...]" without blanks in order, split into opening and closing tags.

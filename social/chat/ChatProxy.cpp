@@ -51,24 +51,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-// The first "<...>" with no "\n" inside: the fewest characters from a "<" to the next ">". Only "\n" ends a
-// tag early; a "\r" stands inside like any other character.
-bool FindTag(const std::string& text, size_t& begin, size_t& length) {
-    size_t from = 0;
-    while ((from = text.find('<', from)) != std::string::npos) {
-        size_t end = text.find_first_of(">\n", from + 1);
-        if (end == std::string::npos)
-            return false;
-        if (text[end] == '>') {
-            begin = from;
-            length = end - from + 1;
-            return true;
-        }
-        from = end + 1;
-    }
-    return false;
-}
-
 std::optional<EChatSubType> SubTypeOf(const std::string& value) {
     static const std::pair<const char*, EChatSubType> names[] = {
         {"Null", EChatSubType::Null},
@@ -248,12 +230,29 @@ void ChatProxy::SetPrivateChat(const ChatLine& line) {
 
 // --- tags
 
-bool ChatProxy::CanSubString(const std::string& text, EChatSubType& subType,
+// Only "\n" ends a tag early; a "\r" stands inside like any other character.
+bool ChatProxy::TagPattern(const std::string& text, size_t& begin, size_t& length) {
+    size_t from = 0;
+    while ((from = text.find('<', from)) != std::string::npos) {
+        size_t end = text.find_first_of(">\n", from + 1);
+        if (end == std::string::npos)
+            return false;
+        if (text[end] == '>') {
+            begin = from;
+            length = end - from + 1;
+            return true;
+        }
+        from = end + 1;
+    }
+    return false;
+}
+
+bool ChatProxy::CanSubString(const std::string& text, Pattern pattern, EChatSubType& subType,
                              std::vector<std::string>& parts) {
     subType = EChatSubType::Null;
     parts.clear();
     size_t begin = 0, length = 0;
-    if (!FindTag(text, begin, length))
+    if (!pattern || !pattern(text, begin, length) || length < 2)
         return false;
     _startString = text.substr(0, begin);
     parts = Split(text.substr(begin + 1, length - 2), '|');
@@ -268,7 +267,7 @@ bool ChatProxy::CanSubString(const std::string& text, EChatSubType& subType,
 
 std::string ChatProxy::GetUrlString(const std::string& text, EChatSubType& subType,
                                     std::vector<std::string>& parts) {
-    if (!CanSubString(text, subType, parts))
+    if (!CanSubString(text, &ChatProxy::TagPattern, subType, parts))
         return text;
     return RenderTag(subType, parts, text);
 }

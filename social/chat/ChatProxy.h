@@ -103,7 +103,12 @@ public:
     // The shown text of a system line; the tag's kind and fields come out.
     std::string GetUrlString(const std::string& text, Game::EChatSubType& subType,
                              std::vector<std::string>& parts);
-    bool CanSubString(const std::string& text, Game::EChatSubType& subType, std::vector<std::string>& parts);
+    // A pattern finds its first match in a text: where it begins and how long it is; false without one.
+    using Pattern = bool (*)(const std::string& text, size_t& begin, size_t& length);
+    // The tag pattern: the first "<", then the fewest characters up to the next ">", with no "\n" inside.
+    static bool TagPattern(const std::string& text, size_t& begin, size_t& length);
+    bool CanSubString(const std::string& text, Pattern pattern, Game::EChatSubType& subType,
+                      std::vector<std::string>& parts);
     // Whether a tap on a tagged line may act: a tag of a line a player sent only when its fields can be
     // checked here (a voice file named by digits, a running password phrase); server and local lines always.
     bool CanActOnTag(const ChatLine& line, Game::EChatSubType subType,

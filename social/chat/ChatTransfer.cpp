@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "framework/http/HttpRequest.h"
 #include "framework/log/MDebug.h"
 #include "framework/res/ResUtil.h"
@@ -24,7 +25,7 @@ void ChatTransfer::Load() {
         throw std::logic_error("ResLoader:: is loading you can not reload it");
     _state = EResUpLoaderState::Loading;
     ++_reLoadNum;
-    _currentProgress = -1;
+    SetProgress(-1);
     StartCoroutine(Run(), TaskName);
 }
 
@@ -39,13 +40,18 @@ void ChatTransfer::OnDestroy() {
     Set(nullptr);
 }
 
+void ChatTransfer::SetProgress(float progress) {
+    _currentProgress = progress;
+    _lastProgressTime = static_cast<float>(Engine::Time::time());
+}
+
 Engine::Task ChatTransfer::Run() {
     startHandler.Invoke(this);
     m_request = MakeRequest();
     while (m_request && !m_request->isDone()) {
         const float progress = m_request->progress();
         if (progress != _currentProgress) {
-            _currentProgress = progress;
+            SetProgress(progress);
             progressHandler.Invoke(this, progress);
         }
         co_await Engine::NextFrame();
@@ -70,7 +76,7 @@ Engine::Task ChatTransfer::Run() {
         co_return;
     }
     _state = EResUpLoaderState::Complete;
-    _currentProgress = 1;
+    SetProgress(1);
     const std::string bytes = m_request->bytes();
     m_request.reset();
     completeHandler.Invoke(this, bytes);

@@ -34,6 +34,7 @@ public:
     void Load();
     EResUpLoaderState State() const { return _state; }
     int32_t Attempts() const { return _reLoadNum; }
+    float LastProgressTime() const { return _lastProgressTime; }
 
 protected:
     virtual std::shared_ptr<GameBase::Http::HttpRequest> MakeRequest() const = 0;
@@ -41,11 +42,14 @@ protected:
 
 private:
     Engine::Task Run();
+    void SetProgress(float progress);
 
     std::shared_ptr<GameBase::Http::HttpRequest> m_request;
     int32_t _reLoadNum = 1;
     EResUpLoaderState _state = EResUpLoaderState::READY;
     float _currentProgress = -1;
+    // Engine time of the last progress change.
+    float _lastProgressTime = 0;
 };
 
 // An upload: a multipart form with the name and the file.

@@ -667,4 +667,72 @@ void GuildController::ClearFeatureGuildRecords() {
             (*feature)->ClearGuildRecords();
 }
 
+// --- the ritual, technology and war screens' calls
+
+void GuildController::SendGuildRitualRequest(uint32_t index) {
+    if (GuildRitual* ritual = FeatureAs<GuildRitual>(EFeature::Ritual))
+        ritual->SendGuildRitualRequest(index);
+}
+
+void GuildController::SendRetrieveRitualSevenDayRewardRequest() {
+    if (GuildRitual* ritual = FeatureAs<GuildRitual>(EFeature::Ritual))
+        ritual->SendRetrieveRitualSevenDayRewardRequest();
+}
+
+void GuildController::TryUnlockSkill(uint32_t skillId) {
+    if (GuildTech* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->TryUnlockSkill(skillId);
+}
+
+void GuildController::SendUnlockSkillRequest(uint32_t skillId) {
+    if (GuildTech* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->SendUnlockSkillRequest(skillId);
+}
+
+void GuildController::SendGetTechRewardsRequest() {
+    if (GuildTech* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->SendGetTechRewardsRequest();
+}
+
+void GuildController::SendRetrieveWarInfoRequest() {
+    if (GuildWar* war = FeatureAs<GuildWar>(EFeature::War))
+        war->SendRetrieveWarInfoRequest();
+}
+
+void GuildController::OpenChooseGuildWarOpponent() {
+    if (GuildWar* war = FeatureAs<GuildWar>(EFeature::War))
+        war->OpenChooseGuildWarOpponent();
+}
+
+void GuildController::TryStartWar() {
+    if (GuildWar* war = FeatureAs<GuildWar>(EFeature::War))
+        war->TryStartWar();
+}
+
+void GuildController::SendChooseWarOpponentRequest(const Protocol::ClientGuildInfo& targetGuild) {
+    if (GuildWar* war = FeatureAs<GuildWar>(EFeature::War))
+        war->SendChooseWarOpponentRequest(targetGuild);
+}
+
+void GuildController::OpenGuildWarOpponentMembersView(uint32_t targetGuildId) {
+    if (GuildWar* war = FeatureAs<GuildWar>(EFeature::War))
+        war->OpenGuildWarOpponentMembersView(targetGuildId);
+}
+
+bool GuildController::IsWarInProgress() const {
+    const GuildWar* war = FeatureAs<GuildWar>(EFeature::War);
+    return war && war->IsWarInProgress();
+}
+
+uint32_t GuildController::WarRemainSeconds() const {
+    const GuildWar* war = FeatureAs<GuildWar>(EFeature::War);
+    return war ? war->WarRemainSeconds() : 0;
+}
+
+const std::optional<Protocol::ClientGuildInfo>& GuildController::CurrentInWarEnemy() const {
+    static const std::optional<Protocol::ClientGuildInfo> none;
+    const GuildWar* war = FeatureAs<GuildWar>(EFeature::War);
+    return war ? war->CurrentInWarEnemy() : none;
+}
+
 }  // namespace Zel::Guild::Controller

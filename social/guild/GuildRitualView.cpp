@@ -14,7 +14,6 @@
 #include "game/ResTipsType.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
-#include "social/guild/GuildRitual.h"
 #include "social/guild/GuildRitualBoxData.h"
 #include "social/guild/GuildRitualChestTemplate.h"
 #include "social/guild/GuildRitualRewardView.h"
@@ -239,8 +238,8 @@ void GuildRitualView::ClickRitual(size_t i) {
     UI::Alert::Confirm(
         Language::GetLanguageById(14409912, GuildProxy::GetRitualOption(static_cast<uint32_t>(i))),
         Language::GetLanguageById(14409913), cost, [index] {
-            if (Controller::GuildRitual* ritual = Controller::GuildRitual::Current())
-                ritual->SendGuildRitualRequest(index);
+            if (Controller::GuildController* guild = Controller::GuildController::Instance())
+                guild->SendGuildRitualRequest(index);
         });
 }
 
@@ -251,8 +250,8 @@ void GuildRitualView::ClickChest(size_t chest) {
 }
 
 void GuildRitualView::ClickGetSevenDayReward() {
-    if (Controller::GuildRitual* ritual = Controller::GuildRitual::Current())
-        ritual->SendRetrieveRitualSevenDayRewardRequest();
+    if (Controller::GuildController* guild = Controller::GuildController::Instance())
+        guild->SendRetrieveRitualSevenDayRewardRequest();
 }
 
 }  // namespace Zel::Guild::View

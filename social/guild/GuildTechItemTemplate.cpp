@@ -1,9 +1,9 @@
 #include "social/guild/GuildTechItemTemplate.h"
 
 #include "game/EBaseResType.h"
+#include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildSkillData.h"
-#include "social/guild/GuildTech.h"
 #include "social/guild/GuildViewUtil.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
@@ -80,8 +80,8 @@ void GuildTechItemTemplate::RefreshSkillLevel() {
 }
 
 void GuildTechItemTemplate::ClickSkill() {
-    if (Controller::GuildTech* tech = Controller::GuildTech::Current())
-        tech->TryUnlockSkill(_skillId);
+    if (Controller::GuildController* guild = Controller::GuildController::Instance())
+        guild->TryUnlockSkill(_skillId);
 }
 
 }  // namespace Zel::Guild::View

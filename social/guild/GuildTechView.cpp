@@ -218,8 +218,8 @@ void GuildTechView::ClickGetTechReward() {
             ui->Open(GuildTech::TECH_REWARD_VIEW);
         return;
     }
-    if (GuildTech* tech = GuildTech::Current())
-        tech->SendGetTechRewardsRequest();
+    if (GuildController* guild = GuildController::Instance())
+        guild->SendGetTechRewardsRequest();
 }
 
 void GuildTechView::ClickOpenRule() {

@@ -3,7 +3,6 @@
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildSkillData.h"
-#include "social/guild/GuildTech.h"
 #include "social/guild/GuildViewUtil.h"
 
 namespace Zel::Guild::View {
@@ -52,8 +51,8 @@ void GuildUnlockSkillConfirmView::SetData(const Model::GuildSkillData& data) {
 }
 
 void GuildUnlockSkillConfirmView::ClickConfirm() {
-    if (Controller::GuildTech* tech = Controller::GuildTech::Current())
-        tech->SendUnlockSkillRequest(_skillId);
+    if (Controller::GuildController* guild = Controller::GuildController::Instance())
+        guild->SendUnlockSkillRequest(_skillId);
 }
 
 }  // namespace Zel::Guild::View

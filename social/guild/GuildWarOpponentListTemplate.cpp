@@ -1,8 +1,8 @@
 #include "social/guild/GuildWarOpponentListTemplate.h"
 
+#include "social/guild/GuildController.h"
 #include "social/guild/GuildText.h"
 #include "social/guild/GuildViewUtil.h"
-#include "social/guild/GuildWar.h"
 
 namespace Zel::Guild::View {
 
@@ -28,15 +28,15 @@ void GuildWarOpponentListTemplate::SetData(const Protocol::ClientGuildInfo& info
 }
 
 void GuildWarOpponentListTemplate::ClickConfirm() {
-    Controller::GuildWar* war = Controller::GuildWar::Current();
-    if (war && _info)
-        war->SendChooseWarOpponentRequest(*_info);
+    Controller::GuildController* guild = Controller::GuildController::Instance();
+    if (guild && _info)
+        guild->SendChooseWarOpponentRequest(*_info);
 }
 
 void GuildWarOpponentListTemplate::ClickShowMembers() {
-    Controller::GuildWar* war = Controller::GuildWar::Current();
-    if (war && _info)
-        war->OpenGuildWarOpponentMembersView(_info->info().id());
+    Controller::GuildController* guild = Controller::GuildController::Instance();
+    if (guild && _info)
+        guild->OpenGuildWarOpponentMembersView(_info->info().id());
 }
 
 }  // namespace Zel::Guild::View

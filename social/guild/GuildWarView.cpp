@@ -60,8 +60,8 @@ void GuildWarView::InitFixedObjects() {
     U::Show(self->Find("core/templateLabelWarResult"), false);
     InitMyGuildInfo();
     InitOppGuildInfo(nullptr, true);
-    if (GuildWar* war = GuildWar::Current())
-        war->SendRetrieveWarInfoRequest();
+    if (GuildController* guild = GuildController::Instance())
+        guild->SendRetrieveWarInfoRequest();
 }
 
 void GuildWarView::LeftGuildProcess() {
@@ -114,10 +114,10 @@ void GuildWarView::InitOppGuildInfo(const Protocol::ClientGuildInfo* o, bool cre
 
 void GuildWarView::RefreshWarInfo() {
     CancelInvoke(COUNTDOWN);
-    GuildWar* war = GuildWar::Current();
-    const auto& enemy = war ? war->CurrentInWarEnemy() : std::nullopt;
+    GuildController* guild = GuildController::Instance();
+    const auto& enemy = guild ? guild->CurrentInWarEnemy() : std::nullopt;
     InitOppGuildInfo(enemy ? &*enemy : nullptr, false);
-    _remainTime = war ? war->WarRemainSeconds() : 0;
+    _remainTime = guild ? guild->WarRemainSeconds() : 0;
     // A fresh phase from the server replaces a pending retry.
     if (_remainTime > 0)
         CancelInvoke(RETRY);
@@ -136,19 +136,19 @@ void GuildWarView::UpdateRemainTime() {
         CancelInvoke(COUNTDOWN);
         if (!IsInvoking(RETRY))
             Invoke(RETRY, RETRY_SECONDS, [] {
-                if (GuildWar* war = GuildWar::Current())
-                    war->SendRetrieveWarInfoRequest();
+                if (GuildController* guild = GuildController::Instance())
+                    guild->SendRetrieveWarInfoRequest();
             });
         return;
     }
     if (Engine::SceneObject* node = self->Find("core/countDownNode"); node && !node->activeSelf())
         node->SetActive(true);
     const std::string time = UI::TimeUtil::FormatTimeToHMS(_remainTime);
-    GuildWar* war = GuildWar::Current();
-    if (war && war->IsWarInProgress()) {
+    GuildController* guild = GuildController::Instance();
+    if (guild && guild->IsWarInProgress()) {
         U::Word(Label(self, "countDownNode/lbRemainTime"), 14440005, time);
         U::Word(Label(self, "btnRanking/lbRankingButton"), 14440020);
-        U::Show(self->Find("core/lbRemainTimes"), war->CurrentInWarEnemy().has_value());
+        U::Show(self->Find("core/lbRemainTimes"), guild->CurrentInWarEnemy().has_value());
         U::Show(self->Find("core/btnBattle"), true);
     } else {
         U::Word(Label(self, "countDownNode/lbRemainTime"), 14440007, time);
@@ -207,8 +207,8 @@ void GuildWarView::RefreshMyGuildWarExp() {
 }
 
 void GuildWarView::ClickChooseOpponent() {
-    GuildWar* war = GuildWar::Current();
-    if (!war || !war->IsWarInProgress()) {
+    GuildController* guild = GuildController::Instance();
+    if (!guild || !guild->IsWarInProgress()) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(14448000));
         return;
     }
@@ -218,12 +218,12 @@ void GuildWarView::ClickChooseOpponent() {
         UI::Alert::FlyWordErr(Language::GetLanguageById(14440016));
         return;
     }
-    war->OpenChooseGuildWarOpponent();
+    guild->OpenChooseGuildWarOpponent();
 }
 
 void GuildWarView::ClickFight() {
-    if (GuildWar* war = GuildWar::Current())
-        war->TryStartWar();
+    if (GuildController* guild = GuildController::Instance())
+        guild->TryStartWar();
 }
 
 void GuildWarView::ClickOpenRule() {

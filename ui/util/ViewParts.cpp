@@ -17,8 +17,11 @@ void ResIcon(Engine::UISprite* sprite, const Game::GameResData& res, bool big) {
 }
 
 void LanguageMaterial(Engine::UITexture* texture, const std::string& path) {
-    if (texture)
-        texture->material(GameBase::Language::Language::Load(path) ? path : std::string());
+    if (!texture)
+        return;
+    const auto material = GameBase::Language::Language::Load(path);
+    const auto size = material ? Engine::UITexture::PictureSize(material->bytes) : std::nullopt;
+    texture->material(material ? path : std::string(), size ? size->first : 0, size ? size->second : 0);
 }
 
 }  // namespace Zel::UI::ViewParts

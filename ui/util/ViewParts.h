@@ -76,8 +76,9 @@ void Show(const Engine::Ref<W>& part, bool shown) {
 
 // The sprite shows the resource's icon (its large one when asked) from its atlas; nothing without a sprite.
 void ResIcon(Engine::UISprite* sprite, const Game::GameResData& res, bool big = false);
-// The texture shows the material at `path` through the language folders; a material the content lacks leaves
-// it empty. Nothing without a texture.
+// The texture shows the material at `path` through the language folders, with its picture's size when the
+// content gives one (for MakePixelPerfect); a material the content lacks leaves it empty. Nothing without a
+// texture.
 void LanguageMaterial(Engine::UITexture* texture, const std::string& path);
 
 // Each message name reaches its handler on the view, for the layout's buttons and the view's timed calls.

@@ -54,8 +54,9 @@ TEST(ActivityPowerPageTest, RankBandsStartAtRankOne) {
     };
     const Case cases[] = {
         {{1, 2, 3, 10}, {{1}, {2}, {3}, {4, 10}}},
-        {{5, 10}, {{1, 5}, {6, 10}}},       // the first band from rank 1, not 2
-        {{5, 6}, {{1, 5}, {6}}},            // a band of one rank after a range reads as that rank
+        {{5, 10}, {{1, 5}, {6, 10}}},  // the first band from rank 1, not 2
+        {{5, 6}, {{1, 5}, {6, 6}}},    // a band of one rank after a range is still titled as a range
+        {{1, 3, 4}, {{1}, {2, 3}, {4, 4}}},
         {{3, 3, 8}, {{1, 3}, {}, {4, 8}}},  // a band that goes backwards is empty
         {{}, {}},
     };

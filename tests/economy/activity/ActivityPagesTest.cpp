@@ -423,6 +423,7 @@ TEST(ActivityDailyRechargeTest, EmptyUntilTheActivityComesThenTiersAndDots) {
     auto* view =
         w.ui->Open<ActivityEveryDayRechargeRewardView>(ActivityEveryDayRechargeRewardView::PrefabPath);
     ASSERT_NE(view, nullptr);
+    w.Step();  // the window fills itself and follows the model when it starts
     EXPECT_TRUE(view->gdTabList.empty());
     view->ClickGo();
     EXPECT_TRUE(w.sent.empty());
@@ -439,6 +440,8 @@ TEST(ActivityDailyRechargeTest, ClaimedTierIsDisabledAndTappingItSendsNothing) {
     auto* view =
         w.ui->Open<ActivityEveryDayRechargeRewardView>(ActivityEveryDayRechargeRewardView::PrefabPath);
     ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->gdTabList.empty());  // woken, not started: nothing built yet
+    w.Step();
     ASSERT_EQ(view->gdTabList.size(), 3u);
     EXPECT_EQ(view->rechargeLable->text(), ActivityWorld::Word(137000028));
     // The tier's rewards show their quality effect.

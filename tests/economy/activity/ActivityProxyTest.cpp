@@ -124,7 +124,7 @@ TEST(ActivityUpdateTest, PartialUpdateIsMergedIntoTheHeldRecord) {
     EXPECT_EQ(after->showendtime(), Noon + 86400);
 }
 
-TEST(ActivityUpdateTest, NewActivityIsFilteredAndSortedLikeTheList) {
+TEST(ActivityUpdateTest, NewActivityIsFilteredLikeTheListAndAppendedAtTheEnd) {
     ActivityWorld w;
     w.List({Act(1, 1, 1), Act(3, 1, 3)});
     P::ClientActivity hidden = Act(2, 1, 2);
@@ -132,7 +132,7 @@ TEST(ActivityUpdateTest, NewActivityIsFilteredAndSortedLikeTheList) {
     w.Update({hidden});
     EXPECT_EQ(w.ListedIds(), (std::vector<uint32_t>{1, 3}));
     w.Update({Act(2, 1, 2)});
-    EXPECT_EQ(w.ListedIds(), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(w.ListedIds(), (std::vector<uint32_t>{1, 3, 2}));
 }
 
 TEST(ActivityUpdateTest, UpdateBeforeAnyListIsIgnored) {

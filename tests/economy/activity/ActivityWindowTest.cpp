@@ -25,6 +25,9 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
+#include "items/rewards/GetAwardView.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/recharge.pb.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestProviders.h"
@@ -108,6 +111,7 @@ TEST(ActivityWindowTest, TabsForASetOfActivitiesAndTheCountThatAgrees) {
         EXPECT_EQ(TabsOf(*view), c.tabs) << c.name;
         EXPECT_EQ(w.proxy->GetRealValidClientActivityCount(), static_cast<int32_t>(c.tabs.size())) << c.name;
         EXPECT_EQ(ActivityTabList::Build(*w.proxy).Count(), view->Tabs().size()) << c.name;
+        EXPECT_TRUE(view->isfoundsign) << c.name;  // each set holds a sign activity
     }
 }
 
@@ -142,6 +146,42 @@ TEST(ActivityWindowTest, TheFirstOpenOfTheDayShowsSignInThenTheChosenActivity) {
     }
 }
 
+// As a player taps them: the sign-in and online-prize pages of the welfare window lie above its mask.
+TEST(ActivityWindowTest, TheSignInAndOnlinePrizePagesTakeATapInsideTheWindow) {
+    ActivityWorld w;
+    ForgetFirstLogin();
+    w.game->SetOnlineTime(900);  // the first two online prizes are due
+    w.List({Act(1, 1), Act(2, 24, 0, 2)});
+    w.proxy->ActivityViewType(EActivityViewType::Welfare);
+    ActivityView* view = OpenWindow(w);
+    ASSERT_NE(view, nullptr);
+    const std::string page = std::string(ActivityView::PrefabPath);
+    ASSERT_NE(w.In(page, "viewRoot/signin_view/core/btnSign"), nullptr);
+    EXPECT_TRUE(w.Tap(page, "viewRoot/signin_view/core/btnSign"));
+    auto signs = w.Sent<P::CLIENT2LOBBY_SignIn_Req>();
+    ASSERT_EQ(signs.size(), 1u);
+    EXPECT_EQ(signs[0]->signtype(), 1u);
+    // The reply lifts the operation mask; the reward pop-up it opens is closed as a player would.
+    P::LOBBY2CLIENT_SignIn_Ret ok;
+    ok.set_ret(0);
+    ok.set_signtype(1);
+    w.Deliver(P::LOBBY2CLIENT_SIGNIN_RET, ok);
+    w.Step();
+    EXPECT_TRUE(w.ui->IsOpen(Zel::GetAward::View::GetAwardView::PrefabPath));
+    w.ui->Close(Zel::GetAward::View::GetAwardView::PrefabPath, true);
+    w.Step();
+
+    EXPECT_TRUE(w.Tap(page, "m_scrollView/m_grid/tab1002"));
+    w.Step();  // the page fills its cells when it starts
+    ASSERT_NE(w.In(page, "viewRoot/online_prize_view/core/getAllBtn"), nullptr);
+    EXPECT_TRUE(w.Tap(page, "viewRoot/online_prize_view/core/getAllBtn"));
+    auto prizes = w.Sent<P::CLIENT2LOBBYGetPrizeReq>();
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(prizes[0]->choose(), P::ePrizeGet_OnlineGift);
+    EXPECT_EQ(prizes[0]->para(), 0u);  // every prize due
+    ForgetFirstLogin();
+}
+
 TEST(ActivityWindowTest, AChosenActivityWithoutATabFallsBackToTheFirstTab) {
     ActivityWorld w;
     w.List({Act(1, 1), Act(2, 24), Act(3, 14)});
@@ -154,6 +194,7 @@ TEST(ActivityWindowTest, AChosenActivityWithoutATabFallsBackToTheFirstTab) {
     auto* view = w.ui->Get<ActivityView>(ActivityView::PrefabPath);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->currShowType(), 1);
+    EXPECT_FALSE(view->isfoundsign);
     EXPECT_TRUE(log.Contains("has no tab here"));
 }
 
@@ -330,7 +371,8 @@ struct Pictures : Engine::ResourceProvider {
     }
 };
 
-// A card's background takes its picture's own size; a card whose picture is missing keeps the layout's.
+// A card's background is its slot's material through the language folders, sized to its picture; a card whose
+// material is missing keeps the layout's size.
 TEST(ActivityMonthlyCardTest, EachCardsBackgroundIsSizedToItsPicture) {
     ActivityWorld w;
     auto pictures = std::make_shared<Pictures>();
@@ -352,7 +394,7 @@ TEST(ActivityMonthlyCardTest, EachCardsBackgroundIsSizedToItsPicture) {
     for (size_t i = 0; i < 3; ++i) {
         const Engine::UITexture* bg = page->Cards()[i]->textBg.get();
         ASSERT_NE(bg, nullptr) << i;
-        EXPECT_EQ(bg->mainTexture(), want[i].picture) << i;
+        EXPECT_EQ(bg->material(), want[i].picture) << i;
         EXPECT_EQ(bg->width(), want[i].width) << i;
         EXPECT_EQ(bg->height(), want[i].height) << i;
     }

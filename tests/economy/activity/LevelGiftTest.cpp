@@ -28,6 +28,7 @@ namespace ActivityTest {
 namespace {
 
 using Zel::Activity::Model::LevelGiftWheel;
+using Zel::Activity::Model::LevelGiftWheelState;
 using Zel::Activity::Model::LevelPackData;
 
 // content/config/levelpack.csv: six packs opening at levels 10, 20, ..., 60.
@@ -60,14 +61,15 @@ TEST(LevelPackDataTest, GoodsThatAreNoNumbersAreSkipped) {
 
 // Reached packs 0 to 2 of six (GetCurIndex 3): pack 2 in front, the wheel turns to pack 4 and no further.
 TEST(LevelGiftWheelTest, FirstPlacementAndTheRangeOfTheWheel) {
-    LevelGiftWheel wheel;
+    LevelGiftWheelState state;
+    LevelGiftWheel wheel(state);
     wheel.Place(3, 6);
-    EXPECT_EQ(wheel.curIndex, 2);
-    EXPECT_DOUBLE_EQ(wheel.tempAngle, -60);
+    EXPECT_EQ(state.curIndex, 2);
+    EXPECT_DOUBLE_EQ(state.tempAngle, -60);
     wheel.Place(5, 6);  // only the first placement moves it
-    EXPECT_DOUBLE_EQ(wheel.tempAngle, -60);
+    EXPECT_DOUBLE_EQ(state.tempAngle, -60);
     EXPECT_TRUE(wheel.SetAngle(-60, 3, 6));
-    EXPECT_DOUBLE_EQ(wheel.tempAngle, -120);  // pack 4
+    EXPECT_DOUBLE_EQ(state.tempAngle, -120);  // pack 4
     EXPECT_FALSE(wheel.SetAngle(-1, 3, 6));
     EXPECT_TRUE(wheel.SetAngle(120, 3, 6));
     EXPECT_FALSE(wheel.SetAngle(1, 3, 6));  // never before the first pack
@@ -111,26 +113,28 @@ TEST(LevelGiftWheelTest, DragEndsSnapOntoAPack) {
         {"a small pull back", 24, -30, 1},       // -58 -> -30: the direction decides
     };
     for (const Case& c : cases) {
-        LevelGiftWheel wheel;
+        LevelGiftWheelState state;
+        LevelGiftWheel wheel(state);
         wheel.Place(3, 6);
         wheel.DragBegin();
         wheel.DragStep(c.drag, 3, 6);
         ASSERT_TRUE(wheel.DragEnd()) << c.name;
-        EXPECT_EQ(wheel.curIndex, c.index) << c.name;
+        EXPECT_EQ(state.curIndex, c.index) << c.name;
         int frames = 0;
         while (wheel.Snap(0.1, 3, 6) == LevelGiftWheel::SnapStep::Moving) {
-            EXPECT_FALSE(wheel.CanDrag);
+            EXPECT_FALSE(state.CanDrag);
             ASSERT_LT(++frames, 20) << c.name;
         }
         EXPECT_EQ(frames, 7) << c.name;  // 1 / 1.5 s in frames of 0.1 s
-        EXPECT_TRUE(wheel.CanDrag) << c.name;
-        EXPECT_DOUBLE_EQ(wheel.tempAngle, c.angle) << c.name;
+        EXPECT_TRUE(state.CanDrag) << c.name;
+        EXPECT_DOUBLE_EQ(state.tempAngle, c.angle) << c.name;
         EXPECT_EQ(wheel.Snap(0.1, 3, 6), LevelGiftWheel::SnapStep::Idle) << c.name;
     }
 }
 
 TEST(LevelGiftWheelTest, ADragThatEndsWhereItBeganDoesNotSnap) {
-    LevelGiftWheel wheel;
+    LevelGiftWheelState state;
+    LevelGiftWheel wheel(state);
     wheel.Place(3, 6);
     wheel.DragBegin();
     EXPECT_FALSE(wheel.DragEnd());
@@ -139,12 +143,12 @@ TEST(LevelGiftWheelTest, ADragThatEndsWhereItBeganDoesNotSnap) {
     wheel.DragBegin();
     wheel.DragStep(-120, 3, 6);
     wheel.DragStep(120, 3, 6);
-    wheel.curAngle = -1e-9;  // the drag's steps did not cancel exactly
+    state.curAngle = -1e-9;  // the drag's steps did not cancel exactly
     ASSERT_TRUE(wheel.DragEnd());
-    EXPECT_EQ(wheel.curIndex, 2);
+    EXPECT_EQ(state.curIndex, 2);
     while (wheel.Snap(0.1, 3, 6) == LevelGiftWheel::SnapStep::Moving) {
     }
-    EXPECT_DOUBLE_EQ(wheel.tempAngle, -60);
+    EXPECT_DOUBLE_EQ(state.tempAngle, -60);
 }
 
 }  // namespace
@@ -218,7 +222,15 @@ TEST(LevelGiftViewTest, APlayerBelowTheFirstPackSeesItsLevelAndNoGoods) {
     w.Res(EBaseResType::Level, 5);
     ActivityLevelGiftView* page = w.Open(kLater);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->curIndex(), 0);
+    EXPECT_EQ(page->curIndex, 0);
+    // The page's own wheel fields at rest, and the activity it shows.
+    EXPECT_DOUBLE_EQ(page->rotationAngle, 30);
+    EXPECT_DOUBLE_EQ(page->tempAngle, 0);
+    EXPECT_DOUBLE_EQ(page->moveSpeed, 1.5);
+    EXPECT_DOUBLE_EQ(page->targetValue, 1);
+    EXPECT_TRUE(page->CanDrag);
+    ASSERT_NE(page->clientData, nullptr);
+    EXPECT_EQ(page->clientData, page->Data());
     EXPECT_TRUE(Shown(page->spriteLevelInsufficient.get()));
     EXPECT_FALSE(Shown(page->scrollView));
     EXPECT_FALSE(Shown(page->labelTimer));
@@ -244,7 +256,7 @@ TEST(LevelGiftViewTest, TheFrontPackListsItsGoodsWithWhatIsLeft) {
     w.Res(EBaseResType::Level, 35);
     ActivityLevelGiftView* page = w.Open(kLater);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->curIndex(), 2);
+    EXPECT_EQ(page->curIndex, 2);
     EXPECT_TRUE(Shown(page->scrollView));
     EXPECT_FALSE(Shown(page->spriteLevelInsufficient.get()));
     EXPECT_FALSE(Shown(page->labelExpired));
@@ -324,8 +336,8 @@ TEST(LevelGiftViewTest, ADragSnapsToTheNextPackAndStopsAtTheWheelsEnd) {
     page->OnDragEnd();
     EXPECT_FALSE(page->IsInvoking(ActivityLevelGiftView::TimerName));  // stopped while the wheel turns
     w.Step(0.1, 10);
-    EXPECT_EQ(page->curIndex(), 3);
-    EXPECT_DOUBLE_EQ(page->Wheel().tempAngle, -90);
+    EXPECT_EQ(page->curIndex, 3);
+    EXPECT_DOUBLE_EQ(page->tempAngle, -90);
     // Pack 3 opens at level 40: its level text, no goods.
     EXPECT_TRUE(Shown(page->spriteLevelInsufficient.get()));
     EXPECT_FALSE(Shown(page->scrollView));
@@ -335,8 +347,8 @@ TEST(LevelGiftViewTest, ADragSnapsToTheNextPackAndStopsAtTheWheelsEnd) {
     page->OnDrag(-360);
     page->OnDragEnd();
     w.Step(0.1, 10);
-    EXPECT_EQ(page->curIndex(), 4);
-    EXPECT_DOUBLE_EQ(page->Wheel().tempAngle, -120);
+    EXPECT_EQ(page->curIndex, 4);
+    EXPECT_DOUBLE_EQ(page->tempAngle, -120);
 }
 
 TEST(LevelGiftViewTest, APurchaseRefreshesTheDotsAndShowsTheTip) {
@@ -370,7 +382,7 @@ TEST(LevelGiftViewTest, TheWindowShowsThePageOfTheLevelGift) {
     ASSERT_NE(window, nullptr);
     auto* page = dynamic_cast<ActivityLevelGiftView*>(window->activityBaseView());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->curIndex(), 2);
+    EXPECT_EQ(page->curIndex, 2);
     EXPECT_EQ(page->GoodsRows().size(), 2u);
 }
 

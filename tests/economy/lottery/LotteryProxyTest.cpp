@@ -176,7 +176,7 @@ P::HireHeroInfo Lucker(uint64_t id, const std::string& name) {
     return h;
 }
 
-TEST(LotteryProxy, TheLuckyFeedPutsTheNewestFirstDropsRepeatsAndStaysBounded) {
+TEST(LotteryProxy, TheLuckyFeedPutsTheNewestFirstDropsRepeatsAndIsNeverTrimmed) {
     LotteryWorld world;
     int refreshed = 0;
     world.lottery->refreshLuckerUserListHandler.Add(&refreshed, [&] { ++refreshed; });
@@ -191,10 +191,12 @@ TEST(LotteryProxy, TheLuckyFeedPutsTheNewestFirstDropsRepeatsAndStaysBounded) {
     EXPECT_EQ(world.lottery->luckerUserList()[2].charname(), "a");
     EXPECT_EQ(world.lottery->instanceMaxID, 0x100000005ull);
     std::vector<P::HireHeroInfo> many;
-    for (uint64_t i = 10; i < 10 + 2 * LotteryProxy::LuckerFeedMax; ++i) many.push_back(Lucker(i, "x"));
+    for (uint64_t i = 10; i < 110; ++i) many.push_back(Lucker(i, "x"));
     world.lottery->InitLuckerUserList(many);
-    EXPECT_EQ(world.lottery->luckerUserList().size(), LotteryProxy::LuckerFeedMax);
-    EXPECT_EQ(world.lottery->luckerUserList()[0].instanceid(), 9 + 2 * LotteryProxy::LuckerFeedMax);
+    // The feed is never trimmed: the reply's last entry first, the three held ones last.
+    ASSERT_EQ(world.lottery->luckerUserList().size(), 103u);
+    EXPECT_EQ(world.lottery->luckerUserList()[0].instanceid(), 109u);
+    EXPECT_EQ(world.lottery->luckerUserList()[102].charname(), "a");
     // 32 bits of the highest id go on the wire.
     world.lotteryController->C2SGetLuckerUserList();
     auto asked = world.Sent<P::CLIENT2LOBBY_GetHireHeroList_Req>();

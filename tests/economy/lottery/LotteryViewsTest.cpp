@@ -21,9 +21,11 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
 #include "heroscreens/view/SkillTemplateView.h"
+#include "items/tips/TipsView.h"
 #include "protocol/proto/activity.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "tests/support/TestProviders.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 
@@ -133,10 +135,10 @@ TEST_F(Screens, AFreeOneDrawSendsAtOnceWithoutAConfirmation) {
     EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{4}));
 }
 
-// Each of the three draw kinds names itself, loads its own background and (the hero kind) captions its
-// counts.
+// Each of the three draw kinds names itself, shows its own background material and (the hero kind) captions
+// its counts.
 TEST_F(Screens, EachDrawKindShowsItsDescriptionAndItsOwnBackground) {
-    // The hero and copper backgrounds are shipped, the astrology one is not: its texture stays empty.
+    // The hero and copper backgrounds are shipped, the astrology one is not: its material stays empty.
     auto pictures = std::make_shared<ZelTest::MemoryProvider>();
     pictures->Put("texture/zhaomu_hong_bg", "png", ".png");
     pictures->Put("texture/zhaomu_cheng_bg", "png", ".png");
@@ -155,7 +157,8 @@ TEST_F(Screens, EachDrawKindShowsItsDescriptionAndItsOwnBackground) {
                   LotteryWorld::Word(c.description));
         auto* bg =
             world.In(kLottery, std::string(c.button) + "/textureBg")->GetComponent<Engine::UITexture>();
-        EXPECT_EQ(bg->mainTexture(), c.background);
+        EXPECT_EQ(bg->material(), c.background);
+        EXPECT_EQ(bg->mainTexture(), "");
     }
     EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelBuyNum"), LotteryWorld::Word(139001006));
     EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelGiveNum"), LotteryWorld::Word(139001007));
@@ -302,6 +305,42 @@ TEST_F(Screens, TheResultsRevealTheCardsPauseForARareHeroAndOfferToDrawAgain) {
     ASSERT_TRUE(world.Tap(kReward, "core/buttonPanel/btnOneTimes"));
     world.Step();
     EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{5}));
+}
+
+// A card's press opens one tips view at the card: a new hero's from the card's own hero, an item's by its id;
+// the release closes it.
+TEST_F(Screens, ACardsPressOpensItsTipsAtTheCardAndTheReleaseClosesThem) {
+    Window();
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 1000);
+    world.lotteryController->TypeEx(eLotteryTypeEx::BOX_TYPE_DiamondTen);
+    Answer(6, {{{2, 5001, 3}}, {{3, 205, 1}}});
+    auto* results = world.ui->GetView(kReward)->GetComponent<LotteryRewardView>();
+    ASSERT_EQ(results->CardCount(), 2u);
+    auto* hero = results->GetDictTemplate(1);
+    ASSERT_TRUE(hero && hero->bigView && hero->DisplayNewHero());
+    EXPECT_FALSE(hero->bigView->isShowTip);  // the widget's own tip would open a second view
+    EXPECT_EQ(hero->GetItemData(), nullptr);
+    hero->bigView->OnPress(true);
+    auto* tips = world.ui->Get<Zel::Tips::View::TipsView>(Zel::Tips::View::TipsView::m_strPrefabPath);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->m_eType, Zel::Game::ETipsType::Hero);
+    EXPECT_EQ(tips->m_HeroInfo.get(), hero->GetHeroInfo().get());
+    EXPECT_EQ(tips->m_tranTipsPos.get(), hero->gameObject());
+    hero->bigView->OnPress(false);
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpen(Zel::Tips::View::TipsView::m_strPrefabPath));
+    auto* item = results->GetDictTemplate(0);
+    ASSERT_TRUE(item && item->bigView);
+    item->bigView->OnPress(true);
+    tips = world.ui->Get<Zel::Tips::View::TipsView>(Zel::Tips::View::TipsView::m_strPrefabPath);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->m_eType, Zel::Game::ETipsType::Item);
+    EXPECT_EQ(tips->m_tranTipsPos.get(), item->gameObject());
+    results->ShowTipsHandler(nullptr, false);  // no card: nothing
+    EXPECT_TRUE(world.ui->IsOpen(Zel::Tips::View::TipsView::m_strPrefabPath));
+    item->bigView->OnPress(false);
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpen(Zel::Tips::View::TipsView::m_strPrefabPath));
 }
 
 // Closed while its name caption still grows, the hero display takes the caption's tween along, so the

@@ -387,9 +387,18 @@ TEST_F(PreviewTest, TheFormationsFatesAreListedUnderEachHerosName) {
     for (const auto& child : fates->chemistryDetailsGrid->gameObject()->children()) {
         if (!child->activeSelf())
             continue;
-        if (auto* row = child->GetComponent<Zel::Lottery::View::ChemistryDetailNewView>())
+        if (auto* row = child->GetComponent<Zel::Lottery::View::ChemistryDetailNewView>()) {
             lines.push_back("fate " + std::to_string(row->Fate()->fateID));
-        else if (auto* name = child->GetComponentInChildren<Engine::UILabel>(true))
+            // Each partner's icon is a shown clone of the row's hidden icon template.
+            ASSERT_TRUE(row->resBigView && row->m_grid);
+            EXPECT_FALSE(row->resBigView->gameObject()->activeSelf());
+            const auto& icons = row->m_grid->gameObject()->children();
+            EXPECT_EQ(icons.size(), row->Fate()->fateHeroEquipArr.size());
+            for (const auto& icon : icons) {
+                EXPECT_TRUE(icon->activeSelf());
+                EXPECT_NE(icon->GetComponent<Zel::UI::GameResBigView>(), nullptr);
+            }
+        } else if (auto* name = child->GetComponentInChildren<Engine::UILabel>(true))
             lines.push_back(name->text());
     }
     using Zel::Hero::Model::HeroData;

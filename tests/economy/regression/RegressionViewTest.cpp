@@ -81,12 +81,12 @@ TEST(RegressionView, TasksShowByTabAndTheirRedDotsFollowTheClaims) {
     EXPECT_TRUE(vertical[1]->RedDotShown());
     EXPECT_FALSE(vertical[3]->RedDotShown());
 
-    vertical[1]->Toggle()->Set(true);
+    vertical[1]->toggle->Set(true);
     ASSERT_EQ(world.view->HorizontalToggles().size(), 2u);
     EXPECT_TRUE(world.Rows().empty());
     EXPECT_FALSE(world.view->HorizontalToggles()[0]->RedDotShown());
     EXPECT_TRUE(world.view->HorizontalToggles()[1]->RedDotShown());
-    world.view->HorizontalToggles()[1]->Toggle()->Set(true);
+    world.view->HorizontalToggles()[1]->toggle->Set(true);
     world.Step();
     ASSERT_EQ(world.Rows(), (std::vector<uint32_t>{202}));
 
@@ -141,7 +141,7 @@ TEST(RegressionView, AChooseOneTaskClaimsThePickedReward) {
     world.Open(1);
     ASSERT_TRUE(world.view);
     ASSERT_EQ(world.view->HorizontalToggles().size(), 2u);
-    world.view->HorizontalToggles()[0]->Toggle()->Set(true);
+    world.view->HorizontalToggles()[0]->toggle->Set(true);
     world.Step();
     ASSERT_EQ(world.Rows(), (std::vector<uint32_t>{201}));
     world.view->ClickTaskHandler(world.view->TaskRows()[0]);
@@ -177,7 +177,7 @@ TEST(RegressionView, TheBackgroundsAndHero40ShowOnTheWindowAndThePrivilegePage) 
     EXPECT_EQ(texture("core/bgTop")->mainTexture(), RegressionView::BG_TOP_TEXTURE);
     EXPECT_EQ(texture("core/rolePhoto")->material(), "texture_hero/h40/b0_m");
     ASSERT_EQ(world.view->HorizontalToggles().size(), 1u);
-    world.view->HorizontalToggles()[0]->Toggle()->Set(true);
+    world.view->HorizontalToggles()[0]->toggle->Set(true);
     world.Step();
     Engine::SceneObject* page = world.view->gameObject()->FindDeep("prerogativeTemplate");
     ASSERT_TRUE(page);

@@ -63,6 +63,18 @@ TEST_F(ChooserTest, CountsAThousandAtMostAndTwoPricesTogether) {
     EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/costTable/cost2/totalPrice2"), "30");
 }
 
+// A price in a kind the chooser does not count (here a hero) leaves the count where it was: 1 on a fresh
+// chooser, however many are left.
+TEST_F(ChooserTest, APriceOfAnUncountedKindKeepsTheCountAtOne) {
+    BuyGoodChooseNumView* v = Open({{2, 5001, 1}, {{3, 1001, 1}}, 255, 0});
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->currGiftCount, 1);
+    v->ClickAddtionMultipeHandler(10);
+    EXPECT_EQ(v->currGiftCount, 1);
+    EXPECT_EQ(w.Text(BuyGoodChooseNumView::PrefabPath, "core/chooseCountNode/labelCount"), "1");
+    ASSERT_TRUE(v->btnCancle);
+}
+
 TEST_F(ChooserTest, AGoodThePlayerCannotPayForShowsOneAtItsPriceAndItsConfirmShowsTheLackTip) {
     w.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 50);
     BuyGoodChooseNumView* v = Open({{2, 5001, 1}, {{1, Diamond, 100}}, 5, 0});

@@ -11,6 +11,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "items/model/ItemInfo.h"
+#include "items/tips/TipsView.h"
 #include "modes/ghost/GhostInfoView.h"
 #include "modes/ghost/RegisterGhostViews.h"
 #include "tests/economy/shop/ShopWorld.h"
@@ -110,7 +112,7 @@ TEST_F(ShopViewTest, ABuyOpensTheChooserButAOnceOnlyHeroSoulGoodIsBoughtAtOnce) 
     EXPECT_TRUE(Row(0)->goodSaleSprite->activeSelf());
 }
 
-TEST(ShopViewGhost, AGhostItemsIconOpensItsInfoWindowAndAnyOtherItemsShowsItsTips) {
+TEST(ShopViewGhost, AGhostItemsIconOpensItsInfoWindowAndAnyOtherItemsRowShowsItsTips) {
     ShopWorld w;
     Zel::Ghost::RegisterGhostViews();
     w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 1000);
@@ -126,8 +128,22 @@ TEST(ShopViewGhost, AGhostItemsIconOpensItsInfoWindowAndAnyOtherItemsShowsItsTip
     Zel::UI::GameResBigView* ghost = rows.at(0)->resBigView.get();
     Zel::UI::GameResBigView* plain = rows.at(1)->resBigView.get();
     ASSERT_TRUE(ghost && plain);
+    // The row shows the tips: a press on the icon opens them once, for the good at the row; the release
+    // closes them. A ghost item's press opens none.
     EXPECT_FALSE(ghost->isShowTip);
-    EXPECT_TRUE(plain->isShowTip);
+    EXPECT_FALSE(plain->isShowTip);
+    plain->OnPress(true);
+    auto* tips = w.ui->Get<Zel::Tips::View::TipsView>(Zel::Tips::View::TipsView::m_strPrefabPath);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->m_tranTipsPos.get(), rows.at(1)->gameObject());
+    EXPECT_EQ(tips->m_eType, Zel::Game::ETipsType::Item);
+    ASSERT_NE(tips->m_ItemInfo, nullptr);
+    EXPECT_EQ(tips->m_ItemInfo->GetItemId(), 5001u);
+    plain->OnPress(false);
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpen(Zel::Tips::View::TipsView::m_strPrefabPath));
+    ghost->OnPress(true);
+    EXPECT_FALSE(w.ui->IsOpen(Zel::Tips::View::TipsView::m_strPrefabPath));
     // An item shows what the player owns against the count.
     EXPECT_TRUE(plain->IsShowOwnAndCount);
     plain->OnClick();

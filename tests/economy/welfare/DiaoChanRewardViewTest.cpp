@@ -371,7 +371,7 @@ TEST(NewSignView, ACumulativeRewardNeedsItsDaysAndIsClaimedOnce) {
     sign->ClickGetReward();
     auto prizes = world.Sent<P::CLIENT2LOBBYGetPrizeReq>();
     ASSERT_EQ(prizes.size(), 1u);
-    sign->Tabs()[1]->Toggle()->Set(true);
+    sign->Tabs()[1]->toggle->Set(true);
     EXPECT_EQ(sign->TabIndex(), 2u);
     sign->ClickGetReward();
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBYGetPrizeReq>().size(), 1u);

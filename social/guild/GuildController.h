@@ -289,23 +289,6 @@ private:
     FeatureSlot _guildTech;
     FeatureSlot _guildWar;
     bool _hooked = false;
-
-public:
-    // --- the ritual, technology and war screens' calls, kept by their feature handlers (nothing without one)
-    void SendGuildRitualRequest(uint32_t index);
-    void SendRetrieveRitualSevenDayRewardRequest();
-    void TryUnlockSkill(uint32_t skillId);
-    void SendUnlockSkillRequest(uint32_t skillId);
-    void SendGetTechRewardsRequest();
-    void SendRetrieveWarInfoRequest();
-    void OpenChooseGuildWarOpponent();
-    void TryStartWar();
-    void SendChooseWarOpponentRequest(const Protocol::ClientGuildInfo& targetGuild);
-    void OpenGuildWarOpponentMembersView(uint32_t targetGuildId);
-    bool IsWarInProgress() const;
-    uint32_t WarRemainSeconds() const;
-    // The opponent of the war under way; none without one (or without the war handler).
-    const std::optional<Protocol::ClientGuildInfo>& CurrentInWarEnemy() const;
 };
 
 }  // namespace Zel::Guild::Controller

@@ -1,6 +1,7 @@
 #include "crossserver/godslist/CompareRankData.h"
 
 #include "framework/log/MDebug.h"
+#include "game/CSVCells.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::GodList::Model {
@@ -19,9 +20,13 @@ const Game::CSVBindings<CompareRankData>& CompareRankData::Bindings() {
         {"Id", &R::id},
         {"RankID", &R::rankID, ""},
         {"RankIndex", &R::rankIndex, ""},
-        {"Awards", &R::CompareRankReward, ""},
+        {"Awards", [](R& row, std::string_view cell) { row.awards(cell); }, ""},
     };
     return bindings;
+}
+
+void CompareRankData::awards(std::string_view cell) {
+    CompareRankReward = Game::CSVCells::ParseGameResData(cell);
 }
 
 const tsl::ordered_map<uint32_t, CompareRankData::Ptr>& CompareRankData::CompareRankDataDic() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -30,6 +32,9 @@ public:
     uint32_t rankID = 0;
     uint32_t rankIndex = 0;
     std::vector<Game::GameResData> CompareRankReward;
+    // The "Awards" cell: written into CompareRankReward; reads as "".
+    void awards(std::string_view cell);
+    std::string awards() const { return {}; }
 };
 
 }  // namespace Zel::GodList::Model

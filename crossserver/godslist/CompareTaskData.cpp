@@ -1,6 +1,7 @@
 #include "crossserver/godslist/CompareTaskData.h"
 
 #include "framework/log/MDebug.h"
+#include "game/CSVCells.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::GodList::Model {
@@ -23,9 +24,13 @@ const Game::CSVBindings<CompareTaskData>& CompareTaskData::Bindings() {
         {"DescribeText", &R::describeText, ""},
         {"RankType", &R::rankType, ""},
         {"TargetX", &R::targetX, ""},
-        {"Award", &R::CompareTaskReward, ""},
+        {"Award", [](R& row, std::string_view cell) { row.awards(cell); }, ""},
     };
     return bindings;
+}
+
+void CompareTaskData::awards(std::string_view cell) {
+    CompareTaskReward = Game::CSVCells::ParseGameResData(cell);
 }
 
 const tsl::ordered_map<uint32_t, CompareTaskData::Ptr>& CompareTaskData::GetCompareTaskDataDic() {

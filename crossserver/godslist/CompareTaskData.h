@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
 #include "game/GameResData.h"
+#include "protocol/proto/enums.pb.h"
 
 namespace Zel::GodList::Model {
 
@@ -28,7 +31,7 @@ public:
     static Ptr GetCompareTaskDataByCompareId(uint32_t compareId);
     static std::vector<Ptr> GetCompareTaskDataListByCompareId(uint32_t compareId);
 
-    uint32_t godRankType() const { return rankType; }
+    Protocol::GodRankType godRankType() const { return static_cast<Protocol::GodRankType>(rankType); }
 
     uint32_t id = 0;
     uint32_t compareId = 0;
@@ -38,6 +41,9 @@ public:
     uint32_t rankType = 0;
     uint32_t targetX = 0;
     std::vector<Game::GameResData> CompareTaskReward;
+    // The "Award" cell: written into CompareTaskReward; reads as "".
+    void awards(std::string_view cell);
+    std::string awards() const { return {}; }
 };
 
 }  // namespace Zel::GodList::Model

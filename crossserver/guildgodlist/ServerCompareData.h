@@ -7,6 +7,7 @@
 
 #include "crossserver/godslist/CompareSchedule.h"
 #include "game/CSVElementAttribute.h"
+#include "protocol/proto/enums.pb.h"
 
 namespace Zel::ServerGuildGodList::Model {
 
@@ -45,7 +46,7 @@ public:
     static AuctionDay GetAuctionCompareData(int64_t day);
 
     bool isHaveRank() const { return haveRank == 1; }
-    uint32_t godRankType() const { return rankType; }
+    Protocol::GodRankType godRankType() const { return static_cast<Protocol::GodRankType>(rankType); }
 
     uint32_t compareId = 0;
     uint32_t name = 0;

@@ -1,6 +1,7 @@
 #include "crossserver/guildgodlist/ServerCompareRankData.h"
 
 #include "framework/log/MDebug.h"
+#include "game/CSVCells.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::ServerGuildGodList::Model {
@@ -19,9 +20,13 @@ const Game::CSVBindings<ServerCompareRankData>& ServerCompareRankData::Bindings(
         {"Id", &R::id},
         {"RankID", &R::rankID, ""},
         {"RankIndex", &R::rankIndex, ""},
-        {"Awards", &R::CompareRankReward, ""},
+        {"Awards", [](R& row, std::string_view cell) { row.awards(cell); }, ""},
     };
     return bindings;
+}
+
+void ServerCompareRankData::awards(std::string_view cell) {
+    CompareRankReward = Game::CSVCells::ParseGameResData(cell);
 }
 
 const tsl::ordered_map<uint32_t, ServerCompareRankData::Ptr>& ServerCompareRankData::CompareRankDataDic() {

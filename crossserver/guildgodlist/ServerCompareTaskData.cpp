@@ -1,6 +1,7 @@
 #include "crossserver/guildgodlist/ServerCompareTaskData.h"
 
 #include "framework/log/MDebug.h"
+#include "game/CSVCells.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::ServerGuildGodList::Model {
@@ -23,9 +24,13 @@ const Game::CSVBindings<ServerCompareTaskData>& ServerCompareTaskData::Bindings(
         {"DescribeText", &R::describeText, ""},
         {"TargetX", &R::targetX, ""},
         {"Points", &R::points, ""},
-        {"Award", &R::CompareTaskReward, ""},
+        {"Award", [](R& row, std::string_view cell) { row.awards(cell); }, ""},
     };
     return bindings;
+}
+
+void ServerCompareTaskData::awards(std::string_view cell) {
+    CompareTaskReward = Game::CSVCells::ParseGameResData(cell);
 }
 
 const tsl::ordered_map<uint32_t, ServerCompareTaskData::Ptr>& ServerCompareTaskData::GetCompareTaskDataDic() {

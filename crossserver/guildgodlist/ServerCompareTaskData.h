@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -35,6 +37,9 @@ public:
     uint32_t targetX = 0;
     uint32_t points = 0;
     std::vector<Game::GameResData> CompareTaskReward;
+    // The "Award" cell: written into CompareTaskReward; reads as "".
+    void awards(std::string_view cell);
+    std::string awards() const { return {}; }
 };
 
 }  // namespace Zel::ServerGuildGodList::Model

@@ -5,6 +5,7 @@
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/GameProxy.h"
 #include "modes/ghost/GhostAchievementTemplate.h"
@@ -42,6 +43,7 @@ void GhostAchievementView::Awake() {
     activateBtnGo = b.Object("core/btnActivate");
     activatedGo = b.Object("core/activated");
     centerChild = b.TryGet<Engine::UICenterOnChild>("core/line/grid");
+    scrollView = b.TryGet<Engine::UIScrollView>("core/line");
     panel = b.TryGet<Engine::UIPanel>("core/line");
     titleLabel = b.TryGet<Engine::UILabel>("core/title");
     diagramValueLabel = b.TryGet<Engine::UILabel>("core/diagramValue");

@@ -14,6 +14,7 @@ class SceneObject;
 class UICenterOnChild;
 class UILabel;
 class UIPanel;
+class UIScrollView;
 class UITexture;
 }  // namespace Engine
 
@@ -63,7 +64,8 @@ private:
     int _defaultIndex = -1;
     Engine::Ref<Engine::SceneObject> core, uigrid, templ, activateBtnGo, activatedGo, guides;
     Engine::Ref<Engine::UICenterOnChild> centerChild;
-    Engine::Ref<Engine::UIPanel> panel;
+    Engine::Ref<Engine::UIScrollView> scrollView;
+    Engine::Ref<Engine::UIPanel> panel;  // the scroll view's own panel, which the nodes read
     Engine::Ref<Engine::UILabel> titleLabel, diagramValueLabel, propertyBtnLabel, currDiagramLabel,
         propertyLabel, propertyHint, diagramHint, activateBtnLabel, activateLabel;
     Engine::Ref<Engine::UITexture> bg;

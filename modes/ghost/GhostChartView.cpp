@@ -51,7 +51,7 @@ void GhostChartView::Awake() {
     core = b.Object("core");
     grid = b.Object("core/list/grid");
     chapterTemplate = b.root()->Find("core/chapterTemplate");
-    bonusPanel = b.Object("core/bonus");
+    tweenPosition = b.TryGet<Engine::TweenPosition>("core/bonus");
     arrow = b.root()->Find("core/bonus/arrow");
     achievemengReminder = b.root()->Find("core/btnAchievement/reminder");
     scrollView = b.TryGet<Engine::UIScrollView>("core/list");
@@ -77,9 +77,8 @@ void GhostChartView::Awake() {
         m_gameHooked = true;
     }
     isShow = false;
-    if (Engine::SceneObject* panel = bonusPanel.get())
-        if (auto* tween = panel->GetComponent<Engine::TweenPosition>())
-            tween->PlayReverse();
+    if (Engine::TweenPosition* tween = tweenPosition.get())
+        tween->PlayReverse();
     Show(chapterTemplate, false);
     Texture(bg.get(), "texture/star_bg");
 }
@@ -191,11 +190,10 @@ void GhostChartView::ClickArrowHandle() {
         scale.x = isShow ? 1.0f : -1.0f;
         a->localScale(scale);
     }
-    if (Engine::SceneObject* panel = bonusPanel.get())
-        if (auto* tween = panel->GetComponent<Engine::TweenPosition>()) {
-            tween->ResetToBeginning();
-            tween->Play(isShow);
-        }
+    if (Engine::TweenPosition* tween = tweenPosition.get()) {
+        tween->ResetToBeginning();
+        tween->Play(isShow);
+    }
 }
 
 void GhostChartView::ClickRankHandler() {

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class SceneObject;
+class TweenPosition;
 class UILabel;
 class UIScrollView;
 class UITexture;
@@ -61,7 +62,8 @@ private:
 
     std::vector<Engine::Ref<GhostChartChapterTemplate>> m_chapters;
     std::vector<Engine::Ref<Engine::UILabel>> propertyDescList;
-    Engine::Ref<Engine::SceneObject> core, grid, chapterTemplate, bonusPanel, arrow, achievemengReminder;
+    Engine::Ref<Engine::SceneObject> core, grid, chapterTemplate, arrow, achievemengReminder;
+    Engine::Ref<Engine::TweenPosition> tweenPosition;  // slides the bonus panel
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> titleLabel, propertyAddTip, propertyTitle, diagramRankLabel,
         diagramAchievementLable, diagramValue, activateDiagramCount;

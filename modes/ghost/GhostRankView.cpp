@@ -32,9 +32,11 @@ void GhostRankView::Awake() {
     rankLabel = b.TryGet<Engine::UILabel>("core/myRank");
     globalRankLabel = b.TryGet<Engine::UILabel>("core/myGlobalRank");
     closeLabel = b.TryGet<Engine::UILabel>("core/btnClose/Label");
-    for (const char* tab : {"core/tabs/tab0", "core/tabs/tab1"})
-        if (auto* toggle = b.TryGet<Engine::UIToggle>(tab))
+    for (const std::string tab : {"core/tabs/tab0", "core/tabs/tab1"})
+        if (auto* toggle = b.TryGet<Engine::UIToggle>(tab)) {
             m_listToggleBtn.emplace_back(toggle);
+            m_listToggleLabel.emplace_back(b.TryGet<Engine::UILabel>(tab + "/Label"));
+        }
     Show(itemView, false);
 }
 
@@ -54,9 +56,8 @@ void GhostRankView::Start() {
     for (size_t i = 0; i < m_listToggleBtn.size(); ++i) {
         Engine::UIToggle* toggle = m_listToggleBtn[i].get();
         toggle->group = group;
-        if (Engine::SceneObject* caption = toggle->gameObject()->Find("Label"))
-            if (auto* label = caption->GetComponent<Engine::UILabel>())
-                label->text(Language::GetLanguageById(i == 0 ? WordTabServer : WordTabAll));
+        if (Engine::UILabel* label = m_listToggleLabel[i].get())
+            label->text(Language::GetLanguageById(i == 0 ? WordTabServer : WordTabAll));
         toggle->Set(i == 0, false);
         toggle->onChange.Add(this, [self = Engine::Ref<GhostRankView>(this), i](Engine::UIToggle* t) {
             if (GhostRankView* view = self.get(); view && t && t->value())

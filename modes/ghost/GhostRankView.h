@@ -52,6 +52,7 @@ private:
 
     RankLists _list;
     std::vector<Engine::Ref<Engine::UIToggle>> m_listToggleBtn;
+    std::vector<Engine::Ref<Engine::UILabel>> m_listToggleLabel;  // the tabs' captions, in the same order
     Engine::Ref<Engine::SceneObject> core, grid, itemView;
     Engine::Ref<Engine::UIScrollView> m_ScrollView;
     Engine::Ref<Engine::UILabel> titleLabel, myGhostMapValueLabel, myGhostMapCountLabel, rankLabel,

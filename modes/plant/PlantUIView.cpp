@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIProgressBar.h"
@@ -21,6 +22,7 @@
 #include "guide/newhand/NewHandProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "items/model/ItemData.h"
 #include "items/model/ItemProxy.h"
 #include "items/tips/ResSystemTips.h"
 #include "modes/plant/PlantBagView.h"
@@ -99,16 +101,6 @@ void PlantUIView::UnregisterDelegates() {
 
 void PlantUIView::InitFixedObjects() {
     using M = Engine::MessageArg;
-    RegisterMessage("ClickArrow", [this](const M&) { ClickArrow(); });
-    RegisterMessage("BtnYijinazhongzhi", [this](const M&) { BtnYijinazhongzhi(); });
-    RegisterMessage("BtnYijinashouhuo", [this](const M&) { BtnYijinashouhuo(); });
-    RegisterMessage("BtnZidongzhongzhi", [this](const M&) { BtnZidongzhongzhi(); });
-    RegisterMessage("Btnzhongzibaoguo", [this](const M&) { Btnzhongzibaoguo(); });
-    RegisterMessage("BtnFriengs", [this](const M&) { BtnFriengs(); });
-    RegisterMessage("BtnLijichengshu", [this](const M&) { BtnLijichengshu(); });
-    RegisterMessage("BtnQuanbuchengshu", [this](const M&) { BtnQuanbuchengshu(); });
-    RegisterMessage("BtnJiaoshuiyici", [this](const M&) { BtnJiaoshuiyici(); });
-    RegisterMessage("BtnJiaoshuiwuci", [this](const M&) { BtnJiaoshuiwuci(); });
     RegisterMessage("HiddenBottomBtnList", [this](const M&) { HiddenBottomBtnList(); });
     RegisterMessage("BtnReturnMyPlant", [this](const M&) { BtnReturnMyPlant(); });
     RegisterMessage("returnHome", [this](const M&) { returnHome(); });
@@ -170,6 +162,21 @@ void PlantUIView::OnStartProc() {
         this->*member = p.TryGet<Engine::UILabel>(path);
         Label(this->*member, Language::GetLanguageById(word));
     }
+    const std::pair<const char*, void (PlantUIView::*)()> buttons[] = {
+        {"Core/Right/Button Arrow", &PlantUIView::ClickArrow},
+        {"Core/Right/btnRightList/btnyijianzhongzhi", &PlantUIView::BtnYijinazhongzhi},
+        {"Core/Right/btnRightList/btnyijianshouhuo", &PlantUIView::BtnYijinashouhuo},
+        {"Core/Right/btnRightList/btnzidongzhongzhi", &PlantUIView::BtnZidongzhongzhi},
+        {"Core/Right/btnRightList/btnzhongzibaoguo", &PlantUIView::Btnzhongzibaoguo},
+        {"Core/Right/btnRightList/btnfriends", &PlantUIView::BtnFriengs},
+        {"Core/Bottom/btnBottomList/btnlijichengshu", &PlantUIView::BtnLijichengshu},
+        {"Core/Bottom/btnBottomList/btnquanbuchengshu", &PlantUIView::BtnQuanbuchengshu},
+        {"Core/Bottom/btnBottomList/btnzijiaoshuiyici", &PlantUIView::BtnJiaoshuiyici},
+        {"Core/Bottom/btnBottomList/btnjiaoshuiwuci", &PlantUIView::BtnJiaoshuiwuci},
+    };
+    for (const auto& [path, handler] : buttons)
+        if (Engine::UIButton* button = p.TryGet<Engine::UIButton>(path))
+            button->onClick.Add(this, handler);
     SetAutoPlantEffect(false);
     const PlantProxy* proxy = PlantProxy::Instance();
     ShowAutoPlantEffectObject(proxy && proxy->isAutoPlant);
@@ -394,7 +401,7 @@ double PlantUIView::RipeCost(const Model::FarmInfo& ground) {
 void PlantUIView::Ripen(uint32_t word, double cost, std::function<void()> send) {
     Show(bottomMenuBG, false);
     const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
-    auto record = items ? items->GetItemInfo(JINZUAN_ID) : nullptr;
+    auto record = items ? items->GetItemInfo(Item::Model::ItemData::JINZUAN_ID) : nullptr;
     std::function<void()> confirm = std::move(send);
     if (record && static_cast<double>(record->m_uiCount) < cost)
         confirm = [self = Engine::Ref<PlantUIView>(this)] {
@@ -406,8 +413,9 @@ void PlantUIView::Ripen(uint32_t word, double cost, std::function<void()> send) 
 
 Engine::Task PlantUIView::LackAfter() {
     co_await Engine::WaitSeconds(0.4);
-    ResSystemTips::ResSystemTips::ShowResTips(Game::GameResData(Game::EGameResType::ITEM, JINZUAN_ID, 1),
-                                              Game::ResTipsType::Lack, std::nullopt);
+    ResSystemTips::ResSystemTips::ShowResTips(
+        Game::GameResData(Game::EGameResType::ITEM, Item::Model::ItemData::JINZUAN_ID, 1),
+        Game::ResTipsType::Lack, std::nullopt);
 }
 
 void PlantUIView::BtnLijichengshu() {

@@ -41,7 +41,6 @@ public:
                               WordNoSeeds = 18010018, WordNoEmptyGround = 18010019,
                               WordNothingRipe = 18010020, WordLowWater = 18010021, WordRipeCost = 18010030,
                               WordRipeAllCost = 18010031, WordLevel = 10100420, WordPower = 10020101;
-    static constexpr uint32_t JINZUAN_ID = 125021510;
 
     // The growing ground the bottom menu acts on; set by a tap on the ground.
     std::shared_ptr<Model::FarmInfo> curFarmInfo;

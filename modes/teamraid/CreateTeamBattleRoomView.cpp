@@ -10,6 +10,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "items/model/ItemProxy.h"
 #include "modes/teamraid/TeamBattleMainView.h"
 #include "modes/teamraid/TeamRaidCommon.h"
 #include "modes/teamraid/TeamRaidFigure.h"
@@ -68,6 +69,8 @@ void CreateTeamBattleRoomView::Start() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &CreateTeamBattleRoomView::OnBaseRes);
+    if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance())
+        items->Event_CombineChipHandler.Add(this, &CreateTeamBattleRoomView::SetCombineInfo);
     UpdateUI(currentBattleIndex);
     SetCombineInfo();
 }
@@ -77,6 +80,8 @@ void CreateTeamBattleRoomView::OnDestroy() {
         raid->createRoomHandler.Remove(this, &CreateTeamBattleRoomView::CreateRoomView);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &CreateTeamBattleRoomView::OnBaseRes);
+    if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance())
+        items->Event_CombineChipHandler.Remove(this, &CreateTeamBattleRoomView::SetCombineInfo);
 }
 
 void CreateTeamBattleRoomView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) {
@@ -121,11 +126,21 @@ void CreateTeamBattleRoomView::CreateItems(const std::vector<Game::GameResData>&
         icon->isEnabledCollider = true;
         icon->isShowCount = true;
         icon->isShowResDrop = true;
+        Engine::Ref<CreateTeamBattleRoomView> self(this);
+        icon->onClickAction1 = [self](UI::GameResBigView* v) {
+            if (CreateTeamBattleRoomView* view = self.get())
+                view->ClickGameResBigView(v);
+        };
         icon->GameResData(rewards[i]);
     }
     grid->Reposition();
     if (Engine::UIScrollView* scroll = m_scrollView.get())
         scroll->ResetPosition();
+}
+
+void CreateTeamBattleRoomView::ClickGameResBigView(UI::GameResBigView* icon) {
+    if (icon)
+        UI::UIUtil::ShowResTips(icon->GameResData(), Game::ResTipsType::Normal);
 }
 
 void CreateTeamBattleRoomView::CreateHeroSoldier(uint32_t heroId) {

@@ -15,6 +15,10 @@ class UIScrollView;
 class UITexture;
 }  // namespace Engine
 
+namespace Zel::UI {
+class GameResBigView;
+}
+
 namespace Zel::TeamBattle::View {
 
 // The create screen ("ui/team_battle/create_team_battle_room_view"): browse the raids of "config/raid" with
@@ -36,6 +40,8 @@ public:
     void ClickBackHandler();
     void CloseHandler();
     void CreateRoomView(const Model::TeamBattleProxy::MemberDic& members);
+    // A reward icon's tap: the resource tips of its type and id.
+    void ClickGameResBigView(UI::GameResBigView* icon);
 
     // The arrows, the create button and the back button.
     Engine::Ref<Engine::SceneObject> m_btnLeft, m_btnRight, m_btnSure, m_btnBack;

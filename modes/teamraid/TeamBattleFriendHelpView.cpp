@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -71,6 +72,7 @@ void FriendHelpInfoTemplate::Bind() {
     m_nameLabel = p.TryGet<Engine::UILabel>("name");
     m_powerLabel = p.TryGet<Engine::UILabel>("power");
     m_guildLabel = p.TryGet<Engine::UILabel>("guild");
+    m_addBtn = p.TryGet<Engine::UIButton>("btnAdd");
     m_addLabel = p.TryGet<Engine::UILabel>("btnAdd/label");
     m_onlineLabel = p.TryGet<Engine::UILabel>("online");
 }

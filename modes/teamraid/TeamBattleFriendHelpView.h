@@ -14,6 +14,7 @@
 
 namespace Engine {
 class SceneObject;
+class UIButton;
 class UIGrid;
 class UILabel;
 class UIScrollView;
@@ -54,6 +55,7 @@ private:
     Engine::Ref<Engine::UISprite> m_photoSprite;
     Engine::Ref<Engine::UILabel> m_lvLabel, m_nameLabel, m_powerLabel, m_guildLabel, m_addLabel,
         m_onlineLabel;
+    Engine::Ref<Engine::UIButton> m_addBtn;
 };
 
 // The friend invitation list ("ui/team_battle/team_battle_friend_help_view") of the raid room (function 73)

@@ -9,6 +9,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "items/model/ItemProxy.h"
 #include "modes/teamraid/TeamRaidCommon.h"
 #include "modes/teamraid/TeamRaidFigure.h"
 #include "ui/Alert.h"
@@ -82,6 +83,11 @@ void TeamRoomTempletView::SetData(const Model::TeamBattleRoomInfo& room) {
         icon->isEnabledCollider = true;
         icon->isShowCount = true;
         icon->isShowResDrop = true;
+        Engine::Ref<TeamRoomTempletView> self(this);
+        icon->onClickAction1 = [self](UI::GameResBigView* v) {
+            if (TeamRoomTempletView* row = self.get())
+                row->ClickGameResBigView(v);
+        };
         icon->GameResData(reward);
         icon->Scale(RewardIconScale);
     }
@@ -96,6 +102,11 @@ void TeamRoomTempletView::ClickJoin() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (auto* lobby = ui->Get<TeamBattleMainView>(TeamBattleMainView::PrefabPath))
             lobby->ClickEnterIntoTeamHandler(*roomDataTemp);
+}
+
+void TeamRoomTempletView::ClickGameResBigView(UI::GameResBigView* icon) {
+    if (icon)
+        UI::UIUtil::ShowResTips(icon->GameResData(), Game::ResTipsType::Normal);
 }
 
 // --- the lobby
@@ -130,6 +141,8 @@ void TeamBattleMainView::Start() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &TeamBattleMainView::OnBaseRes);
+    if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance())
+        items->Event_CombineChipHandler.Add(this, &TeamBattleMainView::SetResidueTimes);
     Label(m_lbCreateBtn, Language::GetLanguageById(WordCreate));
     Label(m_lbTitle, Language::GetLanguageById(WordTitle));
     Label(m_lbRefresh, Language::GetLanguageById(WordRefresh));
@@ -147,6 +160,8 @@ void TeamBattleMainView::OnDestroy() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &TeamBattleMainView::OnBaseRes);
+    if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance())
+        items->Event_CombineChipHandler.Remove(this, &TeamBattleMainView::SetResidueTimes);
 }
 
 void TeamBattleMainView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) {

@@ -18,6 +18,10 @@ class UIScrollView;
 class UITexture;
 }  // namespace Engine
 
+namespace Zel::UI {
+class GameResBigView;
+}
+
 namespace Zel::TeamBattle::View {
 
 class TeamBattleMainView;
@@ -35,6 +39,8 @@ public:
     void SetData(const Model::TeamBattleRoomInfo& room);
     const std::optional<Model::TeamBattleRoomInfo>& Room() const { return roomDataTemp; }
     void ClickJoin();
+    // A reward icon's tap: the resource tips of its type and id.
+    void ClickGameResBigView(UI::GameResBigView* icon);
 
 protected:
     void Awake() override;

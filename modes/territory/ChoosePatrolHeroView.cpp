@@ -126,8 +126,10 @@ void ChoosePatrolModeView::InitFixedObjects() {
     RegisterMessage("ClickMode2", [this](const Engine::MessageArg&) { ClickMode2(); });
     RegisterMessage("ClickMode3", [this](const Engine::MessageArg&) { ClickMode3(); });
     Engine::UIBinder p(gameObject());
-    Label(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
-    Label(p.TryGet<Engine::UILabel>("core/btnClose/label"), Language::GetLanguageById(WordClose));
+    lbTitle = p.TryGet<Engine::UILabel>("core/title");
+    lbCloseBtn = p.TryGet<Engine::UILabel>("core/btnClose/label");
+    Label(lbTitle, Language::GetLanguageById(WordTitle));
+    Label(lbCloseBtn, Language::GetLanguageById(WordClose));
     transMark = gameObject()->Find("core/mark");
     for (int i = 0;; ++i) {
         const std::string mode = "core/mode" + std::to_string(i);

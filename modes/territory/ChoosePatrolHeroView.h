@@ -75,6 +75,7 @@ private:
     std::vector<Engine::Ref<Engine::UILabel>> modeName, modeDesc, modeVipOpen;
     std::vector<Engine::Ref<Engine::SceneObject>> markParentPosition;
     Engine::Ref<Engine::SceneObject> transMark;
+    Engine::Ref<Engine::UILabel> lbTitle, lbCloseBtn;
 };
 
 }  // namespace Zel::Territory::View

@@ -108,6 +108,7 @@ void FriendTerritoryListView::Bind() {
     gdMembers = p.TryGet<Engine::UIGrid>("core/members/grid");
     svMembers = p.TryGet<Engine::UIScrollView>("core/members");
     templ = gameObject()->Find("core/template");
+    titleLabel = p.TryGet<Engine::UILabel>("core/title");
 }
 
 void FriendTerritoryListView::RegisterDelegates() {
@@ -130,8 +131,8 @@ void FriendTerritoryListView::InitFixedObjects() {
         if (const int* index = std::get_if<int>(&arg); index && *index >= 0)
             ClickEnterTerritory(RowAt(static_cast<size_t>(*index)));
     });
-    Engine::UIBinder p(gameObject());
-    Label(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
+    Bind();
+    Label(titleLabel, Language::GetLanguageById(WordTitle));
     if (Engine::SceneObject* t = templ.get())
         t->SetActive(false);
 }

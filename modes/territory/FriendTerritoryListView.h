@@ -71,6 +71,7 @@ private:
     void Bind();
     bool m_bound = false;
     bool m_hooked = false;
+    Engine::Ref<Engine::UILabel> titleLabel;
     Engine::Ref<Engine::UIGrid> gdMembers;
     Engine::Ref<Engine::UIScrollView> svMembers;
     Engine::Ref<Engine::SceneObject> templ;

@@ -208,7 +208,8 @@ void TerritoryMainView::InitFixedObjects() {
     Label(lbReturnToMyTerritoryBtn, Language::GetLanguageById(WordReturnBtn));
     Label(lbReceiveAllRewardsBtn, Language::GetLanguageById(WordReceiveAllBtn));
     Show(territoryTemplate, false);
-    UI::SetLanguagePicture(p.TryGet<Engine::UITexture>("core/bg"), "texture/territory_bg");
+    texBg = p.TryGet<Engine::UITexture>("core/bg");
+    UI::SetLanguagePicture(texBg.get(), "texture/territory_bg");
     InitTerritories();
     RefreshSupressTimes();
 }

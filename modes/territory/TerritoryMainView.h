@@ -88,6 +88,7 @@ private:
     // One anchor per tile: anchor i holds the manor with id i + 1.
     std::vector<Engine::Ref<Engine::SceneObject>> territoryPositions;
     Engine::Ref<Engine::UILabel> lbTitle, lbRemainSurrectTimes;
+    Engine::Ref<Engine::UITexture> texBg;
     Engine::Ref<Engine::UILabel> lbTerritorySkillBtn, lbVisitFriendTerritoryBtn, lbReturnToMyTerritoryBtn,
         lbReceiveAllRewardsBtn;
     Engine::Ref<Engine::SceneObject> territoryTemplate, goTerritorySkillBtn, goReturnToMyTerritoryBtn,

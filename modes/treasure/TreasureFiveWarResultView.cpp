@@ -54,6 +54,7 @@ void TreasureFiveWarResultView::InitFixedObjects() {
     labelNum = p.TryGet<Engine::UILabel>("core/energy/num");
     Show(m_treasureFiveWarTempletView, false);
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
+    RegisterMessage("CloseViewHandler", [this](const Engine::MessageArg&) { CloseViewHandler(); });
 }
 
 void TreasureFiveWarResultView::OnStartProc() {
@@ -167,7 +168,13 @@ void TreasureFiveWarResultView::ClickCloseHandler() {
         if (Controller::TreasureController* c = Controller::TreasureController::Instance())
             c->RequestOneKeyEnd(m_shown);
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
-    ClickClose();
+    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "CloseViewHandler",
+                                 closeAniType);
+}
+
+void TreasureFiveWarResultView::CloseViewHandler() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 void TreasureFiveWarResultView::ChanggeEnergyNumHandler() {

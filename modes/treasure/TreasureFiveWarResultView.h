@@ -34,6 +34,8 @@ public:
     void SetConfirmEnable(bool set);
     void InitRewardList(std::vector<Model::TreasureRewardInfo> records, bool showComplete, std::string name);
     void ClickCloseHandler();
+    // The end of the closing animation: closes the screen's layout path.
+    void CloseViewHandler();
     void ChanggeEnergyNumHandler();
 
     // Rows shown so far (the closing row not counted).

@@ -79,6 +79,7 @@ void TreasureMainUiView::InitFixedObjects() {
         m_debris = debris->GetComponent<TreasureDebrisView>();
     m_gridTreasure = p.TryGet<Engine::UIGrid>("core/scroll/grid");
     m_scrollTreasure = p.TryGet<Engine::UIScrollView>("core/scroll");
+    m_textureBg = p.TryGet<Engine::UITexture>("core/bg");
     m_tempTreasure = gameObject()->Find("core/template");
     m_btnAvoid = gameObject()->Find("core/btnAvoid");
     m_btnAutoTreasure = gameObject()->Find("core/btnAutoTreasure");
@@ -120,7 +121,7 @@ void TreasureMainUiView::InitFixedObjects() {
 }
 
 void TreasureMainUiView::OnStartProc() {
-    UI::SetLanguagePicture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"), BgTexture);
+    UI::SetLanguagePicture(m_textureBg.get(), BgTexture);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     // Opened from the battle's result the screen selects the last treasure itself.
     if (!_selectTreasureData)

@@ -14,6 +14,7 @@ namespace Engine {
 class UIGrid;
 class UILabel;
 class UIScrollView;
+class UITexture;
 }  // namespace Engine
 namespace Zel::Treasure::Model {
 class TreasureData;
@@ -73,6 +74,7 @@ private:
     Engine::Ref<TreasureDebrisView> m_debris;
     Engine::Ref<Engine::UIGrid> m_gridTreasure;
     Engine::Ref<Engine::UIScrollView> m_scrollTreasure;
+    Engine::Ref<Engine::UITexture> m_textureBg;
     Engine::Ref<Engine::SceneObject> m_tempTreasure, m_btnAvoid, m_btnAutoTreasure, m_btnReward,
         m_spriteReminder, transEffect;
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbCombine, m_lbFree, m_lbReward, m_lbAutoTreasure,

@@ -6,6 +6,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
@@ -57,6 +58,9 @@ void TreasurePlayerTempletView::Bind() {
     m_lbOneWarBtn = p.TryGet<Engine::UILabel>("btnOneWar/Label");
     m_lbFiveWarBtn = p.TryGet<Engine::UILabel>("btnFiveWar/Label");
     m_gridHeroHead = p.TryGet<Engine::UIGrid>("heroes/grid");
+    m_scrollView = p.TryGet<Engine::UIScrollView>("heroes");
+    if (Engine::SceneObject* mark = gameObject()->Find("nationalSprite"))
+        nationalSprite = mark->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>();
     m_btnOneWarBtn = gameObject()->Find("btnOneWar");
     m_btnFiveWarBtn = gameObject()->Find("btnFiveWar");
 }
@@ -68,9 +72,8 @@ void TreasurePlayerTempletView::SetData(const Model::TreasurePlayerInfo& player,
     Label(m_lbFiveWarBtn, Language::GetLanguageById(WordFiveWar));
     Label(m_lbPlayerName, player.name);
     Label(m_lbPlayerLevel, Language::GetLanguageById(WordLevel, player.level));
-    if (Engine::SceneObject* mark = gameObject()->Find("nationalSprite"))
-        if (auto* flag = mark->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>())
-            flag->setInfo(player.nationalID, false);
+    if (PlayerInfoMsg::View::NationalSpriteTemp* flag = nationalSprite.get())
+        flag->setInfo(player.nationalID, false);
     Show(m_btnFiveWarBtn, player.isRobot == 1 && FunctionShown(Game::FunctionType::Treasure) &&
                               FunctionShown(Game::FunctionType::RobFive));
     auto item = Item::Model::ItemData::GetItemData(debrisId);
@@ -93,6 +96,8 @@ void TreasurePlayerTempletView::SetData(const Model::TreasurePlayerInfo& player,
         }
         grid->Reposition();
     }
+    if (Engine::UIScrollView* scroll = m_scrollView.get())
+        scroll->ResetPosition();
 }
 
 void TreasurePlayerTempletView::ClickOneWar() {

@@ -9,7 +9,11 @@ namespace Engine {
 class SceneObject;
 class UIGrid;
 class UILabel;
+class UIScrollView;
 }  // namespace Engine
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 namespace Zel::Treasure::Model {
 struct TreasurePlayerInfo;
 }
@@ -59,6 +63,9 @@ private:
     Engine::Ref<Engine::UILabel> m_lbPlayerName, m_lbPlayerLevel, m_lbProbability, m_lbOneWarBtn,
         m_lbFiveWarBtn;
     Engine::Ref<Engine::UIGrid> m_gridHeroHead;
+    Engine::Ref<Engine::UIScrollView> m_scrollView;
+    // The target's flag; a layout may leave it out.
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
     Engine::Ref<Engine::SceneObject> m_btnOneWarBtn, m_btnFiveWarBtn;
     bool m_bound = false;
 };

@@ -56,6 +56,7 @@ void TreasureRewardView::InitFixedObjects() {
     spriteEverydayTaskTag = gameObject()->Find("core/tab0/reminder");
     spriteAchivementTaskTag = gameObject()->Find("core/tab1/reminder");
     scrollView = p.TryGet<Engine::UIScrollView>("core/scroll");
+    closeBtn = gameObject()->Find("core/closeBtn");
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     RegisterMessage("ClickToggleHandler", [this](const Engine::MessageArg& a) {
         if (const int* index = std::get_if<int>(&a))
@@ -72,10 +73,14 @@ void TreasureRewardView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     _currentSelectIndex = _defaultSelectedIndex;
     RefreshReminder();
-    Show(templateItem, false);
-    for (const auto& g : grid) Show(g, false);
+    InitUI();
     SetData();
     InitToggle();
+}
+
+void TreasureRewardView::InitUI() {
+    Show(templateItem, false);
+    for (const auto& g : grid) Show(g, false);
 }
 
 void TreasureRewardView::RefreshReminder() {

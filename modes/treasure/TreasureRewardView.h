@@ -45,12 +45,14 @@ protected:
 private:
     void UpdateRewardStatusHandler();
     void SetCountHandler(uint32_t taskId, uint64_t oldCount, uint64_t newCount);
+    void InitUI();
     void InitToggle();
     void Reposition();
 
     std::vector<Engine::Ref<Engine::UIGrid>> grid;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     Engine::Ref<Engine::SceneObject> templateItem, spriteEverydayTaskTag, spriteAchivementTaskTag;
+    Engine::Ref<Engine::SceneObject> closeBtn;  // the layout binds its tap to ClickClose
     Engine::Ref<Engine::UIScrollView> scrollView;
     std::map<uint32_t, Engine::Ref<TreasureRewardTemplate>> _taskTempDict;
     int32_t _currentSelectIndex = -1;

@@ -1,8 +1,11 @@
 #include "modes/uncharted/UnchartedData.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "game/CSVCells.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::Uncharted::Model {
@@ -18,14 +21,27 @@ Game::ConfigTable<UnchartedBuffData, int32_t>& Buffs() {
                                                                             UnchartedBuffData::KEY);
     return table;
 }
-// The sorted id list follows the cache it was made from: a refill makes a new one.
-std::vector<int32_t> SortedIds() {
-    std::vector<int32_t> ids;
-    for (const auto& [id, row] : Chapters().All()) ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
+std::optional<std::vector<int32_t>>& SortedIdCache() {
+    static thread_local std::optional<std::vector<int32_t>> ids;
     return ids;
 }
+// Kept beside the chapter cache it was made from, and dropped with it: a refill makes a new one.
+const std::vector<int32_t>& SortedIds() {
+    auto& ids = SortedIdCache();
+    if (!ids || !Chapters().Loaded()) {
+        Game::ConfigCacheRegistry::Register(&ids, std::string(UnchartedChapterData::PATH) + " sorted ids",
+                                            [] { SortedIdCache().reset(); });
+        ids.emplace();
+        for (const auto& [id, row] : Chapters().All()) ids->push_back(id);
+        std::sort(ids->begin(), ids->end(), UnchartedChapterData::CustomSort);
+    }
+    return *ids;
+}
 }  // namespace
+
+bool UnchartedChapterData::CustomSort(int32_t a, int32_t b) {
+    return a < b;
+}
 
 const Game::CSVBindings<UnchartedChapterData>& UnchartedChapterData::Bindings() {
     using R = UnchartedChapterData;
@@ -62,12 +78,13 @@ int32_t UnchartedChapterData::GetTotalCount() {
 }
 
 int32_t UnchartedChapterData::GetIdByIndex(int32_t index) {
-    const std::vector<int32_t> ids = SortedIds();
+    const std::vector<int32_t>& ids = SortedIds();
     return index >= 0 && static_cast<size_t>(index) < ids.size() ? ids[static_cast<size_t>(index)] : 0;
 }
 
 void UnchartedChapterData::Clear() {
     Chapters().Clear();
+    SortedIdCache().reset();
 }
 
 const Game::CSVBindings<UnchartedBuffData>& UnchartedBuffData::Bindings() {

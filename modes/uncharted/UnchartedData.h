@@ -22,6 +22,8 @@ public:
     static int32_t GetTotalCount();
     // The id at that place of the ascending id list; 0 beyond it.
     static int32_t GetIdByIndex(int32_t index);
+    // The order of that list: the smaller id first.
+    static bool CustomSort(int32_t a, int32_t b);
     static void Clear();
     static const Game::CSVBindings<UnchartedChapterData>& Bindings();
 

@@ -204,10 +204,9 @@ void WorldBossController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf& msg) 
         else if (reset.type() == P::eCharInfoReset_RebelArmyHarm)
             proxy->DailyRefreshHarm(reset.value());
     }
-    // A day change that carries no quests leaves the quests as they are.
-    if (msg.quests_size() > 0)
-        if (Model::ExploitRewardProxy* rewards = Model::ExploitRewardProxy::Instance())
-            rewards->DailyResetExploitRewardInfoDic(ExploitRewardController::ExploitQuests(msg.quests()));
+    // Every new day resets the exploit rewards, with the day's quests (possibly none).
+    if (Model::ExploitRewardProxy* rewards = Model::ExploitRewardProxy::Instance())
+        rewards->DailyResetExploitRewardInfoDic(ExploitRewardController::ExploitQuests(msg.quests()));
     proxy->DailyRefreshHandler.Invoke();
     proxy->updateMainUIReminderHandler.Invoke();
 }

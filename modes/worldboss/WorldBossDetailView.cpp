@@ -25,6 +25,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::WorldBoss::View {
 
@@ -61,25 +62,49 @@ void WorldBossDetailView::InitFixedObjects() {
     RegisterMessage("ClickAddPunitiveToken", [this](const Engine::MessageArg&) { ClickAddPunitiveToken(); });
     RegisterMessage("ClickNormalAttack", [this](const Engine::MessageArg&) { ClickNormalAttack(); });
     RegisterMessage("ClickFullForceAttack", [this](const Engine::MessageArg&) { ClickFullForceAttack(); });
-    Engine::SceneObject* self = gameObject();
+    Engine::UIBinder p(gameObject());
+    auto label = [&p](const char* path) {
+        return Engine::Ref<Engine::UILabel>(p.TryGet<Engine::UILabel>(path));
+    };
+    bossTexture = p.TryGet<Engine::UITexture>("core/bossTexture");
+    bossHpBar = p.TryGet<Engine::UIProgressBar>("core/bossHpBar");
+    bossNameLabel = label("core/bossNameLabel");
+    bossLevelLabel = label("core/bossLevelLabel");
+    bossHPLabel = label("core/bossHPLabel");
+    bossEscapeTimeTitleLabel = label("core/bossEscapeTimeTitleLabel");
+    bossEscapeTimeLabel = label("core/bossEscapeTimeLabel");
+    punitiveTokenCountTitleLabel = label("core/punitiveTokenCountTitleLabel");
+    punitiveTokenCountLabel = label("core/punitiveTokenCountLabel");
+    lbRefresh = label("core/lbRefresh");
+    lbRefreshTimes = label("core/lbRefreshTimes");
+    preferentialActivity1Label = label("core/preferentialActivity1Label");
+    preferentialActivity2Label = label("core/preferentialActivity2Label");
+    normalAttackLabel = label("core/btnNormalAttack/normalAttackLabel");
+    normalAttackCostLabel = label("core/btnNormalAttack/normalAttackCostLabel");
+    fullForceAttackLabel = label("core/btn_full_force_attack/fullForceAttackLabel");
+    fullForceAttackCostLabel = label("core/btn_full_force_attack/fullForceAttackCostLabel");
+    bossTipsLabel = label("core/bossTipsLabel");
+    embattleLabel = label("core/btnEmbattle/embattleLabel");
+    normalAttackSprite = gameObject()->Find("core/btnNormalAttack/normalAttackSprite");
+    fullForceAttackSprite = gameObject()->Find("core/btn_full_force_attack/fullForceAttackSprite");
+    needAttackSprite = gameObject()->Find("core/needAttackSprite");
+
+    using UI::ViewParts::Label;
     const Game::GameData& gd = Game::GameData::GetGameData();
-    SetText(self, "core/bossEscapeTimeTitleLabel", Language::GetLanguageById(WordEscape));
-    SetText(self, "core/punitiveTokenCountTitleLabel", Language::GetLanguageById(WordTokens));
-    SetText(self, "core/lbRefresh", Language::GetLanguageById(WordRefresh));
-    SetText(self, "core/preferentialActivity1Label", Language::GetLanguageById(WordBonus1));
-    SetText(self, "core/preferentialActivity2Label", Language::GetLanguageById(WordBonus2));
-    SetText(self, "core/btnNormalAttack/normalAttackLabel", Language::GetLanguageById(WordNormalAttack));
-    SetText(self, "core/btn_full_force_attack/fullForceAttackLabel",
-            Language::GetLanguageById(WordFullForceAttack));
-    SetText(self, "core/bossTipsLabel", Language::GetLanguageById(WordTips));
-    SetText(self, "core/btnEmbattle/embattleLabel", Language::GetLanguageById(WordEmbattle));
-    SetText(self, "core/btnNormalAttack/normalAttackCostLabel",
-            "x" + std::to_string(WorldBossUtil::GetNormalAttackCost()));
-    SetText(self, "core/btn_full_force_attack/fullForceAttackCostLabel",
-            "x" + std::to_string(WorldBossUtil::GetFullForceAttackCost()));
-    PutIcon(self->Find("core/btnNormalAttack/normalAttackSprite"), gd.bossNormalAttackResource);
-    PutIcon(self->Find("core/btn_full_force_attack/fullForceAttackSprite"), gd.bossToBlowResource);
-    PutIcon(self->Find("core/needAttackSprite"), gd.bossNormalAttackResource);
+    Label(bossEscapeTimeTitleLabel, Language::GetLanguageById(WordEscape));
+    Label(punitiveTokenCountTitleLabel, Language::GetLanguageById(WordTokens));
+    Label(lbRefresh, Language::GetLanguageById(WordRefresh));
+    Label(preferentialActivity1Label, Language::GetLanguageById(WordBonus1));
+    Label(preferentialActivity2Label, Language::GetLanguageById(WordBonus2));
+    Label(normalAttackLabel, Language::GetLanguageById(WordNormalAttack));
+    Label(fullForceAttackLabel, Language::GetLanguageById(WordFullForceAttack));
+    Label(bossTipsLabel, Language::GetLanguageById(WordTips));
+    Label(embattleLabel, Language::GetLanguageById(WordEmbattle));
+    Label(normalAttackCostLabel, "x" + std::to_string(WorldBossUtil::GetNormalAttackCost()));
+    Label(fullForceAttackCostLabel, "x" + std::to_string(WorldBossUtil::GetFullForceAttackCost()));
+    PutIcon(normalAttackSprite.get(), gd.bossNormalAttackResource);
+    PutIcon(fullForceAttackSprite.get(), gd.bossToBlowResource);
+    PutIcon(needAttackSprite.get(), gd.bossNormalAttackResource);
     RefreshCountdown();
 }
 
@@ -121,20 +146,20 @@ void WorldBossDetailView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
     _worldBossInfo = std::move(info);
     if (!_worldBossInfo)
         return;
-    Engine::SceneObject* self = gameObject();
+    using UI::ViewParts::Label;
     const Model::WorldBossData* row = _worldBossInfo->worldBossData.get();
     if (row) {
-        if (auto* texture = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/bossTexture"))
+        if (Engine::UITexture* texture = bossTexture.get())
             Hero::Model::ShowHeroBodyMat(texture, std::string_view(row->halfBody));
-        if (Engine::UILabel* name = Label(self, "core/bossNameLabel")) {
+        if (Engine::UILabel* name = bossNameLabel.get()) {
             name->text(WorldBossUtil::GetWorldBossFullName(*row));
             name->color(WorldBossUtil::GetBossNameColor(row->bossType));
         }
     }
-    SetText(self, "core/bossLevelLabel", Language::GetLanguageById(WordLevel, _worldBossInfo->level));
-    SetText(self, "core/bossHPLabel",
-            Language::GetLanguageById(WordHp, _worldBossInfo->curHealth, _worldBossInfo->maxHealth));
-    if (auto* bar = Engine::UIBinder(self).TryGet<Engine::UIProgressBar>("core/bossHpBar"))
+    Label(bossLevelLabel, Language::GetLanguageById(WordLevel, _worldBossInfo->level));
+    Label(bossHPLabel,
+          Language::GetLanguageById(WordHp, _worldBossInfo->curHealth, _worldBossInfo->maxHealth));
+    if (Engine::UIProgressBar* bar = bossHpBar.get())
         bar->value(_worldBossInfo->maxHealth == 0
                        ? 0.0f
                        : static_cast<float>(static_cast<double>(_worldBossInfo->curHealth) /
@@ -148,21 +173,20 @@ int64_t WorldBossDetailView::TimeLeft() const {
 }
 
 void WorldBossDetailView::RefreshEachFrame() {
-    Engine::SceneObject* self = gameObject();
-    SetText(self, "core/bossEscapeTimeLabel",
-            UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, TimeLeft())));
-    SetText(self, "core/btn_full_force_attack/fullForceAttackCostLabel",
-            "x" + std::to_string(WorldBossUtil::GetFullForceAttackCost()));
-    if (Engine::UILabel* l = Label(self, "core/preferentialActivity1Label"))
+    UI::ViewParts::Label(bossEscapeTimeLabel,
+                         UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, TimeLeft())));
+    UI::ViewParts::Label(fullForceAttackCostLabel,
+                         "x" + std::to_string(WorldBossUtil::GetFullForceAttackCost()));
+    if (Engine::UILabel* l = preferentialActivity1Label.get())
         l->color(
             WorldBossUtil::GetFestivityDescriptionColor(WorldBossUtil::IsFullForceAttackCostHalfActive()));
-    if (Engine::UILabel* l = Label(self, "core/preferentialActivity2Label"))
+    if (Engine::UILabel* l = preferentialActivity2Label.get())
         l->color(WorldBossUtil::GetFestivityDescriptionColor(WorldBossUtil::IsDoubleExploitActive()));
 }
 
 void WorldBossDetailView::RefreshTokenCount() {
-    SetText(
-        gameObject(), "core/punitiveTokenCountLabel",
+    UI::ViewParts::Label(
+        punitiveTokenCountLabel,
         Language::GetLanguageById(WordTokenCount, Tokens(), Game::GameData::GetGameData().bossFreeMaxCount));
 }
 
@@ -177,7 +201,7 @@ void WorldBossDetailView::RefreshCountdown() {
             player->GetBaseResRecoverTime(Game::EBaseResRecoveTimerType::PunitiveRecoverTime);
         text = UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, next - ServerSeconds()));
     }
-    SetText(gameObject(), "core/lbRefreshTimes", text);
+    UI::ViewParts::Label(lbRefreshTimes, text);
 }
 
 void WorldBossDetailView::ClickEmbattle() {
@@ -217,15 +241,18 @@ WorldBossDetailView::AttackResult WorldBossDetailView::Attack(uint32_t kind, uin
 
 void WorldBossShareView::InitFixedObjects() {
     RegisterMessage("ClickOk", [this](const Engine::MessageArg&) { ClickOk(); });
-    Engine::SceneObject* self = gameObject();
-    SetText(self, "core/descriptionLabel", Language::GetLanguageById(WordDescription));
-    SetText(self, "core/btnCancel/cancelLabel", Language::GetLanguageById(WordCancel));
-    SetText(self, "core/btnOk/okLabel", Language::GetLanguageById(WordOk));
+    Engine::UIBinder p(gameObject());
+    descriptionLabel = p.TryGet<Engine::UILabel>("core/descriptionLabel");
+    cancelLabel = p.TryGet<Engine::UILabel>("core/btnCancel/cancelLabel");
+    okLabel = p.TryGet<Engine::UILabel>("core/btnOk/okLabel");
+    beautiful_girl = p.TryGet<Engine::UITexture>("core/beautiful_girl");
+    UI::ViewParts::Label(descriptionLabel, Language::GetLanguageById(WordDescription));
+    UI::ViewParts::Label(cancelLabel, Language::GetLanguageById(WordCancel));
+    UI::ViewParts::Label(okLabel, Language::GetLanguageById(WordOk));
 }
 
 void WorldBossShareView::OnStartProc() {
-    Hero::Model::ShowHeroBodyMat(
-        Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/beautiful_girl"), HeroPicture);
+    Hero::Model::ShowHeroBodyMat(beautiful_girl.get(), HeroPicture);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
 }
 

@@ -4,8 +4,16 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "game/EBaseResType.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIProgressBar;
+class UITexture;
+}  // namespace Engine
 
 namespace Zel::WorldBoss::Model {
 class WorldBossInfo;
@@ -55,6 +63,13 @@ private:
 
     std::shared_ptr<Model::WorldBossInfo> _worldBossInfo;
     bool m_subscribed = false;
+    Engine::Ref<Engine::UITexture> bossTexture;
+    Engine::Ref<Engine::UIProgressBar> bossHpBar;
+    Engine::Ref<Engine::UILabel> bossNameLabel, bossLevelLabel, bossHPLabel, bossEscapeTimeTitleLabel,
+        bossEscapeTimeLabel, punitiveTokenCountTitleLabel, punitiveTokenCountLabel, lbRefresh, lbRefreshTimes,
+        preferentialActivity1Label, preferentialActivity2Label, normalAttackLabel, normalAttackCostLabel,
+        fullForceAttackLabel, fullForceAttackCostLabel, bossTipsLabel, embattleLabel;
+    Engine::Ref<Engine::SceneObject> normalAttackSprite, fullForceAttackSprite, needAttackSprite;
 };
 
 // The prompt to share one's own boss with friends ("ui/world_boss/world_boss_share_view").
@@ -71,6 +86,10 @@ public:
 protected:
     void InitFixedObjects() override;
     void OnStartProc() override;
+
+private:
+    Engine::Ref<Engine::UILabel> descriptionLabel, cancelLabel, okLabel;
+    Engine::Ref<Engine::UITexture> beautiful_girl;
 };
 
 }  // namespace Zel::WorldBoss::View

@@ -1,7 +1,5 @@
 #include "modes/worldboss/WorldBossLeaderboardController.h"
 
-#include <algorithm>
-
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/net/CommandName.h"
@@ -20,12 +18,6 @@ namespace P = Zel::Protocol;
 
 thread_local WorldBossLeaderboardController* WorldBossLeaderboardController::instance = nullptr;
 thread_local WorldBossFriendController* WorldBossFriendController::instance = nullptr;
-
-namespace {
-bool IsWorldBossKind(uint32_t kind) {
-    return kind == WorldBossLeaderboardProxy::RankHarm || kind == WorldBossLeaderboardProxy::RankExploits;
-}
-}  // namespace
 
 // --- leaderboard
 
@@ -58,8 +50,8 @@ void WorldBossLeaderboardController::RequestRankData(uint32_t kind) {
 
 bool WorldBossLeaderboardController::LOBBY2CLIENT_GetRankData_Ret_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetRankData_Ret>(n);
-    // The rank feature shows the refusals of the same reply; other kinds are its own.
-    if (!msg || msg->ret() != 0 || !IsWorldBossKind(static_cast<uint32_t>(msg->info().type())))
+    // The rank feature shows the refusals of the same reply. Every kind goes on: the board keeps its own two.
+    if (!msg || msg->ret() != 0)
         return true;
     if (WorldBossLeaderboardProxy* board = WorldBossLeaderboardProxy::Instance())
         board->ReceiveRankInfo(msg->info(), static_cast<uint32_t>(msg->info().type()));
@@ -101,7 +93,6 @@ void WorldBossFriendController::RequestRecommendFriendList() {
 }
 
 void WorldBossFriendController::RequestAddFriendById(uint64_t charId) {
-    m_asked.push_back(charId);
     P::CLIENT2LOBBY_AddFriend_Req req;
     req.set_charid(charId);
     Game::GameController::SendProtocol(req);
@@ -118,15 +109,10 @@ bool WorldBossFriendController::LOBBY2CLIENTRecommandFriendListRet_Handler(Obser
 }
 
 bool WorldBossFriendController::LOBBY2CLIENT_AddFriend_Ret_Handler(Observers::INotification* n) {
-    // The friend feature shows the reply's text; a row of this screen goes once its request succeeded.
+    // The friend feature shows the reply's text. A player befriended from any screen leaves this list, so
+    // its add button never sends a request the server refuses.
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AddFriend_Ret>(n);
-    if (!msg)
-        return true;
-    auto it = std::find(m_asked.begin(), m_asked.end(), msg->charid());
-    if (it == m_asked.end())
-        return true;
-    m_asked.erase(it);
-    if (msg->ret() == 0)
+    if (msg && msg->ret() == 0)
         if (Model::WorldBossFriendProxy* proxy = Model::WorldBossFriendProxy::Instance())
             proxy->RemoveFriendInfo(static_cast<int64_t>(msg->charid()));
     return true;

@@ -65,7 +65,6 @@ private:
     using Route = Observers::Route<WorldBossFriendController>;
     static const std::vector<Route>& Routes();
     Observers::RouteTable m_routes;
-    std::vector<uint64_t> m_asked;  // the players asked from this screen, until their reply
 };
 
 }  // namespace Zel::WorldBoss::Controller

@@ -21,6 +21,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::WorldBoss::View {
 
@@ -55,7 +56,28 @@ void Reposition(Engine::SceneObject* grid) {
 
 void RankingItemView::Awake() {
     RegisterMessage("ClickCharInfo", [this](const Engine::MessageArg&) { ClickCharInfo(); });
-    SetText(gameObject(), "viewDetailsButton/inspectLabel", Language::GetLanguageById(WordInspect));
+    Bind();
+    UI::ViewParts::Label(inspectLabel, Language::GetLanguageById(WordInspect));
+}
+
+void RankingItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* self = gameObject();
+    Engine::UIBinder p(self);
+    championSprite = self->Find("championSprite");
+    secondPlaceSprite = self->Find("secondPlaceSprite");
+    thirdPlaceSprite = self->Find("thirdPlaceSprite");
+    viewDetailsButton = self->Find("viewDetailsButton");
+    playerAvatarSprite = p.TryGet<Engine::UISprite>("playerAvatarSprite");
+    rankingLabel = p.TryGet<Engine::UILabel>("rankingLabel");
+    playerVipLevelLabel = p.TryGet<Engine::UILabel>("playerVipLevelLabel");
+    playerLevelLabel = p.TryGet<Engine::UILabel>("playerLevelLabel");
+    playerNameLabel = p.TryGet<Engine::UILabel>("playerNameLabel");
+    combatForcesLabel = p.TryGet<Engine::UILabel>("combatForcesLabel");
+    rankingValueLabel = p.TryGet<Engine::UILabel>("rankingValueLabel");
+    inspectLabel = p.TryGet<Engine::UILabel>("viewDetailsButton/inspectLabel");
 }
 
 void RankingItemView::SetAsExploitRankingItem(const Protocol::ClientRank& rank) {
@@ -67,27 +89,26 @@ void RankingItemView::SetAsHarmRankingItem(const Protocol::ClientRank& rank) {
 }
 
 void RankingItemView::Fill(const Protocol::ClientRank& rank, bool exploits) {
+    Bind();
     _clientRank = rank;
-    Engine::SceneObject* self = gameObject();
+    using UI::ViewParts::Label;
     const uint32_t place = rank.rank();
-    Show(self->Find("championSprite"), place == 1);
-    Show(self->Find("secondPlaceSprite"), place == 2);
-    Show(self->Find("thirdPlaceSprite"), place == 3);
-    Show(self->Find("rankingLabel"), place > 3 || place == 0);
+    UI::ViewParts::Show(championSprite, place == 1);
+    UI::ViewParts::Show(secondPlaceSprite, place == 2);
+    UI::ViewParts::Show(thirdPlaceSprite, place == 3);
+    UI::ViewParts::Show(rankingLabel, place > 3 || place == 0);
     if (place > 3 || place == 0)
-        SetText(self, "rankingLabel", Language::GetLanguageById(WordRank, place));
-    if (auto* photo = Engine::UIBinder(self).TryGet<Engine::UISprite>("playerAvatarSprite"))
+        Label(rankingLabel, Language::GetLanguageById(WordRank, place));
+    if (Engine::UISprite* photo = playerAvatarSprite.get())
         UI::UIUtil::SetHeroPhoto(photo, rank.photo());
-    SetText(self, "playerVipLevelLabel",
-            rank.viplev() != 0 ? Language::GetLanguageById(WordVip) : std::string());
-    SetText(self, "playerLevelLabel", std::to_string(rank.playerlev()));
-    SetText(self, "playerNameLabel", rank.playername());
-    SetText(self, "combatForcesLabel",
-            Language::GetLanguageById(WordPower, exploits ? UI::UIUtil::ParseResCount(rank.effect())
-                                                          : std::to_string(rank.effect())));
-    SetText(self, "rankingValueLabel",
-            Language::GetLanguageById(exploits ? WordExploits : WordHarm, rank.value()));
-    Show(self->Find("viewDetailsButton"), rank.charid() != MyCharId());
+    Label(playerVipLevelLabel, rank.viplev() != 0 ? Language::GetLanguageById(WordVip) : std::string());
+    Label(playerLevelLabel, std::to_string(rank.playerlev()));
+    Label(playerNameLabel, rank.playername());
+    Label(combatForcesLabel,
+          Language::GetLanguageById(WordPower, exploits ? UI::UIUtil::ParseResCount(rank.effect())
+                                                        : std::to_string(rank.effect())));
+    Label(rankingValueLabel, Language::GetLanguageById(exploits ? WordExploits : WordHarm, rank.value()));
+    UI::ViewParts::Show(viewDetailsButton, rank.charid() != MyCharId());
 }
 
 void RankingItemView::ClickCharInfo() {
@@ -99,19 +120,35 @@ void RankingItemView::ClickCharInfo() {
 
 // --- reward row
 
+void WorldBossRankingRewardItemView::Awake() {
+    Bind();
+}
+
+void WorldBossRankingRewardItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder p(gameObject());
+    rankingRangeLabel = p.TryGet<Engine::UILabel>("rankingRangeLabel");
+    exploitRewardLabel = p.TryGet<Engine::UILabel>("exploitRewardLabel");
+    harmRewardLabel = p.TryGet<Engine::UILabel>("harmRewardLabel");
+    bgSprite = gameObject()->Find("bgSprite");
+}
+
 void WorldBossRankingRewardItemView::setInfo(int index, const WorldBossRankRewardData& exploit,
                                              const WorldBossRankRewardData* harm) {
-    Engine::SceneObject* self = gameObject();
-    SetText(self, "rankingRangeLabel",
-            exploit.openRank == exploit.finishRank
-                ? Language::GetLanguageById(WordSingle, exploit.openRank)
-                : Language::GetLanguageById(WordRange, exploit.openRank, exploit.finishRank));
+    Bind();
+    using UI::ViewParts::Label;
+    Label(rankingRangeLabel,
+          exploit.openRank == exploit.finishRank
+              ? Language::GetLanguageById(WordSingle, exploit.openRank)
+              : Language::GetLanguageById(WordRange, exploit.openRank, exploit.finishRank));
     auto reward = [](const Game::GameResData& r) {
         return Language::GetLanguageById(WordReward, UI::GameResUtil::GetGameResName(r), r.count);
     };
-    SetText(self, "exploitRewardLabel", reward(exploit.rewardGameResData));
-    SetText(self, "harmRewardLabel", harm ? reward(harm->rewardGameResData) : std::string());
-    Show(self->Find("bgSprite"), index % 2 == 0);
+    Label(exploitRewardLabel, reward(exploit.rewardGameResData));
+    Label(harmRewardLabel, harm ? reward(harm->rewardGameResData) : std::string());
+    UI::ViewParts::Show(bgSprite, index % 2 == 0);
 }
 
 // --- leaderboard
@@ -133,6 +170,14 @@ void WorldBossLeaderboardView::InitFixedObjects() {
     harmRankingScrollView = parts.TryGet<Engine::UIScrollView>("core/leaderboard1/harmRankingScrollView");
     rankingItemViewPrefab = self->Find(kRankTemplate);
     worldBossRankingRewardItemViewPrefab = self->Find(kRewardTemplate);
+    myExploitRankingLabel = parts.TryGet<Engine::UILabel>("core/leaderboard0/myExploitRankingLabel");
+    myHarmRankingLabel = parts.TryGet<Engine::UILabel>("core/leaderboard1/myHarmRankingLabel");
+    exploitRankingTipsLabel = parts.TryGet<Engine::UILabel>("core/leaderboard0/exploitRankingTipsLabel");
+    harmRankingTipsLabel = parts.TryGet<Engine::UILabel>("core/leaderboard1/harmRankingTipsLabel");
+    rankingRangeTitleLabel = parts.TryGet<Engine::UILabel>("core/leaderboard2/rankingRangeTitleLabel");
+    exploitRewardTitleLabel = parts.TryGet<Engine::UILabel>("core/leaderboard2/exploitRewardTitleLabel");
+    harmRewardTitleLabel = parts.TryGet<Engine::UILabel>("core/leaderboard2/harmRewardTitleLabel");
+    rankingRewardTipsLabel = parts.TryGet<Engine::UILabel>("core/leaderboard2/rankingRewardTipsLabel");
     const uint32_t tabs[] = {WordTab1, WordTab2, WordTab3};
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int group = ui ? ui->ToggleGroupIndex() : 0;
@@ -148,8 +193,8 @@ void WorldBossLeaderboardView::InitFixedObjects() {
                 });
             }
     }
-    SetText(self, "core/leaderboard0/exploitRankingTipsLabel", Language::GetLanguageById(WordRankTips));
-    SetText(self, "core/leaderboard1/harmRankingTipsLabel", Language::GetLanguageById(WordRankTips));
+    UI::ViewParts::Label(exploitRankingTipsLabel, Language::GetLanguageById(WordRankTips));
+    UI::ViewParts::Label(harmRankingTipsLabel, Language::GetLanguageById(WordRankTips));
     Show(rankingItemViewPrefab.get(), false);
     Show(worldBossRankingRewardItemViewPrefab.get(), false);
 }
@@ -183,11 +228,9 @@ void WorldBossLeaderboardView::OnStartProc() {
 }
 
 void WorldBossLeaderboardView::FillRewards() {
-    Engine::SceneObject* self = gameObject();
-    SetText(self, "core/leaderboard2/rankingRangeTitleLabel", Language::GetLanguageById(WordRangeTitle));
-    SetText(self, "core/leaderboard2/exploitRewardTitleLabel",
-            Language::GetLanguageById(WordExploitRewardTitle));
-    SetText(self, "core/leaderboard2/harmRewardTitleLabel", Language::GetLanguageById(WordHarmRewardTitle));
+    UI::ViewParts::Label(rankingRangeTitleLabel, Language::GetLanguageById(WordRangeTitle));
+    UI::ViewParts::Label(exploitRewardTitleLabel, Language::GetLanguageById(WordExploitRewardTitle));
+    UI::ViewParts::Label(harmRewardTitleLabel, Language::GetLanguageById(WordHarmRewardTitle));
     Engine::SceneObject* grid = rankingRewardGrid.get();
     Engine::SceneObject* templ = worldBossRankingRewardItemViewPrefab.get();
     ClearChildren(grid);
@@ -205,18 +248,16 @@ void WorldBossLeaderboardView::FillRewards() {
         }
         Reposition(grid);
     }
-    SetText(self, "core/leaderboard2/rankingRewardTipsLabel", Language::GetLanguageById(WordRewardTips));
+    UI::ViewParts::Label(rankingRewardTipsLabel, Language::GetLanguageById(WordRewardTips));
 }
 
 void WorldBossLeaderboardView::ReceiveRankInfo(const Protocol::ClientRankList& list, uint32_t kind) {
     const bool harm = kind == WorldBossLeaderboardProxy::RankHarm;
     if (!harm && kind != WorldBossLeaderboardProxy::RankExploits)
         return;
-    Engine::SceneObject* self = gameObject();
-    const std::string panel = harm ? "core/leaderboard1/" : "core/leaderboard0/";
-    SetText(self, panel + (harm ? "myHarmRankingLabel" : "myExploitRankingLabel"),
-            list.myrank() == 0 ? Language::GetLanguageById(WordNotRanked)
-                               : Language::GetLanguageById(WordMyRank, list.myrank()));
+    UI::ViewParts::Label(harm ? myHarmRankingLabel : myExploitRankingLabel,
+                         list.myrank() == 0 ? Language::GetLanguageById(WordNotRanked)
+                                            : Language::GetLanguageById(WordMyRank, list.myrank()));
     Engine::SceneObject* grid = harm ? harmRankingGrid.get() : exploitRankingGrid.get();
     Engine::SceneObject* templ = rankingItemViewPrefab.get();
     if (!grid || !templ)
@@ -236,8 +277,8 @@ void WorldBossLeaderboardView::ReceiveRankInfo(const Protocol::ClientRankList& l
         }
     }
     Reposition(grid);
-    SetText(self, panel + (harm ? "harmRankingTipsLabel" : "exploitRankingTipsLabel"),
-            Language::GetLanguageById(WordRankTips));
+    UI::ViewParts::Label(harm ? harmRankingTipsLabel : exploitRankingTipsLabel,
+                         Language::GetLanguageById(WordRankTips));
 }
 
 void WorldBossLeaderboardView::ClickToggleButton(int index) {
@@ -285,7 +326,8 @@ void WorldBossFriendView::InitFixedObjects() {
     scrollView = parts.TryGet<Engine::UIScrollView>("core/scrollView");
     friendInfoTemplatePrefab = gameObject()->Find(kFriendTemplate);
     noFriendHintLabel = parts.TryGet<Engine::UILabel>("core/noFriendHintLabel");
-    SetText(gameObject(), "core/labelTitle", Language::GetLanguageById(WordTitle));
+    labelTitle = parts.TryGet<Engine::UILabel>("core/labelTitle");
+    UI::ViewParts::Label(labelTitle, Language::GetLanguageById(WordTitle));
     if (Engine::UILabel* hint = noFriendHintLabel.get()) {
         hint->text(Language::GetLanguageById(WordNoFriend));
         Show(hint->gameObject(), false);

@@ -13,6 +13,7 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UIScrollView;
+class UISprite;
 }  // namespace Engine
 namespace Zel::WorldBoss::Model {
 class WorldBossRankRewardData;
@@ -38,8 +39,14 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
     void Fill(const Protocol::ClientRank& rank, bool exploits);
+    bool m_bound = false;
     Protocol::ClientRank _clientRank;
+    Engine::Ref<Engine::SceneObject> championSprite, secondPlaceSprite, thirdPlaceSprite, viewDetailsButton;
+    Engine::Ref<Engine::UISprite> playerAvatarSprite;
+    Engine::Ref<Engine::UILabel> rankingLabel, playerVipLevelLabel, playerLevelLabel, playerNameLabel,
+        combatForcesLabel, rankingValueLabel, inspectLabel;
 };
 
 // One row of the rank reward table: a band of ranks with its exploit and harm rewards.
@@ -50,6 +57,15 @@ public:
     static constexpr uint32_t WordSingle = 14100613, WordRange = 14100614, WordReward = 14100615;
     void setInfo(int index, const Model::WorldBossRankRewardData& exploit,
                  const Model::WorldBossRankRewardData* harm);
+
+protected:
+    void Awake() override;
+
+private:
+    void Bind();
+    bool m_bound = false;
+    Engine::Ref<Engine::UILabel> rankingRangeLabel, exploitRewardLabel, harmRewardLabel;
+    Engine::Ref<Engine::SceneObject> bgSprite;
 };
 
 // The leaderboard ("ui/world_boss/world_boss_leaderboard_view"): today's exploit and harm rankings and the
@@ -84,6 +100,9 @@ private:
     Engine::Ref<Engine::SceneObject> exploitRankingGrid, harmRankingGrid, rankingRewardGrid;
     Engine::Ref<Engine::UIScrollView> exploitRankingScrollView, harmRankingScrollView;
     Engine::Ref<Engine::SceneObject> rankingItemViewPrefab, worldBossRankingRewardItemViewPrefab;
+    Engine::Ref<Engine::UILabel> myExploitRankingLabel, myHarmRankingLabel, exploitRankingTipsLabel,
+        harmRankingTipsLabel, rankingRangeTitleLabel, exploitRewardTitleLabel, harmRewardTitleLabel,
+        rankingRewardTipsLabel;
 };
 
 // The add button of a recommended player's row.
@@ -121,7 +140,7 @@ private:
     bool m_subscribed = false;
     Engine::Ref<Engine::SceneObject> grid, friendInfoTemplatePrefab;
     Engine::Ref<Engine::UIScrollView> scrollView;
-    Engine::Ref<Engine::UILabel> noFriendHintLabel;
+    Engine::Ref<Engine::UILabel> labelTitle, noFriendHintLabel;
 };
 
 }  // namespace Zel::WorldBoss::View

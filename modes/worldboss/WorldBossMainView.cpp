@@ -31,6 +31,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/LanguagePicture.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::WorldBoss::View {
 
@@ -127,17 +128,37 @@ void WorldBossMainView::InitFixedObjects() {
     worldBossButtonViewPrefab = self->Find(kTemplate);
     noWorldBossTipBoard = self->Find(kNoBossBoard);
     m_spriteHasExploitRewardToReceiveReminder = self->Find(kReminder);
-    SetText(self, "core/labelTitle", Language::GetLanguageById(WordTitle));
-    SetText(self, "core/labelMyExploitRanking", Language::GetLanguageById(WordMyExploitRanking));
-    SetText(self, "core/labelSingleAttackRanking", Language::GetLanguageById(WordSingleAttackRanking));
-    SetText(self, "core/labelTodayExploitInTotal", Language::GetLanguageById(WordTodayExploit));
-    SetText(self, "core/noWorldBossTipBoard/noWorldBossTipLabel", Language::GetLanguageById(WordNoBoss));
-    SetText(self, "core/noWorldBossTipBoard/btnGoToNormalChapter/goToNormalChapterLabel",
-            Language::GetLanguageById(WordGoToChapter));
-    SetText(self, "core/btnExploitReward/labelExploitReward", Language::GetLanguageById(WordExploitReward));
-    SetText(self, "core/btnShop/labelBattleAchievementShop", Language::GetLanguageById(WordShop));
-    SetText(self, "core/btnLeaderboard/labelLeaderboard", Language::GetLanguageById(WordLeaderboard));
-    SetText(self, "core/btnFriend/labelFriend", Language::GetLanguageById(WordFriend));
+    scrollView = self->Find("core/scrollView");
+    Engine::UIBinder p(self);
+    auto label = [&p](const char* path) {
+        return Engine::Ref<Engine::UILabel>(p.TryGet<Engine::UILabel>(path));
+    };
+    labelTitle = label("core/labelTitle");
+    labelMyExploitRanking = label("core/labelMyExploitRanking");
+    labelSingleAttackRanking = label("core/labelSingleAttackRanking");
+    labelTodayExploitInTotal = label("core/labelTodayExploitInTotal");
+    labelMyExploitRankingValue = label("core/labelMyExploitRankingValue");
+    labelSingleAttackRankingValue = label("core/labelSingleAttackRankingValue");
+    labelTodayExploitInTotalValue = label("core/labelTodayExploitInTotalValue");
+    noWorldBossTipLabel = label("core/noWorldBossTipBoard/noWorldBossTipLabel");
+    goToNormalChapterLabel = label("core/noWorldBossTipBoard/btnGoToNormalChapter/goToNormalChapterLabel");
+    labelExploitReward = label("core/btnExploitReward/labelExploitReward");
+    labelBattleAchievementShop = label("core/btnShop/labelBattleAchievementShop");
+    labelLeaderboard = label("core/btnLeaderboard/labelLeaderboard");
+    labelFriend = label("core/btnFriend/labelFriend");
+    textureHero = p.TryGet<Engine::UITexture>("core/textureHero");
+    textureBG = p.TryGet<Engine::UITexture>("core/textureBG");
+    using UI::ViewParts::Label;
+    Label(labelTitle, Language::GetLanguageById(WordTitle));
+    Label(labelMyExploitRanking, Language::GetLanguageById(WordMyExploitRanking));
+    Label(labelSingleAttackRanking, Language::GetLanguageById(WordSingleAttackRanking));
+    Label(labelTodayExploitInTotal, Language::GetLanguageById(WordTodayExploit));
+    Label(noWorldBossTipLabel, Language::GetLanguageById(WordNoBoss));
+    Label(goToNormalChapterLabel, Language::GetLanguageById(WordGoToChapter));
+    Label(labelExploitReward, Language::GetLanguageById(WordExploitReward));
+    Label(labelBattleAchievementShop, Language::GetLanguageById(WordShop));
+    Label(labelLeaderboard, Language::GetLanguageById(WordLeaderboard));
+    Label(labelFriend, Language::GetLanguageById(WordFriend));
 }
 
 void WorldBossMainView::RegisterDelegates() {
@@ -163,10 +184,8 @@ void WorldBossMainView::UnregisterDelegates() {
 }
 
 void WorldBossMainView::OnStartProc() {
-    Hero::Model::ShowHeroBodyMat(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureHero"),
-                                 HeroPicture);
-    UI::SetLanguagePicture(Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/textureBG"),
-                           "texture/panjun_bg");
+    Hero::Model::ShowHeroBodyMat(textureHero.get(), HeroPicture);
+    UI::SetLanguagePicture(textureBG.get(), "texture/panjun_bg");
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
     if (WorldBossProxy* proxy = WorldBossProxy::Instance(); proxy && proxy->ShouldShareMyBoss())
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
@@ -187,7 +206,7 @@ void WorldBossMainView::SetInfo(const std::vector<std::shared_ptr<Model::WorldBo
     ClearChildren(grid);
     Show(noWorldBossTipBoard.get(), list.empty());
     if (!list.empty() && grid && templ) {
-        Engine::SceneObject* panel = gameObject()->Find("core/scrollView");
+        Engine::SceneObject* panel = scrollView.get();
         int k = 0;
         for (const auto& info : list) {
             Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
@@ -221,11 +240,10 @@ void WorldBossMainView::RefreshRanking() {
     const WorldBossLeaderboardProxy* board = WorldBossLeaderboardProxy::Instance();
     if (!board)
         return;
-    Engine::SceneObject* self = gameObject();
-    SetText(self, "core/labelMyExploitRankingValue", RankText(board->myExploitRanking));
-    SetText(self, "core/labelSingleAttackRankingValue", RankText(board->myHarmRanking));
-    SetText(self, "core/labelTodayExploitInTotalValue",
-            Language::GetLanguageById(WordValue, board->myExploitValue));
+    UI::ViewParts::Label(labelMyExploitRankingValue, RankText(board->myExploitRanking));
+    UI::ViewParts::Label(labelSingleAttackRankingValue, RankText(board->myHarmRanking));
+    UI::ViewParts::Label(labelTodayExploitInTotalValue,
+                         Language::GetLanguageById(WordValue, board->myExploitValue));
 }
 
 void WorldBossMainView::DailyRefresh() {

@@ -12,6 +12,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
@@ -98,6 +99,12 @@ private:
     bool m_subscribed = false;
     Engine::Ref<Engine::SceneObject> grid, worldBossButtonViewPrefab, noWorldBossTipBoard,
         m_spriteHasExploitRewardToReceiveReminder;
+    Engine::Ref<Engine::SceneObject> scrollView;  // the list's panel, above which the figures are drawn
+    Engine::Ref<Engine::UILabel> labelTitle, labelMyExploitRanking, labelSingleAttackRanking,
+        labelTodayExploitInTotal, labelMyExploitRankingValue, labelSingleAttackRankingValue,
+        labelTodayExploitInTotalValue, noWorldBossTipLabel, goToNormalChapterLabel, labelExploitReward,
+        labelBattleAchievementShop, labelLeaderboard, labelFriend;
+    Engine::Ref<Engine::UITexture> textureHero, textureBG;
 };
 
 }  // namespace Zel::WorldBoss::View

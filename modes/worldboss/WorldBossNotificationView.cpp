@@ -23,6 +23,7 @@
 #include "ui/effect/RenderChanger.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::WorldBoss::View {
 
@@ -30,22 +31,22 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 using SearchDragonGetGold::View::SearchDragonGetGoldView;
 
-namespace {
-constexpr const char* kModelRoot = "core/bossModelParentPanel/modelRootTransform";
-}  // namespace
-
 void WorldBossNotificationView::InitFixedObjects() {
     RegisterMessage("ClickAttackLater", [this](const Engine::MessageArg&) { ClickAttackLater(); });
     RegisterMessage("ClickAttackNow", [this](const Engine::MessageArg&) { ClickAttackNow(); });
+    Engine::UIBinder p(gameObject());
+    attackLaterLabel = p.TryGet<Engine::UILabel>("core/btnAttackLater/attackLaterLabel");
+    attackNowLabel = p.TryGet<Engine::UILabel>("core/btn_attack_now/attackNowLabel");
+    title = p.TryGet<Engine::UILabel>("core/title");
+    promptAttackLabel = p.TryGet<Engine::UILabel>("core/promptAttackLabel");
+    descritptionLabel = p.TryGet<Engine::UILabel>("core/descritptionLabel");
+    bossModelParentPanel = gameObject()->Find("core/bossModelParentPanel");
+    modelRootTransform = gameObject()->Find("core/bossModelParentPanel/modelRootTransform");
 }
 
 void WorldBossNotificationView::OnStartProc() {
-    if (auto* label =
-            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/btnAttackLater/attackLaterLabel"))
-        label->text(Language::GetLanguageById(WordAttackLater));
-    if (auto* label =
-            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/btn_attack_now/attackNowLabel"))
-        label->text(Language::GetLanguageById(WordAttackNow));
+    UI::ViewParts::Label(attackLaterLabel, Language::GetLanguageById(WordAttackLater));
+    UI::ViewParts::Label(attackNowLabel, Language::GetLanguageById(WordAttackNow));
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
     // A boss is there for the player, whichever form shows it.
     if (Model::WorldBossProxy* proxy = Model::WorldBossProxy::Instance())
@@ -55,23 +56,20 @@ void WorldBossNotificationView::OnStartProc() {
 void WorldBossNotificationView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
     isWorldBoss = true;
     _worldBossInfo = std::move(info);
-    Engine::UIBinder parts(gameObject());
-    if (auto* title = parts.TryGet<Engine::UILabel>("core/title"))
-        title->text(Language::GetLanguageById(WordBossTitle));
-    if (auto* prompt = parts.TryGet<Engine::UILabel>("core/promptAttackLabel"))
-        prompt->text(Language::GetLanguageById(WordBossPrompt));
+    UI::ViewParts::Label(title, Language::GetLanguageById(WordBossTitle));
+    UI::ViewParts::Label(promptAttackLabel, Language::GetLanguageById(WordBossPrompt));
     const Model::WorldBossData* row = _worldBossInfo ? _worldBossInfo->worldBossData.get() : nullptr;
     if (!row) {
         MDebug::LogWarning("boss notice: the found boss has no row in config/worldboss; no boss is shown");
         return;
     }
-    if (auto* description = parts.TryGet<Engine::UILabel>("core/descritptionLabel")) {
+    if (Engine::UILabel* description = descritptionLabel.get()) {
         description->text(WorldBossUtil::GetWorldBossFullNameWithLevel(*_worldBossInfo));
         description->color(WorldBossUtil::GetBossNameColor(row->bossType));
     }
-    Engine::SceneObject* root = gameObject()->Find(kModelRoot);
+    Engine::SceneObject* root = modelRootTransform.get();
     UI::TransformUtil::ClearChildren(root, true);
-    CreateBossFigure(root, gameObject()->Find("core/bossModelParentPanel"), row->heroID);
+    CreateBossFigure(root, bossModelParentPanel.get(), row->heroID);
 }
 
 void WorldBossNotificationView::SetInfoWithCloseAction(std::shared_ptr<Model::WorldBossInfo> info,
@@ -86,17 +84,14 @@ std::string WorldBossNotificationView::Text(const char* path) const {
 }
 
 Engine::SceneObject* WorldBossNotificationView::Figure() const {
-    Engine::SceneObject* root = gameObject()->Find(kModelRoot);
+    Engine::SceneObject* root = modelRootTransform.get();
     return root && root->childCount() > 0 ? root->GetChild(0) : nullptr;
 }
 
 void WorldBossNotificationView::SetInfo(std::shared_ptr<const SearchDragonGetGold::Model::XunLongData> row) {
     isWorldBoss = false;
-    Engine::UIBinder parts(gameObject());
-    if (auto* title = parts.TryGet<Engine::UILabel>("core/title"))
-        title->text(Language::GetLanguageById(WordSearchTitle));
-    if (auto* prompt = parts.TryGet<Engine::UILabel>("core/promptAttackLabel"))
-        prompt->text(Language::GetLanguageById(WordSearchPrompt));
+    UI::ViewParts::Label(title, Language::GetLanguageById(WordSearchTitle));
+    UI::ViewParts::Label(promptAttackLabel, Language::GetLanguageById(WordSearchPrompt));
     auto map = row ? MapNew::Model::MapData::GetMapData(row->mapId) : nullptr;
     if (!map) {
         MDebug::LogWarning("boss notice: step " + std::to_string(row ? row->id : 0) +
@@ -104,12 +99,11 @@ void WorldBossNotificationView::SetInfo(std::shared_ptr<const SearchDragonGetGol
         return;
     }
     ShowBossMonster(map->bossID);
-    if (auto* description = parts.TryGet<Engine::UILabel>("core/descritptionLabel"))
-        description->text(Language::GetLanguageById(map->bossNameUIWord));
+    UI::ViewParts::Label(descritptionLabel, Language::GetLanguageById(map->bossNameUIWord));
 }
 
 void WorldBossNotificationView::ShowBossMonster(uint32_t monsterId) {
-    Engine::SceneObject* root = gameObject()->Find(kModelRoot);
+    Engine::SceneObject* root = modelRootTransform.get();
     auto monster = Hero::Model::MonsterData::GetMonsterData(monsterId);
     if (!root || !monster) {
         MDebug::LogWarning("boss notice: no figure for monster " + std::to_string(monsterId));
@@ -117,7 +111,7 @@ void WorldBossNotificationView::ShowBossMonster(uint32_t monsterId) {
     }
     UI::TransformUtil::ClearChildren(root, true);
     auto* figure = Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
-    Engine::SceneObject* panelObject = gameObject()->Find("core/bossModelParentPanel");
+    Engine::SceneObject* panelObject = bossModelParentPanel.get();
     const Engine::UIPanel* panel = panelObject ? panelObject->GetComponent<Engine::UIPanel>() : nullptr;
     const int order = panel ? panel->sortingOrder() : 0;
     figure->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);

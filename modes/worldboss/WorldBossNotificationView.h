@@ -6,8 +6,14 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "modes/searchdragongetgold/XunLongData.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+}  // namespace Engine
 
 namespace Zel::WorldBoss::Model {
 class WorldBossInfo;
@@ -59,6 +65,9 @@ private:
     bool isWorldBoss = false;
     bool mClicked = false;
     std::function<void()> _closeAction;
+    Engine::Ref<Engine::UILabel> attackLaterLabel, attackNowLabel, title, promptAttackLabel,
+        descritptionLabel;
+    Engine::Ref<Engine::SceneObject> bossModelParentPanel, modelRootTransform;
 };
 
 }  // namespace Zel::WorldBoss::View

@@ -2,6 +2,11 @@
 // one, and which competitions run and which reward window is open, on the rows of the worked example.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "crossserver/guildgodlist/ServerCompareData.h"
+#include "crossserver/guildgodlist/ServerCompareRankData.h"
+#include "crossserver/guildgodlist/ServerCompareTaskData.h"
 #include "tests/crossserver/godslist/GodsListWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -124,6 +129,45 @@ TEST(CompareSchedule, LookupsOfMissingRowsLogAndTasksAndBandsComeInTableOrder) {
     ASSERT_EQ(bands.size(), 5u);
     EXPECT_EQ(bands[3]->rankIndex, 10u);
     EXPECT_TRUE(CompareRankData::GetCompareDataListByRankID(9).empty());
+}
+
+// The reward cells of both god lists go through the rows' write-only `awards` text, and a row's tracked
+// quantity reads as the protocol's GodRankType.
+template <class Row>
+void ExpectAwardsCell(std::vector<Zel::Game::GameResData> Row::*rewards) {
+    Row row;
+    row.awards("1:103:50;2:5001:3");
+    ASSERT_EQ((row.*rewards).size(), 2u);
+    EXPECT_EQ((row.*rewards)[0].subId, 103u);
+    EXPECT_EQ((row.*rewards)[0].count, 50u);
+    EXPECT_EQ((row.*rewards)[1].subId, 5001u);
+    EXPECT_EQ((row.*rewards)[1].count, 3u);
+    EXPECT_EQ(row.awards(), "") << "the text reads as empty";
+    row.awards("");
+    EXPECT_TRUE((row.*rewards).empty()) << "an empty cell leaves no reward";
+}
+
+TEST(CompareTables, TheRewardCellsGoThroughAwardsAndTheRankTypeIsAGodRankType) {
+    ExpectAwardsCell(&CompareRankData::CompareRankReward);
+    ExpectAwardsCell(&CompareTaskData::CompareTaskReward);
+    ExpectAwardsCell(&Zel::ServerGuildGodList::Model::ServerCompareRankData::CompareRankReward);
+    ExpectAwardsCell(&Zel::ServerGuildGodList::Model::ServerCompareTaskData::CompareTaskReward);
+
+    CompareTaskData task;
+    task.rankType = 7;
+    static_assert(std::is_same_v<decltype(task.godRankType()), Zel::Protocol::GodRankType>);
+    EXPECT_EQ(task.godRankType(), Zel::Protocol::GOD_RANK_TYPE_STAR_GOT);
+    Zel::ServerGuildGodList::Model::ServerCompareData guild;
+    guild.rankType = 2;
+    static_assert(std::is_same_v<decltype(guild.godRankType()), Zel::Protocol::GodRankType>);
+    EXPECT_EQ(guild.godRankType(), Zel::Protocol::GOD_RANK_TYPE_DIAMON_COST);
+
+    // Read from the table, the cell lands in the row as before.
+    GodsListWorld w;
+    const auto tasks = CompareTaskData::GetCompareTaskDataListByCompareId(1);
+    ASSERT_FALSE(tasks.empty());
+    ASSERT_EQ(tasks[0]->CompareTaskReward.size(), 1u);
+    EXPECT_EQ(tasks[0]->CompareTaskReward[0].subId, 5001u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -114,6 +115,86 @@ TEST(PlantUIView, WateringNeedsOneWateringOfWaterEvenForFive) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->times(), 5u);
     EXPECT_TRUE(view->BottomMenuShown()) << "the bottom menu stays open";
+}
+
+// The overlay's ten buttons are bound by the view when it starts: a tap on each runs its handler once.
+TEST(PlantUIView, ATapOnEachOfTheTenButtonsRunsItsHandlerOnce) {
+    PlantWorld w;
+    w.Farm({PlantWorld::Ground(1001, true, 1, PlantWorld::ServerNow - 30)}, PlantWorld::Well(1, 50));
+    PlantUIView* view = OpenOverlay(w);
+    ASSERT_TRUE(view);
+    const std::string V = PlantUIView::PrefabPath;
+    const std::pair<const char*, void (PlantUIView::*)()> bound[] = {
+        {"Core/Right/Button Arrow", &PlantUIView::ClickArrow},
+        {"Core/Right/btnRightList/btnyijianzhongzhi", &PlantUIView::BtnYijinazhongzhi},
+        {"Core/Right/btnRightList/btnyijianshouhuo", &PlantUIView::BtnYijinashouhuo},
+        {"Core/Right/btnRightList/btnzidongzhongzhi", &PlantUIView::BtnZidongzhongzhi},
+        {"Core/Right/btnRightList/btnzhongzibaoguo", &PlantUIView::Btnzhongzibaoguo},
+        {"Core/Right/btnRightList/btnfriends", &PlantUIView::BtnFriengs},
+        {"Core/Bottom/btnBottomList/btnlijichengshu", &PlantUIView::BtnLijichengshu},
+        {"Core/Bottom/btnBottomList/btnquanbuchengshu", &PlantUIView::BtnQuanbuchengshu},
+        {"Core/Bottom/btnBottomList/btnzijiaoshuiyici", &PlantUIView::BtnJiaoshuiyici},
+        {"Core/Bottom/btnBottomList/btnjiaoshuiwuci", &PlantUIView::BtnJiaoshuiwuci},
+    };
+    for (const auto& [path, handler] : bound) {
+        Engine::SceneObject* o = w.In(V, path);
+        auto* button = o ? o->GetComponent<Engine::UIButton>() : nullptr;
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_TRUE(button->onClick.Contains(view, handler)) << path << " is bound by the view";
+    }
+    const bool menu = view->MenuShown();
+    EXPECT_TRUE(w.Tap(V, "Core/Right/Button Arrow"));
+    EXPECT_NE(view->MenuShown(), menu) << "folded or unfolded once";
+    EXPECT_TRUE(w.Tap(V, "Core/Right/Button Arrow"));
+    EXPECT_EQ(view->MenuShown(), menu);
+    if (!view->MenuShown())
+        w.Tap(V, "Core/Right/Button Arrow");
+    ASSERT_TRUE(view->MenuShown());
+
+    size_t flies = w.FlyTexts().size();
+    EXPECT_TRUE(w.Tap(V, "Core/Right/btnRightList/btnyijianzhongzhi"));
+    ASSERT_EQ(w.FlyTexts().size(), flies + 1) << "one-key plant ran once";
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(PlantUIView::WordNoSeeds));
+    flies = w.FlyTexts().size();
+    EXPECT_TRUE(w.Tap(V, "Core/Right/btnRightList/btnyijianshouhuo"));
+    ASSERT_EQ(w.FlyTexts().size(), flies + 1) << "one-key harvest ran once";
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(PlantUIView::WordNothingRipe));
+    const size_t autoBefore = w.Sent<P::CLIENT2LOBBY_AutoPlant_Req>().size() + w.FlyTexts().size();
+    EXPECT_TRUE(w.Tap(V, "Core/Right/btnRightList/btnzidongzhongzhi"));
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AutoPlant_Req>().size() + w.FlyTexts().size(), autoBefore + 1)
+        << "auto plant: one request or one refusal";
+    EXPECT_TRUE(w.Tap(V, "Core/Right/btnRightList/btnzhongzibaoguo"));
+    w.Step();
+    EXPECT_NE(w.ui->Get(PlantBagView::PrefabPath), nullptr) << "the seed bag";
+    w.ui->Close(PlantBagView::PrefabPath);
+    w.Step();
+    const size_t friends = w.Sent<P::CLIENT2LOBBY_CanAddWater_Req>().size();
+    EXPECT_TRUE(w.Tap(V, "Core/Right/btnRightList/btnfriends"));
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CanAddWater_Req>().size(), friends + 1);
+
+    view->ShowBottomMenu(w.proxy->GetFarmInfo(1001));
+    w.Step();
+    EXPECT_TRUE(w.Tap(V, "Core/Bottom/btnBottomList/btnzijiaoshuiyici"));
+    view->ShowBottomMenu(w.proxy->GetFarmInfo(1001));
+    w.Step();
+    EXPECT_TRUE(w.Tap(V, "Core/Bottom/btnBottomList/btnjiaoshuiwuci"));
+    auto water = w.Sent<P::CLIENT2LOBBY_WaterGround_Req>();
+    ASSERT_EQ(water.size(), 2u);
+    EXPECT_EQ(water[0]->times(), 1u);
+    EXPECT_EQ(water[1]->times(), 5u);
+    view->ShowBottomMenu(w.proxy->GetFarmInfo(1001));
+    w.Step();
+    EXPECT_TRUE(w.Tap(V, "Core/Bottom/btnBottomList/btnlijichengshu"));
+    w.Step();
+    EXPECT_EQ(w.ConfirmText(), GameBase::Language::Language::GetLanguageById(PlantUIView::WordRipeCost, 1.0));
+    w.ui->Close("ui/alert/select_view");
+    w.Step();
+    view->ShowBottomMenu(w.proxy->GetFarmInfo(1001));
+    w.Step();
+    EXPECT_TRUE(w.Tap(V, "Core/Bottom/btnBottomList/btnquanbuchengshu"));
+    w.Step();
+    EXPECT_EQ(w.ConfirmText(),
+              GameBase::Language::Language::GetLanguageById(PlantUIView::WordRipeAllCost, 1.0));
 }
 
 TEST(PlantUIView, OneKeyPlantChecksSeedsThenAnEmptyGround) {

@@ -6,6 +6,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
+#include "items/model/ItemProxy.h"
 #include "modes/teamraid/CreateTeamBattleRoomView.h"
 #include "modes/teamraid/TeamBattleFriendHelpView.h"
 #include "modes/teamraid/TeamBattleMainView.h"
@@ -18,6 +19,9 @@
 #include "social/friend/FriendProxy.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "tests/modes/teamraid/TeamRaidWorld.h"
+#include "tests/support/Restore.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -126,6 +130,55 @@ TEST(CreateTeamBattleRoomView, BrowsesTheRaidsWithoutWrappingShowsFourRewardsAnd
     w.Step();
     EXPECT_EQ(w.ui->Get(Create), nullptr);
     EXPECT_NE(w.ui->Get("ui/team_battle/team_battle_room_view"), nullptr);
+}
+
+// A reward icon of the lobby row and of the create screen opens one ordinary tip; a fragment combination
+// refreshes the raids left on both screens.
+TEST(TeamBattleMainView, ARewardTapShowsOneTipAndACombineRefreshesTheRaidsLeft) {
+    TeamRaidWorld w;
+    auto* items = w.root->AddComponent<Zel::Item::Model::ItemProxy>();
+    TestSupport::Restore keep(Zel::UI::UIUtil::showResTips);
+    std::vector<std::pair<Zel::Game::GameResData, Zel::Game::ResTipsType>> tips;
+    Zel::UI::UIUtil::showResTips = [&](const Zel::Game::GameResData& res, Zel::Game::ResTipsType type) {
+        tips.emplace_back(res, type);
+    };
+    w.game->SetBaseRes(Zel::Game::EBaseResType::RaidTeamCount, 4);
+    w.ui->Open<TeamBattleMainView>(Lobby);
+    w.Step();
+    P::LOBBY2CLIENTGetRaidTeamRet list;
+    list.set_ret(0);
+    *list.add_team() = TeamRaidWorld::Room(7, {7});
+    w.Deliver(P::LOBBY2CLIENT_GET_RAID_TEAM_RET, list);
+    Engine::SceneObject* grid = w.In(Lobby, "core/rooms/grid/room0/rewards/grid");
+    ASSERT_TRUE(grid && !grid->children().empty());
+    auto* icon = grid->children()[0]->GetComponent<Zel::UI::GameResBigView>();
+    ASSERT_NE(icon, nullptr);
+    icon->OnClick();
+    ASSERT_EQ(tips.size(), 1u) << "one tap, one tip";
+    EXPECT_EQ(tips[0].first.subId, icon->GameResData().subId);
+    EXPECT_EQ(tips[0].second, Zel::Game::ResTipsType::Normal);
+
+    Engine::UILabel* residue = w.In(Lobby, "core/residue")->GetComponent<Engine::UILabel>();
+    residue->text("");
+    items->CombineChipResult();
+    EXPECT_EQ(w.Text(Lobby, "core/residue"), Fill(TeamRaidWorld::Word(14500101), {"4"}));
+
+    w.ui->Get<TeamBattleMainView>(Lobby)->ClickCreateRoomHandler();
+    w.Step(0.1, 5);
+    ASSERT_NE(w.ui->Get<CreateTeamBattleRoomView>(Create), nullptr);
+    Engine::SceneObject* rewards = w.In(Create, "core/rewards/grid");
+    ASSERT_TRUE(rewards && !rewards->children().empty());
+    auto* reward = rewards->children()[0]->GetComponent<Zel::UI::GameResBigView>();
+    ASSERT_NE(reward, nullptr);
+    reward->OnClick();
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[1].first.subId, reward->GameResData().subId);
+    EXPECT_EQ(tips[1].second, Zel::Game::ResTipsType::Normal);
+    Engine::UILabel* left = w.In(Create, "core/residue")->GetComponent<Engine::UILabel>();
+    ASSERT_NE(left, nullptr);
+    left->text("");
+    items->CombineChipResult();
+    EXPECT_EQ(left->text(), Fill(TeamRaidWorld::Word(14500101), {"4"}));
 }
 
 TEST(FriendHelpInfoTemplate, WhenLastOnline) {

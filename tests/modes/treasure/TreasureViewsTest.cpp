@@ -206,6 +206,29 @@ TEST(TreasureMultiRob, RowsComeInBatchesOfTenAndTheLastUnlocksTheWayOut) {
     EXPECT_EQ(view->gameObject()->Find("core/scroll/table")->children().size(), 26u);
 }
 
+// The confirm button's closing animation ends in the screen's own close of its layout path, once.
+TEST(TreasureMultiRob, TheConfirmButtonClosesTheScreenAtTheEndOfItsAnimation) {
+    TreasureWorld world;
+    auto* view = world.ui->Open<TreasureFiveWarResultView>(TreasureFiveWarResultView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    view->SetConfirmEnable(false);
+    view->InitRewardList(Records(1), false, "");
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(view->ConfirmEnabled());
+    view->ClickCloseHandler();
+    view->ClickCloseHandler();
+    EXPECT_NE(world.ui->Get(TreasureFiveWarResultView::PrefabPath), nullptr) << "the animation plays first";
+    EXPECT_EQ(world.Sent<Zel::Protocol::CLIENT2LOBBY_OneKeyRobEnd_Req>().size(), 0u) << "not a multi-rob";
+    world.Step(0.1, 10);
+    EXPECT_EQ(world.ui->Get(TreasureFiveWarResultView::PrefabPath), nullptr);
+
+    auto* again = world.ui->Open<TreasureFiveWarResultView>(TreasureFiveWarResultView::PrefabPath);
+    ASSERT_NE(again, nullptr);
+    again->CloseViewHandler();
+    EXPECT_EQ(world.ui->Get(TreasureFiveWarResultView::PrefabPath), nullptr);
+}
+
 TEST(TreasureMultiRob, ARowShowsEveryOtherRewardInItsOwnIconWithItsName) {
     // The fragment first, then one to five other rewards: each has its icon and name, from the first on.
     for (uint32_t others : {1u, 3u, 5u}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/ClientBattlePlayerSources.h"
+#include "game/ConfigCacheRegistry.h"
 #include "modes/uncharted/UnchartedChapterInfo.h"
 #include "modes/uncharted/UnchartedData.h"
 #include "protocol/proto/login.pb.h"
@@ -38,6 +39,39 @@ TEST(UnchartedTables, RowsAreReadWithTheirCells) {
     ASSERT_EQ(elites.size(), 3u);
     EXPECT_EQ(elites[2]->challengeLimit, 9u);
     EXPECT_FALSE(Elite::GetUnchartedEliteData(4));
+}
+
+// The chapter ids in the order of CustomSort, kept with the chapter cache: a refill of the table, by the
+// cache registry or by the table's own Clear, brings its own list.
+TEST(UnchartedTables, TheSortedIdListPutsTheSmallerIdFirstAndFollowsTheTable) {
+    EXPECT_TRUE(UnchartedChapterData::CustomSort(4, 12));
+    EXPECT_FALSE(UnchartedChapterData::CustomSort(12, 4));
+    EXPECT_FALSE(UnchartedChapterData::CustomSort(7, 7));
+    UnchartedWorld w;
+    const std::string head =
+        "id,name,step,needlv,loot,heroid,mapid,diff1,diff2,diff3,winword,3star,6star,9star\n";
+    auto table = [&](std::initializer_list<int> ids) {
+        std::string text = head;
+        for (int id : ids) text += std::to_string(id) + ",1,9,5,1,103,980000010,,,,,,,\n";
+        return text;
+    };
+    w.memory->Put("config/damijing", table({30, 4, 12}));
+    UnchartedChapterData::Clear();
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(0), 4);
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(1), 12);
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(2), 30);
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(3), 0);
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(-1), 0);
+    w.memory->Put("config/damijing", table({9, 2}));
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(0), 2) << "the registry's clear drops the list too";
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(2), 0);
+    w.memory->Put("config/damijing", table({5}));
+    UnchartedChapterData::Clear();
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(0), 5);
+    EXPECT_EQ(UnchartedChapterData::GetIdByIndex(1), 0);
+    w.memory->Put("config/damijing", kChapters);
+    UnchartedChapterData::Clear();
 }
 
 TEST(UnchartedModel, AServerListWithoutRecordsLeavesOneEmptyChapter) {

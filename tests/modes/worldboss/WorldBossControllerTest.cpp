@@ -171,8 +171,15 @@ TEST(WorldBossController, EnteringAsksForBothRanksAndTheList) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBYRebelArmyBossReq>()[0]->opt(), 1u);
 }
 
-TEST(WorldBossController, RankAndFriendRepliesOfTheWorldBossKindsOnly) {
+TEST(WorldBossController, RankRepliesOfEveryKindAndEveryAcceptedFriendRequest) {
     WorldBossWorld w;
+    w.Step();
+    int refreshed = 0;
+    std::vector<uint32_t> kinds;
+    Controller::WorldBossLeaderboardController::Instance()->refreshRankHandler.Add(&refreshed,
+                                                                                   [&] { ++refreshed; });
+    w.board->receiveRankInfoHandler.Add(
+        &refreshed, [&](const P::ClientRankList&, uint32_t kind) { kinds.push_back(kind); });
     P::LOBBY2CLIENT_GetRankData_Ret rank;
     rank.set_ret(0);
     P::ClientRankList* list = rank.mutable_info();
@@ -190,7 +197,13 @@ TEST(WorldBossController, RankAndFriendRepliesOfTheWorldBossKindsOnly) {
     list->set_type(P::ERankType_PlayerLevel);
     list->set_myrank(1);
     w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, rank);
-    EXPECT_EQ(w.board->myHarmRanking, 9u) << "another kind is the leaderboards' own";
+    EXPECT_EQ(w.board->myHarmRanking, 9u) << "the board keeps its own two kinds only";
+    EXPECT_EQ(refreshed, 3) << "every successful reply refreshes, whatever its kind";
+    EXPECT_EQ(kinds,
+              (std::vector<uint32_t>{P::ERankType_Exploits, P::ERankType_Harm, P::ERankType_PlayerLevel}));
+    rank.set_ret(7);
+    w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, rank);
+    EXPECT_EQ(refreshed, 3) << "a refusal refreshes nothing";
 
     int lists = 0;
     std::vector<int64_t> removed;
@@ -210,10 +223,14 @@ TEST(WorldBossController, RankAndFriendRepliesOfTheWorldBossKindsOnly) {
     add.set_ret(0);
     add.set_charid(66);
     w.Deliver(P::LOBBY2CLIENT_ADD_FRIEND_RET, add);
-    EXPECT_TRUE(removed.empty()) << "not asked from this screen";
+    EXPECT_EQ(removed, (std::vector<int64_t>{66})) << "asked from the player card, the row goes too";
+    add.set_ret(3);
     add.set_charid(55);
     w.Deliver(P::LOBBY2CLIENT_ADD_FRIEND_RET, add);
-    EXPECT_EQ(removed, (std::vector<int64_t>{55}));
+    EXPECT_EQ(removed, (std::vector<int64_t>{66})) << "a refused request keeps its row";
+    add.set_ret(0);
+    w.Deliver(P::LOBBY2CLIENT_ADD_FRIEND_RET, add);
+    EXPECT_EQ(removed, (std::vector<int64_t>{66, 55}));
 }
 
 TEST(WorldBossController, TheRelationshipReplyOpensThePlayerCardOfTheCurrentFriendEntry) {

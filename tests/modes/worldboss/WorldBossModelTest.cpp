@@ -145,7 +145,13 @@ TEST(WorldBossProxy, TheDailyResetsSetTheDaysExploitsAndBothRanks) {
     harm->set_value(0);
     int refreshed = 0;
     w.boss->DailyRefreshHandler.Add(&refreshed, [&] { ++refreshed; });
+    int resets = 0;
+    w.rewards->initedExploitRewardHandler.Add(&resets, [&](const auto& quests) {
+        ++resets;
+        EXPECT_TRUE(quests.empty());
+    });
     w.Deliver(P::LOBBY2CLIENT_NEWDAYUPDATE_NTF, day);
+    EXPECT_EQ(resets, 1) << "a new day without quests still resets the exploit rewards";
     EXPECT_EQ(w.board->myExploitValue, 0u);
     EXPECT_EQ(w.board->myExploitRanking, 0u) << "yesterday's place is gone";
     EXPECT_EQ(w.board->myHarmRanking, 0u);

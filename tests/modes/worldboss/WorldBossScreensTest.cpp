@@ -173,4 +173,43 @@ TEST(WorldBossFriendView, TheHintShowsForAnEmptyListAndAfterTheLastRowGoes) {
     EXPECT_TRUE(w.In(WorldBossFriendView::PATH, "core/noFriendHintLabel")->activeSelf());
 }
 
+// A row's portrait takes a tap, which asks for the player's card; a request the card then sends, accepted,
+// takes the row away, so that its add button never asks again.
+TEST(WorldBossFriendView, APortraitTapAsksForTheCardAndARequestSentFromItDropsTheRow) {
+    WorldBossWorld w;
+    Zel::Friend::RegisterFriendViews();
+    w.root->AddComponent<Zel::Friend::Model::FriendProxy>();
+    w.root->AddComponent<Zel::Friend::Controller::FriendController>();
+    w.Step();
+    auto* view = w.ui->Open<WorldBossFriendView>(WorldBossFriendView::PATH);
+    ASSERT_TRUE(view);
+    w.Step();
+    P::ClientFriendInfo a;
+    a.set_charid(31);
+    a.set_charname("Ivy");
+    a.set_photo(101);
+    P::ClientFriendInfo b;
+    b.set_charid(32);
+    b.set_charname("Jon");
+    b.set_photo(101);
+    Model::WorldBossFriendProxy::Instance()->ReceiveRecommendFriendList({a, b});
+    w.Step();
+    ASSERT_EQ(view->RowCount(), 2u);
+    EXPECT_TRUE(w.Tap(WorldBossFriendView::PATH, "core/scrollView/grid/friend31/photo"))
+        << "the portrait takes the tap";
+    w.Step();
+    auto asked = w.Sent<P::CLIENT2LOBBY_GetTargetFriendInfo_Req>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->targetcharid(), 31u);
+    // The card's own add button goes through the friend feature, not this screen's controller.
+    Zel::Friend::Controller::FriendController::Instance()->RequestAddFriendById(31);
+    P::LOBBY2CLIENT_AddFriend_Ret ok;
+    ok.set_ret(0);
+    ok.set_charid(31);
+    w.Deliver(P::LOBBY2CLIENT_ADD_FRIEND_RET, ok);
+    EXPECT_EQ(view->RowCount(), 1u);
+    EXPECT_EQ(w.In(WorldBossFriendView::PATH, "core/scrollView/grid/friend31"), nullptr);
+    EXPECT_NE(w.In(WorldBossFriendView::PATH, "core/scrollView/grid/friend32"), nullptr);
+}
+
 }  // namespace

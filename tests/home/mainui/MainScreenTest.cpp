@@ -209,9 +209,6 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
         {R::FriendProxy::HasReminerGive, 1, "bottomRightSwitchReminder", true},
         {R::RecycleUtil::CheckRecycleReminder, 1, "btnRecycle", true},
         {R::ItemProxy::HasHeroSoulCanCombine, 1, "btnNewBag", true},
-        {R::ShopProxy::CheckReminder(110), 1, "btnUnchartedShop", true},
-        {R::ShopProxy::CheckReminder(37), 1, "btnSystemShop", true},
-        {R::ShopProxy::AllShopReminder, 1, "btnShop", true},
         {R::DiaoChanRewardUtil::CheckFindRes, 1, "rewardReminder", true},
         {R::MapNewUtil::CheckAllIsShowReminder, 1, "norCopyReminder", true},
         {R::SevenDayRankingProxy::ShowReminderInMainUI, 1, "btnSevenDayRanking", true},
@@ -710,6 +707,7 @@ TEST(MainScreenPanel, PowerRisesAndSpendingsAddToTheGodRanksTasksUntilATargetIsR
     t.records[25] = {10, {50}};
     world.game->SetPlayerEffect(1000);
     world.game->SetBaseRes(EBaseResType::Diamond, 300);
+    world.AddNewHome();
     MainUIView* view = world.OpenMainScreen();
     ASSERT_NE(view, nullptr);
     world.game->SetPlayerEffect(1040);
@@ -718,11 +716,14 @@ TEST(MainScreenPanel, PowerRisesAndSpendingsAddToTheGodRanksTasksUntilATargetIsR
     world.game->SetPlayerEffect(1020);  // a fall counts nothing but is remembered
     EXPECT_EQ(t.records[29].TaskValue, 40u);
     EXPECT_EQ(t.lastPower, 1020u);
-    EXPECT_FALSE(view->Dot("btnGodRank"));
-    // 40 + 60 reaches the first target: the dot lights and the progress stays for the server to compare.
+    EXPECT_FALSE(HomeWorld::HomeDot(208));
+    // 40 + 60 reaches the first target: the god-rank building lights and the progress stays for the server
+    // to compare; the main screen's own button and its sub-menu get no dot.
     world.game->SetPlayerEffect(1080);
     EXPECT_EQ(t.records[29].TaskValue, 40u);
-    EXPECT_TRUE(view->Dot("btnGodRank"));
+    EXPECT_TRUE(HomeWorld::HomeDot(208));
+    EXPECT_FALSE(view->Dot("btnGodRank"));
+    EXPECT_FALSE(view->Dot("btnBWTreasures"));
 
     // Diamonds spent count for rank type 25; nothing counts before the first comparison or once shown.
     world.game->SetBaseRes(EBaseResType::Diamond, 280);
@@ -762,10 +763,10 @@ TEST(MainScreenPanel, AHugePowerRiseCountsAsTheLargestRiseNotItsWrappedRest) {
     InstalledTasks installed;
     installed.tasks->records[29] = {0, {UINT32_MAX}};
     world.game->SetPlayerEffect(0);
-    MainUIView* view = world.OpenMainScreen();
-    ASSERT_NE(view, nullptr);
+    world.AddNewHome();
+    ASSERT_NE(world.OpenMainScreen(), nullptr);
     world.game->SetPlayerEffect((uint64_t{1} << 32) + 5);
-    EXPECT_TRUE(view->Dot("btnGodRank"));
+    EXPECT_TRUE(HomeWorld::HomeDot(208));
 }
 
 TEST(MainScreenPanel, WithoutTheGodListsNothingIsCountedAndTheRechargeSideCanStillReport) {

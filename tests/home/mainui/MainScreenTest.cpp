@@ -6,7 +6,9 @@
 #include <openssl/x509.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -892,6 +894,30 @@ TEST(MainScreenButtons, TheBattleModeButtonWalksToItsBuildingFirst) {
     view->Click("ClickCopy");
     EXPECT_EQ(walks, (std::vector<uint32_t>{Zel::UI::UIUtil::NPC_BATTLE_TYPE}));
     EXPECT_TRUE(world.ui->IsOpening(Zel::UI::UIMgr::SELECT_BATTLE_TYPE_VIEW));
+}
+
+// The guild button opens the guild window through its opener, with no function gate: with the guild's VIP
+// condition unmet while the button shows, the press still opens the window.
+TEST(MainScreenButtons, TheGuildButtonOpensTheGuildWindowWithoutTheFunctionGate) {
+    HomeWorld world(1001, 20);
+    std::ifstream file(std::string(ZEL_FIXTURES) + "/home/config/function.csv");
+    std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t at = table.find("\n54,18,0,");
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, 9, "\n54,18,9,");
+    auto tables = std::make_shared<ZelTest::MemoryProvider>();
+    tables->Put("config/function", table);
+    Engine::Resources::Get().AddProvider(tables);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ObjectActive("btnArmyGroup")) << "the button shows by its level";
+    ASSERT_FALSE(world.game->FunctionIsOpen(Zel::Game::FunctionType::Guild, false));
+    TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
+    Zel::UI::UIUtil::walkToNpc = [](uint32_t) { return false; };
+    view->Click("ClickArmyGroup");
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::UIUtil::GUILD_LIST_VIEW));
+    Engine::Resources::Get().RemoveProvider(tables.get());
 }
 
 // The ranking button walks to the ranking building too; where no figure walks, the player-level ranking

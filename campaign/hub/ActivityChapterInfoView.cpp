@@ -66,7 +66,7 @@ Game::GameProxy* Game_() {
     return Game::GameProxy::Instance();
 }
 
-void LoadTexture(Engine::SceneObject* root, const char* path, const char* texture) {
+void LoadTexture(Engine::SceneObject* root, const char* path, const std::string& texture) {
     if (Engine::SceneObject* o = root->Find(path))
         UI::UIUtil::SetLanguageTexture(o->GetComponent<Engine::UITexture>(), texture);
 }
@@ -147,15 +147,15 @@ void ActivityChapterInfoView::SetMapInfo(const MapInfoPtr& mi) {
         return;
     }
     m_MapInfo = mi;
-    LoadTexture(gameObject(), "core/left/textureListBg", "texture/wujiang_huawen_bg");
-    LoadTexture(gameObject(), "core/right/textureHeroBg", "texture/wujiang_xinxibg");
+    LoadTexture(gameObject(), "core/left/textureListBg", std::string("texture/") + LIST_BACKGROUND);
+    LoadTexture(gameObject(), "core/right/textureHeroBg", std::string("texture/") + HERO_BACKGROUND);
     _enemyData = Hero::Model::MonsterData::GetMonsterData(mi->data->bossID);
     Text("core/right/nextBossNameLabel", Language::GetLanguageById(mi->data->bossNameUIWord));
 }
 
 void ActivityChapterInfoView::OnStartProc() {
     m_dictMapBtn.emplace();
-    LoadTexture(gameObject(), "bg", "texture/guanka_chuzhan_guangquan");
+    LoadTexture(gameObject(), "bg", std::string("texture/") + BACKGROUND);
     ShowMyPower();
     InitChapterInfoWinEx();
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
@@ -345,7 +345,7 @@ void ActivityChapterInfoView::InitMapInfoWin() {
     Show("core/right/m_containerPassReward/m_sprRewardGold", gold != 0);
     Show("core/right/m_containerPassReward/m_lbRewardGold", gold != 0);
     Text("core/right/m_containerPassReward/m_lbRewardGold", std::to_string(gold));
-    Show("core/right/buttons/resetBtn", false);
+    ResetClearMapButtonAndResetMapButton();
     Text("core/right/recommendPowerLabel",
          row.recommendFightCapacity != 0
              ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
@@ -556,11 +556,15 @@ void ActivityChapterInfoView::Proc_RestMapEvaluationTimes(uint32_t mapId) {
     if (Model::MapProxy* proxy = Model::MapProxy::Instance())
         if (auto fresh = proxy->GetMapInfo(mapId, true))
             m_MapInfo = fresh;
+    ResetClearMapButtonAndResetMapButton();
+}
+
+void ActivityChapterInfoView::ResetClearMapButtonAndResetMapButton() {
     Show("core/right/buttons/resetBtn", false);
 }
 
 bool ActivityChapterInfoView::OnCloseClearMapView(Observers::INotification*) {
-    Show("core/right/buttons/resetBtn", false);
+    ResetClearMapButtonAndResetMapButton();
     return true;
 }
 

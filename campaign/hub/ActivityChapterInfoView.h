@@ -45,6 +45,9 @@ public:
     using MapInfoPtr = std::shared_ptr<Model::MapInfo>;
     using ActivityInfoPtr = std::shared_ptr<Model::ActivityInfo>;
     static constexpr const char* m_strPrefabPath = "ui/map_new/activity_chapter_info_view";
+    static constexpr const char* BACKGROUND = "guanka_chuzhan_guangquan";
+    static constexpr const char* HERO_BACKGROUND = "wujiang_xinxibg";
+    static constexpr const char* LIST_BACKGROUND = "wujiang_huawen_bg";
 
     // Called by the opener before the first frame.
     void SetActivityInfoAndType(const ActivityInfoPtr& info, Game::ERefershType type);
@@ -70,6 +73,8 @@ public:
     void Proc_ActivityNotify(uint32_t activityId, bool open);
     void Proc_RestMapEvaluationTimes(uint32_t mapId);
     bool OnCloseClearMapView(Observers::INotification*);
+    // Hides the reset button.
+    void ResetClearMapButtonAndResetMapButton();
     // Sweeps one tap could run on the shown stage: stamina, the stage's times left, at most 10.
     uint32_t GetDisplayCanChallengeTimes() const;
     uint32_t CalcCanChallengeTimes() const { return GetDisplayCanChallengeTimes(); }

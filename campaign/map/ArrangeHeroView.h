@@ -15,14 +15,12 @@ class UISprite;
 
 namespace Zel::Map::View {
 
-// The sortie panel: the six seats of the fighting heroes, the combination skills they form and the count of
-// fates they activate.
+// The sortie panel: the six seats of the fighting heroes and the combination skills they form.
 class ArrangeHeroView final : public FormationPanel {
     ZEL_COMPONENT(ArrangeHeroView)
 
 public:
     static constexpr const char* m_strPrefabPath = "ui/map/arrange_hero_view";
-    static constexpr uint32_t WordActivatedFates = 13380004;
 
     ArrangeHeroView() : FormationPanel(true) {}
 
@@ -33,9 +31,8 @@ public:
         OnTempHeroListChanged(changedHeroInfo);
     }
     // The table of the combination skills the arranged heroes form (their names, in the order the heroes list
-    // them) and the label of the fates they activate.
+    // them).
     void RefreshComboSkillTable();
-    void RefreshActivatedFate();
     // The names the table shows.
     std::vector<std::string> ComboSkillNames() const;
     // Orders two hero buttons of the panel (objects carrying a `SelectHeroBtnView`): 0 for the same hero; the

@@ -419,7 +419,7 @@ void MainUIView::ShowActivityHandle() {
             SetActive(dot, false);
         for (const char* b :
              {"btnEveryDayRechargeReward", "btnNewFirstRechargeReward", "btnEveryDayRecharge"})
-            SetActive(b, false);
+            ResetBtnParent(Widget(b), false);
         if (HomeLinks::requestActivityList)
             HomeLinks::requestActivityList();
         return;
@@ -496,7 +496,7 @@ void MainUIView::RefreshOpenRecharge() {
     else if (auto daily = FirstActivity({50, 57, 58}); daily && daily->Pending())
         Click("ClickEveryDayRechargeReward");
     // The welfare window records the day itself when it opens; without sign-in the day is recorded here.
-    if (UI::GameUtil::IsServerToday(UI::TodayFirstLoginKey))
+    if (UI::GameUtil::GetTodayAlert(UI::TodayFirstLoginKey))
         return;
     if (Open(165))
         Click("ClickDiaoChanReward");
@@ -505,7 +505,7 @@ void MainUIView::RefreshOpenRecharge() {
             HomeLinks::chooseWelfareTab();
         UI::UIUtil::OpenActivityViewDirect();
     } else {
-        UI::GameUtil::MarkServerToday(UI::TodayFirstLoginKey);
+        UI::GameUtil::SetTodayNeverAlert(UI::TodayFirstLoginKey);
     }
 }
 
@@ -549,7 +549,7 @@ void MainUIView::RefreshSevenDayBtnHandler() {
     const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
     for (size_t i = 1; i < btn7DayUnits.size(); ++i)
         if (Engine::SceneObject* b = btn7DayUnits[i].get())
-            b->SetActive(static_cast<int64_t>(i) - 1 < individuals && row && row->isShow);
+            ResetBtnParent(b, static_cast<int64_t>(i) - 1 < individuals && row && row->isShow);
 }
 
 void MainUIView::RefreshFirstPayHideHandler() {

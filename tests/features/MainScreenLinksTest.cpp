@@ -412,7 +412,7 @@ TEST(MainScreenLinks, TheDaysFirstMainScreenOpensItsViewsInOrderOnce) {
                                                         Zel::Activity::View::ActivityView::PrefabPath}));
     EXPECT_EQ(world.activities->ActivityViewType(), Zel::Game::EActivityViewType::Welfare);
     EXPECT_TRUE(Zel::Game::GameController::Instance()->ShouldBlockMainUIGuideChecking);
-    EXPECT_TRUE(Zel::UI::GameUtil::IsServerToday(Zel::UI::TodayFirstLoginKey))
+    EXPECT_TRUE(Zel::UI::GameUtil::GetTodayAlert(Zel::UI::TodayFirstLoginKey))
         << "the welfare window records the day";
     const uint32_t passes = world.firstRecharge->FirstLogin();
     EXPECT_GT(passes, 1u);
@@ -452,13 +452,13 @@ TEST(MainScreenLinks, TheDaysOpeningsFollowTheirRules) {
         if (c.recharged)
             world.game->SetRefreshCount(Zel::Game::ERefershType::FirstChargeTimes, 1);
         if (c.shownToday)
-            Zel::UI::GameUtil::MarkServerToday(Zel::UI::TodayFirstLoginKey);
+            Zel::UI::GameUtil::SetTodayNeverAlert(Zel::UI::TodayFirstLoginKey);
         world.OpenMainScreen();
         // Every target of the new first-recharge reward reached and taken: nothing to play for.
         world.Arrive(
             {world.Act(1, 36, 0, {60}), world.Act(2, 51, 300, {60, 300}, 2), world.Act(3, 50, 10, {60})});
         EXPECT_EQ(world.Opened(), c.expected);
-        EXPECT_EQ(Zel::UI::GameUtil::IsServerToday(Zel::UI::TodayFirstLoginKey),
+        EXPECT_EQ(Zel::UI::GameUtil::GetTodayAlert(Zel::UI::TodayFirstLoginKey),
                   c.firstLogin == 1 || c.shownToday);
     }
 }
@@ -511,6 +511,8 @@ TEST(MainScreenLinks, TheShopButtonOpensTheShopWithNoFunctionChosen) {
             Zel::Game::GameController::cacheHomeSoldierInstances;
         TownHooks() { Zel::Home::InstallHomeHooks(); }
         ~TownHooks() {
+            // The shop window stays open to the end: the town's stored hiding goes back to none.
+            Zel::Home::Model::HomeProxy::HideHomeAll(false);
             Zel::Game::GameController::cacheHomeSoldierInstances = figures;
             UIUtil::walkToNpc = walk;
             UIMgr::homeVisibility = visibility;

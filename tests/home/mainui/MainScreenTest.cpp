@@ -432,6 +432,27 @@ TEST(MainScreenPrompts, AClosedSevenDayKindKeepsItsDotAndHidesItsButton) {
     EXPECT_FALSE(view->ObjectActive("btn7DayUnit0"));
 }
 
+// Individual seven-day kinds that arrive after the start show their buttons in the top-right table's order:
+// the table is laid out again at once, so no shown button stands on another.
+TEST(MainScreenPrompts, ALaterSevenDayKindTakesItsPlaceInTheTopRightTable) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_FALSE(view->ObjectActive("btn7DayUnit1"));
+    world.Provide(R::SevendaysAwardProxy::GetIndividualityList, 2);
+    ASSERT_TRUE(view->ObjectActive("btn7DayUnit1"));
+    ASSERT_TRUE(view->ObjectActive("btn7DayUnit2"));
+    Engine::SceneObject* table = view->Widget("tableTopRight");
+    ASSERT_NE(table, nullptr);
+    std::vector<std::pair<std::string, Engine::Vector3>> shown;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (Engine::SceneObject* b = table->GetChild(i); b->activeSelf())
+            shown.emplace_back(b->name(), b->localPosition());
+    ASSERT_GE(shown.size(), 2u);
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_NE(shown[a].second, shown[b].second) << shown[a].first << " on " << shown[b].first;
+}
+
 // An individual kind's dot follows its days only while the individuality list holds that kind.
 TEST(MainScreenPrompts, AnIndividualSevenDayDotFollowsItsDaysOnlyWhileTheListHoldsItsKind) {
     struct Case {

@@ -51,10 +51,10 @@ public:
 
     // Called by the opener before the first frame.
     void SetActivityInfoAndType(const ActivityInfoPtr& info, Game::ERefershType type);
-    void SetMapInfo(const MapInfoPtr& mi);
-    void NavigateToMap(const MapInfoPtr& mi) { SetMapInfo(mi); }
+    void MapInfo(const MapInfoPtr& mi);
+    void NavigateToMap(const MapInfoPtr& mi) { MapInfo(mi); }
 
-    void ClickMapBtn(MapBtnView* button);
+    void ClickMapBtn(View::MapBtnView* button);
     void ClickFight();
     void ClickSetHero();
     void ClickBackToHome();
@@ -88,12 +88,14 @@ public:
 
     const MapInfoPtr& MapInfo() const { return m_MapInfo; }
     const ActivityInfoPtr& ActivityInfo() const { return m_ActivityInfo; }
-    MapBtnView* ChosenButton() const;
+    // The chosen stage button; setting one moves the chosen mark and colours to it.
+    View::MapBtnView* MapBtnView() const;
+    void MapBtnView(View::MapBtnView* button);
     Game::EMapSubType CurrentMapSubType() const { return m_eCurMapSubType; }
     Game::ERefershType RefreshType() const { return m_eRefershType; }
     const std::vector<Game::GameResData>& ShownDrops() const { return m_shownDrops; }
     // The stage buttons, in list order.
-    std::vector<MapBtnView*> Buttons() const;
+    std::vector<View::MapBtnView*> Buttons() const;
 
     // Set once a challenge request has left this screen; a new screen starts clear.
     bool hasClickedFight = false;
@@ -115,10 +117,9 @@ private:
     void Show(const char* path, bool on) const;
     void Text(const char* path, const std::string& text) const;
     void InitChapterInfoWinEx();
-    MapBtnView* CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi);
+    View::MapBtnView* CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi);
     void ResetNewMapIndicator();
-    void ChooseButton(MapBtnView* button);
-    void NavigateTo(MapBtnView* button);
+    void NavigateTo(View::MapBtnView* button);
     void InitMapInfoWin();
     void RefreshBossModel();
     void ResetMapBtn();
@@ -128,8 +129,8 @@ private:
     Game::EMapSubType m_eCurMapSubType = Game::EMapSubType::Activity;
     Game::ERefershType m_eRefershType = static_cast<Game::ERefershType>(128);
     MapInfoPtr m_MapInfo;
-    Engine::Ref<MapBtnView> _mapBtnView;
-    std::optional<tsl::ordered_map<uint32_t, Engine::Ref<MapBtnView>>> m_dictMapBtn;
+    Engine::Ref<View::MapBtnView> _mapBtnView;
+    std::optional<tsl::ordered_map<uint32_t, Engine::Ref<View::MapBtnView>>> m_dictMapBtn;
     std::vector<Game::GameResData> m_shownDrops;
     bool m_hooked = false;
 };

@@ -25,6 +25,10 @@ public:
     ArrangeHeroView() : FormationPanel(true) {}
 
     void Init() override;
+    // The arena's view is not needed by the panel.
+    void SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType type, const void* /*arenaView*/) {
+        FormationPanel::SetInfo(mainView, type);
+    }
     void AddHeroToSotie(int32_t position, uint32_t heroID) { AddHero(position, heroID); }
     void ChangeHeroToSortie(uint32_t removeID, uint32_t addID) { ChangeHero(removeID, addID); }
     void OnTempSortieHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& changedHeroInfo) {

@@ -14,7 +14,6 @@
 #include "campaign/mapnew/MapNewUtil.h"
 #include "engine/SceneObject.h"
 #include "guide/title/PlayerTitleData.h"
-#include "home/HomeNpcCache.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "modes/treasure/TreasureProxy.h"
@@ -29,7 +28,7 @@ void LinkBattle() {
         if (!home)
             return;
         if (Helper::CacheProxy* cache = Helper::CacheProxy::instance)
-            Helper::HomeNpcCache::DestroyNpcs(*cache);
+            cache->DestroyNpcs();
         Engine::SceneObject::DestroyImmediate(home->gameObject());
     };
 

@@ -9,6 +9,7 @@
 #include "economy/lottery/LotteryProxy.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/regression/RegressionProxy.h"
+#include "economy/shop/ShopController.h"
 #include "economy/shop/ShopView.h"
 #include "economy/welfare/DiaoChanRewardController.h"
 #include "economy/welfare/DiaoChanRewardProxy.h"
@@ -18,6 +19,7 @@
 #include "home/mainui/MainUIView.h"
 #include "items/model/ItemProxy.h"
 #include "modes/arena/ArenaController.h"
+#include "modes/treasure/TreasureProxy.h"
 #include "modes/uncharted/UnchartedController.h"
 #include "modes/worldboss/WorldBossProxy.h"
 #include "social/chat/ChatView.h"
@@ -62,6 +64,24 @@ void FollowFeatureEvents(MainUI::MainUIView& view, bool follow) {
         Follow(boss->updateMainUIReminderHandler, view,
                &MainUIView::RefreshHasExploitRewardToReceiveReminderHandler, follow);
         Follow(boss->DailyRefreshHandler, view, &MainUIView::DailyRefreshReminder, follow);
+    }
+    if (Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance()) {
+        Follow(activities->showActivityReminderHandle, view, &MainUIView::RefreshStrongHandler, follow);
+        Follow(activities->refreshFirstPayHideHandler, view, &MainUIView::RefreshFirstPayHideHandler, follow);
+    }
+    if (Treasure::Model::TreasureProxy* treasure = Treasure::Model::TreasureProxy::Instance()) {
+        using WithTreasure = void (MainUIView::*)(const Treasure::Model::TreasureProxy::Row&);
+        using Alone = void (MainUIView::*)();
+        Follow(treasure->updataDebrisHandler, view,
+               static_cast<WithTreasure>(&MainUIView::ResetTreasureChapterChestReminder), follow);
+        Follow(treasure->addTreasureToList, view,
+               static_cast<WithTreasure>(&MainUIView::ResetTreasureChapterChestReminder), follow);
+        Follow(treasure->updateRewardStatusHandler, view,
+               static_cast<Alone>(&MainUIView::ResetTreasureChapterChestReminder), follow);
+    }
+    if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance()) {
+        Follow(shops->refreshShopsInFuncReminder, view, &MainUIView::RefreshShopReminderByFunc, follow);
+        Follow(shops->refreshMainShopReminder, view, &MainUIView::RefreshAllShopReminder, follow);
     }
     if (Welfare::Model::DiaoChanRewardProxy* rewards = Welfare::Model::DiaoChanRewardProxy::Instance()) {
         Follow(rewards->getFindResHandler, view, &MainUIView::GetFindResHandler, follow);

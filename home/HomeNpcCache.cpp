@@ -24,8 +24,6 @@ using GameBase::MDebug;
 using HomeNew::Model::HomeNewNpcInstance;
 
 namespace {
-constexpr const char* kNpcGroup = "npc";
-constexpr const char* kHomeNewNpcGroup = "homeNewNpc";
 constexpr const char* kNpcControlSet = "idle";
 constexpr int32_t kNpcEffectOrder = 110;
 
@@ -43,7 +41,7 @@ T* Alive(CacheProxy::Kept& group, uint32_t id) {
 }  // namespace
 
 SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
-    CacheProxy::Kept& _npcDic = cache.KeptGroup(kNpcGroup);
+    CacheProxy::Kept& _npcDic = cache._npcDic;
     if (SoldierInstance* si = Alive<SoldierInstance>(_npcDic, npcId)) {
         if (const Home::HomeSoldierInstance* town = Home::HomeSoldierInstance::Of(si);
             town && town->npcData) {
@@ -83,7 +81,7 @@ HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcI
                            " without a config/npc row");
         return nullptr;
     }
-    CacheProxy::Kept& _homeNewNpcDic = cache.KeptGroup(kHomeNewNpcGroup);
+    CacheProxy::Kept& _homeNewNpcDic = cache._homeNewNpcDic;
     if (HomeNewNpcInstance* kept = Alive<HomeNewNpcInstance>(_homeNewNpcDic, npcId)) {
         const std::string name = GameBase::Language::Language::GetLanguageById(row->npcNameWordsId);
         if (HomeNew::View::HomeNewNpcView* view = kept->HomeNewNpcView()) {
@@ -109,7 +107,7 @@ HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcI
 }
 
 bool HomeNpcCache::DestroyNpcs(CacheProxy& cache) {
-    CacheProxy::Kept& _homeNewNpcDic = cache.KeptGroup(kHomeNewNpcGroup);
+    CacheProxy::Kept& _homeNewNpcDic = cache._homeNewNpcDic;
     if (!cache.MemoryEnough()) {
         _homeNewNpcDic.clear();
         return true;
@@ -123,6 +121,18 @@ bool HomeNpcCache::DestroyNpcs(CacheProxy& cache) {
         }
     }
     return true;
+}
+
+SoldierInstance* CacheProxy::GetNpc(uint32_t npcId) {
+    return HomeNpcCache::GetNpc(*this, npcId);
+}
+
+HomeNewNpcInstance* CacheProxy::GetHomeNewNpc(uint32_t npcId) {
+    return HomeNpcCache::GetHomeNewNpc(*this, npcId);
+}
+
+bool CacheProxy::DestroyNpcs() {
+    return HomeNpcCache::DestroyNpcs(*this);
 }
 
 }  // namespace Zel::Helper

@@ -24,11 +24,11 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "home/HomeCameraController.h"
-#include "home/HomeNpcCache.h"
 #include "home/HomePlayers.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
 #include "home/ai/HomeActions.h"
+#include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/MainUIView.h"
 #include "platform/SdkBase.h"
@@ -143,15 +143,20 @@ void HomeProxy::Start() {
     }
     if (HomePlayers* players = HomePlayers::Instance())
         players->nearbyChanged.Add(this, &HomeProxy::PlaceOtherPlayers);
+    // In the new home the town walks only its figures: the music, the main screen, the loading screen and
+    // the advertisement are the new home's own first steps.
+    const bool ownScene = !HomeNew::Model::HomeNewProxy::Instance();
     const std::string& music = Game::GameData::GetGameData().soundBgHome;
-    if (!music.empty())
+    if (ownScene && !music.empty())
         UI::SoundMgr::PlayBG(music, true);
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ownScene)
         ui->Open<MainUI::MainUIView>(MainUI::MainUIView::PrefabPath, UI::EUILayer::MainUI);
     // Both stored flags, read before the first one overwrites the second.
     const bool all = _hideHomeAll, decoration = _hideHomeDecoration;
     HideHomeAll(all);
     HideHomeDecoration(decoration);
+    if (!ownScene)
+        return;
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(kLoadingView);
     if (_isFirstOpen) {
@@ -294,7 +299,7 @@ void HomeProxy::PlaceNpcs() {
         return;
     }
     for (const auto& [id, row] : NpcData::GetNpcDataDic()) {
-        Battle::Soldier::SoldierInstance* figure = Helper::HomeNpcCache::GetNpc(*cache, id);
+        Battle::Soldier::SoldierInstance* figure = cache->GetNpc(id);
         if (!figure)
             continue;
         figure->gameObject()->SetParent(npcRoot.get(), false);
@@ -367,8 +372,7 @@ void HomeProxy::RemovePlayerAll() {
 // --- reactions
 
 bool HomeProxy::OnViewOpenClose(Observers::INotification* n) {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        HideHomeAll(ui->IsFullScreenViewOpen());
+    // The view manager has set the hiding flags already.
     HomeSoldierInstance* main = _mainPlayer.get();
     if (!main)
         return false;

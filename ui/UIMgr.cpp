@@ -288,13 +288,26 @@ const std::vector<std::string>& UIMgr::FullScreenViews() {
     return views;
 }
 
+namespace {
+// The views under which the town keeps its figures and effects: the main screen, the notices and the guide's
+// own views (a guide pointing at a building must still see it). Any other open view hides them.
+bool IsSmallView(const std::string& path) {
+    static const std::vector<std::string> views = {
+        UIMgr::MAIN_UI_VIEW,          "ui/alert/alert_view",     "ui/loading/waiting_view",
+        "ui/home/auto_findpath_view", "ui/newhand/newhand_view", "ui/newhand/mask_view",
+    };
+    return std::find(views.begin(), views.end(), path) != views.end();
+}
+}  // namespace
+
 void UIMgr::ApplyFullScreen() {
     const bool full = IsFullScreenViewOpen();
     if (Engine::SceneObject* main = Get(MAIN_UI_VIEW); main && main->activeSelf() == full)
         main->SetActive(!full);
     if (homeVisibility) {
         HomeVisibility apply = homeVisibility;
-        apply(full, full);
+        const std::vector<std::string> open = OpenViews();
+        apply(full, full || !std::all_of(open.begin(), open.end(), IsSmallView));
     }
 }
 

@@ -16,13 +16,16 @@ class SceneObject;
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
+namespace Zel::HomeNew::Model {
+class HomeNewNpcInstance;
+}
 
 namespace Zel::Helper {
 
 // Keeps the hero models that the formation seats show, so that a later formation screen reuses them. Lasting
 // models (formation type 0, enough memory) are parked under `cacheRoot` when the screen goes away; the others
 // die with the screen. Entries are weak: a model destroyed with its parent is simply gone from the cache.
-// Features above the battle keep their own figures here by group (the home town's NPCs and buildings).
+// The home keeps its NPC figures and buildings here too.
 class CacheProxy final : public Engine::Component {
     ZEL_COMPONENT(CacheProxy)
 
@@ -42,9 +45,14 @@ public:
     // The formation screen went away: forgets the temporary models and parks the lasting ones.
     bool RecallAllHeros();
 
-    // The kept figures of a group, by id; weak like the heroes (a dead entry reads null).
+    // The home's kept figures by NPC id, weak like the heroes (a dead entry reads null): the 3D town's NPC
+    // figures and the new home's buildings.
     using Kept = tsl::ordered_map<uint32_t, Engine::Ref<Engine::Component>>;
-    Kept& KeptGroup(const std::string& group) { return _kept[group]; }
+    Kept _npcDic, _homeNewNpcDic;
+    // The home's figures; the home defines these, since it builds them (home/HomeNpcCache.cpp).
+    Battle::Soldier::SoldierInstance* GetNpc(uint32_t npcId);
+    HomeNew::Model::HomeNewNpcInstance* GetHomeNewNpc(uint32_t npcId);
+    bool DestroyNpcs();
     // Where kept figures wait out of sight: an inactive child of this component's object unless the scene set
     // one.
     Engine::SceneObject* Root();
@@ -65,7 +73,6 @@ private:
     bool _memoryEnough = false;
     Dic _heroDic;
     Dic _tempHeroDic;
-    tsl::ordered_map<std::string, Kept> _kept;
 };
 
 }  // namespace Zel::Helper

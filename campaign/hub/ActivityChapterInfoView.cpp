@@ -66,7 +66,7 @@ Game::GameProxy* Game_() {
     return Game::GameProxy::Instance();
 }
 
-void LoadTexture(Engine::SceneObject* root, const char* path, const char* texture) {
+void LoadTexture(Engine::SceneObject* root, const char* path, const std::string& texture) {
     if (Engine::SceneObject* o = root->Find(path))
         UI::UIUtil::SetLanguageTexture(o->GetComponent<Engine::UITexture>(), texture);
 }
@@ -141,21 +141,21 @@ void ActivityChapterInfoView::SetActivityInfoAndType(const ActivityInfoPtr& info
     }
 }
 
-void ActivityChapterInfoView::SetMapInfo(const MapInfoPtr& mi) {
+void ActivityChapterInfoView::MapInfo(const MapInfoPtr& mi) {
     if (!mi || !mi->data) {
         MDebug::LogWarning("activity chapter: no stage");
         return;
     }
     m_MapInfo = mi;
-    LoadTexture(gameObject(), "core/left/textureListBg", "texture/wujiang_huawen_bg");
-    LoadTexture(gameObject(), "core/right/textureHeroBg", "texture/wujiang_xinxibg");
+    LoadTexture(gameObject(), "core/left/textureListBg", std::string("texture/") + LIST_BACKGROUND);
+    LoadTexture(gameObject(), "core/right/textureHeroBg", std::string("texture/") + HERO_BACKGROUND);
     _enemyData = Hero::Model::MonsterData::GetMonsterData(mi->data->bossID);
     Text("core/right/nextBossNameLabel", Language::GetLanguageById(mi->data->bossNameUIWord));
 }
 
 void ActivityChapterInfoView::OnStartProc() {
     m_dictMapBtn.emplace();
-    LoadTexture(gameObject(), "bg", "texture/guanka_chuzhan_guangquan");
+    LoadTexture(gameObject(), "bg", std::string("texture/") + BACKGROUND);
     ShowMyPower();
     InitChapterInfoWinEx();
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
@@ -210,7 +210,7 @@ void ActivityChapterInfoView::InitChapterInfoWinEx() {
     Show("core/right/m_lbNextBossMapDescription", false);
 }
 
-MapBtnView* ActivityChapterInfoView::CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi) {
+View::MapBtnView* ActivityChapterInfoView::CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi) {
     Engine::SceneObject* grid = gameObject()->Find(GRID);
     if (!templ || !mi || !mi->data || !grid)
         throw std::runtime_error("Clone map btn failed: null map info.");
@@ -218,13 +218,13 @@ MapBtnView* ActivityChapterInfoView::CloneMapBtn(Engine::SceneObject* templ, con
         templ->SetActive(true);
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
     copy->name("map" + std::to_string(mi->data->mapID));
-    auto* button = copy->GetComponent<MapBtnView>();
+    auto* button = copy->GetComponent<View::MapBtnView>();
     if (!button)
         throw std::runtime_error("Clone map btn failed: the template has no stage button.");
     button->SetTempletValue(mi);
     if (auto* press = copy->GetComponent<Engine::UIButton>())
         press->onClick.Add(button, [self = Engine::Ref<ActivityChapterInfoView>(this),
-                                    target = Engine::Ref<MapBtnView>(button)] {
+                                    target = Engine::Ref<View::MapBtnView>(button)] {
             if (ActivityChapterInfoView* view = self.get())
                 view->ClickMapBtn(target.get());
         });
@@ -233,8 +233,8 @@ MapBtnView* ActivityChapterInfoView::CloneMapBtn(Engine::SceneObject* templ, con
     return button;
 }
 
-std::vector<MapBtnView*> ActivityChapterInfoView::Buttons() const {
-    std::vector<MapBtnView*> out;
+std::vector<View::MapBtnView*> ActivityChapterInfoView::Buttons() const {
+    std::vector<View::MapBtnView*> out;
     if (m_dictMapBtn)
         for (const auto& [id, ref] : *m_dictMapBtn)
             if (ref)
@@ -242,14 +242,14 @@ std::vector<MapBtnView*> ActivityChapterInfoView::Buttons() const {
     return out;
 }
 
-MapBtnView* ActivityChapterInfoView::ChosenButton() const {
+View::MapBtnView* ActivityChapterInfoView::MapBtnView() const {
     return _mapBtnView.get();
 }
 
 void ActivityChapterInfoView::ResetNewMapIndicator() {
-    const std::vector<MapBtnView*> buttons = Buttons();
+    const std::vector<View::MapBtnView*> buttons = Buttons();
     const uint32_t shown = m_MapInfo ? m_MapInfo->MapId() : 0;
-    MapBtnView* chosen = nullptr;
+    View::MapBtnView* chosen = nullptr;
     int32_t chosenIndex = -1;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const MapInfoPtr& mi = buttons[i]->MapInfo();
@@ -285,12 +285,12 @@ void ActivityChapterInfoView::ResetNewMapIndicator() {
     }
     if (chosenIndex > 4)
         NavigateTo(chosen);
-    SetMapInfo(chosen->MapInfo());
-    ChooseButton(chosen);
+    MapInfo(chosen->MapInfo());
+    MapBtnView(chosen);
     InitMapInfoWin();
 }
 
-void ActivityChapterInfoView::NavigateTo(MapBtnView* button) {
+void ActivityChapterInfoView::NavigateTo(View::MapBtnView* button) {
     Engine::SceneObject* sv = gameObject()->Find("core/left/m_svMapList");
     auto* scroll = sv ? sv->GetComponent<Engine::UIScrollView>() : nullptr;
     if (!scroll || !button)
@@ -299,8 +299,8 @@ void ActivityChapterInfoView::NavigateTo(MapBtnView* button) {
     scroll->RestrictWithinBounds(true);
 }
 
-void ActivityChapterInfoView::ChooseButton(MapBtnView* button) {
-    if (MapBtnView* previous = _mapBtnView.get())
+void ActivityChapterInfoView::MapBtnView(View::MapBtnView* button) {
+    if (View::MapBtnView* previous = _mapBtnView.get())
         previous->SetChosen(false);
     _mapBtnView = button;
     if (button)
@@ -345,7 +345,7 @@ void ActivityChapterInfoView::InitMapInfoWin() {
     Show("core/right/m_containerPassReward/m_sprRewardGold", gold != 0);
     Show("core/right/m_containerPassReward/m_lbRewardGold", gold != 0);
     Text("core/right/m_containerPassReward/m_lbRewardGold", std::to_string(gold));
-    Show("core/right/buttons/resetBtn", false);
+    ResetClearMapButtonAndResetMapButton();
     Text("core/right/recommendPowerLabel",
          row.recommendFightCapacity != 0
              ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
@@ -399,7 +399,7 @@ void ActivityChapterInfoView::RefreshBossModel() {
     _soldierInstance = si;
 }
 
-void ActivityChapterInfoView::ClickMapBtn(MapBtnView* button) {
+void ActivityChapterInfoView::ClickMapBtn(View::MapBtnView* button) {
     if (!button || !button->MapInfo() || !button->MapInfo()->data)
         return;
     CloseTutorialFinger();
@@ -408,8 +408,8 @@ void ActivityChapterInfoView::ClickMapBtn(MapBtnView* button) {
         UI::Alert::FlyWordErr(mi->LockReason());
         return;
     }
-    SetMapInfo(mi);
-    ChooseButton(button);
+    MapInfo(mi);
+    MapBtnView(button);
     InitMapInfoWin();
     RefreshBossModel();
 }
@@ -521,14 +521,14 @@ void ActivityChapterInfoView::ResetMapBtn() {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     if (!proxy)
         return;
-    for (MapBtnView* button : Buttons()) {
+    for (View::MapBtnView* button : Buttons()) {
         if (!button->MapInfo())
             continue;
         if (auto fresh = proxy->GetMapInfo(button->MapInfo()->MapId(), true))
             button->SetTempletValue(fresh);
     }
     // Refilling recolours every button as not chosen; the choice itself stays.
-    if (MapBtnView* chosen = _mapBtnView.get())
+    if (View::MapBtnView* chosen = _mapBtnView.get())
         chosen->SetChosen(true);
 }
 
@@ -556,11 +556,15 @@ void ActivityChapterInfoView::Proc_RestMapEvaluationTimes(uint32_t mapId) {
     if (Model::MapProxy* proxy = Model::MapProxy::Instance())
         if (auto fresh = proxy->GetMapInfo(mapId, true))
             m_MapInfo = fresh;
+    ResetClearMapButtonAndResetMapButton();
+}
+
+void ActivityChapterInfoView::ResetClearMapButtonAndResetMapButton() {
     Show("core/right/buttons/resetBtn", false);
 }
 
 bool ActivityChapterInfoView::OnCloseClearMapView(Observers::INotification*) {
-    Show("core/right/buttons/resetBtn", false);
+    ResetClearMapButtonAndResetMapButton();
     return true;
 }
 

@@ -45,13 +45,16 @@ public:
     using MapInfoPtr = std::shared_ptr<Model::MapInfo>;
     using ActivityInfoPtr = std::shared_ptr<Model::ActivityInfo>;
     static constexpr const char* m_strPrefabPath = "ui/map_new/activity_chapter_info_view";
+    static constexpr const char* BACKGROUND = "guanka_chuzhan_guangquan";
+    static constexpr const char* HERO_BACKGROUND = "wujiang_xinxibg";
+    static constexpr const char* LIST_BACKGROUND = "wujiang_huawen_bg";
 
     // Called by the opener before the first frame.
     void SetActivityInfoAndType(const ActivityInfoPtr& info, Game::ERefershType type);
-    void SetMapInfo(const MapInfoPtr& mi);
-    void NavigateToMap(const MapInfoPtr& mi) { SetMapInfo(mi); }
+    void MapInfo(const MapInfoPtr& mi);
+    void NavigateToMap(const MapInfoPtr& mi) { MapInfo(mi); }
 
-    void ClickMapBtn(MapBtnView* button);
+    void ClickMapBtn(View::MapBtnView* button);
     void ClickFight();
     void ClickSetHero();
     void ClickBackToHome();
@@ -70,6 +73,8 @@ public:
     void Proc_ActivityNotify(uint32_t activityId, bool open);
     void Proc_RestMapEvaluationTimes(uint32_t mapId);
     bool OnCloseClearMapView(Observers::INotification*);
+    // Hides the reset button.
+    void ResetClearMapButtonAndResetMapButton();
     // Sweeps one tap could run on the shown stage: stamina, the stage's times left, at most 10.
     uint32_t GetDisplayCanChallengeTimes() const;
     uint32_t CalcCanChallengeTimes() const { return GetDisplayCanChallengeTimes(); }
@@ -83,12 +88,14 @@ public:
 
     const MapInfoPtr& MapInfo() const { return m_MapInfo; }
     const ActivityInfoPtr& ActivityInfo() const { return m_ActivityInfo; }
-    MapBtnView* ChosenButton() const;
+    // The chosen stage button; setting one moves the chosen mark and colours to it.
+    View::MapBtnView* MapBtnView() const;
+    void MapBtnView(View::MapBtnView* button);
     Game::EMapSubType CurrentMapSubType() const { return m_eCurMapSubType; }
     Game::ERefershType RefreshType() const { return m_eRefershType; }
     const std::vector<Game::GameResData>& ShownDrops() const { return m_shownDrops; }
     // The stage buttons, in list order.
-    std::vector<MapBtnView*> Buttons() const;
+    std::vector<View::MapBtnView*> Buttons() const;
 
     // Set once a challenge request has left this screen; a new screen starts clear.
     bool hasClickedFight = false;
@@ -110,10 +117,9 @@ private:
     void Show(const char* path, bool on) const;
     void Text(const char* path, const std::string& text) const;
     void InitChapterInfoWinEx();
-    MapBtnView* CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi);
+    View::MapBtnView* CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi);
     void ResetNewMapIndicator();
-    void ChooseButton(MapBtnView* button);
-    void NavigateTo(MapBtnView* button);
+    void NavigateTo(View::MapBtnView* button);
     void InitMapInfoWin();
     void RefreshBossModel();
     void ResetMapBtn();
@@ -123,8 +129,8 @@ private:
     Game::EMapSubType m_eCurMapSubType = Game::EMapSubType::Activity;
     Game::ERefershType m_eRefershType = static_cast<Game::ERefershType>(128);
     MapInfoPtr m_MapInfo;
-    Engine::Ref<MapBtnView> _mapBtnView;
-    std::optional<tsl::ordered_map<uint32_t, Engine::Ref<MapBtnView>>> m_dictMapBtn;
+    Engine::Ref<View::MapBtnView> _mapBtnView;
+    std::optional<tsl::ordered_map<uint32_t, Engine::Ref<View::MapBtnView>>> m_dictMapBtn;
     std::vector<Game::GameResData> m_shownDrops;
     bool m_hooked = false;
 };

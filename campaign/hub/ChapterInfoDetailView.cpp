@@ -143,7 +143,8 @@ void ChapterInfoDetailView::InitFixedObjects() {
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->ShouldBlockMainUIGuideChecking = true;
     if (Engine::SceneObject* bg = gameObject()->Find("core/right/textureHeroBg"))
-        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), "texture/wujiang_xinxibg");
+        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(),
+                                       std::string("texture/") + HERO_BACKGROUND);
     if (Engine::UILabel* l = Label("core/right/buttons/m_FightBtn/m_lbFight"))
         l->text(Language::GetLanguageById(10170014));
     if (Engine::UILabel* l = Label("core/right/buttons/m_SetFormationBtn/m_lbSetHero"))
@@ -170,7 +171,7 @@ void ChapterInfoDetailView::InitFixedObjects() {
 void ChapterInfoDetailView::OnStartProc() {
     if (Engine::SceneObject* bg = gameObject()->Find("bg"))
         UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(),
-                                       "texture/guanka_chuzhan_guangquan");
+                                       std::string("texture/") + BACKGROUND);
     ShowMyPower();
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
 }

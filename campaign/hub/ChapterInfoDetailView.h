@@ -49,6 +49,9 @@ public:
     using MapInfoPtr = std::shared_ptr<Model::MapInfo>;
     static constexpr const char* m_strPrefabPath = "ui/map_new/chapter_info_detail_view";
     static constexpr const char* NIANYA_VIEW = "ui/map_new/nianya_map_view";
+    static constexpr const char* BACKGROUND = "guanka_chuzhan_guangquan";
+    static constexpr const char* HERO_BACKGROUND = "wujiang_xinxibg";
+    static constexpr const char* LIST_BACKGROUND = "wujiang_huawen_bg";
 
     // A challenge request of this screen is on its way (shared by every instance).
     static thread_local bool hasClickedFight;

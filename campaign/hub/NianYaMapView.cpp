@@ -32,11 +32,22 @@ Controller::MapController* Campaign() {
 }  // namespace
 
 void NianYaMapView::Awake() {
+    const Engine::UIBinder bind(gameObject());
+    m_goCore = gameObject()->Find("core");
+    bind.Bind(m_lbTitle, "core/m_lbTitle");
+    bind.Bind(m_lbClearFinish, "core/finish/m_lbClearFinish");
+    bind.Bind(m_lbResult, "core/m_lbResult");
+    bind.Bind(m_clearMapResultBtnTemplate, "core/template");
+    bind.Bind(svClearMapResult, "core/sv");
+    bind.Bind(m_gdClearMapResult, "core/sv/m_gdClearMapResult");
+    m_Mask = gameObject()->Find("m_Mask");
+    bind.Bind(playerLvLabel, "core/playerLvLabel");
+    bind.Bind(playerExpBar, "core/playerExpBar");
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
 }
 
 void NianYaMapView::Start() {
-    if (Engine::SceneObject* core = gameObject()->Find("core"))
+    if (Engine::SceneObject* core = m_goCore.get())
         UI::UIUtil::PlayOpenViewAni(core, UI::UIUtil::EViewAniType::Null);
     if (Controller::MapController* c = Campaign()) {
         c->onClearMapRetDelegate.Add(this, &NianYaMapView::Proc_ChallengeRet);
@@ -65,15 +76,13 @@ void NianYaMapView::Init() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     _prevLevel = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
     _prevExp = game ? game->GetBaseRes(Game::EBaseResType::Exp) : 0;
-    if (Engine::SceneObject* t = gameObject()->Find("core/m_lbTitle"))
-        if (auto* l = t->GetComponent<Engine::UILabel>())
-            l->text(Language::GetLanguageById(10170027));
-    if (Engine::SceneObject* f = gameObject()->Find("core/finish/m_lbClearFinish"))
-        if (auto* l = f->GetComponent<Engine::UILabel>())
-            l->text(Language::GetLanguageById(14844041));
-    if (Engine::SceneObject* finish = gameObject()->Find("core/finish"))
+    if (Engine::UILabel* l = m_lbTitle.get())
+        l->text(Language::GetLanguageById(10170027));
+    if (Engine::UILabel* l = m_lbClearFinish.get())
+        l->text(Language::GetLanguageById(14844041));
+    if (Engine::SceneObject* finish = FinishArea())
         finish->SetActive(false);
-    if (Engine::SceneObject* mask = gameObject()->Find("m_Mask"))
+    if (Engine::SceneObject* mask = m_Mask.get())
         mask->SetActive(true);
     SetPlayerLvAndExp(_prevLevel, _prevExp);
     if (!m_MapInfo || !m_MapInfo->data) {
@@ -88,20 +97,26 @@ void NianYaMapView::Init() {
 }
 
 void NianYaMapView::SetPlayerLvAndExp(uint32_t level, uint32_t exp) {
-    if (Engine::SceneObject* grid = gameObject()->Find("core/sv/m_gdClearMapResult"))
-        if (auto* g = grid->GetComponent<Engine::UIGrid>())
-            g->Reposition();
-    if (Engine::SceneObject* sv = gameObject()->Find("core/sv"))
-        if (auto* scroll = sv->GetComponent<Engine::UIScrollView>())
-            scroll->ResetPosition();
-    if (Engine::SceneObject* lv = gameObject()->Find("core/playerLvLabel"))
-        if (auto* l = lv->GetComponent<Engine::UILabel>())
-            l->text(Language::GetLanguageById(10180005, level));
+    if (Engine::UIGrid* g = m_gdClearMapResult.get())
+        g->Reposition();
+    if (Engine::UIScrollView* scroll = svClearMapResult.get())
+        scroll->ResetPosition();
+    ShowLevelAndExp(level, exp);
+}
+
+void NianYaMapView::ShowLevelAndExp(uint32_t level, uint32_t exp) {
+    if (Engine::UILabel* l = playerLvLabel.get())
+        l->text(Language::GetLanguageById(10180005, level));
     auto row = Game::PlayerExpData::GetPlayerExpData(level);
     const float needed = row ? static_cast<float>(row->playerExp) : 0.0f;
-    if (Engine::SceneObject* bar = gameObject()->Find("core/playerExpBar"))
-        if (auto* p = bar->GetComponent<Engine::UIProgressBar>())
-            p->value(needed > 0 ? static_cast<float>(exp) / needed : 0.0f);
+    if (Engine::UIProgressBar* p = playerExpBar.get())
+        p->value(needed > 0 ? static_cast<float>(exp) / needed : 0.0f);
+}
+
+void NianYaMapView::RefreshExpBar() {
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        ShowLevelAndExp(game->GetBaseRes(Game::EBaseResType::Level),
+                        game->GetBaseRes(Game::EBaseResType::Exp));
 }
 
 void NianYaMapView::Proc_ChallengeRet(const std::vector<uint32_t>&,
@@ -111,17 +126,15 @@ void NianYaMapView::Proc_ChallengeRet(const std::vector<uint32_t>&,
 }
 
 void NianYaMapView::Proc_ChallengeRes(const Protocol::LOBBY2CLIENT_ChallengeResult& result) {
-    Engine::UILabel* label = nullptr;
-    label = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/m_lbResult");
+    Engine::UILabel* label = m_lbResult.get();
     if (result.iswin()) {
         if (label)
             label->text(Language::GetLanguageById(10170067));
-        Engine::SceneObject* templ = gameObject()->Find("core/template");
-        Engine::SceneObject* grid = gameObject()->Find("core/sv/m_gdClearMapResult");
-        if (templ && grid) {
-            Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
-            const auto* g = grid->GetComponent<Engine::UIGrid>();
-            row->localPosition({0, -(g ? g->cellHeight : 0.0f), 0});
+        ClearMapResultBtnView* templ = m_clearMapResultBtnTemplate.get();
+        Engine::UIGrid* g = m_gdClearMapResult.get();
+        if (templ && g) {
+            Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ->gameObject(), g->gameObject());
+            row->localPosition({0, -g->cellHeight, 0});
             row->SetActive(true);
             if (auto* view = row->GetComponent<ClearMapResultBtnView>())
                 view->setData(Language::GetLanguageById(10170028, 1), gameResDataList, 1, false);
@@ -132,10 +145,15 @@ void NianYaMapView::Proc_ChallengeRes(const Protocol::LOBBY2CLIENT_ChallengeResu
     showCloseBtn();
 }
 
+Engine::SceneObject* NianYaMapView::FinishArea() const {
+    Engine::UILabel* label = m_lbClearFinish.get();
+    return label ? label->gameObject()->parent() : nullptr;
+}
+
 void NianYaMapView::showCloseBtn() {
-    if (Engine::SceneObject* finish = gameObject()->Find("core/finish"))
+    if (Engine::SceneObject* finish = FinishArea())
         finish->SetActive(true);
-    if (Engine::SceneObject* mask = gameObject()->Find("m_Mask"))
+    if (Engine::SceneObject* mask = m_Mask.get())
         mask->SetActive(false);
 }
 
@@ -151,7 +169,7 @@ void NianYaMapView::Proc_PlayerLvUp(Game::EBaseResType type, uint32_t, uint32_t)
         if (NianYaMapView* view = self.get())
             view->CloseLevelUpView();
     });
-    SetPlayerLvAndExp(game->GetBaseRes(Game::EBaseResType::Level), game->GetBaseRes(Game::EBaseResType::Exp));
+    RefreshExpBar();
 }
 
 void NianYaMapView::CloseLevelUpView() {

@@ -36,10 +36,9 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 
 namespace {
-void SetLabel(Engine::SceneObject* root, const char* path, const std::string& text) {
-    if (Engine::SceneObject* o = root->Find(path))
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(text);
+void SetLabel(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
 }
 }  // namespace
 
@@ -76,6 +75,16 @@ void SelectChallengeChapterView::Bind() {
     lbGoActivityBtn = parts.TryGet<Engine::UILabel>("core/btnGoActivity/Label");
     lbGoGodChallengeBtn = parts.TryGet<Engine::UILabel>("core/btnGoGodChallenge/Label");
     m_TotalRemainTimesGroup = gameObject()->Find("core/remainTimes");
+    trsChosenToggleMark = gameObject()->Find("core/godChallenge/trsChosenToggleMark");
+    buyTimesBtn = gameObject()->Find("core/buyTimesBtn");
+    lbTitle = parts.TryGet<Engine::UILabel>("core/lbTitle");
+    lbTotalRemainTimesWord = parts.TryGet<Engine::UILabel>("core/remainTimes/lbTotalRemainTimesWord");
+    m_TotalRemainTimesLabel = parts.TryGet<Engine::UILabel>("core/remainTimes/m_TotalRemainTimesLabel");
+    texBg = parts.TryGet<Engine::UITexture>("texBg");
+    labelWeiT = gameObject()->Find("core/godChallenge/tabs/tab1/labelWeiT");
+    labelShuT = gameObject()->Find("core/godChallenge/tabs/tab2/labelShuT");
+    labelWuT = gameObject()->Find("core/godChallenge/tabs/tab3/labelWuT");
+    labelQunxiongT = gameObject()->Find("core/godChallenge/tabs/tab4/labelQunxiongT");
     godChallengeToggles.clear();
     for (int32_t i = 1; i <= 4; ++i)
         godChallengeToggles.emplace_back(
@@ -88,9 +97,9 @@ void SelectChallengeChapterView::InitFixedObjects() {
         lbGoActivityBtn->text(Language::GetLanguageById(14000003));
     if (lbGoGodChallengeBtn)
         lbGoGodChallengeBtn->text(Language::GetLanguageById(14000009));
-    SetLabel(gameObject(), "core/remainTimes/lbTotalRemainTimesWord", Language::GetLanguageById(10171009));
-    if (Engine::SceneObject* bg = gameObject()->Find("texBg"))
-        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), "texture/huodongbeijing");
+    SetLabel(lbTotalRemainTimesWord.get(), Language::GetLanguageById(10171009));
+    if (texBg)
+        UI::UIUtil::SetLanguageTexture(texBg.get(), "texture/huodongbeijing");
     RegisterMessage("ClickGoActivityChapter",
                     [this](const Engine::MessageArg&) { ClickGoActivityChapter(); });
     RegisterMessage("ClickGoGodChallengeChapter",
@@ -103,11 +112,9 @@ void SelectChallengeChapterView::InitFixedObjects() {
 }
 
 void SelectChallengeChapterView::OnStartProc() {
-    const char* captions[] = {"core/godChallenge/tabs/tab1/labelWeiT",
-                              "core/godChallenge/tabs/tab2/labelShuT", "core/godChallenge/tabs/tab3/labelWuT",
-                              "core/godChallenge/tabs/tab4/labelQunxiongT"};
+    const Engine::Ref<Engine::SceneObject>* captions[] = {&labelWeiT, &labelShuT, &labelWuT, &labelQunxiongT};
     for (uint32_t i = 0; i < 4; ++i)
-        if (Engine::SceneObject* o = gameObject()->Find(captions[i]))
+        if (Engine::SceneObject* o = captions[i]->get())
             UI::UIUtil::SetText(o, Language::GetLanguageById(100100511 + i));
     _godChallengeCurrentIndex = getNearestTab();
 }
@@ -132,7 +139,7 @@ Engine::UIToggle* SelectChallengeChapterView::Tab(int32_t index) const {
 }
 
 void SelectChallengeChapterView::SetChosenMarkPosition(Engine::UIToggle* toggle) {
-    Engine::SceneObject* mark = gameObject()->Find("core/godChallenge/trsChosenToggleMark");
+    Engine::SceneObject* mark = trsChosenToggleMark.get();
     if (!toggle || !mark)
         return;
     const Engine::Vector3 w = toggle->gameObject()->position();
@@ -163,7 +170,7 @@ void SelectChallengeChapterView::RefreshUI() {
         goActivityNode->SetActive(!god);
     if (goGodChallengeNode)
         goGodChallengeNode->SetActive(god);
-    SetLabel(gameObject(), "core/lbTitle", Language::GetLanguageById(god ? 14000009 : 14000003));
+    SetLabel(lbTitle.get(), Language::GetLanguageById(god ? 14000009 : 14000003));
     if (trsGoGodChallengeBtn)
         trsGoGodChallengeBtn->localScale(Engine::Vector3{1, 1, 1} * (god ? 1.0f : 0.7f));
     if (trsGoActivityBtn)
@@ -178,11 +185,10 @@ void SelectChallengeChapterView::ResetTotalRemainTimes() {
         proxy->CalTotalRemainTimes(m_eCurMapSubType, remain, total, show);
     if (m_TotalRemainTimesGroup)
         m_TotalRemainTimesGroup->SetActive(show);
-    if (Engine::SceneObject* buy = gameObject()->Find("core/buyTimesBtn"))
+    if (Engine::SceneObject* buy = buyTimesBtn.get())
         buy->SetActive(true);
     if (show)
-        SetLabel(gameObject(), "core/remainTimes/m_TotalRemainTimesLabel",
-                 Language::GetLanguageById(10171007, remain, total));
+        SetLabel(m_TotalRemainTimesLabel.get(), Language::GetLanguageById(10171007, remain, total));
 }
 
 void SelectChallengeChapterView::ClearUIGridChildren(Engine::UIGrid* grid, Engine::UIScrollView* scrollView) {

@@ -17,6 +17,7 @@ namespace Engine {
 class UIGrid;
 class UILabel;
 class UIScrollView;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -70,6 +71,11 @@ public:
     Engine::Ref<Engine::UIGrid> gdActivityChapters, gdGodChallengeChapters;
     Engine::Ref<Engine::UILabel> lbGoActivityBtn, lbGoGodChallengeBtn;
     Engine::Ref<Engine::SceneObject> trsGoActivityBtn, trsGoGodChallengeBtn, m_TotalRemainTimesGroup;
+    Engine::Ref<Engine::SceneObject> trsChosenToggleMark, buyTimesBtn;
+    Engine::Ref<Engine::UILabel> lbTitle, lbTotalRemainTimesWord, m_TotalRemainTimesLabel;
+    Engine::Ref<Engine::UITexture> texBg;
+    // The captions of tabs 1 to 4.
+    Engine::Ref<Engine::SceneObject> labelWeiT, labelShuT, labelWuT, labelQunxiongT;
 
 protected:
     void InitFixedObjects() override;

@@ -86,7 +86,7 @@ void ArrangeHeroMainView::Bind() {
     m_svSelectHero = parts.TryGet<Engine::UIScrollView>("core/heroList");
 }
 
-void ArrangeHeroMainView::SetInfo(Game::EChallengeType challengeType, const void*) {
+void ArrangeHeroMainView::SetInfo(Game::EChallengeType challengeType, const void* arenaView) {
     Bind();
     m_ChallengeType = challengeType;
     Game::GameProxy* game = Game::GameProxy::Instance();
@@ -95,9 +95,9 @@ void ArrangeHeroMainView::SetInfo(Game::EChallengeType challengeType, const void
     if (ArrangeSupportHeroController* c = ArrangeSupportHeroController::instance)
         c->SetTempSupportHeroIDList(game ? game->GetSupportFormation() : nullptr);
     if (ArrangeHeroView* p = arrangeHeroView.get())
-        p->SetInfo(this, challengeType);
+        p->SetInfo(this, challengeType, arenaView);
     if (ArrangeSupportHeroView* p = arrangeSupportHeroView.get())
-        p->SetInfo(this, challengeType);
+        p->SetInfo(challengeType, this);
 }
 
 void ArrangeHeroMainView::Start() {
@@ -265,7 +265,7 @@ void ArrangeHeroMainView::ConfirmFormation() {
     if (Controller::MapController* map = Controller::MapController::instance; map && sortie && support)
         map->SendMsg_C2S_ChangeFormation(*sortie->GetTempSortieHeroIDList(),
                                          *support->GetTempSupportHeroIDList(),
-                                         Controller::MapController::ChangeFormationType_Copy);
+                                         Protocol::ChangeFormationType_Copy);
     UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::NormalView);
 }

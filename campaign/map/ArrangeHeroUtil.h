@@ -9,6 +9,7 @@
 
 #include "game/EArrangeHeroType.h"
 #include "game/EChallengeType.h"
+#include "protocol/proto/enums.pb.h"
 
 namespace Zel::Hero::Model {
 class HeroInfo;
@@ -64,7 +65,9 @@ public:
     static uint64_t GetSupportTeamPower(const std::vector<HeroPtr>* supportHeroInfoList);
     static uint64_t GetCacheTeamPower(const std::vector<HeroPtr>* heroes);
     static float GetSupportAddition(const std::vector<HeroPtr>*) { return 0.0f; }
-    static uint32_t GetChangeFormationTypeAccordingTo() { return 1; }
+    static Protocol::ChangeFormationType GetChangeFormationTypeAccordingTo() {
+        return Protocol::ChangeFormationType_Copy;
+    }
 
 private:
     static int32_t OpenSeatCount(bool sortie);

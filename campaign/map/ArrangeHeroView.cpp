@@ -68,7 +68,6 @@ int32_t ArrangeHeroView::sortHeroes(Engine::SceneObject* a, Engine::SceneObject*
 
 void ArrangeHeroView::OnListChanged() {
     RefreshComboSkillTable();
-    RefreshActivatedFate();
 }
 
 std::vector<std::string> ArrangeHeroView::ComboSkillNames() const {
@@ -108,26 +107,6 @@ void ArrangeHeroView::RefreshComboSkillTable() {
     }
     if (auto* layout = table->GetComponent<Engine::UITable>())
         layout->Reposition();
-}
-
-void ArrangeHeroView::RefreshActivatedFate() {
-    Engine::UIBinder parts(gameObject());
-    Engine::UILabel* label = parts.TryGet<Engine::UILabel>("m_lbActivatedFate");
-    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
-    auto* sortie = Controller::ArrangeHeroController::instance;
-    auto* support = Controller::ArrangeSupportHeroController::instance;
-    if (!label || !heroes || !sortie)
-        return;
-    std::vector<Hero::Model::HeroProxy::Hero> team = heroes->GetHeroesList(sortie->GetTempSortieHeroIDList());
-    const std::vector<Hero::Model::HeroProxy::Hero> helpers =
-        heroes->GetHeroesList(support ? support->GetTempSupportHeroIDList() : nullptr);
-    Hero::Model::HeroFateDetail detail;
-    Hero::Model::HeroUtil::CalHeroFateDetail(team, helpers, detail);
-    std::vector<uint32_t> distinct;
-    for (const auto& fate : detail.activeFates)
-        if (fate && std::find(distinct.begin(), distinct.end(), fate->fateID) == distinct.end())
-            distinct.push_back(fate->fateID);
-    label->text(Language::GetLanguageById(WordActivatedFates, static_cast<uint32_t>(distinct.size())));
 }
 
 }  // namespace Zel::Map::View

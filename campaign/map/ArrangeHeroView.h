@@ -15,27 +15,28 @@ class UISprite;
 
 namespace Zel::Map::View {
 
-// The sortie panel: the six seats of the fighting heroes, the combination skills they form and the count of
-// fates they activate.
+// The sortie panel: the six seats of the fighting heroes and the combination skills they form.
 class ArrangeHeroView final : public FormationPanel {
     ZEL_COMPONENT(ArrangeHeroView)
 
 public:
     static constexpr const char* m_strPrefabPath = "ui/map/arrange_hero_view";
-    static constexpr uint32_t WordActivatedFates = 13380004;
 
     ArrangeHeroView() : FormationPanel(true) {}
 
     void Init() override;
+    // The arena's view is not needed by the panel.
+    void SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType type, const void* /*arenaView*/) {
+        FormationPanel::SetInfo(mainView, type);
+    }
     void AddHeroToSotie(int32_t position, uint32_t heroID) { AddHero(position, heroID); }
     void ChangeHeroToSortie(uint32_t removeID, uint32_t addID) { ChangeHero(removeID, addID); }
     void OnTempSortieHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& changedHeroInfo) {
         OnTempHeroListChanged(changedHeroInfo);
     }
     // The table of the combination skills the arranged heroes form (their names, in the order the heroes list
-    // them) and the label of the fates they activate.
+    // them).
     void RefreshComboSkillTable();
-    void RefreshActivatedFate();
     // The names the table shows.
     std::vector<std::string> ComboSkillNames() const;
     // Orders two hero buttons of the panel (objects carrying a `SelectHeroBtnView`): 0 for the same hero; the

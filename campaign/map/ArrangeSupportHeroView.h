@@ -22,6 +22,9 @@ public:
     ArrangeSupportHeroView() : FormationPanel(false) {}
 
     void Init() override;
+    void SetInfo(Game::EChallengeType challengeType, ArrangeHeroMainView* mainView) {
+        FormationPanel::SetInfo(mainView, challengeType);
+    }
     void AddHeroToSupport(int32_t position, uint32_t heroID) { AddHero(position, heroID); }
     void ChangeHeroToSupport(uint32_t removeID, uint32_t addID) { ChangeHero(removeID, addID); }
     void OnTempSupportHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& changedHeroInfo) {

@@ -146,7 +146,7 @@ void FormationPanel::SendFormation() const {
         return;
     }
     map->SendMsg_C2S_ChangeFormation(*sortie->GetTempSortieHeroIDList(), *support->GetTempSupportHeroIDList(),
-                                     Controller::MapController::ChangeFormationType_Copy);
+                                     Protocol::ChangeFormationType_Copy);
 }
 
 void FormationPanel::CloseChangeFormationView() {

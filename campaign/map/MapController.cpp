@@ -56,14 +56,11 @@ void MapController::OnDestroy() {
 
 void MapController::SendMsg_C2S_ChangeFormation(const std::vector<uint32_t>& listHeroID,
                                                 const std::vector<uint32_t>& assistHeroIDList,
-                                                uint32_t type) {
+                                                P::ChangeFormationType type) {
     P::CLIENT2LOBBY_ChangeFormation_Req req;
     for (uint32_t id : listHeroID) req.add_formation(id);
     for (uint32_t id : assistHeroIDList) req.add_assistformation(id);
-    if (P::ChangeFormationType_IsValid(static_cast<int>(type)))
-        req.set_type(static_cast<P::ChangeFormationType>(type));
-    else
-        req.set_type(P::ChangeFormationType_Copy);
+    req.set_type(type);
     Game::GameController::SendProtocol(req);
 }
 

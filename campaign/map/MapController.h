@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "framework/hub/RouteTable.h"
+#include "protocol/proto/enums.pb.h"
 
 namespace Observers {
 class INotification;
@@ -18,15 +19,13 @@ class MapController final : public Engine::Component {
     ZEL_COMPONENT(MapController)
 
 public:
-    // ChangeFormationType_Copy: every sender uses it, so all modes share one formation.
-    static constexpr uint32_t ChangeFormationType_Copy = 1;
-
     static thread_local MapController* instance;
 
-    // Both lists as they stand, zeros of empty seats included; sent even when nothing changed.
+    // Both lists as they stand, zeros of empty seats included; sent even when nothing changed. Every sender
+    // uses the copy kind, so all modes share one formation.
     void SendMsg_C2S_ChangeFormation(const std::vector<uint32_t>& listHeroID,
                                      const std::vector<uint32_t>& assistHeroIDList,
-                                     uint32_t type = ChangeFormationType_Copy);
+                                     Protocol::ChangeFormationType type = Protocol::ChangeFormationType_Copy);
     void SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID);
     void SendMsg_C2S_BuyActivityMapTimes();
 

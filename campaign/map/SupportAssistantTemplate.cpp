@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -15,6 +16,12 @@
 namespace Zel::Map::View {
 
 void SupportAssistantTemplate::Awake() {
+    const Engine::UIBinder parts(gameObject());
+    texHeroModel = parts.TryGet<Engine::UITexture>("texHeroModel");
+    lbHeroName = parts.TryGet<Engine::UILabel>("lbHeroName");
+    lbProgress = parts.TryGet<Engine::UILabel>("lbProgress");
+    prgProgress = parts.TryGet<Engine::UIProgressBar>("prgProgress");
+    sprProgress = parts.TryGet<Engine::UISprite>("prgProgress/sprProgress");
     RegisterMessage("ClickHero", [this](const Engine::MessageArg&) { ClickHero(); });
 }
 
@@ -26,21 +33,27 @@ void SupportAssistantTemplate::SetInfo(std::shared_ptr<Hero::Model::HeroInfo> hi
     _info = std::move(hi);
     if (!_info || !_info->data)
         return;
-    const Engine::UIBinder parts(gameObject());
-    if (Engine::SceneObject* tex = gameObject()->Find("texHeroModel"))
-        if (auto* t = tex->GetComponent<Engine::UITexture>())
-            if (Hero::Model::HeroUtil::LoadHeroBodyMat(_info->data.get()))
-                t->material(Hero::Model::HeroUtil::HeroBodyMatName(_info->data.get()));
-    if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbHeroName"))
+    if (Engine::UITexture* t = texHeroModel.get())
+        if (Hero::Model::HeroUtil::LoadHeroBodyMat(_info->data.get()))
+            t->material(Hero::Model::HeroUtil::HeroBodyMatName(_info->data.get()));
+    if (Engine::UILabel* l = lbHeroName.get())
         l->text(_info->data->NameWithColor());
-    if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbProgress"))
+    if (Engine::UILabel* l = lbProgress.get())
         l->text(GameBase::Language::Language::GetLanguageById(13380302, _info->level, reqLevel));
-    if (Engine::SceneObject* bar = gameObject()->Find("prgProgress"))
-        if (auto* p = bar->GetComponent<Engine::UIProgressBar>())
-            p->value(reqLevel == 0 ? 1.0f : static_cast<float>(_info->level) / static_cast<float>(reqLevel));
-    if (Engine::SceneObject* spr = gameObject()->Find("prgProgress/sprProgress"))
-        if (auto* s = spr->GetComponent<Engine::UISprite>())
-            s->spriteName(_info->level < reqLevel ? ProgressNotFull : ProgressFull);
+    if (Engine::UIProgressBar* p = prgProgress.get())
+        p->value(reqLevel == 0 ? 1.0f : static_cast<float>(_info->level) / static_cast<float>(reqLevel));
+    if (Engine::UISprite* sprite = sprProgress.get())
+        sprite->spriteName(_info->level < reqLevel ? ProgressNotFull : ProgressFull);
+}
+
+bool SupportAssistantTemplate::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    std::string* field = key == "ProgressNotFull" ? &ProgressNotFull
+                         : key == "ProgressFull"  ? &ProgressFull
+                                                  : nullptr;
+    if (!field)
+        return false;
+    *field = std::string(value.text());
+    return true;
 }
 
 void SupportAssistantTemplate::ClickHero() {

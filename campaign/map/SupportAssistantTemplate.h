@@ -5,6 +5,15 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/ui/UILayoutTarget.h"
+
+namespace Engine {
+class UILabel;
+class UIProgressBar;
+class UISprite;
+class UITexture;
+}  // namespace Engine
 
 namespace Zel::Hero::Model {
 class HeroInfo;
@@ -13,12 +22,19 @@ class HeroInfo;
 namespace Zel::Map::View {
 
 // One support hero's progress towards the next support bonus tier.
-class SupportAssistantTemplate final : public Engine::Component {
+class SupportAssistantTemplate final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(SupportAssistantTemplate)
 
 public:
-    static constexpr const char* ProgressNotFull = "progress_not_full";
-    static constexpr const char* ProgressFull = "progress_full";
+    // The layout's parts, bound when the row wakes.
+    Engine::Ref<Engine::UITexture> texHeroModel;
+    Engine::Ref<Engine::UILabel> lbHeroName, lbProgress;
+    Engine::Ref<Engine::UIProgressBar> prgProgress;
+    Engine::Ref<Engine::UISprite> sprProgress;
+    // The bar's sprites short of the level and at it, given by the layout.
+    std::string ProgressNotFull, ProgressFull;
+
+    bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
     void SetInfo(std::shared_ptr<Hero::Model::HeroInfo> hi, uint32_t reqLevel);
     void ClickHero();

@@ -6,6 +6,7 @@
 #include "campaign/map/FormationSeats.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -31,19 +32,35 @@ const std::vector<uint32_t>* Saved() {
 }
 }  // namespace
 
-void SupportAssistantView::Text(const char* path, const std::string& text) const {
-    if (Engine::SceneObject* o = gameObject()->Find(path))
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(text);
+void SupportAssistantView::Text(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+
+void SupportAssistantView::Awake() {
+    const Engine::UIBinder parts(gameObject());
+    lbTitle = parts.TryGet<Engine::UILabel>("core/lbTitle");
+    lbDesc = parts.TryGet<Engine::UILabel>("core/lbDesc");
+    svHeroes = parts.TryGet<Engine::UIScrollView>("core/svHeroes");
+    gdHeroes = parts.TryGet<Engine::UIGrid>("core/svHeroes/gdHeroes");
+    templateHero = gameObject()->Find("core/templateHero");
+    lbRequireLevel1 = parts.TryGet<Engine::UILabel>("core/tier1/lbRequireLevel1");
+    lbEffect1 = parts.TryGet<Engine::UILabel>("core/tier1/lbEffect1");
+    lbNoDetailHint1 = parts.TryGet<Engine::UILabel>("core/tier1/lbNoDetailHint1");
+    lbRequireLevel2 = parts.TryGet<Engine::UILabel>("core/tier2/lbRequireLevel2");
+    lbEffect2 = parts.TryGet<Engine::UILabel>("core/tier2/lbEffect2");
+    lbNoDetailHint2 = parts.TryGet<Engine::UILabel>("core/tier2/lbNoDetailHint2");
+    texBg = parts.TryGet<Engine::UITexture>("core/texBg");
+    UI::BaseView::Awake();
 }
 
 void SupportAssistantView::InitFixedObjects() {
-    Text("core/lbTitle", Language::GetLanguageById(13380300));
-    Text("core/lbDesc", Language::GetLanguageById(13380301));
-    if (Engine::SceneObject* t = gameObject()->Find("core/templateHero"))
+    Text(lbTitle.get(), Language::GetLanguageById(13380300));
+    Text(lbDesc.get(), Language::GetLanguageById(13380301));
+    if (Engine::SceneObject* t = templateHero.get())
         t->SetActive(false);
-    if (Engine::SceneObject* bg = gameObject()->Find("core/texBg"))
-        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), BG_TEXTURE);
+    if (texBg)
+        UI::UIUtil::SetLanguageTexture(texBg.get(), BG_TEXTURE);
 }
 
 void SupportAssistantView::RegisterDelegates() {
@@ -80,16 +97,16 @@ void SupportAssistantView::SetFormation() {
 }
 
 void SupportAssistantView::RefreshHeroList() {
-    Engine::SceneObject* grid = gameObject()->Find("core/svHeroes/gdHeroes");
-    Engine::SceneObject* templ = gameObject()->Find("core/templateHero");
-    Engine::SceneObject* list = gameObject()->Find("core/svHeroes");
-    auto* svHeroes = list ? list->GetComponent<Engine::UIScrollView>() : nullptr;
+    Engine::UIGrid* layout = gdHeroes.get();
+    Engine::SceneObject* grid = layout ? layout->gameObject() : nullptr;
+    Engine::SceneObject* templ = templateHero.get();
+    Engine::UIScrollView* list = svHeroes.get();
     // The list starts again from its first row each time it is rebuilt.
-    auto settle = [grid, svHeroes] {
-        if (auto* g = grid ? grid->GetComponent<Engine::UIGrid>() : nullptr)
-            g->Reposition();
-        if (svHeroes)
-            svHeroes->ResetPosition();
+    auto settle = [layout, list] {
+        if (layout)
+            layout->Reposition();
+        if (list)
+            list->ResetPosition();
     };
     if (grid && grid->childCount() > 0) {
         UI::TransformUtil::ClearChildren(grid, true);
@@ -117,8 +134,8 @@ void SupportAssistantView::RefreshDataChange() {
     const uint32_t n = CheerData::GetCount();
     if (!_data) {
         // An empty bonus table: no tier now, none to come.
-        Text("core/tier1/lbNoDetailHint1", Language::GetLanguageById(13380304));
-        Text("core/tier2/lbNoDetailHint2", Language::GetLanguageById(13380305));
+        Text(lbNoDetailHint1.get(), Language::GetLanguageById(13380304));
+        Text(lbNoDetailHint2.get(), Language::GetLanguageById(13380305));
         return;
     }
     auto bonus = [](const CheerData& row) {
@@ -126,24 +143,23 @@ void SupportAssistantView::RefreshDataChange() {
                                                    false, true);
     };
     if (_data->id == 1) {
-        Text("core/tier1/lbRequireLevel1", "");
-        Text("core/tier1/lbEffect1", "");
-        Text("core/tier1/lbNoDetailHint1", Language::GetLanguageById(13380304));
+        Text(lbRequireLevel1.get(), "");
+        Text(lbEffect1.get(), "");
+        Text(lbNoDetailHint1.get(), Language::GetLanguageById(13380304));
     } else if (auto r = CheerData::GetDataById(_data->id - 1)) {
-        Text("core/tier1/lbNoDetailHint1", "");
-        Text("core/tier1/lbRequireLevel1",
-             Language::GetLanguageById(13380303, r->cheerNum, r->requiredLevel));
-        Text("core/tier1/lbEffect1", bonus(*r));
+        Text(lbNoDetailHint1.get(), "");
+        Text(lbRequireLevel1.get(), Language::GetLanguageById(13380303, r->cheerNum, r->requiredLevel));
+        Text(lbEffect1.get(), bonus(*r));
     }
     if (_data->id != n) {
-        Text("core/tier2/lbNoDetailHint2", "");
-        Text("core/tier2/lbRequireLevel2",
+        Text(lbNoDetailHint2.get(), "");
+        Text(lbRequireLevel2.get(),
              Language::GetLanguageById(13380303, _data->cheerNum, _data->requiredLevel));
-        Text("core/tier2/lbEffect2", bonus(*_data));
+        Text(lbEffect2.get(), bonus(*_data));
     } else {
-        Text("core/tier2/lbRequireLevel2", "");
-        Text("core/tier2/lbEffect2", "");
-        Text("core/tier2/lbNoDetailHint2", Language::GetLanguageById(13380305));
+        Text(lbRequireLevel2.get(), "");
+        Text(lbEffect2.get(), "");
+        Text(lbNoDetailHint2.get(), Language::GetLanguageById(13380305));
     }
 }
 

@@ -7,6 +7,14 @@
 #include "engine/Object.h"
 #include "ui/BaseView.h"
 
+namespace Engine {
+class SceneObject;
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UITexture;
+}  // namespace Engine
+
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
@@ -37,14 +45,24 @@ public:
     const std::shared_ptr<const Model::CheerData>& NextTier() const { return _data; }
     const std::vector<Engine::Ref<SupportAssistantTemplate>>& Rows() const { return mListItems; }
 
+    // The layout's parts, bound when the view wakes.
+    Engine::Ref<Engine::UILabel> lbTitle, lbDesc;
+    Engine::Ref<Engine::UIScrollView> svHeroes;
+    Engine::Ref<Engine::UIGrid> gdHeroes;
+    Engine::Ref<Engine::SceneObject> templateHero;
+    Engine::Ref<Engine::UILabel> lbRequireLevel1, lbEffect1, lbNoDetailHint1, lbRequireLevel2, lbEffect2,
+        lbNoDetailHint2;
+    Engine::Ref<Engine::UITexture> texBg;
+
 protected:
+    void Awake() override;
     void InitFixedObjects() override;
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
 
 private:
     std::vector<uint32_t> SupportLevels() const;
-    void Text(const char* path, const std::string& text) const;
+    static void Text(Engine::UILabel* label, const std::string& text);
 
     std::shared_ptr<const Model::CheerData> _data;
     std::vector<Engine::Ref<SupportAssistantTemplate>> mListItems;

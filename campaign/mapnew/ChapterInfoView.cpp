@@ -118,10 +118,7 @@ void ChapterInfoView::Awake() {
     RegisterMessage("ClickOpenEpicBossStageView",
                     [this](const Engine::MessageArg&) { ClickOpenEpicBossStageView(); });
     RegisterMessage("ClickOpenEpicBossView", [this](const Engine::MessageArg&) { ClickOpenEpicBossView(); });
-    RegisterMessage("ClickEpicBossHelp", [this](const Engine::MessageArg&) {
-        GuideCloseRule();
-        UI::Alert::Help(14849005);
-    });
+    RegisterMessage("ClickEpicBossHelp", [this](const Engine::MessageArg&) { ClickEpicBossHelp(); });
     RegisterMessage("ClickAchievableHandler",
                     [this](const Engine::MessageArg&) { ClickAchievableHandler(); });
     RegisterMessage("ClickAutoCarryBtn", [this](const Engine::MessageArg&) { ClickAutoCarryBtn(); });
@@ -151,6 +148,7 @@ void ChapterInfoView::Bind() {
     spLeftBtn = Engine::UIBinder(root).TryGet<Engine::UISprite>("core/btnLeft");
     spRightBtn = Engine::UIBinder(root).TryGet<Engine::UISprite>("core/btnRight");
     goUnlockChapterEffect = root->Find("core/goUnlockChapterEffect");
+    btnClose = root->Find("core/btnClose");
     goChallengeLetterBtn = root->Find("core/goChallengeLetterBtn");
     lbChallengeLetterTitle =
         Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goChallengeLetterBtn/lbChallengeLetterTitle");
@@ -674,7 +672,12 @@ Engine::Task ChapterInfoView::TryShowFingerCoroutine() {
     ShowFinger();
 }
 
-Engine::Task ChapterInfoView::RefreshNewHandViewLater() {
+void ChapterInfoView::ClickEpicBossHelp() {
+    GuideCloseRule();
+    UI::Alert::Help(14849005);
+}
+
+Engine::Task ChapterInfoView::refreshNewHandView() {
     co_await Engine::WaitSeconds(0.5);
     TryShowFinger();
 }
@@ -693,7 +696,7 @@ void ChapterInfoView::SetMapSubType(EMapSubType type) {
     RefreshChapters(true);
     RefreshReminder();
     Post(NEW_HAND_SWITCHED_MODE);
-    StartCoroutine(RefreshNewHandViewLater(), "refreshNewHandView");
+    StartCoroutine(refreshNewHandView(), "refreshNewHandView");
 }
 
 Engine::SceneObject* ChapterInfoView::GetMapTypeButton(EMapSubType type) const {

@@ -110,6 +110,7 @@ public:
     void ClickChallengeLetter();
     void ClickOpenEpicBossStageView();
     void ClickOpenEpicBossView();
+    void ClickEpicBossHelp();
     void ClickAchievableHandler();
     void ClickChapterChest(int32_t index);
     void ClickAutoCarryBtn();
@@ -142,7 +143,7 @@ public:
     Engine::Ref<ChapterChestSubNode> chestNode;
     Engine::Ref<Engine::UISprite> spLeftBtn, spRightBtn;
     Engine::Ref<Engine::SceneObject> goUnlockChapterEffect, goChallengeLetterBtn, remainTimesNode,
-        achievableReminder;
+        achievableReminder, btnClose;
     Engine::Ref<Engine::SceneObject> goEpicBossHint, goEpicBossHint2, epicBossIconNode, goEpicReminder,
         goLegendReminder;
     Engine::Ref<Engine::UILabel> labelAchievable, lbEpicBossHint, lbEpicBossName, lbEpicBossHintWord,
@@ -172,7 +173,8 @@ private:
     bool OnUserOperation(Observers::INotification* n);
     Engine::Task DelaySwitchChapterToDefault();
     Engine::Task TryShowFingerCoroutine();
-    Engine::Task RefreshNewHandViewLater();
+    // 0.5 s after a track switch: the guide hand.
+    Engine::Task refreshNewHandView();
 
     std::vector<Engine::Ref<MapTemplate>> templates;
     int32_t _currentIndex = 0;

@@ -42,6 +42,10 @@ void SetText(Engine::UILabel* label, uint32_t word) {
 
 // --- list
 
+void EpicBossListView::ClickHelp() {
+    UI::Alert::Help(14849005);
+}
+
 void EpicBossListView::Awake() {
     Engine::SceneObject* self = gameObject();
     lbTitle = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbTitle");
@@ -50,7 +54,7 @@ void EpicBossListView::Awake() {
     gd = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/sv/gd");
     templateObj = self->Find("core/template");
     RegisterMessage("OnAnimated", [this](const Engine::MessageArg&) { OnAnimated(); });
-    RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(14849005); });
+    RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
     RegisterMessage("ClickOpenStage", [this](const Engine::MessageArg& arg) {
         if (const int* index = std::get_if<int>(&arg))
             ClickOpenStage(*index);

@@ -27,6 +27,8 @@ public:
     void OnAnimated();
     void ClickClose() override;
     void ClickOpenStage(int32_t index);
+    // The help dialog of the epic bosses.
+    void ClickHelp();
 
     Engine::Ref<Engine::UILabel> lbTitle, lbHint;
     Engine::Ref<Engine::UIScrollView> sv;

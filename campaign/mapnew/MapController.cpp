@@ -973,7 +973,7 @@ void MapController::OpenChapter(EMapSubType type, uint32_t defaultChapterId, uin
                 view->SetActivityInfoAndType(activity, MapProxy::GetRefershTypeById(activity->ChapterId()));
                 if (defaultMapId != 0)
                     if (auto stage = proxy->GetMapInfo(defaultMapId, true))
-                        view->SetMapInfo(stage);
+                        view->MapInfo(stage);
             }
         } catch (const std::exception& e) {
             MDebug::LogWarning(std::string("OpenChapter: ") + e.what());

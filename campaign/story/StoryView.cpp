@@ -31,7 +31,8 @@ namespace Zel::Story {
 namespace {
 constexpr int UI_LAYER = 5;
 
-// A global setting straight from the settings text (the game core's settings class does not hold these).
+// A global setting straight from the settings text: the game core's settings class does not hold the text
+// speeds and times ("UpSpeed", "DefaultSpeed", "SpaceTime", "EndTime").
 template <class T>
 T Setting(const char* key, T fallback) {
     auto text = GameBase::Language::Language::LoadText(Game::GameData::PATH);
@@ -91,7 +92,7 @@ void StoryView::Awake() {
     labelContent = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/labelContent");
     RegisterMessage("ClickScreenHandler", [this](const Engine::MessageArg&) { ClickScreenHandler(); });
     _storyDialogList.emplace();
-    mUseTexutreHero = Setting<uint32_t>("StoryHeroType", 0) == 0;
+    mUseTexutreHero = Game::GameData::GetGameData().storyHeroType == 0;
 }
 
 void StoryView::Start() {
@@ -298,12 +299,12 @@ void StoryView::ClickScreenHandler() {
         _fShowDialogCurSpeed = fShowDialogMaxSpeed;
         if (_bShowDialogFinish) {
             CheckStoryDailog();
-            UI::SoundMgr::PlayUISound(UI::SoundMgr::UI_ON_SOUND, gameObject());
+            UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIClickOn, gameObject());
         }
         return;
     }
     if (_bShowDialogFinish) {
-        UI::SoundMgr::PlayUISound(UI::SoundMgr::UI_ON_SOUND, gameObject());
+        UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIClickOn, gameObject());
         CloseHandler();
     } else {
         _fShowDialogCurSpeed = fShowDialogMaxSpeed;

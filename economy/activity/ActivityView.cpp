@@ -201,7 +201,7 @@ void ActivityView::ShowToggle() {
     m_grid->Reposition();
 
     ActivityToggleTemplate* select = nullptr;
-    if (!SignInOpen() || UI::GameUtil::IsServerToday(TodayFirstLoginKey)) {
+    if (!SignInOpen() || UI::GameUtil::GetTodayAlert(TodayFirstLoginKey)) {
         auto chosen = chooseId != 0 ? m_toggleBtn.find(chooseId) : m_toggleBtn.end();
         if (chooseId != 0 && chosen == m_toggleBtn.end())
             GameBase::MDebug::LogWarning("activity window: activity " + std::to_string(chooseId) +
@@ -215,7 +215,7 @@ void ActivityView::ShowToggle() {
         if (!select)
             select = firstPseudo;
     } else {
-        UI::GameUtil::MarkServerToday(TodayFirstLoginKey);
+        UI::GameUtil::SetTodayNeverAlert(TodayFirstLoginKey);
         select = firstPseudo;
     }
     SelectTab(select);

@@ -13,7 +13,6 @@
 #include "game/FunctionData.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "home/HomeNpcCache.h"
 #include "home/NpcData.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/mainui/HomeLinks.h"
@@ -33,7 +32,6 @@ using GameBase::MDebug;
 using Home::Model::NpcData;
 
 thread_local HomeNewProxy* HomeNewProxy::instance = nullptr;
-thread_local bool HomeNewProxy::_isFirstOpen = true;
 
 namespace {
 constexpr const char* kLoadingView = "ui/loading/loading_view";
@@ -116,8 +114,8 @@ void HomeNewProxy::InitNpcs() {
     // The buildings the model cache kept over a battle or the farm come back instead of new ones.
     Helper::CacheProxy* cache = Helper::CacheProxy::instance;
     for (const auto& [id, row] : NpcData::GetNpcDataDic()) {
-        HomeNewNpcInstance* building = cache ? Helper::HomeNpcCache::GetHomeNewNpc(*cache, id)
-                                             : HomeNewNpcInstance::CreateNpcInstance(row);
+        HomeNewNpcInstance* building =
+            cache ? cache->GetHomeNewNpc(id) : HomeNewNpcInstance::CreateNpcInstance(row);
         if (!building)
             continue;
         building->gameObject()->SetParent(npcRoot.get(), false);

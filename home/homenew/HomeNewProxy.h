@@ -54,7 +54,7 @@ protected:
 private:
     tsl::ordered_map<uint32_t, Engine::Ref<HomeNewNpcInstance>> _npcDic;
     tsl::ordered_map<uint32_t, std::vector<uint32_t>> _npcFuncDic;
-    static thread_local bool _isFirstOpen;
+    bool _isFirstOpen = true;
 };
 
 }  // namespace Zel::HomeNew::Model

@@ -1,5 +1,8 @@
 #include "home/mainui/FunctionOpenRewardView.h"
 
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
@@ -19,14 +22,24 @@ namespace Zel::MainUI {
 using GameBase::Language::Language;
 
 void FunctionOpenRewardView::Awake() {
+    const Engine::UIBinder bind(gameObject());
+    bind.Bind(lbTitle, "lbTitle");
+    bind.Bind(lbName, "lbName");
+    bind.Bind(lbDesc, "lbDesc");
+    bind.Bind(lbConditionWord, "lbConditionWord");
+    bind.Bind(lbReceiveBtn, "btnGetReward/lbReceiveBtn");
+    bind.Bind(sprFunctionIcon, "sprFunctionIcon");
+    bind.Bind(btnGetReward, "btnGetReward");
+    bind.Bind(tblRewards, "tblRewards");
+    resRoot = gameObject()->Find("resRoot");
     RegisterMessage("ClickReceiveReward", [this](const Engine::MessageArg&) { ClickReceiveReward(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void FunctionOpenRewardView::Start() {
-    SetLabel("lbTitle", Language::GetLanguageById(10021000));
-    SetLabel("lbReceiveBtn", Language::GetLanguageById(10021002));
+    SetLabel(lbTitle.get(), Language::GetLanguageById(10021000));
+    SetLabel(lbReceiveBtn.get(), Language::GetLanguageById(10021002));
     ShowNextRewardInfo();
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
         game->refreshFunctionRewardHandler.Add(this, &FunctionOpenRewardView::ShowNextRewardInfo);
@@ -40,10 +53,9 @@ void FunctionOpenRewardView::OnDestroy() {
             game->refreshFunctionRewardHandler.Remove(this, &FunctionOpenRewardView::ShowNextRewardInfo);
 }
 
-void FunctionOpenRewardView::SetLabel(const char* name, const std::string& text) {
-    if (Engine::SceneObject* o = gameObject()->FindDeep(name))
-        if (auto* label = o->GetComponent<Engine::UILabel>())
-            label->text(text);
+void FunctionOpenRewardView::SetLabel(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
 }
 
 void FunctionOpenRewardView::ShowNextRewardInfo() {
@@ -54,19 +66,20 @@ void FunctionOpenRewardView::ShowNextRewardInfo() {
         return;
     }
     functionId = r->functionId;
-    if (Engine::SceneObject* o = gameObject()->FindDeep("sprFunctionIcon"))
-        UI::SetFunctionIcon(o->GetComponent<Engine::UISprite>(), *r);
-    SetLabel("lbName", Language::GetLanguageById(r->functionNameWordsId));
-    SetLabel("lbDesc", Language::GetLanguageById(r->wordsId));
-    SetLabel("lbConditionWord", Language::GetLanguageById(10021001, r->playerLevel));
+    if (Engine::UISprite* icon = sprFunctionIcon.get())
+        UI::SetFunctionIcon(icon, *r);
+    SetLabel(lbName.get(), Language::GetLanguageById(r->functionNameWordsId));
+    SetLabel(lbDesc.get(), Language::GetLanguageById(r->wordsId));
+    SetLabel(lbConditionWord.get(), Language::GetLanguageById(10021001, r->playerLevel));
     const uint32_t level = game->GetBaseRes(Game::EBaseResType::Level);
-    if (Engine::SceneObject* b = gameObject()->FindDeep("btnGetReward"))
-        b->SetActive(level >= r->playerLevel);
-    if (Engine::SceneObject* c = gameObject()->FindDeep("lbConditionWord"))
-        c->SetActive(level < r->playerLevel);
-    Engine::SceneObject* table = gameObject()->FindDeep("tblRewards");
-    if (!table)
+    if (Engine::UIButton* b = btnGetReward.get())
+        b->gameObject()->SetActive(level >= r->playerLevel);
+    if (Engine::UILabel* c = lbConditionWord.get())
+        c->gameObject()->SetActive(level < r->playerLevel);
+    Engine::UITable* layout = tblRewards.get();
+    if (!layout)
         return;
+    Engine::SceneObject* table = layout->gameObject();
     while (table->childCount() > 0) Engine::SceneObject::DestroyImmediate(table->GetChild(0));
     for (const Game::GameResData& reward : r->reward) {
         UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(table);
@@ -79,8 +92,7 @@ void FunctionOpenRewardView::ShowNextRewardInfo() {
         icon->Scale(70);
         icon->GameResData(reward);
     }
-    if (auto* layout = table->GetComponent<Engine::UITable>())
-        layout->Reposition();
+    layout->Reposition();
 }
 
 void FunctionOpenRewardView::ClickReceiveReward() {

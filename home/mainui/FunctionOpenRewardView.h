@@ -3,6 +3,15 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UIButton;
+class UILabel;
+class UISprite;
+class UITable;
+}  // namespace Engine
 
 namespace Zel::MainUI {
 
@@ -15,6 +24,12 @@ class FunctionOpenRewardView final : public Engine::Component {
 public:
     static constexpr const char* PrefabPath = "ui/mainui/function_open_reward_view";
 
+    // The layout's parts, bound when the view wakes.
+    Engine::Ref<Engine::UILabel> lbTitle, lbName, lbDesc, lbConditionWord, lbReceiveBtn;
+    Engine::Ref<Engine::UISprite> sprFunctionIcon;
+    Engine::Ref<Engine::UIButton> btnGetReward;
+    Engine::Ref<Engine::UITable> tblRewards;
+    Engine::Ref<Engine::SceneObject> resRoot;
     uint32_t functionId = 0;
 
     void ShowNextRewardInfo();
@@ -28,7 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetLabel(const char* name, const std::string& text);
+    static void SetLabel(Engine::UILabel* label, const std::string& text);
     bool m_subscribed = false;
 };
 

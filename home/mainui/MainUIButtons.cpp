@@ -265,7 +265,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"Click2025FaceBookInvite", sdk("Invite")},
         {"Click2025PersonalCenter", sdk("PersonalCenter")},
         {"Click2025Help", view("ui/platform/sdkhelp_view")},
-        {"ClickArmyGroup", window(54)},
+        // The guild window through its opener, without the function gate: the button's own rule decides.
+        {"ClickArmyGroup", Handler{[](V&, int32_t) { UI::UIUtil::OpenGuildView(); }}},
         {"ClickRank", Handler{[](V&, int32_t) { UI::UIUtil::OpenRankView(); }}},
         {"ClickTiLi", Handler{[](V&, int32_t) {
              UI::Alert::ShowBuyGameRes(10100575, Game::GameResData(Game::EGameResType::ITEM, 121000060, 0));

@@ -82,11 +82,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
         else
             HideChenJiuTaskReminder();
     }
-    if (starts(R::CompareProxy::Owner)) {
-        SetDot("btnGodRank", f.Test(R::CompareProxy::RefreshIconReminder));
-        Home(208, f.Test(R::CompareProxy::RefreshIconReminder));
-        RefreshLTSubMenuReminder();
-    }
+    if (starts(R::CompareProxy::Owner))
+        ShowGodRankReminder(f.Test(R::CompareProxy::RefreshIconReminder));
     if (starts(R::MedalProxy::Owner))
         ResetMedalReminder();
     if (starts(R::LotteryUtil::Owner))
@@ -95,8 +92,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
         RefreshGuildReminder();
     if (starts(R::OfficialRankController::Owner))
         RefreshOfficialRankReminder();
-    if (starts(R::ServerTeamWarController::Owner) || starts(R::TreasureProxy::Owner) ||
-        starts(R::UnchartedProxy::Owner))
+    // The treasure model's own events reach the treasure handlers (the features follow them).
+    if (starts(R::ServerTeamWarController::Owner) || starts(R::UnchartedProxy::Owner))
         ResetCopyReminder();
     if (starts(R::WorldBossProxy::Owner))
         RefreshHasExploitRewardToReceiveReminderHandler();
@@ -106,9 +103,6 @@ void MainUIView::RecomputeDots(const std::string& source) {
         RefreshArenaScoreReminder();
     if (starts(R::TerritoryProxy::Owner))
         ResetTerritoryReminder();
-    if (starts(R::TreasureProxy::Owner))
-        Home(76, f.Test(R::TreasureProxy::HasUpopenedChest) || f.Test(R::TreasureProxy::CanShowReminder(2)) ||
-                     f.Test(R::TreasureProxy::CanShowReminder(5)));
     if (starts(R::MapNewUtil::Owner))
         ResetNorCopyReminder();
     if (starts(R::ActivityProxy::Owner)) {
@@ -117,8 +111,6 @@ void MainUIView::RecomputeDots(const std::string& source) {
     }
     if (starts(R::ItemProxy::Owner) || starts(R::ComposeUtil::Owner))
         ProcItems(false);
-    if (starts(R::ShopProxy::Owner))
-        RefreshAllShopReminder();
     if (starts(R::RechargeShopProxy::Owner)) {
         UpdateRechargeReminder(Game::EBaseResType::VipLevel, 0, 0);
         RefreshRechargeActicityHandler();
@@ -142,7 +134,19 @@ void MainUIView::RecomputeDots(const std::string& source) {
 }
 
 bool MainUIView::IsTreasureReminder() const {
+    // The treasure model's answer: some held treasure can be combined.
     return Feed().Test(R::TreasureProxy::HasUpopenedChest) && Open(76);
+}
+
+void MainUIView::ResetTreasureChapterChestReminder(
+    const std::shared_ptr<const Treasure::Model::TreasureData>&) {
+    ResetCopyReminder();
+}
+
+void MainUIView::ResetTreasureChapterChestReminder() {
+    const ReminderFeed& f = Feed();
+    Home(76, f.Test(R::TreasureProxy::HasUpopenedChest) || f.Test(R::TreasureProxy::CanShowReminder(2)) ||
+                 f.Test(R::TreasureProxy::CanShowReminder(5)));
 }
 
 bool MainUIView::IsUnchartedReminder() const {
@@ -161,33 +165,6 @@ bool MainUIView::IsActivityReminder() const {
 
 bool MainUIView::CheckAllOnlinePrize() const {
     return Game::OnlineRewardData::AllOnlinePrizesGot();
-}
-
-void MainUIView::RefreshAllDots() {
-    const std::string sources[] = {R::MailProxy::Owner,
-                                   R::HeroUtil::CheckFormationSolt,
-                                   R::FriendProxy::Owner,
-                                   R::PlayerTitleProxy::Owner,
-                                   R::MapNewUtil::Owner,
-                                   R::MedalProxy::Owner,
-                                   R::GuildProxy::Owner,
-                                   R::OfficialRankController::Owner,
-                                   R::ServerTeamWarController::Owner,
-                                   R::RecycleUtil::Owner,
-                                   R::GodWeaponProxy::Owner,
-                                   R::DiaoChanRewardUtil::Owner,
-                                   R::ItemProxy::Owner,
-                                   R::LotteryUtil::Owner,
-                                   R::ShopProxy::Owner,
-                                   R::TaskProxy::EveryDayTaskHasFinish,
-                                   R::WorldBossProxy::Owner,
-                                   R::MapProxy::CalTotalRemainTimes(14),
-                                   R::ArenaProxy::Owner,
-                                   R::TerritoryProxy::Owner,
-                                   R::TreasureProxy::Owner,
-                                   R::CompareProxy::Owner};
-    for (const std::string& source : sources) RecomputeDots(source);
-    RefreshBagNewTreasureReminder();
 }
 
 void MainUIView::ShowSocialReminder() {
@@ -260,7 +237,6 @@ void MainUIView::ShowDiaoChanRewardReminder() {
 }
 
 void MainUIView::ResetMedalReminder() {
-    SetDot("medalBtn", Feed().Test(R::MedalProxy::CanShowReminder));
     Home(142, Feed().Test(R::MedalProxy::CanShowReminder));
     RefreshLTSubMenuReminder();
 }
@@ -274,9 +250,7 @@ void MainUIView::RefreshGuildReminder() {
 }
 
 void MainUIView::RefreshOfficialRankReminder() {
-    const bool show = Feed().Test(R::OfficialRankController::RefreshOfficialRankReminder);
-    SetDot("btnOfficialRank", show);
-    Home(82, show);
+    Home(82, Feed().Test(R::OfficialRankController::RefreshOfficialRankReminder));
 }
 
 void MainUIView::UnlockDailyTaskReminder() {
@@ -385,7 +359,11 @@ void MainUIView::RefreshAllShopReminder() {
     SetDot("btnSpanServerShop", false);
     SetDot("btnHeroAwakeShop", shop(141));
     SetDot("btnSystemShop", shop(37) || shop(26) || shop(41) || shop(55) || shop(44) || shop(103));
-    SetDot("btnShop", f.Test(R::ShopProxy::AllShopReminder));
+    RefreshShopReminder();
+}
+
+void MainUIView::RefreshShopReminder() {
+    SetDot("btnShop", Feed().Test(R::ShopProxy::AllShopReminder));
 }
 
 void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
@@ -441,7 +419,7 @@ void MainUIView::ShowActivityHandle() {
             SetActive(dot, false);
         for (const char* b :
              {"btnEveryDayRechargeReward", "btnNewFirstRechargeReward", "btnEveryDayRecharge"})
-            SetActive(b, false);
+            ResetBtnParent(Widget(b), false);
         if (HomeLinks::requestActivityList)
             HomeLinks::requestActivityList();
         return;
@@ -518,7 +496,7 @@ void MainUIView::RefreshOpenRecharge() {
     else if (auto daily = FirstActivity({50, 57, 58}); daily && daily->Pending())
         Click("ClickEveryDayRechargeReward");
     // The welfare window records the day itself when it opens; without sign-in the day is recorded here.
-    if (UI::GameUtil::IsServerToday(UI::TodayFirstLoginKey))
+    if (UI::GameUtil::GetTodayAlert(UI::TodayFirstLoginKey))
         return;
     if (Open(165))
         Click("ClickDiaoChanReward");
@@ -527,7 +505,7 @@ void MainUIView::RefreshOpenRecharge() {
             HomeLinks::chooseWelfareTab();
         UI::UIUtil::OpenActivityViewDirect();
     } else {
-        UI::GameUtil::MarkServerToday(UI::TodayFirstLoginKey);
+        UI::GameUtil::SetTodayNeverAlert(UI::TodayFirstLoginKey);
     }
 }
 
@@ -571,7 +549,7 @@ void MainUIView::RefreshSevenDayBtnHandler() {
     const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
     for (size_t i = 1; i < btn7DayUnits.size(); ++i)
         if (Engine::SceneObject* b = btn7DayUnits[i].get())
-            b->SetActive(static_cast<int64_t>(i) - 1 < individuals && row && row->isShow);
+            ResetBtnParent(b, static_cast<int64_t>(i) - 1 < individuals && row && row->isShow);
 }
 
 void MainUIView::RefreshFirstPayHideHandler() {

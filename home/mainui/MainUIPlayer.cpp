@@ -156,10 +156,8 @@ void MainUIView::AddGodRankProgress(uint32_t rankType, uint32_t value) {
 }
 
 void MainUIView::ShowGodRankReminder(bool isshow) {
-    // The building that hosts the god rank, and the screen's own button with its sub-menu's roll-up.
+    // Only the building that hosts the god rank shows it.
     Home(208, isshow);
-    SetDot("btnGodRank", isshow);
-    RefreshLTSubMenuReminder();
 }
 
 void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_t newValue) {

@@ -403,12 +403,28 @@ void MainUIView::OnStartProc() {
     InitPlayerInfo();
     if (HomeLinks::getIsFinishTask)
         HomeLinks::getIsFinishTask();
-    RefreshAllDots();
+    // Every dot once, before the first event.
+    ShowMailReminder();
+    ShowHeroReminder();
+    ShowSocialReminder();
+    ShowPlayerTitleReminder();
+    ResetCopyReminder();
+    ResetNorCopyReminder();
+    ResetMedalReminder();
+    RefreshGuildReminder();
+    RefreshOfficialRankReminder();
     SetPlayerPower();
+    RecycleReminder();
+    RefreshGodWeaponReminder();
+    RefreshBagNewTreasureReminder();
+    ShowDiaoChanRewardReminder();
+    Proc_AddItem({});
     ShowNewUserOpenUrl();
     ShowActivityHandle();
+    ShowLotteryReminder();
     RefreshFirstPayHideHandler();
     RefreshStrongHandler();
+    RefreshAllShopReminder();
     RefreshEditionButtons();
     if (GameProxy* game = GameProxy::Instance())
         SetPhoto(game->GetBaseRes(EBaseResType::AvatarId), nullptr);

@@ -36,6 +36,9 @@ class ReminderFeed;
 namespace Zel::Protocol {
 class ItemInfo;
 }
+namespace Zel::Treasure::Model {
+class TreasureData;
+}
 namespace Zel::Hero::Model {
 class HeroInfo;
 class EquipInfo;
@@ -157,8 +160,8 @@ public:
     }
     void UpdateAwakeInfo(uint32_t) { ShowHeroAwake(); }
     // The events of the features above the main screen that its dots follow (items, sign-in, the uncharted
-    // mode, the welfare rewards): the features add the handlers below to them when the screen opens and
-    // remove them when it closes.
+    // mode, the welfare rewards, the treasures, the shops, the activities): the features add the handlers to
+    // them when the screen opens and remove them when it closes.
     ZEL_HOOK static inline thread_local std::function<void(MainUIView& view, bool follow)>
         followFeatureEvents;
     using ItemRecords = google::protobuf::RepeatedPtrField<Protocol::ItemInfo>;
@@ -176,8 +179,14 @@ public:
     void ShowLotteryReminder();
     void RefreshHasExploitRewardToReceiveReminderHandler();
     void RecomputeDots(const std::string& source);
-    void RefreshAllDots();
+    // A treasure's fragments or a new treasure: the function-102 dot; without a treasure (the treasure
+    // tasks changed): the treasure building's dot.
+    void ResetTreasureChapterChestReminder(
+        const std::shared_ptr<const Treasure::Model::TreasureData>& treasure);
+    void ResetTreasureChapterChestReminder();
     void RefreshShopReminderByFunc(uint32_t func, bool show);
+    void RefreshAllShopReminder();
+    void RefreshShopReminder();
     // Adds a spending, power rise or recharge to the god rank's task of that rank type; lights the god-rank
     // dot once the next task's target is reached.
     void SetGodRankReminder(uint32_t rankType, uint32_t value);
@@ -322,7 +331,6 @@ private:
     void RefreshBagNewReminder();
     void ShowActivityReminder();
     void ProcItems(bool removal);
-    void RefreshAllShopReminder();
     // The recharge points counter; a fall of the points since the last look counts towards the god rank.
     void ShowRechargePoints();
 

@@ -13,7 +13,6 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "home/HomeNpcCache.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "modes/plant/PlantFriendView.h"
@@ -153,7 +152,7 @@ void PlantControl::OnDestroy() {
 void PlantControl::EnterPlant() {
     if (HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance()) {
         if (Helper::CacheProxy* cache = Helper::CacheProxy::instance)
-            Helper::HomeNpcCache::DestroyNpcs(*cache);
+            cache->DestroyNpcs();
         Engine::SceneObject::DestroyImmediate(home->gameObject());
     }
     if (UI::UIMgr* ui = Ui())

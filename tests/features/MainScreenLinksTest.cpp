@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,8 @@
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/HomeLinks.h"
 #include "items/model/ItemProxy.h"
+#include "modes/treasure/TreasureData.h"
+#include "modes/treasure/TreasureProxy.h"
 #include "modes/uncharted/UnchartedController.h"
 #include "modes/worldboss/WorldBossProxy.h"
 #include "protocol/proto/activity.pb.h"
@@ -261,6 +265,98 @@ TEST(MainScreenLinks, WithNoActivityHeldTheMainScreenAsksForTheListAndOpensNoWin
     EXPECT_EQ(asked, 1u);
 }
 
+// Each model event the main screen follows reaches the handler its row names: the treasure events light the
+// function-102 building (a treasure given) or the treasure building (none given), the activity events re-run
+// the strength button and the first-recharge buttons, the shop events light the shops' buttons and buildings.
+// The answers are set quietly beforehand, so only the event itself can show them.
+TEST(MainScreenLinks, EachFollowedEventRunsItsRowsHandler) {
+    using Zel::Treasure::Model::TreasureProxy;
+    struct World : LinkedHome {
+        Zel::Activity::Model::ActivityProxy* activities = nullptr;
+        TreasureProxy* treasure = nullptr;
+        Zel::Shop::Controller::ShopController* shops = nullptr;
+        MainUIView* view = nullptr;
+        World() : LinkedHome(30) {
+            activities = root->AddComponent<Zel::Activity::Model::ActivityProxy>();
+            treasure = root->AddComponent<TreasureProxy>();
+            shops = root->AddComponent<Zel::Shop::Controller::ShopController>();
+            Step();
+            AddNewHome();
+            view = OpenMainScreen();
+        }
+        static void Quietly(const std::string& name) {
+            Zel::UI::ReminderFeed::Get().Provide(name, [] { return int64_t{1}; });
+        }
+    };
+    namespace R = Zel::UI::Reminder;
+    const auto treasureRow = std::make_shared<const Zel::Treasure::Model::TreasureData>();
+    struct Case {
+        const char* row;
+        std::function<void(World&)> raise;
+        std::function<bool(World&)> shown;
+    };
+    const Case cases[] = {
+        {"29 a treasure's fragments",
+         [&](World& w) {
+             World::Quietly(R::ServerTeamWarController::ShowReminder);
+             w.treasure->updataDebrisHandler.Invoke(treasureRow);
+         },
+         [](World&) { return HomeWorld::HomeDot(102); }},
+        {"30 a treasure added",
+         [&](World& w) {
+             World::Quietly(R::ServerTeamWarController::ShowReminder);
+             w.treasure->addTreasureToList.Invoke(treasureRow);
+         },
+         [](World&) { return HomeWorld::HomeDot(102); }},
+        {"85 the treasure tasks",
+         [](World& w) {
+             World::Quietly(R::TreasureProxy::HasUpopenedChest);
+             w.treasure->updateRewardStatusHandler.Invoke();
+         },
+         [](World&) { return HomeWorld::HomeDot(76); }},
+        {"48 the activities' reminder",
+         [](World& w) {
+             World::Quietly(R::StrongActivityProxy::GetBtnStatus);
+             World::Quietly(R::StrongActivityProxy::Rewards);
+             w.activities->showActivityReminderHandle.Invoke();
+         },
+         [](World& w) { return w.view->ObjectActive("btnStrongActivity"); }},
+        {"53 the first recharge's buttons",
+         [](World& w) {
+             World::Quietly(R::FirstRechargeProxy::CanShowFirstRechargeOnce);
+             w.activities->refreshFirstPayHideHandler.Invoke();
+         },
+         [](World& w) { return w.view->ObjectActive("btnFirstRechargeOnce"); }},
+        {"61 the span-server shop", [](World& w) { w.shops->refreshShopsInFuncReminder.Invoke(104, true); },
+         [](World& w) { return w.view->Dot("btnRechargeShop"); }},
+        {"61 a system-shop family shop",
+         [](World& w) { w.shops->refreshShopsInFuncReminder.Invoke(26, true); },
+         [](World&) { return HomeWorld::HomeDot(218); }},
+        {"61 an uncharted shop", [](World& w) { w.shops->refreshShopsInFuncReminder.Invoke(137, true); },
+         [](World&) { return HomeWorld::HomeDot(219); }},
+        {"61 the hero-awake shop", [](World& w) { w.shops->refreshShopsInFuncReminder.Invoke(141, true); },
+         [](World& w) { return w.view->Dot("btnHeroAwakeShop"); }},
+        {"62 every shop",
+         [](World& w) {
+             World::Quietly(R::ShopProxy::AllShopReminder);
+             w.shops->refreshMainShopReminder.Invoke();
+         },
+         [](World& w) { return w.view->Dot("btnShop"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        World world;
+        ASSERT_NE(world.view, nullptr);
+        ASSERT_FALSE(c.shown(world)) << "nothing shows before the event";
+        c.raise(world);
+        EXPECT_TRUE(c.shown(world));
+        // Once the screen is closed the event reaches it no more.
+        world.ui->Close(MainUIView::PrefabPath);
+        world.Step();
+        c.raise(world);
+    }
+}
+
 // The day's openings of the first main screen after entering the game, through the client's links to the
 // activity and first-recharge models: the views that apply open in their order on the first pass that holds
 // the activity list, once; every pass is counted.
@@ -316,7 +412,7 @@ TEST(MainScreenLinks, TheDaysFirstMainScreenOpensItsViewsInOrderOnce) {
                                                         Zel::Activity::View::ActivityView::PrefabPath}));
     EXPECT_EQ(world.activities->ActivityViewType(), Zel::Game::EActivityViewType::Welfare);
     EXPECT_TRUE(Zel::Game::GameController::Instance()->ShouldBlockMainUIGuideChecking);
-    EXPECT_TRUE(Zel::UI::GameUtil::IsServerToday(Zel::UI::TodayFirstLoginKey))
+    EXPECT_TRUE(Zel::UI::GameUtil::GetTodayAlert(Zel::UI::TodayFirstLoginKey))
         << "the welfare window records the day";
     const uint32_t passes = world.firstRecharge->FirstLogin();
     EXPECT_GT(passes, 1u);
@@ -356,13 +452,13 @@ TEST(MainScreenLinks, TheDaysOpeningsFollowTheirRules) {
         if (c.recharged)
             world.game->SetRefreshCount(Zel::Game::ERefershType::FirstChargeTimes, 1);
         if (c.shownToday)
-            Zel::UI::GameUtil::MarkServerToday(Zel::UI::TodayFirstLoginKey);
+            Zel::UI::GameUtil::SetTodayNeverAlert(Zel::UI::TodayFirstLoginKey);
         world.OpenMainScreen();
         // Every target of the new first-recharge reward reached and taken: nothing to play for.
         world.Arrive(
             {world.Act(1, 36, 0, {60}), world.Act(2, 51, 300, {60, 300}, 2), world.Act(3, 50, 10, {60})});
         EXPECT_EQ(world.Opened(), c.expected);
-        EXPECT_EQ(Zel::UI::GameUtil::IsServerToday(Zel::UI::TodayFirstLoginKey),
+        EXPECT_EQ(Zel::UI::GameUtil::GetTodayAlert(Zel::UI::TodayFirstLoginKey),
                   c.firstLogin == 1 || c.shownToday);
     }
 }
@@ -415,6 +511,8 @@ TEST(MainScreenLinks, TheShopButtonOpensTheShopWithNoFunctionChosen) {
             Zel::Game::GameController::cacheHomeSoldierInstances;
         TownHooks() { Zel::Home::InstallHomeHooks(); }
         ~TownHooks() {
+            // The shop window stays open to the end: the town's stored hiding goes back to none.
+            Zel::Home::Model::HomeProxy::HideHomeAll(false);
             Zel::Game::GameController::cacheHomeSoldierInstances = figures;
             UIUtil::walkToNpc = walk;
             UIMgr::homeVisibility = visibility;

@@ -59,6 +59,7 @@ TEST(BonusMainScreen, TheThreeDotsFollowTheirModels) {
     Zel::Medal::AddMedalComponents(world.root);
     Zel::HeroAwake::AddHeroAwakeComponents(world.root);
     world.Step();
+    world.AddNewHome();
     auto* view = world.OpenMainScreen();
     ASSERT_TRUE(view);
 
@@ -71,7 +72,7 @@ TEST(BonusMainScreen, TheThreeDotsFollowTheirModels) {
     auto* controller = Zel::Game::GameController::Instance();
     controller->charInfoModelsHandler.Invoke(login);
     EXPECT_FALSE(view->Dot("btnGodWeapon"));
-    EXPECT_FALSE(view->Dot("medalBtn"));
+    EXPECT_FALSE(HomeTest::HomeWorld::HomeDot(142));
     EXPECT_FALSE(view->Dot("btnHeroAwake"));
 
     // Gold and diamonds for the first promotion; a completed medal task; the unlock's hero owned.
@@ -83,7 +84,8 @@ TEST(BonusMainScreen, TheThreeDotsFollowTheirModels) {
     done.set_complete(1);
     done.set_targetvalue(1);
     Zel::Medal::Controller::MedalController::Instance()->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(done);
-    EXPECT_TRUE(view->Dot("medalBtn"));
+    EXPECT_TRUE(HomeTest::HomeWorld::HomeDot(142));
+    EXPECT_FALSE(view->Dot("medalBtn")) << "the medal lights its building, not the button";
     P::ClientHeroInfo hero;
     hero.set_templateid(101);
     hero.set_instanceid(101);
@@ -100,7 +102,7 @@ TEST(BonusMainScreen, TheThreeDotsFollowTheirModels) {
     EXPECT_FALSE(view->Dot("btnGodWeapon"));
     Zel::Medal::Model::MedalProxy::Instance()->Questid(9001);
     Zel::Medal::Controller::MedalController::Instance()->LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(9001);
-    EXPECT_FALSE(view->Dot("medalBtn"));
+    EXPECT_FALSE(HomeTest::HomeWorld::HomeDot(142));
     google::protobuf::RepeatedPtrField<P::ClientSource> none;
     Zel::HeroAwake::Model::HeroAwakeProxy::Instance()->SetHeroAwarkInfo(1, none);
     EXPECT_FALSE(view->Dot("btnHeroAwake"));

@@ -20,7 +20,6 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
-#include "home/HomeNpcCache.h"
 #include "home/HomeProxy.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
@@ -168,15 +167,14 @@ TEST(HomeFigures, TheCacheKeepsNpcFiguresOnlyWithEnoughMemory) {
         Zel::Helper::CacheProxy* cache = Zel::Helper::CacheProxy::instance;
         ASSERT_NE(cache, nullptr);
         ASSERT_EQ(cache->MemoryEnough(), memory > 999);
-        SoldierInstance* first = Zel::Helper::HomeNpcCache::GetNpc(*cache, 1);
+        SoldierInstance* first = cache->GetNpc(1);
         ASSERT_NE(first, nullptr);
-        EXPECT_EQ(Zel::Helper::HomeNpcCache::GetNpc(*cache, 1) == first, memory > 999);
-        EXPECT_EQ(Zel::Helper::HomeNpcCache::GetNpc(*cache, 4000000000u), nullptr);
+        EXPECT_EQ(cache->GetNpc(1) == first, memory > 999);
+        EXPECT_EQ(cache->GetNpc(4000000000u), nullptr);
     }
 }
 
 TEST(HomeFigures, TheCacheKeepsNewHomeBuildingsOnlyWithEnoughMemory) {
-    using Zel::Helper::HomeNpcCache;
     for (int memory : {2048, 999}) {
         SCOPED_TRACE(memory);
         Town town(memory);
@@ -185,12 +183,12 @@ TEST(HomeFigures, TheCacheKeepsNewHomeBuildingsOnlyWithEnoughMemory) {
         const auto& rows = Zel::Home::Model::NpcData::GetNpcDataDic();
         ASSERT_FALSE(rows.empty());
         const uint32_t id = rows.begin()->first;
-        auto* first = HomeNpcCache::GetHomeNewNpc(*cache, id);
+        auto* first = cache->GetHomeNewNpc(id);
         ASSERT_NE(first, nullptr);
-        HomeNpcCache::DestroyNpcs(*cache);
-        auto* second = HomeNpcCache::GetHomeNewNpc(*cache, id);
+        cache->DestroyNpcs();
+        auto* second = cache->GetHomeNewNpc(id);
         EXPECT_EQ(first == second, memory > 999);
-        EXPECT_EQ(HomeNpcCache::GetHomeNewNpc(*cache, 4000000000u), nullptr);
+        EXPECT_EQ(cache->GetHomeNewNpc(4000000000u), nullptr);
     }
 }
 

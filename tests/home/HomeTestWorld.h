@@ -29,6 +29,8 @@
 #include "home/HomePlayers.h"
 #include "home/HomeScenes.h"
 #include "home/NpcData.h"
+#include "home/homenew/HomeNewNpcInstance.h"
+#include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/MainUIView.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/ui/UIWorld.h"
@@ -117,6 +119,22 @@ struct HomeWorld {
             ui->Open<Zel::MainUI::MainUIView>(Zel::MainUI::MainUIView::PrefabPath, Zel::UI::EUILayer::MainUI);
         Step();
         return view;
+    }
+
+    // A new home of the fixtures' buildings, on which the main screen's building dots show.
+    void AddNewHome() {
+        Engine::SceneObject* home = Engine::SceneObject::Create("HomeNew");
+        auto* proxy = home->AddComponent<Zel::HomeNew::Model::HomeNewProxy>();
+        proxy->npcRoot = Engine::SceneObject::Create("npcRoot", home);
+        Step(2);
+    }
+    // The red point of the new home's building that hosts the function; false without one.
+    static bool HomeDot(uint32_t func) {
+        Zel::HomeNew::Model::HomeNewProxy* home = Zel::HomeNew::Model::HomeNewProxy::Instance();
+        Zel::HomeNew::Model::HomeNewNpcInstance* building =
+            home ? home->GetNpcById(home->GetNpcIDByFuncID(func)) : nullptr;
+        Zel::HomeNew::View::HomeNewNpcView* view = building ? building->HomeNewNpcView() : nullptr;
+        return view && view->ReminderShown();
     }
 
     // A feature model's red-dot query with a value the test sets.

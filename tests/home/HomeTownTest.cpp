@@ -288,6 +288,45 @@ TEST(HomeTownWalk, AnOrdinaryViewStopsTheWalkButAlertsDoNot) {
     EXPECT_FALSE(arrived) << "the dropped walk's handler must not open the NPC's feature";
 }
 
+// An ordinary view over the town hides its NPCs, other players and effects but not the main player; the
+// main screen, an alert or a guide view hides nothing; with the view closed they show again.
+TEST(HomeTownHide, AnOrdinaryViewHidesTheFiguresAndASmallViewDoesNot) {
+    HomeWorld world(1001);
+    TestSupport::Restore keepVisibility(Zel::UI::UIMgr::homeVisibility);
+    TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
+    TestSupport::Restore keepCamera(Zel::Battle::Soldier::SoldierInstance::sceneCamera);
+    TestSupport::Restore keepFigures(Zel::Game::GameController::cacheHomeSoldierInstances);
+    Zel::Home::InstallHomeHooks();
+    HomeProxy::HideHomeAll(false);
+    StartTown(world);
+    HomeProxy* town = HomeProxy::Instance();
+    ASSERT_NE(town, nullptr);
+    auto decorationShown = [town] {
+        return town->npcRoot->activeSelf() && town->playerRoot->activeSelf() && town->effRoot->activeSelf();
+    };
+    auto decorationHidden = [town] {
+        return !town->npcRoot->activeSelf() && !town->playerRoot->activeSelf() &&
+               !town->effRoot->activeSelf();
+    };
+    EXPECT_TRUE(decorationShown()) << "under the main screen";
+    for (const char* small : {"ui/alert/alert_view", "ui/newhand/newhand_view"}) {
+        world.ui->Open(small);
+        world.Step();
+        ASSERT_TRUE(world.ui->IsOpen(small)) << small;
+        EXPECT_TRUE(decorationShown()) << small;
+        world.ui->Close(small);
+        world.Step();
+    }
+    world.ui->Open("ui/bag/bag_view");
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpen("ui/bag/bag_view"));
+    EXPECT_TRUE(decorationHidden());
+    EXPECT_TRUE(town->MainPlayer()->gameObject()->activeInHierarchy());
+    world.ui->Close("ui/bag/bag_view");
+    world.Step();
+    EXPECT_TRUE(decorationShown());
+}
+
 TEST(HomeTownHide, DecorationHidesNpcsAndPlayersButNotTheMainPlayer) {
     HomeWorld world(1001);
     StartTown(world);

@@ -53,10 +53,11 @@ TEST_F(BehindFullScreen, TheHomeIsToldBeforeEachNoticeAndTheMainScreenHidesWhile
     EXPECT_FALSE(MainShown());  // the guild window still covers it
     world.ui->Close(GUILD_VIEW);
     EXPECT_TRUE(MainShown());
+    // The bag is an ordinary view: the town's decoration hides under it while the town itself shows.
     const std::vector<std::string> expected = {
         "home shown",
         std::string(UIMgr::MAIN_UI_VIEW) + ":open",
-        "home shown",
+        "home shown/deco hidden",
         std::string(BAG_VIEW) + ":open",
         "home hidden/deco hidden",
         std::string(HERO_VIEW) + ":open",
@@ -64,7 +65,7 @@ TEST_F(BehindFullScreen, TheHomeIsToldBeforeEachNoticeAndTheMainScreenHidesWhile
         std::string(GUILD_VIEW) + ":open",
         "home hidden/deco hidden",
         std::string(HERO_VIEW) + ":close",
-        "home shown",
+        "home shown/deco hidden",
         std::string(GUILD_VIEW) + ":close",
     };
     EXPECT_EQ(events, expected);

@@ -121,7 +121,7 @@ protected:
             return nullptr;
         view->SetActivityInfoAndType(info, Zel::MapNew::Model::MapProxy::GetRefershTypeById(festivity));
         if (stage != 0)
-            view->SetMapInfo(chapters->GetMapInfo(stage, true));
+            view->MapInfo(chapters->GetMapInfo(stage, true));
         world.Step(2);
         return view;
     }
@@ -176,8 +176,8 @@ TEST_F(ActivityChapter, ListsTheStagesWithTheirLocksAndChoosesTheReturningOrLast
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->CurrentMapSubType(), EMapSubType::Activity);
         EXPECT_EQ(ButtonIds(view), (Ids{301, 302, 303, 304, 305, 306, 307}));
-        ASSERT_NE(view->ChosenButton(), nullptr);
-        EXPECT_EQ(view->ChosenButton()->MapInfo()->MapId(), c.chosen);
+        ASSERT_NE(view->MapBtnView(), nullptr);
+        EXPECT_EQ(view->MapBtnView()->MapInfo()->MapId(), c.chosen);
         EXPECT_EQ(view->MapInfo()->MapId(), c.chosen);
         int marks = 0;
         for (MapBtnView* b : view->Buttons()) {
@@ -191,7 +191,7 @@ TEST_F(ActivityChapter, ListsTheStagesWithTheirLocksAndChoosesTheReturningOrLast
             marks += Active(o, "currentChosenStageMark");
         }
         EXPECT_EQ(marks, 1);
-        EXPECT_TRUE(Active(view->ChosenButton()->gameObject(), "currentChosenStageMark"));
+        EXPECT_TRUE(Active(view->MapBtnView()->gameObject(), "currentChosenStageMark"));
         listY.push_back(view->gameObject()->Find("core/left/m_svMapList")->localPosition().y);
         EXPECT_FALSE(view->gameObject()->Find("core/left/m_T_MapBtn")->activeSelf());
         Close();
@@ -354,8 +354,8 @@ TEST_F(ActivityChapter, TheChapterSelectionHandsTheChapterOver) {
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->ActivityInfo(), nullptr);
     EXPECT_EQ(view->ActivityInfo()->ChapterId(), 1u);
-    ASSERT_NE(view->ChosenButton(), nullptr);
-    EXPECT_EQ(view->ChosenButton()->MapInfo()->MapId(), 302u);
+    ASSERT_NE(view->MapBtnView(), nullptr);
+    EXPECT_EQ(view->MapBtnView()->MapInfo()->MapId(), 302u);
 }
 
 TEST_F(ActivityChapter, OpenedWithoutAChapterOrWithABadStageItLogsAndStaysUsable) {
@@ -363,7 +363,7 @@ TEST_F(ActivityChapter, OpenedWithoutAChapterOrWithABadStageItLogsAndStaysUsable
     auto* view = world.ui->Open<ActivityChapterInfoView>(ActivityChapterInfoView::m_strPrefabPath);
     ASSERT_NE(view, nullptr);
     view->SetActivityInfoAndType(nullptr, ERefershType::BuyMapTimes);
-    view->SetMapInfo(nullptr);
+    view->MapInfo(nullptr);
     world.Step(20);
     EXPECT_TRUE(view->Buttons().empty());
     view->ClickFight();

@@ -15,6 +15,7 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "engine/Log.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -230,6 +231,30 @@ TEST_F(StageDetail, OverwhelmAsksForOneMarkedSweepAndReportsAWinAtOnce) {
         world.Tap(panel->gameObject()->Find("core/finish"));
         EXPECT_EQ(world.ui->Get(Zel::MapNew::View::NianYaMapView::m_strPrefabPath), nullptr);
     }
+}
+
+// A level-up after the result refreshes the level label and leaves the reward row where the result put it.
+TEST_F(StageDetail, ALevelUpAfterTheOverwhelmResultKeepsTheRewardRowInPlace) {
+    world.Player(30, {{101, 10}}, {101});
+    auto* panel =
+        world.ui->Open<Zel::MapNew::View::NianYaMapView>(Zel::MapNew::View::NianYaMapView::m_strPrefabPath);
+    ASSERT_NE(panel, nullptr);
+    panel->SetBaseData(std::make_shared<Zel::MapNew::Model::MapInfo>(101));
+    world.Step();
+    P::LOBBY2CLIENT_ChallengeResult reply;
+    reply.set_ret(0);
+    reply.set_instanceid(101);
+    reply.set_iswin(true);
+    campaign->onClearMapResNianYaDelegate.Invoke(reply);
+    Engine::SceneObject* grid = panel->gameObject()->Find("core/sv/m_gdClearMapResult");
+    ASSERT_EQ(grid->childCount(), 1);
+    const float cell = grid->GetComponent<Engine::UIGrid>()->cellHeight;
+    ASSERT_EQ(grid->GetChild(0)->localPosition(), (Engine::Vector3{0, -cell, 0}));
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 31);
+    EXPECT_TRUE(panel->Paused());
+    EXPECT_EQ(Text(panel->gameObject(), "core/playerLvLabel"),
+              GameBase::Language::Language::GetLanguageById(10180005, 31));
+    EXPECT_EQ(grid->GetChild(0)->localPosition(), (Engine::Vector3{0, -cell, 0}));
 }
 
 // Without a stage there is nothing to overwhelm: nothing is sent and the panel offers its close control at

@@ -9,6 +9,7 @@
 #include "campaign/map/ArrangeHeroView.h"
 #include "campaign/map/ArrangeSupportHeroView.h"
 #include "campaign/map/FateDetailView.h"
+#include "campaign/map/MapProxy.h"
 #include "campaign/map/SelectHeroBtnView.h"
 #include "economy/lottery/ChemistryPreviewView.h"
 #include "engine/ui/UIGrid.h"
@@ -148,10 +149,14 @@ TEST_F(FormationGains, ASupportButtonTellsTheFatesItCompletesForTheSortieHeroes)
     EXPECT_EQ(Flown(), std::vector<std::string>{Prompt(702, 101) + Sum({702})});
 }
 
-TEST_F(FormationGains, TheSortiePanelListsItsCombinationsAndCountsItsFates) {
+// The sortie panel lists its combinations; the count of active fates shows once, on the screen's own label,
+// and the panel's fate label is left as the layout has it.
+TEST_F(FormationGains, TheSortiePanelListsItsCombinationsAndTheScreenCountsTheFates) {
     Open(30, {101});
     auto* none = world.ViewPart(kMain, "core/objSortie/m_lbNoComboSkill");
-    auto* fates = world.ViewPart(kMain, "core/objSortie/m_lbActivatedFate")->GetComponent<Engine::UILabel>();
+    auto* panelFates =
+        world.ViewPart(kMain, "core/objSortie/m_lbActivatedFate")->GetComponent<Engine::UILabel>();
+    auto* fates = world.ViewPart(kMain, "core/lbFate")->GetComponent<Engine::UILabel>();
     EXPECT_TRUE(Sortie()->ComboSkillNames().empty());
     EXPECT_TRUE(none->activeSelf());
     EXPECT_EQ(fates->text(), "Fates active: 0");
@@ -161,7 +166,12 @@ TEST_F(FormationGains, TheSortiePanelListsItsCombinationsAndCountsItsFates) {
     EXPECT_EQ(Sortie()->ComboSkillNames().size(), 2u);
     EXPECT_FALSE(none->activeSelf());
     Sortie()->ClickHero(Button(102, Zel::Game::EArrangeHeroType::Sortie));
+    // The server takes the formation: the screen counts again.
+    const std::vector<uint32_t> taken = *world.sortie->GetTempSortieHeroIDList();
+    world.game->SetFormation(taken);
+    Zel::Map::Model::MapProxy::instance->Event_ChangeFormationHandler.Invoke(taken);
     EXPECT_EQ(fates->text(), "Fates active: 3");  // 701, 702 and 704
+    EXPECT_EQ(panelFates->text(), "") << "the count shows once";
 }
 
 TEST_F(FormationGains, TheFateButtonOpensTheOverviewOfTheWholeTeam) {

@@ -6,6 +6,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/story/StoryData.h"
 #include "campaign/story/StoryView.h"
+#include "engine/device/AudioSink.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
@@ -144,10 +145,16 @@ TEST(StoryTest, ATapSpeedsTheTextUpAndASecondTapMovesOn) {
     EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")),
               "Guan Yu");  // still the first line
     ASSERT_TRUE(w.StepUntil([&] { return w.view->ShowDialogFinish(); }, 0.5));
+    Engine::AudioSink::Get().ClearRecord();
     w.TapScreen();
     w.Step();
     EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")), "Zhang Fei");
     EXPECT_EQ(w.view->CurrentSpeed(), 10.0f);
+    // Moving on plays the settings' click sound (the fixtures name their own).
+    bool clicked = false;
+    for (const auto& entry : Engine::AudioSink::Get().record())
+        clicked = clicked || entry.name.find("/ui/story_tap") != std::string::npos;
+    EXPECT_TRUE(clicked);
 }
 
 TEST(StoryTest, ALineWaitsForItsVoiceThenMovesOnAfterAShortDelay) {

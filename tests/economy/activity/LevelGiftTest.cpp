@@ -372,7 +372,7 @@ TEST(LevelGiftViewTest, APurchaseRefreshesTheDotsAndShowsTheTip) {
 TEST(LevelGiftViewTest, TheWindowShowsThePageOfTheLevelGift) {
     LevelGiftWorld w;
     w.Res(EBaseResType::Level, 35);
-    Zel::UI::GameUtil::MarkServerToday(ActivityView::TodayFirstLoginKey);
+    Zel::UI::GameUtil::SetTodayNeverAlert(ActivityView::TodayFirstLoginKey);
     P::ClientActivity a = Act(47, 47);
     for (uint32_t d : kLater) a.add_everydonevalues(d);
     w.List({a});

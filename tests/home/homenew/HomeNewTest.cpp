@@ -5,19 +5,20 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/device/BridgeHost.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
 #include "home/HomeCameraController.h"
-#include "home/HomeNpcCache.h"
 #include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
+#include "platform/SdkBase.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
@@ -70,6 +71,34 @@ TEST_F(HomeNew, PlacesEveryBuildingAndOpensTheMainScreen) {
     EXPECT_EQ(Building(9)->GetComponent<Engine::BoxCollider>(), nullptr);
 }
 
+// Each entry into the new home asks the platform for its advertisement once: the town's figures that walk
+// among the buildings do not ask again, nor play the music or open the main screen a second time.
+TEST_F(HomeNew, EachEntryAsksForTheAdvertisementOnce) {
+    world = std::make_unique<HomeWorld>(1001, 12);
+    world->root->AddComponent<Zel::Platform::SdkBase>();
+    Zel::Home::InstallHomeHooks();
+    auto adverts = [] {
+        size_t n = 0;
+        for (const auto& call : Engine::BridgeHost::Get().calls())
+            if (call.function == Zel::Platform::SdkBase::PlatformCall && call.args.size() == 3 &&
+                call.args[1] == "ShowAdView")
+                ++n;
+        return n;
+    };
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        Engine::BridgeHost::Get().ClearCalls();
+        Zel::Home::BuildHomeNewScene();
+        world->Step(2);
+        ASSERT_NE(HomeNewProxy::Instance(), nullptr);
+        EXPECT_EQ(adverts(), 1u);
+        for (Engine::SceneObject* o : Engine::SceneObject::Roots())
+            if (o->GetComponent<HomeNewProxy>() || o->GetComponent<Zel::Home::Model::HomeProxy>())
+                Engine::SceneObject::DestroyImmediate(o);
+        world->Step();
+    }
+}
+
 TEST_F(HomeNew, BuildingsTheCacheKeptOverABattleArePlacedAgainNotMadeAnew) {
     Start(12);
     HomeNewNpcInstance* before = Building(5);
@@ -77,7 +106,7 @@ TEST_F(HomeNew, BuildingsTheCacheKeptOverABattleArePlacedAgainNotMadeAnew) {
     Zel::Helper::CacheProxy* cache = Zel::Helper::CacheProxy::instance;
     ASSERT_NE(cache, nullptr);
     // As before a battle: the buildings are parked in the cache and the scene goes.
-    Zel::Helper::HomeNpcCache::DestroyNpcs(*cache);
+    cache->DestroyNpcs();
     for (Engine::SceneObject* o : Engine::SceneObject::Roots())
         if (o->GetComponent<HomeNewProxy>() || o->GetComponent<Zel::Home::Model::HomeProxy>())
             Engine::SceneObject::DestroyImmediate(o);

@@ -6,7 +6,9 @@
 #include <openssl/x509.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -209,9 +211,6 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
         {R::FriendProxy::HasReminerGive, 1, "bottomRightSwitchReminder", true},
         {R::RecycleUtil::CheckRecycleReminder, 1, "btnRecycle", true},
         {R::ItemProxy::HasHeroSoulCanCombine, 1, "btnNewBag", true},
-        {R::ShopProxy::CheckReminder(110), 1, "btnUnchartedShop", true},
-        {R::ShopProxy::CheckReminder(37), 1, "btnSystemShop", true},
-        {R::ShopProxy::AllShopReminder, 1, "btnShop", true},
         {R::DiaoChanRewardUtil::CheckFindRes, 1, "rewardReminder", true},
         {R::MapNewUtil::CheckAllIsShowReminder, 1, "norCopyReminder", true},
         {R::SevenDayRankingProxy::ShowReminderInMainUI, 1, "btnSevenDayRanking", true},
@@ -431,6 +430,27 @@ TEST(MainScreenPrompts, AClosedSevenDayKindKeepsItsDotAndHidesItsButton) {
     world.Provide(R::SevendaysAwardProxy::GetTipsDays(0), 0);
     EXPECT_TRUE(view->Dot("btn7DayUnit0")) << "a closed kind keeps its dot";
     EXPECT_FALSE(view->ObjectActive("btn7DayUnit0"));
+}
+
+// Individual seven-day kinds that arrive after the start show their buttons in the top-right table's order:
+// the table is laid out again at once, so no shown button stands on another.
+TEST(MainScreenPrompts, ALaterSevenDayKindTakesItsPlaceInTheTopRightTable) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_FALSE(view->ObjectActive("btn7DayUnit1"));
+    world.Provide(R::SevendaysAwardProxy::GetIndividualityList, 2);
+    ASSERT_TRUE(view->ObjectActive("btn7DayUnit1"));
+    ASSERT_TRUE(view->ObjectActive("btn7DayUnit2"));
+    Engine::SceneObject* table = view->Widget("tableTopRight");
+    ASSERT_NE(table, nullptr);
+    std::vector<std::pair<std::string, Engine::Vector3>> shown;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (Engine::SceneObject* b = table->GetChild(i); b->activeSelf())
+            shown.emplace_back(b->name(), b->localPosition());
+    ASSERT_GE(shown.size(), 2u);
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_NE(shown[a].second, shown[b].second) << shown[a].first << " on " << shown[b].first;
 }
 
 // An individual kind's dot follows its days only while the individuality list holds that kind.
@@ -710,6 +730,7 @@ TEST(MainScreenPanel, PowerRisesAndSpendingsAddToTheGodRanksTasksUntilATargetIsR
     t.records[25] = {10, {50}};
     world.game->SetPlayerEffect(1000);
     world.game->SetBaseRes(EBaseResType::Diamond, 300);
+    world.AddNewHome();
     MainUIView* view = world.OpenMainScreen();
     ASSERT_NE(view, nullptr);
     world.game->SetPlayerEffect(1040);
@@ -718,11 +739,14 @@ TEST(MainScreenPanel, PowerRisesAndSpendingsAddToTheGodRanksTasksUntilATargetIsR
     world.game->SetPlayerEffect(1020);  // a fall counts nothing but is remembered
     EXPECT_EQ(t.records[29].TaskValue, 40u);
     EXPECT_EQ(t.lastPower, 1020u);
-    EXPECT_FALSE(view->Dot("btnGodRank"));
-    // 40 + 60 reaches the first target: the dot lights and the progress stays for the server to compare.
+    EXPECT_FALSE(HomeWorld::HomeDot(208));
+    // 40 + 60 reaches the first target: the god-rank building lights and the progress stays for the server
+    // to compare; the main screen's own button and its sub-menu get no dot.
     world.game->SetPlayerEffect(1080);
     EXPECT_EQ(t.records[29].TaskValue, 40u);
-    EXPECT_TRUE(view->Dot("btnGodRank"));
+    EXPECT_TRUE(HomeWorld::HomeDot(208));
+    EXPECT_FALSE(view->Dot("btnGodRank"));
+    EXPECT_FALSE(view->Dot("btnBWTreasures"));
 
     // Diamonds spent count for rank type 25; nothing counts before the first comparison or once shown.
     world.game->SetBaseRes(EBaseResType::Diamond, 280);
@@ -762,10 +786,10 @@ TEST(MainScreenPanel, AHugePowerRiseCountsAsTheLargestRiseNotItsWrappedRest) {
     InstalledTasks installed;
     installed.tasks->records[29] = {0, {UINT32_MAX}};
     world.game->SetPlayerEffect(0);
-    MainUIView* view = world.OpenMainScreen();
-    ASSERT_NE(view, nullptr);
+    world.AddNewHome();
+    ASSERT_NE(world.OpenMainScreen(), nullptr);
     world.game->SetPlayerEffect((uint64_t{1} << 32) + 5);
-    EXPECT_TRUE(view->Dot("btnGodRank"));
+    EXPECT_TRUE(HomeWorld::HomeDot(208));
 }
 
 TEST(MainScreenPanel, WithoutTheGodListsNothingIsCountedAndTheRechargeSideCanStillReport) {
@@ -891,6 +915,30 @@ TEST(MainScreenButtons, TheBattleModeButtonWalksToItsBuildingFirst) {
     view->Click("ClickCopy");
     EXPECT_EQ(walks, (std::vector<uint32_t>{Zel::UI::UIUtil::NPC_BATTLE_TYPE}));
     EXPECT_TRUE(world.ui->IsOpening(Zel::UI::UIMgr::SELECT_BATTLE_TYPE_VIEW));
+}
+
+// The guild button opens the guild window through its opener, with no function gate: with the guild's VIP
+// condition unmet while the button shows, the press still opens the window.
+TEST(MainScreenButtons, TheGuildButtonOpensTheGuildWindowWithoutTheFunctionGate) {
+    HomeWorld world(1001, 20);
+    std::ifstream file(std::string(ZEL_FIXTURES) + "/home/config/function.csv");
+    std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t at = table.find("\n54,18,0,");
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, 9, "\n54,18,9,");
+    auto tables = std::make_shared<ZelTest::MemoryProvider>();
+    tables->Put("config/function", table);
+    Engine::Resources::Get().AddProvider(tables);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ObjectActive("btnArmyGroup")) << "the button shows by its level";
+    ASSERT_FALSE(world.game->FunctionIsOpen(Zel::Game::FunctionType::Guild, false));
+    TestSupport::Restore keepWalk(Zel::UI::UIUtil::walkToNpc);
+    Zel::UI::UIUtil::walkToNpc = [](uint32_t) { return false; };
+    view->Click("ClickArmyGroup");
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::UIUtil::GUILD_LIST_VIEW));
+    Engine::Resources::Get().RemoveProvider(tables.get());
 }
 
 // The ranking button walks to the ranking building too; where no figure walks, the player-level ranking

@@ -235,6 +235,7 @@ TEST(OfficialRank, ANewRankRefreshesTheMainScreensPowerAndItsRankDot) {
     Zel::OfficialRank::AddOfficialRankComponents(world.root);
     world.Step();
     world.game->SetPlayerEffect(1000);
+    world.AddNewHome();
     Zel::MainUI::MainUIView* view = world.OpenMainScreen();
     ASSERT_NE(view, nullptr);
     auto powerText = [](uint64_t power) {
@@ -246,7 +247,8 @@ TEST(OfficialRank, ANewRankRefreshesTheMainScreensPowerAndItsRankDot) {
     EXPECT_EQ(view->LabelText("power"), powerText(1000));
     OfficialRankController::Instance()->SetOfficialRank(1);
     EXPECT_EQ(view->LabelText("power"), powerText(1200));
-    EXPECT_EQ(view->Dot("btnOfficialRank"), Dot());
+    EXPECT_EQ(HomeTest::HomeWorld::HomeDot(82), Dot());
+    EXPECT_FALSE(view->Dot("btnOfficialRank")) << "the rank lights its building, not the button";
     // Once the screen is closed the rank changes nothing there.
     world.ui->Close(Zel::MainUI::MainUIView::PrefabPath);
     world.Step();

@@ -6,6 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/ItemLinks.h"
 #include "framework/lang/Language.h"
+#include "game/GameResDataForSorting.h"
 #include "hero/equip/EquipData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
@@ -52,7 +53,7 @@ struct TipsFixture : ::testing::Test {
         TipsView* view = TipsView::Open();
         EXPECT_NE(view, nullptr);
         if (view)
-            view->SetTipsBySort(res, anchor);
+            view->SetTips(Zel::Game::GameResDataForSorting(res.eGameResType, res.subId, res.count), anchor);
         world.Step();
         return view;
     }

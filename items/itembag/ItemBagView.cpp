@@ -572,10 +572,6 @@ void ItemBagView::ClickSale() {
     Stack item = Selected();
     if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordSaleShort))
         return;
-    if (item->m_uiCount < item->data->pointComItemVal) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(WordSaleShort));
-        return;
-    }
     // The whole stack goes in, as the recycle screen decomposes a soul stack whole.
     auto record = std::make_shared<Game::RecycleResData>(Model::ItemUtil::GetRecycleResData(*item));
     UI::UIMgr* ui = UI::UIMgr::Instance();

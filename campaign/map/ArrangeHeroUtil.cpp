@@ -171,11 +171,7 @@ uint64_t ArrangeHeroUtil::GetTeamPower(Game::EChallengeType challengeType, const
 }
 
 uint64_t ArrangeHeroUtil::GetSupportTeamPower(const std::vector<HeroPtr>* list) {
-    if (!list)
-        return 0;
-    uint64_t sum = 0;
-    for (const auto& hero : *list) sum += Battle::BattleUtil::BCalFightingCapacity(hero, false);
-    return sum;
+    return list ? Battle::BattleUtil::SupportTeamPower(*list) : 0;
 }
 
 uint64_t ArrangeHeroUtil::GetCacheTeamPower(const std::vector<HeroPtr>* list) {

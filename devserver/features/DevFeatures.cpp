@@ -112,8 +112,12 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::move(friends));
     features.push_back(std::move(farm));
     features.push_back(std::make_unique<MailFeature>());
-    features.push_back(std::make_unique<EquipFeature>());
-    features.push_back(std::make_unique<RecycleFeature>());
+    auto equip = std::make_unique<EquipFeature>();
+    auto recycle = std::make_unique<RecycleFeature>();
+    // One store of pieces per account: the recycling lists, takes and makes pieces in the equip feature's.
+    recycle->store = equip.get();
+    features.push_back(std::move(equip));
+    features.push_back(std::move(recycle));
     features.push_back(std::make_unique<HeroFeature>());
     features.push_back(std::move(recruit));
     features.push_back(std::make_unique<ShopFeature>());

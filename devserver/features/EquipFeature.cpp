@@ -1,9 +1,14 @@
 #include "devserver/features/EquipFeature.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "protocol/proto/hero.pb.h"
@@ -25,10 +30,67 @@ uint32_t Optional(const nlohmann::json& j, const char* key) {
     return j.contains(key) ? Number(j.at(key), key) : 0;
 }
 
+std::vector<EquipFeature::Piece> ReadPieces(const nlohmann::json& list, const std::string& what) {
+    if (!list.is_array())
+        throw std::runtime_error("equip: " + what + " wants a list");
+    std::vector<EquipFeature::Piece> out;
+    for (const nlohmann::json& p : list) {
+        if (!p.is_object() || !p.contains("guid") || !p.contains("id"))
+            throw std::runtime_error("equip: a piece wants a guid and an id");
+        EquipFeature::Piece piece;
+        piece.guid = Number(p.at("guid"), "guid");
+        piece.id = Number(p.at("id"), "id");
+        piece.part = Optional(p, "part");
+        piece.streng = Optional(p, "streng");
+        piece.refine = Optional(p, "refine");
+        piece.star = Optional(p, "star");
+        piece.exp = Optional(p, "exp");
+        piece.hero = Optional(p, "hero");
+        if (piece.guid == 0)
+            throw std::runtime_error("equip: a piece wants a guid above 0");
+        out.push_back(piece);
+    }
+    return out;
+}
+
 }  // namespace
+
+void EquipFeature::ReadContent(const std::string& contentDir) {
+    m_contentParts.clear();
+    std::ifstream in(std::filesystem::path(contentDir) / "config" / "equipnew.csv");
+    if (!in)
+        return;  // a pack without the table: parts come from the data file alone
+    auto split = [](const std::string& line) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        return cells;
+    };
+    std::string line;
+    std::getline(in, line);
+    const std::vector<std::string> header = split(line);
+    const auto column = [&header](const char* name) {
+        return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    const size_t idAt = column("NewEquipID"), partAt = column("EquipPart");
+    if (idAt >= header.size() || partAt >= header.size())
+        throw std::runtime_error("config/equipnew.csv: no NewEquipID or EquipPart column");
+    while (std::getline(in, line)) {
+        const std::vector<std::string> cells = split(line);
+        if (std::max(idAt, partAt) >= cells.size())
+            continue;
+        uint32_t id = 0, part = 0;
+        const std::string& a = cells[idAt];
+        const std::string& b = cells[partAt];
+        if (std::from_chars(a.data(), a.data() + a.size(), id).ec == std::errc() &&
+            std::from_chars(b.data(), b.data() + b.size(), part).ec == std::errc())
+            m_contentParts[id] = part;
+    }
+}
 
 void EquipFeature::Configure(const nlohmann::json& data) {
     m_pieces.clear();
+    m_owned.clear();
     m_strengGold.clear();
     m_strengLimit = m_refineLimit = m_refineGold = m_treasureExp = m_treasureLevelExp = 0;
     m_starLimit = m_crit = 0;
@@ -41,25 +103,13 @@ void EquipFeature::Configure(const nlohmann::json& data) {
     const nlohmann::json& c = data.at("equip");
     if (!c.is_object())
         throw std::runtime_error("equip: wants an object");
-    if (c.contains("pieces")) {
-        if (!c.at("pieces").is_array())
-            throw std::runtime_error("equip: pieces wants a list");
-        for (const nlohmann::json& p : c.at("pieces")) {
-            if (!p.is_object() || !p.contains("guid") || !p.contains("id"))
-                throw std::runtime_error("equip: a piece wants a guid and an id");
-            Piece piece;
-            piece.guid = Number(p.at("guid"), "guid");
-            piece.id = Number(p.at("id"), "id");
-            piece.part = Optional(p, "part");
-            piece.streng = Optional(p, "streng");
-            piece.refine = Optional(p, "refine");
-            piece.star = Optional(p, "star");
-            piece.exp = Optional(p, "exp");
-            piece.hero = Optional(p, "hero");
-            if (piece.guid == 0)
-                throw std::runtime_error("equip: a piece wants a guid above 0");
-            m_pieces.push_back(piece);
-        }
+    if (c.contains("pieces"))
+        m_pieces = ReadPieces(c.at("pieces"), "pieces");
+    if (c.contains("owned")) {
+        if (!c.at("owned").is_object())
+            throw std::runtime_error("equip: owned wants {\"user\": [pieces]}");
+        for (const auto& [user, list] : c.at("owned").items())
+            m_owned[user] = ReadPieces(list, "the pieces of " + user);
     }
     if (c.contains("strengGold")) {
         if (!c.at("strengGold").is_array())
@@ -92,9 +142,28 @@ void EquipFeature::Configure(const nlohmann::json& data) {
 
 EquipFeature::Pieces& EquipFeature::PiecesOf(const DevAccount& account) {
     auto [it, added] = m_states.try_emplace(account.accountId);
-    if (added)
-        for (const Piece& p : m_pieces) it->second[p.guid] = p;
+    if (!added)
+        return it->second;
+    auto put = [this, &pieces = it->second](Piece p) {
+        if (p.part == 0)
+            if (auto part = m_contentParts.find(p.id); part != m_contentParts.end())
+                p.part = part->second;
+        pieces[p.guid] = p;
+    };
+    for (const Piece& p : m_pieces) put(p);
+    if (auto own = m_owned.find(account.uid); own != m_owned.end())
+        for (const Piece& p : own->second) put(p);
     return it->second;
+}
+
+const EquipFeature::Piece& EquipFeature::Add(const DevAccount& account, uint32_t id) {
+    Pieces& pieces = PiecesOf(account);
+    Piece piece;
+    piece.guid = pieces.empty() ? 1 : pieces.rbegin()->first + 1;
+    piece.id = id;
+    if (auto part = m_contentParts.find(id); part != m_contentParts.end())
+        piece.part = part->second;
+    return pieces[piece.guid] = piece;
 }
 
 void EquipFeature::Fill(const Piece& piece, P::HeroEquipNew& record) {

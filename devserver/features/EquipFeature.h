@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "devserver/features/DevFeature.h"
@@ -12,11 +13,14 @@ class HeroEquipNew;
 
 namespace Zel::DevServer {
 
-// The equipment and treasure pieces on the dev server: the pieces sent at login (in the bag or worn by a
-// hero), wearing, taking off and replacing (one piece, or one piece a part at once), strengthening (one piece
-// or a hero's set), refining, treasure feeding, evolving and stars. Reads the key "equip":
+// The equipment and treasure pieces on the dev server, one store per account that the recycling reads and
+// changes too: the pieces sent at login (in the bag or worn by a hero), wearing, taking off and replacing
+// (one piece, or one piece a part at once), strengthening (one piece or a hero's set), refining, treasure
+// feeding, evolving and stars. Reads the key "equip":
 //   "pieces": [{"guid": g, "id": config id, "part": part type, "streng": level, "refine": level, "star": n,
 //              "hero": template id of the wearer (0 or absent: in the bag), "exp": treasure experience}],
+//   "owned": {"<user>": [piece as above, ...]}   pieces only that account holds, besides "pieces";
+//   a piece without a part takes the "EquipPart" column of the content's config/equipnew.csv.
 //   "strengGold": [gold of strengthen level 1, 2, ...] (the last entry for every higher level),
 //   "strengLimit": highest strengthen level, "refineLimit": highest refine level,
 //   "refineGold": gold per treasure refine level, "treasureExp": experience one material piece gives,
@@ -32,11 +36,11 @@ public:
     static constexpr uint32_t kNoGold = 136000006;
     static constexpr uint32_t kCannotEvolve = 10410013;
 
+    void ReadContent(const std::string& contentDir) override;
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
 
-private:
     struct Piece {
         uint64_t guid = 0;
         uint32_t id = 0, streng = 0, refine = 0, star = 0, exp = 0;
@@ -44,8 +48,14 @@ private:
         uint32_t part = 0;  // a replacement takes off the wearer's piece of the same part
     };
     using Pieces = std::map<uint64_t, Piece>;
+    // The account's pieces by guid, taken from the data file on first use.
     Pieces& PiecesOf(const DevAccount& account);
+    // A new piece of that config in the account's bag, under a guid above every other; its part from the
+    // content's table.
+    const Piece& Add(const DevAccount& account, uint32_t id);
     static void Fill(const Piece& piece, Protocol::HeroEquipNew& record);
+
+private:
     uint32_t StrengGold(uint32_t level) const;
     uint32_t FeedExp(const Piece& piece) const;
     // The experience from level - 1 to level; 0 past the highest level.
@@ -66,6 +76,8 @@ private:
     }
 
     std::vector<Piece> m_pieces;
+    std::map<std::string, std::vector<Piece>> m_owned;  // by user
+    std::map<uint32_t, uint32_t> m_contentParts;        // part by config id
     std::vector<uint32_t> m_strengGold;
     uint32_t m_strengLimit = 0, m_refineLimit = 0, m_refineGold = 0, m_treasureExp = 0,
              m_treasureLevelExp = 0;

@@ -39,9 +39,7 @@ uint64_t Scaled(uint64_t a, uint64_t b) {
 
 void RecycleFeature::Configure(const nlohmann::json& data) {
     m_returns.clear();
-    m_startPieces.clear();
     m_recipes.clear();
-    m_pieces.clear();
     if (!data.contains("recycle"))
         return;
     const nlohmann::json& c = data.at("recycle");
@@ -51,18 +49,7 @@ void RecycleFeature::Configure(const nlohmann::json& data) {
         for (const auto& [type, list] : c.at("returns").items())
             m_returns[DataKey(type, "recycle", "resolve type")] = ReadList(list, "return");
     if (c.contains("equipment"))
-        for (const auto& [user, list] : c.at("equipment").items()) {
-            if (!list.is_array())
-                throw std::runtime_error("recycle: the equipment of " + user + " wants a list");
-            for (const auto& p : list) {
-                if (!p.is_array() || p.size() < 2 || p.size() > 4 || !p[0].is_number_unsigned())
-                    throw std::runtime_error("recycle: a piece wants [guid, config id, strengthen, refine]");
-                Piece piece{p[0].get<uint64_t>(), DataNumber(p[1], "recycle", "config id"),
-                            p.size() > 2 ? DataNumber(p[2], "recycle", "strengthen") : 0,
-                            p.size() > 3 ? DataNumber(p[3], "recycle", "refine") : 0};
-                m_startPieces[user].push_back(piece);
-            }
-        }
+        throw std::runtime_error("recycle: the pieces an account owns belong under equip.owned");
     if (c.contains("compose"))
         for (const auto& [id, r] : c.at("compose").items()) {
             if (!r.is_object() || !r.contains("target"))
@@ -76,26 +63,12 @@ void RecycleFeature::Configure(const nlohmann::json& data) {
         }
 }
 
-std::vector<RecycleFeature::Piece>& RecycleFeature::OwnedPieces(const DevAccount& account) {
-    auto it = m_pieces.find(account.accountId);
-    if (it == m_pieces.end()) {
-        auto start = m_startPieces.find(account.uid);
-        it = m_pieces
-                 .emplace(account.accountId,
-                          start == m_startPieces.end() ? std::vector<Piece>{} : start->second)
-                 .first;
-    }
-    return it->second;
-}
-
-void RecycleFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
-    for (const Piece& piece : Pieces(account)) {
-        P::HeroEquipNew* e = info.add_equipnewbag();
-        e->set_templateid(piece.configId);
-        e->set_instanceid(piece.guid);
-        e->set_strenglevel(piece.strengthen);
-        e->set_refinelevel(piece.refine);
-    }
+EquipFeature::Piece* RecycleFeature::BagPiece(const DevAccount& account, uint64_t guid) {
+    if (!store)
+        return nullptr;
+    EquipFeature::Pieces& pieces = store->PiecesOf(account);
+    auto it = pieces.find(guid);
+    return it != pieces.end() && it->second.hero == 0 ? &it->second : nullptr;
 }
 
 bool RecycleFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -118,8 +91,8 @@ template <class Request>
 uint32_t RecycleFeature::Returns(DevAccount& account, const Request& req, std::vector<Res>& out) {
     if (req.items_size() == 0)
         return kNotHeld;
-    const std::vector<Piece>& pieces = Pieces(account);
     std::map<uint32_t, uint64_t> itemsAsked;
+    std::vector<uint64_t> piecesAsked;
     for (const P::ResolveItem& item : req.items()) {
         const uint32_t type = static_cast<uint32_t>(item.type());
         uint32_t units = 1;
@@ -143,9 +116,10 @@ uint32_t RecycleFeature::Returns(DevAccount& account, const Request& req, std::v
             }
             case P::EResolveType_Equip:
             case P::EResolveType_EquipReset:
-                if (std::none_of(pieces.begin(), pieces.end(),
-                                 [&item](const Piece& p) { return p.guid == item.id(); }))
+                if (!BagPiece(account, item.id()) ||
+                    std::find(piecesAsked.begin(), piecesAsked.end(), item.id()) != piecesAsked.end())
                     return kNotHeld;
+                piecesAsked.push_back(item.id());
                 break;
             default:
                 return kNotHeld;
@@ -219,7 +193,6 @@ void RecycleFeature::Resolve(DevAccount& account, const FrameServer::Frame& fram
     if (ret.ret() == 0) {
         // Take first, then give: the client sees the things go before the returns arrive.
         P::LOBBY2CLIENT_ReduceThings taken;
-        std::vector<Piece>& pieces = OwnedPieces(account);
         for (const P::ResolveItem& item : req.items()) {
             switch (item.type()) {
                 case P::EResolveType_HeroCard: {
@@ -245,20 +218,19 @@ void RecycleFeature::Resolve(DevAccount& account, const FrameServer::Frame& fram
                     break;
                 }
                 case P::EResolveType_Equip: {
-                    auto it = std::find_if(pieces.begin(), pieces.end(),
-                                           [&item](const Piece& p) { return p.guid == item.id(); });
-                    P::HeroEquipNew* e = taken.add_equipnew();
-                    e->set_templateid(it->configId);
-                    e->set_instanceid(it->guid);
-                    e->set_strenglevel(0);
-                    e->set_refinelevel(0);
-                    pieces.erase(it);
+                    if (const EquipFeature::Piece* piece = BagPiece(account, item.id())) {
+                        P::HeroEquipNew* e = taken.add_equipnew();
+                        e->set_templateid(piece->id);
+                        e->set_instanceid(piece->guid);
+                        e->set_strenglevel(0);
+                        e->set_refinelevel(0);
+                        store->PiecesOf(account).erase(piece->guid);
+                    }
                     break;
                 }
                 case P::EResolveType_EquipReset:
-                    for (Piece& p : pieces)
-                        if (p.guid == item.id())
-                            p.strengthen = p.refine = 0;
+                    if (EquipFeature::Piece* piece = BagPiece(account, item.id()))
+                        piece->streng = piece->refine = 0;
                     break;
                 default:
                     break;
@@ -288,11 +260,14 @@ void RecycleFeature::Compose(DevAccount& account, const FrameServer::Frame& fram
     ret.set_synid(req.synid());
     ret.set_synnum(req.synnum());
     auto recipe = m_recipes.find(req.synid());
-    std::vector<Piece>& pieces = OwnedPieces(account);
-    auto unworked = [&pieces](uint32_t id) {
-        return static_cast<uint64_t>(std::count_if(pieces.begin(), pieces.end(), [id](const Piece& p) {
-            return p.configId == id && p.strengthen == 0 && p.refine == 0;
-        }));
+    EquipFeature::Pieces none;
+    EquipFeature::Pieces& pieces = store ? store->PiecesOf(account) : none;
+    auto isUnworked = [](uint32_t id, const EquipFeature::Piece& p) {
+        return p.id == id && p.hero == 0 && p.streng == 0 && p.refine == 0;
+    };
+    auto unworked = [&pieces, &isUnworked](uint32_t id) {
+        return static_cast<uint64_t>(std::count_if(
+            pieces.begin(), pieces.end(), [&](const auto& entry) { return isUnworked(id, entry.second); }));
     };
     uint32_t refusal = 0;
     if (recipe == m_recipes.end())
@@ -330,10 +305,10 @@ void RecycleFeature::Compose(DevAccount& account, const FrameServer::Frame& fram
             } else if (c.type == kEquip) {
                 uint32_t left = need;
                 for (auto it = pieces.begin(); it != pieces.end() && left > 0;) {
-                    if (it->configId == c.id && it->strengthen == 0 && it->refine == 0) {
+                    if (isUnworked(c.id, it->second)) {
                         P::HeroEquipNew* e = taken.add_equipnew();
-                        e->set_templateid(it->configId);
-                        e->set_instanceid(it->guid);
+                        e->set_templateid(it->second.id);
+                        e->set_instanceid(it->second.guid);
                         e->set_strenglevel(0);
                         e->set_refinelevel(0);
                         it = pieces.erase(it);
@@ -350,17 +325,8 @@ void RecycleFeature::Compose(DevAccount& account, const FrameServer::Frame& fram
         target.count = static_cast<uint32_t>(Scaled(target.count, req.synnum()));
         if (target.type == kEquip) {
             P::LOBBY2CLIENT_SendThings things;
-            uint64_t next = 1;
-            for (const Piece& p : pieces) next = std::max(next, p.guid + 1);
-            for (uint32_t i = 0; i < target.count; ++i) {
-                Piece piece{next + i, target.id, 0, 0};
-                pieces.push_back(piece);
-                P::HeroEquipNew* e = things.add_equipnew();
-                e->set_templateid(piece.configId);
-                e->set_instanceid(piece.guid);
-                e->set_strenglevel(0);
-                e->set_refinelevel(0);
-            }
+            for (uint32_t i = 0; i < target.count && store; ++i)
+                EquipFeature::Fill(store->Add(account, target.id), *things.add_equipnew());
             reply(GameFrame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things));
         } else if (target.type == kHero) {
             auto& owned = account.character.heroes;

@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "devserver/features/DevFeature.h"
+#include "devserver/features/EquipFeature.h"
 
 namespace Zel::DevServer {
 
 // Recycling and composing on the dev server. Reads the key "recycle" of the data file:
 //   "returns":   {"<resolve type>": [[type, id, count], ...]}   what one unit of a resolve item gives
-//   "equipment": {"<user>": [[guid, config id, strengthen, refine], ...]}   pieces the account owns at login
 //   "compose":   {"<recipe id>": {"gold": n, "cost": [[type, id, count], ...], "target": [type, id, count]}}
 // A look answers what a resolve would give; a resolve takes the named things and gives the returns; a
 // compose takes the gold and the costs (items and unworked pieces) and gives the target. Anything not held
-// is refused and changes nothing.
+// is refused and changes nothing. The equipment pieces are the equip feature's store (`store`; without one
+// the account holds none); only pieces in the bag, worn by no hero, count as held.
 class RecycleFeature final : public DevFeature {
 public:
     static constexpr uint32_t kNotHeld = 10710090;
@@ -25,10 +26,6 @@ public:
     struct Res {
         uint32_t type = 0, id = 0, count = 0;
     };
-    struct Piece {
-        uint64_t guid = 0;
-        uint32_t configId = 0, strengthen = 0, refine = 0;
-    };
     struct Recipe {
         uint32_t gold = 0;
         std::vector<Res> cost;
@@ -37,14 +34,13 @@ public:
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
-    void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
 
-    // The pieces an account holds now.
-    const std::vector<Piece>& Pieces(const DevAccount& account) { return OwnedPieces(account); }
+    // The store of equipment pieces, shared with the equip feature.
+    EquipFeature* store = nullptr;
 
 private:
-    // The account's pieces, taken from the data file on first use.
-    std::vector<Piece>& OwnedPieces(const DevAccount& account);
+    // The account's piece of that guid in the bag, or null.
+    EquipFeature::Piece* BagPiece(const DevAccount& account, uint64_t guid);
     void Look(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Compose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
@@ -54,9 +50,7 @@ private:
     void Give(DevAccount& account, const std::vector<Res>& gains, const Reply& reply);
 
     std::map<uint32_t, std::vector<Res>> m_returns;
-    std::map<std::string, std::vector<Piece>> m_startPieces;
     std::map<uint32_t, Recipe> m_recipes;
-    std::map<uint32_t, std::vector<Piece>> m_pieces;  // by account id
 };
 
 }  // namespace Zel::DevServer

@@ -5,10 +5,12 @@
 #include "campaign/mapnew/MapChestNode.h"
 #include "campaign/story/StoryController.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
+#include "heroscreens/view/HeroArrangeView.h"
 #include "heroscreens/view/HeroDetailView.h"
 #include "ui/UIMgr.h"
 
@@ -17,8 +19,6 @@ namespace Zel::NewHand::Model {
 using Controller::NewHandController;
 
 namespace {
-
-constexpr const char* HERO_ARRANGE_VIEW = "ui/hero/hero_arrange_view";
 
 Engine::SceneObject* ViewPart(const char* path, const char* part) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -57,8 +57,15 @@ void TutorialHeroFunctions::GuideToMainUIButton(uint32_t storyId, uint32_t tipsI
 
 void TutorialHeroFunctions::GuideToTrainButtonInHeroView(uint32_t storyId, uint32_t tipsId, float x,
                                                          float y) {
-    TutorialBaseFunction::GuideFunction([] { Highlight(ViewPart(HERO_ARRANGE_VIEW, "trainBtn")); }, storyId,
-                                        tipsId, x, y);
+    TutorialBaseFunction::GuideFunction(
+        [] {
+            UI::UIMgr* ui = UI::UIMgr::Instance();
+            using Arrange = Hero::View::HeroArrangeView;
+            Arrange* view = ui ? ui->Get<Arrange>(Arrange::PrefabPath) : nullptr;
+            Engine::UIButton* train = view ? view->trainBtn.get() : nullptr;
+            Highlight(train ? train->gameObject() : nullptr);
+        },
+        storyId, tipsId, x, y);
 }
 
 void TutorialHeroFunctions::GuideToTabInHeroDetailView(uint32_t functionType, int32_t tabIndex,

@@ -42,7 +42,7 @@ const Game::CSVBindings<EquipNewData>& EquipNewData::Bindings() {
         {"EquipUp", &R::EquipUp, "0"},
         {"isnew", &R::isnew, "0"},
         {"IsOpen", &R::isOpen, "1"},
-        {"CanReclaim", &R::canReclaim, "1"},
+        {"CanReclaim", &R::CanReclaim, "1"},
         {"Star", &R::EquipLV, "0"},
         {"herostrlimit", &R::EquipLimit, "0"},
         {"RefineLv", &R::refineLvList, ""},

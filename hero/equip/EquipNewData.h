@@ -51,7 +51,7 @@ public:
     uint32_t EquipUp = 0;                                                 // EquipUp
     uint32_t isnew = 0;                                                   // isnew
     int32_t isOpen = 1;                                                   // IsOpen
-    bool canReclaim = true;                                               // CanReclaim
+    bool CanReclaim = true;                                               // CanReclaim
     uint32_t EquipLV = 0;                                                 // Star
     uint32_t EquipLimit = 0;                                              // herostrlimit
     std::vector<uint32_t> refineLvList;                                   // RefineLv

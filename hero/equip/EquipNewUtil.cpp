@@ -175,7 +175,7 @@ std::vector<Game::RecycleResData> EquipNewUtil::GetRecycleResData(const std::vec
 std::vector<EquipNewUtil::Piece> EquipNewUtil::GetCanRecycleAllEquip(const std::vector<uint32_t>& parts) {
     std::vector<Piece> list;
     for (auto& piece : GetAllEquip(0))
-        if (piece->data && piece->data->canReclaim &&
+        if (piece->data && piece->data->CanReclaim &&
             std::find(parts.begin(), parts.end(), piece->Part()) != parts.end())
             list.push_back(piece);
     return list;

@@ -85,9 +85,8 @@ std::vector<uint64_t> HeroGrowthRules::PiecesToWear(const std::vector<uint64_t>&
                                                     const std::vector<uint64_t>& worn) {
     std::vector<uint64_t> out;
     for (uint64_t guid : selected) {
-        if (std::find(worn.begin(), worn.end(), guid) != worn.end() ||
-            std::find(out.begin(), out.end(), guid) != out.end())
-            continue;
+        if (std::find(worn.begin(), worn.end(), guid) != worn.end())
+            break;
         out.push_back(guid);
     }
     return out;

@@ -48,8 +48,8 @@ struct HeroGrowthRules {
                                     uint32_t& next);
     // The share of the luck-rate bar: rate / luckyMax, full when the row has no luck maximum, never above 1.
     static float WingsRateFraction(uint32_t rate, uint32_t luckyMax);
-    // The pieces of one selection to put on, in order: a piece already worn by the hero is skipped (the
-    // rest still go on), as is a repeated pick.
+    // The pieces of one selection to put on, in order: the records before the first piece the hero already
+    // wears (none after it is handled).
     static std::vector<uint64_t> PiecesToWear(const std::vector<uint64_t>& selected,
                                               const std::vector<uint64_t>& worn);
 };

@@ -1,6 +1,8 @@
 #include "hero/model/WingsData.h"
 
+#include "framework/lang/Language.h"
 #include "game/ConfigTable.h"
+#include "hero/model/HeroColor.h"
 #include "hero/model/HeroTableCells.h"
 
 namespace Zel::Hero::Model {
@@ -35,6 +37,11 @@ std::shared_ptr<const WingsData> WingsData::GetWingsData(uint32_t id) {
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const WingsData>>& WingsData::GetWingsDataDic() {
     return Table().All();
+}
+
+std::string WingsData::NameWithColor() const {
+    return HeroColor::Wrap(quality, GameBase::Language::Language::GetLanguageById(nameWordsId) + " Lv." +
+                                        std::to_string(wingsLv));
 }
 
 }  // namespace Zel::Hero::Model

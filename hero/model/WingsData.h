@@ -32,6 +32,9 @@ public:
     Game::PropertyData wingsBaseValue, wingsAddValue, wingsBasePercent, wingsAddPercent;  // WingsProperty
     std::vector<uint32_t> typeList;                                                       // Type
     std::string wingMod;                                                                  // WingMod
+
+    // The name with the wings level, in the colour of the quality.
+    std::string NameWithColor() const;
 };
 
 }  // namespace Zel::Hero::Model

@@ -64,16 +64,15 @@ float BaseAttribute(const char* function, const BattleUtil::HeroPtr& hero, const
     return n ? static_cast<float>(*n) : 0.0f;
 }
 
-// The formation screen's support-team power: the capacities of the heroes summed.
-uint64_t SupportTeamPower(const std::vector<BattleUtil::HeroPtr>& heroes) {
+}  // namespace
+
+uint64_t BattleUtil::SupportTeamPower(const std::vector<HeroPtr>& heroes) {
     uint64_t sum = 0;
     for (const auto& hero : heroes)
         if (hero)
-            sum += BattleUtil::BCalFightingCapacity(hero, false);
+            sum += BCalFightingCapacity(hero, false);
     return sum;
 }
-
-}  // namespace
 
 void BattleUtil::GetAllSystemPropertyData(const Hero::Model::HeroInfo& hero, PropertyData& value,
                                           PropertyData& percent, bool isBattleEnemy) {

@@ -105,6 +105,9 @@ public:
     static uint64_t BCalFightingCapacity(const HeroPtr& hero, const std::vector<uint32_t>& formation,
                                          const std::vector<uint32_t>& support, bool isSupport);
 
+    // The support team's power: each hero's capacity in the support form summed (missing heroes add 0).
+    static uint64_t SupportTeamPower(const std::vector<HeroPtr>& heroes);
+
     // "BCalFightingCapacityBaseAndSupport" with the summed sortie capacities and the support team's power;
     // 0 when the script is missing or fails (logged).
     static float CalTotalFightCapacityByLocal();

@@ -118,9 +118,8 @@ void ArrangeView::SetFormation() {
 
 void ArrangeView::SetPower() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    uint64_t support = 0;
-    for (const Hero& hero : Owned(Ids(game ? game->GetSupportFormation() : nullptr)))
-        support += Battle::BattleUtil::BCalFightingCapacity(hero, false);
+    const uint64_t support =
+        Battle::BattleUtil::SupportTeamPower(Owned(Ids(game ? game->GetSupportFormation() : nullptr)));
     SetText(power2.get(), Language::GetLanguageById(WordSupportPower, UI::UIUtil::ParseResCount(support)));
     const Game::PlayerInfo* player = game ? game->playerInfo() : nullptr;
     SetText(power1.get(), Language::GetLanguageById(

@@ -70,6 +70,9 @@ namespace Zel::Hero::View {
 using Game::FunctionType;
 using GameBase::Language::Language;
 
+thread_local int32_t HeroArrangeView::selectIndex = -1;
+thread_local Engine::Ref<HeroArrangeAvatarView> HeroArrangeView::mPrevSelectedSlot;
+
 namespace {
 Game::GameProxy* GameP() {
     return Game::GameProxy::Instance();
@@ -391,10 +394,7 @@ void HeroArrangeView::RefreshFormationInfos() {
     mHeroFateAddPropertyDic = detail.fateAdd;
     mHeroFateListDic = detail.activeFatesByHero;
     mActivatedFateCount = static_cast<int32_t>(detail.activeFates.size());
-    mSupportPower = 0;
-    for (const auto& hero : support)
-        if (hero)
-            mSupportPower += Battle::BattleUtil::BCalFightingCapacity(hero, hero->HeroPD());
+    mSupportPower = Battle::BattleUtil::SupportTeamPower(support);
 }
 
 void HeroArrangeView::SetToggle() {
@@ -696,7 +696,6 @@ void HeroArrangeView::SetFormation(bool relocateFirst) {
     mainHeroID = UI::GameUtil::GetMainHeroId();
     if (Engine::UIGrid* g = gdHeroes.get())
         for (const auto& child : g->gameObject()->children()) Engine::SceneObject::Destroy(child.get());
-    mPrevSelectedSlot = nullptr;
     if (Engine::UIGrid* g = gdHeroes.get())
         g->Reposition();
     if (Engine::UIScrollView* s = svHeroes.get())
@@ -981,7 +980,7 @@ void HeroArrangeView::ClickOneKeyFitOut() {
         return;
     std::vector<uint64_t> guids;
     for (uint32_t part = static_cast<uint32_t>(Game::EEquipNewType::Weapon);
-         part <= static_cast<uint32_t>(Game::EEquipNewType::Horse); ++part) {
+         part <= static_cast<uint32_t>(Game::EEquipNewType::Jewel2); ++part) {
         Model::EquipNewUtil::Piece worn =
             Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(_currentHeroInfo.get(), part);
         Model::EquipNewUtil::Piece pick;
@@ -1105,7 +1104,8 @@ void HeroArrangeView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr
     if (!Matches(heroId) || !item)
         return;
     Refresh();
-    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 100, 0});
+    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, false, true),
+                        {-220, 100, 0});
     HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIupwin);
 }
 

@@ -130,10 +130,10 @@ public:
     std::vector<HeroArrangeAvatarView*> Icons() const;
     AbstractHeroView* Content(int32_t index) const;
 
-    // The list index of the selected icon and the icon selected last; they belong to this screen, so a new
-    // screen starts without them.
-    int32_t selectIndex = -1;
-    Engine::Ref<HeroArrangeAvatarView> mPrevSelectedSlot;
+    // The list index of the selected icon and the icon selected last, kept from one opening of the screen
+    // to the next; the icon is a weak handle, null once its screen is gone.
+    static thread_local int32_t selectIndex;
+    static thread_local Engine::Ref<HeroArrangeAvatarView> mPrevSelectedSlot;
 
     Engine::Color tempColor{1, 1, 1, 1};
     std::vector<Engine::Ref<Engine::UILabel>> fateNameList;

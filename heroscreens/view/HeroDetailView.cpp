@@ -578,7 +578,7 @@ void HeroDetailView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<
     if (!Matches(heroId) || !item)
         return;
     Refresh();
-    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 0, 0});
+    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, previous.get(), true, false, true), {-220, 0, 0});
     HeroGrowthFly::Sound(Game::GameData::GetGameData().soundUIupwin);
 }
 

@@ -31,14 +31,14 @@ void HeroGrowthFly::Sound(const std::string& path) {
 
 void HeroGrowthFly::LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,
                             Engine::Vector3 position) {
-    Gain(HeroGrowthText::LevelUp(hero, newLevel, old), position);
+    Gain(HeroGrowthText::LevelUp(hero, newLevel, old, false, false), position);
     Sound(Game::GameData::GetGameData().soundUIupboom);
 }
 
 void HeroGrowthFly::Strengthened(uint64_t guid, const Model::HeroInfo* old, Engine::Vector3 position) {
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    Gain(HeroGrowthText::Strengthened(now.get(), old), position);
+    Gain(HeroGrowthText::Strengthened(now.get(), old, false, false), position);
     Sound(Game::GameData::GetGameData().soundUIstrengthup);
 }
 

@@ -23,7 +23,8 @@ struct HeroGrowthFly {
     static void Gain(const std::string& text, Engine::Vector3 position);
     // A sound of the hero screens, played on the view manager.
     static void Sound(const std::string& path);
-    // The level-up prompt: the new level and what it gave since `old` at `position`, with its sound.
+    // The level-up prompt: the new level and what it gave since `old` at `position`, with its sound. This
+    // and the strengthen prompt write large values in full and leave out BaseHp's line.
     static void LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,
                         Engine::Vector3 position);
     // The strengthen prompt: the new name of hero `guid` and what it gained since `old`, with its sound.

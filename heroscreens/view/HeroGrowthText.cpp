@@ -23,10 +23,13 @@ int64_t HeroGrowthText::Whole(const Model::HeroInfo& hero, Game::EPropertyType t
 
 namespace {
 
-// One line per attribute of the two sets, word 10410035 (name, value), joined by line breaks.
-std::string Lines(const Game::PropertyData* gain, const Game::PropertyData* percentSet, bool percent) {
+// One line per attribute of the two sets, word 10410035 (name, value), joined by line breaks; large values
+// in the short form when `isShowWan`, BaseHp's attribute left out unless `isShowBaseHP`.
+std::string Lines(const Game::PropertyData* gain, const Game::PropertyData* percentSet, bool isShowWan,
+                  bool isShowBaseHP) {
     std::vector<std::string> names, values;
-    UI::UIUtil::GetPropertyValue(gain, percentSet, nullptr, nullptr, names, values, percent, 100000);
+    UI::UIUtil::GetPropertyValue(gain, percentSet, nullptr, nullptr, names, values, isShowWan, 100000,
+                                 isShowBaseHP);
     std::string text;
     for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
         if (i)
@@ -43,19 +46,20 @@ std::string Describe(const Game::PropertyData& add, const Game::PropertyData& pe
 
 }  // namespace
 
-std::string HeroGrowthText::GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old, bool percent) {
+std::string HeroGrowthText::GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old, bool isShowWan,
+                                      bool isShowBaseHP) {
     if (!old || !now.HeroPD() || !old->HeroPD())
         return {};
     const Game::PropertyData gain = *now.HeroPD() - *old->HeroPD();
-    return Lines(&gain, nullptr, percent);
+    return Lines(&gain, nullptr, isShowWan, isShowBaseHP);
 }
 
 std::string HeroGrowthText::LevelUp(const Model::HeroInfo& hero, uint32_t newLevel,
-                                    const Model::HeroInfo* old, bool percent) {
+                                    const Model::HeroInfo* old, bool isShowWan, bool isShowBaseHP) {
     std::string text = Language::GetLanguageById(WordLevelUp, hero.RealName(), newLevel) + "\n";
     if (CheckHeroStreng(hero, newLevel))
         text += Language::GetLanguageById(WordStrengthenNext) + "\n";
-    return text + GainLines(hero, old, percent);
+    return text + GainLines(hero, old, isShowWan, isShowBaseHP);
 }
 
 bool HeroGrowthText::CheckHeroStreng(const Model::HeroInfo& hero, uint32_t level) {
@@ -67,11 +71,11 @@ bool HeroGrowthText::CheckHeroStreng(const Model::HeroInfo& hero, uint32_t level
 }
 
 std::string HeroGrowthText::Strengthened(const Model::HeroInfo* now, const Model::HeroInfo* old,
-                                         bool percent) {
+                                         bool isShowWan, bool isShowBaseHP) {
     std::string text =
         Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
     if (now)
-        text += GainLines(*now, old, percent);
+        text += GainLines(*now, old, isShowWan, isShowBaseHP);
     return text;
 }
 
@@ -102,7 +106,7 @@ std::string HeroGrowthText::AwakeItems(const std::vector<uint32_t>& itemIds) {
 }
 
 std::string HeroGrowthText::OldEquipment(const Model::EquipInfo& now, const Model::EquipInfo* old,
-                                         bool subtractOld, bool percent) {
+                                         bool subtractOld, bool isShowWan, bool isShowBaseHP) {
     const auto& row = now.data;
     Game::PropertyData gain =
         row ? UI::UIUtil::TidyPropertyAddtionList({row->propertyAddArr}) : Game::PropertyData();
@@ -113,7 +117,8 @@ std::string HeroGrowthText::OldEquipment(const Model::EquipInfo& now, const Mode
         share = share - UI::UIUtil::TidyPropertyAddtionList({old->data->propertyPrecentArr});
     }
     const std::string name = row ? Language::GetLanguageById(row->equipNameWordsId) : std::string();
-    return Language::GetLanguageById(WordOldEquip, name) + "\n" + Lines(&gain, &share, percent);
+    return Language::GetLanguageById(WordOldEquip, name) + "\n" +
+           Lines(&gain, &share, isShowWan, isShowBaseHP);
 }
 
 }  // namespace Zel::Hero::View

@@ -31,20 +31,21 @@ struct HeroGrowthText {
         Game::EPropertyType::MagDef};
     static int64_t Whole(const Model::HeroInfo& hero, Game::EPropertyType type);
 
-    // One line per attribute the hero gained since `old` (percent values as percents when `percent`); empty
-    // without an old record or without both attribute sets.
-    static std::string GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old,
-                                 bool percent = false);
+    // One line per attribute the hero gained since `old`; empty without an old record or without both
+    // attribute sets. Values of 100000 and more in the short form when `isShowWan`; BaseHp's attribute only
+    // with `isShowBaseHP`. The prompts below take the same two flags.
+    static std::string GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old, bool isShowWan,
+                                 bool isShowBaseHP);
     // Whether `level` reaches the hero level the hero's next strengthen step needs (false without a next
     // step).
     static bool CheckHeroStreng(const Model::HeroInfo& hero, uint32_t level);
     // The level-up prompt: the new level, the strengthen hint once the next step's level is reached (a hero
     // without a next step gets none), then the gains.
     static std::string LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,
-                               bool percent = false);
+                               bool isShowWan, bool isShowBaseHP);
     // The strengthen prompt: the hero's new name (empty when the hero is gone), then the gains since `old`.
-    static std::string Strengthened(const Model::HeroInfo* now, const Model::HeroInfo* old,
-                                    bool percent = false);
+    static std::string Strengthened(const Model::HeroInfo* now, const Model::HeroInfo* old, bool isShowWan,
+                                    bool isShowBaseHP);
 
     // The costume bonus of the hero: word 10810009, a line break and the bonus in the plain describe form.
     static std::string Fashion(const Model::HeroInfo& hero);
@@ -58,7 +59,7 @@ struct HeroGrowthText {
     // An older equipment slot's upgrade: its name, then one line per attribute of the new item's sets, less
     // the previous item's when `subtractOld` and there is one.
     static std::string OldEquipment(const Model::EquipInfo& now, const Model::EquipInfo* old,
-                                    bool subtractOld, bool percent);
+                                    bool subtractOld, bool isShowWan, bool isShowBaseHP);
 };
 
 }  // namespace Zel::Hero::View

@@ -274,7 +274,7 @@ void HeroView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const 
     if (!item)
         return;
     // This screen shows the new item's whole sets, not the gain over the previous one.
-    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, nullptr, false, true), {-220, 150, 0});
+    HeroGrowthFly::Gain(HeroGrowthText::OldEquipment(*item, nullptr, false, true, true), {-220, 150, 0});
     PlaySound(Game::GameData::GetGameData().soundUIupwin);
 }
 
@@ -547,7 +547,7 @@ void HeroView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
     Refresh();
     oldHeroInfo = old;
     const Model::HeroInfo& h = *_currentHeroInfo;
-    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get(), true);
+    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get(), true, true);
     HeroGrowthFly::Gain(text, {-220, 150, 0});
     PlaySound(Game::GameData::GetGameData().soundUIupboom);
 }
@@ -566,7 +566,7 @@ void HeroView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
     Invoke("StrengthenHero", StrengthenDelay, [this] { StrengthenHero(); });
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    const std::string text = HeroGrowthText::Strengthened(now.get(), old.get(), true);
+    const std::string text = HeroGrowthText::Strengthened(now.get(), old.get(), true, true);
     HeroGrowthFly::Gain(text, {-220, 150, 0});
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }

@@ -95,15 +95,15 @@ void HeroViewInfo::Reload() {
         SetInfo();
 }
 
-Engine::SceneObject* HeroViewInfo::Clone(const Engine::Ref<Engine::SceneObject>& model,
-                                         Engine::SceneObject* under) {
-    if (!model || !under)
+Engine::SceneObject* HeroViewInfo::CreateTemplate(const Engine::SceneObject* original,
+                                                  Engine::SceneObject* parent) {
+    if (!original || !parent)
         return nullptr;
-    return TemplateView::CreateTemplate(model.get(), under);
+    return TemplateView::CreateTemplate(original, parent);
 }
 
 void HeroViewInfo::AddBreakBlock() {
-    Engine::SceneObject* copy = Clone(btv, parent.get());
+    Engine::SceneObject* copy = CreateTemplate(btv.get(), parent.get());
     auto* block = copy ? copy->GetComponent<BreakTemplateView>() : nullptr;
     if (!block)
         return;
@@ -126,7 +126,7 @@ void HeroViewInfo::SetInfo() {
             bitv->SetActive(false);
             Engine::SceneObject* under =
                 isNewBaseInfo && BaseInfoParent ? BaseInfoParent.get() : parent.get();
-            if (Engine::SceneObject* copy = Clone(bitv, under))
+            if (Engine::SceneObject* copy = CreateTemplate(bitv.get(), under))
                 baseView = copy->GetComponent<BaseInfoTemplateView>();
             if (baseView) {
                 baseView->SetInfo(_heroInfo, isIllustrated);
@@ -135,19 +135,19 @@ void HeroViewInfo::SetInfo() {
         }
         if (isShowBreakSkill) {
             if (isNewBaseInfo)
-                if (Engine::SceneObject* spacer = Clone(nullTemplate, parent.get()))
+                if (Engine::SceneObject* spacer = CreateTemplate(nullTemplate.get(), parent.get()))
                     if (auto* block = spacer->GetComponent<TemplateView>())
                         tempList.emplace_back(block);
             AddBreakBlock();
         }
         if (isShowFate)
-            if (Engine::SceneObject* copy = Clone(fvTemplate, parent.get()))
+            if (Engine::SceneObject* copy = CreateTemplate(fvTemplate.get(), parent.get()))
                 if (auto* block = copy->GetComponent<FateView>()) {
                     block->SetInfo(_heroInfo);
                     tempList.emplace_back(block);
                 }
         if (isShowFateBtn)
-            if (Engine::SceneObject* copy = Clone(hvifbt, parent.get()))
+            if (Engine::SceneObject* copy = CreateTemplate(hvifbt.get(), parent.get()))
                 if (auto* block = copy->GetComponent<HeroViewInfoFateBtnTemplate>()) {
                     block->SetInfo(row.fateIDArr);
                     tempList.emplace_back(block);
@@ -166,7 +166,7 @@ void HeroViewInfo::SetInfo() {
     const float dazhao =
         _heroInfo->HeroPD() ? _heroInfo->HeroPD()->GetProperty(Game::EPropertyType::DaZhaoLv) : 0.0f;
     const uint32_t level = dazhao > 0 && std::isfinite(dazhao) ? static_cast<uint32_t>(dazhao) : 0;
-    Engine::SceneObject* skills = Clone(stv, parent.get());
+    Engine::SceneObject* skills = CreateTemplate(stv.get(), parent.get());
     if (auto* block = skills ? skills->GetComponent<SkillTemplateView>() : nullptr) {
         block->SetInfo(row.skillIdArr, row.combosSkillIDArr, level);
         tempList.emplace_back(block);

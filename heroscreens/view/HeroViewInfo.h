@@ -41,6 +41,9 @@ public:
     void HideSkillDesc();
 
     BaseInfoTemplateView* BaseView() const;
+    // An active copy of a template under `parent` (TemplateView's placement); null without either.
+    static Engine::SceneObject* CreateTemplate(const Engine::SceneObject* original,
+                                               Engine::SceneObject* parent);
     const std::vector<Engine::Ref<TemplateView>>& Blocks() const { return tempList; }
 
     bool isShowFate = false, isShowSkill = false, isShowBreakSkill = false, isNewBaseInfo = false;
@@ -62,7 +65,6 @@ protected:
 private:
     void Bind();
     void SetInfo();
-    Engine::SceneObject* Clone(const Engine::Ref<Engine::SceneObject>& model, Engine::SceneObject* under);
     void AddBreakBlock();
     void ShowSkill(int index);
     void ShowProperty(int index);

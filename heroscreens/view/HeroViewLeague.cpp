@@ -8,7 +8,9 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroPanelRules.h"
+#include "heroscreens/view/InfoTemplates.h"
 #include "heroscreens/view/TemplateView.h"
+#include "heroscreens/view/TitleView.h"
 
 namespace Zel::Hero::View {
 
@@ -29,12 +31,19 @@ void HeroViewLeague::Bind() {
     root = b.TryGet<Engine::UIPanel>("root");
     parent = r->Find("root/parent");
     table = b.TryGet<Engine::UITable>("root/parent");
-    combTemplate = r->Find("templates/combTemplate");
-    fateTemplate = r->Find("templates/fateTemplate");
-    titleTemplate = r->Find("templates/titleTemplate");
-    for (const auto* t : {&combTemplate, &fateTemplate, &titleTemplate})
-        if (Engine::SceneObject* o = t->get())
-            o->SetActive(false);
+    combTemplate = b.TryGet<CombSkillView>("templates/combTemplate");
+    fateTemplate = b.TryGet<FateView>("templates/fateTemplate");
+    titleTemplate = b.TryGet<TitleView>("templates/titleTemplate");
+    for (TemplateView* t :
+         {static_cast<TemplateView*>(combTemplate.get()), static_cast<TemplateView*>(fateTemplate.get()),
+          static_cast<TemplateView*>(titleTemplate.get())})
+        if (t)
+            t->gameObject()->SetActive(false);
+}
+
+Engine::SceneObject* HeroViewLeague::CreateTemplate(const Engine::SceneObject* original,
+                                                    Engine::SceneObject* parent) {
+    return TemplateView::CreateTemplate(original, parent);
 }
 
 void HeroViewLeague::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
@@ -53,14 +62,15 @@ void HeroViewLeague::SetFateAndCombosInfo() {
         return;
     for (const Rules::League& row :
          Rules::LeagueRows(_heroInfo->data->combosSkillIDArr, _heroInfo->data->fateIDArr)) {
-        Engine::SceneObject* model = row.kind == Rules::LeagueRow::Title   ? titleTemplate.get()
-                                     : row.kind == Rules::LeagueRow::Combo ? combTemplate.get()
-                                                                           : fateTemplate.get();
+        TemplateView* model =
+            row.kind == Rules::LeagueRow::Title   ? static_cast<TemplateView*>(titleTemplate.get())
+            : row.kind == Rules::LeagueRow::Combo ? static_cast<TemplateView*>(combTemplate.get())
+                                                  : static_cast<TemplateView*>(fateTemplate.get());
         if (!model) {
             GameBase::MDebug::LogWarning("fates and combos tab: a row template is missing from the layout");
             continue;
         }
-        Engine::SceneObject* copy = TemplateView::CreateTemplate(model, parent.get());
+        Engine::SceneObject* copy = CreateTemplate(model->gameObject(), parent.get());
         auto* view = copy ? copy->GetComponent<TemplateView>() : nullptr;
         if (!view)
             continue;

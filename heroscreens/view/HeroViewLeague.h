@@ -14,7 +14,10 @@ class UITable;
 
 namespace Zel::Hero::View {
 
+class CombSkillView;
+class FateView;
 class TemplateView;
+class TitleView;
 
 // The fates-and-combos tab: a title and a row per combo skill, then a title and a row per fate of the hero,
 // rebuilt on every hero set and laid out on the next update.
@@ -31,9 +34,15 @@ public:
     void SetReposition();
     void ResetPanel();
     const std::vector<Engine::Ref<TemplateView>>& Rows() const { return tempList; }
+    // An active copy of a template under `parent` (TemplateView's placement).
+    static Engine::SceneObject* CreateTemplate(const Engine::SceneObject* original,
+                                               Engine::SceneObject* parent);
 
     Engine::Ref<Engine::UIPanel> root;
-    Engine::Ref<Engine::SceneObject> parent, combTemplate, fateTemplate, titleTemplate;
+    Engine::Ref<Engine::SceneObject> parent;
+    Engine::Ref<CombSkillView> combTemplate;
+    Engine::Ref<FateView> fateTemplate;
+    Engine::Ref<TitleView> titleTemplate;
     Engine::Ref<Engine::UITable> table;
 
 protected:

@@ -291,7 +291,7 @@ void HeroViewNewEquip::SelectEquip(const std::vector<Game::RecycleResData>& chos
         for (const Piece& p : *list)
             if (p)
                 worn.push_back(p->guid);
-    // A piece the hero already wears is passed over; the others still go on.
+    // A piece the hero already wears ends the selection: the records after it are not handled.
     for (uint64_t guid : Model::HeroGrowthRules::PiecesToWear(picked, worn)) {
         Piece piece = equips->GetEquipInfo(guid);
         if (!piece) {

@@ -113,7 +113,7 @@ void HeroWingPreviewView::SetWings() {
         stars->StarNum(wd->wingsLv);
     if (Engine::UILabel* l = wingsName.get()) {
         l->gameObject()->SetActive(wd->wingsLv != 0);
-        l->text(WingsText::RowName(*wd));
+        l->text(wd->NameWithColor());
     }
     SetText(addProperPropertyLabel.get(),
             WingsText::SubstituteUltimate(WingsText::Describe(*wd, wd->typeList), *_heroInfo));
@@ -132,7 +132,7 @@ void HeroWingPreviewView::ShowLevel() {
         GameBase::MDebug::LogWarning("wings preview: no wings row for level " + std::to_string(currWingsLv));
         return;
     }
-    SetText(wingsName.get(), WingsText::RowName(*wd));
+    SetText(wingsName.get(), wd->NameWithColor());
     SetText(addProperPropertyLabel.get(), WingsText::Describe(*wd, {}));
 }
 

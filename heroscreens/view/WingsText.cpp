@@ -30,10 +30,6 @@ namespace Zel::Hero::View {
 
 using GameBase::Language::Language;
 
-std::string WingsText::RowName(const Model::WingsData& row) {
-    return Language::GetLanguageById(row.nameWordsId);
-}
-
 std::string WingsText::Describe(const Model::WingsData& row, const std::vector<uint32_t>& types) {
     const Game::PropertyData value =
         Game::PropertyData::CalProperty(row.wingsBaseValue, row.wingsAddValue, 0);
@@ -111,8 +107,8 @@ void WingsText::ShowArrows(const std::vector<Engine::Ref<Engine::SceneObject>>& 
 }
 
 std::string WingsText::RateText(uint32_t rate, uint32_t luckyMax) {
-    return rate < luckyMax || luckyMax == 0 ? Language::GetLanguageById(WordRate, rate, luckyMax)
-                                            : Language::GetLanguageById(WordRateFull);
+    return rate < luckyMax ? Language::GetLanguageById(WordRate, rate, luckyMax)
+                           : Language::GetLanguageById(WordRateFull);
 }
 
 Engine::Task WingsText::SliderEffect(std::shared_ptr<Model::HeroInfo> hero,
@@ -145,7 +141,6 @@ uint64_t WingsText::ShowCost(const Game::GameResData& cost, Engine::SceneObject*
         UI::TransformUtil::ClearChildren(iconParent, true);
         if (UI::GameResBigView* made = UI::GameResUtil::GetGameResBigView(iconParent)) {
             made->isShowResDrop = true;
-            made->isShowCount = false;
             made->Scale(80);
             icon = made;
         }
@@ -181,10 +176,10 @@ void WingsText::ShowRows(const RowLabels& labels, const Model::HeroInfo& hero, c
         if (l)
             l->text(text);
     };
-    set(labels.currName, RowName(curr));
+    set(labels.currName, curr.NameWithColor());
     set(labels.currProperty, describe(curr));
     if (next) {
-        set(labels.nextName, RowName(*next));
+        set(labels.nextName, next->NameWithColor());
         set(labels.nextProperty, describe(*next));
     }
     if (labels.slider)

@@ -28,10 +28,9 @@ class WingsData;
 
 namespace Zel::Hero::View {
 
-// The texts the wing views share: a row's name and attribute lines, and the ultimate-skill level line read
+// The texts the wing views share: a row's attribute lines, and the ultimate-skill level line read
 // as the hero's ultimate and combo skill names.
 struct WingsText {
-    static std::string RowName(const Model::WingsData& row);
     // The row's base value and base percent sets (level 0), kept to `types` when that is not empty.
     static std::string Describe(const Model::WingsData& row, const std::vector<uint32_t>& types);
     // The hero's ultimate skills, each with "Lv.{0}", then a line per combo skill with "Lv.{1}"; empty

@@ -28,16 +28,15 @@ using Hero::Model::EquipNewProxy;
 using Hero::Model::HeroProxy;
 
 thread_local BagNewProxy* BagNewProxy::instance = nullptr;
-thread_local bool BagNewProxy::_showNoHaveHeroChip = true;
 thread_local std::function<void(std::shared_ptr<Hero::Model::HeroInfo>)> BagNewProxy::openHeroDetail;
 
 void BagNewProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "BagNewProxy must be singleton");
     if (!Engine::PlayerPrefs::HasKey(constStr)) {
-        _showNoHaveHeroChip = true;
+        View::BagNewView::_showNoHaveHeroChip = true;
         Engine::PlayerPrefs::SetInt(constStr, 0);
     } else {
-        _showNoHaveHeroChip = Engine::PlayerPrefs::GetInt(constStr) != 1;
+        View::BagNewView::_showNoHaveHeroChip = Engine::PlayerPrefs::GetInt(constStr) != 1;
     }
 }
 

@@ -30,10 +30,6 @@ public:
     static thread_local BagNewProxy* instance;
     static BagNewProxy* Instance() { return instance; }
 
-    // The hero-chip tab of the hero bag lists the chips the player lacks too (kept in the preference store).
-    static bool ShowNoHaveHeroChip() { return _showNoHaveHeroChip; }
-    static void ShowNoHaveHeroChip(bool show) { _showNoHaveHeroChip = show; }
-
     // Opens the hero screen of an owned hero; the hero screens install it (until then a tap is logged).
     ZEL_HOOK static thread_local std::function<void(std::shared_ptr<Hero::Model::HeroInfo>)> openHeroDetail;
 
@@ -77,7 +73,6 @@ private:
     void PieceRemoved(uint64_t guid, const std::shared_ptr<Hero::Model::EquipNewInfo>& piece);
     void PieceChanged(uint64_t guid);
 
-    static thread_local bool _showNoHaveHeroChip;
     // Shared, so a copy of the component (a clone) keeps the one set of tabs.
     std::shared_ptr<tsl::ordered_map<EBagNewTabType, std::shared_ptr<ITabInfo>>> _tabInfos;
     ITabInfo* m_currentTabInfo = nullptr;

@@ -13,6 +13,7 @@
 #include "home/mainui/HomeLinks.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/bag/BagNewSubFuncTemplate.h"
+#include "items/bag/BagNewView.h"
 #include "items/model/ItemData.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -155,7 +156,7 @@ void BagNewTemplate::SetData(Model::ITabInfo*, const Model::Entry& entry) {
         Label(lbCount, _objInfo->GetProps());
         if (transItemNode)
             transItemNode->localPosition(iconNodeForUI2);
-        const bool normal = BagNewProxy::ShowNoHaveHeroChip() || _objInfo->GetItemCount() != 0;
+        const bool normal = BagNewView::_showNoHaveHeroChip || _objInfo->GetItemCount() != 0;
         if (normal) {
             if (spBg)
                 spBg->color(UI::UIUtil::NormalColor);

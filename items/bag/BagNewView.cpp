@@ -27,6 +27,8 @@ using GameBase::Language::Language;
 using Model::BagNewProxy;
 using Model::EBagNewTabType;
 
+thread_local bool BagNewView::_showNoHaveHeroChip = true;
+
 namespace {
 constexpr uint32_t WordSell = 17910022;
 constexpr uint32_t WordHideNotOwned = 17919006;
@@ -91,7 +93,8 @@ void BagNewView::InitFixedObjects() {
     // Beside the grid, not in it: the grid's children are the tabs alone, counted by index.
     templateTabs = self->Find("core/templateTabs");
     svItems = parts.TryGet<Engine::UIScrollView>("core/svItems");
-    wrapItems = self->Find("core/svItems/gdItems/wrapItems");
+    gdItems = self->Find("core/svItems/gdItems");
+    wrapItems = gdItems ? gdItems->Find("wrapItems") : nullptr;
     templateCell = self->Find("core/template");
     goCloseBtn = self->Find("core/goCloseBtn");
     lbSellBtn = parts.TryGet<Engine::UILabel>("core/btnSell/Label");
@@ -227,7 +230,7 @@ void BagNewView::RefreshItemList() {
                 data.equipNumLimitTwo);
         lbNumLimit->text(line);
     }
-    const bool showNotOwned = BagNewProxy::ShowNoHaveHeroChip();
+    const bool showNotOwned = _showNoHaveHeroChip;
     if (ShowsNotOwnedChips()) {
         if (noHaveHeroChipObj)
             noHaveHeroChipObj->SetActive(true);
@@ -334,8 +337,8 @@ void BagNewView::ClickSell() {
 }
 
 void BagNewView::ClickChooseShowHeroChipBtn() {
-    const bool show = !BagNewProxy::ShowNoHaveHeroChip();
-    BagNewProxy::ShowNoHaveHeroChip(show);
+    const bool show = !_showNoHaveHeroChip;
+    _showNoHaveHeroChip = show;
     Engine::PlayerPrefs::SetInt(BagNewProxy::constStr, show ? 0 : 1);
     RefreshItemList();
 }

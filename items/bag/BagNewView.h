@@ -39,11 +39,15 @@ public:
     static constexpr int itemHeight = 125;
     static constexpr int limitDisplayItemCount = 8;
     static constexpr float RedrawDelay = 0.5f;
+    // The hero-chip tab of the hero bag lists the chips the player lacks too; the bag model sets it from
+    // the preference store.
+    static thread_local bool _showNoHaveHeroChip;
 
     Engine::Ref<Engine::UIGrid> gdTabs;
     Engine::Ref<Engine::SceneObject> templateTabs, wrapItems, templateCell, goCloseBtn, noHaveHeroChipObj,
         spNoHaveHeroChip;
     Engine::Ref<Engine::UIScrollView> svItems;
+    Engine::Ref<Engine::SceneObject> gdItems;
     Engine::Ref<Engine::UILabel> lbSellBtn, lbNumLimit, lbNoHaveHeroChip;
 
     void SetViewType(Game::FunctionType type);

@@ -8,6 +8,7 @@
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipNewUtil.h"
+#include "items/bag/BagNewView.h"
 #include "items/itembag/CombineChipView.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemInfo.h"
@@ -79,7 +80,8 @@ void BagTabActions::OpenStrengthen(const Entry& item) {
 
 void BagTabActions::SortItems(EntryList& list) {
     Engine::SafeSort(list, [](const Entry& a, const Entry& b) {
-        return ItemUtil::CompareItemInfoInNewBag(AsStack(a), AsStack(b), true) < 0;
+        return ItemUtil::CompareItemInfoInNewBag(AsStack(a), AsStack(b),
+                                                 View::BagNewView::_showNoHaveHeroChip) < 0;
     });
 }
 

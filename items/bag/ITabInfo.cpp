@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/log/MDebug.h"
-#include "items/bag/BagNewProxy.h"
+#include "items/bag/BagNewView.h"
 #include "items/model/ItemInfo.h"
 
 namespace Zel::BagNew::Model {
@@ -24,12 +24,10 @@ EntryList& ITabInfo::ItemList(bool shouldResortList) {
 EntryList& ITabInfo::ItemListNoHave(bool shouldResortList) {
     if (shouldResortList)
         Sort(retList);
-    if (retListNoHave && BagNewProxy::ShowNoHaveHeroChip()) {
-        // Owned stacks and placeholders in one consistent order: the placeholders after every owned stack.
-        if (shouldResortList)
-            Sort(*retListNoHave);
+    // The list with the placeholders keeps its own order: owned chips, then the strongest placeholders, an
+    // added chip at the front.
+    if (retListNoHave && View::BagNewView::_showNoHaveHeroChip)
         return *retListNoHave;
-    }
     return retList;
 }
 

@@ -258,8 +258,7 @@ void ComposeBagView::OnInitializeItem(Engine::SceneObject* cell, int childIndex,
     if (selected)
         currSelectItem = view;
     view->SetSelected(selected);
-    view->SetComposeTempletValue(recipe, *recipe->targetGameRes, recipe->composeID,
-                                 ComposeUtil::CheckComposeItemRestric(recipe.get()), false);
+    view->SetComposeTempletValue(recipe, false);
 }
 
 void ComposeBagView::ClickItemBtn(UI::ItemBtnView* cell) {

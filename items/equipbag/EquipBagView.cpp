@@ -252,7 +252,7 @@ UI::ItemBtnView* EquipBagView::CreateItemBtn(const Stack& item) {
     auto* button = cell->GetComponent<UI::ItemBtnView>();
     if (!button)
         return nullptr;
-    button->SetTempletValue({Game::EGameResType::ITEM, item->GetItemId(), item->m_uiCount}, true);
+    button->SetResTempletValue({Game::EGameResType::ITEM, item->GetItemId(), item->m_uiCount}, true);
     if (auto* ui = cell->GetComponent<Engine::UIButton>()) {
         Engine::Ref<UI::ItemBtnView> ref(button);
         ui->onClick.Add(this, [this, ref] {
@@ -541,8 +541,8 @@ void EquipBagView::Proc_AddItem(const ItemProxy::Records& records) {
             continue;
         auto button = m_dictItemBtn.find(record.templateid());
         if (button != m_dictItemBtn.end() && button->second)
-            button->second->SetTempletValue({Game::EGameResType::ITEM, item->GetItemId(), item->m_uiCount},
-                                            true);
+            button->second->SetResTempletValue({Game::EGameResType::ITEM, item->GetItemId(), item->m_uiCount},
+                                               true);
         else if (item->data)
             CreateItemBtn(item);
         if (record.templateid() == m_uiSelectItemID)
@@ -559,7 +559,7 @@ void EquipBagView::Proc_RemoveItem(const ItemProxy::Records& records) {
         auto button = m_dictItemBtn.find(id);
         if (item) {
             if (button != m_dictItemBtn.end() && button->second)
-                button->second->SetTempletValue({Game::EGameResType::ITEM, id, item->m_uiCount}, true);
+                button->second->SetResTempletValue({Game::EGameResType::ITEM, id, item->m_uiCount}, true);
             if (id == m_uiSelectItemID)
                 ResetItemInfo(item);
             continue;

@@ -116,7 +116,7 @@ void EquipInfoWinView::SetEquip(std::shared_ptr<const Hero::Model::EquipNewInfo>
     Label(btnSellLabel, Language::GetLanguageById(WordSell));
     Label(btnGetLabel, Language::GetLanguageById(WordGet));
     if (btnSell)
-        btnSell->SetActive(row->canReclaim);
+        btnSell->SetActive(row->CanReclaim);
     SuitInfo();
     EquipNewRefineSkillInfo();
 }

@@ -100,9 +100,7 @@ int32_t SortItem(const Model::ItemInfo& a, const Model::ItemInfo& b) {
 }
 }  // namespace
 
-void ItemBagView::SetTempletValue(UI::ItemBtnView& cell, const std::shared_ptr<Model::ItemInfo>& stack,
-                                  bool showName) {
-    const Model::ItemInfo& item = *stack;
+UI::ItemBtnView::ItemCell ItemBagView::ItemCellOf(const Model::ItemInfo& item) {
     bool redPoint = false;
     if (item.data) {
         const EItemType kind = item.data->itemType;
@@ -114,9 +112,10 @@ void ItemBagView::SetTempletValue(UI::ItemBtnView& cell, const std::shared_ptr<M
             Model::ItemUtil::CheckItemRestric(*item.data, redPoint, why);
         }
     }
-    cell.SetItemTempletValue(stack, {Game::EGameResType::ITEM, item.GetItemId(), item.m_uiCount},
-                             item.data ? item.data->itemType : EItemType::Null,
-                             item.data ? static_cast<uint32_t>(item.data->pageSign) : 0, redPoint, showName);
+    return {{Game::EGameResType::ITEM, item.GetItemId(), item.m_uiCount},
+            item.data ? item.data->itemType : EItemType::Null,
+            item.data ? static_cast<uint32_t>(item.data->pageSign) : 0,
+            redPoint};
 }
 
 void ItemBagView::Bind() {
@@ -402,7 +401,7 @@ void ItemBagView::OnInitializeItem(Engine::SceneObject* cell, int childIndex, in
     if (selected)
         currSelectItem = view;
     view->SetSelected(selected);
-    SetTempletValue(*view, item, false);
+    view->SetTempletValue(item, false);
 }
 
 void ItemBagView::ClickItemBtn(UI::ItemBtnView* cell) {
@@ -572,10 +571,6 @@ void ItemBagView::ClickSale() {
     Stack item = Selected();
     if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordSaleShort))
         return;
-    if (item->m_uiCount < item->data->pointComItemVal) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(WordSaleShort));
-        return;
-    }
     // The whole stack goes in, as the recycle screen decomposes a soul stack whole.
     auto record = std::make_shared<Game::RecycleResData>(Model::ItemUtil::GetRecycleResData(*item));
     UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -658,7 +653,7 @@ void ItemBagView::Proc_AddItem(const Model::ItemProxy::Records& records) {
                     for (Engine::SceneObject* o : Cells())
                         if (auto* cell = o->GetComponent<UI::ItemBtnView>();
                             cell && cell->m_uiItemCfgId == owned->GetItemId())
-                            SetTempletValue(*cell, owned, false);
+                            cell->SetTempletValue(owned, false);
                     if (owned->GetItemId() == m_uiSelectItemID)
                         ResetItemInfo(owned);
                 }
@@ -693,7 +688,7 @@ void ItemBagView::Proc_RemoveItem(const Model::ItemProxy::Records& records) {
             }
         } else if (owned->GetItemId() == m_uiSelectItemID) {
             if (UI::ItemBtnView* cell = currSelectItem.get())
-                SetTempletValue(*cell, owned, false);
+                cell->SetTempletValue(owned, false);
             ResetItemInfo(owned);
         }
     }

@@ -15,6 +15,7 @@
 #include "items/itembag/sReward.h"
 #include "items/model/ItemProxy.h"
 #include "items/recycle/ERecycleType.h"
+#include "ui/widgets/ItemBtnView.h"
 
 namespace Engine {
 class UIGrid;
@@ -25,7 +26,6 @@ class UIBoxCollider;
 }  // namespace Engine
 namespace Zel::UI {
 class GameResBigView;
-class ItemBtnView;
 }  // namespace Zel::UI
 
 namespace Zel::Item::View {
@@ -126,10 +126,9 @@ public:
     int32_t ShowIndex() const { return _iIndex; }
     size_t RevealCount() const { return _dictClone.size(); }
 
-    // Fills a cell with an owned stack: the red point follows the item's kind (chips and souls: enough to
-    // combine; consumables marked for notice: usable now).
-    static void SetTempletValue(UI::ItemBtnView& cell, const std::shared_ptr<Model::ItemInfo>& item,
-                                bool showName);
+    // What an item cell shows of an owned stack (the cell's item rule): the red point follows the item's
+    // kind (chips and souls: enough to combine; consumables marked for notice: usable now).
+    static UI::ItemBtnView::ItemCell ItemCellOf(const Model::ItemInfo& item);
 
 protected:
     void Awake() override;

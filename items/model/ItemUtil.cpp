@@ -133,7 +133,7 @@ int32_t ItemUtil::CompareItemInfoInNewBag(const ItemInfo* a, const ItemInfo* b, 
     if (showNotOwned) {
         const bool aHeld = a->m_uiCount > 0, bHeld = b->m_uiCount > 0;
         if (aHeld != bHeld)
-            return aHeld ? -1 : 1;
+            return aHeld ? 1 : -1;
     }
     if (a->CanCombine() != b->CanCombine())
         return a->CanCombine() ? -1 : 1;

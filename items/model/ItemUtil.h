@@ -44,7 +44,7 @@ public:
     static int32_t CompareItemInfo(const ItemInfo* a, const ItemInfo* b);
     // The fragment tabs' order: the forced item, absent entries, combinable first, higher quality, larger
     // count, smaller id. With `showNotOwned` (the bag's switch that lists fragments of heroes not owned),
-    // stacks of count 0 go after every held one and among themselves by the same keys.
+    // stacks of count 0 go before every held one and among themselves by the same keys.
     static int32_t CompareItemInfoInNewBag(const ItemInfo* a, const ItemInfo* b, bool showNotOwned = false);
     // The same tabs while selling: the forced item, absent entries, lower quality, smaller count, smaller id.
     static int32_t CompareItemInfoInNewBagOnSell(const ItemInfo* a, const ItemInfo* b);

@@ -5,6 +5,8 @@
 #include "items/compose/ComposeBagView.h"
 #include "items/compose/ComposeController.h"
 #include "items/compose/ComposeCostResView.h"
+#include "items/compose/ComposeData.h"
+#include "items/compose/ComposeUtil.h"
 #include "items/equipbag/EquipBagView.h"
 #include "items/recycle/EquipNewButtonView.h"
 #include "items/recycle/EquipNewFatePreviewView.h"
@@ -22,6 +24,7 @@
 #include "items/recycle/SelectItemTempletView.h"
 #include "items/recycle/SelectItemView.h"
 #include "items/recycle/SoltTempletView.h"
+#include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::Recycle {
 
@@ -45,6 +48,12 @@ void RegisterRecycleViews() {
     ComponentRegistry::Register<View::EquipNewFatePreviewView>();
     ComponentRegistry::Register<Compose::Controller::ComposeController>();
     ComponentRegistry::Register<Compose::View::ComposeBagView>();
+    // A compose cell shows the entry's target, under the entry's id, with its red point.
+    UI::ItemBtnView::composeCellOf = [](const Compose::Model::ComposeData& entry) {
+        return UI::ItemBtnView::ComposeCell{entry.targetGameRes.value_or(Game::GameResData()),
+                                            entry.composeID,
+                                            Compose::ComposeUtil::CheckComposeItemRestric(&entry)};
+    };
     ComponentRegistry::Register<ComposeCostResView>();
     ComponentRegistry::Register<Equip::View::EquipBagView>();
 }

@@ -6,6 +6,7 @@
 #include "items/bag/RegisterBagViews.h"
 #include "items/itembag/CombineChipView.h"
 #include "items/itembag/EquipInfoWinView.h"
+#include "items/itembag/ItemBagView.h"
 #include "items/itembag/ItemMultiUseView.h"
 #include "items/itembag/SaleItemView.h"
 #include "items/itembag/SelectNumView.h"
@@ -30,6 +31,7 @@
 #include "items/tips/TipsAlerts.h"
 #include "items/tips/TipsPanels.h"
 #include "items/tips/TipsView.h"
+#include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::Item {
 
@@ -69,6 +71,7 @@ void RegisterItemViews() {
     Tips::View::BuyGameResTipsView::Install();
     Tips::View::LevelUpAlertTipsView::Install();
     Tips::View::MedalTipsView::Install();
+    UI::ItemBtnView::itemCellOf = &View::ItemBagView::ItemCellOf;
     ComponentRegistry::Register<Levelup::View::LevelupView>();
     ComponentRegistry::Register<View::GetHeroView>();
     Levelup::View::LevelupView::InstallTriggerHook();

@@ -164,30 +164,31 @@ void SkillTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::SkillInfo
                                             m_SkillInfo->data->buffFixHit));
 }
 
+void EquipNewTipsView::Awake() {
+    BindCommon("equipIconRoot");
+    Engine::UIBinder parts(gameObject());
+    equipName = parts.TryGet<Engine::UILabel>("equipName");
+    equipDesc = parts.TryGet<Engine::UILabel>("equipDesc");
+    refineTitle = parts.TryGet<Engine::UILabel>("refineTitle");
+    strengPropertyTitle = parts.TryGet<Engine::UILabel>("strengPropertyTitle");
+    refineProperty_1 = parts.TryGet<Engine::UILabel>("refineProperty_1");
+    refineProperty_2 = parts.TryGet<Engine::UILabel>("refineProperty_2");
+    base_suit = gameObject()->Find("base_suit");
+    suitName = parts.TryGet<Engine::UILabel>("base_suit/suitName");
+    suitTitle_2 = parts.TryGet<Engine::UILabel>("base_suit/suitTitle_2");
+    suitTitle_4 = parts.TryGet<Engine::UILabel>("base_suit/suitTitle_4");
+    suitTitle_6 = parts.TryGet<Engine::UILabel>("base_suit/suitTitle_6");
+    spriteBg = parts.TryGet<Engine::UISprite>("spriteBg");
+    Set(refineProperty_1, "");
+    Set(refineProperty_2, "");
+    refineLabelList = {refineProperty_1, refineProperty_2};
+}
+
 void EquipNewTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::EquipNewData> row) {
     m_EquipData = std::move(row);
     if (!m_EquipData) {
         MDebug::LogError("equip is null");
         return;
-    }
-    if (!m_bound) {
-        BindCommon("equipIconRoot");
-        Engine::UIBinder parts(gameObject());
-        equipName = parts.TryGet<Engine::UILabel>("equipName");
-        equipDesc = parts.TryGet<Engine::UILabel>("equipDesc");
-        refineTitle = parts.TryGet<Engine::UILabel>("refineTitle");
-        strengPropertyTitle = parts.TryGet<Engine::UILabel>("strengPropertyTitle");
-        refineProperty_1 = parts.TryGet<Engine::UILabel>("refineProperty_1");
-        refineProperty_2 = parts.TryGet<Engine::UILabel>("refineProperty_2");
-        base_suit = gameObject()->Find("base_suit");
-        suitName = parts.TryGet<Engine::UILabel>("base_suit/suitName");
-        suitTitle_2 = parts.TryGet<Engine::UILabel>("base_suit/suitTitle_2");
-        suitTitle_4 = parts.TryGet<Engine::UILabel>("base_suit/suitTitle_4");
-        suitTitle_6 = parts.TryGet<Engine::UILabel>("base_suit/suitTitle_6");
-        spriteBg = parts.TryGet<Engine::UISprite>("spriteBg");
-        Set(refineProperty_1, "");
-        Set(refineProperty_2, "");
-        refineLabelList = {refineProperty_1, refineProperty_2};
     }
     const auto& e = *m_EquipData;
     BindIcon(Game::GameResData(EGameResType::EQUIP, e.newEquipID, 0));

@@ -118,6 +118,10 @@ public:
     Engine::Ref<Engine::SceneObject> base_suit;
     Engine::Ref<Engine::UISprite> spriteBg;
     void SetTempletValue(std::shared_ptr<const Hero::Model::EquipNewData> row);
+
+protected:
+    // Binds the labels and empties both refine lines, first to last, into `refineLabelList`.
+    void Awake() override;
 };
 
 // Old equipment: its picture from the row's own atlas, its name and the hero level it needs, coloured by

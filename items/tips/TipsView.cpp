@@ -48,6 +48,11 @@ std::shared_ptr<const Plant::Model::SeedsInfo> SeedStock(uint32_t seedId) {
     }
     return TipsView::seedInfoOf(seedId);
 }
+// The reward entry of a widget's resource.
+Game::GameResDataForSorting SortingEntry(const Game::GameResData& res) {
+    return Game::GameResDataForSorting(res.eGameResType, res.subId, res.count);
+}
+
 }  // namespace
 
 TipsView* TipsView::Open() {
@@ -58,7 +63,7 @@ TipsView* TipsView::Open() {
 void TipsView::Install() {
     UI::GameResBigView::showTip = [](UI::GameResBigView* widget) {
         if (TipsView* view = Open())
-            view->SetTipsBySort(widget->GameResData(), widget->gameObject());
+            view->SetTips(SortingEntry(widget->GameResData()), widget->gameObject());
     };
 }
 
@@ -138,10 +143,10 @@ void TipsView::SetTips(std::shared_ptr<const Hero::Model::SkillInfo> skill, Engi
     m_bInHeroInfoUI = inHeroInfoUI;
 }
 
-void TipsView::SetTipsBySort(const Game::GameResData& res, Engine::SceneObject* anchor) {
+void TipsView::SetTips(const Game::GameResDataForSorting& res, Engine::SceneObject* anchor) {
     switch (res.eGameResType) {
         case EGameResType::RES:
-            return SetTips(res, anchor);
+            return SetTips(static_cast<const Game::GameResData&>(res), anchor);
         case EGameResType::ITEM:
             m_eType = ETipsType::Item;
             m_tranTipsPos = anchor;

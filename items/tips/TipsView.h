@@ -9,6 +9,7 @@
 #include "engine/Vector.h"
 #include "framework/Hook.h"
 #include "game/GameResData.h"
+#include "game/GameResDataForSorting.h"
 #include "items/model/ItemInfo.h"
 #include "items/tips/ETipsType.h"
 
@@ -85,8 +86,9 @@ public:
     // An arena opponent; the position is not used (the tip is placed by its anchor).
     void SetTips(std::shared_ptr<const Protocol::ClientArenaOpponent> opponent, Engine::SceneObject* anchor,
                  const Engine::Vector3& position);
-    // Chooses the kind by the resource type; a type it does not serve records nothing (logged).
-    void SetTipsBySort(const Game::GameResData& res, Engine::SceneObject* anchor);
+    // A reward entry: chooses the kind by its resource type; a type it does not serve records nothing
+    // (logged).
+    void SetTips(const Game::GameResDataForSorting& res, Engine::SceneObject* anchor);
     void CloseTips();
 
     // Places the position root's first box beside the anchor inside the UI camera's screen; `cornerFactor`

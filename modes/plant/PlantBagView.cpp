@@ -181,8 +181,7 @@ void PlantBagView::OnInitializeItem(Engine::SceneObject* cell, int wrapIndex, in
     if (selected)
         currSelectItem = view;
     view->SetSelected(selected);
-    view->SetSeedTempletValue(
-        seed, Game::GameResData(Game::EGameResType::Seed, seed->SeedId(), seed->m_seedCount), false);
+    view->SetSeedTempletValue(seed, false);
 }
 
 void PlantBagView::ResetItemInfo(const SeedPtr& seed) {

@@ -7,16 +7,22 @@
 #include "modes/plant/PlantBagView.h"
 #include "modes/plant/PlantControl.h"
 #include "modes/plant/PlantFriendView.h"
+#include "modes/plant/PlantInfo.h"
 #include "modes/plant/PlantNoticeView.h"
 #include "modes/plant/PlantProxy.h"
 #include "modes/plant/PlantUIView.h"
 #include "modes/plant/PlantView.h"
 #include "modes/plant/PlantWellView.h"
+#include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::Plant {
 
 void RegisterPlantViews() {
     using Engine::ComponentRegistry;
+    // A seed cell shows (Seed, id, the seeds held).
+    UI::ItemBtnView::seedResOf = [](const Model::SeedsInfo& seed) {
+        return Game::GameResData(Game::EGameResType::Seed, seed.SeedId(), seed.m_seedCount);
+    };
     ComponentRegistry::Register<Model::PlantProxy>();
     ComponentRegistry::Register<Controller::PlantControl>();
     ComponentRegistry::Register<ObjController::FarmObjControl>();

@@ -134,10 +134,70 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
     EXPECT_NE(log.find("hero growth: 101 wings level 0, rate 5"), std::string::npos) << log;
     EXPECT_NE(log.find("hero growth: 101 holds 2 awakening items"), std::string::npos) << log;
     EXPECT_NE(log.find("hero growth: 101 awakened to level 1"), std::string::npos) << log;
-    EXPECT_NE(log.find("equip: hero 101 one-key wears 1 pieces"), std::string::npos) << log;
+    EXPECT_NE(log.find("equip: hero 101 one-key wears 5 pieces"), std::string::npos) << log;
     std::error_code ec;
     fs::remove_all(data, ec);
     fs::remove(devData, ec);
+}
+
+// One-key equip through the console for Guan Yu (101) and then the main hero Ann (105, nothing worn): the
+// dev server knows every piece of the bag, the account's own pieces included, so each request is answered.
+// Guan Yu takes the better sword, the jewel and the free pieces of the second set; Ann then fills each part
+// a piece is left for (the armour and boots have none and stay empty).
+TEST(HeroGrowthLocalRun, OneKeyEquipFillsEverySlotABagPieceFits) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path data = fs::temp_directory_path() / ("zel-onekey-localrun-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    const std::string view = "/Main/ui/hero/hero_arrange_view/core/";
+    const std::string slots = view + "equip/normalEquip/";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/bottomBar/btnHero\n"
+        "until 60 " +
+        view +
+        "left/svHeroes/gdHeroes/hero1/mainHeroTag\n"
+        "press " +
+        view +
+        "left/svHeroes/gdHeroes/hero1\n"
+        "until 60 " +
+        slots +
+        "slot0/equipName Iron Sword\n"
+        "press " +
+        view +
+        "equip/oneKeyBtn\n"
+        "until 60 " +
+        slots +
+        "slot5/equipName Jade Seal\n"
+        "find equipName\n"
+        "press " +
+        view +
+        "left/svHeroes/gdHeroes/hero0\n"
+        "press " +
+        view +
+        "equip/oneKeyBtn\n"
+        "until 60 " +
+        slots +
+        "slot1/equipName Leather helmet\n"
+        "find equipName\n";
+    TestSupport::ClientRun run =
+        TestSupport::RunLocalClient(data, script, "", TestSupport::ShippedDevServerData(), 120);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
+    const std::string log = TestSupport::DevServerLog(data);
+    EXPECT_NE(log.find("equip: hero 101 one-key wears 5 pieces\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("equip: hero 105 one-key wears 3 pieces\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+    const size_t guanYu = run.out.find("> find equipName");
+    const size_t ann = run.out.find("> find equipName", guanYu + 1);
+    ASSERT_NE(ann, std::string::npos) << run.out;
+    for (const char* shown :
+         {"slot0/equipName  text=\"Bright Sword\"", "slot5/equipName  text=\"Jade Seal\""})
+        EXPECT_NE(run.out.find(slots + shown, guanYu), std::string::npos) << shown << "\n" << run.out;
+    for (const char* shown : {"slot1/equipName  text=\"Leather helmet\"", "slot2/equipName  text=\"\"",
+                              "slot3/equipName  text=\"\"", "slot4/equipName  text=\"White Horse\""})
+        EXPECT_NE(run.out.find(slots + shown, ann), std::string::npos) << shown << "\n" << run.out;
+    std::error_code ec;
+    fs::remove_all(data, ec);
 }
 
 }  // namespace

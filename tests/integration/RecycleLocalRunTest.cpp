@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/EquipFeature.h"
 #include "devserver/features/RecycleFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/hero.pb.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 namespace P = Zel::Protocol;
 using TestSupport::AppDir;
 using TestSupport::ExpectInOrder;
+using Zel::DevServer::EquipFeature;
 using Zel::DevServer::RecycleFeature;
 
 // Runs the client on a fresh data folder with the account at level 20 holding two green recruit tokens;
@@ -97,15 +99,21 @@ TEST(RecycleLocalRun, ARecipeOfTheStuffTabIsComposed) {
 
 // --- the dev server's side
 
+// The recycling over the equip feature's store of pieces: the account "u" holds 11 and 12 (3101), 13 (3001,
+// strengthened) in the bag and 14 (3101) worn by hero 101.
 struct RecycleDevServer : ::testing::Test, ZelTest::FeatureReplies {
+    EquipFeature equip;
     RecycleFeature feature;
     Zel::DevServer::DevAccount account;
 
     void SetUp() override {
+        equip.Configure(nlohmann::json::parse(R"({"equip": {"owned": {"u": [
+            {"guid": 11, "id": 3101, "part": 1}, {"guid": 12, "id": 3101, "part": 1},
+            {"guid": 13, "id": 3001, "part": 1, "streng": 2}, {"guid": 14, "id": 3101, "part": 1, "hero": 101}]}}})"));
         feature.Configure(nlohmann::json::parse(R"({"recycle": {
             "returns": {"1": [[2, 5001, 2]], "4": [[1, 103, 50]], "5": [[2, 31010201, 5]]},
-            "equipment": {"u": [[11, 3101], [12, 3101], [13, 3001, 2, 0]]},
             "compose": {"21": {"gold": 500, "cost": [[4, 3101, 2], [2, 5001, 1]], "target": [4, 3002, 1]}}}})"));
+        feature.store = &equip;
         account.uid = "u";
         account.accountId = 9;
         account.character.gold = 600;
@@ -163,7 +171,8 @@ TEST_F(RecycleDevServer, AResolveTakesTheThingsAndGivesTheReturns) {
     EXPECT_FALSE(account.character.items.contains(141000100));
     EXPECT_EQ(account.character.items.at(31010201), 5u);
     EXPECT_EQ(account.character.heroes.size(), 1u);
-    EXPECT_EQ(feature.Pieces(account).size(), 2u);
+    EXPECT_EQ(equip.PiecesOf(account).size(), 3u);
+    EXPECT_FALSE(equip.PiecesOf(account).contains(12));
     EXPECT_TRUE(frames.back().first == P::LOBBY2CLIENT_RESOLVERET) << "the things change before the reply";
 }
 
@@ -178,6 +187,8 @@ TEST_F(RecycleDevServer, ThingsNotHeldAreRefusedAndNothingChanges) {
          {{P::EResolveType_HeroCard, 141000100, 2}, {P::EResolveType_HeroCard, 141000100, 2}}},
         {"a hero not owned", {{P::EResolveType_HeroDel, 777, 1}}},
         {"a piece not owned", {{P::EResolveType_Equip, 99, 1}}},
+        {"a worn piece", {{P::EResolveType_Equip, 14, 1}}},
+        {"the same piece twice", {{P::EResolveType_Equip, 11, 1}, {P::EResolveType_Equip, 11, 1}}},
         {"nothing", {}},
         {"no kind", {{P::EResolveType_None, 11, 1}}},
     };
@@ -191,7 +202,7 @@ TEST_F(RecycleDevServer, ThingsNotHeldAreRefusedAndNothingChanges) {
     }
     EXPECT_EQ(account.character.gold, 600u);
     EXPECT_EQ(account.character.items.at(141000100), 3u);
-    EXPECT_EQ(feature.Pieces(account).size(), 3u);
+    EXPECT_EQ(equip.PiecesOf(account).size(), 4u);
 }
 
 TEST_F(RecycleDevServer, AComposeTakesGoldAndUnworkedPiecesAndGivesTheTarget) {
@@ -205,10 +216,10 @@ TEST_F(RecycleDevServer, AComposeTakesGoldAndUnworkedPiecesAndGivesTheTarget) {
     ASSERT_EQ(ret->sources_size(), 1);
     EXPECT_EQ(ret->sources(0).sourceid(), 3002u);
     EXPECT_EQ(account.character.gold, 100u);
-    const auto& pieces = feature.Pieces(account);
-    ASSERT_EQ(pieces.size(), 2u) << "two unworked 3101 taken, the new 3002 added, the worked 3001 kept";
-    EXPECT_EQ(pieces[0].configId, 3001u);
-    EXPECT_EQ(pieces[1].configId, 3002u);
+    std::vector<std::pair<uint64_t, uint32_t>> pieces;
+    for (const auto& [guid, piece] : equip.PiecesOf(account)) pieces.emplace_back(guid, piece.id);
+    // Two unworked 3101 of the bag taken, the worked 3001 and the worn 3101 kept, the new 3002 added.
+    EXPECT_EQ(pieces, (std::vector<std::pair<uint64_t, uint32_t>>{{13, 3001}, {14, 3101}, {15, 3002}}));
 
     frames.clear();
     Ask(P::CLIENT2LOBBY_SYNSOURCE_REQ, req);
@@ -225,7 +236,7 @@ TEST(RecycleDevServerData, AMalformedKeyIsRefused) {
     RecycleFeature feature;
     for (const char* text : {R"({"recycle": []})", R"({"recycle": {"returns": {"x": [[1, 103, 1]]}}})",
                              R"({"recycle": {"returns": {"1": [[1, 103]]}}})",
-                             R"({"recycle": {"equipment": {"u": [[-1, 3101]]}}})",
+                             R"({"recycle": {"equipment": {"u": [[1, 3101]]}}})",
                              R"({"recycle": {"compose": {"1": {"gold": 5}}}})"})
         EXPECT_THROW(feature.Configure(nlohmann::json::parse(text)), std::runtime_error) << text;
 }

@@ -96,11 +96,12 @@ TEST(ItemRules, TheBagOrderPutsCombinableThenQualityThenCountThenId) {
     EXPECT_EQ(ItemUtil::CompareItemInfoInNewBag(nullptr, nullptr), 0);
 }
 
-TEST(ItemRules, WithNotOwnedFragmentsShownEmptyStacksGoAfterHeldOnes) {
+// A first stack of count 0 comes first, whatever the second; so a held one goes after it either way round.
+TEST(ItemRules, WithNotOwnedFragmentsShownEmptyStacksGoBeforeHeldOnes) {
     ItemsWorld world;
     ItemInfo empty(31010101, 0), held(32003001, 1), otherEmpty(31010201, 0);
-    EXPECT_GT(ItemUtil::CompareItemInfoInNewBag(&empty, &held, true), 0);
-    EXPECT_LT(ItemUtil::CompareItemInfoInNewBag(&held, &empty, true), 0);
+    EXPECT_LT(ItemUtil::CompareItemInfoInNewBag(&empty, &held, true), 0);
+    EXPECT_GT(ItemUtil::CompareItemInfoInNewBag(&held, &empty, true), 0);
     EXPECT_LT(ItemUtil::CompareItemInfoInNewBag(&empty, &otherEmpty, true), 0);  // Orange before Purple
 }
 

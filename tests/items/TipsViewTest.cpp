@@ -6,6 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/ItemLinks.h"
 #include "framework/lang/Language.h"
+#include "game/GameResDataForSorting.h"
 #include "hero/equip/EquipData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
@@ -52,7 +53,7 @@ struct TipsFixture : ::testing::Test {
         TipsView* view = TipsView::Open();
         EXPECT_NE(view, nullptr);
         if (view)
-            view->SetTipsBySort(res, anchor);
+            view->SetTips(Zel::Game::GameResDataForSorting(res.eGameResType, res.subId, res.count), anchor);
         world.Step();
         return view;
     }
@@ -217,6 +218,23 @@ TEST_F(TipsFixture, NewEquipmentShowsItsLinesAndSuitHeight) {
     EXPECT_EQ(
         std::count(panel->strengPropertyTitle->text().begin(), panel->strengPropertyTitle->text().end(), '+'),
         1);
+}
+
+// The panel empties both refine lines when it is made: a first fill without a row (logged) leaves neither
+// the layout's text.
+TEST_F(TipsFixture, ANewEquipmentPanelEmptiesItsRefineLinesWhenMade) {
+    Engine::SceneObject* o = Engine::SceneObject::Create("equipNew", world.ui->Root());
+    for (const char* name : {"refineProperty_1", "refineProperty_2"})
+        Engine::SceneObject::Create(name, o)->AddComponent<Engine::UILabel>()->text("layout text");
+    auto* panel = o->AddComponent<Zel::Tips::View::EquipNewTipsView>();
+    world.Step();
+    panel->SetTempletValue(nullptr);
+    ASSERT_EQ(panel->refineLabelList.size(), 2u);
+    EXPECT_EQ(panel->refineLabelList[0].get(), panel->refineProperty_1.get());
+    EXPECT_EQ(panel->refineLabelList[1].get(), panel->refineProperty_2.get());
+    ASSERT_TRUE(panel->refineProperty_1 && panel->refineProperty_2);
+    EXPECT_EQ(panel->refineProperty_1->text(), "");
+    EXPECT_EQ(panel->refineProperty_2->text(), "");
 }
 
 struct OldEquipCase {

@@ -3,10 +3,16 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UIWidget.h"
+#include "framework/log/MDebug.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
 namespace Zel::UI {
+
+thread_local std::function<ItemBtnView::ItemCell(const Item::Model::ItemInfo&)> ItemBtnView::itemCellOf;
+thread_local std::function<Game::GameResData(const Plant::Model::SeedsInfo&)> ItemBtnView::seedResOf;
+thread_local std::function<ItemBtnView::ComposeCell(const Compose::Model::ComposeData&)>
+    ItemBtnView::composeCellOf;
 
 GameResBigView* ItemBtnView::Icon(bool showName) {
     if (resBigView)
@@ -39,49 +45,60 @@ void ItemBtnView::SetUpCellIcon(GameResBigView& icon, bool showName) {
     }
 }
 
-void ItemBtnView::SetTempletValue(const Game::GameResData& res, bool showName) {
-    m_res = res;
-    GameResBigView* icon = Icon(showName);
-    if (icon) {
-        icon->IsShowRedPoint(false);
-        icon->GameResData(res);
-    }
-    ApplySelection();
-    m_uiItemCfgId = res.subId;
-}
-
-void ItemBtnView::SetItemTempletValue(std::shared_ptr<const Item::Model::ItemInfo> item,
-                                      const Game::GameResData& res, Game::EItemType kind, uint32_t page,
-                                      bool redPoint, bool showName) {
-    itemInfo = std::move(item);
+void ItemBtnView::Show(const Game::GameResData& res, bool redPoint, bool showName) {
     m_res = res;
     if (GameResBigView* icon = Icon(showName)) {
         icon->IsShowRedPoint(redPoint);
         icon->GameResData(res);
     }
     ApplySelection();
-    m_uiItemCfgId = res.subId;
-    m_eItemType = kind;
-    m_tabIndex = page;
 }
 
-void ItemBtnView::SetSeedTempletValue(std::shared_ptr<const Plant::Model::SeedsInfo> seed,
-                                      const Game::GameResData& res, bool showName) {
+void ItemBtnView::SetTempletValue(std::shared_ptr<const Item::Model::ItemInfo> item, bool showName) {
+    if (!item)
+        return;
+    if (!itemCellOf) {
+        GameBase::MDebug::LogWarning("item cell: no item rule to show a stack");
+        return;
+    }
+    const ItemCell cell = itemCellOf(*item);
+    itemInfo = std::move(item);
+    Show(cell.res, cell.redPoint, showName);
+    m_uiItemCfgId = cell.res.subId;
+    m_eItemType = cell.kind;
+    m_tabIndex = cell.page;
+}
+
+void ItemBtnView::SetSeedTempletValue(std::shared_ptr<const Plant::Model::SeedsInfo> seed, bool showName) {
+    if (!seed)
+        return;
+    if (!seedResOf) {
+        GameBase::MDebug::LogWarning("item cell: no farm to show a seed");
+        return;
+    }
+    const Game::GameResData res = seedResOf(*seed);
     seedInfo = std::move(seed);
-    SetTempletValue(res, showName);
+    Show(res, false, showName);
+    m_uiItemCfgId = res.subId;
 }
 
 void ItemBtnView::SetComposeTempletValue(std::shared_ptr<const Compose::Model::ComposeData> entry,
-                                         const Game::GameResData& target, uint32_t composeId, bool redPoint,
                                          bool showName) {
-    composeResData = std::move(entry);
-    m_res = target;
-    if (GameResBigView* icon = Icon(showName)) {
-        icon->IsShowRedPoint(redPoint);
-        icon->GameResData(target);
+    if (!entry)
+        return;
+    if (!composeCellOf) {
+        GameBase::MDebug::LogWarning("item cell: no compose rule to show an entry");
+        return;
     }
-    ApplySelection();
-    m_uiItemCfgId = composeId;
+    const ComposeCell cell = composeCellOf(*entry);
+    composeResData = std::move(entry);
+    Show(cell.target, cell.redPoint, showName);
+    m_uiItemCfgId = cell.composeId;
+}
+
+void ItemBtnView::SetResTempletValue(const Game::GameResData& res, bool showName) {
+    Show(res, false, showName);
+    m_uiItemCfgId = res.subId;
 }
 
 void ItemBtnView::SetSelected(bool selected) {
@@ -90,18 +107,14 @@ void ItemBtnView::SetSelected(bool selected) {
 }
 
 void ItemBtnView::ApplySelection() {
-    if (resBigView && selectFrame)
-        selectFrame->SetActive(isSelected);
+    if (GameResBigView* icon = resBigView.get())
+        icon->IsShowSelectFrame(isSelected);
 }
 
 bool ItemBtnView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "iconRoot") {
         iconRoot = value.Object();
         return iconRoot.assigned();
-    }
-    if (key == "selectFrame") {
-        selectFrame = value.Object();
-        return selectFrame.assigned();
     }
     return false;
 }

@@ -136,10 +136,11 @@ TEST(HeroGrowthRulesTest, WingsRateBarIsFullWithoutALuckMaximum) {
     EXPECT_FLOAT_EQ(HeroGrowthRules::WingsRateFraction(20, 12), 1.0f);
 }
 
-TEST(HeroGrowthRulesTest, ASelectionSkipsWornPiecesAndGoesOn) {
-    EXPECT_EQ(HeroGrowthRules::PiecesToWear({7, 8, 9}, {8}), (std::vector<uint64_t>{7, 9}));
-    EXPECT_EQ(HeroGrowthRules::PiecesToWear({8, 7, 7}, {8}), (std::vector<uint64_t>{7}));
+TEST(HeroGrowthRulesTest, ASelectionEndsAtTheFirstWornPiece) {
+    EXPECT_EQ(HeroGrowthRules::PiecesToWear({7, 8, 9}, {8}), (std::vector<uint64_t>{7}));
+    EXPECT_TRUE(HeroGrowthRules::PiecesToWear({8, 7, 7}, {8}).empty());
     EXPECT_TRUE(HeroGrowthRules::PiecesToWear({8}, {8}).empty());
+    EXPECT_EQ(HeroGrowthRules::PiecesToWear({7, 9}, {8}), (std::vector<uint64_t>{7, 9}));
 }
 
 TEST(SkillInfoTest, LevelUpCostIsTheNextLevelsGold) {

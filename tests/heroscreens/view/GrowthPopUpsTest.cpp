@@ -34,6 +34,7 @@
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -326,6 +327,8 @@ TEST_F(PopUps, ThePreviewOpensOnTheNextRowAndPagesRoundBothEnds) {
     EXPECT_EQ(preview->Wd()->id, 901u);
     EXPECT_EQ(preview->currWingsLv, 1);
     EXPECT_TRUE(preview->wingsName->gameObject()->activeSelf());
+    EXPECT_EQ(preview->wingsName->text(), "[" + Zel::UI::GameUtil::GetColorStringByQuality(2) + "]" +
+                                              HeroScreenWorld::Word(10100721) + " Lv.1[-]");
     preview->RightChangeWingsHandler();
     EXPECT_EQ(preview->Wd()->id, 902u);
     preview->RightChangeWingsHandler();  // past the last row: the first, whose name is hidden (level 0)
@@ -373,7 +376,11 @@ TEST_F(PopUps, TheLevelUpPanelUpgradesAndItsAutoModeStopsWhenTheFeathersRunOut) 
     // Level 0 shows the first row as the current one and the second as the next.
     ASSERT_NE(panel->Wd(), nullptr);
     EXPECT_EQ(panel->Wd()->id, 900u);
-    EXPECT_EQ(panel->currWingName->text(), HeroScreenWorld::Word(10100721));
+    // The two names differ: each row's level, in its quality's colour.
+    EXPECT_EQ(panel->currWingName->text(), "[" + Zel::UI::GameUtil::GetColorStringByQuality(1) + "]" +
+                                               HeroScreenWorld::Word(10100721) + " Lv.0[-]");
+    EXPECT_EQ(panel->nextWingName->text(), "[" + Zel::UI::GameUtil::GetColorStringByQuality(2) + "]" +
+                                               HeroScreenWorld::Word(10100721) + " Lv.1[-]");
     EXPECT_EQ(panel->needTotalResCount->text(), "4");
     EXPECT_EQ(panel->needResCount->text(), "2");
 

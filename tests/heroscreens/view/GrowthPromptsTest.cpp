@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
+#include "game/PropertyData.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroArrangeView.h"
@@ -17,6 +19,7 @@
 #include "items/recycle/RecycleView.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -185,6 +188,73 @@ TEST(GrowthPrompts, AnOlderEquipmentUpgradeNamesTheItemAndItsAttributes) {
         EXPECT_NE(texts[1].find(whole ? "45" : "25"), std::string::npos) << texts[1];
         fresh.Upgrade(102, 1);
         EXPECT_TRUE(fresh.Flown(sword).empty()) << "another hero's item";
+    }
+}
+
+// The gain lines as each screen asks for them: the hero and detail screens leave out BaseHp's attribute in
+// the level prompt and write large numbers in full; the classic screen keeps both the Hp line and the short
+// form. The older equipment's prompt keeps the Hp line everywhere.
+TEST(GrowthPrompts, EachScreensGainLinesShowOrLeaveOutHpAndLargeNumbersAsItAsks) {
+    using Zel::Game::EPropertyType;
+    auto line = [](EPropertyType type, float value, bool shortForm) {
+        Zel::Game::PropertyData set;
+        set.SetProperty(type, value);
+        std::vector<std::string> names, values;
+        Zel::UI::UIUtil::GetPropertyValue(&set, nullptr, nullptr, nullptr, names, values, shortForm, 100000);
+        return names.empty() ? std::string("<none>")
+                             : HeroScreenWorld::Word(HeroGrowthText::WordGain, names[0], values[0]);
+    };
+    auto has = [](const std::string& text, const std::string& wanted) {
+        size_t from = 0;
+        while (from <= text.size()) {
+            const size_t end = std::min(text.find('\n', from), text.size());
+            if (text.compare(from, end - from, wanted) == 0)
+                return true;
+            from = end + 1;
+        }
+        return false;
+    };
+    // Sword 1 gives 10 Hp and 20 attack, sword 2 60 Hp and 100020 attack.
+    const char* kSwords =
+        "EquipID,NameUIWordsID,Quality,NeedHeroLv,EquipIcon,CollectiveDrawings,UpEquipID,TalentproVal,"
+        "TalentproPer,UpCost,AllUpCost\n"
+        "1,14821001,1,1,equip_sword_1,equip,2,22:10;5:20,0,1:103:500,\n"
+        "2,14821001,2,10,equip_sword_2,equip,0,22:60;5:100020,0,,\n";
+    const struct {
+        Screen screen;
+        bool hpInLevel, shortForm;
+    } cases[] = {
+        {Screen::Arrange, false, false}, {Screen::Detail, false, false}, {Screen::Classic, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.screen));
+        Prompts fresh;
+        fresh.w.world.overrides->Put("config/equip", kSwords);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        fresh.Open(c.screen);
+        ASSERT_NE(line(EPropertyType::PhyAtk, 200000, true), line(EPropertyType::PhyAtk, 200000, false));
+        auto hero = fresh.Hero(101);
+        ASSERT_TRUE(hero->heroPD);
+        auto old = hero->Copy();
+        old->heroPD->SetProperty(EPropertyType::Hp, hero->heroPD->GetProperty(EPropertyType::Hp) - 50);
+        old->heroPD->SetProperty(EPropertyType::PhyAtk,
+                                 hero->heroPD->GetProperty(EPropertyType::PhyAtk) - 200000);
+        fresh.w.world.heroes->setLevelHandler.Invoke(101, 12, 13, old);
+        fresh.w.world.Step();
+        const auto level =
+            fresh.Flown(HeroScreenWorld::Word(HeroGrowthText::WordLevelUp, hero->RealName(), 13u));
+        ASSERT_EQ(level.size(), 1u);
+        EXPECT_EQ(has(level[0], line(EPropertyType::Hp, 50, c.shortForm)), c.hpInLevel) << level[0];
+        EXPECT_TRUE(has(level[0], line(EPropertyType::PhyAtk, 200000, c.shortForm))) << level[0];
+
+        fresh.Upgrade(101, 1);
+        fresh.Upgrade(101, 2);
+        const auto equip =
+            fresh.Flown(HeroScreenWorld::Word(HeroGrowthText::WordOldEquip, HeroScreenWorld::Word(14821001)));
+        ASSERT_EQ(equip.size(), 2u);
+        const bool whole = c.screen == Screen::Classic;
+        EXPECT_TRUE(has(equip[1], line(EPropertyType::Hp, whole ? 60 : 50, c.shortForm))) << equip[1];
+        EXPECT_TRUE(has(equip[1], line(EPropertyType::PhyAtk, whole ? 100020 : 100000, c.shortForm)))
+            << equip[1];
     }
 }
 

@@ -1,6 +1,7 @@
 // The equipment slots beside a hero and the older equipment tab: which slot shows which piece, what a tap on
-// each slot state does, a selection of several pieces with one already worn, the model events that redraw,
-// another player's hero, the older rows with their costs, lock and guide hook, and the screens' slots.
+// each slot state does, a selection of several pieces ending at one already worn, the model events that
+// redraw, another player's hero, the older rows with their costs, lock and guide hook, and the screens'
+// slots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipData.h"
 #include "hero/equip/EquipNewController.h"
+#include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipProxy.h"
 #include "heroscreens/equipview/EquipNewTemplateView.h"
 #include "heroscreens/equipview/EquipNewView.h"
@@ -169,13 +171,13 @@ TEST(HeroViewNewEquip, ATapDoesWhatTheSlotsStateAsks) {
     EXPECT_EQ(detail->equip->guid, 11u);
 }
 
-TEST(HeroViewNewEquip, SeveralChosenPiecesGoOnInOrderAndAWornOneIsPassedOver) {
+TEST(HeroViewNewEquip, SeveralChosenPiecesGoOnInOrderUntilAWornOne) {
     EquipTabWorld w;
     w.Globals({0, 0, 0, 0, 0, 0});
     auto hero = w.Hero(101, {{11, 3010}});
     w.Piece(12, 3010);  // a second helmet: replaces the worn one
     w.Piece(13, 3002);  // a weapon the hero is too weak for (limit 2)
-    w.Piece(14, 3001);  // a weapon: put on
+    w.Piece(14, 3001);  // a weapon: chosen after the worn helmet, so never put on
     HeroViewNewEquip* panel = w.Panel({1, 2});
     panel->CurrentHeroInfo(hero);
     auto pick = [](uint64_t guid) {
@@ -183,15 +185,13 @@ TEST(HeroViewNewEquip, SeveralChosenPiecesGoOnInOrderAndAWornOneIsPassedOver) {
         r.guid = guid;
         return r;
     };
-    panel->SelectEquip({pick(11), pick(12), pick(13), pick(14), pick(99)});
+    panel->SelectEquip({pick(12), pick(13), pick(99), pick(11), pick(14)});
     const auto replaced = w.Sent<P::CLIENT2Lobby_ReplaceEquip_Req>();
     ASSERT_EQ(replaced.size(), 1u);
     EXPECT_EQ(replaced[0]->onequipid(), 12u);
     EXPECT_EQ(replaced[0]->heroid(), 101u);
-    const auto worn = w.Sent<P::CLIENT2LOBBY_Equip_Req>();
-    ASSERT_EQ(worn.size(), 1u);
-    EXPECT_EQ(worn[0]->equipid(), 14u);
     EXPECT_EQ(w.Flown(), std::vector<std::string>{Language::GetLanguageById(26)});
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_Equip_Req>().empty()) << "the worn helmet ends the selection";
 }
 
 TEST(HeroViewNewEquip, ModelEventsRedrawOnlyWhenTheyConcernThePanel) {
@@ -491,6 +491,36 @@ TEST(HeroEquipLayouts, TheHeroScreensSlotsAreTheSlotPanel) {
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->equip);
     EXPECT_EQ(screen->equip->guid, 11u);
+}
+
+// One-key equip asks for every part in the enumeration's order: a better piece where one is worn, the bag's
+// piece where the slot is empty, the treasures and the second set included.
+TEST(HeroEquipLayouts, OneKeyEquipAsksForEveryPartTheBagHasAPieceFor) {
+    EquipTabWorld w;
+    w.Table(Zel::Hero::Model::EquipNewData::PATH,
+            std::string(EquipNewTest::kEquipNew) +
+                "6001,14821011,0,j1,equipicon,4,6,1,0,,0,0,0,0,5:10:1:0:0,0\n"
+                "7001,14821012,0,w7,equipicon,4,7,1,0,,0,0,0,0,5:10:1:0:0,0\n"
+                "9001,14821013,0,a9,equipicon,4,12,1,0,,0,0,0,0,5:10:1:0:0,0\n");
+    w.Globals({0, 0, 0, 0, 0, 0});
+    auto hero = w.Hero(101, {{11, 3003}});  // a quality-1 weapon worn
+    w.Piece(21, 3002);                      // a better weapon
+    w.Piece(22, 3010);                      // a helmet
+    w.Piece(23, 6001);                      // a jewel
+    w.Piece(24, 7001);                      // a weapon of the second set
+    w.Piece(25, 9001);                      // a jewel of the second set
+    auto* arrange =
+        w.ui->Open<Zel::Hero::View::HeroArrangeView>(Zel::Hero::View::HeroArrangeView::PrefabPath);
+    ASSERT_NE(arrange, nullptr);
+    w.Step();
+    arrange->CurrentHeroInfo(hero);
+    w.sent.clear();
+    arrange->ClickOneKeyFitOut();
+    const auto asked = w.Sent<P::CLIENT2LOBBY_ChangeEquip_Req>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->heroid(), 101u);
+    EXPECT_EQ(std::vector<uint64_t>(asked[0]->equipid().begin(), asked[0]->equipid().end()),
+              (std::vector<uint64_t>{21, 22, 23, 24, 25}));
 }
 
 }  // namespace

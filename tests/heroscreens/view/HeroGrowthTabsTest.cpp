@@ -27,6 +27,7 @@
 #include "heroscreens/view/HeroViewHuaShen.h"
 #include "heroscreens/view/HeroViewWings.h"
 #include "heroscreens/view/StarView.h"
+#include "heroscreens/view/WingsText.h"
 #include "items/model/ItemData.h"
 #include "tests/heroscreens/view/HeroScreenWorld.h"
 #include "tests/support/Restore.h"
@@ -35,6 +36,7 @@
 #include "ui/alert/MaskView.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -129,6 +131,28 @@ TEST_F(GrowthTabs, OneWingsAttemptRaisesTheRateAndTheBarFollowsIt) {
     w.Settle();
     EXPECT_FLOAT_EQ(tab->SliderValue(), 0.5f);
     EXPECT_EQ(Shown(6, "bottomView/sliderLabel"), HeroScreenWorld::Word(HeroViewWings::WordRate, 5, 10));
+}
+
+// The rows carry their level and their quality's colour (rows 900-902 share one name word); the cost icon
+// shows its count; at the top row (no next level, luckyMax 0) the bar's label reads the full-rate word.
+TEST_F(GrowthTabs, TheWingsNamesCarryLevelAndColourAndTheCostIconItsCount) {
+    auto* tab = Open<HeroViewWings>(6, 1000, {{kFeather, 5}});
+    ASSERT_NE(tab, nullptr);
+    Hero101()->wingsLevel = 1;
+    tab->HeroInfo(Hero101());
+    const std::string word = HeroScreenWorld::Word(10100721);
+    auto coloured = [&](uint32_t quality, const std::string& text) {
+        return "[" + Zel::UI::GameUtil::GetColorStringByQuality(quality) + "]" + text + "[-]";
+    };
+    EXPECT_EQ(tab->currWingName->text(), coloured(2, word + " Lv.1"));
+    EXPECT_EQ(tab->nextWingName->text(), coloured(3, word + " Lv.2"));
+    EXPECT_NE(Zel::UI::GameUtil::GetColorStringByQuality(2), Zel::UI::GameUtil::GetColorStringByQuality(3));
+    auto* icon = tab->needResIcon->GetComponentInChildren<Zel::UI::GameResBigView>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isShowCount);
+    EXPECT_EQ(WingsText::RateText(0, 0), HeroScreenWorld::Word(WingsText::WordRateFull));
+    EXPECT_EQ(WingsText::RateText(10, 10), HeroScreenWorld::Word(WingsText::WordRateFull));
+    EXPECT_EQ(WingsText::RateText(9, 10), HeroScreenWorld::Word(WingsText::WordRate, 9, 10));
 }
 
 TEST_F(GrowthTabs, AutoModeStopsWhenTheFeathersRunOut) {

@@ -19,6 +19,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/stats/BattleUtil.h"
 #include "heroscreens/equipview/NeedResView.h"
 #include "heroscreens/view/EArrangeHeroType.h"
 #include "heroscreens/view/HeroArrangeAvatarView.h"
@@ -142,6 +143,28 @@ TEST(HeroList, TheSupportGroupIsInTheHeroOrder) {
         if (icon->sortieHeroType == EArrangeHeroType::Support && icon->HeroInfo())
             support.push_back(icon->HeroInfo()->TemplateId());
     EXPECT_EQ(support, (std::vector<uint32_t>{103, 105}));
+}
+
+// The support power is each support hero's capacity in the support form, not with the hero's own set.
+TEST(HeroList, TheSupportPowerSumsTheSupportFormOfEachSupportHero) {
+    HeroScreenWorld w;
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {105, 8, 3}}, {101, 102}, {105});
+    auto* view = HeroArrangeView::Open(0, 101);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    auto hero = w.world.heroes->GetHero(105);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->heroPD);
+    // The hero's own set raised: the support form reads the formation's attributes, not this set.
+    hero->heroPD->SetProperty(Zel::Game::EPropertyType::PhyAtk,
+                              hero->heroPD->GetProperty(Zel::Game::EPropertyType::PhyAtk) + 5000);
+    // A level event of the hero shown redraws the screen's formation figures.
+    w.world.heroes->setLevelHandler.Invoke(101, 12, 12, w.world.heroes->GetHero(101)->Copy());
+    w.world.Step();
+    const uint64_t support = Zel::Battle::BattleUtil::BCalFightingCapacity(hero, false);
+    const uint64_t own = Zel::Battle::BattleUtil::BCalFightingCapacity(hero, hero->HeroPD());
+    ASSERT_NE(support, own) << "the two forms must differ for the check to mean anything";
+    EXPECT_EQ(view->mSupportPower, support);
 }
 
 TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
@@ -412,21 +435,25 @@ TEST(HeroList, ASameCostChangeAsksFirstAndTheTickStopsTheQuestionForToday) {
     }
 }
 
+// The selection survives the screen (the icon selected last reads null once its screen is gone); a new
+// screen selects in its own list only.
 TEST(HeroList, AReopenedScreenSelectsInItsOwnListOnly) {
     HeroScreenWorld w;
     OwnThree(w);
     auto* first = HeroArrangeView::Open(0, 102);
     w.world.Step(3);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->selectIndex, 1);
+    EXPECT_EQ(HeroArrangeView::selectIndex, 1);
     w.world.ui->Close(HeroArrangeView::PrefabPath, true);
     w.world.Step(2);
+    EXPECT_EQ(HeroArrangeView::selectIndex, 1) << "kept after the screen closed";
+    EXPECT_EQ(HeroArrangeView::mPrevSelectedSlot.get(), nullptr) << "its icon is gone";
     auto* second = HeroArrangeView::Open(0, 0);
     w.world.Step(3);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->selectIndex, 0);
-    ASSERT_NE(second->mPrevSelectedSlot.get(), nullptr);
-    EXPECT_TRUE(second->mPrevSelectedSlot->gameObject()->IsChildOf(second->gameObject()));
+    EXPECT_EQ(HeroArrangeView::selectIndex, 0);
+    ASSERT_NE(HeroArrangeView::mPrevSelectedSlot.get(), nullptr);
+    EXPECT_TRUE(HeroArrangeView::mPrevSelectedSlot->gameObject()->IsChildOf(second->gameObject()));
     int frames = 0;
     for (HeroArrangeAvatarView* icon : second->Icons()) frames += icon->SelectFrameShown() ? 1 : 0;
     EXPECT_EQ(frames, 1);

@@ -8,6 +8,7 @@
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroDetailView.h"
 #include "items/bag/BagNewProxy.h"
+#include "items/bag/BagNewView.h"
 #include "items/bag/ITabInfo.h"
 #include "items/model/ItemInfo.h"
 #include "tests/items/bag/BagWorld.h"
@@ -188,18 +189,17 @@ TEST_F(BagModel, WornPiecesSortFirstWhateverTheirQuality) {
     EXPECT_EQ(tab->ItemList(true).front()->GetItemIdentity(), 12u);
 }
 
-TEST_F(BagModel, ResortedChipListPutsPlaceholdersAfterEveryOwnedStack) {
-    world.Login({{SoulB, 2}}, {}, {});
-    world.AddThings({{SoulA, 1}});  // added at the front of the list with placeholders, unsorted
+// Re-sorting sorts the owned stacks only: the list with the placeholders keeps its order, the chip added last
+// at the front though a purple chip sorts before it, the placeholders strongest first.
+TEST_F(BagModel, ResortingLeavesTheChipListWithPlaceholdersInItsOwnOrder) {
+    world.Login({{SoulA, 1}}, {}, {});
+    world.AddThings({{SoulB, 2}});
     ITabInfo* tab = world.bag->GetTabInfo(EBagNewTabType::Hero_Chip);
-    const auto& list = tab->ItemListNoHave(true);
-    ASSERT_EQ(list.size(), 4u);
-    EXPECT_GT(list[0]->GetItemCount(), 0u);
-    EXPECT_GT(list[1]->GetItemCount(), 0u);
-    EXPECT_EQ(list[2]->GetItemCount(), 0u);
-    EXPECT_EQ(list[3]->GetItemCount(), 0u);
-    // Among owned stacks: higher quality first (SoulA is purple, SoulB blue).
-    EXPECT_EQ(list[0]->GetItemIdentity(), SoulA);
+    Ids list;
+    for (const auto& e : tab->ItemListNoHave(true)) list.push_back(e->GetItemIdentity());
+    EXPECT_EQ(list, (Ids{SoulB, SoulA, SoulC, 31000104}));
+    // The owned list itself is sorted: higher quality first (SoulA is purple, SoulB blue).
+    EXPECT_EQ(world.Identities(EBagNewTabType::Hero_Chip), (Ids{SoulA, SoulB}));
 }
 
 TEST(BagPreference, NotOwnedChipSwitchIsReadAtStart) {
@@ -208,13 +208,13 @@ TEST(BagPreference, NotOwnedChipSwitchIsReadAtStart) {
     std::filesystem::create_directories(folder);
     {
         BagWorld world(folder);
-        EXPECT_TRUE(BagNewProxy::ShowNoHaveHeroChip());
+        EXPECT_TRUE(Zel::BagNew::View::BagNewView::_showNoHaveHeroChip);
         EXPECT_EQ(Engine::PlayerPrefs::GetInt(BagNewProxy::constStr, -1), 0);
         Engine::PlayerPrefs::SetInt(BagNewProxy::constStr, 1);
     }
     {
         BagWorld world(folder);
-        EXPECT_FALSE(BagNewProxy::ShowNoHaveHeroChip());
+        EXPECT_FALSE(Zel::BagNew::View::BagNewView::_showNoHaveHeroChip);
     }
     std::filesystem::remove_all(folder);
 }

@@ -127,6 +127,7 @@ TEST_F(BagScreen, EightEntriesFillDirectlyNineGoThroughTheRecyclingList) {
         BagNewView* view = Open(FunctionType::BagNew_Hero);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->Cells().size(), 8u);
+        EXPECT_EQ(view->gdItems.get(), world.In(Bag, "core/svItems/gdItems")) << "the item grid, bound once";
         for (BagNewTemplate* cell : view->Cells()) EXPECT_NE(cell->ItemId(), 0u);
         auto* wrap =
             world.In(Bag, "core/svItems/gdItems/wrapItems")->GetComponent<Engine::UICustomWrapContent>();

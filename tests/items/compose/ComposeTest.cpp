@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
+#include "game/EItemType.h"
 #include "game/FunctionType.h"
 #include "items/compose/ComposeBagView.h"
 #include "items/compose/ComposeController.h"
@@ -12,10 +15,12 @@
 #include "items/itembag/ItemTemplate.h"
 #include "items/itembag/ItemWrap.h"
 #include "items/itembag/SelectNumView.h"
+#include "items/model/ItemInfo.h"
 #include "items/rewards/GetAwardView.h"
 #include "items/tips/TipsView.h"
 #include "tests/items/recycle/RecycleWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/widgets/ItemBtnView.h"
@@ -113,6 +118,42 @@ TEST_F(Compose, TheRedPointNeedsARecipeOfferedAndAffordable) {
     world.Gold(10);
     EXPECT_TRUE(ComposeUtil::CheckComposeRestric());
     EXPECT_TRUE(Zel::UI::ReminderFeed::Get().Test(name));
+}
+
+// An item cell's item form works out the stack's resource, kind, page and red point (a soul: enough held to
+// combine); its compose form shows the entry's target under the compose id, with the entry's red point.
+TEST_F(Compose, AnItemCellsItemAndComposeFormsWorkOutWhatTheyShow) {
+    auto asset = GameBase::Language::Language::Load(Zel::UI::ItemBtnView::TEMPLATE_PATH);
+    ASSERT_TRUE(asset.has_value());
+    std::string error;
+    Engine::SceneObject* built = Engine::UILayout::Build(
+        std::string(asset->bytes.begin(), asset->bytes.end()), world.ui->Root(), "cell", &error);
+    ASSERT_NE(built, nullptr) << error;
+    auto* cell = built->GetComponent<Zel::UI::ItemBtnView>();
+    ASSERT_NE(cell, nullptr);
+    // Soul 31010201: combined from 30, page 2.
+    for (const auto& [count, dot] : std::vector<std::pair<uint32_t, bool>>{{30, true}, {29, false}}) {
+        auto stack = std::make_shared<Zel::Item::Model::ItemInfo>(31010201, count);
+        cell->SetTempletValue(stack, false);
+        ASSERT_TRUE(cell->resBigView);
+        EXPECT_EQ(cell->resBigView->IsShowRedPoint(), dot) << count;
+        EXPECT_EQ(cell->resBigView->GameResData(),
+                  Zel::Game::GameResData(Zel::Game::EGameResType::ITEM, 31010201, count));
+        EXPECT_EQ(cell->itemInfo, stack);
+        EXPECT_EQ(cell->m_uiItemCfgId, 31010201u);
+        EXPECT_EQ(cell->m_eItemType, Zel::Game::EItemType::HeroSoul);
+        EXPECT_EQ(cell->m_tabIndex, 2u);
+    }
+    // Recipe 26 takes two of 141000100 and no gold.
+    auto entry = ComposeData::GetComposeData(26);
+    ASSERT_TRUE(entry && entry->targetGameRes);
+    for (const auto& [held, dot] : std::vector<std::pair<uint32_t, bool>>{{2, true}, {1, false}}) {
+        world.Login({{141000100, held}});
+        cell->SetComposeTempletValue(entry, false);
+        EXPECT_EQ(cell->m_uiItemCfgId, 26u);
+        EXPECT_EQ(cell->resBigView->GameResData(), *entry->targetGameRes);
+        EXPECT_EQ(cell->resBigView->IsShowRedPoint(), dot) << held;
+    }
 }
 
 TEST_F(Compose, TheViewOpensOnTheTabItIsGivenWithTheHighestRecipeSelected) {

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ItemCell, TheFirstFillMakesTheIconAndDecidesWhetherTheNameShows) {
     EXPECT_EQ(Icon(), nullptr);
-    cell->SetTempletValue(GameResData(EGameResType::RES, 103, 500), false);
+    cell->SetResTempletValue(GameResData(EGameResType::RES, 103, 500), false);
     GameResBigView* icon = Icon();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(cell->resBigView.get(), icon);
@@ -50,7 +50,7 @@ TEST_F(ItemCell, TheFirstFillMakesTheIconAndDecidesWhetherTheNameShows) {
                     plain->nameLabel->gameObject()->localPosition().y + ItemBtnView::NAME_Y_OFFSET);
 
     // A later fill reuses the icon and keeps the name hidden.
-    cell->SetTempletValue(GameResData(EGameResType::ITEM, 121000070, 3), true);
+    cell->SetResTempletValue(GameResData(EGameResType::ITEM, 121000070, 3), true);
     EXPECT_EQ(Icon(), icon);
     EXPECT_EQ(cell->iconRoot->childCount(), 1);
     EXPECT_FALSE(icon->isShowName);
@@ -58,15 +58,19 @@ TEST_F(ItemCell, TheFirstFillMakesTheIconAndDecidesWhetherTheNameShows) {
     EXPECT_EQ(icon->GameResData().count, 3u);
 }
 
-TEST_F(ItemCell, TheSelectionFrameFollowsTheSelectionOnceTheIconExists) {
+// The selection is the icon's own frame (GameResBigView.IsShowSelectFrame).
+TEST_F(ItemCell, TheIconsSelectionFrameFollowsTheSelectionOnceTheIconExists) {
     cell->SetSelected(true);  // before the first fill: only remembered
-    EXPECT_FALSE(cell->selectFrame->activeSelf());
-    cell->SetTempletValue(GameResData(EGameResType::RES, 103, 1), true);
-    EXPECT_TRUE(cell->selectFrame->activeSelf());
+    EXPECT_EQ(Icon(), nullptr);
+    cell->SetResTempletValue(GameResData(EGameResType::RES, 103, 1), true);
+    ASSERT_NE(Icon(), nullptr);
+    ASSERT_TRUE(Icon()->selectFrame) << "the shipped icon carries its selection frame";
+    EXPECT_TRUE(Icon()->IsShowSelectFrame());
+    EXPECT_TRUE(Icon()->selectFrame->activeSelf());
     cell->SetSelected(false);
-    EXPECT_FALSE(cell->selectFrame->activeSelf());
-    cell->SetTempletValue(GameResData(EGameResType::RES, 104, 1), true);
-    EXPECT_FALSE(cell->selectFrame->activeSelf());
+    EXPECT_FALSE(Icon()->selectFrame->activeSelf());
+    cell->SetResTempletValue(GameResData(EGameResType::RES, 104, 1), true);
+    EXPECT_FALSE(Icon()->selectFrame->activeSelf());
 }
 
 // A tap on a filled cell of a list (the bag's cell: a button under its icon) reaches the cell's own button:
@@ -74,8 +78,7 @@ TEST_F(ItemCell, TheSelectionFrameFollowsTheSelectionOnceTheIconExists) {
 TEST_F(ItemCell, ATapOnTheCellReachesTheCellNotItsIcon) {
     Engine::SceneObject* built = world.Build(
         R"(<layout><object name="cell"><UIWidget width="110" height="110" depth="9"/><UIBoxCollider/><UIButton/>)"
-        R"(<ItemBtnView iconRoot="iconRoot" selectFrame="selectFrame"/><object name="iconRoot"/>)"
-        R"(<object name="selectFrame" active="false"><UISprite width="110" height="110" depth="15"/></object>)"
+        R"(<ItemBtnView iconRoot="iconRoot"/><object name="iconRoot"/>)"
         R"(</object></layout>)");
     ASSERT_NE(built, nullptr);
     cell = built->GetComponent<ItemBtnView>();
@@ -84,8 +87,7 @@ TEST_F(ItemCell, ATapOnTheCellReachesTheCellNotItsIcon) {
     auto* button = cell->GetComponent<Engine::UIButton>();
     ASSERT_NE(button, nullptr);
     button->onClick.Add(cell, [&taps] { ++taps; });
-    cell->SetItemTempletValue(nullptr, GameResData(EGameResType::ITEM, 31010201, 12),
-                              Zel::Game::EItemType::HeroSoul, 2, false, false);
+    cell->SetResTempletValue(GameResData(EGameResType::ITEM, 31010201, 12), false);
     world.Step();
     ASSERT_NE(Icon(), nullptr);
     EXPECT_FALSE(Icon()->isEnabledCollider);
@@ -95,17 +97,3 @@ TEST_F(ItemCell, ATapOnTheCellReachesTheCellNotItsIcon) {
 }
 
 }  // namespace
-
-TEST_F(ItemCell, TheItemFormCarriesKindPageAndRedPointAndTheComposeFormItsOwnId) {
-    cell->SetItemTempletValue(nullptr, GameResData(EGameResType::ITEM, 31010201, 12),
-                              Zel::Game::EItemType::HeroSoul, 2, true, false);
-    ASSERT_NE(Icon(), nullptr);
-    EXPECT_TRUE(Icon()->IsShowRedPoint());
-    EXPECT_EQ(cell->m_uiItemCfgId, 31010201u);
-    EXPECT_EQ(cell->m_eItemType, Zel::Game::EItemType::HeroSoul);
-    EXPECT_EQ(cell->m_tabIndex, 2u);
-    cell->SetComposeTempletValue(nullptr, GameResData(EGameResType::ITEM, 5001, 1), 77, false, true);
-    EXPECT_FALSE(Icon()->IsShowRedPoint());
-    EXPECT_EQ(cell->m_uiItemCfgId, 77u);
-    EXPECT_EQ(Icon()->GameResData().subId, 5001u);
-}

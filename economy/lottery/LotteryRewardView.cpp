@@ -400,7 +400,7 @@ void LotteryRewardView::ShowTipsHandler(LotteryTemplate* card, bool pressed) {
     if (reward.eGameResType == Game::EGameResType::HERO && card->DisplayNewHero() && card->GetHeroInfo())
         tips->SetTips(std::shared_ptr<const Hero::Model::HeroInfo>(card->GetHeroInfo()), card->gameObject());
     else
-        tips->SetTipsBySort(reward, card->gameObject());
+        tips->SetTips(reward, card->gameObject());
 }
 
 void LotteryRewardView::CloseTips() {

@@ -138,7 +138,7 @@ void GoodView::PressIcon() {
     if (!_goodInfo || _goodInfo->resDatas.empty())
         return;
     if (Tips::View::TipsView* tips = Tips::View::TipsView::Open())
-        tips->SetTipsBySort(_goodInfo->resDatas.front(), gameObject());
+        tips->SetTips(_goodInfo->resDatas.front(), gameObject());
 }
 
 void GoodView::ReleaseIcon() {

@@ -34,7 +34,7 @@ constexpr int UI_LAYER = 5;
 // A global setting straight from the settings text (the game core's settings class does not hold these).
 template <class T>
 T Setting(const char* key, T fallback) {
-    auto text = GameBase::Language::Language::LoadText(Game::GameData::PATH);
+    auto text = GameBase::Language::Language::Load<std::string>(Game::GameData::PATH);
     if (!text)
         return fallback;
     std::istringstream lines(*text);

@@ -2,6 +2,7 @@
 // server of its own, with --server against another login server. Prints a line per start-up step, then offers
 // a console (or runs a script of console commands and exits).
 #include <poll.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,39 +51,68 @@ std::string Sibling(const std::string& name) {
     return (self.parent_path() / name).string();
 }
 
-// The dev server's shipped answers belong to the project this program was built from, wherever it is
-// started: the first folder above the executable that holds them.
+// The dev server's shipped answers and the content pack belong to the project this program was built from,
+// wherever it is started: the first folder above the executable that holds the answers, else the source
+// folder the build recorded (a build made outside the source tree).
 constexpr const char* ShippedDevServerData = "devserver/data/local.json";
-std::optional<fs::path> FindShippedDevServerData() {
+std::vector<fs::path> ProjectFolderCandidates() {
+    std::vector<fs::path> folders;
     std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return std::nullopt;
-    for (fs::path dir = self.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (const fs::path file = dir / ShippedDevServerData; fs::is_regular_file(file, ec))
-            return file;
-        if (dir == dir.root_path())
-            break;
-    }
+    if (const fs::path self = fs::read_symlink("/proc/self/exe", ec); !ec)
+        for (fs::path dir = self.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            folders.push_back(dir);
+            if (dir == dir.root_path())
+                break;
+        }
+    folders.emplace_back(ZEL_SOURCE_DIR);
+    return folders;
+}
+std::optional<fs::path> FindProjectFolder() {
+    std::error_code ec;
+    for (const fs::path& dir : ProjectFolderCandidates())
+        if (fs::is_regular_file(dir / ShippedDevServerData, ec))
+            return dir;
     return std::nullopt;
 }
 
 // The dev server's data file: the one named, or the shipped one. A file that cannot be read stops the run
 // (an account played as a new one would hide it); the error names the file.
 std::optional<std::string> DevServerDataFile(const cxxopts::ParseResult& args, std::string& error) {
+    std::string file;
     if (args.count("devserver-data")) {
-        const std::string file = args["devserver-data"].as<std::string>();
-        if (!std::ifstream(file)) {
-            error = "the dev server data " + file + " cannot be read";
-            return std::nullopt;
-        }
-        return file;
+        file = args["devserver-data"].as<std::string>();
+    } else if (const std::optional<fs::path> project = FindProjectFolder()) {
+        file = (*project / ShippedDevServerData).string();
+    } else {
+        error = std::string("the dev server data ") + ShippedDevServerData +
+                " is in no folder above this program nor in its source folder " + ZEL_SOURCE_DIR +
+                "; name it with --devserver-data FILE";
+        return std::nullopt;
     }
-    if (const std::optional<fs::path> file = FindShippedDevServerData(); file && std::ifstream(*file))
-        return file->string();
-    error = std::string("the dev server data ") + ShippedDevServerData +
-            " is in no folder above this program; name it with --devserver-data FILE";
-    return std::nullopt;
+    if (!std::ifstream(file)) {
+        error = "the dev server data " + file + " cannot be read";
+        return std::nullopt;
+    }
+    return file;
+}
+
+// The content pack: the one named, or the project's own.
+std::string ContentFolder(const cxxopts::ParseResult& args) {
+    if (args.count("content"))
+        return args["content"].as<std::string>();
+    const std::optional<fs::path> project = FindProjectFolder();
+    return project ? (*project / "content").string() : std::string("content");
+}
+
+// The folder for the client's own files: the one named, or a new one under the temporary folder, so that a
+// run never writes into the folder it was started from. Empty when none could be made.
+std::string DataFolder(const cxxopts::ParseResult& args) {
+    if (args.count("data"))
+        return args["data"].as<std::string>();
+    std::string pattern = (fs::temp_directory_path() / "zel-client-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return std::string();
+    return pattern;
 }
 
 cxxopts::Options MakeOptions() {
@@ -110,10 +140,12 @@ cxxopts::Options MakeOptions() {
         "verbose", "Write the log to the terminal instead of <data>/zel-client.log")(
         "frames", "Stop after this many frames (0 = run until quit)",
         cxxopts::value<long>()->default_value("0"))(
-        "data", "Folder for the client's own files (preferences, downloads)",
-        cxxopts::value<std::string>()->default_value("."))(
-        "content", "Folder of the built-in content pack",
-        cxxopts::value<std::string>()->default_value("content"))("h,help", "Show this help");
+        "data",
+        "Folder for the client's own files (preferences, downloads; default: a new one under the temporary "
+        "folder)",
+        cxxopts::value<std::string>())("content",
+                                       "Folder of the built-in content pack (default: the project's content)",
+                                       cxxopts::value<std::string>())("h,help", "Show this help");
     return options;
 }
 
@@ -123,14 +155,14 @@ struct LoginServer {
     std::string host;
     int port = 0;
 };
-std::optional<int> FindLoginServer(const cxxopts::ParseResult& args, ZelApp::DevServerProcess& devserver,
+std::optional<int> FindLoginServer(const cxxopts::ParseResult& args, const std::string& data,
+                                   const std::string& content, ZelApp::DevServerProcess& devserver,
                                    LoginServer& out) {
-    const std::string data = args["data"].as<std::string>();
     const std::string server = args["server"].as<std::string>();
     // A loaded machine, or a sanitizer build with many clients starting at once, can take many seconds.
     constexpr double DevServerStartSeconds = 60;
     if (args.count("local")) {
-        std::vector<std::string> devArgs{"--content",    args["content"].as<std::string>(),
+        std::vector<std::string> devArgs{"--content",    content,
                                          "--login-port", std::to_string(args["login-port"].as<int>()),
                                          "--game-port",  std::to_string(args["game-port"].as<int>())};
         std::string error;
@@ -240,7 +272,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     const long frames = args["frames"].as<long>();
-    const std::string data = args["data"].as<std::string>();
     const bool local = args.count("local") > 0;
     const std::string server = args["server"].as<std::string>();
     const std::string script = args["script"].as<std::string>();
@@ -258,6 +289,15 @@ int main(int argc, char** argv) {
         std::cerr << "zel-client: --gender wants male or female" << std::endl;
         return 2;
     }
+    const std::string data = DataFolder(args);
+    if (data.empty()) {
+        std::cerr << "zel-client: cannot make a data folder under " << fs::temp_directory_path().string()
+                  << "; name one with --data" << std::endl;
+        return 1;
+    }
+    if (!args.count("data"))
+        std::cout << "data: " << data << " (a new folder; --data names another)" << std::endl;
+    const std::string content = ContentFolder(args);
     std::error_code ec;
     fs::create_directories(data, ec);
     if (ec) {
@@ -288,7 +328,7 @@ int main(int argc, char** argv) {
 
     ZelApp::DevServerProcess devserver;
     LoginServer login;
-    if (const std::optional<int> status = FindLoginServer(args, devserver, login))
+    if (const std::optional<int> status = FindLoginServer(args, data, content, devserver, login))
         return *status;
 
     std::signal(SIGINT, OnSignal);
@@ -297,7 +337,7 @@ int main(int argc, char** argv) {
 
     ZelApp::ClientSetup setup;
     setup.data = data;
-    setup.content = args["content"].as<std::string>();
+    setup.content = content;
     setup.user = args["user"].as<std::string>();
     setup.loginHost = login.host;
     setup.loginPort = login.port;

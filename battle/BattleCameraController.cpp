@@ -138,7 +138,7 @@ void BattleCameraController::SetAnimationController() {
         return;
     }
     std::string path = std::string(TRACK_FOLDER) + info->mapData->animationController;
-    std::optional<std::string> text = GameBase::Language::Language::LoadText(path);
+    std::optional<std::string> text = GameBase::Language::Language::Load<std::string>(path);
     if (!text)
         text = Engine::Resources::Get().LoadText(path);
     std::shared_ptr<const Engine::AnimatorController> track =

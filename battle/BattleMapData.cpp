@@ -118,7 +118,7 @@ std::shared_ptr<BattleMapData> BattleMapData::Parse(std::string_view json) {
 std::shared_ptr<BattleMapData> BattleMapData::Load(std::string_view file) {
     std::string path = std::string(BASE_PATH) + std::string(file);
     // An edition may replace a battle map in its language folder.
-    std::optional<std::string> text = GameBase::Language::Language::LoadText(path);
+    std::optional<std::string> text = GameBase::Language::Language::Load<std::string>(path);
     if (!text) {
         MDebug::LogError("battle map missing: " + path);
         return nullptr;

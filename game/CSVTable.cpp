@@ -8,7 +8,7 @@ namespace Zel::Game {
 using GameBase::MDebug;
 
 std::optional<std::string> CSVTable::LoadText(std::string_view path) {
-    return GameBase::Language::Language::LoadText(path);
+    return GameBase::Language::Language::Load<std::string>(path);
 }
 
 bool CSVTable::Load(std::string_view table, std::string_view text) {

@@ -11,6 +11,7 @@
 #include "startup/NoticeProxy.h"
 #include "startup/SettingView.h"
 #include "ui/Alert.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Login {
 
@@ -62,6 +63,14 @@ bool NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler(Observers::INotific
     auto msg = n ? n->Body().As<Protocol::LOBBY2CLIENT_NoticeByTask_Ntf>() : nullptr;
     if (!msg)
         return false;
+    // The notice row says whether it scrolls in the bar; the chat's own route checks the row for the chat.
+    const std::optional<UI::UIUtil::NoticeTaskRow> row =
+        UI::UIUtil::noticeTaskRow ? UI::UIUtil::noticeTaskRow(msg->noticeid()) : std::nullopt;
+    if (row && row->Noticeshow == 1)
+        if (NoticeProxy* proxy = NoticeProxy::Instance()) {
+            proxy->AddTaskNotice(*msg, row->PRI);
+            proxy->PlayNotice();
+        }
     if (SettingView::ChatNoticeOn())
         noticeTaskHandler.Invoke(*msg);
     return true;

@@ -13,8 +13,9 @@ class INotification;
 
 namespace Zel::Login {
 
-// The game server's broadcast notices: keeps them for the notice view, hands task notices to the chat when
-// the player's chat-notice setting is on, and claims the gift of a notice.
+// The game server's broadcast notices: queues them for the notice bar with the task notices whose row asks
+// for the bar, hands task notices to the chat when the player's chat-notice setting is on, and claims the
+// gift of a notice.
 class NoticeController final : public Engine::Component {
     ZEL_COMPONENT(NoticeController)
 

@@ -591,7 +591,8 @@ void SoldierInstance::BuildTree() {
     if (_btRootName.empty())
         return;
     // A tree an edition replaces sits in its language folder.
-    std::optional<std::string> text = GameBase::Language::Language::LoadText("config/ai/" + _btRootName);
+    std::optional<std::string> text =
+        GameBase::Language::Language::Load<std::string>("config/ai/" + _btRootName);
     if (!text) {
         MDebug::LogError("soldier tree missing: config/ai/" + _btRootName);
         return;

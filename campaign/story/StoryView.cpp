@@ -35,7 +35,7 @@ constexpr int UI_LAYER = 5;
 // speeds and times ("UpSpeed", "DefaultSpeed", "SpaceTime", "EndTime").
 template <class T>
 T Setting(const char* key, T fallback) {
-    auto text = GameBase::Language::Language::LoadText(Game::GameData::PATH);
+    auto text = GameBase::Language::Language::Load<std::string>(Game::GameData::PATH);
     if (!text)
         return fallback;
     std::istringstream lines(*text);

@@ -71,7 +71,7 @@ void ActivityGodOfWealthView::Start() {
         godEffect->SetActive(false);
     if (boxEffect)
         boxEffect->SetActive(CanGetReward);
-    UI::UIUtil::SetLanguageTexture(texture_bg.get(), TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(texture_bg.get(), std::string("texture/") + TEXTURE_BG);
     if (m_labelWelcomeGod)
         m_labelWelcomeGod->text(Language::GetLanguageById(WordWelcome));
 }

@@ -23,7 +23,7 @@ class ActivityGodOfWealthView final : public ActivityBaseView {
 
 public:
     static constexpr const char* m_strPrefabPath = "ui/activity/god_of_wealth_view";
-    static constexpr const char* TEXTURE_BG = "texture/god_of_wealth";
+    static constexpr const char* TEXTURE_BG = "god_of_wealth";
     static constexpr const char* GodEffect = "ui_yingcaishen";
     static constexpr const char* BoxEffect = "ui_kelingbaoxiang_4";
     static constexpr const char* RewardAlertPath = "ui/alert/reward_alert_view";

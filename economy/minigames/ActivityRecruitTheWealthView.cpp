@@ -80,8 +80,8 @@ void ActivityRecruitTheWealthView::Start() {
         proxy->showRecruitEffectHandler.Add(this, &ActivityRecruitTheWealthView::ShowRecruitEffectHandler);
     if (godEffect)
         godEffect->SetActive(false);
-    UI::UIUtil::SetLanguageTexture(textureBg.get(), TEXTURE_BG);
-    UI::UIUtil::SetLanguageTexture(treasureTextureBg.get(), TEXTURE_TREASURE_BG);
+    UI::UIUtil::SetLanguageTexture(textureBg.get(), std::string("texture/") + TEXTURE_BG);
+    UI::UIUtil::SetLanguageTexture(treasureTextureBg.get(), std::string("texture/") + TEXTURE_TREASURE_BG);
     InitLabel();
     if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
         Engine::SceneObject* window = ui->Get(Controller::ActivityController::ACTIVITY_VIEW);

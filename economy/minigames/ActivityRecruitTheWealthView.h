@@ -23,8 +23,8 @@ class ActivityRecruitTheWealthView final : public ActivityBaseView {
     ZEL_COMPONENT(ActivityRecruitTheWealthView)
 
 public:
-    static constexpr const char* TEXTURE_BG = "texture/xunlongmap_1";
-    static constexpr const char* TEXTURE_TREASURE_BG = "texture/treasure_bowl";
+    static constexpr const char* TEXTURE_BG = "xunlongmap_1";
+    static constexpr const char* TEXTURE_TREASURE_BG = "treasure_bowl";
     static constexpr const char* m_strPrefabPath = "ui/activity/recruit_the_wealth_view";
     static constexpr const char* HistoryPath = "ui/activity/recruit_reward_view";
     static constexpr const char* PreviewPath = "ui/map_new/chapter_chest_preview_view";

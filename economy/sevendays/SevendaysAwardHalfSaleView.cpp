@@ -56,7 +56,8 @@ void SevendaysAwardHalfSaleView::Awake() {
     effectNode = gameObject()->Find("effectNode");
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effectNode)
         ui->AddEffect(effectNode.get(), EFFECT, ui->GetView(SevendaysAwardView::PATH), true);
-    Activity::View::ActivityPages::ShowTexture(parts.TryGet<Engine::UITexture>("bg"), BG_TEXTURE);
+    bg = parts.TryGet<Engine::UITexture>("bg");
+    Activity::View::ActivityPages::ShowTexture(bg.get(), BG_TEXTURE);
     if (auto* b = parts.TryGet<Engine::UIButton>("buyBtn"))
         b->onClick.Add(this, &SevendaysAwardHalfSaleView::ClickBuyBtn);
     Text(m_nowLabel, Language::GetLanguageById(WordNow));

@@ -12,6 +12,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::UI {
@@ -50,6 +51,8 @@ private:
     Engine::Ref<Engine::UILabel> m_itemNameLabel, m_nowLabel, m_originalLabel, m_nowPriceLabel,
         m_originalPriceLabel, m_tipsLabel, m_buyLabel;
     Engine::Ref<Engine::SceneObject> buyBtn, alreadyBuyT, rewardNode, effectNode;
+    // The sale's background picture.
+    Engine::Ref<Engine::UITexture> bg;
     std::shared_ptr<const Model::SevendaysAwardData> _sevendaysAwardData;
     SevenDayType _viewType = SevenDayType::Server;
     bool _isOpen = false;

@@ -57,7 +57,7 @@ void Text(Engine::UILabel* l, std::string t) {
 
 void SevendaysAwardView::Awake() {
     Engine::UIBinder parts(gameObject());
-    m_core = gameObject()->Find("core");
+    core = gameObject()->Find("core");
     titleMultiLabelTransform = gameObject()->Find("core/title");
     for (int32_t i = 0; i < DayCount; ++i) {
         const std::string path = "core/days/day" + std::to_string(i);
@@ -125,8 +125,8 @@ void SevendaysAwardView::Start() {
         m_tabListToggle[RankTab]->gameObject()->SetActive(false);
     }
     UI::ViewParts::LanguageMaterial(npcBackGround.get(), NPC_GLOW);
-    if (m_core)
-        UI::UIUtil::PlayOpenViewAni(m_core.get(), UI::UIUtil::EViewAniType::NormalView);
+    if (core)
+        UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     if (SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance()) {
         proxy->sevendaysDataUpdate.Add(this, &SevendaysAwardView::SevendaysDataUpdate);
         proxy->DailyRefreshHandler.Add(this, &SevendaysAwardView::DailyRefresh);
@@ -423,8 +423,8 @@ void SevendaysAwardView::ClickRankHelp() {
 }
 
 void SevendaysAwardView::ClickClose() {
-    if (m_core)
-        UI::UIUtil::PlayCloseViewAni(m_core.get(), gameObject(), "RealClose",
+    if (core)
+        UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
                                      UI::UIUtil::EViewAniType::NormalView);
     else
         RealClose();

@@ -86,7 +86,7 @@ private:
     std::vector<Engine::Ref<Engine::UIToggle>> m_dayListToggle, m_tabListToggle;
     std::vector<Engine::Ref<Engine::UILabel>> m_daysLabels, m_tabLabels;
     std::vector<Engine::Ref<Engine::SceneObject>> m_daysTipsIcon, m_tabTipsIcon;
-    Engine::Ref<Engine::SceneObject> m_core, m_grid, m_Template, m_scrollView, helpBtn;
+    Engine::Ref<Engine::SceneObject> core, m_grid, m_Template, m_scrollView, helpBtn;
     Engine::Ref<SevendaysAwardHalfSaleView> m_halfSaleView;
     Engine::Ref<SevendaysAwardRankView> m_rankView;
     Engine::Ref<Engine::UILabel> unactivedTitleLabel, unactivedTimeLabel, closeTitleLabel, closeTimeLabel;

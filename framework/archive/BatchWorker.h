@@ -64,6 +64,14 @@ public:
     }
 
     bool isRunning() const { return m_worker.running != nullptr; }
+    // The jobs that wait for the worker (a copy taken under the queue's lock), the event that wakes it, and
+    // its thread (none while stopped).
+    std::deque<std::shared_ptr<Job>> WaitQueue() const {
+        std::lock_guard lock(m_shared->waitLock);
+        return m_shared->_waitQueue;
+    }
+    std::condition_variable& WaitSend() const { return m_shared->_waitSend; }
+    const std::thread& ProcessThread() const { return m_worker._processThread; }
     // The running worker's thread; none while stopped.
     std::thread::id ThreadId() const { return m_worker._processThread.get_id(); }
 

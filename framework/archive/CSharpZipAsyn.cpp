@@ -5,10 +5,7 @@
 
 namespace GameBase::Util {
 
-CSharpZipAsyn& CSharpZipAsyn::instance() {
-    thread_local CSharpZipAsyn m_instance;
-    return m_instance;
-}
+thread_local CSharpZipAsyn CSharpZipAsyn::m_instance;
 
 void CSharpZipAsyn::UnzipFileAsync(std::shared_ptr<AsyncUnzipFile> file) {
     if (!file)

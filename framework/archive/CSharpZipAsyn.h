@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <thread>
@@ -13,8 +14,8 @@ namespace GameBase::Util {
 // the job's callbacks run on the worker and must lock what they share.
 class CSharpZipAsyn {
 public:
-    // The client's one unpacker, made on first use.
-    static CSharpZipAsyn& instance();
+    // The client's one unpacker (one per engine thread), made on first use.
+    static CSharpZipAsyn& instance() { return m_instance; }
 
     CSharpZipAsyn() = default;
     CSharpZipAsyn(const CSharpZipAsyn&) = delete;
@@ -26,8 +27,13 @@ public:
     bool isProcessing() const { return m_isProcessing; }
     // The worker's thread while processing.
     std::thread::id processThread() const { return m_processThread; }
+    // The worker's waiting jobs (a copy taken under their lock) and the event that wakes it.
+    std::deque<std::shared_ptr<AsyncUnzipFile>> _waitQueue() const { return m_worker.WaitQueue(); }
+    std::condition_variable& _waitSend() const { return m_worker.WaitSend(); }
 
 private:
+    static thread_local CSharpZipAsyn m_instance;
+
     static void Unzip(std::shared_ptr<AsyncUnzipFile>& job);
 
     static void AfterBatch();

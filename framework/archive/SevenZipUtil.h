@@ -1,10 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/Component.h"
 #include "framework/archive/BatchWorker.h"
@@ -47,6 +49,10 @@ public:
     void ProcessStart();
     void ProcessEnd();
     bool isProcessing() const { return _isProcessing; }
+    // The worker's waiting jobs (a copy taken under their lock), the event that wakes it and its thread.
+    std::deque<std::shared_ptr<SevenZipFile>> _waitQueue() const { return m_worker.WaitQueue(); }
+    std::condition_variable& _waitSend() const { return m_worker.WaitSend(); }
+    const std::thread& _processThread() const { return m_worker.ProcessThread(); }
 
 protected:
     void Awake() override;

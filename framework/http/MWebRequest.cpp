@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/http/HttpRequest.h"
+#include "framework/net/MBinaryReader.h"
 
 namespace GameBase::Util {
 
@@ -38,7 +39,9 @@ void MWebRequest::Request(const std::string& url, bool addVer) {
     m_state->request->OnComplete(
         [action, state = std::weak_ptr<RequestState>(m_state)](Http::HttpRequest& r) {
             const std::string error = r.error();
-            std::string text = error.empty() ? r.bytes() : r.bytes() + error;
+            // The body as UTF-8 text: a malformed sequence becomes U+FFFD.
+            const std::string body = Zel::Net::MBinaryReader::SanitizeUtf8(r.bytes());
+            std::string text = error.empty() ? body : body + error;
             if (auto held = state.lock())
                 held->response = text;
             if (action)

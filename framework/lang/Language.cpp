@@ -160,15 +160,42 @@ std::optional<Engine::ResourceProvider::Asset> Language::Load(std::string_view p
     return FetchAsset(path);
 }
 
-std::optional<std::string> Language::LoadText(std::string_view path,
-                                              std::optional<std::string_view> defaultPath) {
-    if (auto a = Load(path))
-        return std::move(a->bytes);
+thread_local std::function<std::optional<Engine::ResourceProvider::Asset>(std::string_view)>
+    Language::loadTextAsset;
+
+bool Language::IsTextAsset(std::string_view extension) {
+    for (std::string_view text : {".csv", ".txt", ".lua", ".xml", ".json", ".bytes"})
+        if (extension == text)
+            return true;
+    return false;
+}
+
+std::optional<std::string> Language::FetchTextAsset(std::string_view path) {
+    if (loadTextAsset) {
+        if (auto a = loadTextAsset(path))
+            return std::move(a->bytes);
+        return std::nullopt;
+    }
+    // As the bundle manager treats a built-in resource: one of another kind is not the text asked for.
+    std::optional<Engine::ResourceProvider::Asset> a = FetchAsset(path);
+    if (!a || !IsTextAsset(a->extension))
+        return std::nullopt;
+    return std::move(a->bytes);
+}
+
+std::optional<std::string> Language::LoadTextAsset(std::string_view path,
+                                                   std::optional<std::string_view> defaultPath) {
+    if (auto text = FetchTextAsset(GetI18nPath(path)))
+        return text;
+    if (auto text = FetchTextAsset(GetI18nPathDefault(path)))
+        return text;
+    if (auto text = FetchTextAsset(path))
+        return text;
     if (defaultPath) {
-        if (auto a = FetchAsset(GetI18nPathDefault(*defaultPath)))
-            return std::move(a->bytes);
-        if (auto a = FetchAsset(*defaultPath))
-            return std::move(a->bytes);
+        if (auto text = FetchTextAsset(GetI18nPathDefault(*defaultPath)))
+            return text;
+        if (auto text = FetchTextAsset(*defaultPath))
+            return text;
     }
     return std::nullopt;
 }

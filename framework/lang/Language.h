@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Resources.h"
+#include "framework/Hook.h"
 #include "framework/lang/ELanguageType.h"
 #include "framework/lang/Format.h"
 
@@ -55,11 +58,27 @@ public:
     static std::string GetLanguageFromI18N(std::string_view str, uint32_t type);
 
     // Language-aware loading: the language folder first, then the default folder, then (typed form only) the
-    // default folder of `defaultPath`.
+    // default folder of `defaultPath`. The untyped form matches each path as it is given.
     static std::optional<Engine::ResourceProvider::Asset> Load(std::string_view path);
-    static std::optional<std::string> LoadText(std::string_view path,
-                                               std::optional<std::string_view> defaultPath = std::nullopt);
-    static std::optional<std::string> TryLoadAsset(std::string_view csvPath) { return LoadText(csvPath); }
+    // The typed form, for text assets (T = std::string: word and config tables, scripts): the asset's text.
+    // It loads through the bundle manager's typed load, which tries a path that maps to no bundle once more
+    // lower-cased; an asset of another kind there is an error (std::runtime_error).
+    template <class T>
+    requires std::same_as<T, std::string>
+    static std::optional<T> Load(std::string_view path,
+                                 std::optional<std::string_view> defaultPath = std::nullopt) {
+        return LoadTextAsset(path, defaultPath);
+    }
+    static std::optional<std::string> TryLoadAsset(std::string_view csvPath) {
+        return Load<std::string>(csvPath);
+    }
+    // The kinds of asset that hold text.
+    static bool IsTextAsset(std::string_view extension);
+    // The bundle manager's typed load of a text asset; the bundle manager installs it. Without it the
+    // built-in resources serve.
+    ZEL_HOOK static thread_local std::function<std::optional<Engine::ResourceProvider::Asset>(
+        std::string_view path)>
+        loadTextAsset;
 
     static std::string GetI18nPath(std::string_view path);
     static std::string GetI18nPathDefault(std::string_view path);
@@ -95,6 +114,9 @@ protected:
 
 private:
     static std::optional<Engine::ResourceProvider::Asset> FetchAsset(std::string_view path);
+    static std::optional<std::string> FetchTextAsset(std::string_view path);
+    static std::optional<std::string> LoadTextAsset(std::string_view path,
+                                                    std::optional<std::string_view> defaultPath);
     std::string Lookup(uint32_t id, std::span<const Zel::FormatArg> values, bool format);
     std::string ExpandEmbedded(std::string_view text, uint32_t ownerId);
     void FillIfEmpty();

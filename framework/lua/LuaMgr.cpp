@@ -61,7 +61,7 @@ std::optional<LuaResults> LuaMgr::DoFile(std::string_view fileName) {
     if (auto it = _luaFileDic.find(name); it != _luaFileDic.end())
         return it->second;
     std::string path = LuaFolder + name;
-    std::optional<std::string> text = GameBase::Language::Language::LoadText(path);
+    std::optional<std::string> text = GameBase::Language::Language::Load<std::string>(path);
     if (!text) {
         MDebug::LogWarning("can not find lua file:" + name);
         return std::nullopt;

@@ -41,8 +41,12 @@ void PServerListRet::FromBytes(MBinaryReader& reader) {
     m_lastLoginServerId = last;
 }
 
-std::string PServerListRet::Note() const {
-    return GameBase::Language::Language::GetLanguageFromI18N(m_note, 1);
+const std::string& PServerListRet::Note() const {
+    if (!m_noteConverted) {
+        m_note = GameBase::Language::Language::GetLanguageFromI18N(m_note, 1);
+        m_noteConverted = true;
+    }
+    return m_note;
 }
 
 std::string PServerListRet::ToString() const {

@@ -14,10 +14,10 @@ namespace Zel::Net {
 class PServerListRet final : public IProtocol {
 public:
     const std::vector<ServerData>& ServerDataList() const { return m_serverDataList; }
-    // The notice in the current language (a table of texts by language, or a plain text shown whole). Read on
-    // the main thread: the language is the main thread's.
-    std::string Note() const;
-    const std::string& RawNote() const { return m_note; }
+    // The notice in the current language (a table of texts by language, or a plain text shown whole),
+    // converted once and kept: a later change of language leaves it as it is. The reply is read on the
+    // receive thread, which has no language, so the conversion waits for the first read on the main thread.
+    const std::string& Note() const;
     uint16_t LastLoginServerId() const { return m_lastLoginServerId; }
 
     std::string ToBytes() const override { throw NotImplementedError(); }
@@ -27,7 +27,9 @@ public:
 
 private:
     std::vector<ServerData> m_serverDataList;
-    std::string m_note;
+    // As received until its first read, then converted.
+    mutable std::string m_note;
+    mutable bool m_noteConverted = false;
     uint16_t m_lastLoginServerId = 0;
 };
 

@@ -36,6 +36,12 @@ public:
 
     // The maps themselves, shared with the connections' receive threads (which never look up the instance).
     std::shared_ptr<const ProtocolTables> Tables() const { return m_tables; }
+    // Each map of the registry, as the shared tables hold it: game ids to types and back (types by full
+    // name), login ids to types and back.
+    const auto& _protocolDic() const { return m_tables->_protocolDic; }
+    const auto& _protocolDicReverse() const { return m_tables->_protocolDicReverse; }
+    const auto& _loginServerProtocolDic() const { return m_tables->_loginServerProtocolDic; }
+    const auto& _loginServerProtocolDicReverse() const { return m_tables->_loginServerProtocolDicReverse; }
 
 protected:
     void Awake() override;

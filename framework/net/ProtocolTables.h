@@ -64,6 +64,9 @@ public:
     size_t LoginCount() const { return _loginServerProtocolDic.size(); }
 
 private:
+    // The registry names the four maps as its own.
+    friend class ProtocolConf;
+
     using NameEntry = std::pair<const std::string, uint32_t>;
     struct GameType {
         // The name's entry in _protocolDicReverse, which owns every name once; entries are never removed.

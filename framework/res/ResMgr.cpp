@@ -48,19 +48,20 @@ class ResMgr::Provider final : public Engine::ResourceProvider {
 public:
     explicit Provider(ResMgr* owner) : m_owner(owner) {}
     // Once the manifest names a bundle for a path, that bundle alone answers: a missing, broken or
-    // still-waiting bundle gives nothing rather than the older built-in copy.
+    // still-waiting bundle gives nothing rather than the older built-in copy. The path is matched as given,
+    // as the untyped load does.
     std::optional<Asset> Find(std::string_view path) const override {
         ResMgr* mgr = m_owner.get();
         if (t_builtInOnly || !mgr)
             return std::nullopt;
-        std::optional<std::string> subPath = mgr->BundleOf(path);
+        std::optional<std::string> subPath = mgr->ExactBundleOf(path);
         if (!subPath)
             return std::nullopt;
         return mgr->GetRes(*subPath, path);
     }
     bool Owns(std::string_view path) const override {
         ResMgr* mgr = m_owner.get();
-        return !t_builtInOnly && mgr && mgr->BundleOf(path).has_value();
+        return !t_builtInOnly && mgr && mgr->ExactBundleOf(path).has_value();
     }
 
 private:
@@ -90,6 +91,13 @@ void ResMgr::Awake() {
         CacheSizeForMemory(Engine::Device::Get().systemMemorySize()));
     m_provider = std::make_shared<Provider>(this);
     Engine::Resources::Get().AddProvider(m_provider);
+    // The language-aware typed loads of text assets come here, for the typed load's lower-case retry.
+    GameBase::Language::Language::loadTextAsset = [](std::string_view path) -> std::optional<Asset> {
+        ResMgr* mgr = instance;
+        if (!mgr)
+            return std::nullopt;
+        return mgr->Load(path, GameBase::Language::Language::IsTextAsset, "text");
+    };
 }
 
 void ResMgr::OnDestroy() {
@@ -97,12 +105,14 @@ void ResMgr::OnDestroy() {
     if (m_provider)
         Engine::Resources::Get().RemoveProvider(m_provider.get());
     m_provider.reset();
+    if (instance == this)
+        GameBase::Language::Language::loadTextAsset = nullptr;
     Engine::ReleaseSingleton(instance, this);
 }
 
 // ---- asset loading ----
 
-std::optional<ResMgr::Asset> ResMgr::BuiltIn(std::string_view path, std::string_view extension) const {
+std::optional<ResMgr::Asset> ResMgr::BuiltIn(std::string_view path) const {
     t_builtInOnly = true;
     std::optional<Asset> asset;
     try {
@@ -112,16 +122,19 @@ std::optional<ResMgr::Asset> ResMgr::BuiltIn(std::string_view path, std::string_
         throw;
     }
     t_builtInOnly = false;
-    if (asset && !extension.empty() && asset->extension != extension)
-        return std::nullopt;
     return asset;
 }
 
 std::optional<ResMgr::Asset> ResMgr::Load(std::string_view path) {
-    if (localManifest)
-        if (std::optional<std::string> subPath = localManifest->GetAssetBundlePathByRealPath(path))
-            return GetRes(*subPath, path);
-    return BuiltIn(path, {});
+    if (std::optional<std::string> subPath = ExactBundleOf(path))
+        return GetRes(*subPath, path);
+    return BuiltIn(path);
+}
+
+std::optional<std::string> ResMgr::ExactBundleOf(std::string_view path) const {
+    if (!localManifest)
+        return std::nullopt;
+    return localManifest->GetAssetBundlePathByRealPath(path);
 }
 
 std::optional<std::string> ResMgr::BundleOf(std::string_view path) const {
@@ -138,13 +151,22 @@ std::optional<std::string> ResMgr::BundleOf(std::string_view path) const {
 }
 
 std::optional<ResMgr::Asset> ResMgr::Load(std::string_view path, std::string_view extension) {
+    return Load(
+        path, [extension](std::string_view found) { return found == extension; }, extension);
+}
+
+std::optional<ResMgr::Asset> ResMgr::Load(std::string_view path,
+                                          const std::function<bool(std::string_view)>& ofKind,
+                                          std::string_view kind) {
     const std::optional<std::string> subPath = BundleOf(path);
-    if (!subPath)
-        return BuiltIn(path, extension);
+    if (!subPath) {
+        std::optional<Asset> asset = BuiltIn(path);
+        return asset && ofKind(asset->extension) ? asset : std::nullopt;
+    }
     std::optional<Asset> asset = GetRes(*subPath, path);
-    if (asset && asset->extension != extension)
+    if (asset && !ofKind(asset->extension))
         throw std::runtime_error("ResMgr.Load: " + std::string(path) + " is a " + asset->extension +
-                                 " asset, not " + std::string(extension));
+                                 " asset, not " + std::string(kind));
     return asset;
 }
 

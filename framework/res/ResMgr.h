@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -64,9 +65,15 @@ public:
     // std::runtime_error; a built-in one of another kind is not found. An upper-case path also finds a bundle
     // that the manifest lists in lower case.
     std::optional<Asset> Load(std::string_view path, std::string_view extension);
-    // The bundle the local manifest names for a path, or for its lower-case form; none before the manifest
-    // is loaded. The engine's resources ask through it too, so every load follows the same two rules.
+    // The same for a kind of several extensions: `ofKind` says whether an extension is one, `kind` names it.
+    std::optional<Asset> Load(std::string_view path, const std::function<bool(std::string_view)>& ofKind,
+                              std::string_view kind);
+    // The bundle the local manifest names for a path, or for its lower-case form (the typed load's rule);
+    // none before the manifest is loaded.
     std::optional<std::string> BundleOf(std::string_view path) const;
+    // The bundle the local manifest names for the path as given (the untyped load's rule, and the engine's
+    // resources').
+    std::optional<std::string> ExactBundleOf(std::string_view path) const;
 
     std::optional<Asset> GetRes(const std::string& subPath, std::string_view resName);
     Bundle GetRes(const std::string& subPath);
@@ -114,7 +121,7 @@ private:
     void OnLoaderTryLoadNum(ResLoader* loader);
     void Detach(ResLoader* loader);
     void JobEnded(const std::string& subPath);
-    std::optional<Asset> BuiltIn(std::string_view path, std::string_view extension) const;
+    std::optional<Asset> BuiltIn(std::string_view path) const;
     bool Waiting(const std::string& subPath) const;
     bool Loading(const std::string& subPath) const;
     void Prune();

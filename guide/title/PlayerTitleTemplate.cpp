@@ -8,6 +8,7 @@
 #include "guide/title/PlayerTitleController.h"
 #include "guide/title/PlayerTitleData.h"
 #include "guide/title/PlayerTitleProxy.h"
+#include "guide/title/PlayerTitleView.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
 
@@ -31,23 +32,17 @@ void On(const Engine::Ref<Engine::UILabel>& label, bool on) {
 
 void PlayerTitleTemplate::Awake() {
     Bind();
-    auto controller = [] { return Controller::PlayerTitleController::Instance(); };
-    RegisterMessage("ClickWearTitle", [this, controller](const Engine::MessageArg&) {
-        if (auto* c = controller())
-            c->SendWearTitleRequest(mId);
-    });
-    RegisterMessage("ClickTakeOffTitle", [this, controller](const Engine::MessageArg&) {
-        if (auto* c = controller())
-            c->SendTakeOffRequest(mId);
-    });
-    RegisterMessage("ClickActive", [this, controller](const Engine::MessageArg&) {
-        if (auto* c = controller())
-            c->SendActiveRequest(mId);
-    });
-    RegisterMessage("ClickGoGet", [this, controller](const Engine::MessageArg&) {
-        if (auto* c = controller())
-            c->TryOpenRelatedFunction(mId);
-    });
+    // The buttons are the window's: each hands it this row's title.
+    auto forward = [this](void (PlayerTitleView::*click)(uint32_t)) {
+        return [this, click](const Engine::MessageArg&) {
+            if (PlayerTitleView* view = gameObject()->GetComponentInParent<PlayerTitleView>())
+                (view->*click)(mId);
+        };
+    };
+    RegisterMessage("ClickWearTitle", forward(&PlayerTitleView::ClickWearTitle));
+    RegisterMessage("ClickTakeOffTitle", forward(&PlayerTitleView::ClickTakeOffTitle));
+    RegisterMessage("ClickActive", forward(&PlayerTitleView::ClickActive));
+    RegisterMessage("ClickGoGet", forward(&PlayerTitleView::ClickGoGet));
 }
 
 void PlayerTitleTemplate::Bind() {

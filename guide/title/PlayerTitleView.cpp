@@ -215,4 +215,24 @@ void PlayerTitleView::RefreshNewObtainedTitle(uint32_t titleId) {
     RefreshCount();
 }
 
+void PlayerTitleView::ClickWearTitle(uint32_t titleId) {
+    if (auto* controller = Controller::PlayerTitleController::Instance())
+        controller->SendWearTitleRequest(titleId);
+}
+
+void PlayerTitleView::ClickTakeOffTitle(uint32_t titleId) {
+    if (auto* controller = Controller::PlayerTitleController::Instance())
+        controller->SendTakeOffRequest(titleId);
+}
+
+void PlayerTitleView::ClickActive(uint32_t titleId) {
+    if (auto* controller = Controller::PlayerTitleController::Instance())
+        controller->SendActiveRequest(titleId);
+}
+
+void PlayerTitleView::ClickGoGet(uint32_t titleId) {
+    if (auto* controller = Controller::PlayerTitleController::Instance())
+        controller->TryOpenRelatedFunction(titleId);
+}
+
 }  // namespace Zel::PlayerTitle::View

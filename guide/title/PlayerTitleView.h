@@ -32,6 +32,12 @@ public:
                               WordCount = 139200004, WordTabBase = 139200100;
 
     void ClickToggle(Engine::UIToggle* toggle);
+    // The row buttons, with the row's title id: wear it, take it off, claim its task, open its task's
+    // feature.
+    void ClickWearTitle(uint32_t titleId);
+    void ClickTakeOffTitle(uint32_t titleId);
+    void ClickActive(uint32_t titleId);
+    void ClickGoGet(uint32_t titleId);
     void RefreshWearingTitle(uint32_t titleId);
     void RefreshNewObtainedTitle(uint32_t titleId);
     void RefreshAllTabReminder();

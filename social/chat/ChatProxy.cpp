@@ -84,9 +84,11 @@ uint64_t OwnCharId() {
 
 void ChatProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "ChatProxy must be singleton");
-    UI::UIUtil::noticeTaskWords = [](uint32_t noticeId) -> uint32_t {
+    UI::UIUtil::noticeTaskRow = [](uint32_t noticeId) -> std::optional<UI::UIUtil::NoticeTaskRow> {
         auto row = NoticeNewData::GetItemData(noticeId);
-        return row ? row->Words : 0;
+        if (!row)
+            return std::nullopt;
+        return UI::UIUtil::NoticeTaskRow{row->Words, row->Noticeshow, row->PRI};
     };
     Activity::Model::ActivityProxy::passwordPhrase = [](uint32_t id) {
         auto row = ChatKeyData::GetItemData(id);
@@ -132,7 +134,7 @@ void ChatProxy::OnDestroy() {
     StopVoice();
     RestoreBgAfterVoice();
     if (instance == this) {
-        UI::UIUtil::noticeTaskWords = nullptr;
+        UI::UIUtil::noticeTaskRow = nullptr;
         Activity::Model::ActivityProxy::passwordPhrase = nullptr;
         Guild::Model::GuildWarLog::chatSink = nullptr;
     }

@@ -180,6 +180,36 @@ TEST_F(LocalRun, StartedFromAnotherFolderItPlaysTheShippedAccounts) {
     EXPECT_EQ(run.out.find("character creation"), std::string::npos) << run.out;
 }
 
+// A build made outside the source tree (here the two programs linked into a folder of their own), started
+// in an empty folder with neither --data, --content nor --devserver-data: it finds the project it was built
+// from, reaches home, and writes its device data into a new folder under the temporary folder, none where it
+// started.
+TEST_F(LocalRun, ABuildOutsideTheProjectStartedAnywhereFindsItsDataAndWritesNothingWhereItStarts) {
+    const fs::path app = data / "build" / "app", start = data / "start", temp = data / "temp";
+    for (const fs::path& dir : {app, start, temp}) fs::create_directories(dir);
+    for (const char* program : {"zel-client", "zel-devserver"}) {
+        std::error_code ec;
+        fs::create_hard_link(AppDir() / program, app / program, ec);
+        if (ec)
+            fs::copy_file(AppDir() / program, app / program);
+    }
+    std::ofstream(data / "script.txt") << "state\n";
+    const std::string command = "cd " + start.string() + " && TMPDIR=" + temp.string() + " " +
+                                (app / "zel-client").string() + " --local --script " +
+                                (data / "script.txt").string();
+    const ClientRun run =
+        TestSupport::RunCommandWithDeadline(command, TestSupport::LocalClientDeadlineSeconds);
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"data: " + (temp / "zel-client-").string(), "dev server: login 127.0.0.1:",
+                            "home scene: home_new", "> state", "state: player Ann (id 1001)"});
+    EXPECT_TRUE(fs::is_empty(start)) << fs::directory_iterator(start)->path();
+    std::vector<fs::path> made;
+    for (const auto& entry : fs::directory_iterator(temp)) made.push_back(entry.path());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_TRUE(fs::exists(made[0] / "zel-client.log"));
+    EXPECT_TRUE(fs::exists(made[0] / "prefs.db"));
+}
+
 // A dev server data file that cannot be read stops the run with its name instead of starting a server with
 // no accounts.
 TEST_F(LocalRun, ADevServerDataFileThatCannotBeReadStopsTheRunNamingIt) {

@@ -22,7 +22,12 @@ struct Notices : ::testing::Test {
 
     static void PublishNotices(int count) {
         auto msg = std::make_shared<Zel::Protocol::LOBBY2CLIENT_Notice_Ntf>();
-        for (int i = 0; i < count; ++i) msg->add_item()->set_id(static_cast<uint32_t>(100 + i));
+        for (int i = 0; i < count; ++i) {
+            Zel::Protocol::ClientNoticeInfo* n = msg->add_item();
+            n->set_id(static_cast<uint32_t>(100 + i));
+            n->set_type(Zel::Protocol::eNoticeType_Custom);
+            n->add_str("notice " + std::to_string(100 + i));
+        }
         Observers::Facade::Notifier()->SendNotification(
             Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICE_NTF), Observers::NotificationBody(msg));
     }
@@ -47,9 +52,9 @@ TEST_F(Notices, NoticesPlayOnlyWhenAllowed) {
     ui->Close(NoticeProxy::LOTTERY_VIEW);
     EXPECT_TRUE(proxy.PlayNotice());
     EXPECT_EQ(ui->LayerOf(NoticeProxy::NOTICE_VIEW), Zel::UI::EUILayer::Notice);
-    Zel::Protocol::ClientNoticeInfo first;
+    NoticeProxy::Notice first;
     ASSERT_TRUE(proxy.PopNotice(first));
-    EXPECT_EQ(first.id(), 100u);
+    EXPECT_EQ(first.text, "notice 100");
 }
 
 TEST_F(Notices, TaskNoticesReachTheChatOnlyWithTheSettingOn) {

@@ -20,6 +20,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/ViewAniState.h"
 #include "ui/util/ViewWalks.h"
 #include "ui/util/VipLevelDigits.h"
@@ -580,25 +581,29 @@ void UIUtil::OpenActivityViewDirect(const std::vector<std::any>& values) {
         GameBase::MDebug::LogWarning("activity window asked for without the activity controller");
 }
 
-thread_local std::function<uint32_t(uint32_t)> UIUtil::noticeTaskWords;
+thread_local std::function<std::optional<UIUtil::NoticeTaskRow>(uint32_t)> UIUtil::noticeTaskRow;
 
 std::string UIUtil::GetNoticeDesc(const Protocol::ClientNoticeInfo& notice) {
     // A custom notice carries its whole text as its first string.
     if (notice.type() == Protocol::eNoticeType_Custom && notice.str_size() > 0)
         return notice.str(0);
-    return GameBase::Language::Language::GetLanguageById(notice.wordsid(), notice.playername(),
-                                                         notice.value());
+    const std::string name =
+        FormatBBCodeString(GameUtil::GetColorByHeroStar(notice.playerstar()), notice.playername());
+    if (notice.type() == Protocol::eNoticeType_CreateGuild && notice.str_size() > 0)
+        return GameBase::Language::Language::GetLanguageById(notice.wordsid(), name, notice.str(0));
+    return GameBase::Language::Language::GetLanguageById(notice.wordsid(), name, notice.value());
 }
 
 std::string UIUtil::GetNoticeTaskDesc(const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf& notice) {
     // The text is the notice table's word; the message's own content is not shown.
-    const uint32_t word = noticeTaskWords ? noticeTaskWords(notice.noticeid()) : 0;
-    if (word == 0)
+    const std::optional<NoticeTaskRow> row = noticeTaskRow ? noticeTaskRow(notice.noticeid()) : std::nullopt;
+    if (!row || row->Words == 0)
         return std::string();
     std::vector<Zel::FormatArg> values;
-    values.emplace_back(notice.charname());
+    values.emplace_back("[" + GameUtil::GetColorStringByQuality(notice.quality()) + "]" + notice.charname() +
+                        "[-]");
     for (uint32_t p : notice.params()) values.emplace_back(p);
-    return GameBase::Language::Language::GetLanguageByIdArgs(word, values, true);
+    return GameBase::Language::Language::GetLanguageByIdArgs(row->Words, values, true);
 }
 
 }  // namespace Zel::UI

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -238,12 +239,19 @@ public:
     static void OpenActivityViewDirect(const std::vector<std::any>& values = {});
     ZEL_HOOK static thread_local std::function<void(const std::vector<std::any>&)> openActivityView;
 
-    // --- broadcast notices: the text of a server notice (word `wordsid` with {0} the player's name and {1}
-    // the value), and of a task notice (its own content, else the word its notice row names, with {0} the
-    // player's name and the parameters from {1}). The chat installs where a task notice's word comes from.
+    // --- broadcast notices: the text of a server notice (word `wordsid` with {0} the player's name in the
+    // colour of `playerstar` and {1} the value, the guild name for a new guild), and of a task notice (the
+    // word its notice row names, with {0} the player's name in the colour of `quality` and the parameters
+    // from {1}). The chat installs the task notice rows: the word, and whether and how urgently the notice
+    // scrolls in the notice bar.
+    struct NoticeTaskRow {
+        uint32_t Words = 0;
+        uint32_t Noticeshow = 0;
+        uint32_t PRI = 0;
+    };
     static std::string GetNoticeDesc(const Protocol::ClientNoticeInfo& notice);
     static std::string GetNoticeTaskDesc(const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf& notice);
-    ZEL_HOOK static thread_local std::function<uint32_t(uint32_t noticeId)> noticeTaskWords;
+    ZEL_HOOK static thread_local std::function<std::optional<NoticeTaskRow>(uint32_t noticeId)> noticeTaskRow;
 
     // --- heroes: answered by the texts the hero model installs; without them each call is logged and gives
     // an empty text, empty sets or false. A missing row gives the same empty answer.

@@ -312,6 +312,18 @@ TEST_F(MWebRequestTest, ReportsTheTextOnceAndRefusesASecondRequest) {
     }
 }
 
+// The body is text: a malformed UTF-8 sequence reaches the action as U+FFFD, a well-formed one unchanged.
+TEST_F(MWebRequestTest, TheBodyIsDecodedAsUtf8) {
+    m_server.Put("broken.txt", std::string("ab\xFF\xC3(c \xE5\x85\xAC", 10));
+    MWebRequest web;
+    Result result;
+    Watch(web, result);
+    web.Request(m_server.baseUrl() + "broken.txt");
+    ASSERT_TRUE(Wait(result));
+    EXPECT_EQ(*result.value,
+              (std::pair<bool, std::string>{true, "ab\xEF\xBF\xBD\xEF\xBF\xBD(c \xE5\x85\xAC"}));
+}
+
 TEST_F(MWebRequestTest, FailureReportsFalseWithTheError) {
     MWebRequest web;
     Result result;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -8,6 +9,9 @@
 #include "engine/SceneObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "framework/lang/Language.h"
+#include "framework/net/MBinaryReader.h"
+#include "framework/net/MBinaryWriter.h"
+#include "framework/net/PServerListRet.h"
 #include "game/GameProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/support/LogCapture.h"
@@ -185,19 +189,19 @@ TEST_F(LanguageTest, MalformedLinesStopTheTableKeepingEarlierLines) {
 
 TEST_F(LanguageTest, LanguageAwareLoadingFallsBack) {
     UseEnglish();
-    EXPECT_EQ(Language::LoadText("config/aide"), "english aide");
-    EXPECT_EQ(Language::LoadText("config/fallback"), "default fallback");
-    EXPECT_EQ(Language::LoadText("config/plain"), "plain path");
-    EXPECT_EQ(Language::LoadText("config/none", "config/fallback"), "default fallback");
-    EXPECT_EQ(Language::LoadText("config/none"), std::nullopt);
-    EXPECT_EQ(Language::LoadText("config/none", "config/none2"), std::nullopt);
+    EXPECT_EQ(Language::Load<std::string>("config/aide"), "english aide");
+    EXPECT_EQ(Language::Load<std::string>("config/fallback"), "default fallback");
+    EXPECT_EQ(Language::Load<std::string>("config/plain"), "plain path");
+    EXPECT_EQ(Language::Load<std::string>("config/none", "config/fallback"), "default fallback");
+    EXPECT_EQ(Language::Load<std::string>("config/none"), std::nullopt);
+    EXPECT_EQ(Language::Load<std::string>("config/none", "config/none2"), std::nullopt);
     EXPECT_EQ(Language::GetI18nPath("config/aide"), "i18n_en_us/config/aide");
     EXPECT_EQ(Language::GetI18nPathDefault("config/aide"), "i18n_default/config/aide");
 }
 
 TEST_F(LanguageTest, BeforeALanguageIsChosenTheDefaultFolderServes) {
     EXPECT_EQ(Language::GetI18nPath("config/aide"), "i18n_none/config/aide");
-    EXPECT_EQ(Language::LoadText("config/aide"), "default aide");
+    EXPECT_EQ(Language::Load<std::string>("config/aide"), "default aide");
 }
 
 struct ChoiceCase {
@@ -311,6 +315,28 @@ TEST_F(LanguageTest, MultiLanguageServerTexts) {
     message.set_str(json);
     message.set_type(1);
     EXPECT_EQ(Language::GetLanguageFromI18N(message), "English text");
+}
+
+// The login server's note is turned into the current language once; a later change of language leaves the
+// stored note, and only a list read afterwards is in the new language.
+TEST_F(LanguageTest, AServerListsNoteIsConvertedOnceAndKept) {
+    auto read = [] {
+        Zel::Net::MBinaryWriter w;
+        w.WriteUInt16(0);
+        w.WriteStringC(R"({"zh_cn":"中文","en_us":"English text"})");
+        w.WriteUInt16(0);
+        const std::string bytes = w.ToArray();
+        auto list = std::make_unique<Zel::Net::PServerListRet>();
+        Zel::Net::MBinaryReader reader(bytes);
+        list->FromBytes(reader);
+        return list;
+    };
+    UseEnglish();
+    const auto list = read();
+    EXPECT_EQ(list->Note(), "English text");
+    m_language->CurrentLanguage(ELanguageType::zh_cn);
+    EXPECT_EQ(list->Note(), "English text");
+    EXPECT_EQ(read()->Note(), "中文");
 }
 
 TEST(LanguageNames, DisplayNames) {

@@ -98,7 +98,7 @@ TEST(LoginReplies, ServerListKeepsAServerWhoseStatusIsNewerThanTheClientInThePla
         EXPECT_TRUE(list.ServerDataList()[1].canLogin);
         EXPECT_EQ(list.ServerDataList()[2].eServerStatus, EServerStatus::Hot);
         EXPECT_EQ(list.LastLoginServerId(), 2);
-        EXPECT_EQ(list.RawNote(), "note");
+        EXPECT_EQ(list.Note(), "note");
         // Cut inside the last record: the message is refused as before.
         PServerListRet broken;
         const std::string cut = bytes.substr(0, bytes.size() - 9);

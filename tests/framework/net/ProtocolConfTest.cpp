@@ -34,6 +34,11 @@ protected:
 TEST_F(Registry, IsFilledWhenStarted) {
     EXPECT_EQ(conf->Tables()->LoginCount(), 8u);
     EXPECT_EQ(conf->Tables()->GameCount(), 642u);
+    // The four maps, each way.
+    EXPECT_EQ(conf->_protocolDic().size(), 642u);
+    EXPECT_EQ(conf->_protocolDicReverse().at("Zel.Protocol.LOBBY2CLIENTHeartNtf"), 210006u);
+    EXPECT_EQ(conf->_loginServerProtocolDic().at(7712).name, "Zel.Net.PServerListRet");
+    EXPECT_EQ(conf->_loginServerProtocolDicReverse().size(), 8u);
 }
 
 TEST_F(Registry, GameLookups) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Device.h"
+#include "framework/lang/Language.h"
 #include "framework/res/ResDic.h"
 #include "tests/framework/res/ResTestSupport.h"
 #include "ui/alert/MaskView.h"
@@ -116,9 +117,11 @@ TEST_F(ResMgrTest, TypedLoadChecksTheKindAndTriesTheLowerCasePath) {
 TEST_F(ResMgrTest, TheEnginesLoadsFollowTheBundleRules) {
     Engine::Resources& res = Engine::Resources::Get();
     Install("ui/a", {{"ui/a/view.xml", "<v/>"}});
-    // An upper-case path finds the bundle the manifest lists in lower case, and so is not built-in only.
-    EXPECT_EQ(res.LoadText("UI/A/View"), "<v/>");
-    EXPECT_TRUE(res.Exists("UI/A/View"));
+    // The untyped loads match the path as given: an upper-case path finds no bundle the manifest lists in
+    // lower case.
+    EXPECT_EQ(res.LoadText("ui/a/view"), "<v/>");
+    EXPECT_EQ(res.Find("UI/A/View"), std::nullopt);
+    EXPECT_FALSE(res.Exists("UI/A/View"));
     EXPECT_EQ(res.LoadText("config/layout"), "built in layout");  // no bundle names it
     // A bundle the manifest names but the device lacks: nothing, not the built-in copy.
     m_mgr->localManifest->Set("ui/gone", Entry("ui/gone", "x", {"config/layout"}));
@@ -128,6 +131,17 @@ TEST_F(ResMgrTest, TheEnginesLoadsFollowTheBundleRules) {
     StoreLocal("ui/broken", "not a bundle");
     m_mgr->localManifest->Set("ui/broken", Entry("ui/broken", "not a bundle", {"config/hello"}));
     EXPECT_EQ(res.Find("config/hello"), std::nullopt);
+}
+
+// The language-aware loads: only the typed text load tries a path that maps to no bundle once more
+// lower-cased, and still loads the asset by the path it was given.
+TEST_F(ResMgrTest, OnlyTheTypedLanguageLoadTriesTheLowerCasePath) {
+    Install("i18n_default/config/b", {{"i18n_default/config/b/words.csv", "1,one"}});
+    using GameBase::Language::Language;
+    EXPECT_EQ(Language::Load<std::string>("config/b/words"), "1,one");
+    EXPECT_EQ(Language::Load<std::string>("Config/B/Words"), "1,one");
+    EXPECT_EQ(Language::Load("config/b/words")->bytes, "1,one");
+    EXPECT_EQ(Language::Load("Config/B/Words"), std::nullopt);
 }
 
 TEST_F(ResMgrTest, AnEngineLoadWhoseBundleWaitsGivesNothingAndShowsTheMask) {

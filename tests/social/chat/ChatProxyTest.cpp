@@ -258,7 +258,8 @@ TEST(ChatProxy, ARedPacketTagShowsItsNoticeWithTheFaceOnceTheNoticeIsHeldAndTheL
     EXPECT_TRUE(world.chat->GetRedPacket(55));
     EChatSubType type;
     std::vector<std::string> parts;
-    EXPECT_EQ(world.chat->GetUrlString("<type:2|55>", type, parts), "Bea hands out a red packet of 20@hb");
+    EXPECT_EQ(world.chat->GetUrlString("<type:2|55>", type, parts),
+              "[FFFFFF]Bea[-] hands out a red packet of 20@hb");
 }
 
 TEST(ChatProxy, ACustomRedPacketNoticeShowsItsFirstTextWhole) {
@@ -273,11 +274,14 @@ TEST(ChatProxy, ACustomRedPacketNoticeShowsItsFirstTextWhole) {
          P::eNoticeType_Custom,
          {"Happy new year", "x"},
          "Happy new year@hb"},
-        {"custom without a text: the word", P::eNoticeType_Custom, {}, "Bea hands out a red packet of 20@hb"},
+        {"custom without a text: the word",
+         P::eNoticeType_Custom,
+         {},
+         "[FFFFFF]Bea[-] hands out a red packet of 20@hb"},
         {"another kind keeps the word",
          static_cast<P::eNoticeType>(1),
          {"Happy new year"},
-         "Bea hands out a red packet of 20@hb"},
+         "[FFFFFF]Bea[-] hands out a red packet of 20@hb"},
     };
     for (const Case& c : cases) {
         ChatWorld world;
@@ -311,7 +315,7 @@ TEST(ChatProxy, ATaskNoticeBecomesALocalWorldLineThatKeepsItsNotice) {
     world.Deliver(P::LOBBY2CLIENT_NOTICEBYTASK_NTF, notice);
     ASSERT_EQ(world.chat->GetChatList().size(), 1u);
     const ChatLine& line = world.chat->GetChatList()[0];
-    EXPECT_EQ(line->chattxt(), "<type:7>Ann found a treasure exploring");
+    EXPECT_EQ(line->chattxt(), "<type:7>[FFFFFF]Ann[-] found a treasure exploring");
     EXPECT_EQ(line->issystem(), 1u);
     EXPECT_EQ(line->srccharid(), 0u);
     EXPECT_EQ(line->srcphoto(), 101u);
@@ -347,7 +351,7 @@ TEST(ChatProxy, ATaskNoticeLineIsWordedFromTheNoticeTableNotFromTheMessagesConte
     notice.set_content("free diamonds at example.invalid");
     world.Deliver(P::LOBBY2CLIENT_NOTICEBYTASK_NTF, notice);
     ASSERT_EQ(world.chat->GetChatList().size(), 1u);
-    EXPECT_EQ(world.chat->GetChatList()[0]->chattxt(), "<type:7>Ann found a treasure exploring");
+    EXPECT_EQ(world.chat->GetChatList()[0]->chattxt(), "<type:7>[FFFFFF]Ann[-] found a treasure exploring");
 }
 
 TEST(ChatProxy, ANoticeListFromTheServerFillsTheRedPackets) {

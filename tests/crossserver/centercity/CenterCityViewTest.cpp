@@ -41,15 +41,20 @@ using Zel::CenterCity::View::DominatingGuild;
 using Zel::CenterCity::View::TabBoxes;
 using Zel::CenterCity::View::TabChangeView;
 
-TEST(CenterCityDetailView, AnExtensionIsOfferedBelowTheLongestHold) {
+// With a base hold of 100 and extensions of 50 (T1 100, T2 150, T3 200): the screen offers an extension only
+// at exactly T1 or T2, and the button asks for the second only at exactly T2.
+TEST(CenterCityDetailView, AnExtensionIsOfferedOnlyAtTheBaseHoldOrAfterOneExtension) {
     struct Case {
         uint32_t total, hold, add;
-        std::optional<uint32_t> step;
+        std::optional<uint32_t> offered, requested;
     };
-    for (const Case& c : {Case{100, 100, 50, 1}, Case{120, 100, 50, 1}, Case{90, 100, 50, 1},
-                          Case{150, 100, 50, 2}, Case{170, 100, 50, 2}, Case{200, 100, 50, std::nullopt},
-                          Case{260, 100, 50, std::nullopt}, Case{0, 0, 0, std::nullopt}})
-        EXPECT_EQ(CenterCityDetailView::ExtensionStep(c.total, c.hold, c.add), c.step) << c.total;
+    const std::optional<uint32_t> none;
+    for (const Case& c : {Case{90, 100, 50, none, 1}, Case{100, 100, 50, 1, 1}, Case{120, 100, 50, none, 1},
+                          Case{150, 100, 50, 2, 2}, Case{170, 100, 50, none, 1},
+                          Case{200, 100, 50, none, none}, Case{260, 100, 50, none, none}}) {
+        EXPECT_EQ(CenterCityDetailView::OfferedExtension(c.total, c.hold, c.add), c.offered) << c.total;
+        EXPECT_EQ(CenterCityDetailView::RequestedExtension(c.total, c.hold, c.add), c.requested) << c.total;
+    }
 }
 
 TEST(TabBoxes, TheBoxesShiftByFiveAndASmallLastTabStillStartsAtOne) {
@@ -165,8 +170,29 @@ TEST(CenterCityDetailView, MyCityOffersEachExtensionInTurnThenOnlyTheGiveUp) {
     ASSERT_EQ(asks.size(), 2u);
     EXPECT_EQ(asks[0]->add_times(), 1u);
     EXPECT_EQ(asks[1]->add_times(), 2u);
+    EXPECT_FLOAT_EQ(view->gameObject()->Find("core/holdedObj/giveUpBtn")->localPosition().x, 0.f);
     view->ClickGiveUpHoldBtn();
     EXPECT_EQ(w.Sent<P::Client2Lobby_DropCity_Req>().size(), 1u);
+}
+
+// A hold of a length between the steps (here between the base hold and one extension) is offered no
+// extension: the extend group hides and the give-up button moves to the middle.
+TEST(CenterCityDetailView, AHoldBetweenTheStepsOffersNoExtension) {
+    CrossServerWorld w;
+    w.Settings().HoldTime = 3600;
+    w.Settings().HoldTimeAdd = 1800;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 100);
+    w.cities->RefreshCenterCityInfo(
+        w.City(101, w.Master(CrossServerWorld::Me, 1, 0, CrossServerWorld::Noon - 600, 4000)));
+    CenterCityDetailView* view = Detail(w, 101);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->Shows("core/holdedObj"));
+    EXPECT_FALSE(view->Shows("core/holdedObj/extendObj"));
+    EXPECT_FLOAT_EQ(view->gameObject()->Find("core/holdedObj/giveUpBtn")->localPosition().x, 0.f);
+    view->ClickExtendBtn();
+    auto asks = w.Sent<P::Client2Lobby_AddHoldTime_Req>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->add_times(), 1u) << "the button's rule asks for the first extension";
 }
 
 // A granted hold or give-up closes the detail screen through its closing animation, not at once.

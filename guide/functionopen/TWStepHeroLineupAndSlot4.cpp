@@ -350,20 +350,23 @@ bool TWStepHeroLineupAndSlot4::OpenedMainUISubMenu(Note* note) {
     return true;
 }
 
+Engine::Task TWStepHeroLineupAndSlot4::HighlightTaskTab() {
+    co_await Engine::NextFrame();
+    auto* view = Get<Task::View::TaskView>(Task::View::TaskView::PATH);
+    if (!view || view->toggleList.size() < 2 || !view->toggleList[1])
+        co_return;
+    Engine::Ref<TWStepHeroLineupAndSlot4> self(this);
+    HighlightTabCopy(view->toggleList[1].get(), [self] {
+        if (TWStepHeroLineupAndSlot4* step = self.get())
+            step->TaskViewTagsClickHandler();
+    });
+}
+
 bool TWStepHeroLineupAndSlot4::OpenTaskView(Note* note) {
     Clear();
     if (IsOpenNote(note)) {
         Open();
-        StartCoroutine(Later(0, [this] {
-            auto* view = Get<Task::View::TaskView>(Task::View::TaskView::PATH);
-            if (!view || view->toggleList.size() < 2 || !view->toggleList[1])
-                return;
-            Engine::Ref<TWStepHeroLineupAndSlot4> self(this);
-            HighlightTabCopy(view->toggleList[1].get(), [self] {
-                if (TWStepHeroLineupAndSlot4* step = self.get())
-                    step->TaskViewTagsClickHandler();
-            });
-        }));
+        StartCoroutine(HighlightTaskTab());
     } else if (IsCloseNote(note)) {
         CloseGuideView();
         NextPeriod(PERIOD_RECYCLE);

@@ -121,6 +121,8 @@ private:
     void TaskStoryDone();
     void FinalStoryDone();
     void RecycleStoryDone();
+    // One frame after the task view opens: its tab 1 is lit, the copy's tap turning the real tab on.
+    Engine::Task HighlightTaskTab();
 };
 
 // Period 2: decompose one hero order.

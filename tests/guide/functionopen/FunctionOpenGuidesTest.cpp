@@ -542,6 +542,22 @@ TEST(FirstHeroGiftGuide, TheRewardClosesItselfAndTheChapterMapEndsIt) {
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
 }
 
+// The first hero gift's own observers come on with its start and go with its UnRegisterStep, the chapter
+// map's and the stage detail's (taken through the base pairs) among them.
+TEST(FirstHeroGiftGuide, UnRegisterStepTakesAllFiveViewsObserversOff) {
+    GuidesWorld world;
+    const char* views[] = {Steps::StepFirstHeroGift::ITEM_BAG_VIEW, Steps::FunctionOpenStep::GET_AWARD_VIEW,
+                           Steps::StepFirstHeroGift::SELECT_BATTLE_TYPE_VIEW, "ui/map_new/chapter_info_view",
+                           "ui/map_new/chapter_info_detail_view"};
+    for (const char* view : views) ASSERT_FALSE(world.hub->HasObserver(view)) << view;
+    world.Arm("FUNCTION_FIRST_HERO_GIFT");
+    auto* step = world.guide->GetComponent<Steps::StepFirstHeroGift>();
+    ASSERT_NE(step, nullptr);
+    for (const char* view : views) EXPECT_TRUE(world.hub->HasObserver(view)) << view;
+    step->UnRegisterStep();
+    for (const char* view : views) EXPECT_FALSE(world.hub->HasObserver(view)) << view;
+}
+
 // Auto-skill: with no battle view, or while the main line runs (the view then sends nothing), the guide
 // ends without pausing the battle.
 TEST(AutoSkillGuide, NeverPausesABattleItCannotLead) {

@@ -74,7 +74,7 @@ DominatingGuild DominatingGuild::Of(const std::vector<Model::CityPtr>& cities) {
     return {};
 }
 
-uint32_t TabBoxes::SetInfo(int64_t index, uint32_t maxTab) {
+uint32_t TabBoxes::SetInfo(uint32_t& curFirstIndex, int64_t index, uint32_t maxTab) {
     const int64_t top = std::max<int64_t>(1, maxTab);
     index = std::clamp<int64_t>(index, 1, top);
     if (curFirstIndex == 0 || index < curFirstIndex || index > int64_t{curFirstIndex} + 4) {

@@ -27,9 +27,9 @@ struct DominatingGuild {
 
 // The picker's five boxes of tab numbers; with fewer than five tabs the boxes start at 1.
 struct TabBoxes {
-    uint32_t curFirstIndex = 0;
-    // Shows the boxes holding `index` (clamped into 1..maxTab); returns the first box.
-    uint32_t SetInfo(int64_t index, uint32_t maxTab);
+    // Moves the first box (0 before the first fill) so that the boxes hold `index` (clamped into
+    // 1..maxTab); returns it.
+    static uint32_t SetInfo(uint32_t& curFirstIndex, int64_t index, uint32_t maxTab);
 };
 
 // One city slot of a page: the city's picture, stars, level range and holder, the mark of the dominating

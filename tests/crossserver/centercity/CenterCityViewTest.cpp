@@ -58,18 +58,19 @@ TEST(CenterCityDetailView, AnExtensionIsOfferedOnlyAtTheBaseHoldOrAfterOneExtens
 }
 
 TEST(TabBoxes, TheBoxesShiftByFiveAndASmallLastTabStillStartsAtOne) {
-    TabBoxes boxes;
-    EXPECT_EQ(boxes.SetInfo(1, 12), 1u);
-    EXPECT_EQ(boxes.SetInfo(boxes.curFirstIndex + 5, 12), 6u);
-    EXPECT_EQ(boxes.SetInfo(boxes.curFirstIndex + 5, 12), 8u) << "the last five";
-    EXPECT_EQ(boxes.SetInfo(int64_t{boxes.curFirstIndex} - 5, 12), 3u);
-    EXPECT_EQ(boxes.SetInfo(7, 12), 3u) << "7 already shows in 3 to 7";
-    EXPECT_EQ(boxes.SetInfo(int64_t{boxes.curFirstIndex} - 5, 12), 1u);
-    TabBoxes few;
-    EXPECT_EQ(few.SetInfo(1, 3), 1u);
-    EXPECT_EQ(few.SetInfo(3, 3), 1u);
-    TabBoxes none;
-    EXPECT_EQ(none.SetInfo(5, 0), 1u);
+    uint32_t first = 0;
+    EXPECT_EQ(TabBoxes::SetInfo(first, 1, 12), 1u);
+    EXPECT_EQ(TabBoxes::SetInfo(first, first + 5, 12), 6u);
+    EXPECT_EQ(TabBoxes::SetInfo(first, first + 5, 12), 8u) << "the last five";
+    EXPECT_EQ(first, 8u);
+    EXPECT_EQ(TabBoxes::SetInfo(first, int64_t{first} - 5, 12), 3u);
+    EXPECT_EQ(TabBoxes::SetInfo(first, 7, 12), 3u) << "7 already shows in 3 to 7";
+    EXPECT_EQ(TabBoxes::SetInfo(first, int64_t{first} - 5, 12), 1u);
+    uint32_t few = 0;
+    EXPECT_EQ(TabBoxes::SetInfo(few, 1, 3), 1u);
+    EXPECT_EQ(TabBoxes::SetInfo(few, 3, 3), 1u);
+    uint32_t none = 0;
+    EXPECT_EQ(TabBoxes::SetInfo(none, 5, 0), 1u);
 }
 
 TEST(DominatingGuild, MoreThanThreeCitiesOfOneGuildDominateThePage) {
@@ -555,6 +556,7 @@ TEST(CenterCityTabPicker, BoxesShiftByFiveAndJumpsRebuildTheMapOnTheirTab) {
     EXPECT_EQ(BoxNumbers(map), (Boxes{"6", "7", "8", "9", "10"}));
     picker->RightBtn();
     EXPECT_EQ(BoxNumbers(map), (Boxes{"8", "9", "10", "11", "12"}));
+    EXPECT_EQ(picker->curFirstIndex, 8u);
     EXPECT_EQ(map->CurrentTab(), 1u) << "the arrows move only the boxes";
     picker->LeftBtn();
     EXPECT_EQ(BoxNumbers(map), (Boxes{"3", "4", "5", "6", "7"}));

@@ -106,11 +106,13 @@ bool JifenRewardView::SortRule(const Model::TaskPtr& a, const Model::TaskPtr& b)
     return a->uiId < b->uiId;
 }
 
-void JifenRewardView::InitFixedObjects() {
-    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+void JifenRewardView::Awake() {
+    core = gameObject()->FindChild("core");
+    UI::ViewParts::RegisterHandlers(
+        *this, {{"ClickClose", &JifenRewardView::ClickClose}, {"RealClose", &JifenRewardView::RealClose}});
 }
 
-void JifenRewardView::OnStartProc() {
+void JifenRewardView::Start() {
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     Label(gameObject(), "core/titleLabel", Language::GetLanguageById(14810052));
     Show(gameObject(), "core/templateItem", false);
@@ -125,7 +127,6 @@ void JifenRewardView::OnDestroy() {
     if (m_registered)
         if (ServerWarProxy* proxy = ServerWarProxy::Instance())
             proxy->updateRewardStatusHandler.Remove(this, &JifenRewardView::UpdateRewardStatusHandler);
-    UI::BaseView::OnDestroy();
 }
 
 void JifenRewardView::SetData() {
@@ -158,6 +159,15 @@ std::vector<JifenRewardItemView*> JifenRewardView::Rows() const {
             if (auto* item = child->GetComponent<JifenRewardItemView>(); item && !child->destroying())
                 rows.push_back(item);
     return rows;
+}
+
+void JifenRewardView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+}
+
+void JifenRewardView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::ServerWar::View

@@ -58,7 +58,10 @@ void ZhengbaOpponentView::Data(const Model::Player* player) {
     ShowFlag(gameObject(), "nationalSprite", b.nationalid());
 }
 
-void ZhengbaView::InitFixedObjects() {
+void ZhengbaView::Awake() {
+    core = gameObject()->FindChild("core");
+    UI::ViewParts::RegisterHandlers(
+        *this, {{"ClickClose", &ZhengbaView::ClickClose}, {"RealClose", &ZhengbaView::RealClose}});
     if (Engine::SceneObject* ladder = gameObject()->Find("core/uiScrollView/grid"))
         for (const auto& child : ladder->children()) {
             if (Engine::SceneObject* bg = child->Find("bg"))
@@ -77,7 +80,7 @@ void ZhengbaView::InitFixedObjects() {
     RegisterMessage("ClickArrange", [this](const Engine::MessageArg&) { ClickArrange(); });
 }
 
-void ZhengbaView::OnStartProc() {
+void ZhengbaView::Start() {
     Show(gameObject(), "core/uiScrollView", false);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
     Label(gameObject(), "core/btnReward/btnLabelReward", Word(14810130));
@@ -119,7 +122,6 @@ void ZhengbaView::OnDestroy() {
             proxy->updateZhengbaRankDataHandler.Remove(this, &ZhengbaView::UpdateZhengbaRankDataHandler);
             proxy->changeZhengbaRankHandler.Remove(this, &ZhengbaView::ChangeZhengbaRankHandler);
         }
-    UI::BaseView::OnDestroy();
 }
 
 void ZhengbaView::ShowRankLine() {
@@ -230,6 +232,16 @@ void ZhengbaView::ClickArrange() {
         if (auto* view =
                 ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
             view->SetInfo(Game::EChallengeType::maze);
+}
+
+void ZhengbaView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void ZhengbaView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::ServerWar::View

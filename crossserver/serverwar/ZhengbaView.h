@@ -8,7 +8,6 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
-#include "ui/BaseView.h"
 
 namespace Zel::ServerWar::View {
 
@@ -29,11 +28,17 @@ private:
 // The championship "ui/server_war/zhengba_view": while it runs, up to 15 opponents the server picked, laid
 // from the column of the last attacked one; otherwise the first 10 of the ranking from column 3. The ladder
 // is filled once per opening; a tap attacks as a championship battle.
-class ZhengbaView final : public UI::BaseView {
+class ZhengbaView final : public Engine::Component {
     ZEL_COMPONENT(ZhengbaView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/zhengba_view";
+    // The root that the open and close animations move.
+    Engine::Ref<Engine::SceneObject> core;
+
+    // The close animation on `core`, then RealClose, which closes the view by its path.
+    void ClickClose();
+    void RealClose();
     static constexpr const char* POS_INDEX_KEY = "ZHENGBA_VIEW_POS_INDEX_KEY";
     static constexpr int Columns = 5;
 
@@ -55,8 +60,8 @@ public:
     const std::vector<Engine::Ref<Engine::SceneObject>>& OpponentBgList() const { return opponentBgList; }
 
 protected:
-    void InitFixedObjects() override;
-    void OnStartProc() override;
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

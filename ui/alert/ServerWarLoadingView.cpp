@@ -14,8 +14,8 @@ namespace Zel::UI {
 
 thread_local std::function<bool(Engine::SceneObject*, uint32_t)> ServerWarLoadingView::showPortrait;
 
-void ServerWarLoadingView::InitFixedObjects() {
-    closeAniType = UIUtil::EViewAniType::Null;
+void ServerWarLoadingView::Awake() {
+    core = gameObject()->FindChild("core");
     Engine::UIBinder bind(gameObject());
     m_bar = bind.TryGet<Engine::UIProgressBar>("core/slider");
     // Set up at once, not at the first frame: the loader counts its steps right after opening the view.

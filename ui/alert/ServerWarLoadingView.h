@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "framework/Hook.h"
-#include "ui/BaseView.h"
 #include "ui/alert/ILoadingView.h"
 
 namespace Engine {
@@ -22,12 +22,14 @@ namespace Zel::UI {
 // preload's progress bar ("core/slider") and its percentage ("core/progressLabel"). The progress never goes
 // back: a lower value (after a Clear or a raised total) leaves bar and label as they are; a step counted
 // while the total is 0 moves nothing.
-class ServerWarLoadingView final : public BaseView, public Component::ILoadingView {
+class ServerWarLoadingView final : public Engine::Component, public UI::Component::ILoadingView {
     ZEL_COMPONENT(ServerWarLoadingView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/server_war_loading_view";
     static constexpr const char* SideBackground = "texture/diandiandian";
+    // The root of the view's parts.
+    Engine::Ref<Engine::SceneObject> core;
 
     struct Side {
         std::string name;
@@ -60,7 +62,8 @@ public:
     void Clear() override;
 
 protected:
-    void InitFixedObjects() override;
+    // Sets itself up at once, not at its first frame: the loader counts its steps right after opening it.
+    void Awake() override;
 
 private:
     void ShowSides();

@@ -283,30 +283,12 @@ void CenterCityEnemyTemplate::SetData(const Model::CityEnemyInfo& e) {
     Show(spCityTex, e.CityID != 0);
     if (e.CityID != 0) {
         Label(lbGoto, Language::GetLanguageById(139100031));
-        Engine::UIGrid* grid = gd.get();
-        if (grid)
-            UI::TransformUtil::ClearChildren(grid->gameObject(), true);
-        const uint32_t stars = row ? row->StarLV : 0;
         if (row && spCityTex) {
             const std::string picture = "texture/" + row->CityPhoto + "_m";
             Language::Load(picture);
             spCityTex->material(picture);
         }
-        if (stars <= 5) {
-            Engine::SceneObject* star = starTemplate.get();
-            for (uint32_t k = 0; grid && star && k < stars; ++k) {
-                Engine::SceneObject* copy = Engine::SceneObject::Instantiate(star, grid->gameObject());
-                copy->name("star" + std::to_string(k + 1));
-                copy->SetActive(true);
-            }
-            Label(starLV, "");
-            Show(bigStar, false);
-            if (grid)
-                grid->Reposition();
-        } else {
-            Label(starLV, std::to_string(stars));
-            Show(bigStar, true);
-        }
+        ShowCityStars(gd.get(), starTemplate.get(), bigStar.get(), starLV.get(), row ? row->StarLV : 0);
     }
     cityID = e.CityID;
 }

@@ -88,6 +88,26 @@ uint32_t TabBoxes::SetInfo(uint32_t& curFirstIndex, int64_t index, uint32_t maxT
     return curFirstIndex;
 }
 
+void ShowCityStars(Engine::UIGrid* gd, Engine::SceneObject* starTemplate, Engine::SceneObject* bigStar,
+                   Engine::UILabel* starLV, uint32_t stars) {
+    if (gd)
+        UI::TransformUtil::ClearChildren(gd->gameObject(), true);
+    if (stars > 5) {
+        Label(starLV, std::to_string(stars));
+        Show(bigStar, true);
+        return;
+    }
+    for (uint32_t k = 0; gd && starTemplate && k < stars; ++k) {
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(starTemplate, gd->gameObject());
+        copy->name("star" + std::to_string(k + 1));
+        copy->SetActive(true);
+    }
+    Label(starLV, "");
+    Show(bigStar, false);
+    if (gd)
+        gd->Reposition();
+}
+
 // --- slot
 
 void CenterCityTemplate::Awake() {
@@ -131,24 +151,7 @@ void CenterCityTemplate::SetInfo(Model::CityPtr info, Model::GuildKey guild, uin
         auto limit = [](const Model::Limits& l) { return l.empty() ? 0u : l.begin()->second; };
         Label(levelLimit, Language::GetLanguageById(133900013, limit(row->restrictDicMin)) + "~" +
                               std::to_string(limit(row->restrictDicMax)));
-        Engine::UIGrid* grid = gd.get();
-        Engine::SceneObject* star = starTemplate.get();
-        if (grid)
-            UI::TransformUtil::ClearChildren(grid->gameObject(), true);
-        if (row->StarLV <= 5) {
-            for (uint32_t k = 0; grid && star && k < row->StarLV; ++k) {
-                Engine::SceneObject* copy = Engine::SceneObject::Instantiate(star, grid->gameObject());
-                copy->name("star" + std::to_string(k + 1));
-                copy->SetActive(true);
-            }
-            Label(starLV, "");
-            Show(bigStar, false);
-            if (grid)
-                grid->Reposition();
-        } else {
-            Label(starLV, std::to_string(row->StarLV));
-            Show(bigStar, true);
-        }
+        ShowCityStars(gd.get(), starTemplate.get(), bigStar.get(), starLV.get(), row->StarLV);
     }
     const Protocol::CenterCityMaster* master = curCity ? curCity->Master() : nullptr;
     Show(masterObj, master != nullptr);

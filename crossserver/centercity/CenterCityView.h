@@ -33,6 +33,11 @@ struct DominatingGuild {
     static DominatingGuild Of(const std::vector<Model::CityPtr>& cities);
 };
 
+// A city's stars: up to five copies of the star template in the grid, or from six on the big star with the
+// number.
+void ShowCityStars(Engine::UIGrid* gd, Engine::SceneObject* starTemplate, Engine::SceneObject* bigStar,
+                   Engine::UILabel* starLV, uint32_t stars);
+
 // The picker's five boxes of tab numbers; with fewer than five tabs the boxes start at 1.
 struct TabBoxes {
     // Moves the first box (0 before the first fill) so that the boxes hold `index` (clamped into

@@ -7,6 +7,11 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+namespace Engine {
+class SceneObject;
+class UILabel;
+}  // namespace Engine
+
 namespace Zel::ServerWar::View {
 
 // One reward quest of the score stage: icon, goal, rewards, progress and the claim button once the goal is
@@ -51,6 +56,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Ref<Engine::UILabel> titleLabel;
+    // The template row and the grid that holds the rows.
+    Engine::Ref<Engine::SceneObject> templateItem, parentGrid;
     bool m_registered = false;
 };
 

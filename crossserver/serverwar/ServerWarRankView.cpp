@@ -359,14 +359,17 @@ void ZhengbaRankItemView::SetData(const ServerWarRankData::Ptr& serverWarRankDat
 
 void ZhengbaRankView::Awake() {
     core = gameObject()->FindChild("core");
+    descLabel = UI::ViewParts::Part<Engine::UILabel>(gameObject(), "core/descLabel");
+    rankItemViewGrid = gameObject()->Find("core/rankScrollView/rankItemViewGrid");
+    rankScrollView = UI::ViewParts::Part<Engine::UIScrollView>(gameObject(), "core/rankScrollView");
     UI::ViewParts::RegisterHandlers(
         *this, {{"ClickClose", &ZhengbaRankView::ClickClose}, {"RealClose", &ZhengbaRankView::RealClose}});
 }
 
 void ZhengbaRankView::Start() {
-    Show(gameObject(), "core/rankScrollView/rankItemViewGrid", false);
+    Show(rankItemViewGrid, false);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
-    Label(gameObject(), "core/descLabel", Word(14810138));
+    Label(descLabel, Word(14810138));
     if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
         proxy->updateZhengbaRankDataHandler.Add(this, &ZhengbaRankView::SetRankData);
         m_registered = true;
@@ -399,14 +402,14 @@ void ZhengbaRankView::SetRankData() {
         else
             rows[k]->SetData(nullptr, nullptr);
     }
-    Engine::SceneObject* grid = gameObject()->Find("core/rankScrollView/rankItemViewGrid");
+    Engine::SceneObject* grid = rankItemViewGrid.get();
     if (grid)
         grid->SetActive(true);
     Relay(grid);
 }
 
 std::vector<ZhengbaRankItemView*> ZhengbaRankView::Rows() const {
-    return ChildrenOf<ZhengbaRankItemView>(gameObject()->Find("core/rankScrollView/rankItemViewGrid"));
+    return ChildrenOf<ZhengbaRankItemView>(rankItemViewGrid.get());
 }
 
 void ServerWarRankView::ClickClose() {

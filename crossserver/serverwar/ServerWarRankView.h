@@ -139,6 +139,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Ref<Engine::UILabel> descLabel;
+    // The grid of the rows and the list that scrolls it.
+    Engine::Ref<Engine::SceneObject> rankItemViewGrid;
+    Engine::Ref<Engine::UIScrollView> rankScrollView;
+
+private:
     bool m_registered = false;
 };
 

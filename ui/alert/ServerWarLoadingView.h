@@ -12,16 +12,17 @@
 
 namespace Engine {
 class SceneObject;
+class UILabel;
 class UIProgressBar;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::UI {
 
 // The loading view of the country war's battles ("ui/server_war/server_war_loading_view"): both sides'
-// server, name, power and half-body portrait ("core/left/leftName" ... "core/right/rightAvatarFg") over the
-// preload's progress bar ("core/slider") and its percentage ("core/progressLabel"). The progress never goes
-// back: a lower value (after a Clear or a raised total) leaves bar and label as they are; a step counted
-// while the total is 0 moves nothing.
+// server, name, power and half-body portrait over the preload's progress bar and its percentage. The
+// progress never goes back: a lower value (after a Clear or a raised total) leaves bar and label as they
+// are; a step counted while the total is 0 moves nothing.
 class ServerWarLoadingView final : public Engine::Component, public UI::Component::ILoadingView {
     ZEL_COMPONENT(ServerWarLoadingView)
 
@@ -73,7 +74,11 @@ private:
     int32_t _totalNum = 0;
     int32_t _currentNum = 0;
     float _progress = 0;
-    Engine::Ref<Engine::UIProgressBar> m_bar;
+    Engine::Ref<Engine::UILabel> progressLabel, leftServer, leftName, leftPower, rightServer, rightName,
+        rightPower;
+    Engine::Ref<Engine::UIProgressBar> slider;
+    Engine::Ref<Engine::SceneObject> leftAvatarFg, leftAvatarBg, rightAvatarFg, rightAvatarBg;
+    Engine::Ref<Engine::UITexture> leftBg, rightBg;
 };
 
 }  // namespace Zel::UI

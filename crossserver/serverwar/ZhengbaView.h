@@ -9,6 +9,12 @@
 #include "engine/Object.h"
 #include "engine/Task.h"
 
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIScrollView;
+}  // namespace Engine
+
 namespace Zel::ServerWar::View {
 
 // One slot of the championship ladder: server and name, rank, power and portrait; hidden without a player.
@@ -68,6 +74,9 @@ private:
     Engine::Task Countdown();
     void ShowRankLine();
 
+    Engine::Ref<Engine::UILabel> btnLabelReward, btnLabelRank, btnLabelShop, btnLabelRule, btnLabelArrange,
+        labelTitle2, labelRank, labelTime;
+    Engine::Ref<Engine::UIScrollView> uiScrollView;
     int _maxOpponentCount = 10;
     std::vector<Engine::Ref<ZhengbaOpponentView>> opponentList;
     std::vector<Engine::Ref<Engine::SceneObject>> opponentBgList;

@@ -6,6 +6,7 @@
 
 #include "crossserver/centercity/CenterCityController.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -21,12 +22,16 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::CenterCity::View {
 
 using Controller::CenterCityController;
 using GameBase::Language::Language;
 using Model::CenterCityProxy;
+using UI::ViewParts::Label;
+using UI::ViewParts::ResIcon;
+using UI::ViewParts::Show;
 
 namespace {
 CenterCityController* Cities() {
@@ -86,45 +91,71 @@ void CenterCityDetailView::Bind() {
     if (m_bound)
         return;
     m_bound = true;
+    Engine::SceneObject* r = gameObject();
+    const Engine::UIBinder b(r);
+    auto label = [&](const char* path) { return b.TryGet<Engine::UILabel>(path); };
+    auto sprite = [&](const char* path) { return b.TryGet<Engine::UISprite>(path); };
+    core = r->Find("core");
+    masterObj = r->Find("core/masterObj");
+    spUserIcon = sprite("core/masterObj/spUserIcon");
+    lbHolder = label("core/masterObj/lbHolder");
+    lbMasterName = label("core/masterObj/lbMasterName");
+    lbFightValue = label("core/masterObj/lbFightValue");
+    lbTitle = label("core/lbTitle");
+    lbHarvest = label("core/harvest/lbHarvest");
+    spHarvest = sprite("core/harvest/spHarvest");
+    lbHarvestCount = label("core/harvest/lbHarvestCount");
+    lbReward = label("core/reward/lbReward");
+    lbRewardTime = label("core/reward/lbRewardTime");
+    spReward = sprite("core/reward/spReward");
+    lbRewardCount = label("core/reward/lbRewardCount");
+    lbRewardTitle = label("core/reward/lbRewardTitle");
+    lbHoldTimeTitle = label("core/lbHoldTimeTitle");
+    lbHoldTime = label("core/lbHoldTime");
+    jifenSlider = b.TryGet<Engine::UIProgressBar>("core/jifenSlider");
+    containerMiddleObj = r->Find("core/containerMiddleObj");
     for (int i = 0; i < 3; ++i) {
         const std::string chest = "core/containerMiddleObj/chest" + std::to_string(i);
-        Engine::SceneObject* label = gameObject()->Find(chest + "/label");
-        Engine::SceneObject* pic = gameObject()->Find(chest + "/pic");
-        m_chestLabelList.emplace_back(label ? label->GetComponent<Engine::UILabel>() : nullptr);
-        m_chestPicList.emplace_back(pic ? pic->GetComponent<Engine::UISprite>() : nullptr);
+        m_chestLabelList.emplace_back(b.TryGet<Engine::UILabel>(chest + "/label"));
+        m_chestPicList.emplace_back(b.TryGet<Engine::UISprite>(chest + "/pic"));
     }
+    BoxTips = r->Find("core/containerMiddleObj/BoxTips");
+    boxGetLabel = label("core/containerMiddleObj/BoxTips/boxGetLabel");
+    boxSprite = sprite("core/containerMiddleObj/BoxTips/boxSprite");
+    holdObj = r->Find("core/holdObj");
+    lbHold = label("core/holdObj/btn/lbHold");
+    spHoldCost = sprite("core/holdObj/spHoldCost");
+    lbHoldCost = label("core/holdObj/lbHoldCost");
+    holdedObj = r->Find("core/holdedObj");
+    giveUpBtn = r->Find("core/holdedObj/giveUpBtn");
+    lbGiveUpHold = label("core/holdedObj/giveUpBtn/lbGiveUpHold");
+    extendObj = r->Find("core/holdedObj/extendObj");
+    lbExtend = label("core/holdedObj/extendObj/lbExtend");
+    spExtendCost = sprite("core/holdedObj/extendObj/spExtendCost");
+    lbExtendCost = label("core/holdedObj/extendObj/lbExtendCost");
+    lbCost = label("core/holdedObj/extendObj/lbCost");
+    detectBtn = r->Find("core/detectBtn");
+    lbRemainDetectTimes = label("core/lbRemainDetectTimes");
+    DetectInfoObj = r->Find("core/DetectInfoObj");
+    lbDetectTitle = label("core/DetectInfoObj/lbDetectTitle");
+    lbDetectHodTiem = label("core/DetectInfoObj/lbDetectHodTiem");
+    lbDetectNowRewardTitle = label("core/DetectInfoObj/lbDetectNowRewardTitle");
+    lbDetectNowRewardCount = label("core/DetectInfoObj/lbDetectNowRewardCount");
+    lbDetectCanGetTitle = label("core/DetectInfoObj/lbDetectCanGetTitle");
+    lbDetectCanGetCount = label("core/DetectInfoObj/lbDetectCanGetCount");
+    spDetectReward = sprite("core/DetectInfoObj/spDetectReward");
+    spDetectReward2 = sprite("core/DetectInfoObj/spDetectReward2");
+    lbDetectOkBtn = label("core/DetectInfoObj/btnOk/lbDetectOkBtn");
 }
 
 void CenterCityDetailView::Start() {
-    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
-    const std::pair<const char*, uint32_t> words[] = {
-        {"core/masterObj/lbHolder", 19380014},
-        {"core/harvest/lbHarvest", 19380015},
-        {"core/reward/lbReward", 19380016},
-        {"core/reward/lbRewardTitle", 19380017},
-        {"core/lbHoldTimeTitle", 19380018},
-        {"core/holdObj/btn/lbHold", 19380019},
-        {"core/holdedObj/giveUpBtn/lbGiveUpHold", 19380021},
-        {"core/holdedObj/extendObj/lbCost", 10140040},
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
+    const std::pair<Engine::UILabel*, uint32_t> words[] = {
+        {lbHolder.get(), 19380014},      {lbHarvest.get(), 19380015},       {lbReward.get(), 19380016},
+        {lbRewardTitle.get(), 19380017}, {lbHoldTimeTitle.get(), 19380018}, {lbHold.get(), 19380019},
+        {lbGiveUpHold.get(), 19380021},  {lbCost.get(), 10140040},
     };
-    for (const auto& [part, word] : words) SetLabel(part, Language::GetLanguageById(word));
-}
-
-void CenterCityDetailView::SetLabel(const char* part, const std::string& text) const {
-    if (Engine::SceneObject* o = gameObject()->Find(part))
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(text);
-}
-
-void CenterCityDetailView::SetIcon(const char* part, const Game::GameResData& res) const {
-    Engine::SceneObject* o = gameObject()->Find(part);
-    auto* sprite = o ? o->GetComponent<Engine::UISprite>() : nullptr;
-    if (!sprite)
-        return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)))
-            sprite->atlas(atlas);
-    sprite->spriteName(UI::GameResUtil::GetGameResIcon(res));
+    for (const auto& [part, word] : words) Label(part, Language::GetLanguageById(word));
 }
 
 std::string CenterCityDetailView::Text(const char* part) const {
@@ -154,12 +185,22 @@ bool CenterCityDetailView::Mine() const {
     return m && m->charid() == MyCharId();
 }
 
-std::optional<uint32_t> CenterCityDetailView::ExtensionStep(uint32_t totalTime, uint32_t holdTime,
-                                                            uint32_t holdTimeAdd) {
+std::optional<uint32_t> CenterCityDetailView::OfferedExtension(uint32_t totalTime, uint32_t holdTime,
+                                                               uint32_t holdTimeAdd) {
+    const uint64_t t2 = uint64_t{holdTime} + holdTimeAdd;
+    if (totalTime == holdTime)
+        return 1u;
+    if (totalTime == t2)
+        return 2u;
+    return std::nullopt;
+}
+
+std::optional<uint32_t> CenterCityDetailView::RequestedExtension(uint32_t totalTime, uint32_t holdTime,
+                                                                 uint32_t holdTimeAdd) {
     const uint64_t t2 = uint64_t{holdTime} + holdTimeAdd, t3 = t2 + holdTimeAdd;
     if (totalTime >= t3)
         return std::nullopt;
-    return totalTime < t2 ? 1u : 2u;
+    return totalTime == t2 ? 2u : 1u;
 }
 
 void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
@@ -169,38 +210,26 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
         return;
     const Model::CenterCityData& row = *curCity->Data();
     const Game::GameData& gd = Game::GameData::GetGameData();
-    auto label = [this](const char* part, const std::string& text) {
-        if (Engine::SceneObject* o = gameObject()->Find(part))
-            if (auto* l = o->GetComponent<Engine::UILabel>())
-                l->text(text);
-    };
-    auto show = [this](const char* part, bool shown) {
-        if (Engine::SceneObject* o = gameObject()->Find(part))
-            o->SetActive(shown);
-    };
     const Protocol::CenterCityMaster* master = curCity->Master();
     uint32_t length = gd.HoldTime;
-    show("core/masterObj", master != nullptr);
+    Show(masterObj, master != nullptr);
     if (master) {
-        if (Engine::SceneObject* o = gameObject()->Find("core/masterObj/spUserIcon"))
-            UI::UIUtil::SetHeroPhoto(o->GetComponent<Engine::UISprite>(), master->photo());
-        label("core/masterObj/lbMasterName", master->charname() + "." + master->servername());
-        label("core/masterObj/lbFightValue",
-              Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(master->effect())));
+        UI::UIUtil::SetHeroPhoto(spUserIcon.get(), master->photo());
+        Label(lbMasterName, master->charname() + "." + master->servername());
+        Label(lbFightValue, Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(master->effect())));
         if (master->has_hold_info())
             length = master->hold_info().totaltime();
     }
-    label("core/lbTitle", Language::GetLanguageById(19380013, row.StarLV));
-    SetIcon("core/harvest/spHarvest", row.RewardRes);
-    SetIcon("core/reward/spReward", row.RewardRes);
+    Label(lbTitle, Language::GetLanguageById(19380013, row.StarLV));
+    ResIcon(spHarvest.get(), row.RewardRes);
+    ResIcon(spReward.get(), row.RewardRes);
     harvestCount = CenterCityProxy::HarvestRate(row.RewardRes.count, add);
-    label("core/harvest/lbHarvestCount", std::to_string(static_cast<int64_t>(harvestCount)) + "   / " +
-                                             Language::GetLanguageById(10040406, TimePerMin));
+    Label(lbHarvestCount, std::to_string(static_cast<int64_t>(harvestCount)) + "   / " +
+                              Language::GetLanguageById(10040406, TimePerMin));
     const uint32_t hours = CenterCityProxy::HourCount(length);
-    label("core/reward/lbRewardTime", Language::GetLanguageById(10040405, hours));
-    label("core/reward/lbRewardCount",
-          std::to_string(static_cast<int64_t>(harvestCount * static_cast<float>(hours) *
-                                              static_cast<float>(60 / TimePerMin))));
+    Label(lbRewardTime, Language::GetLanguageById(10040405, hours));
+    Label(lbRewardCount, std::to_string(static_cast<int64_t>(harvestCount * static_cast<float>(hours) *
+                                                             static_cast<float>(60 / TimePerMin))));
     const uint64_t t3 = uint64_t{gd.HoldTime} + 2ull * gd.HoldTimeAdd;
     int64_t elapsed = 0;
     m_holdTicker.reset();
@@ -209,17 +238,16 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
         m_holdTicker = master->hold_info().holdbegintime();
         TickHoldTime();
     } else {
-        label("core/lbHoldTime", UI::TimeUtil::FormatTimeToHMS(0));
+        Label(lbHoldTime, UI::TimeUtil::FormatTimeToHMS(0));
     }
-    if (Engine::SceneObject* o = gameObject()->Find("core/jifenSlider"))
-        if (auto* bar = o->GetComponent<Engine::UIProgressBar>())
-            bar->value(t3 == 0 ? 0.0f
-                               : std::min(1.0f, static_cast<float>(std::max<int64_t>(elapsed, 0)) /
-                                                    static_cast<float>(t3)));
+    if (Engine::UIProgressBar* bar = jifenSlider.get())
+        bar->value(t3 == 0 ? 0.0f
+                           : std::min(1.0f, static_cast<float>(std::max<int64_t>(elapsed, 0)) /
+                                                static_cast<float>(t3)));
     const uint64_t thresholds[3] = {gd.HoldTime, uint64_t{gd.HoldTime} + gd.HoldTimeAdd, t3};
     for (size_t i = 0; i < 3 && i < m_chestLabelList.size(); ++i) {
-        if (Engine::UILabel* chestLabel = m_chestLabelList[i].get())
-            chestLabel->text(Language::GetLanguageById(10040405, CenterCityProxy::HourCount(thresholds[i])));
+        Label(m_chestLabelList[i],
+              Language::GetLanguageById(10040405, CenterCityProxy::HourCount(thresholds[i])));
         if (Engine::UISprite* sprite = m_chestPicList[i].get())
             sprite->spriteName((elapsed >= 0 && static_cast<uint64_t>(elapsed) >= thresholds[i]
                                     ? "icon_baoxiang_kai"
@@ -230,36 +258,37 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
     auto cost = [&](size_t k) { return k < costs.size() ? costs[k].count : 0u; };
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     if (Mine()) {
-        show("core/holdObj", false);
-        show("core/holdedObj", true);
-        const auto step = ExtensionStep(master->hold_info().totaltime(), gd.HoldTime, gd.HoldTimeAdd);
-        show("core/holdedObj/extendObj", step.has_value());
+        Show(holdObj, false);
+        Show(holdedObj, true);
+        const uint32_t total = master->has_hold_info() ? master->hold_info().totaltime() : gd.HoldTime;
+        const auto step = OfferedExtension(total, gd.HoldTime, gd.HoldTimeAdd);
+        Show(extendObj, step.has_value());
         if (step) {
             if (*step < costs.size())
-                SetIcon("core/holdedObj/extendObj/spExtendCost", costs[*step]);
-            label("core/holdedObj/extendObj/lbExtendCost", std::to_string(cost(*step)));
-            label("core/holdedObj/extendObj/lbExtend",
+                ResIcon(spExtendCost.get(), costs[*step]);
+            Label(lbExtendCost, std::to_string(cost(*step)));
+            Label(lbExtend,
                   Language::GetLanguageById(19380020, CenterCityProxy::HourCount(thresholds[*step])));
-        } else if (Engine::SceneObject* giveUp = gameObject()->Find("core/holdedObj/giveUpBtn")) {
+        } else if (Engine::SceneObject* giveUp = giveUpBtn.get()) {
             Engine::Vector3 p = giveUp->localPosition();
             giveUp->localPosition({0, p.y, 0});
         }
         return;
     }
     const bool holdsOther = proxy && proxy->MyCity();
-    show("core/holdedObj", false);
-    show("core/holdObj", !holdsOther);
+    Show(holdedObj, false);
+    Show(holdObj, !holdsOther);
     if (!holdsOther) {
         if (!costs.empty())
-            SetIcon("core/holdObj/spHoldCost", costs[0]);
-        label("core/holdObj/lbHoldCost", std::to_string(cost(0)));
+            ResIcon(spHoldCost.get(), costs[0]);
+        Label(lbHoldCost, std::to_string(cost(0)));
     }
     if (master) {
         RefreshRemainDetectTimes();
-        show("core/lbRemainDetectTimes", true);
-        show("core/containerMiddleObj", false);
+        Show(lbRemainDetectTimes, true);
+        Show(containerMiddleObj, false);
     }
-    show("core/detectBtn", master != nullptr);
+    Show(detectBtn, master != nullptr);
 }
 
 void CenterCityDetailView::RefreshRemainDetectTimes() {
@@ -269,26 +298,25 @@ void CenterCityDetailView::RefreshRemainDetectTimes() {
     const uint32_t daily = Game::GameData::GetGameData().Dailyattackcitytimes;
     const int64_t left = int64_t{game->GetBuyTimes(Game::ERefershType::AttackCity)} + daily -
                          int64_t{game->GetRefreshCount(Game::ERefershType::AttackCity)};
-    SetLabel("core/lbRemainDetectTimes", Language::GetLanguageById(WordAttacksLeft) +
-                                             Language::GetLanguageById(WordAttacksOfDay, left, daily));
+    Label(lbRemainDetectTimes, Language::GetLanguageById(WordAttacksLeft) +
+                                   Language::GetLanguageById(WordAttacksOfDay, left, daily));
 }
 
 void CenterCityDetailView::ClickPress(uint32_t index) {
     if (!curCity || !curCity->Data() || index >= curCity->Data()->ExtraRewardArr.size())
         return;
     const Game::GameResData& reward = curCity->Data()->ExtraRewardArr[index];
-    Engine::SceneObject* tips = gameObject()->Find("core/containerMiddleObj/BoxTips");
+    Engine::SceneObject* tips = BoxTips.get();
     if (!tips)
         return;
     tips->localPosition({static_cast<float>(index) * 160.0f + 170.0f, -78.0f, 0.0f});
-    SetLabel("core/containerMiddleObj/BoxTips/boxGetLabel", std::to_string(reward.count));
-    SetIcon("core/containerMiddleObj/BoxTips/boxSprite", reward);
+    Label(boxGetLabel, std::to_string(reward.count));
+    ResIcon(boxSprite.get(), reward);
     tips->SetActive(true);
 }
 
 void CenterCityDetailView::ClickRelease() {
-    if (Engine::SceneObject* tips = gameObject()->Find("core/containerMiddleObj/BoxTips"))
-        tips->SetActive(false);
+    Show(BoxTips, false);
 }
 
 void CenterCityDetailView::RefreshHoldTime() {
@@ -299,18 +327,15 @@ void CenterCityDetailView::RefreshHoldTime() {
 void CenterCityDetailView::TickHoldTime() {
     if (!m_holdTicker)
         return;
-    if (Engine::SceneObject* o = gameObject()->Find("core/lbHoldTime"))
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, Elapsed(*m_holdTicker))));
+    Label(lbHoldTime, UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, Elapsed(*m_holdTicker))));
 }
 
 void CenterCityDetailView::Update() {
     TickHoldTime();
     if (m_detectTicker)
-        if (Engine::SceneObject* o = gameObject()->Find("core/DetectInfoObj/lbDetectHodTiem"))
-            if (auto* l = o->GetComponent<Engine::UILabel>())
-                l->text(Language::GetLanguageById(19380040) +
-                        UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, Elapsed(*m_detectTicker))));
+        Label(lbDetectHodTiem,
+              Language::GetLanguageById(19380040) +
+                  UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, Elapsed(*m_detectTicker))));
 }
 
 void CenterCityDetailView::ClickHoldBtn() {
@@ -350,7 +375,7 @@ void CenterCityDetailView::ClickExtendBtn() {
     if (!Mine() || !master->has_hold_info() || !curCity->Data())
         return;
     const Game::GameData& gd = Game::GameData::GetGameData();
-    const auto step = ExtensionStep(master->hold_info().totaltime(), gd.HoldTime, gd.HoldTimeAdd);
+    const auto step = RequestedExtension(master->hold_info().totaltime(), gd.HoldTime, gd.HoldTimeAdd);
     if (!step)
         return;
     const std::vector<Game::GameResData> costs = curCity->Data()->CostResArr();
@@ -375,8 +400,7 @@ void CenterCityDetailView::ClickDetectBtn() {
 }
 
 void CenterCityDetailView::ClickCloseDetectView() {
-    if (Engine::SceneObject* o = gameObject()->Find("core/DetectInfoObj"))
-        o->SetActive(false);
+    Show(DetectInfoObj, false);
     m_detectTicker.reset();
 }
 
@@ -389,28 +413,25 @@ void CenterCityDetailView::ShowDetectCityInfo(const Protocol::CenterCity& city) 
     const int32_t got = CenterCityProxy::Gathered(harvestCount, Elapsed(begin) + int64_t{begin}, begin);
     const int64_t take =
         CenterCityProxy::Takeable(got, CenterCityProxy::GetCitybattleProportion(city.master().effect()));
-    auto label = [this](const char* part, const std::string& text) {
-        if (Engine::SceneObject* o = gameObject()->Find(part))
-            if (auto* l = o->GetComponent<Engine::UILabel>())
-                l->text(text);
-    };
-    label("core/DetectInfoObj/btnOk/lbDetectOkBtn", Language::GetLanguageById(10010001));
-    label("core/DetectInfoObj/lbDetectTitle", Language::GetLanguageById(19380039));
-    label("core/DetectInfoObj/lbDetectNowRewardTitle", Language::GetLanguageById(19380041));
-    label("core/DetectInfoObj/lbDetectCanGetTitle", Language::GetLanguageById(19380042));
+    Label(lbDetectOkBtn, Language::GetLanguageById(10010001));
+    Label(lbDetectTitle, Language::GetLanguageById(19380039));
+    Label(lbDetectNowRewardTitle, Language::GetLanguageById(19380041));
+    Label(lbDetectCanGetTitle, Language::GetLanguageById(19380042));
     if (curCity && curCity->Data()) {
-        SetIcon("core/DetectInfoObj/spDetectReward", curCity->Data()->RewardRes);
-        SetIcon("core/DetectInfoObj/spDetectReward2", curCity->Data()->RewardRes);
+        ResIcon(spDetectReward.get(), curCity->Data()->RewardRes);
+        if (Engine::UISprite* copy = spDetectReward2.get(); copy && spDetectReward) {
+            copy->atlas(spDetectReward->atlas());
+            copy->spriteName(spDetectReward->spriteName());
+        }
     }
-    label("core/DetectInfoObj/lbDetectNowRewardCount", std::to_string(got));
-    label("core/DetectInfoObj/lbDetectCanGetCount", std::to_string(take));
-    if (Engine::SceneObject* o = gameObject()->Find("core/DetectInfoObj"))
-        o->SetActive(true);
+    Label(lbDetectNowRewardCount, std::to_string(got));
+    Label(lbDetectCanGetCount, std::to_string(take));
+    Show(DetectInfoObj, true);
     m_detectTicker = begin;
 }
 
 void CenterCityDetailView::ClickClose() {
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::FullScreenView);
 }
 

@@ -44,8 +44,14 @@ public:
     void ClickRelease();
     void RefreshRemainDetectTimes();
 
-    // The extension offered for a hold of that length: 1 or 2, none at the longest.
-    static std::optional<uint32_t> ExtensionStep(uint32_t totalTime, uint32_t holdTime, uint32_t holdTimeAdd);
+    // The extension the screen offers for a hold of that length: 1 at exactly the base hold, 2 at exactly one
+    // extension, none otherwise.
+    static std::optional<uint32_t> OfferedExtension(uint32_t totalTime, uint32_t holdTime,
+                                                    uint32_t holdTimeAdd);
+    // The extension the extend button asks for: none from the longest hold on, 2 at exactly one extension, 1
+    // otherwise.
+    static std::optional<uint32_t> RequestedExtension(uint32_t totalTime, uint32_t holdTime,
+                                                      uint32_t holdTimeAdd);
     float HarvestCount() const { return harvestCount; }
     const Model::CityPtr& City() const { return curCity; }
     std::string Text(const char* part) const;
@@ -64,12 +70,20 @@ private:
     void RefreshHoldTime();
     // Each frame: the held time so far.
     void TickHoldTime();
-    void SetLabel(const char* part, const std::string& text) const;
-    void SetIcon(const char* part, const Game::GameResData& res) const;
     int64_t Elapsed(uint32_t begin) const;
     bool Mine() const;
 
     bool m_bound = false, m_hooked = false, m_gameHooked = false;
+    Engine::Ref<Engine::SceneObject> core, masterObj, containerMiddleObj, BoxTips, holdObj, holdedObj,
+        giveUpBtn, extendObj, detectBtn, DetectInfoObj;
+    Engine::Ref<Engine::UISprite> spUserIcon, spHarvest, spReward, boxSprite, spHoldCost, spExtendCost,
+        spDetectReward, spDetectReward2;
+    Engine::Ref<Engine::UILabel> lbHolder, lbMasterName, lbFightValue, lbTitle, lbHarvest, lbHarvestCount,
+        lbReward, lbRewardTime, lbRewardCount, lbRewardTitle, lbHoldTimeTitle, lbHoldTime, boxGetLabel,
+        lbHold, lbHoldCost, lbGiveUpHold, lbExtend, lbExtendCost, lbCost, lbRemainDetectTimes, lbDetectTitle,
+        lbDetectHodTiem, lbDetectNowRewardTitle, lbDetectNowRewardCount, lbDetectCanGetTitle,
+        lbDetectCanGetCount, lbDetectOkBtn;
+    Engine::Ref<Engine::UIProgressBar> jifenSlider;
     // The three hold chests: their hour labels and pictures.
     std::vector<Engine::Ref<Engine::UILabel>> m_chestLabelList;
     std::vector<Engine::Ref<Engine::UISprite>> m_chestPicList;

@@ -4,6 +4,7 @@
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "crossserver/centercity/CenterCityView.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UICustomWrapContent.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
@@ -44,7 +45,7 @@ void CityListFiller::Refill(Engine::SceneObject* container, Engine::SceneObject*
         Engine::SceneObject* row = Engine::SceneObject::Instantiate(rowTemplate, container);
         row->localPosition({0, -step * static_cast<float>(k), 0});
         row->SetActive(true);
-        fill(row, k);
+        fill(row, static_cast<int>(k), static_cast<int>(k));
     }
     if (count >= 5)
         AddRecycling(container, count, step, owner, fill);
@@ -62,44 +63,69 @@ void CityListFiller::AddRecycling(Engine::SceneObject* container, size_t count, 
     wrap->minIndex = 1 - static_cast<int>(count);
     wrap->maxIndex = 0;
     wrap->enabled(true);
-    wrap->onInitializeItem.Add(owner, [count, fill](Engine::SceneObject* row, int, int real) {
-        const size_t index = static_cast<size_t>(real < 0 ? -real : real);
-        if (row && index < count)
-            fill(row, index);
-    });
+    wrap->onInitializeItem.Add(owner, fill);
 }
+
+namespace {
+// The entry a recycled row stands for: |real index|.
+size_t EntryIndex(int realIndex) {
+    return static_cast<size_t>(realIndex < 0 ? -static_cast<int64_t>(realIndex) : realIndex);
+}
+}  // namespace
 
 // --- log
 
-void CenterCityBattleInfoTemplate::SetData(size_t index) {
-    CenterCityProxy* proxy = CenterCityProxy::Instance();
-    if (!proxy || index >= proxy->CityBattleList().size())
+void CenterCityBattleInfoTemplate::Awake() {
+    Bind();
+}
+
+void CenterCityBattleInfoTemplate::Bind() {
+    if (m_bound)
         return;
-    const Model::CityBattleInfo& r = proxy->CityBattleList()[index];
+    m_bound = true;
+    const Engine::UIBinder b(gameObject());
+    lbTime = b.TryGet<Engine::UILabel>("lbTime");
+    lbText = b.TryGet<Engine::UILabel>("lbText");
+    lbTab = b.TryGet<Engine::UILabel>("lbTab");
+}
+
+void CenterCityBattleInfoTemplate::SetData(const Model::CityBattleInfo& r) {
+    Bind();
     auto row = Model::CenterCityData::GetCenterCityData(r.CityID);
-    Label(gameObject(), "lbTime", UI::TimeUtil::FormatDateToYYYYMMDDHHMI(r.RecordTime));
-    Label(gameObject(), "lbText",
-          Language::GetLanguageById(
-              19380031, r.AttackName + "." + r.AttackServerName,
-              r.LoseName.empty() ? Language::GetLanguageById(19380037) : r.LoseName + "." + r.LoseServerName,
-              std::to_string(row ? row->StarLV : 0)));
-    Label(gameObject(), "lbTab", Language::GetLanguageById(19380032, row ? row->CityTab : 0u));
+    Label(lbTime, UI::TimeUtil::FormatDateToYYYYMMDDHHMI(r.RecordTime));
+    Label(lbText, Language::GetLanguageById(19380031, r.AttackName + "." + r.AttackServerName,
+                                            r.LoseName.empty() ? Language::GetLanguageById(19380037)
+                                                               : r.LoseName + "." + r.LoseServerName,
+                                            std::to_string(row ? row->StarLV : 0)));
+    Label(lbTab, Language::GetLanguageById(19380032, row ? row->CityTab : 0u));
 }
 
 std::string CenterCityBattleInfoTemplate::Text() const {
-    Engine::SceneObject* o = gameObject()->Find("lbText");
-    auto* l = o ? o->GetComponent<Engine::UILabel>() : nullptr;
-    return l ? l->text() : std::string();
+    return lbText ? lbText->text() : std::string();
+}
+
+void CenterCityBattleInfoView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* r = gameObject();
+    const Engine::UIBinder b(r);
+    core = r->Find("core");
+    lbTitle = b.TryGet<Engine::UILabel>("core/lbTitle");
+    svItems = b.TryGet<Engine::UIScrollView>("core/svItems");
+    wrapItems = r->Find("core/svItems/wrapItems");
+    templateObj = r->Find("core/template");
 }
 
 void CenterCityBattleInfoView::Awake() {
+    Bind();
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void CenterCityBattleInfoView::Start() {
-    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
-    Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380030));
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
+    Label(lbTitle, Language::GetLanguageById(19380030));
     RefreshItemList();
     StartCoroutine(ResetScrollNextFrame());
 }
@@ -107,15 +133,14 @@ void CenterCityBattleInfoView::Start() {
 Engine::Task CenterCityBattleInfoView::ResetScrollNextFrame() {
     // One frame later, when the rows have their places.
     co_await Engine::NextFrame();
-    if (Engine::SceneObject* o = gameObject()->Find("core/svItems"))
-        if (auto* scroll = o->GetComponent<Engine::UIScrollView>()) {
-            scroll->ResetPosition();
-            scroll->SetDragAmount(0, 0, false);
-        }
+    if (Engine::UIScrollView* scroll = svItems.get()) {
+        scroll->ResetPosition();
+        scroll->SetDragAmount(0, 0, false);
+    }
 }
 
 void CenterCityBattleInfoView::ClickClose() {
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::FullScreenView);
 }
 
@@ -127,73 +152,86 @@ void CenterCityBattleInfoView::RealClose() {
 void CenterCityBattleInfoView::RefreshItemList() {
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const size_t n = proxy ? proxy->CityBattleList().size() : 0;
-    Engine::SceneObject* sv = gameObject()->Find("core/svItems");
     CityListFiller::Refill(
-        gameObject()->Find("core/svItems/wrapItems"), gameObject()->Find("core/template"), n,
-        limitDisplayItemCount, 120, this,
-        [this](Engine::SceneObject* row, size_t index) {
-            OnUpdateItem(row, static_cast<int>(index), static_cast<int>(index));
-        },
-        sv ? sv->GetComponent<Engine::UIScrollView>() : nullptr);
+        wrapItems.get(), templateObj.get(), n, limitDisplayItemCount, 120, this,
+        [this](Engine::SceneObject* row, int wrap, int real) { OnUpdateItem(row, wrap, real); },
+        svItems.get());
 }
 
 void CenterCityBattleInfoView::OnUpdateItem(Engine::SceneObject* item, int, int realIndex) {
     CenterCityProxy* proxy = CenterCityProxy::Instance();
-    const size_t index = static_cast<size_t>(realIndex < 0 ? -static_cast<int64_t>(realIndex) : realIndex);
+    const size_t index = EntryIndex(realIndex);
     if (!proxy || !item || index >= proxy->CityBattleList().size())
         return;
     if (auto* t = item->GetComponent<CenterCityBattleInfoTemplate>())
-        t->SetData(index);
+        t->SetData(proxy->CityBattleList()[index]);
 }
 
 size_t CenterCityBattleInfoView::RowCount() const {
-    Engine::SceneObject* rows = gameObject()->Find("core/svItems/wrapItems");
-    return rows ? rows->children().size() : 0;
+    return wrapItems ? wrapItems->children().size() : 0;
 }
 
 // --- enemies
 
 thread_local bool CenterCityEnemyListView::canSearch = true;
 
+void CenterCityEnemyListView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* r = gameObject();
+    const Engine::UIBinder b(r);
+    core = r->Find("core");
+    lbTitle = b.TryGet<Engine::UILabel>("core/lbTitle");
+    for (int k = 0; k < 4; ++k)
+        lbList.emplace_back(b.TryGet<Engine::UILabel>("core/lbList/label" + std::to_string(k)));
+    lbSearch = b.TryGet<Engine::UILabel>("core/lbSearch");
+    inputSearch = b.TryGet<Engine::UIInput>("core/inputSearch");
+    svItemsAll = b.TryGet<Engine::UIScrollView>("core/svItemsAll");
+    wrapItemsAll = r->Find("core/svItemsAll/wrapItemsAll");
+    svItemsSearch = b.TryGet<Engine::UIScrollView>("core/svItemsSearch");
+    wrapItemsSearch = r->Find("core/svItemsSearch/wrapItemsSearch");
+    templateObj = r->Find("core/template");
+}
+
 void CenterCityEnemyListView::Awake() {
+    Bind();
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
         proxy->SetSearchEnemyListViewHandler.Add(this, [this] { RefreshItemSearchList(); });
     RegisterMessage("ClickSearchBtn", [this](const Engine::MessageArg&) { ClickSearchBtn(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
-    Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380024));
+    Label(lbTitle, Language::GetLanguageById(19380024));
     RefreshItemAllList();
 }
 
 void CenterCityEnemyListView::Start() {
-    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
-    if (Engine::SceneObject* o = gameObject()->Find("core/inputSearch"))
-        if (auto* input = o->GetComponent<Engine::UIInput>())
-            input->value("");
-    Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380024));
-    for (uint32_t k = 0; k < 4; ++k)
-        Label(gameObject(), "core/lbList/label" + std::to_string(k), Language::GetLanguageById(19380025 + k));
-    Label(gameObject(), "core/lbSearch", Language::GetLanguageById(19380029));
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
+    if (Engine::UIInput* input = inputSearch.get())
+        input->value("");
+    Label(lbTitle, Language::GetLanguageById(19380024));
+    for (uint32_t k = 0; k < lbList.size(); ++k) Label(lbList[k], Language::GetLanguageById(19380025 + k));
+    Label(lbSearch, Language::GetLanguageById(19380029));
     if (isAll)
-        Show(gameObject(), "core/svItemsSearch", false);
-    Show(gameObject(), "core/template", false);
-    ResetScroll("core/svItemsAll");
+        Show(svItemsSearch, false);
+    Show(templateObj, false);
+    ResetScroll(svItemsAll.get());
 }
 
-void CenterCityEnemyListView::ResetScroll(const char* list) {
+void CenterCityEnemyListView::ResetScroll(Engine::UIScrollView* list) {
     // One frame later, when the rows have their places.
-    m_resets.emplace_back(list);
+    if (list)
+        m_resets.emplace_back(list);
 }
 
 void CenterCityEnemyListView::Update() {
-    std::vector<std::string> resets;
+    std::vector<Engine::Ref<Engine::UIScrollView>> resets;
     resets.swap(m_resets);
-    for (const std::string& list : resets)
-        if (Engine::SceneObject* o = gameObject()->Find(list))
-            if (auto* scroll = o->GetComponent<Engine::UIScrollView>()) {
-                scroll->ResetPosition();
-                scroll->SetDragAmount(0, 0, false);
-            }
+    for (const auto& list : resets)
+        if (Engine::UIScrollView* scroll = list.get()) {
+            scroll->ResetPosition();
+            scroll->SetDragAmount(0, 0, false);
+        }
 }
 
 void CenterCityEnemyListView::OnDestroy() {
@@ -204,51 +242,53 @@ void CenterCityEnemyListView::OnDestroy() {
 // --- enemy row
 
 void CenterCityEnemyTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickGotoBtn", [this](const Engine::MessageArg&) { ClickGotoBtn(); });
 }
 
+void CenterCityEnemyTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* r = gameObject();
+    const Engine::UIBinder b(r);
+    auto label = [&](const char* path) { return b.TryGet<Engine::UILabel>(path); };
+    spUserIcon = b.TryGet<Engine::UISprite>("spUserIcon");
+    lbName = label("lbName");
+    lbLV = label("lbLV");
+    lbFightValue = label("lbFightValue");
+    lbGuild = label("lbGuild");
+    lbTimes = label("lbTimes");
+    spCityTex = b.TryGet<Engine::UITexture>("spCityTex");
+    bigStar = r->Find("bigStar");
+    starLV = label("bigStar/starLV");
+    starTemplate = r->Find("starTemplate");
+    gd = b.TryGet<Engine::UIGrid>("gd");
+    GotoObj = r->Find("GotoObj");
+    lbGoto = label("GotoObj/lbGoto");
+}
+
 void CenterCityEnemyTemplate::SetData(const Model::CityEnemyInfo& e) {
-    Engine::SceneObject* root = gameObject();
-    if (Engine::SceneObject* icon = root->Find("spUserIcon"))
-        UI::UIUtil::SetHeroPhoto(icon->GetComponent<Engine::UISprite>(), e.CharPhoto);
-    Label(root, "lbName", e.CharName + "." + e.ServerName);
-    Label(root, "lbFightValue", Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(e.FightValue)));
-    Label(root, "lbLV", Language::GetLanguageById(10180005, e.CharLv));
-    Label(root, "lbTimes", std::to_string(e.Times));
-    Show(root, "bigStar", false);
-    Label(root, "GotoObj/lbGoto", Language::GetLanguageById(19380002));
-    Label(root, "lbGuild", e.GuildName.empty() ? Language::GetLanguageById(133900027) : e.GuildName);
+    Bind();
+    UI::UIUtil::SetHeroPhoto(spUserIcon.get(), e.CharPhoto);
+    Label(lbName, e.CharName + "." + e.ServerName);
+    Label(lbFightValue, Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(e.FightValue)));
+    Label(lbLV, Language::GetLanguageById(10180005, e.CharLv));
+    Label(lbTimes, std::to_string(e.Times));
+    Show(bigStar, false);
+    Label(lbGoto, Language::GetLanguageById(19380002));
+    Label(lbGuild, e.GuildName.empty() ? Language::GetLanguageById(133900027) : e.GuildName);
     auto row = e.CityID != 0 ? Model::CenterCityData::GetCenterCityData(e.CityID) : nullptr;
-    Show(root, "GotoObj", e.CityID != 0);
-    Show(root, "spCityTex", e.CityID != 0);
+    Show(GotoObj, e.CityID != 0);
+    Show(spCityTex, e.CityID != 0);
     if (e.CityID != 0) {
-        Label(root, "GotoObj/lbGoto", Language::GetLanguageById(139100031));
-        Engine::SceneObject* gd = root->Find("gd");
-        if (gd)
-            UI::TransformUtil::ClearChildren(gd, true);
-        const uint32_t stars = row ? row->StarLV : 0;
-        if (row)
-            if (Engine::SceneObject* o = root->Find("spCityTex"))
-                if (auto* tex = o->GetComponent<Engine::UITexture>()) {
-                    const std::string picture = "texture/" + row->CityPhoto + "_m";
-                    Language::Load(picture);
-                    tex->material(picture);
-                }
-        if (stars <= 5) {
-            Engine::SceneObject* star = root->Find("starTemplate");
-            for (uint32_t k = 0; gd && star && k < stars; ++k) {
-                Engine::SceneObject* copy = Engine::SceneObject::Instantiate(star, gd);
-                copy->name("star" + std::to_string(k + 1));
-                copy->SetActive(true);
-            }
-            Label(root, "bigStar/starLV", "");
-            Show(root, "bigStar", false);
-            if (auto* grid = gd ? gd->GetComponent<Engine::UIGrid>() : nullptr)
-                grid->Reposition();
-        } else {
-            Label(root, "bigStar/starLV", std::to_string(stars));
-            Show(root, "bigStar", true);
+        Label(lbGoto, Language::GetLanguageById(139100031));
+        if (row && spCityTex) {
+            const std::string picture = "texture/" + row->CityPhoto + "_m";
+            Language::Load(picture);
+            spCityTex->material(picture);
         }
+        ShowCityStars(gd.get(), starTemplate.get(), bigStar.get(), starLV.get(), row ? row->StarLV : 0);
     }
     cityID = e.CityID;
 }
@@ -265,7 +305,8 @@ void CenterCityEnemyTemplate::ClickGotoBtn() {
 }
 
 namespace {
-void FillEnemy(Engine::SceneObject* row, const std::vector<Model::CityEnemyInfo>& list, size_t index) {
+void FillEnemy(Engine::SceneObject* row, const std::vector<Model::CityEnemyInfo>& list, int realIndex) {
+    const size_t index = EntryIndex(realIndex);
     if (!row || index >= list.size())
         return;
     if (auto* t = row->GetComponent<CenterCityEnemyTemplate>())
@@ -273,47 +314,43 @@ void FillEnemy(Engine::SceneObject* row, const std::vector<Model::CityEnemyInfo>
 }
 }  // namespace
 
-void CenterCityEnemyListView::OnUpdateItemAll(Engine::SceneObject* item, size_t index) {
+void CenterCityEnemyListView::OnUpdateItemAll(Engine::SceneObject* item, int, int realIndex) {
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
-        FillEnemy(item, proxy->CityAllEnemyList(), index);
+        FillEnemy(item, proxy->CityAllEnemyList(), realIndex);
 }
 
-void CenterCityEnemyListView::OnUpdateItemSearch(Engine::SceneObject* item, size_t index) {
+void CenterCityEnemyListView::OnUpdateItemSearch(Engine::SceneObject* item, int, int realIndex) {
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
-        FillEnemy(item, proxy->CitySearchEnemyList(), index);
+        FillEnemy(item, proxy->CitySearchEnemyList(), realIndex);
 }
 
 void CenterCityEnemyListView::RefreshItemAllList() {
     isAll = true;
-    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsAll"))
-        o->SetActive(true);
-    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsSearch"))
-        o->SetActive(false);
+    Show(svItemsAll, true);
+    Show(svItemsSearch, false);
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const size_t n = proxy ? proxy->CityAllEnemyList().size() : 0;
-    CityListFiller::Refill(gameObject()->Find("core/svItemsAll/wrapItemsAll"),
-                           gameObject()->Find("core/template"), n, limitDisplayItemCount, 140, this,
-                           [this](Engine::SceneObject* row, size_t index) { OnUpdateItemAll(row, index); });
+    CityListFiller::Refill(
+        wrapItemsAll.get(), templateObj.get(), n, limitDisplayItemCount, 140, this,
+        [this](Engine::SceneObject* row, int wrap, int real) { OnUpdateItemAll(row, wrap, real); },
+        svItemsAll.get());
 }
 
 void CenterCityEnemyListView::RefreshItemSearchList() {
     isAll = false;
-    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsAll"))
-        o->SetActive(false);
-    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsSearch"))
-        o->SetActive(true);
+    Show(svItemsAll, false);
+    Show(svItemsSearch, true);
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const size_t n = proxy ? proxy->CitySearchEnemyList().size() : 0;
     CityListFiller::Refill(
-        gameObject()->Find("core/svItemsSearch/wrapItemsSearch"), gameObject()->Find("core/template"), n,
-        limitDisplayItemCount, 130, this,
-        [this](Engine::SceneObject* row, size_t index) { OnUpdateItemSearch(row, index); });
-    ResetScroll("core/svItemsSearch");
+        wrapItemsSearch.get(), templateObj.get(), n, limitDisplayItemCount, 130, this,
+        [this](Engine::SceneObject* row, int wrap, int real) { OnUpdateItemSearch(row, wrap, real); },
+        svItemsSearch.get());
+    ResetScroll(svItemsSearch.get());
 }
 
 void CenterCityEnemyListView::ClickSearchBtn() {
-    Engine::SceneObject* o = gameObject()->Find("core/inputSearch");
-    auto* input = o ? o->GetComponent<Engine::UIInput>() : nullptr;
+    Engine::UIInput* input = inputSearch.get();
     if (!input || input->value().empty() || !canSearch)
         return;
     if (auto* c = Controller::CenterCityController::Instance())
@@ -326,10 +363,8 @@ void CenterCityEnemyListView::ClickClose() {
         return;
     }
     isAll = true;
-    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsSearch"))
-        o->SetActive(false);
-    if (Engine::SceneObject* o = gameObject()->Find("core/svItemsAll"))
-        o->SetActive(true);
+    Show(svItemsSearch, false);
+    Show(svItemsAll, true);
 }
 
 void CenterCityEnemyListView::RealClose() {
@@ -338,7 +373,7 @@ void CenterCityEnemyListView::RealClose() {
         return;
     m_closing = true;
     ++m_closes;
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::FullScreenView);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);

@@ -11,26 +11,30 @@
 
 namespace Engine {
 class SceneObject;
+class UIGrid;
+class UIInput;
 class UILabel;
 class UIScrollView;
+class UISprite;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::CenterCity::Model {
+struct CityBattleInfo;
 struct CityEnemyInfo;
-}
+}  // namespace Zel::CenterCity::Model
 
 namespace Zel::CenterCity::View {
 
 // The city war's long lists: at most `limit` rows are made under the container, `step` apart, and from five
-// entries on a recycling layout refills them while the list scrolls. `fill` gets a row and its entry index.
+// entries on a recycling layout refills them while the list scrolls. `fill` is the view's item callback
+// (row, wrap index, real index); the rows made here get their entry index as both. The scroll view is put
+// back to its rest place once the old rows are gone and again once the new ones are placed.
 class CityListFiller {
 public:
-    using Fill = std::function<void(Engine::SceneObject* row, size_t index)>;
-    // With a scroll view it is put back to its rest place once the old rows are gone and again once the new
-    // ones are placed.
+    using Fill = std::function<void(Engine::SceneObject* row, int wrapIndex, int realIndex)>;
     static void Refill(Engine::SceneObject* container, Engine::SceneObject* rowTemplate, size_t count,
-                       size_t limit, float step, const void* owner, Fill fill,
-                       Engine::UIScrollView* scroll = nullptr);
+                       size_t limit, float step, const void* owner, Fill fill, Engine::UIScrollView* scroll);
 
 private:
     static void AddRecycling(Engine::SceneObject* container, size_t count, float step, const void* owner,
@@ -41,8 +45,16 @@ private:
 class CenterCityBattleInfoTemplate final : public Engine::Component {
     ZEL_COMPONENT(CenterCityBattleInfoTemplate)
 public:
-    void SetData(size_t index);
+    void SetData(const Model::CityBattleInfo& record);
     std::string Text() const;
+
+protected:
+    void Awake() override;
+
+private:
+    void Bind();
+    bool m_bound = false;
+    Engine::Ref<Engine::UILabel> lbTime, lbText, lbTab;
 };
 
 // The master-change log "ui/center_city/center_city_battle_info_view", in the order the records arrived.
@@ -64,13 +76,18 @@ protected:
     void Start() override;
 
 private:
+    void Bind();
     Engine::Task ResetScrollNextFrame();
+    bool m_bound = false;
+    // `templateObj` is the layout's "template", the row that is copied.
+    Engine::Ref<Engine::SceneObject> core, wrapItems, templateObj;
+    Engine::Ref<Engine::UILabel> lbTitle;
+    Engine::Ref<Engine::UIScrollView> svItems;
 };
 
 // One enemy row: portrait, name with server, level, power, guild and attack count, and, when the enemy holds
-// a city, that city's picture and stars with a jump to its page on the open map. Parts "spUserIcon",
-// "lbName", "lbLV", "lbFightValue", "lbGuild", "lbTimes", "spCityTex", the stars "gd" (copies of
-// "starTemplate") or "bigStar" with "starLV", and the button "GotoObj" with "lbGoto".
+// a city, that city's picture and stars (copies of "starTemplate" in "gd", or "bigStar" with "starLV") with a
+// jump to its page on the open map.
 class CenterCityEnemyTemplate final : public Engine::Component {
     ZEL_COMPONENT(CenterCityEnemyTemplate)
 public:
@@ -82,6 +99,13 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+    bool m_bound = false;
+    Engine::Ref<Engine::UISprite> spUserIcon;
+    Engine::Ref<Engine::UILabel> lbName, lbLV, lbFightValue, lbGuild, lbTimes, starLV, lbGoto;
+    Engine::Ref<Engine::UITexture> spCityTex;
+    Engine::Ref<Engine::SceneObject> bigStar, starTemplate, GotoObj;
+    Engine::Ref<Engine::UIGrid> gd;
     uint32_t cityID = 0;
 };
 
@@ -95,9 +119,10 @@ public:
     static thread_local bool canSearch;
     void RefreshItemAllList();
     void RefreshItemSearchList();
-    // Fill a row of the list with its entry `index` (the recycling layouts' item callbacks too).
-    void OnUpdateItemAll(Engine::SceneObject* item, size_t index);
-    void OnUpdateItemSearch(Engine::SceneObject* item, size_t index);
+    // The item callbacks of the two lists: a row gets the entry at |realIndex| when there is one and the row
+    // is an enemy row.
+    void OnUpdateItemAll(Engine::SceneObject* item, int wrapIndex, int realIndex);
+    void OnUpdateItemSearch(Engine::SceneObject* item, int wrapIndex, int realIndex);
     void ClickSearchBtn();
     void ClickClose();
     void RealClose();
@@ -111,9 +136,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ResetScroll(const char* list);
+    void Bind();
+    void ResetScroll(Engine::UIScrollView* list);
+    bool m_bound = false;
+    Engine::Ref<Engine::SceneObject> core, templateObj, wrapItemsAll, wrapItemsSearch;
+    Engine::Ref<Engine::UILabel> lbTitle, lbSearch;
+    // The four column heads of "lbList".
+    std::vector<Engine::Ref<Engine::UILabel>> lbList;
+    Engine::Ref<Engine::UIInput> inputSearch;
+    Engine::Ref<Engine::UIScrollView> svItemsAll, svItemsSearch;
     bool isAll = true;
-    std::vector<std::string> m_resets;  // the lists whose scroll goes back to the top next frame
+    std::vector<Engine::Ref<Engine::UIScrollView>> m_resets;  // the lists whose scroll goes back next frame
     bool m_closing = false;
     int m_closes = 0;
 };

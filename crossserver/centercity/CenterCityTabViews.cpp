@@ -5,6 +5,7 @@
 
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -43,6 +44,11 @@ void TabChangeView::Awake() {
     RegisterMessage("ClickChangTabBtn", [this](const Engine::MessageArg&) { ClickChangTabBtn(); });
     RegisterMessage("LeftBtn", [this](const Engine::MessageArg&) { LeftBtn(); });
     RegisterMessage("RightBtn", [this](const Engine::MessageArg&) { RightBtn(); });
+    const Engine::UIBinder b(gameObject());
+    lbMinTab = b.TryGet<Engine::UILabel>("btnMin/lbMinTab");
+    lbMaxTab = b.TryGet<Engine::UILabel>("btnMax/lbMaxTab");
+    lbChangeTab = b.TryGet<Engine::UILabel>("btnChange/lbChangeTab");
+    inputTabID = b.TryGet<Engine::UIInput>("inputTabID");
     tabIndexLbList.clear();
     boxIndexList.clear();
     effectList.clear();
@@ -60,19 +66,18 @@ void TabChangeView::Awake() {
 }
 
 void TabChangeView::Start() {
-    Label(gameObject(), "btnMin/lbMinTab", Language::GetLanguageById(19380007));
-    Label(gameObject(), "btnMax/lbMaxTab", Language::GetLanguageById(19380009));
-    Label(gameObject(), "btnChange/lbChangeTab", Language::GetLanguageById(19380008));
-    if (Engine::SceneObject* field = gameObject()->Find("inputTabID"))
-        if (auto* input = field->GetComponent<Engine::UIInput>())
-            input->value("");
-    m_boxes.curFirstIndex = 0;
+    Label(lbMinTab, Language::GetLanguageById(19380007));
+    Label(lbMaxTab, Language::GetLanguageById(19380009));
+    Label(lbChangeTab, Language::GetLanguageById(19380008));
+    if (Engine::UIInput* input = inputTabID.get())
+        input->value("");
+    curFirstIndex = 0;
     SetInfo(1);
 }
 
 void TabChangeView::SetInfo(int32_t index) {
-    const uint32_t before = m_boxes.curFirstIndex;
-    const uint32_t first = m_boxes.SetInfo(index, MaxTab());
+    const uint32_t before = curFirstIndex;
+    const uint32_t first = TabBoxes::SetInfo(curFirstIndex, index, MaxTab());
     if (first != before || before == 0)
         for (uint32_t i = 0; i < tabIndexLbList.size() && i < boxIndexList.size(); ++i) {
             if (Engine::UILabel* label = tabIndexLbList[i].get())
@@ -120,8 +125,7 @@ void TabChangeView::ClickTabIDBoxBtn(uint32_t index) {
 }
 
 void TabChangeView::ClickChangTabBtn() {
-    Engine::SceneObject* field = gameObject()->Find("inputTabID");
-    auto* input = field ? field->GetComponent<Engine::UIInput>() : nullptr;
+    Engine::UIInput* input = inputTabID.get();
     if (!input)
         return;
     const std::string& text = input->value();
@@ -136,14 +140,26 @@ void TabChangeView::ClickChangTabBtn() {
 // --- guild cities list
 
 void CenterCityGuildTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickGotoBtn", [this](const Engine::MessageArg&) { ClickGotoBtn(); });
 }
 
+void CenterCityGuildTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder b(gameObject());
+    lbNum = b.TryGet<Engine::UILabel>("lbNum");
+    lbTab = b.TryGet<Engine::UILabel>("lbTab");
+    lbGoto = b.TryGet<Engine::UILabel>("btnGoto/lbGoto");
+}
+
 void CenterCityGuildTemplate::SetData(uint32_t tabID, uint32_t num) {
+    Bind();
     _tabID = tabID;
-    Label(gameObject(), "lbNum", std::to_string(num) + Language::GetLanguageById(19380006));
-    Label(gameObject(), "btnGoto/lbGoto", Language::GetLanguageById(14300005));
-    Label(gameObject(), "lbTab", Language::GetLanguageById(19380023, tabID));
+    Label(lbNum, std::to_string(num) + Language::GetLanguageById(19380006));
+    Label(lbGoto, Language::GetLanguageById(14300005));
+    Label(lbTab, Language::GetLanguageById(19380023, tabID));
     gameObject()->SetActive(true);
 }
 
@@ -155,15 +171,22 @@ void CenterCityGuildTemplate::ClickGotoBtn() {
 }
 
 void CenterCityGuildView::Awake() {
+    Engine::SceneObject* r = gameObject();
+    const Engine::UIBinder b(r);
+    core = r->Find("core");
+    lbTitle = b.TryGet<Engine::UILabel>("core/lbTitle");
+    m_ScrollView = b.TryGet<Engine::UIScrollView>("core/m_ScrollView");
+    m_Grid = r->Find("core/m_ScrollView/m_Grid");
+    templateObj = r->Find("core/template");
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void CenterCityGuildView::Start() {
-    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
-    Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380022));
-    Engine::SceneObject* grid = gameObject()->Find("core/m_ScrollView/m_Grid");
-    Engine::SceneObject* row = gameObject()->Find("core/template");
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
+    Label(lbTitle, Language::GetLanguageById(19380022));
+    Engine::SceneObject* grid = m_Grid.get();
+    Engine::SceneObject* row = templateObj.get();
     const CenterCityProxy* proxy = CenterCityProxy::Instance();
     if (!grid || !row || !proxy)
         return;
@@ -176,13 +199,12 @@ void CenterCityGuildView::Start() {
     }
     if (auto* g = grid->GetComponent<Engine::UIGrid>())
         g->Reposition();
-    if (Engine::SceneObject* sv = gameObject()->Find("core/m_ScrollView"))
-        if (auto* scroll = sv->GetComponent<Engine::UIScrollView>())
-            scroll->ResetPosition();
+    if (Engine::UIScrollView* scroll = m_ScrollView.get())
+        scroll->ResetPosition();
 }
 
 void CenterCityGuildView::ClickClose() {
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::FullScreenView);
 }
 

@@ -7,8 +7,11 @@
 #include "engine/Component.h"
 
 namespace Engine {
+class UIGrid;
+class UIInput;
 class UILabel;
-}
+class UIScrollView;
+}  // namespace Engine
 
 namespace Zel::CenterCity::View {
 
@@ -21,9 +24,8 @@ public:
 };
 
 // The map's tab picker: five boxes of consecutive tab numbers, the first and last tab, arrows that shift the
-// boxes by five and a typed tab number. A jump rebuilds the open map on that tab. Parts "btnMin/lbMinTab",
-// "btnMax/lbMaxTab", "btnChange/lbChangeTab", "inputTabID", "box0" to "box4" (a BoxIndexUtil, a label
-// "label" and a highlight "effect").
+// boxes by five and a typed tab number. A jump rebuilds the open map on that tab. The boxes are "box0" to
+// "box4", each a BoxIndexUtil with a label "label" and a highlight "effect".
 class TabChangeView final : public Engine::Component {
     ZEL_COMPONENT(TabChangeView)
 
@@ -36,9 +38,13 @@ public:
     void ClickMaxTabBtn();
     void ClickTabIDBoxBtn(uint32_t index);
     void ClickChangTabBtn();
-    void LeftBtn() { SetInfo(static_cast<int32_t>(m_boxes.curFirstIndex) - 5); }
-    void RightBtn() { SetInfo(static_cast<int32_t>(m_boxes.curFirstIndex) + 5); }
-    uint32_t FirstBox() const { return m_boxes.curFirstIndex; }
+    void LeftBtn() { SetInfo(static_cast<int32_t>(curFirstIndex) - 5); }
+    void RightBtn() { SetInfo(static_cast<int32_t>(curFirstIndex) + 5); }
+
+    // The tab the map shows, highlighted when a box holds it.
+    uint32_t curTabID = 0;
+    // The tab number in the first box; 0 before the first fill.
+    uint32_t curFirstIndex = 0;
 
 protected:
     void Awake() override;
@@ -46,8 +52,8 @@ protected:
 
 private:
     bool Jump(int64_t tab);
-    TabBoxes m_boxes;
-    uint32_t curTabID = 0;
+    Engine::Ref<Engine::UILabel> lbMinTab, lbMaxTab, lbChangeTab;
+    Engine::Ref<Engine::UIInput> inputTabID;
     // Box i's label, tab holder and highlight ("box<i>/label", "box<i>", "box<i>/effect"); missing parts stay
     // empty.
     std::vector<Engine::Ref<Engine::UILabel>> tabIndexLbList;
@@ -68,6 +74,9 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+    bool m_bound = false;
+    Engine::Ref<Engine::UILabel> lbNum, lbTab, lbGoto;
     uint32_t _tabID = 0;
 };
 
@@ -85,6 +94,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    // `templateObj` is the layout's "template", the row that is copied.
+    Engine::Ref<Engine::SceneObject> core, m_Grid, templateObj;
+    Engine::Ref<Engine::UIScrollView> m_ScrollView;
+    Engine::Ref<Engine::UILabel> lbTitle;
 };
 
 }  // namespace Zel::CenterCity::View

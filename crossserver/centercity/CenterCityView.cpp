@@ -8,6 +8,7 @@
 #include "crossserver/centercity/CenterCityDetailView.h"
 #include "crossserver/centercity/CenterCityTabViews.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIGrid.h"
@@ -38,10 +39,10 @@ using UI::ViewParts::Label;
 using UI::ViewParts::Show;
 
 namespace {
-void Picture(Engine::SceneObject* root, const std::string& part, const std::string& name) {
-    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
-        if (auto* tex = o->GetComponent<Engine::UITexture>())
-            tex->material("texture/" + name + "_m");
+// A city picture: the material "texture/<name>_m".
+void Picture(const Engine::Ref<Engine::UITexture>& texture, const std::string& name) {
+    if (Engine::UITexture* tex = texture.get())
+        tex->material("texture/" + name + "_m");
 }
 constexpr uint32_t kMaxPages = 5;  // the window is trimmed to this before a page is added
 uint32_t Bonus(uint32_t num) {
@@ -74,7 +75,7 @@ DominatingGuild DominatingGuild::Of(const std::vector<Model::CityPtr>& cities) {
     return {};
 }
 
-uint32_t TabBoxes::SetInfo(int64_t index, uint32_t maxTab) {
+uint32_t TabBoxes::SetInfo(uint32_t& curFirstIndex, int64_t index, uint32_t maxTab) {
     const int64_t top = std::max<int64_t>(1, maxTab);
     index = std::clamp<int64_t>(index, 1, top);
     if (curFirstIndex == 0 || index < curFirstIndex || index > int64_t{curFirstIndex} + 4) {
@@ -87,65 +88,89 @@ uint32_t TabBoxes::SetInfo(int64_t index, uint32_t maxTab) {
     return curFirstIndex;
 }
 
+void ShowCityStars(Engine::UIGrid* gd, Engine::SceneObject* starTemplate, Engine::SceneObject* bigStar,
+                   Engine::UILabel* starLV, uint32_t stars) {
+    if (gd)
+        UI::TransformUtil::ClearChildren(gd->gameObject(), true);
+    if (stars > 5) {
+        Label(starLV, std::to_string(stars));
+        Show(bigStar, true);
+        return;
+    }
+    for (uint32_t k = 0; gd && starTemplate && k < stars; ++k) {
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(starTemplate, gd->gameObject());
+        copy->name("star" + std::to_string(k + 1));
+        copy->SetActive(true);
+    }
+    Label(starLV, "");
+    Show(bigStar, false);
+    if (gd)
+        gd->Reposition();
+}
+
 // --- slot
 
 void CenterCityTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickCityBtn", [this](const Engine::MessageArg&) { ClickCityBtn(); });
 }
 
+void CenterCityTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* r = gameObject();
+    const Engine::UIBinder b(r);
+    auto label = [&](const char* path) { return b.TryGet<Engine::UILabel>(path); };
+    spCityTex = b.TryGet<Engine::UITexture>("spCityTex");
+    lbNull = label("lbNull");
+    levelLimit = label("levelLimit");
+    arrowObj = r->Find("arrowObj");
+    gd = b.TryGet<Engine::UIGrid>("gd");
+    starTemplate = r->Find("starTemplate");
+    bigStar = r->Find("bigStar");
+    starLV = label("bigStar/starLV");
+    masterObj = r->Find("masterObj");
+    spUserIcon = b.TryGet<Engine::UISprite>("masterObj/spUserIcon");
+    lbName = label("masterObj/lbName");
+    lbServerName = label("masterObj/lbServerName");
+    lbGuild = label("masterObj/lbGuild");
+    lbFightValue = label("masterObj/lbFightValue");
+    lbLV = label("masterObj/lbLV");
+}
+
 void CenterCityTemplate::SetInfo(Model::CityPtr info, Model::GuildKey guild, uint32_t num) {
+    Bind();
     curCity = std::move(info);
     addValue = 0;
-    Engine::SceneObject* root = gameObject();
-    Label(root, "lbNull", Language::GetLanguageById(19380037));
-    Show(root, "arrowObj", false);
+    Label(lbNull, Language::GetLanguageById(19380037));
+    Show(arrowObj, false);
     const Model::CenterCityData* row = curCity ? curCity->Data().get() : nullptr;
     if (row) {
-        Picture(root, "spCityTex", row->CityPhoto);
+        Picture(spCityTex, row->CityPhoto);
         auto limit = [](const Model::Limits& l) { return l.empty() ? 0u : l.begin()->second; };
-        Label(root, "levelLimit",
-              Language::GetLanguageById(133900013, limit(row->restrictDicMin)) + "~" +
-                  std::to_string(limit(row->restrictDicMax)));
-        Engine::SceneObject* gd = root->Find("gd");
-        Engine::SceneObject* star = root->Find("starTemplate");
-        if (gd)
-            UI::TransformUtil::ClearChildren(gd, true);
-        if (row->StarLV <= 5) {
-            for (uint32_t k = 0; gd && star && k < row->StarLV; ++k) {
-                Engine::SceneObject* copy = Engine::SceneObject::Instantiate(star, gd);
-                copy->name("star" + std::to_string(k + 1));
-                copy->SetActive(true);
-            }
-            Label(root, "bigStar/starLV", "");
-            Show(root, "bigStar", false);
-            if (auto* grid = gd ? gd->GetComponent<Engine::UIGrid>() : nullptr)
-                grid->Reposition();
-        } else {
-            Label(root, "bigStar/starLV", std::to_string(row->StarLV));
-            Show(root, "bigStar", true);
-        }
+        Label(levelLimit, Language::GetLanguageById(133900013, limit(row->restrictDicMin)) + "~" +
+                              std::to_string(limit(row->restrictDicMax)));
+        ShowCityStars(gd.get(), starTemplate.get(), bigStar.get(), starLV.get(), row->StarLV);
     }
     const Protocol::CenterCityMaster* master = curCity ? curCity->Master() : nullptr;
-    Show(root, "masterObj", master != nullptr);
+    Show(masterObj, master != nullptr);
     if (!master)
         return;
-    Label(root, "lbNull", "");
-    Label(root, "masterObj/lbName", master->charname());
-    Label(root, "masterObj/lbServerName", master->servername());
-    Label(root, "masterObj/lbFightValue",
-          Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(master->effect())));
-    Label(root, "masterObj/lbGuild", master->guildname());
-    Label(root, "masterObj/lbLV",
-          Language::GetLanguageById(10180005, UI::UIUtil::ParseResCount(master->charlv())));
-    if (Engine::SceneObject* icon = root->Find("masterObj/spUserIcon"))
-        UI::UIUtil::SetHeroPhoto(icon->GetComponent<Engine::UISprite>(), master->photo());
+    Label(lbNull, "");
+    Label(lbName, master->charname());
+    Label(lbServerName, master->servername());
+    Label(lbFightValue, Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(master->effect())));
+    Label(lbGuild, master->guildname());
+    Label(lbLV, Language::GetLanguageById(10180005, UI::UIUtil::ParseResCount(master->charlv())));
+    UI::UIUtil::SetHeroPhoto(spUserIcon.get(), master->photo());
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const bool mine = game && game->playerInfo() && game->playerInfo()->charId == master->charid();
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     if (mine && proxy)
         proxy->addValue = 0;
     if (guild && guild == curCity->GuildGuid()) {
-        Show(root, "arrowObj", true);
+        Show(arrowObj, true);
         addValue = Bonus(num);
         if (mine && proxy)
             proxy->addValue = addValue;
@@ -162,11 +187,30 @@ void CenterCityTemplate::ClickCityBtn() {
 
 // --- page
 
-void CenterCityBGTemplate::Awake() {
+void CenterCityBGTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* r = gameObject();
+    const Engine::UIBinder b(r);
+    texBg = b.TryGet<Engine::UITexture>("texBg");
+    maskCollider = b.TryGet<Engine::UIBoxCollider>("maskCollider");
+    effectCloudNode = r->Find("effectCloudNode");
+    Engine::Ref<CenterCityTemplate>* slots[6] = {&CityTemplates1, &CityTemplates2, &CityTemplates3,
+                                                 &CityTemplates4, &CityTemplates5, &CityTemplates6};
+    for (int k = 0; k < 6; ++k)
+        *slots[k] = b.TryGet<CenterCityTemplate>("CityTemplates" + std::to_string(k + 1));
+    TipsObj = r->Find("TipsObj");
+    spGuildIcon = b.TryGet<Engine::UISprite>("TipsObj/spGuildIcon");
+    lbNullGuildAddition = b.TryGet<Engine::UILabel>("lbNullGuildAddition");
     guildTipsLabelList.clear();
     for (int k = 0; k < 6; ++k)
-        if (Engine::SceneObject* o = gameObject()->Find("TipsObj/label" + std::to_string(k)))
-            guildTipsLabelList.emplace_back(o->GetComponent<Engine::UILabel>());
+        if (auto* label = b.TryGet<Engine::UILabel>("TipsObj/label" + std::to_string(k)))
+            guildTipsLabelList.emplace_back(label);
+}
+
+void CenterCityBGTemplate::Awake() {
+    Bind();
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
         proxy->RefreshCenterCityViewHandler.Add(this, [this](Model::CityPtr city) { RefreshCityInfo(city); });
 }
@@ -178,25 +222,24 @@ void CenterCityBGTemplate::OnDestroy() {
 
 void CenterCityBGTemplate::Start() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    Engine::SceneObject* node = gameObject()->Find("effectCloudNode");
+    Engine::SceneObject* node = effectCloudNode.get();
     if (ui && node)
         ui->AddEffect(node, "ui_mapcloud", ui->GetView(CenterCityView::m_strPrefabPath), true);
 }
 
 void CenterCityBGTemplate::SetInfo(std::vector<Model::CityPtr> infoList, float w, float h) {
+    Bind();
     _tabID = !infoList.empty() && infoList.front() ? infoList.front()->Tab() : 0;
     _cityList = std::move(infoList);
-    if (Engine::SceneObject* bg = gameObject()->Find("texBg"))
-        if (auto* tex = bg->GetComponent<Engine::UITexture>()) {
-            tex->color(Engine::Color(1, 1, 1, 1));
-            Language::Load("texture/territory_bg");
-            tex->mainTexture("texture/territory_bg");
-            tex->SetDimensions(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
-            bg->SetActive(true);
-        }
-    if (Engine::SceneObject* mask = gameObject()->Find("maskCollider"))
-        if (auto* collider = mask->GetComponent<Engine::UIBoxCollider>())
-            collider->size = {w, h, 0};
+    if (Engine::UITexture* tex = texBg.get()) {
+        tex->color(Engine::Color(1, 1, 1, 1));
+        Language::Load("texture/territory_bg");
+        tex->mainTexture("texture/territory_bg");
+        tex->SetDimensions(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+        tex->gameObject()->SetActive(true);
+    }
+    if (Engine::UIBoxCollider* collider = maskCollider.get())
+        collider->size = {w, h, 0};
     CurTabGuildName(_tabID);
 }
 
@@ -208,21 +251,16 @@ void CenterCityBGTemplate::CurTabGuildName(uint32_t) {
     _guildIcon = guild.icon;
 }
 
-namespace {
-// The page's six slots, by position 1 to 6.
-constexpr const char* kCitySlots[6] = {"CityTemplates1", "CityTemplates2", "CityTemplates3",
-                                       "CityTemplates4", "CityTemplates5", "CityTemplates6"};
-}  // namespace
-
 CenterCityTemplate* CenterCityBGTemplate::Slot(uint32_t position) const {
-    if (position < 1 || position > 6)
-        return nullptr;
-    Engine::SceneObject* o = gameObject()->Find(kCitySlots[position - 1]);
-    return o ? o->GetComponent<CenterCityTemplate>() : nullptr;
+    const Engine::Ref<CenterCityTemplate>* slots[6] = {&CityTemplates1, &CityTemplates2, &CityTemplates3,
+                                                       &CityTemplates4, &CityTemplates5, &CityTemplates6};
+    return position >= 1 && position <= 6 ? slots[position - 1]->get() : nullptr;
 }
 
 void CenterCityBGTemplate::RefreshInfo() {
-    for (const char* slot : kCitySlots) Show(gameObject(), slot, false);
+    for (uint32_t position = 1; position <= 6; ++position)
+        if (CenterCityTemplate* slot = Slot(position))
+            slot->gameObject()->SetActive(false);
     for (const Model::CityPtr& c : _cityList) {
         const uint32_t pos = c && c->Data() ? c->Data()->CityPosition : 0;
         if (pos < 1 || pos > 6)
@@ -237,14 +275,13 @@ void CenterCityBGTemplate::RefreshInfo() {
 }
 
 void CenterCityBGTemplate::SetGuildAdditionInfo() {
-    Engine::SceneObject* root = gameObject();
     if (_guildNum == 0) {
-        Show(root, "TipsObj", false);
-        Label(root, "lbNullGuildAddition", Language::GetLanguageById(19380034));
+        Show(TipsObj, false);
+        Label(lbNullGuildAddition, Language::GetLanguageById(19380034));
         return;
     }
-    Label(root, "lbNullGuildAddition", "");
-    Show(root, "TipsObj", true);
+    Label(lbNullGuildAddition, "");
+    Show(TipsObj, true);
     const std::string texts[6] = {Language::GetLanguageById(19380003),
                                   Language::GetLanguageById(19380004),
                                   Language::GetLanguageById(19380005),
@@ -254,12 +291,11 @@ void CenterCityBGTemplate::SetGuildAdditionInfo() {
     for (size_t k = 0; k < guildTipsLabelList.size() && k < 6; ++k)
         if (Engine::UILabel* label = guildTipsLabelList[k].get())
             label->text(texts[k]);
-    if (Engine::SceneObject* icon = root->Find("TipsObj/spGuildIcon"))
-        if (auto* sprite = icon->GetComponent<Engine::UISprite>()) {
-            if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                sprite->atlas(ui->GetAtlas("guild_icon"));
-            sprite->spriteName(_guildIcon);
-        }
+    if (Engine::UISprite* sprite = spGuildIcon.get()) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            sprite->atlas(ui->GetAtlas("guild_icon"));
+        sprite->spriteName(_guildIcon);
+    }
 }
 
 void CenterCityBGTemplate::RefreshCityInfo(const Model::CityPtr& cityInfo) {
@@ -312,12 +348,46 @@ void CenterCityView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32
         ShowResources();
 }
 
+void CenterCityView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* r = gameObject();
+    const Engine::UIBinder b(r);
+    auto label = [&](const char* path) { return b.TryGet<Engine::UILabel>(path); };
+    core = r->Find("core");
+    sv = b.TryGet<Engine::UIScrollView>("core/sv");
+    gd = b.TryGet<Engine::UIGrid>("core/sv/gd");
+    center = b.TryGet<Engine::UICenterOnChild>("core/sv/gd");
+    templateObj = r->Find("core/template");
+    spLeftBtn = b.TryGet<Engine::UISprite>("core/spLeftBtn");
+    spRightBtn = b.TryGet<Engine::UISprite>("core/spRightBtn");
+    foodLabel = label("core/foodLabel");
+    goldLabel = label("core/goldLabel");
+    diamondLabel = label("core/diamondLabel");
+    lbTitle = label("core/lbTitle");
+    lbShop = label("core/btnShop/lbShop");
+    lbEnemy = label("core/btnEnemy/lbEnemy");
+    lbCityInfo = label("core/btnCityInfo/lbCityInfo");
+    lbSupport = label("core/btnSupport/lbSupport");
+    lbGuildCity = label("core/btnGuildCity/lbGuildCity");
+    lbSearch = label("core/btnSearch/lbSearch");
+    lbState = label("core/lbState");
+    spState = b.TryGet<Engine::UITexture>("core/spState");
+    tabChangeView = b.TryGet<TabChangeView>("core/tabChangeView");
+    searchCityBoxView = r->Find("core/searchCityBoxView");
+    spCityTexList.clear();
+    if (Engine::SceneObject* list = r->Find("core/spCityTexList"))
+        for (const auto& child : list->children())
+            spCityTexList.emplace_back(child->GetComponent<Engine::UITexture>());
+}
+
 void CenterCityView::Awake() {
+    Bind();
     RegisterDelegates();
     // The pages take the scroll view's size once its panel has laid itself out.
-    if (Engine::SceneObject* sv = gameObject()->Find("core/sv"))
-        if (auto* panel = sv->GetComponent<Engine::UIPanel>())
-            panel->onAnchorUpdate.Add(this, &CenterCityView::RefreshSize);
+    if (auto* panel = sv ? sv->gameObject()->GetComponent<Engine::UIPanel>() : nullptr)
+        panel->onAnchorUpdate.Add(this, &CenterCityView::RefreshSize);
     RegisterMessage("ClickPageLeft", [this](const Engine::MessageArg&) { ClickPageLeft(); });
     RegisterMessage("ClickPageRight", [this](const Engine::MessageArg&) { ClickPageRight(); });
     RegisterMessage("ClickMyCityBtn", [this](const Engine::MessageArg&) { ClickMyCityBtn(); });
@@ -369,15 +439,15 @@ void CenterCityView::ClickGuildCityBtn() {
 }
 
 void CenterCityView::ClickSearchBtn() {
-    Show(gameObject(), "core/searchCityBoxView", true);
+    Show(searchCityBoxView, true);
 }
 
 void CenterCityView::HideSearchCityBox() {
-    Show(gameObject(), "core/searchCityBoxView", false);
+    Show(searchCityBoxView, false);
 }
 
 void CenterCityView::ClickClose() {
-    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::FullScreenView);
 }
 
@@ -392,13 +462,10 @@ void CenterCityView::RealClose() {
 
 void CenterCityView::OnDestroy() {
     UnregisterDelegates();
-    if (Engine::SceneObject* sv = gameObject()->Find("core/sv"))
-        if (auto* panel = sv->GetComponent<Engine::UIPanel>())
-            panel->onAnchorUpdate.Remove(this, &CenterCityView::RefreshSize);
-    if (auto* center = gameObject()->Find("core/sv/gd")
-                           ? gameObject()->Find("core/sv/gd")->GetComponent<Engine::UICenterOnChild>()
-                           : nullptr)
-        center->onFinished.Remove(this);
+    if (auto* panel = sv ? sv->gameObject()->GetComponent<Engine::UIPanel>() : nullptr)
+        panel->onAnchorUpdate.Remove(this, &CenterCityView::RefreshSize);
+    if (Engine::UICenterOnChild* centring = center.get())
+        centring->onFinished.Remove(this);
     // Leaving the map leads home, wherever it was opened (the battle result reopens it in the battle scene);
     // a battle being entered closes every view and must not be undone.
     if (Game::GameController* gc = Game::GameController::Instance(); gc && !gc->WaitingEnterBattle())
@@ -409,38 +476,32 @@ void CenterCityView::ShowResources() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (!game)
         return;
-    Label(gameObject(), "core/goldLabel",
-          UI::UIUtil::ParseResCount(game->GetBaseRes(Game::EBaseResType::Gold)));
-    Label(gameObject(), "core/diamondLabel",
-          UI::UIUtil::ParseResCount(game->GetBaseRes(Game::EBaseResType::Diamond)));
-    Label(gameObject(), "core/foodLabel",
-          UI::UIUtil::ParseResCount(game->GetBaseRes(Game::EBaseResType::Food)));
+    Label(goldLabel, UI::UIUtil::ParseResCount(game->GetBaseRes(Game::EBaseResType::Gold)));
+    Label(diamondLabel, UI::UIUtil::ParseResCount(game->GetBaseRes(Game::EBaseResType::Diamond)));
+    Label(foodLabel, UI::UIUtil::ParseResCount(game->GetBaseRes(Game::EBaseResType::Food)));
 }
 
 void CenterCityView::Start() {
     ShowResources();
-    Engine::SceneObject* root = gameObject();
-    Label(root, "core/lbTitle", Language::GetLanguageById(19380001));
-    Label(root, "core/btnShop/lbShop", Language::GetLanguageById(10510006));
-    Label(root, "core/btnEnemy/lbEnemy", Language::GetLanguageById(19380024));
-    Label(root, "core/btnCityInfo/lbCityInfo", Language::GetLanguageById(19380012));
-    Label(root, "core/btnSupport/lbSupport", Language::GetLanguageById(15008004));
-    Label(root, "core/btnSearch/lbSearch", Language::GetLanguageById(19380010));
-    Label(root, "core/btnGuildCity/lbGuildCity", Language::GetLanguageById(19380011));
-    Show(root, "core/searchCityBoxView", false);
+    Label(lbTitle, Language::GetLanguageById(19380001));
+    Label(lbShop, Language::GetLanguageById(10510006));
+    Label(lbEnemy, Language::GetLanguageById(19380024));
+    Label(lbCityInfo, Language::GetLanguageById(19380012));
+    Label(lbSupport, Language::GetLanguageById(15008004));
+    Label(lbSearch, Language::GetLanguageById(19380010));
+    Label(lbGuildCity, Language::GetLanguageById(19380011));
+    Show(searchCityBoxView, false);
     SetMyCityStateInfo(nullptr);
     const auto& pictures = Game::GameData::GetGameData().serverCityTexs;
-    for (size_t i = 0; i < pictures.size(); ++i)
-        if (Engine::SceneObject* o = root->Find("core/spCityTexList/tex" + std::to_string(i)))
-            UI::SetLanguageMaterial(o->GetComponent<Engine::UITexture>(), "texture/" + pictures[i] + "_m");
+    for (size_t i = 0; i < pictures.size() && i < spCityTexList.size(); ++i)
+        UI::SetLanguageMaterial(spCityTexList[i].get(), "texture/" + pictures[i] + "_m");
 }
 
 // The page size is the scroll view's clip region, taken at the panel's first layout only.
 void CenterCityView::RefreshSize() {
     if (_hasUpdatedSize)
         return;
-    Engine::SceneObject* sv = gameObject()->Find("core/sv");
-    auto* panel = sv ? sv->GetComponent<Engine::UIPanel>() : nullptr;
+    auto* panel = sv ? sv->gameObject()->GetComponent<Engine::UIPanel>() : nullptr;
     if (!panel)
         return;
     _hasUpdatedSize = true;
@@ -453,25 +514,23 @@ void CenterCityView::RefreshSize() {
 
 // The map opens on my city's tab, or tab 1.
 void CenterCityView::DoneRefreshSize() {
-    if (Engine::SceneObject* gd = gameObject()->Find("core/sv/gd"))
-        if (auto* grid = gd->GetComponent<Engine::UIGrid>()) {
-            grid->cellWidth = UI::UIUtil::REAL_SCREEN_WIDTH;
-            grid->cellHeight = UI::UIUtil::REAL_SCREEN_HEIGHT;
-        }
+    if (Engine::UIGrid* grid = gd.get()) {
+        grid->cellWidth = UI::UIUtil::REAL_SCREEN_WIDTH;
+        grid->cellHeight = UI::UIUtil::REAL_SCREEN_HEIGHT;
+    }
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     RefreshChapters(proxy && proxy->MyCity() ? proxy->MyCity()->Tab() : 1, true);
 }
 
 CenterCityBGTemplate* CenterCityView::AddPage(uint32_t tab, size_t at) {
     CenterCityProxy* proxy = CenterCityProxy::Instance();
-    Engine::SceneObject* gd = gameObject()->Find("core/sv/gd");
-    Engine::SceneObject* pageTemplate = gameObject()->Find("core/template");
+    Engine::SceneObject* pageTemplate = templateObj.get();
     if (!proxy || !gd || !pageTemplate)
         return nullptr;
     std::vector<Model::CityPtr> cities = proxy->GetCenterCitysByTab(tab);
     if (cities.empty())
         return nullptr;
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(pageTemplate, gd);
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(pageTemplate, gd->gameObject());
     copy->name("page" + std::to_string(tab));
     copy->SetActive(true);
     auto* page = copy->GetComponent<CenterCityBGTemplate>();
@@ -481,14 +540,12 @@ CenterCityBGTemplate* CenterCityView::AddPage(uint32_t tab, size_t at) {
     }
     page->SetInfo(std::move(cities), UI::UIUtil::REAL_SCREEN_WIDTH, UI::UIUtil::REAL_SCREEN_HEIGHT);
     page->MarkAsShouldRefresh();
-    templates.insert(templates.begin() + static_cast<std::ptrdiff_t>(std::min(at, templates.size())), copy);
+    templates.insert(templates.begin() + static_cast<std::ptrdiff_t>(std::min(at, templates.size())), page);
     return page;
 }
 
 CenterCityBGTemplate* CenterCityView::Page(size_t index) const {
-    return index < templates.size() && templates[index]
-               ? templates[index]->GetComponent<CenterCityBGTemplate>()
-               : nullptr;
+    return index < templates.size() ? templates[index].get() : nullptr;
 }
 
 std::vector<uint32_t> CenterCityView::PageTabs() const {
@@ -521,14 +578,9 @@ void CenterCityView::RefreshChapters(uint32_t tabID, bool onInit) {
     _currentTabID = t;
     _currentIndex = 0;
     templates.clear();
-    Engine::SceneObject* gd = gameObject()->Find("core/sv/gd");
-    auto* sv = gameObject()->Find("core/sv")
-                   ? gameObject()->Find("core/sv")->GetComponent<Engine::UIScrollView>()
-                   : nullptr;
-    if (gd) {
-        UI::TransformUtil::ClearChildren(gd, true);
-        if (auto* grid = gd->GetComponent<Engine::UIGrid>())
-            grid->Reposition();
+    if (Engine::UIGrid* grid = gd.get()) {
+        UI::TransformUtil::ClearChildren(grid->gameObject(), true);
+        grid->Reposition();
     }
     if (sv)
         sv->ResetPosition();
@@ -537,8 +589,7 @@ void CenterCityView::RefreshChapters(uint32_t tabID, bool onInit) {
         if (CenterCityBGTemplate* page = AddPage(tab, templates.size()); page && t == 0)
             page->RefreshInfo();
     if (gd)
-        if (auto* grid = gd->GetComponent<Engine::UIGrid>())
-            grid->Reposition();
+        gd->Reposition();
     if (sv)
         sv->ResetPosition();
     SwitchChapter(false);
@@ -554,108 +605,101 @@ void CenterCityView::SwitchChapter(bool playScrollEffect) {
         if (_currentIndex >= 3) {
             if (CenterCityBGTemplate* first = Page(0); first && first->TabID() == _currentTabID)
                 ++_currentTabID;
-            Engine::SceneObject::DestroyImmediate(templates.front().get());
+            Engine::SceneObject::DestroyImmediate(templates.front()->gameObject());
             templates.erase(templates.begin());
             --_currentIndex;
         } else {
             if (CenterCityBGTemplate* last = Page(templates.size() - 1);
                 last && last->TabID() == _currentTabID)
                 --_currentTabID;
-            Engine::SceneObject::DestroyImmediate(templates.back().get());
+            Engine::SceneObject::DestroyImmediate(templates.back()->gameObject());
             templates.pop_back();
         }
     }
     _currentIndex = std::clamp<int32_t>(_currentIndex, 0, static_cast<int32_t>(templates.size()) - 1);
-    Engine::SceneObject* sv = gameObject()->Find("core/sv");
-    Engine::SceneObject* gd = sv ? sv->Find("gd") : nullptr;
-    auto* scroll = sv ? sv->GetComponent<Engine::UIScrollView>() : nullptr;
-    auto* center = gd ? gd->GetComponent<Engine::UICenterOnChild>() : nullptr;
-    Engine::SceneObject* current = templates[static_cast<size_t>(_currentIndex)].get();
-    if (playScrollEffect && center) {
-        center->enabled(false);
-        center->onFinished.Add(this, [this] { OnCenter(); });
-        center->CenterOn(current);
+    CenterCityBGTemplate* page = templates[static_cast<size_t>(_currentIndex)].get();
+    Engine::SceneObject* current = page ? page->gameObject() : nullptr;
+    Engine::UICenterOnChild* centring = center.get();
+    if (playScrollEffect && centring && current) {
+        centring->enabled(false);
+        centring->onFinished.Add(this, [this] { OnCenter(); });
+        centring->CenterOn(current);
     } else {
-        if (scroll)
-            scroll->MoveRelative({-static_cast<float>(_currentIndex) * UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0});
-        if (center)
-            center->enabled(true);
+        if (sv)
+            sv->MoveRelative({-static_cast<float>(_currentIndex) * UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0});
+        if (centring)
+            centring->enabled(true);
     }
-    CenterCityBGTemplate* page = current->GetComponent<CenterCityBGTemplate>();
     if (page && page->ShouldRefreshWhenVisible())
         page->RefreshInfo();
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const uint32_t maxTab = proxy ? proxy->MaxTab() : 0;
     // Grow: a neighbour beyond the window's edge is made as the edge is reached.
     if (page && static_cast<size_t>(_currentIndex) == templates.size() - 1 && maxTab >= page->TabID() + 1) {
-        const Engine::Vector3 at =
-            templates.back()->localPosition() + Engine::Vector3{UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0};
+        const Engine::Vector3 at = templates.back()->gameObject()->localPosition() +
+                                   Engine::Vector3{UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0};
         const uint32_t tab = _currentTabID + static_cast<uint32_t>(_currentIndex) + 1;
         if (CenterCityBGTemplate* added = AddPage(tab, templates.size()))
             added->gameObject()->localPosition(at);
     } else if (page && _currentIndex == 0 && page->TabID() >= 2) {
-        const Engine::Vector3 at =
-            templates.front()->localPosition() - Engine::Vector3{UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0};
+        const Engine::Vector3 at = templates.front()->gameObject()->localPosition() -
+                                   Engine::Vector3{UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0};
         if (CenterCityBGTemplate* added = AddPage(_currentTabID - 1, 0)) {
             --_currentTabID;
             added->gameObject()->localPosition(at);
             ++_currentIndex;
         }
     }
-    if (Engine::SceneObject* picker = gameObject()->Find("core/tabChangeView"))
-        if (auto* tabs = picker->GetComponent<TabChangeView>())
-            tabs->ShowCurBoxIndex(CurrentTab());
-    Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380001) + std::to_string(CurrentTab()));
+    if (TabChangeView* tabs = tabChangeView.get())
+        tabs->ShowCurBoxIndex(CurrentTab());
+    Label(lbTitle, Language::GetLanguageById(19380001) + std::to_string(CurrentTab()));
     RefreshPageButton();
 }
 
 void CenterCityView::OnCenter() {
-    Engine::SceneObject* gd = gameObject()->Find("core/sv/gd");
-    if (auto* center = gd ? gd->GetComponent<Engine::UICenterOnChild>() : nullptr) {
-        center->onFinished.Remove(this);
-        center->enabled(true);
+    if (Engine::UICenterOnChild* centring = center.get()) {
+        centring->onFinished.Remove(this);
+        centring->enabled(true);
     }
 }
 
 void CenterCityView::RefreshPageButton() {
     CenterCityProxy* proxy = CenterCityProxy::Instance();
     const uint32_t tab = CurrentTab();
-    auto colour = [&](const char* part, bool enabled) {
-        if (Engine::SceneObject* o = gameObject()->Find(part))
-            if (auto* sprite = o->GetComponent<Engine::UISprite>())
-                sprite->color(enabled ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::BTN_DISABLE_COLOR);
+    auto colour = [](const Engine::Ref<Engine::UISprite>& button, bool enabled) {
+        if (Engine::UISprite* sprite = button.get())
+            sprite->color(enabled ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::BTN_DISABLE_COLOR);
     };
-    colour("core/spLeftBtn", tab > 1);
-    colour("core/spRightBtn", proxy && tab != 0 && proxy->MaxTab() >= tab + 1);
+    colour(spLeftBtn, tab > 1);
+    colour(spRightBtn, proxy && tab != 0 && proxy->MaxTab() >= tab + 1);
 }
 
-bool CenterCityView::PageButtonEnabled(const char* part) const {
-    Engine::SceneObject* o = gameObject()->Find(part);
-    auto* sprite = o ? o->GetComponent<Engine::UISprite>() : nullptr;
+bool CenterCityView::PageButtonEnabled(const Engine::Ref<Engine::UISprite>& button) {
+    const Engine::UISprite* sprite = button.get();
     return sprite && !(sprite->color() == UI::UIUtil::BTN_DISABLE_COLOR);
 }
 
 void CenterCityView::ClickPageLeft() {
-    if (!PageButtonEnabled("core/spLeftBtn"))
+    if (!PageButtonEnabled(spLeftBtn))
         return;
     _currentIndex = std::max(0, _currentIndex - 1);
     SwitchChapter(true);
     // Only the current page and its neighbours stay active.
     if (static_cast<size_t>(_currentIndex + 2) < templates.size())
-        templates[static_cast<size_t>(_currentIndex + 2)]->SetActive(false);
+        templates[static_cast<size_t>(_currentIndex + 2)]->gameObject()->SetActive(false);
     if (_currentIndex > 0)
-        templates[static_cast<size_t>(_currentIndex - 1)]->SetActive(true);
+        templates[static_cast<size_t>(_currentIndex - 1)]->gameObject()->SetActive(true);
 }
 
 void CenterCityView::ClickPageRight() {
-    if (!PageButtonEnabled("core/spRightBtn"))
+    if (!PageButtonEnabled(spRightBtn))
         return;
     _currentIndex = std::min(static_cast<int32_t>(templates.size()) - 1, _currentIndex + 1);
     SwitchChapter(true);
     if (static_cast<size_t>(_currentIndex + 1) < templates.size())
-        templates[static_cast<size_t>(_currentIndex + 1)]->SetActive(true);
+        templates[static_cast<size_t>(_currentIndex + 1)]->gameObject()->SetActive(true);
     if (_currentIndex > 1)
-        templates[static_cast<size_t>(_currentIndex - 2)]->SetActive(false);
+        templates[static_cast<size_t>(_currentIndex - 2)]->gameObject()->SetActive(false);
 }
 
 void CenterCityView::ClickMyCityBtn() {
@@ -684,13 +728,13 @@ void CenterCityView::SetMyCityStateInfo(const Model::CityPtr&) {
     const Model::CityPtr& mine = proxy ? proxy->MyCity() : Model::CityPtr{};
     m_counting = mine && mine->Master() && mine->Master()->has_hold_info();
     if (mine && mine->Data())
-        Picture(gameObject(), "core/spState", mine->Data()->CityPhoto);
+        Picture(spState, mine->Data()->CityPhoto);
     if (!m_counting) {
         const auto& pictures = Game::GameData::GetGameData().serverCityTexs;
         if (!mine && !pictures.empty())
-            Picture(gameObject(), "core/spState", pictures.front());
+            Picture(spState, pictures.front());
         m_state = Language::GetLanguageById(19380002);
-        Label(gameObject(), "core/lbState", m_state);
+        Label(lbState, m_state);
     }
 }
 
@@ -707,7 +751,7 @@ void CenterCityView::Update() {
     const int64_t held = game->ServerTimeTicksSEC() - int64_t{hold.holdbegintime()};
     if (held < int64_t{hold.totaltime()}) {
         m_state = UI::TimeUtil::FormatTimeToHMS(int64_t{hold.totaltime()} - held);
-        Label(gameObject(), "core/lbState", m_state);
+        Label(lbState, m_state);
         return;
     }
     // The hold ran out: my city is empty again, without a server message.

@@ -10,10 +10,18 @@
 #include "game/EBaseResType.h"
 
 namespace Engine {
+class UIBoxCollider;
+class UICenterOnChild;
+class UIGrid;
 class UILabel;
-}
+class UIScrollView;
+class UISprite;
+class UITexture;
+}  // namespace Engine
 
 namespace Zel::CenterCity::View {
+
+class TabChangeView;
 
 // The guild that dominates a page: the first guild (by first city seen) holding more than three of its
 // cities.
@@ -25,17 +33,20 @@ struct DominatingGuild {
     static DominatingGuild Of(const std::vector<Model::CityPtr>& cities);
 };
 
+// A city's stars: up to five copies of the star template in the grid, or from six on the big star with the
+// number.
+void ShowCityStars(Engine::UIGrid* gd, Engine::SceneObject* starTemplate, Engine::SceneObject* bigStar,
+                   Engine::UILabel* starLV, uint32_t stars);
+
 // The picker's five boxes of tab numbers; with fewer than five tabs the boxes start at 1.
 struct TabBoxes {
-    uint32_t curFirstIndex = 0;
-    // Shows the boxes holding `index` (clamped into 1..maxTab); returns the first box.
-    uint32_t SetInfo(int64_t index, uint32_t maxTab);
+    // Moves the first box (0 before the first fill) so that the boxes hold `index` (clamped into
+    // 1..maxTab); returns it.
+    static uint32_t SetInfo(uint32_t& curFirstIndex, int64_t index, uint32_t maxTab);
 };
 
-// One city slot of a page: the city's picture, stars, level range and holder, the mark of the dominating
-// guild. Parts: "spCityTex", "lbNull", "levelLimit", "arrowObj", the stars "gd" (copies of "starTemplate")
-// or "bigStar" with "starLV", and the holder "masterObj" with "lbName", "lbServerName", "lbFightValue",
-// "lbGuild", "lbLV", "spUserIcon".
+// One city slot of a page: the city's picture, stars (copies of "starTemplate" in "gd", or "bigStar" with
+// "starLV"), level range and holder, the mark of the dominating guild.
 class CenterCityTemplate final : public Engine::Component {
     ZEL_COMPONENT(CenterCityTemplate)
 
@@ -49,14 +60,20 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+    bool m_bound = false;
+    Engine::Ref<Engine::UITexture> spCityTex;
+    Engine::Ref<Engine::UILabel> lbNull, lbName, lbServerName, lbFightValue, lbGuild, lbLV, starLV,
+        levelLimit;
+    Engine::Ref<Engine::SceneObject> masterObj, arrowObj, starTemplate, bigStar;
+    Engine::Ref<Engine::UISprite> spUserIcon;
+    Engine::Ref<Engine::UIGrid> gd;
     Model::CityPtr curCity;
     uint32_t addValue = 0;
 };
 
 // One page of the map: a tab's six positions and the summary of the guild that dominates it. Set up cheaply
-// (SetInfo); its slots are filled the first time it is the current page (RefreshInfo). Parts: "texBg",
-// "maskCollider", "effectCloudNode", "CityTemplates1" to "CityTemplates6", "TipsObj" with "label0" to
-// "label5" and "spGuildIcon", "lbNullGuildAddition".
+// (SetInfo); its slots are filled the first time it is the current page (RefreshInfo).
 class CenterCityBGTemplate final : public Engine::Component {
     ZEL_COMPONENT(CenterCityBGTemplate)
 
@@ -80,9 +97,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Bind();
     // Finds the page's dominating guild (the tab is the page's own).
     void CurTabGuildName(uint32_t tabID);
     void SetGuildAdditionInfo();
+
+    bool m_bound = false;
+    Engine::Ref<Engine::UITexture> texBg;
+    Engine::Ref<Engine::UIBoxCollider> maskCollider;
+    Engine::Ref<Engine::SceneObject> effectCloudNode, TipsObj;
+    // The slots of positions 1 to 6.
+    Engine::Ref<CenterCityTemplate> CityTemplates1, CityTemplates2, CityTemplates3, CityTemplates4,
+        CityTemplates5, CityTemplates6;
+    Engine::Ref<Engine::UISprite> spGuildIcon;
+    Engine::Ref<Engine::UILabel> lbNullGuildAddition;
 
     uint32_t _tabID = 0;
     std::vector<Model::CityPtr> _cityList;
@@ -147,11 +175,25 @@ private:
     void RefreshSize();
     void DoneRefreshSize();
     void RefreshPageButton();
-    bool PageButtonEnabled(const char* part) const;
+    static bool PageButtonEnabled(const Engine::Ref<Engine::UISprite>& button);
     CenterCityBGTemplate* AddPage(uint32_t tab, size_t at);
     void OnCenter();
+    void Bind();
 
-    std::vector<Engine::Ref<Engine::SceneObject>> templates;
+    bool m_bound = false;
+    // `templateObj` is the layout's "template", the page that is copied.
+    Engine::Ref<Engine::SceneObject> core, templateObj, searchCityBoxView;
+    Engine::Ref<Engine::UIScrollView> sv;
+    Engine::Ref<Engine::UIGrid> gd;
+    Engine::Ref<Engine::UICenterOnChild> center;
+    Engine::Ref<Engine::UISprite> spLeftBtn, spRightBtn;
+    Engine::Ref<Engine::UILabel> foodLabel, goldLabel, diamondLabel, lbTitle, lbShop, lbEnemy, lbCityInfo,
+        lbSupport, lbGuildCity, lbSearch, lbState;
+    Engine::Ref<Engine::UITexture> spState;
+    Engine::Ref<TabChangeView> tabChangeView;
+    // The decorative city pictures "spCityTexList/tex<i>".
+    std::vector<Engine::Ref<Engine::UITexture>> spCityTexList;
+    std::vector<Engine::Ref<CenterCityBGTemplate>> templates;
     uint32_t _currentTabID = 1;
     int32_t _currentIndex = 0;
     bool _hasUpdatedSize = false;

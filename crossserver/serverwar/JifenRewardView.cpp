@@ -6,6 +6,7 @@
 #include "crossserver/serverwar/ServerWarController.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
@@ -106,14 +107,19 @@ bool JifenRewardView::SortRule(const Model::TaskPtr& a, const Model::TaskPtr& b)
     return a->uiId < b->uiId;
 }
 
-void JifenRewardView::InitFixedObjects() {
-    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+void JifenRewardView::Awake() {
+    core = gameObject()->FindChild("core");
+    titleLabel = UI::ViewParts::Part<Engine::UILabel>(gameObject(), "core/titleLabel");
+    templateItem = gameObject()->Find("core/templateItem");
+    parentGrid = gameObject()->Find("core/scrollView/parentGrid");
+    UI::ViewParts::RegisterHandlers(
+        *this, {{"ClickClose", &JifenRewardView::ClickClose}, {"RealClose", &JifenRewardView::RealClose}});
 }
 
-void JifenRewardView::OnStartProc() {
+void JifenRewardView::Start() {
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
-    Label(gameObject(), "core/titleLabel", Language::GetLanguageById(14810052));
-    Show(gameObject(), "core/templateItem", false);
+    Label(titleLabel, Language::GetLanguageById(14810052));
+    Show(templateItem, false);
     if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
         proxy->updateRewardStatusHandler.Add(this, &JifenRewardView::UpdateRewardStatusHandler);
         m_registered = true;
@@ -125,12 +131,11 @@ void JifenRewardView::OnDestroy() {
     if (m_registered)
         if (ServerWarProxy* proxy = ServerWarProxy::Instance())
             proxy->updateRewardStatusHandler.Remove(this, &JifenRewardView::UpdateRewardStatusHandler);
-    UI::BaseView::OnDestroy();
 }
 
 void JifenRewardView::SetData() {
-    Engine::SceneObject* grid = gameObject()->Find("core/scrollView/parentGrid");
-    Engine::SceneObject* rowTemplate = gameObject()->Find("core/templateItem");
+    Engine::SceneObject* grid = parentGrid.get();
+    Engine::SceneObject* rowTemplate = templateItem.get();
     ServerWarProxy* proxy = ServerWarProxy::Instance();
     if (!grid || !rowTemplate || !proxy)
         return;
@@ -153,11 +158,20 @@ void JifenRewardView::UpdateRewardStatusHandler(const Model::TaskPtr&) {
 
 std::vector<JifenRewardItemView*> JifenRewardView::Rows() const {
     std::vector<JifenRewardItemView*> rows;
-    if (Engine::SceneObject* grid = gameObject()->Find("core/scrollView/parentGrid"))
+    if (Engine::SceneObject* grid = parentGrid.get())
         for (const auto& child : grid->children())
             if (auto* item = child->GetComponent<JifenRewardItemView>(); item && !child->destroying())
                 rows.push_back(item);
     return rows;
+}
+
+void JifenRewardView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+}
+
+void JifenRewardView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::ServerWar::View

@@ -5,7 +5,12 @@
 
 #include "crossserver/serverwar/ServerWarProxy.h"
 #include "engine/Component.h"
-#include "ui/BaseView.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+}  // namespace Engine
 
 namespace Zel::ServerWar::View {
 
@@ -28,11 +33,17 @@ private:
 
 // The score stage's reward quests "ui/server_war/jifen_reward_view": the model's list sorted in place
 // (unclaimed first, then by quest id) and rebuilt on every quest update.
-class JifenRewardView final : public UI::BaseView {
+class JifenRewardView final : public Engine::Component {
     ZEL_COMPONENT(JifenRewardView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/jifen_reward_view";
+    // The root that the open and close animations move.
+    Engine::Ref<Engine::SceneObject> core;
+
+    // The close animation on `core`, then RealClose, which closes the view by its path.
+    void ClickClose();
+    void RealClose();
 
     void SetData();
     void UpdateRewardStatusHandler(const Model::TaskPtr& taskInfo);
@@ -40,11 +51,14 @@ public:
     static bool SortRule(const Model::TaskPtr& a, const Model::TaskPtr& b);
 
 protected:
-    void InitFixedObjects() override;
-    void OnStartProc() override;
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    Engine::Ref<Engine::UILabel> titleLabel;
+    // The template row and the grid that holds the rows.
+    Engine::Ref<Engine::SceneObject> templateItem, parentGrid;
     bool m_registered = false;
 };
 

@@ -137,7 +137,10 @@ void JifenOpponentView::CreateModel() {
 
 // --- the screen
 
-void JifenView::InitFixedObjects() {
+void JifenView::Awake() {
+    core = gameObject()->FindChild("core");
+    UI::ViewParts::RegisterHandlers(
+        *this, {{"ClickClose", &JifenView::ClickClose}, {"RealClose", &JifenView::RealClose}});
     if (Engine::SceneObject* group = gameObject()->Find("core/opponentGO"))
         for (const auto& child : group->children())
             if (auto* slot = child->GetComponent<JifenOpponentView>())
@@ -154,7 +157,7 @@ void JifenView::InitFixedObjects() {
     RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
 }
 
-void JifenView::OnStartProc() {
+void JifenView::Start() {
     Label(gameObject(), "core/nullOpponentDescLabel", "");
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
     UpdateLeftFreeRefreshCountHandler();
@@ -197,7 +200,6 @@ void JifenView::OnDestroy() {
             game->setBaseResHandler.Remove(this, &JifenView::SetBaseResHandler);
         }
     }
-    UI::BaseView::OnDestroy();
 }
 
 void JifenView::UpdateJifenOpponentsHandler() {
@@ -345,6 +347,16 @@ void JifenView::ClickShop() {
 
 void JifenView::ClickHelp() {
     UI::Alert::Help(14810005);
+}
+
+void JifenView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void JifenView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::ServerWar::View

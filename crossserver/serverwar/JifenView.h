@@ -10,7 +10,6 @@
 #include "engine/Task.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
-#include "ui/BaseView.h"
 
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
@@ -46,11 +45,17 @@ private:
 // The score stage "ui/server_war/jifen_view": while the stage runs the drawn opponents (slot i shows entry i
 // of the strongest-first list), the challenges left and the draw button; at any other time the top scorer of
 // each country. The bottom line shows honour, score and rank.
-class JifenView final : public UI::BaseView {
+class JifenView final : public Engine::Component {
     ZEL_COMPONENT(JifenView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/jifen_view";
+    // The root that the open and close animations move.
+    Engine::Ref<Engine::SceneObject> core;
+
+    // The close animation on `core`, then RealClose, which closes the view by its path.
+    void ClickClose();
+    void RealClose();
     static constexpr uint32_t Portraits[4] = {17, 2, 14, 36};
 
     void ClickOpponent(JifenOpponentView* slot);
@@ -75,8 +80,8 @@ public:
     const std::vector<Engine::Ref<JifenOpponentView>>& OpponentList() const { return opponentList; }
 
 protected:
-    void InitFixedObjects() override;
-    void OnStartProc() override;
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

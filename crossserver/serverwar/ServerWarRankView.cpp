@@ -173,8 +173,10 @@ void ServerWarRankRewardItemView::SetData(const ServerWarRankData* prev,
 
 // --- the ranking view
 
-void ServerWarRankView::InitFixedObjects() {
-    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+void ServerWarRankView::Awake() {
+    core = gameObject()->FindChild("core");
+    UI::ViewParts::RegisterHandlers(*this, {{"ClickClose", &ServerWarRankView::ClickClose},
+                                            {"RealClose", &ServerWarRankView::RealClose}});
     if (Engine::SceneObject* o = gameObject()->Find("core/rankPanel"))
         rankScrollView = o->GetComponent<Engine::UIScrollView>();
     if (Engine::SceneObject* o = gameObject()->Find("core/rewardPanel"))
@@ -183,7 +185,7 @@ void ServerWarRankView::InitFixedObjects() {
                     [this](const Engine::MessageArg&) { ClickToggleHandler(Engine::UIToggle::current()); });
 }
 
-void ServerWarRankView::OnStartProc() {
+void ServerWarRankView::Start() {
     Engine::SceneObject* v = gameObject();
     for (const char* l : {"core/labelRank", "core/labelScore", "core/labelReward"}) Label(v, l, "");
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
@@ -244,7 +246,6 @@ void ServerWarRankView::OnDestroy() {
             proxy->updateJifenRankDataHandler.Remove(this, &ServerWarRankView::InitData);
             proxy->updateZhengbaRankDataHandler.Remove(this, &ServerWarRankView::InitData);
         }
-    UI::BaseView::OnDestroy();
 }
 
 void ServerWarRankView::InitData() {
@@ -356,14 +357,19 @@ void ZhengbaRankItemView::SetData(const ServerWarRankData::Ptr& serverWarRankDat
     ShowRewardIcons(gameObject()->Find("rewardGrid"), row->rewards);
 }
 
-void ZhengbaRankView::InitFixedObjects() {
-    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+void ZhengbaRankView::Awake() {
+    core = gameObject()->FindChild("core");
+    descLabel = UI::ViewParts::Part<Engine::UILabel>(gameObject(), "core/descLabel");
+    rankItemViewGrid = gameObject()->Find("core/rankScrollView/rankItemViewGrid");
+    rankScrollView = UI::ViewParts::Part<Engine::UIScrollView>(gameObject(), "core/rankScrollView");
+    UI::ViewParts::RegisterHandlers(
+        *this, {{"ClickClose", &ZhengbaRankView::ClickClose}, {"RealClose", &ZhengbaRankView::RealClose}});
 }
 
-void ZhengbaRankView::OnStartProc() {
-    Show(gameObject(), "core/rankScrollView/rankItemViewGrid", false);
+void ZhengbaRankView::Start() {
+    Show(rankItemViewGrid, false);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
-    Label(gameObject(), "core/descLabel", Word(14810138));
+    Label(descLabel, Word(14810138));
     if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
         proxy->updateZhengbaRankDataHandler.Add(this, &ZhengbaRankView::SetRankData);
         m_registered = true;
@@ -376,7 +382,6 @@ void ZhengbaRankView::OnDestroy() {
     if (m_registered)
         if (ServerWarProxy* proxy = ServerWarProxy::Instance())
             proxy->updateZhengbaRankDataHandler.Remove(this, &ZhengbaRankView::SetRankData);
-    UI::BaseView::OnDestroy();
 }
 
 void ZhengbaRankView::SetRankData() {
@@ -397,14 +402,32 @@ void ZhengbaRankView::SetRankData() {
         else
             rows[k]->SetData(nullptr, nullptr);
     }
-    Engine::SceneObject* grid = gameObject()->Find("core/rankScrollView/rankItemViewGrid");
+    Engine::SceneObject* grid = rankItemViewGrid.get();
     if (grid)
         grid->SetActive(true);
     Relay(grid);
 }
 
 std::vector<ZhengbaRankItemView*> ZhengbaRankView::Rows() const {
-    return ChildrenOf<ZhengbaRankItemView>(gameObject()->Find("core/rankScrollView/rankItemViewGrid"));
+    return ChildrenOf<ZhengbaRankItemView>(rankItemViewGrid.get());
+}
+
+void ServerWarRankView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+}
+
+void ServerWarRankView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
+}
+
+void ZhengbaRankView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+}
+
+void ZhengbaRankView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::ServerWar::View

@@ -11,7 +11,6 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
-#include "ui/BaseView.h"
 
 namespace Engine {
 class UILabel;
@@ -57,11 +56,17 @@ private:
 // The rankings "ui/server_war/server_war_rank_view" of either stage (`isJifen`, set by the opener right
 // after opening): the score stage ranks each country on tabs 0 to 3, the championship the whole ladder on
 // tab 0; tab 4 is the stage's reward table; the settlement countdown shows while the score stage runs.
-class ServerWarRankView final : public UI::BaseView {
+class ServerWarRankView final : public Engine::Component {
     ZEL_COMPONENT(ServerWarRankView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/server_war_rank_view";
+    // The root that the open and close animations move.
+    Engine::Ref<Engine::SceneObject> core;
+
+    // The close animation on `core`, then RealClose, which closes the view by its path.
+    void ClickClose();
+    void RealClose();
     static constexpr int MAX_RANK_COUNT = 25, MAX_REWARD_COUNT = 12, TAB_COUNT = 5;
     static constexpr float JIFEN_PANEL_Y = 133, JIFEN_PANEL_HEIGHT = 478, JIFEN_BG_HEIGHT = 494;
     static constexpr float ZHENGBA_PANEL_Y = 154, ZHENGBA_PANEL_HEIGHT = 518, ZHENGBA_BG_HEIGHT = 535;
@@ -82,8 +87,8 @@ public:
     Engine::Ref<Engine::UIScrollView> rankScrollView, rewardScrollView;
 
 protected:
-    void InitFixedObjects() override;
-    void OnStartProc() override;
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -112,20 +117,32 @@ private:
 
 // The championship's all-server reward ranking "ui/server_war/zhengba_rank_view": the first ranked players,
 // each with the reward row whose range of places holds his rank.
-class ZhengbaRankView final : public UI::BaseView {
+class ZhengbaRankView final : public Engine::Component {
     ZEL_COMPONENT(ZhengbaRankView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/zhengba_rank_view";
+    // The root that the open and close animations move.
+    Engine::Ref<Engine::SceneObject> core;
+
+    // The close animation on `core`, then RealClose, which closes the view by its path.
+    void ClickClose();
+    void RealClose();
     static constexpr int MAX_RANK_COUNT = 12;
 
     void SetRankData();
     std::vector<ZhengbaRankItemView*> Rows() const;
 
 protected:
-    void InitFixedObjects() override;
-    void OnStartProc() override;
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::UILabel> descLabel;
+    // The grid of the rows and the list that scrolls it.
+    Engine::Ref<Engine::SceneObject> rankItemViewGrid;
+    Engine::Ref<Engine::UIScrollView> rankScrollView;
 
 private:
     bool m_registered = false;

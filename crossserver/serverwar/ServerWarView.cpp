@@ -148,7 +148,10 @@ void ServerWarTypeView::ResetServerWarView() {
 
 // --- the main view
 
-void ServerWarView::InitFixedObjects() {
+void ServerWarView::Awake() {
+    core = gameObject()->FindChild("core");
+    UI::ViewParts::RegisterHandlers(
+        *this, {{"ClickClose", &ServerWarView::ClickClose}, {"RealClose", &ServerWarView::RealClose}});
     for (auto [part, jifen] : {std::pair{"core/jifenWar", true}, std::pair{"core/zhengbaWar", false}}) {
         Engine::SceneObject* o = gameObject()->Find(part);
         if (!o)
@@ -166,7 +169,7 @@ void ServerWarView::InitFixedObjects() {
     RegisterMessage("ClickShop", [this](const Engine::MessageArg&) { ClickShop(); });
 }
 
-void ServerWarView::OnStartProc() {
+void ServerWarView::Start() {
     if (Engine::SceneObject* o = gameObject()->Find("core/spriteRongyu"))
         if (auto* s = o->GetComponent<Engine::UISprite>())
             s->spriteName(UI::GameResUtil::GetBaseResIcon(Game::EBaseResType::ServerHonor));
@@ -198,7 +201,6 @@ void ServerWarView::OnDestroy() {
     if (whenExitLoadHome)
         if (Game::GameController* gc = Game::GameController::Instance(); gc && !gc->WaitingEnterBattle())
             gc->LoadHome();
-    UI::BaseView::OnDestroy();
 }
 
 void ServerWarView::InitServerWarTime() {
@@ -268,8 +270,10 @@ void ServerWarView::ClickShop() {
 
 // --- the country choice
 
-void SelectCountryView::InitFixedObjects() {
-    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+void SelectCountryView::Awake() {
+    core = gameObject()->FindChild("core");
+    UI::ViewParts::RegisterHandlers(*this, {{"ClickClose", &SelectCountryView::ClickClose},
+                                            {"RealClose", &SelectCountryView::RealClose}});
     const std::pair<const char*, ECountry> cards[] = {{"ClickBtnWei", ECountry::Wei},
                                                       {"ClickBtnShu", ECountry::Shu},
                                                       {"ClickBtnWu", ECountry::Wu},
@@ -278,7 +282,7 @@ void SelectCountryView::InitFixedObjects() {
         RegisterMessage(name, [this, country](const Engine::MessageArg&) { ClickCountry(country); });
 }
 
-void SelectCountryView::OnStartProc() {
+void SelectCountryView::Start() {
     const uint32_t heroes[] = {17, 2, 14, 36};
     auto part = [](int i, const char* name) {
         return std::string("core/") + kCountryCards[i].node + "/" + name;
@@ -315,6 +319,25 @@ void SelectCountryView::SelectCountryConfirm() {
     // The score stage opens at once; the reply only records the country or shows the refusal.
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open(Controller::ServerWarController::JifenViewPath);
+}
+
+void ServerWarView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void ServerWarView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
+}
+
+void SelectCountryView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+}
+
+void SelectCountryView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::ServerWar::View

@@ -8,7 +8,6 @@
 #include "engine/Task.h"
 #include "game/EBaseResType.h"
 #include "hero/model/HeroData.h"
-#include "ui/BaseView.h"
 
 namespace Zel::ServerWar::View {
 
@@ -38,11 +37,17 @@ private:
 // and countdowns, the cross-server honour, and the ways to the score stage (or first the country choice),
 // the championship, the shop and the help. Opened from function 89 and on the way out of a war battle
 // (`whenExitLoadHome`, which loads the home scene when the view goes unless a battle is being entered).
-class ServerWarView final : public UI::BaseView {
+class ServerWarView final : public Engine::Component {
     ZEL_COMPONENT(ServerWarView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/server_war_view";
+    // The root that the open and close animations move.
+    Engine::Ref<Engine::SceneObject> core;
+
+    // The close animation on `core`, then RealClose, which closes the view by its path.
+    void ClickClose();
+    void RealClose();
     static constexpr const char* SelectCountryPath = "ui/server_war/select_country_view";
 
     bool whenExitLoadHome = false;
@@ -59,8 +64,8 @@ public:
     ServerWarTypeView* ZhengbaWar() const { return zhengbaWar.get(); }
 
 protected:
-    void InitFixedObjects() override;
-    void OnStartProc() override;
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -70,20 +75,26 @@ private:
 };
 
 // The country choice "ui/server_war/select_country_view": four cards, a confirm dialog naming the country,
-// and the choice sent. The score stage opens when the server has taken the choice.
-class SelectCountryView final : public UI::BaseView {
+// and the choice sent; the score stage opens at once, the reply only records the country or shows a refusal.
+class SelectCountryView final : public Engine::Component {
     ZEL_COMPONENT(SelectCountryView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/select_country_view";
+    // The root that the open and close animations move.
+    Engine::Ref<Engine::SceneObject> core;
+
+    // The close animation on `core`, then RealClose, which closes the view by its path.
+    void ClickClose();
+    void RealClose();
 
     void ClickCountry(Hero::Model::ECountry country);
     void SelectCountryConfirm();
     Hero::Model::ECountry SelectedCountry() const { return _selectedCountry; }
 
 protected:
-    void InitFixedObjects() override;
-    void OnStartProc() override;
+    void Awake() override;
+    void Start() override;
 
 private:
     Hero::Model::ECountry _selectedCountry = Hero::Model::ECountry::Null;

@@ -10,6 +10,7 @@
 #include "economy/shop/ShopController.h"
 #include "engine/SceneObject.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
@@ -58,7 +59,22 @@ void ZhengbaOpponentView::Data(const Model::Player* player) {
     ShowFlag(gameObject(), "nationalSprite", b.nationalid());
 }
 
-void ZhengbaView::InitFixedObjects() {
+void ZhengbaView::Awake() {
+    core = gameObject()->FindChild("core");
+    auto label = [this](const char* path) {
+        return UI::ViewParts::Part<Engine::UILabel>(gameObject(), path);
+    };
+    btnLabelReward = label("core/btnReward/btnLabelReward");
+    btnLabelRank = label("core/btnRank/btnLabelRank");
+    btnLabelShop = label("core/btnShop/btnLabelShop");
+    btnLabelRule = label("core/btnRule/btnLabelRule");
+    btnLabelArrange = label("core/btnArrange/btnLabelArrange");
+    labelTitle2 = label("core/labelTitle2");
+    labelRank = label("core/labelRank");
+    labelTime = label("core/labelTime");
+    uiScrollView = UI::ViewParts::Part<Engine::UIScrollView>(gameObject(), "core/uiScrollView");
+    UI::ViewParts::RegisterHandlers(
+        *this, {{"ClickClose", &ZhengbaView::ClickClose}, {"RealClose", &ZhengbaView::RealClose}});
     if (Engine::SceneObject* ladder = gameObject()->Find("core/uiScrollView/grid"))
         for (const auto& child : ladder->children()) {
             if (Engine::SceneObject* bg = child->Find("bg"))
@@ -77,26 +93,26 @@ void ZhengbaView::InitFixedObjects() {
     RegisterMessage("ClickArrange", [this](const Engine::MessageArg&) { ClickArrange(); });
 }
 
-void ZhengbaView::OnStartProc() {
-    Show(gameObject(), "core/uiScrollView", false);
+void ZhengbaView::Start() {
+    Show(uiScrollView, false);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
-    Label(gameObject(), "core/btnReward/btnLabelReward", Word(14810130));
-    Label(gameObject(), "core/btnRank/btnLabelRank", Word(14810131));
-    Label(gameObject(), "core/btnShop/btnLabelShop", Word(14810132));
-    Label(gameObject(), "core/btnRule/btnLabelRule", Word(14810133));
-    Label(gameObject(), "core/btnArrange/btnLabelArrange", Word(14810134));
+    Label(btnLabelReward, Word(14810130));
+    Label(btnLabelRank, Word(14810131));
+    Label(btnLabelShop, Word(14810132));
+    Label(btnLabelRule, Word(14810133));
+    Label(btnLabelArrange, Word(14810134));
     ShowRankLine();
     RestartCoroutine(Countdown(), kCountdown);
     ServerWarProxy* proxy = ServerWarProxy::Instance();
     const bool running = proxy && proxy->serverWarStatus.eServerWarStatus == EServerWarStatus::ZhengbaRunning;
     if (running) {
         _maxOpponentCount = 15;
-        Label(gameObject(), "core/labelTitle2", Word(14810103));
+        Label(labelTitle2, Word(14810103));
         proxy->updateZhengbaOpponentsHandler.Add(this, &ZhengbaView::UpdateZhengbaOpponentsHandler);
     } else {
         _maxOpponentCount = 10;
-        Label(gameObject(), "core/labelTitle2", Word(14810135));
-        Label(gameObject(), "core/labelTime", "");
+        Label(labelTitle2, Word(14810135));
+        Label(labelTime, "");
         if (proxy)
             proxy->updateZhengbaRankDataHandler.Add(this, &ZhengbaView::UpdateZhengbaRankDataHandler);
         if (auto* c = Controller::ServerWarController::Instance(); c && c->DoRequestZhengbaRankData()) {
@@ -119,14 +135,12 @@ void ZhengbaView::OnDestroy() {
             proxy->updateZhengbaRankDataHandler.Remove(this, &ZhengbaView::UpdateZhengbaRankDataHandler);
             proxy->changeZhengbaRankHandler.Remove(this, &ZhengbaView::ChangeZhengbaRankHandler);
         }
-    UI::BaseView::OnDestroy();
 }
 
 void ZhengbaView::ShowRankLine() {
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
     const uint32_t rank = proxy ? proxy->ZhengbaRank() : 0;
-    Label(gameObject(), "core/labelRank",
-          rank ? Language::GetLanguageById(14810136, std::to_string(rank)) : Word(14810139));
+    Label(labelRank, rank ? Language::GetLanguageById(14810136, std::to_string(rank)) : Word(14810139));
 }
 
 void ZhengbaView::ChangeZhengbaRankHandler(uint32_t) {
@@ -137,12 +151,11 @@ Engine::Task ZhengbaView::Countdown() {
     for (;;) {
         const int t = ServerWarUtil::ZhengbaWarLeftSecond();
         if (t < 1) {
-            Show(gameObject(), "core/labelTime", false);
+            Show(labelTime, false);
             co_return;
         }
-        Show(gameObject(), "core/labelTime", true);
-        Label(gameObject(), "core/labelTime",
-              Language::GetLanguageById(14810137, UI::TimeUtil::FormatTimeToDHMSCN(t)));
+        Show(labelTime, true);
+        Label(labelTime, Language::GetLanguageById(14810137, UI::TimeUtil::FormatTimeToDHMSCN(t)));
         co_await Engine::WaitSeconds(1.0);
     }
 }
@@ -191,10 +204,9 @@ void ZhengbaView::SetOpponentListData(const std::vector<const Model::Player*>& c
     for (size_t k = 0; k < bgs; ++k)
         if (Engine::SceneObject* bg = opponentBgList[k].get())
             bg->SetActive(k >= start && k < start + b);
-    Show(gameObject(), "core/uiScrollView", true);
-    if (Engine::SceneObject* o = gameObject()->Find("core/uiScrollView"))
-        if (auto* s = o->GetComponent<Engine::UIScrollView>())
-            s->ResetPosition();
+    Show(uiScrollView, true);
+    if (Engine::UIScrollView* s = uiScrollView.get())
+        s->ResetPosition();
 }
 
 void ZhengbaView::ClickOpponent(ZhengbaOpponentView* zhengbaOpponentView) {
@@ -230,6 +242,16 @@ void ZhengbaView::ClickArrange() {
         if (auto* view =
                 ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
             view->SetInfo(Game::EChallengeType::maze);
+}
+
+void ZhengbaView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void ZhengbaView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::ServerWar::View

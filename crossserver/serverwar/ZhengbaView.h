@@ -8,7 +8,12 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
-#include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIScrollView;
+}  // namespace Engine
 
 namespace Zel::ServerWar::View {
 
@@ -29,11 +34,17 @@ private:
 // The championship "ui/server_war/zhengba_view": while it runs, up to 15 opponents the server picked, laid
 // from the column of the last attacked one; otherwise the first 10 of the ranking from column 3. The ladder
 // is filled once per opening; a tap attacks as a championship battle.
-class ZhengbaView final : public UI::BaseView {
+class ZhengbaView final : public Engine::Component {
     ZEL_COMPONENT(ZhengbaView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/zhengba_view";
+    // The root that the open and close animations move.
+    Engine::Ref<Engine::SceneObject> core;
+
+    // The close animation on `core`, then RealClose, which closes the view by its path.
+    void ClickClose();
+    void RealClose();
     static constexpr const char* POS_INDEX_KEY = "ZHENGBA_VIEW_POS_INDEX_KEY";
     static constexpr int Columns = 5;
 
@@ -55,14 +66,17 @@ public:
     const std::vector<Engine::Ref<Engine::SceneObject>>& OpponentBgList() const { return opponentBgList; }
 
 protected:
-    void InitFixedObjects() override;
-    void OnStartProc() override;
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     Engine::Task Countdown();
     void ShowRankLine();
 
+    Engine::Ref<Engine::UILabel> btnLabelReward, btnLabelRank, btnLabelShop, btnLabelRule, btnLabelArrange,
+        labelTitle2, labelRank, labelTime;
+    Engine::Ref<Engine::UIScrollView> uiScrollView;
     int _maxOpponentCount = 10;
     std::vector<Engine::Ref<ZhengbaOpponentView>> opponentList;
     std::vector<Engine::Ref<Engine::SceneObject>> opponentBgList;

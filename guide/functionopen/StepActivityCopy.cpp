@@ -37,32 +37,39 @@ bool StepActivityCopy::OpenedSelectChallengeChapterView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Clear();
-    if (NewHandController* guide = Guide())
-        guide->SetMaskAlphaAsInvisible();
-    // The story follows whether or not the list is still open.
-    AfterSeconds(LIST_STORY_DELAY, [this] {
-        Mask(false);
-        PlayStoryThen(STORY_LIST, [this] {
-            EndGuide(false);
-            CloseGuideView();
-        });
-    });
+    StartCoroutine(OpenedSelectChapterViewCoroutine(), "OpenedSelectChapterViewCoroutine");
     return true;
 }
 
+Engine::Task StepActivityCopy::OpenedSelectChapterViewCoroutine() {
+    if (NewHandController* guide = Guide())
+        guide->SetMaskAlphaAsInvisible();
+    // The story follows whether or not the list is still open.
+    co_await Engine::WaitSeconds(LIST_STORY_DELAY);
+    Mask(false);
+    PlayStoryThen(STORY_LIST, [this] {
+        EndGuide(false);
+        CloseGuideView();
+    });
+}
+
 bool StepActivityCopy::OpenedChapterInfoDetailView(Note* note) {
-    if (!IsOpen(note))
-        return true;
-    if (!_isFighted()) {
-        Clear();
-        AtFrameEnd([] {
-            Engine::SceneObject* chapter = ViewObject(CHAPTER_VIEW);
-            Highlight(chapter ? chapter->FindDeep("m_FightBtn") : nullptr);
-        });
-        return true;
-    }
-    AtFrameEnd([this] { PlayStoryThen(STORY_CHAPTER, [this] { EndGuide(); }); });
+    if (IsOpen(note))
+        StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
     return true;
+}
+
+Engine::Task StepActivityCopy::OpenedChapterInfoDetailViewCoroutine() {
+    const bool fought = _isFighted();
+    if (!fought)
+        Clear();
+    co_await Engine::EndOfFrame();
+    if (fought) {
+        PlayStoryThen(STORY_CHAPTER, [this] { EndGuide(); });
+        co_return;
+    }
+    Engine::SceneObject* chapter = ViewObject(CHAPTER_VIEW);
+    Highlight(chapter ? chapter->FindDeep("m_FightBtn") : nullptr);
 }
 
 }  // namespace Zel::NewHand::Controller

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Task.h"
 #include "guide/functionopen/StepArena.h"
 
 namespace Zel::NewHand::Controller {
@@ -29,6 +30,12 @@ protected:
 
 public:
     void UnRegisterStep() override;
+
+private:
+    // The chapter list: the mask goes nearly invisible, and 0.8 s later the closing story plays.
+    Engine::Task OpenedSelectChapterViewCoroutine();
+    // An activity chapter, a frame after its opening: its fight button, or after a battle the last story.
+    Engine::Task OpenedChapterInfoDetailViewCoroutine();
 };
 
 }  // namespace Zel::NewHand::Controller

@@ -26,11 +26,15 @@ Battle::View::BattleView* BattleHud() {
 void StepAutoSkillAndSpeedUpInBattle::Start() {
     PreOpenChildMainUIView();
     GameBase::Language::Language::Load(NEW_HAND_VIEW);
+    RegisterStep();
+    OnStartNewHand();
+}
+
+void StepAutoSkillAndSpeedUpInBattle::RegisterStep() {
     Observe(NewHandController::NEW_HAND_CLICKED_AUTO_SKILL,
             &StepAutoSkillAndSpeedUpInBattle::ClickedAutoSkillHandler);
     Observe(NewHandController::NEW_HAND_CLICKED_SPEED_UP,
             &StepAutoSkillAndSpeedUpInBattle::ClickedSpeedUpHandler);
-    OnStartNewHand();
 }
 
 void StepAutoSkillAndSpeedUpInBattle::OnDestroy() {

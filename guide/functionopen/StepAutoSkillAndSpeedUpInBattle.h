@@ -27,8 +27,10 @@ public:
     void ChangeAutoSkillToggle();
 
 protected:
+    // Not the base's start: no battle counter and no main-screen observer.
     void Start() override;
     void OnDestroy() override;
+    void RegisterStep() override;
 
 private:
     void OnStartNewHand();

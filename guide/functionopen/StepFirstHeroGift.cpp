@@ -16,8 +16,7 @@ Item::View::ItemBagView* Bag() {
 
 }  // namespace
 
-void StepFirstHeroGift::Start() {
-    StepBaseParallel::Start();
+void StepFirstHeroGift::RegisterStep() {
     Observe(ITEM_BAG_VIEW, &StepFirstHeroGift::OpenItemBagView);
     Observe(GET_AWARD_VIEW, &StepFirstHeroGift::OpenedGetAwardView);
     Observe(SELECT_BATTLE_TYPE_VIEW, &StepFirstHeroGift::OpenSelectBattleType);
@@ -26,8 +25,8 @@ void StepFirstHeroGift::Start() {
     RegisterObserverChapterInfoView();
 }
 
-void StepFirstHeroGift::OnDestroy() {
-    FunctionOpenStep::OnDestroy();
+void StepFirstHeroGift::UnRegisterStep() {
+    FunctionOpenStep::UnRegisterStep();
     RemoveObserverSelectChapterView();
     RemoveObserverChapterInfoView();
 }

@@ -28,9 +28,13 @@ public:
     void CloseItemBagViewCoroutine();
     void CloseChapterInfoViewCoroutine();
 
+    // The five views' observers off the hub, the two base pairs among them.
+    void UnRegisterStep() override;
+
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    // The five views the guide walks through observed, the chapter map and the stage detail through the
+    // base pairs.
+    void RegisterStep() override;
 };
 
 }  // namespace Zel::NewHand::Controller

@@ -271,7 +271,7 @@ bool SlotFourPeriod::OpenCombineChipView(Note* note) {
     return true;
 }
 
-bool SlotFourPeriod::PeriodGetAwardView(Note* note) {
+bool SlotFourPeriod::OpenGetAwardView(Note* note) {
     Clear();
     if (IsOpenNote(note)) {
         Mask(false);
@@ -350,20 +350,23 @@ bool TWStepHeroLineupAndSlot4::OpenedMainUISubMenu(Note* note) {
     return true;
 }
 
+Engine::Task TWStepHeroLineupAndSlot4::HighlightTaskTab() {
+    co_await Engine::NextFrame();
+    auto* view = Get<Task::View::TaskView>(Task::View::TaskView::PATH);
+    if (!view || view->toggleList.size() < 2 || !view->toggleList[1])
+        co_return;
+    Engine::Ref<TWStepHeroLineupAndSlot4> self(this);
+    HighlightTabCopy(view->toggleList[1].get(), [self] {
+        if (TWStepHeroLineupAndSlot4* step = self.get())
+            step->TaskViewTagsClickHandler();
+    });
+}
+
 bool TWStepHeroLineupAndSlot4::OpenTaskView(Note* note) {
     Clear();
     if (IsOpenNote(note)) {
         Open();
-        StartCoroutine(Later(0, [this] {
-            auto* view = Get<Task::View::TaskView>(Task::View::TaskView::PATH);
-            if (!view || view->toggleList.size() < 2 || !view->toggleList[1])
-                return;
-            Engine::Ref<TWStepHeroLineupAndSlot4> self(this);
-            HighlightTabCopy(view->toggleList[1].get(), [self] {
-                if (TWStepHeroLineupAndSlot4* step = self.get())
-                    step->TaskViewTagsClickHandler();
-            });
-        }));
+        StartCoroutine(HighlightTaskTab());
     } else if (IsCloseNote(note)) {
         CloseGuideView();
         NextPeriod(PERIOD_RECYCLE);
@@ -460,7 +463,7 @@ bool TWStepHeroLineupAndSlot4::OpenGetHeroView(Note* note) {
 void TWStepHeroLineupAndSlot4_1::Start() {
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
-    Observe(GET_AWARD_VIEW, &SlotFourPeriod::PeriodGetAwardView);
+    Observe(GET_AWARD_VIEW, &SlotFourPeriod::OpenGetAwardView);
     Observe(RECYCLE_VIEW, &SlotFourPeriod::OpenRecycleView);
     Observe(SELECT_ITEM_VIEW, &SlotFourPeriod::OpenRecycleSelectItemView);
     Observe(NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED, &SlotFourPeriod::ChosenHeroOrder);
@@ -505,7 +508,7 @@ void TWStepHeroLineupAndSlot4_2::Start() {
     shopMask = ShopMask::ClearFirst;
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
-    Observe(GET_AWARD_VIEW, &SlotFourPeriod::PeriodGetAwardView);
+    Observe(GET_AWARD_VIEW, &SlotFourPeriod::OpenGetAwardView);
     RegisterObserverShopView();
     RegisterObserverBuyGoodChooseNumView();
     WatchPurchases();
@@ -552,7 +555,7 @@ void TWStepHeroLineupAndSlot4_3::Start() {
     bagTabsWait = 1.0;
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
-    Observe(GET_AWARD_VIEW, &SlotFourPeriod::PeriodGetAwardView);
+    Observe(GET_AWARD_VIEW, &SlotFourPeriod::OpenGetAwardView);
     Observe(GET_HERO_VIEW, &TWStepHeroLineupAndSlot4_3::OpenGetHeroView);
     Observe(BAG_VIEW, &TWStepHeroLineupAndSlot4_3::OpenNewItemBagView);
     Observe(NEW_HAND_INITED_NEW_BAG_TABS, &SlotFourPeriod::InitedNewItemBagTabs);

@@ -60,7 +60,7 @@ public:
     void NewItemBagChangeItemChain();
     void GetAwardViewAutoClose();
     // A period's reward pop-up: closed by itself after 2 s; once it has gone, the period's screen close.
-    bool PeriodGetAwardView(Note* note);
+    bool OpenGetAwardView(Note* note);
 
     // The base's observer pairs a period may have taken (main-screen sub-menu, task view and its tab, shop
     // and its count chooser), then the period's own.
@@ -121,6 +121,8 @@ private:
     void TaskStoryDone();
     void FinalStoryDone();
     void RecycleStoryDone();
+    // One frame after the task view opens: its tab 1 is lit, the copy's tap turning the real tab on.
+    Engine::Task HighlightTaskTab();
 };
 
 // Period 2: decompose one hero order.

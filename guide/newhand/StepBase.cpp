@@ -126,6 +126,12 @@ Engine::Task StepBase::PointToFight(std::string mark) {
     Model::TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(0, 0, 0, 0);
 }
 
+namespace {
+// The note form of OpenedMainUIView, picked from its overloads.
+using NoteHandler = bool (StepBaseParallel::*)(StepBaseParallel::Note*);
+constexpr NoteHandler NoteForm = &StepBaseParallel::OpenedMainUIView;
+}  // namespace
+
 void StepBaseParallel::Start() {
     m_started = true;
     if (Game::GameController* game = Game::GameController::Instance())
@@ -133,11 +139,10 @@ void StepBaseParallel::Start() {
     GameBase::Language::Language::Load(NEW_HAND_VIEW);
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->IsOpening(UI::UIMgr::MAIN_UI_VIEW)) {
         Observers::Notification note(UI::UIMgr::MAIN_UI_VIEW, {}, std::string("open"));
-        OpenedMainUIViewNote(&note);
+        OpenedMainUIView(&note);
     }
     if (Observers::IFacade* hub = Observers::Facade::Instance())
-        hub->RegisterObserver(UI::UIMgr::MAIN_UI_VIEW,
-                              Observers::NotifyCallback(this, &StepBaseParallel::OpenedMainUIViewNote));
+        hub->RegisterObserver(UI::UIMgr::MAIN_UI_VIEW, Observers::NotifyCallback(this, NoteForm));
 }
 
 void StepBaseParallel::OnDestroy() {
@@ -150,11 +155,10 @@ void StepBaseParallel::OnDestroy() {
     if (Game::GameController* game = Game::GameController::Instance())
         game->enterBattleHandler.Remove(this, &StepBaseParallel::EnterBattleHandler);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
-        hub->RemoveObserver(UI::UIMgr::MAIN_UI_VIEW,
-                            Observers::NotifyCallback(this, &StepBaseParallel::OpenedMainUIViewNote));
+        hub->RemoveObserver(UI::UIMgr::MAIN_UI_VIEW, Observers::NotifyCallback(this, NoteForm));
 }
 
-bool StepBaseParallel::OpenedMainUIViewNote(Note* note) {
+bool StepBaseParallel::OpenedMainUIView(Note* note) {
     if (note && note->Type() && *note->Type() == "open") {
         UI::UIMgr* ui = UI::UIMgr::Instance();
         OpenedMainUIView(ui ? ui->Get<MainUI::MainUIView>(UI::UIMgr::MAIN_UI_VIEW) : nullptr);

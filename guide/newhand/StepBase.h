@@ -145,8 +145,9 @@ public:
     virtual bool OpenTaskView(Note*) { return true; }
     virtual bool TaskViewChangeToggle(Note*) { return true; }
 
-    // The note form: an "open" of the main screen calls the abstract form with the view.
-    bool OpenedMainUIViewNote(Note* note);
+    // The note form: an "open" of the main screen calls the abstract form with the view. A subclass that
+    // overrides the view form and calls this one brings it in with a using-declaration.
+    bool OpenedMainUIView(Note* note);
     void PreOpenChildMainUIView();
     uint16_t OpenMainUIViewCount() const { return _openMainUIViewCount; }
 

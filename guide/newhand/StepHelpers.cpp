@@ -102,9 +102,20 @@ bool IsClose(const Observers::INotification* note) {
     return note && note->Type() && *note->Type() == "close";
 }
 
+bool IsDigitsOnly(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (unsigned char c : text)
+        // A byte outside ASCII stands for a question mark: not a digit.
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
 void OpenCreateViewForANewPlayer() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    if (game && game->playerInfo() && !game->playerInfo()->playerName.empty()) {
+    const std::string name = game && game->playerInfo() ? game->playerInfo()->playerName : std::string();
+    if (!name.empty() && !IsDigitsOnly(name)) {
         MDebug::Log("new hand: the character exists; no creation view");
         return;
     }

@@ -93,8 +93,10 @@ bool StageLocked(uint32_t chapterId, int32_t index);
 // The player owns the hero / has it in the sortie list.
 bool OwnsHero(uint32_t heroId);
 bool InSortie(uint32_t heroId);
+// A name of digits only: the account number a server shows before the character is created.
+bool IsDigitsOnly(std::string_view text);
 // Opens the character creation unless the player already has a character (a server that creates it before
-// the login bundle, as the dev server does).
+// the login bundle, as the dev server does): an empty or digits-only name means there is none yet.
 void OpenCreateViewForANewPlayer();
 
 }  // namespace Zel::NewHand::Controller

@@ -200,13 +200,7 @@ void TW00200::OnDestroy() {
 // --- 300
 
 bool TW00300::IsNumber(std::string_view text) {
-    if (text.empty())
-        return false;
-    for (unsigned char c : text)
-        // A byte outside ASCII stands for a question mark: not a digit.
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    return IsDigitsOnly(text);
 }
 
 void TW00300::Start() {

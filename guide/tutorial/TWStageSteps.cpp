@@ -685,11 +685,11 @@ bool TW01300::OpenedSelectChapterView(Observers::INotification* note) {
 
 bool TW01300::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification*) {
     if (!Ended())
-        StartCoroutine(NewChapterCoroutine13(), "NewChapterCoroutine");
+        StartCoroutine(NewChapterCoroutine(), "NewChapterCoroutine");
     return true;
 }
 
-Engine::Task TW01300::NewChapterCoroutine13() {
+Engine::Task TW01300::NewChapterCoroutine() {
     co_await Engine::EndOfFrame();
     co_await Engine::NextFrame();
     Invisible();
@@ -701,7 +701,7 @@ bool TW01300::OpenedChapterInfoDetailView(Observers::INotification* note) {
         return true;
     Clear();
     if (IsOpen(note)) {
-        StartCoroutine(OpenedChapterInfoDetailViewCoroutine13(), "OpenedChapterInfoDetailViewCoroutine");
+        StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
     } else if (IsClose(note)) {
         Leave(80800108);
         Report();
@@ -710,7 +710,7 @@ bool TW01300::OpenedChapterInfoDetailView(Observers::INotification* note) {
     return true;
 }
 
-Engine::Task TW01300::OpenedChapterInfoDetailViewCoroutine13() {
+Engine::Task TW01300::OpenedChapterInfoDetailViewCoroutine() {
     Clear();
     co_await Engine::EndOfFrame();
     Point(ViewPart(Detail::m_strPrefabPath, "m_FightBtn"));
@@ -817,9 +817,16 @@ bool TW01500::RefreshedArrangeHeroList(Observers::INotification*) {
         return true;
     refreshed = true;
     Leave(80900101);
-    StartCoroutine(TabCopyCoroutine(Hero::View::HeroArrangeView::PrefabPath, 2),
-                   "OpenedHeroArrangeViewCoroutine");
+    StartCoroutine(OpenedHeroArrangeViewCoroutine(), "OpenedHeroArrangeViewCoroutine");
     return true;
+}
+
+Engine::Task TW01500::OpenedHeroArrangeViewCoroutine() {
+    co_await TabCopyCoroutine(Hero::View::HeroArrangeView::PrefabPath, 2);
+}
+
+Engine::Task TW01500::OpenedHeroDetailViewCoroutine() {
+    co_await TabCopyCoroutine(Hero::View::HeroDetailView::PrefabPath, 3);
 }
 
 Engine::Task TW01500::TabCopyCoroutine(const char* viewPath, int32_t index) {
@@ -892,8 +899,7 @@ bool TW01500::OpenedHeroDetailView(Observers::INotification* note) {
         return true;
     if (IsOpen(note)) {
         Leave(80900102);
-        StartCoroutine(TabCopyCoroutine(Hero::View::HeroDetailView::PrefabPath, 3),
-                       "OpenedHeroDetailViewCoroutine");
+        StartCoroutine(OpenedHeroDetailViewCoroutine(), "OpenedHeroDetailViewCoroutine");
         return true;
     }
     Leave(80900106);
@@ -1001,11 +1007,11 @@ bool TW01700::OpenedSelectChapterView(Observers::INotification* note) {
 
 bool TW01700::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification*) {
     if (!Ended())
-        StartCoroutine(NewChapterCoroutine17(), "NewChapterCoroutine");
+        StartCoroutine(NewChapterCoroutine(), "NewChapterCoroutine");
     return true;
 }
 
-Engine::Task TW01700::NewChapterCoroutine17() {
+Engine::Task TW01700::NewChapterCoroutine() {
     co_await Engine::EndOfFrame();
     co_await Engine::NextFrame();
     Invisible();

@@ -180,9 +180,9 @@ protected:
 private:
     static bool TaskWaiting();
     Engine::Task OpenedSelectBattleTypeViewCoroutine();
-    Engine::Task NewChapterCoroutine13();
+    Engine::Task NewChapterCoroutine();
     Engine::Task OpenChapterInfoDetailViewCoroutine();
-    Engine::Task OpenedChapterInfoDetailViewCoroutine13();
+    Engine::Task OpenedChapterInfoDetailViewCoroutine();
 };
 
 // The fourth stage; normally begins while the previous step's battle is set up and follows that battle.
@@ -233,7 +233,9 @@ protected:
 
 private:
     Engine::Task OpenedMainUIViewCoroutine();
-    // The tab copy of the toggle at that index of the view's toggles leads to the strengthening tab.
+    // The arrange view's tab 2 and the detail view's tab 3: a tab copy that leads to the strengthening tab.
+    Engine::Task OpenedHeroArrangeViewCoroutine();
+    Engine::Task OpenedHeroDetailViewCoroutine();
     Engine::Task TabCopyCoroutine(const char* viewPath, int32_t index);
     Engine::Task HeroDetailViewChangeTagCoroutine();
     bool m_heroHooked = false;
@@ -278,7 +280,7 @@ protected:
     void Start() override;
 
 private:
-    Engine::Task NewChapterCoroutine17();
+    Engine::Task NewChapterCoroutine();
     Engine::Task SwitchedToNewChapterCoroutine();
 };
 

@@ -14,17 +14,31 @@ namespace Zel::UI {
 
 thread_local std::function<bool(Engine::SceneObject*, uint32_t)> ServerWarLoadingView::showPortrait;
 
-void ServerWarLoadingView::InitFixedObjects() {
-    closeAniType = UIUtil::EViewAniType::Null;
-    Engine::UIBinder bind(gameObject());
-    m_bar = bind.TryGet<Engine::UIProgressBar>("core/slider");
+void ServerWarLoadingView::Awake() {
+    core = gameObject()->FindChild("core");
+    const Engine::UIBinder bind(gameObject());
+    auto label = [&](const char* path) { return bind.TryGet<Engine::UILabel>(path); };
+    slider = bind.TryGet<Engine::UIProgressBar>("core/slider");
+    progressLabel = label("core/progressLabel");
+    leftServer = label("core/left/leftServer");
+    leftName = label("core/left/leftName");
+    leftPower = label("core/left/leftPower");
+    rightServer = label("core/right/rightServer");
+    rightName = label("core/right/rightName");
+    rightPower = label("core/right/rightPower");
+    leftAvatarFg = gameObject()->Find("core/left/leftAvatarFg");
+    leftAvatarBg = gameObject()->Find("core/left/leftAvatarBg");
+    rightAvatarFg = gameObject()->Find("core/right/rightAvatarFg");
+    rightAvatarBg = gameObject()->Find("core/right/rightAvatarBg");
+    leftBg = bind.TryGet<Engine::UITexture>("core/left/leftBg");
+    rightBg = bind.TryGet<Engine::UITexture>("core/right/rightBg");
     // Set up at once, not at the first frame: the loader counts its steps right after opening the view.
     _totalNum = 0;
     _currentNum = 0;
     _progress = 0;
     ShowProgress();
-    for (const char* side : {"core/left/leftBg", "core/right/rightBg"})
-        if (auto* t = bind.TryGet<Engine::UITexture>(side)) {
+    for (Engine::UITexture* t : {leftBg.get(), rightBg.get()})
+        if (t) {
             GameBase::Language::Language::Load(SideBackground);
             t->mainTexture(SideBackground);
         }
@@ -41,29 +55,25 @@ void ServerWarLoadingView::SetData(const std::string& myPlayerName, const std::s
 }
 
 void ServerWarLoadingView::ShowSides() {
-    if (!gameObject())
-        return;
-    Engine::UIBinder bind(gameObject());
     struct SideParts {
-        const char *name, *server, *power, *avatarFg, *avatarBg;
+        Engine::UILabel *name, *server, *power;
+        Engine::SceneObject *avatarFg, *avatarBg;
     };
-    static constexpr SideParts sides[] = {
-        {"core/left/leftName", "core/left/leftServer", "core/left/leftPower", "core/left/leftAvatarFg",
-         "core/left/leftAvatarBg"},
-        {"core/right/rightName", "core/right/rightServer", "core/right/rightPower",
-         "core/right/rightAvatarFg", "core/right/rightAvatarBg"},
+    const SideParts sides[] = {
+        {leftName.get(), leftServer.get(), leftPower.get(), leftAvatarFg.get(), leftAvatarBg.get()},
+        {rightName.get(), rightServer.get(), rightPower.get(), rightAvatarFg.get(), rightAvatarBg.get()},
     };
     for (size_t i = 0; i < m_sides.size() && i < std::size(sides); ++i) {
         const SideParts& parts = sides[i];
-        if (auto* l = bind.TryGet<Engine::UILabel>(parts.name))
-            l->text(m_sides[i].name);
-        if (auto* l = bind.TryGet<Engine::UILabel>(parts.server))
-            l->text(m_sides[i].server);
-        if (auto* l = bind.TryGet<Engine::UILabel>(parts.power))
-            l->text(std::to_string(m_sides[i].fightingCapacity));
+        if (parts.name)
+            parts.name->text(m_sides[i].name);
+        if (parts.server)
+            parts.server->text(m_sides[i].server);
+        if (parts.power)
+            parts.power->text(std::to_string(m_sides[i].fightingCapacity));
         if (showPortrait && m_sides[i].photoId != 0)
-            for (const char* part : {parts.avatarFg, parts.avatarBg})
-                if (Engine::SceneObject* o = gameObject()->Find(part))
+            for (Engine::SceneObject* o : {parts.avatarFg, parts.avatarBg})
+                if (o)
                     showPortrait(o, m_sides[i].photoId);
     }
 }
@@ -73,11 +83,10 @@ std::string ServerWarLoadingView::ProgressText() const {
 }
 
 void ServerWarLoadingView::ShowProgress() {
-    if (m_bar)
-        m_bar->value(_progress);
-    if (Engine::SceneObject* o = gameObject() ? gameObject()->Find("core/progressLabel") : nullptr)
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(ProgressText());
+    if (slider)
+        slider->value(_progress);
+    if (progressLabel)
+        progressLabel->text(ProgressText());
 }
 
 void ServerWarLoadingView::Progress(float value) {

@@ -5,29 +5,32 @@
 #include <functional>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "framework/Hook.h"
-#include "ui/BaseView.h"
 #include "ui/alert/ILoadingView.h"
 
 namespace Engine {
 class SceneObject;
+class UILabel;
 class UIProgressBar;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::UI {
 
 // The loading view of the country war's battles ("ui/server_war/server_war_loading_view"): both sides'
-// server, name, power and half-body portrait ("core/left/leftName" ... "core/right/rightAvatarFg") over the
-// preload's progress bar ("core/slider") and its percentage ("core/progressLabel"). The progress never goes
-// back: a lower value (after a Clear or a raised total) leaves bar and label as they are; a step counted
-// while the total is 0 moves nothing.
-class ServerWarLoadingView final : public BaseView, public Component::ILoadingView {
+// server, name, power and half-body portrait over the preload's progress bar and its percentage. The
+// progress never goes back: a lower value (after a Clear or a raised total) leaves bar and label as they
+// are; a step counted while the total is 0 moves nothing.
+class ServerWarLoadingView final : public Engine::Component, public UI::Component::ILoadingView {
     ZEL_COMPONENT(ServerWarLoadingView)
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/server_war_loading_view";
     static constexpr const char* SideBackground = "texture/diandiandian";
+    // The root of the view's parts.
+    Engine::Ref<Engine::SceneObject> core;
 
     struct Side {
         std::string name;
@@ -60,7 +63,8 @@ public:
     void Clear() override;
 
 protected:
-    void InitFixedObjects() override;
+    // Sets itself up at once, not at its first frame: the loader counts its steps right after opening it.
+    void Awake() override;
 
 private:
     void ShowSides();
@@ -70,7 +74,11 @@ private:
     int32_t _totalNum = 0;
     int32_t _currentNum = 0;
     float _progress = 0;
-    Engine::Ref<Engine::UIProgressBar> m_bar;
+    Engine::Ref<Engine::UILabel> progressLabel, leftServer, leftName, leftPower, rightServer, rightName,
+        rightPower;
+    Engine::Ref<Engine::UIProgressBar> slider;
+    Engine::Ref<Engine::SceneObject> leftAvatarFg, leftAvatarBg, rightAvatarFg, rightAvatarBg;
+    Engine::Ref<Engine::UITexture> leftBg, rightBg;
 };
 
 }  // namespace Zel::UI

@@ -138,4 +138,37 @@ TEST(CenterCityEnemyListView, SearchesWaitForTheirReplyAndTheScreenClosesOnce) {
     }
 }
 
+// Each enemy list goes back to its start as soon as it is rebuilt, not only a frame later.
+TEST(CenterCityEnemyListView, ARefillScrollsEachListBackAtOnce) {
+    for (bool search : {false, true}) {
+        CrossServerWorld w;
+        P::Lobby2Client_EnemyPlayer_Ret enemies;
+        enemies.set_ret(0);
+        for (int k = 0; k < 12; ++k) enemies.add_enemy_list()->set_attack_times(12 - k);
+        w.cityController->SendMsg_GetEnemyPlayerList("");
+        w.Deliver(P::LOBBY2CLIENT_ENEMY_PLAYER_RET, enemies);
+        auto* view = w.ui->Get<CenterCityEnemyListView>(CenterCityEnemyListView::PrefabPath);
+        ASSERT_TRUE(view);
+        if (search) {
+            w.cityController->SendMsg_GetEnemyPlayerList("Bo");
+            w.Deliver(P::LOBBY2CLIENT_ENEMY_PLAYER_RET, enemies);
+            ASSERT_FALSE(view->IsAll());
+        }
+        w.Step(1.0 / 30, 3);
+        Engine::SceneObject* sv =
+            w.In(CenterCityEnemyListView::PrefabPath, search ? "core/svItemsSearch" : "core/svItemsAll");
+        auto* scroll = sv->GetComponent<Engine::UIScrollView>();
+        ASSERT_TRUE(scroll) << search;
+        scroll->ResetPosition();
+        const Engine::Vector3 start = sv->localPosition();
+        scroll->MoveRelative({0, 600, 0});
+        ASSERT_NE(sv->localPosition().y, start.y) << search;
+        if (search)
+            view->RefreshItemSearchList();
+        else
+            view->RefreshItemAllList();
+        EXPECT_NEAR(sv->localPosition().y, start.y, 0.01f) << search;
+    }
+}
+
 }  // namespace

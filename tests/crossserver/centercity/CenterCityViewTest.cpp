@@ -41,30 +41,36 @@ using Zel::CenterCity::View::DominatingGuild;
 using Zel::CenterCity::View::TabBoxes;
 using Zel::CenterCity::View::TabChangeView;
 
-TEST(CenterCityDetailView, AnExtensionIsOfferedBelowTheLongestHold) {
+// With a base hold of 100 and extensions of 50 (T1 100, T2 150, T3 200): the screen offers an extension only
+// at exactly T1 or T2, and the button asks for the second only at exactly T2.
+TEST(CenterCityDetailView, AnExtensionIsOfferedOnlyAtTheBaseHoldOrAfterOneExtension) {
     struct Case {
         uint32_t total, hold, add;
-        std::optional<uint32_t> step;
+        std::optional<uint32_t> offered, requested;
     };
-    for (const Case& c : {Case{100, 100, 50, 1}, Case{120, 100, 50, 1}, Case{90, 100, 50, 1},
-                          Case{150, 100, 50, 2}, Case{170, 100, 50, 2}, Case{200, 100, 50, std::nullopt},
-                          Case{260, 100, 50, std::nullopt}, Case{0, 0, 0, std::nullopt}})
-        EXPECT_EQ(CenterCityDetailView::ExtensionStep(c.total, c.hold, c.add), c.step) << c.total;
+    const std::optional<uint32_t> none;
+    for (const Case& c : {Case{90, 100, 50, none, 1}, Case{100, 100, 50, 1, 1}, Case{120, 100, 50, none, 1},
+                          Case{150, 100, 50, 2, 2}, Case{170, 100, 50, none, 1},
+                          Case{200, 100, 50, none, none}, Case{260, 100, 50, none, none}}) {
+        EXPECT_EQ(CenterCityDetailView::OfferedExtension(c.total, c.hold, c.add), c.offered) << c.total;
+        EXPECT_EQ(CenterCityDetailView::RequestedExtension(c.total, c.hold, c.add), c.requested) << c.total;
+    }
 }
 
 TEST(TabBoxes, TheBoxesShiftByFiveAndASmallLastTabStillStartsAtOne) {
-    TabBoxes boxes;
-    EXPECT_EQ(boxes.SetInfo(1, 12), 1u);
-    EXPECT_EQ(boxes.SetInfo(boxes.curFirstIndex + 5, 12), 6u);
-    EXPECT_EQ(boxes.SetInfo(boxes.curFirstIndex + 5, 12), 8u) << "the last five";
-    EXPECT_EQ(boxes.SetInfo(int64_t{boxes.curFirstIndex} - 5, 12), 3u);
-    EXPECT_EQ(boxes.SetInfo(7, 12), 3u) << "7 already shows in 3 to 7";
-    EXPECT_EQ(boxes.SetInfo(int64_t{boxes.curFirstIndex} - 5, 12), 1u);
-    TabBoxes few;
-    EXPECT_EQ(few.SetInfo(1, 3), 1u);
-    EXPECT_EQ(few.SetInfo(3, 3), 1u);
-    TabBoxes none;
-    EXPECT_EQ(none.SetInfo(5, 0), 1u);
+    uint32_t first = 0;
+    EXPECT_EQ(TabBoxes::SetInfo(first, 1, 12), 1u);
+    EXPECT_EQ(TabBoxes::SetInfo(first, first + 5, 12), 6u);
+    EXPECT_EQ(TabBoxes::SetInfo(first, first + 5, 12), 8u) << "the last five";
+    EXPECT_EQ(first, 8u);
+    EXPECT_EQ(TabBoxes::SetInfo(first, int64_t{first} - 5, 12), 3u);
+    EXPECT_EQ(TabBoxes::SetInfo(first, 7, 12), 3u) << "7 already shows in 3 to 7";
+    EXPECT_EQ(TabBoxes::SetInfo(first, int64_t{first} - 5, 12), 1u);
+    uint32_t few = 0;
+    EXPECT_EQ(TabBoxes::SetInfo(few, 1, 3), 1u);
+    EXPECT_EQ(TabBoxes::SetInfo(few, 3, 3), 1u);
+    uint32_t none = 0;
+    EXPECT_EQ(TabBoxes::SetInfo(none, 5, 0), 1u);
 }
 
 TEST(DominatingGuild, MoreThanThreeCitiesOfOneGuildDominateThePage) {
@@ -165,8 +171,29 @@ TEST(CenterCityDetailView, MyCityOffersEachExtensionInTurnThenOnlyTheGiveUp) {
     ASSERT_EQ(asks.size(), 2u);
     EXPECT_EQ(asks[0]->add_times(), 1u);
     EXPECT_EQ(asks[1]->add_times(), 2u);
+    EXPECT_FLOAT_EQ(view->gameObject()->Find("core/holdedObj/giveUpBtn")->localPosition().x, 0.f);
     view->ClickGiveUpHoldBtn();
     EXPECT_EQ(w.Sent<P::Client2Lobby_DropCity_Req>().size(), 1u);
+}
+
+// A hold of a length between the steps (here between the base hold and one extension) is offered no
+// extension: the extend group hides and the give-up button moves to the middle.
+TEST(CenterCityDetailView, AHoldBetweenTheStepsOffersNoExtension) {
+    CrossServerWorld w;
+    w.Settings().HoldTime = 3600;
+    w.Settings().HoldTimeAdd = 1800;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 100);
+    w.cities->RefreshCenterCityInfo(
+        w.City(101, w.Master(CrossServerWorld::Me, 1, 0, CrossServerWorld::Noon - 600, 4000)));
+    CenterCityDetailView* view = Detail(w, 101);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->Shows("core/holdedObj"));
+    EXPECT_FALSE(view->Shows("core/holdedObj/extendObj"));
+    EXPECT_FLOAT_EQ(view->gameObject()->Find("core/holdedObj/giveUpBtn")->localPosition().x, 0.f);
+    view->ClickExtendBtn();
+    auto asks = w.Sent<P::Client2Lobby_AddHoldTime_Req>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->add_times(), 1u) << "the button's rule asks for the first extension";
 }
 
 // A granted hold or give-up closes the detail screen through its closing animation, not at once.
@@ -529,6 +556,7 @@ TEST(CenterCityTabPicker, BoxesShiftByFiveAndJumpsRebuildTheMapOnTheirTab) {
     EXPECT_EQ(BoxNumbers(map), (Boxes{"6", "7", "8", "9", "10"}));
     picker->RightBtn();
     EXPECT_EQ(BoxNumbers(map), (Boxes{"8", "9", "10", "11", "12"}));
+    EXPECT_EQ(picker->curFirstIndex, 8u);
     EXPECT_EQ(map->CurrentTab(), 1u) << "the arrows move only the boxes";
     picker->LeftBtn();
     EXPECT_EQ(BoxNumbers(map), (Boxes{"3", "4", "5", "6", "7"}));

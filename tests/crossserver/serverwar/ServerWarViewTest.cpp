@@ -5,13 +5,17 @@
 #include <cmath>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "crossserver/serverwar/JifenRewardView.h"
 #include "crossserver/serverwar/JifenView.h"
+#include "crossserver/serverwar/ServerWarRankView.h"
 #include "crossserver/serverwar/ServerWarView.h"
+#include "crossserver/serverwar/ZhengbaView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
+#include "ui/BaseView.h"
 #include "ui/alert/ServerWarLoadingView.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/widgets/NationalSpriteTemp.h"
@@ -313,6 +317,43 @@ TEST(ServerWarLoadingView, EachSideShowsItsServerNameAndPowerOverTheDottedBackgr
         EXPECT_EQ(v->Find(bg)->GetComponent<Engine::UITexture>()->mainTexture(),
                   Zel::UI::ServerWarLoadingView::SideBackground)
             << bg;
+}
+
+// The country war's screens are plain view components, not BaseViews: each closes through the close
+// animation of its own kind on `core` (the full-screen ones shrink, the others pop), then by its path.
+TEST(CountryWarScreens, ArePlainViewsThatCloseThroughTheirOwnAnimation) {
+    struct Case {
+        const char* path;
+        bool fullScreen;
+    };
+    for (const Case& c :
+         {Case{ServerWarView::PREFAB_PATH, true}, Case{SelectCountryView::PREFAB_PATH, false},
+          Case{JifenView::PREFAB_PATH, true}, Case{Zel::ServerWar::View::JifenRewardView::PREFAB_PATH, false},
+          Case{Zel::ServerWar::View::ZhengbaView::PREFAB_PATH, true},
+          Case{Zel::ServerWar::View::ServerWarRankView::PREFAB_PATH, false},
+          Case{Zel::ServerWar::View::ZhengbaRankView::PREFAB_PATH, false}}) {
+        SCOPED_TRACE(c.path);
+        W w;
+        Engine::SceneObject* view = w.ui->Open(c.path);
+        ASSERT_NE(view, nullptr);
+        w.Step(0.5, 2);
+        EXPECT_EQ(view->GetComponent<Zel::UI::BaseView>(), nullptr);
+        Engine::SceneObject* core = view->FindChild("core");
+        ASSERT_NE(core, nullptr);
+        ASSERT_TRUE(view->SendMessage("ClickClose"));
+        w.Step(0.05);
+        ASSERT_TRUE(w.ui->IsOpen(c.path)) << "the close animation runs first";
+        if (c.fullScreen)
+            EXPECT_LT(core->localScale().x, 1.0f);
+        else
+            EXPECT_GT(core->localScale().x, 1.0f);
+        w.Step(0.1, 5);
+        EXPECT_FALSE(w.ui->IsOpen(c.path));
+    }
+    W w;
+    Engine::SceneObject* loading = w.ui->Open(Zel::UI::ServerWarLoadingView::PREFAB_PATH);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->GetComponent<Zel::UI::BaseView>(), nullptr);
 }
 
 }  // namespace

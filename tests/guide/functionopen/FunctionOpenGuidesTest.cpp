@@ -32,8 +32,10 @@
 #include "guide/functionopen/StepFirstWeapon.h"
 #include "guide/functionopen/StepHeroLineupAndSlot4.h"
 #include "guide/functionopen/TWStepHeroLineupAndSlot4.h"
+#include "guide/task/RegisterTaskComponents.h"
 #include "guide/task/TaskInfo.h"
 #include "guide/task/TaskProxy.h"
+#include "guide/task/TaskView.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "home/HomeScenes.h"
@@ -170,6 +172,53 @@ TEST(SlotFourChain, WalksItsPeriodsAndClearsTheNameAndTheItemAtItsEnd) {
     EXPECT_EQ(world.newhand->SpeicificItemID(), 0u);
     EXPECT_FALSE(world.newhand->FunctionOpenTypes().contains(kSlot4));
     EXPECT_EQ(world.View(), nullptr);
+}
+
+// Opens the task view from inside a frame, as a tap on the main screen does.
+class TaskViewOpener final : public Engine::Component {
+    ZEL_COMPONENT(TaskViewOpener)
+
+protected:
+    void Update() override {
+        if (m_done)
+            return;
+        m_done = true;
+        if (Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance())
+            ui->Open(Zel::Task::View::TaskView::PATH);
+    }
+
+private:
+    bool m_done = false;
+};
+
+// The task view's tab 1 is lit one frame after the view opens, not at the end of the frame it opens in.
+TEST(SlotFourChain, TheTaskTabIsLitTheFrameAfterTheTaskViewOpens) {
+    Zel::Task::RegisterTaskComponents();
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.Items({{SlotFourPeriod::HERO_ORDER, 1}, {SlotFourPeriod::SOUL_ID, 10}});
+    world.Task(false);
+    world.Arm(kSlot4);
+    ASSERT_EQ(world.Running(), "TWStepHeroLineupAndSlot4");
+    world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+    ASSERT_TRUE(world.EndStory());
+    Engine::SceneObject::Create("opener", world.root)->AddComponent<TaskViewOpener>();
+    world.Step();
+    auto* tasks = world.ui->Get<Zel::Task::View::TaskView>(Zel::Task::View::TaskView::PATH);
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_GE(tasks->toggleList.size(), 2u);
+    Engine::SceneObject* tab = tasks->toggleList[1]->gameObject();
+    auto lit = [&world, tab] {
+        NewHandView* view = world.View();
+        if (!view)
+            return false;
+        for (const auto& o : view->_exceptGameObjectList)
+            if (o.get() == tab)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(lit()) << "not in the frame the view opened in";
+    world.Step();
+    EXPECT_TRUE(lit());
 }
 
 // With the task claimed or missing the chain goes to the recycle period at once; without a hero order it
@@ -491,6 +540,22 @@ TEST(FirstHeroGiftGuide, TheRewardClosesItselfAndTheChapterMapEndsIt) {
     world.Note("ui/map_new/chapter_info_view", "open");
     EXPECT_EQ(world.Running(), "");
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// The first hero gift's own observers come on with its start and go with its UnRegisterStep, the chapter
+// map's and the stage detail's (taken through the base pairs) among them.
+TEST(FirstHeroGiftGuide, UnRegisterStepTakesAllFiveViewsObserversOff) {
+    GuidesWorld world;
+    const char* views[] = {Steps::StepFirstHeroGift::ITEM_BAG_VIEW, Steps::FunctionOpenStep::GET_AWARD_VIEW,
+                           Steps::StepFirstHeroGift::SELECT_BATTLE_TYPE_VIEW, "ui/map_new/chapter_info_view",
+                           "ui/map_new/chapter_info_detail_view"};
+    for (const char* view : views) ASSERT_FALSE(world.hub->HasObserver(view)) << view;
+    world.Arm("FUNCTION_FIRST_HERO_GIFT");
+    auto* step = world.guide->GetComponent<Steps::StepFirstHeroGift>();
+    ASSERT_NE(step, nullptr);
+    for (const char* view : views) EXPECT_TRUE(world.hub->HasObserver(view)) << view;
+    step->UnRegisterStep();
+    for (const char* view : views) EXPECT_FALSE(world.hub->HasObserver(view)) << view;
 }
 
 // Auto-skill: with no battle view, or while the main line runs (the view then sends nothing), the guide

@@ -131,6 +131,9 @@ TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
         EXPECT_EQ(world.stories, std::vector<uint32_t>{StepActivityCopy::STORY_OPEN});
         ASSERT_TRUE(world.EndStory());
         world.Notify(list, "open");
+        auto* step = world.guide->GetComponent<StepActivityCopy>();
+        ASSERT_NE(step, nullptr);
+        EXPECT_TRUE(step->IsCoroutineRunning("OpenedSelectChapterViewCoroutine"));
         world.Step(0.5);
         EXPECT_EQ(world.stories.size(), 1u);
         world.Step(0.5);
@@ -161,6 +164,9 @@ TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
     ASSERT_TRUE(after.EndStory());
     after.controller->enterBattleHandler.Invoke();
     after.Notify(StepActivityCopy::CHAPTER_VIEW, "open");
+    auto* step = after.guide->GetComponent<StepActivityCopy>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->IsCoroutineRunning("OpenedChapterInfoDetailViewCoroutine"));
     after.Step();
     EXPECT_EQ(after.stories.back(), StepActivityCopy::STORY_CHAPTER);
     ASSERT_TRUE(after.EndStory());

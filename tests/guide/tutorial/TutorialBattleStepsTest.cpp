@@ -87,6 +87,35 @@ TEST(TutorialFirstBattle, ItsEndReportsAndOpensTheCreation) {
     EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
 }
 
+// A digits-only name is the account number before creation: the first battle's end still opens the
+// creation, and step 300 waits for the accepted character; a real name gets no creation view.
+TEST(TutorialFirstBattle, ADigitsOnlyNameStillGetsTheCreationAndStep300WaitsForIt) {
+    for (const auto& [name, creates] :
+         std::vector<std::pair<const char*, bool>>{{"100234", true}, {"Ivy", false}}) {
+        SCOPED_TRACE(name);
+        ScriptedBattle world;
+        world.game->playerInfo()->playerName = name;
+        world.proxy->CurrentStep(200);
+        auto* step = world.guide->AddComponent<Steps::TW00200>();
+        world.Step();
+        ASSERT_NE(world.Fight(101), nullptr);
+        step->EnterBattleHandler();
+        world.Stand();
+        world.End();
+        world.Step();
+        EXPECT_EQ(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath), creates);
+        if (!creates)
+            continue;
+        world.guide->AddComponent<Steps::TW00300>();
+        world.Step();
+        EXPECT_TRUE(world.HasComponent("TW00300")) << "waits for the character";
+        if (Observers::INotifier* hub = Observers::Facade::Notifier())
+            hub->SendNotification(Zel::NewHand::Controller::NewHandController::NEW_HAND_CREATED_PLAYER);
+        world.Step();
+        EXPECT_FALSE(world.HasComponent("TW00300"));
+    }
+}
+
 // The second stage: the first own anger change pauses the battle at the speed button (an enemy's does not);
 // the speed tap resumes it and ends the step without a report, while the battle goes on; its ultimates send
 // leave points for the first two only.

@@ -62,9 +62,6 @@ public:
     Engine::Ref<Engine::UILabel> getDebrisTips, clickScreenLabel, descLabel, battleAgainLabel,
         failReasonLabel;
     Engine::Ref<Engine::SceneObject> battleAgainBtn;
-    // The fight-again button of a world-boss result, in the boss group.
-    Engine::Ref<Engine::SceneObject> bossBattleAgainBtn;
-    Engine::Ref<Engine::UILabel> bossBattleAgainLabel;
     Engine::Ref<Engine::UILabel> failLabelA, failLabelB, failLabelC;
     Engine::Ref<Engine::SceneObject> failReminderA, failReminderB, failReminderC;
     Engine::Ref<Engine::SceneObject> succesLabelParent, failureLabelParent, bossLabelParent;

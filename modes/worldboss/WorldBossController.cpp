@@ -62,9 +62,10 @@ uint64_t MyCharId() {
     const Game::PlayerInfo* player = game ? game->playerInfo() : nullptr;
     return player ? player->charId : 0;
 }
+// A closed function gives its not-open notice.
 bool FunctionOpen() {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    return game && game->FunctionIsOpen(Game::FunctionType::RebelArmy, false);
+    return game && game->FunctionIsOpen(Game::FunctionType::RebelArmy);
 }
 }  // namespace
 

@@ -96,6 +96,15 @@ TEST(WorldBossController, TheAttacksBattleGivesTheBossItsServerHealthAndReportsT
     EXPECT_EQ(again[1]->targetcharid(), 77u);
 }
 
+TEST(WorldBossController, BackFromABattleWhileTheFunctionIsClosedGivesTheNotice) {
+    WorldBossWorld w;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
+    EXPECT_FALSE(
+        Zel::Battle::View::BattleScreenLinks::Get().OpenModeScreen(Zel::Game::EMapSubType::WorldBoss, true));
+    EXPECT_NE(w.Select(), nullptr) << "the not-open notice";
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBYRebelArmyBossReq>().empty());
+}
+
 TEST(WorldBossController, TheEndRequestCarriesTheHarmInItsBigFields) {
     WorldBossWorld w;
     w.bossController->SendMsg_ArmyBossBattleEnd(false, 400'000, 600'000, 77, false);

@@ -205,14 +205,6 @@ void BattleResultView::InitUI() {
     Show(failGo, false);
 }
 
-void BattleResultView::UnlockOpenResultView() {
-    if (!Model::BattleProxy::instance)
-        return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* result = ui->Get<BattleResultView>(PrefabPath))
-            result->unlockCanClose();
-}
-
 uint32_t BattleResultView::MapId() const {
     return _start && _start->mapData ? _start->mapData->mapID : 0;
 }

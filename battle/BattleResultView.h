@@ -83,8 +83,6 @@ public:
     void SetBattleResult(Model::EBattleEndType type, int32_t starNum, uint8_t starLoseIndex,
                          const std::shared_ptr<Model::BattleStartInfo>& start);
     void unlockCanClose() { _canClose = true; }
-    // A mode whose result report the server refused lets the open result view close (none open: nothing).
-    static void UnlockOpenResultView();
     void CloseHandler();
     void CloseBattleResultView() { CloseHandler(); }
     void ClickOpenFailA();

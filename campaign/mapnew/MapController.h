@@ -197,6 +197,9 @@ public:
     void OpenChapterChest(int32_t index);
     // The track a sub-type's chapter screen shows (the boss sub-types map onto their track).
     static Game::EMapSubType TrackOf(Game::EMapSubType type);
+    // The six reply handlers, joined when the component starts and left when it goes (in the same order).
+    void RegisterProtocol();
+    void UnregisterProtocol();
 
 protected:
     void Awake() override;

@@ -133,6 +133,11 @@ void WorldBossController::InstallLinks() {
         return Links::WorldBossTarget{proxy->currentAttackWorldBossInfo->curHealth,
                                       proxy->currentAttackWorldBossInfo->ownerUserId};
     };
+    Links::Get().sendMsgArmyBossBattleEnd = [](bool won, uint64_t left, uint64_t harm, uint64_t owner,
+                                               bool skipped) {
+        if (WorldBossController* c = Instance())
+            c->SendMsg_ArmyBossBattleEnd(won, left, harm, owner, skipped);
+    };
     Links::Get().worldBossHarm = [](uint64_t harm) {
         if (WorldBossProxy* proxy = Proxy())
             proxy->harm = harm;
@@ -178,6 +183,7 @@ void WorldBossController::RemoveLinks() {
     using Links = Battle::Controller::BattleReportLinks;
     Links::Get().currentAttackWorldBossInfo = nullptr;
     Links::Get().worldBossHarm = nullptr;
+    Links::Get().sendMsgArmyBossBattleEnd = nullptr;
     using Screens = Battle::View::BattleScreenLinks;
     Screens::InstallModeScreen(Game::EMapSubType::WorldBoss, {});
     Screens::InstallModeBattleAgain(Game::EMapSubType::WorldBoss, {});

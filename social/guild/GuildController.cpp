@@ -115,6 +115,12 @@ void GuildController::Start() {
             else
                 MDebug::LogError("GuildController: gone; the raid battle's result is not sent");
         };
+    Battle::Controller::BattleReportLinks::Get().sendGuildWarResultRequest = [](bool win) {
+        if (GuildController* guild = Instance())
+            guild->SendGuildWarResultRequest(win);
+        else
+            MDebug::LogError("GuildController: gone; the guild-war battle's result is not sent");
+    };
     MapNew::MapNewUtil::splitExp = &GuildController::SplitExp;
     _guildBase = std::make_unique<GuildBase>(*this);
     const Factories& factories = InstalledFactories();
@@ -150,6 +156,7 @@ void GuildController::OnDestroy() {
     if (instance == this) {
         UI::UIUtil::guildEntryPath = nullptr;
         Battle::Controller::BattleReportLinks::Get().guildEndBattle = nullptr;
+        Battle::Controller::BattleReportLinks::Get().sendGuildWarResultRequest = nullptr;
         MapNew::MapNewUtil::splitExp = nullptr;
         if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
             proxy->RemoveFunctionWindow(Game::FunctionType::Guild);
@@ -324,6 +331,12 @@ void GuildController::SendEndBattleRequest(bool win, uint32_t mapId,
     req.set_iswin(win);
     req.set_mapid(mapId);
     req.set_cmdid(P::CLIENT2LOBBY_ATTACKGUILDMAPRESULT_REQ);
+    Send(req);
+}
+
+void GuildController::SendGuildWarResultRequest(bool win) {
+    P::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
+    req.set_iswin(win);
     Send(req);
 }
 

@@ -154,6 +154,8 @@ public:
     // kept one) and now (0 without an enemy there).
     void SendEndBattleRequest(bool win, uint32_t mapId,
                               const std::vector<Battle::Soldier::SoldierInstance*>& enemies);
+    // A guild-war fight's result.
+    void SendGuildWarResultRequest(bool win);
 
     // --- other operations
     void OpenGuildInfo();

@@ -97,7 +97,7 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         for (SoldierInstance* s : world.battle->MySoldierList())
             EXPECT_EQ(s->StrongSkillType(), EStrongSkillType::Null);
         ASSERT_TRUE(world.RunToEnd());
-        EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+        EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::Normal);
         EXPECT_GT(world.battle->StarNum(), 0);
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     }

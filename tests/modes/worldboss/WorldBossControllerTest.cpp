@@ -119,6 +119,22 @@ TEST(WorldBossController, TheEndRequestCarriesTheHarmInItsBigFields) {
     EXPECT_TRUE(sent[1]->isskip());
 }
 
+TEST(WorldBossController, TheBattlesEndReportIsSentByTheController) {
+    WorldBossWorld w;
+    auto& links = Zel::Battle::Controller::BattleReportLinks::Get();
+    ASSERT_TRUE(links.sendMsgArmyBossBattleEnd);
+    links.sendMsgArmyBossBattleEnd(false, 400'000, 600'000, 77, true);
+    const auto sent = w.Sent<P::CLIENT2LOBBYRebelArmyBattleEndReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->curhealthbig(), 400'000u);
+    EXPECT_EQ(sent[0]->harmbig(), 600'000u);
+    EXPECT_EQ(sent[0]->targetcharid(), 77u);
+    EXPECT_TRUE(sent[0]->isskip());
+    Engine::SceneObject::Destroy(w.bossController);
+    w.Step();
+    EXPECT_FALSE(links.sendMsgArmyBossBattleEnd) << "withdrawn with the controller";
+}
+
 TEST(WorldBossController, TheEndReplysHarmIsTheBossesLossAndARepeatedReplyIsIgnored) {
     WorldBossWorld w;
     w.Start(WorldBossWorld::Boss(900, 1'000'000));

@@ -11,6 +11,7 @@
 #include "battle/BattleResultView.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/bullet/Bullet.h"
 #include "battle/skill/BattleFormula.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
@@ -38,6 +39,7 @@
 #include "hero/stats/StatSources.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/effect/EffMgr.h"
 #include "ui/sound/SoundMgr.h"
 
 using GameBase::MDebug;
@@ -116,6 +118,7 @@ void BattleProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "BattleProxy must be singleton");
     Soldier::AI::AdjustPos::ResetBodySize();
     StatSources::InstallRunningBattle(&RunningBattleSource);
+    UI::EffMgr::playBullet = &Bullet::Bullet::LaunchKind;
 }
 
 void BattleProxy::Start() {
@@ -820,9 +823,9 @@ void BattleProxy::EndBattle(Model::EBattleEndType type, float delay) {
         return;
     }
     const auto& map = *_battleStartInfo->mapData;
-    auto [stars, lose] = BattleFormula::CalStarNum(_mySoldierList, _enemySoldierList, _mySoldierListRawCount,
-                                                   _currentStageIndex, _totalStageNum, type, _stateLeftTime,
-                                                   map.mapStarValue1, map.mapStarValue2);
+    auto [stars, lose] =
+        BattleUtil::CalStarNum(_mySoldierList, _enemySoldierList, _mySoldierListRawCount, _currentStageIndex,
+                               _totalStageNum, type, _stateLeftTime, map.mapStarValue1, map.mapStarValue2);
     _starNum = stars;
     _starLoseIndex = lose;
     if (_starNum == 0) {

@@ -713,12 +713,12 @@ void BattleFormula::RegisterTypes(GameBase::Core::LuaInterpreter& interpreter) {
         };
         si.Call<Soldier::SoldierInstance>("AddElsePropertyData",
                                           [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
-                                              s.Buffs().AddElsePropertyData(pair(args, 0), pair(args, 1));
+                                              s.AddElsePropertyData(pair(args, 0), pair(args, 1));
                                               return GameBase::Core::LuaResults{};
                                           })
             .Call<Soldier::SoldierInstance>(
                 "RemoveElsePropertyData", [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
-                    s.Buffs().RemoveElsePropertyData(pair(args, 0), pair(args, 1));
+                    s.RemoveElsePropertyData(pair(args, 0), pair(args, 1));
                     return GameBase::Core::LuaResults{};
                 });
         interp->RegisterClass(std::move(si));

@@ -1043,9 +1043,9 @@ void MapController::OpenMapInfo(const MapInfoPtr& mi) {
         FlyWord(14849001);
         return;
     }
-    _targetMapInfo = mi;
-    if (UI::UIMgr* ui = Ui())
-        ui->Open(CHAPTER_INFO_DETAIL_VIEW);
+    UI::UIMgr* ui = Ui();
+    if (auto* view = ui ? ui->Open<View::ChapterInfoDetailView>(CHAPTER_INFO_DETAIL_VIEW) : nullptr)
+        view->SetMapInfo(mi);
 }
 
 void MapController::ShowChapter() {

@@ -179,7 +179,6 @@ public:
     void TryClearMaps(bool autoUser);
     void autoEat(const Game::GameResData& res);
     void UpdateEnergyHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
-    const MapInfoPtr& TargetMapInfo() const { return _targetMapInfo; }
 
     // --- chapter navigation and the return from battle
     Game::EMapSubType DefaultMapType() const { return _defaultMapType; }

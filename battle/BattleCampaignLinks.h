@@ -42,8 +42,8 @@ public:
     virtual std::optional<uint32_t> CurrentBattleMapStars() = 0;
     // Battles of this kind show a stage's first-clear rewards when their last wave falls.
     virtual bool ShowsFirstClearRewards(Game::EMapSubType type) = 0;
-    // The battle being fought is a story battle whose current campaign stage has no star yet.
-    virtual bool FirstTimeStoryBattle() = 0;
+    // A battle of this sub-type is a story battle and the current campaign stage has no star yet.
+    virtual bool FirstTimeStoryBattle(Game::EMapSubType type) = 0;
     // Plays the story and runs finish when it ends; false (finish not run) when no story can be shown.
     virtual bool PlayStory(uint32_t storyId, std::function<void()> finish) = 0;
 };

@@ -504,7 +504,7 @@ void BattleComboController::PlayDaZhaoList(const std::vector<uint32_t>& ids) {
 void BattleComboController::PlayDaZhao(SoldierInstance* soldier, bool isEnemy) {
     if (!soldier || !soldier->BattleSoldierInfo() || soldier->Dead() || IsRestrictUI(soldier))
         return;
-    if (soldier->StrongSkillType() != Soldier::EStrongSkillType::Null)
+    if (soldier->EStrongSkillType() != Soldier::EStrongSkillType::Null)
         return;
     if (soldier->BattleSoldierInfo()->daZhaoId == 0 || _isPlayingDaZhaoSkillAni)
         return;
@@ -540,7 +540,7 @@ void BattleComboController::StartDaZhaoSkill(SoldierInstance* soldier) {
     soldier->PlayStrongSkill(info.daZhaoId, info.GetLevelBySkillId(info.daZhaoId),
                              Soldier::EStrongSkillType::DaZhao);
     // Refused (the fight is over): nothing would ever stop it, so it counts as ended now.
-    if (soldier->StrongSkillType() != Soldier::EStrongSkillType::DaZhao) {
+    if (soldier->EStrongSkillType() != Soldier::EStrongSkillType::DaZhao) {
         soldier->gameObject()->localScale(Engine::Vector3::one());
         DaZhaoEnded();
         return;
@@ -614,7 +614,7 @@ void BattleComboController::DaZhaoEnded() {
 }
 
 void BattleComboController::StopDaZhao(SoldierInstance* soldier) {
-    if (!soldier || soldier->StrongSkillType() != Soldier::EStrongSkillType::DaZhao)
+    if (!soldier || soldier->EStrongSkillType() != Soldier::EStrongSkillType::DaZhao)
         return;
     soldier->StopStrongSkill();
     DaZhaoEnded();
@@ -697,7 +697,7 @@ void BattleComboController::PlayComboSkillList(const ComboList& list, bool isEne
     if (Model::BattleProxy* b = Battle())
         for (auto* side : {&b->MySoldierList(), &b->EnemySoldierList()})
             for (SoldierInstance* s : *side)
-                if (s->StrongSkillType() == Soldier::EStrongSkillType::DaZhao) {
+                if (s->EStrongSkillType() == Soldier::EStrongSkillType::DaZhao) {
                     s->IsPause(true);
                     _pausedDaZhao.emplace_back(s);
                 }
@@ -735,7 +735,7 @@ Engine::Task BattleComboController::PlayComboAni1ForMonster() {
         for (SoldierInstance* s : c->Senders()) {
             if (View::SoldierHeadView* head = HeadView(s))
                 head->FlyComboSkill(text);
-            s->SetAnimatorUpdateMode(true);
+            s->SetAnimatorUpdateMode(Engine::Animator::UpdateMode::UnscaledTime);
         }
     }
     co_await Engine::WaitRealSeconds(1.1);
@@ -744,7 +744,8 @@ Engine::Task BattleComboController::PlayComboAni1ForMonster() {
 
 void BattleComboController::PlayComboAni1ForMonsterEnd() {
     for (const ComboPtr& c : ComboList(_cacheComboSkillInfoList))
-        for (SoldierInstance* s : c->Senders()) s->SetAnimatorUpdateMode(false);
+        for (SoldierInstance* s : c->Senders())
+            s->SetAnimatorUpdateMode(Engine::Animator::UpdateMode::Normal);
     UnhighlightRoots();
     PlayComboAni2();
 }
@@ -857,7 +858,7 @@ void BattleComboController::PlayComboSkillListReal() {
         ComboPtr c = _cacheComboSkillInfoList[i];
         std::vector<SoldierInstance*> senders = c->Senders();
         bool playing = std::any_of(senders.begin(), senders.end(), [](SoldierInstance* s) {
-            return s->StrongSkillType() == Soldier::EStrongSkillType::Combo;
+            return s->EStrongSkillType() == Soldier::EStrongSkillType::Combo;
         });
         if (playing) {
             ++i;
@@ -880,7 +881,7 @@ void BattleComboController::PlayComboSkillListReal() {
         if (player)
             player->PlayStrongSkill(c->data->skillID, c->level, Soldier::EStrongSkillType::Combo);
         // No living sender, or the fight refused the skill: the entry ends now.
-        if (!player || player->StrongSkillType() != Soldier::EStrongSkillType::Combo) {
+        if (!player || player->EStrongSkillType() != Soldier::EStrongSkillType::Combo) {
             EndComboEntry(i);
             continue;
         }
@@ -894,7 +895,7 @@ void BattleComboController::EndComboEntry(size_t index) {
     ComboPtr c = _cacheComboSkillInfoList[index];
     for (SoldierInstance* s : c->Senders()) {
         s->ChangeAnger(-s->BattleSoldierInfo()->Anger(), false, false);
-        if (s->StrongSkillType() == Soldier::EStrongSkillType::Combo)
+        if (s->EStrongSkillType() == Soldier::EStrongSkillType::Combo)
             s->StopStrongSkill();
     }
     _cacheComboSkillInfoList.erase(_cacheComboSkillInfoList.begin() + static_cast<std::ptrdiff_t>(index));
@@ -908,7 +909,7 @@ void BattleComboController::EndComboEntry(size_t index) {
     for (const auto& r : _pausedDaZhao)
         if (SoldierInstance* s = r.get()) {
             s->IsPause(false);
-            resumed = resumed || s->StrongSkillType() == Soldier::EStrongSkillType::DaZhao;
+            resumed = resumed || s->EStrongSkillType() == Soldier::EStrongSkillType::DaZhao;
         }
     _pausedDaZhao.clear();
     if (!resumed) {

@@ -240,6 +240,10 @@ void BattleController::ReportWorldBoss(bool won, bool skipped) {
     const uint64_t harm = Engine::Numbers::SubtractFloorZero(boss->curHealth, remainder);
     if (links.worldBossHarm)
         links.worldBossHarm(harm);
+    if (links.sendMsgArmyBossBattleEnd) {
+        links.sendMsgArmyBossBattleEnd(won, remainder, harm, boss->ownerUserId, skipped);
+        return;
+    }
     Protocol::CLIENT2LOBBYRebelArmyBattleEndReq req;
     req.set_bwin(won);
     req.set_isskip(skipped);

@@ -33,6 +33,8 @@ struct BattleReportLinks {
     std::function<std::optional<uint32_t>()> crusadeCurrLevelIndex;
     std::function<std::optional<WorldBossTarget>()> currentAttackWorldBossInfo;
     std::function<void(uint64_t)> worldBossHarm;  // the damage of the fight, kept by the world-boss model
+    // The world boss sends the fight's end itself (won, boss health left, damage, boss owner, skipped).
+    std::function<void(bool, uint64_t, uint64_t, uint64_t, bool)> sendMsgArmyBossBattleEnd;
     std::function<std::optional<TreasureTarget>()> treasureTarget;
     std::function<std::optional<uint32_t>()> searchDragonCurrSearchID;
     std::function<std::optional<uint32_t>()> territoryChapterId;

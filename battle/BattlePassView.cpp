@@ -2,6 +2,7 @@
 
 #include "battle/BattleProxy.h"
 #include "battle/BattleScreenLinks.h"
+#include "battle/MapSubTypeRules.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -19,26 +20,15 @@ using Zel::Game::EMapSubType;
 
 namespace Zel::Battle::View {
 
-namespace {
-bool IsMainBattle(EMapSubType t) {
-    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic ||
-           t == EMapSubType::Legend || t == EMapSubType::Elite_Boss || t == EMapSubType::Epic_Boss;
-}
-bool ApplyMultiplySettings(EMapSubType t) {
-    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic ||
-           t == EMapSubType::Legend;
-}
-}  // namespace
-
 Game::GameResData BattlePassView::Displayed(const Game::GameResData& reward, EMapSubType type,
                                             uint32_t playerLevel) {
-    if (reward.eGameResType != Game::EGameResType::RES || !ApplyMultiplySettings(type))
+    if (reward.eGameResType != Game::EGameResType::RES || !Rows::ApplyMultiplySettings(type))
         return reward;
     auto row = Game::PlayerExpData::GetPlayerExpData(playerLevel);
     if (!row)
         return reward;
     Game::GameResData copy = reward;
-    if (reward.subId == static_cast<uint32_t>(Game::EBaseResType::Gold) && IsMainBattle(type))
+    if (reward.subId == static_cast<uint32_t>(Game::EBaseResType::Gold) && Rows::IsMainBattle(type))
         copy.count = static_cast<uint32_t>(reward.count * row->pveMoneyMultiply);
     else if (reward.subId == static_cast<uint32_t>(Game::EBaseResType::Exp))
         copy.count = static_cast<uint32_t>(reward.count * row->expMultiply);

@@ -8,8 +8,10 @@
 #include "battle/BattleNewHeroView.h"
 #include "battle/BattlePassView.h"
 #include "battle/BattleResMgr.h"
+#include "battle/BattleResultView.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/bullet/Bullet.h"
 #include "battle/skill/BattleFormula.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
@@ -37,6 +39,7 @@
 #include "hero/stats/StatSources.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/effect/EffMgr.h"
 #include "ui/sound/SoundMgr.h"
 
 using GameBase::MDebug;
@@ -76,7 +79,7 @@ using Hero::Model::StatSources;
 // The five account-wide stat sources of the running battle's record, for the hero model's stat pipeline.
 bool RunningBattleSource(EStatSource source, bool isBattleEnemy, PropertyPair& out) {
     const BattleProxy* battle = BattleProxy::instance;
-    if (!battle || battle->eBattleEndType() != EBattleEndType::None)
+    if (!battle || battle->EBattleEndType() != Model::EBattleEndType::None)
         return false;
     const auto& info = battle->BattleStartInfo();
     if (!info)
@@ -115,6 +118,7 @@ void BattleProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "BattleProxy must be singleton");
     Soldier::AI::AdjustPos::ResetBodySize();
     StatSources::InstallRunningBattle(&RunningBattleSource);
+    UI::EffMgr::playBullet = &Bullet::Bullet::LaunchKind;
 }
 
 void BattleProxy::Start() {
@@ -454,6 +458,12 @@ void BattleProxy::OpenPassView() {
         ui->Open(View::BattlePassView::PATH);
 }
 
+void BattleProxy::unlockCanClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* result = ui->Get<View::BattleResultView>(View::BattleResultView::PrefabPath))
+            result->unlockCanClose();
+}
+
 void BattleProxy::PlayStory(int32_t position, std::function<void()> done) {
     _isPlayingStory = true;
     const Game::GameData& gd = GD();
@@ -462,7 +472,7 @@ void BattleProxy::PlayStory(int32_t position, std::function<void()> done) {
     int32_t stage = 0;
     if (row && row->mapID == gd.firstMapId)
         stage = 1;
-    else if (row && campaign && campaign->FirstTimeStoryBattle())
+    else if (row && campaign && campaign->FirstTimeStoryBattle(_battleStartInfo->eMapSubType))
         stage = _currentStageIndex + 1;
     const uint32_t storyId =
         stage > 0 && stage <= UINT8_MAX ? row->GetStoryId(static_cast<uint8_t>(stage), position) : 0;
@@ -512,7 +522,7 @@ Engine::Task BattleProxy::CalStageLeftTime() {
     _stateLeftTime = _battleStartInfo->mapData->qualificationTime;
     countDownHandler.Invoke(_stateLeftTime);
     if (_stateLeftTime < 1) {
-        EndBattle(EBattleEndType::TimeOver, 1.2f);
+        EndBattle(Model::EBattleEndType::TimeOver, 1.2f);
         co_return;
     }
     for (;;) {
@@ -520,7 +530,7 @@ Engine::Task BattleProxy::CalStageLeftTime() {
         _stateLeftTime = std::max(0, _stateLeftTime - 1);
         countDownHandler.Invoke(_stateLeftTime);
         if (_stateLeftTime == 0) {
-            EndBattle(EBattleEndType::TimeOver, 1.2f);
+            EndBattle(Model::EBattleEndType::TimeOver, 1.2f);
             co_return;
         }
     }
@@ -598,7 +608,7 @@ void BattleProxy::SetSoldierTargetPos() {
     }
     // The first tutorial battle ends with its last enemy: no victory walk, no victory shot.
     if (_isFirstNewHandBattle) {
-        EndBattle(EBattleEndType::Normal, 0);
+        EndBattle(Model::EBattleEndType::Normal, 0);
         return;
     }
     for (SoldierInstance* s : _mySoldierList)
@@ -612,13 +622,13 @@ void BattleProxy::SetSoldierTargetPos() {
         return;
     }
     // Without a battle camera (a headless fight) the victory shot ends at once.
-    EndBattle(EBattleEndType::Normal, 1.5f);
+    EndBattle(Model::EBattleEndType::Normal, 1.5f);
 }
 
 void BattleProxy::WinCameraEffEnd() {
     if (auto* cam = Controller::BattleCameraController::instance)
         cam->winCameraEffEndAction.Remove(this, &BattleProxy::WinCameraEffEnd);
-    EndBattle(EBattleEndType::Normal, 1.5f);
+    EndBattle(Model::EBattleEndType::Normal, 1.5f);
 }
 
 BattleProxy::SoldierInstance* BattleProxy::AddSoldier(const std::shared_ptr<BattleSoldierInfo>& info,
@@ -696,7 +706,7 @@ void BattleProxy::KillSoldier(SoldierInstance* soldier) {
             _isFighting = false;
             _readyForFightSoldierCurrentNum = 0;
             UI::SoundMgr::PlayBG("");
-            EndBattle(EBattleEndType::Normal, 2.5f);
+            EndBattle(Model::EBattleEndType::Normal, 2.5f);
         }
         return;
     }
@@ -747,7 +757,7 @@ Engine::Task BattleProxy::RedScreen(SoldierInstance* dead) {
     redScreenHandler.Invoke(dead);
     co_await Engine::WaitRealSeconds(1.5);
     // An end that came meanwhile (time over) has put the scale to 1; the slow motion must not undo it.
-    if (_eBattleEndType == EBattleEndType::None)
+    if (_eBattleEndType == Model::EBattleEndType::None)
         Engine::Time::timeScale(_currentSpeed);
     UI::SoundMgr::PlayUISound(GD().soundUIfightwin);
     Invoke("PlayAfterFightStory", 1.5f, [this] { PlayAfterFightStory(); });
@@ -797,8 +807,8 @@ void BattleProxy::FormulaFailed(const std::string& function, const std::string& 
         }
 }
 
-void BattleProxy::EndBattle(EBattleEndType type, float delay) {
-    if (_eBattleEndType != EBattleEndType::None || !_formulaFailure.empty())
+void BattleProxy::EndBattle(Model::EBattleEndType type, float delay) {
+    if (_eBattleEndType != Model::EBattleEndType::None || !_formulaFailure.empty())
         return;
     _eBattleEndType = type;
     NoteFirstNewHandBattle();
@@ -813,9 +823,9 @@ void BattleProxy::EndBattle(EBattleEndType type, float delay) {
         return;
     }
     const auto& map = *_battleStartInfo->mapData;
-    auto [stars, lose] = BattleFormula::CalStarNum(_mySoldierList, _enemySoldierList, _mySoldierListRawCount,
-                                                   _currentStageIndex, _totalStageNum, type, _stateLeftTime,
-                                                   map.mapStarValue1, map.mapStarValue2);
+    auto [stars, lose] =
+        BattleUtil::CalStarNum(_mySoldierList, _enemySoldierList, _mySoldierListRawCount, _currentStageIndex,
+                               _totalStageNum, type, _stateLeftTime, map.mapStarValue1, map.mapStarValue2);
     _starNum = stars;
     _starLoseIndex = lose;
     if (_starNum == 0) {

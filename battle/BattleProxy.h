@@ -40,7 +40,7 @@ public:
     using StageEndHandler = Engine::Event<int32_t>;
     using BattleStartHandler = Engine::Event<>;
     using BattleAddSoldierHandler = Engine::Event<std::shared_ptr<BattleSoldierInfo>>;
-    using BattleEndHandler = Engine::Event<EBattleEndType, uint8_t>;
+    using BattleEndHandler = Engine::Event<Model::EBattleEndType, uint8_t>;
     using CountDownHandler = Engine::Event<int32_t>;
     using RedScreenHandler = Engine::Event<SoldierInstance*>;
     using CreateTeamBattleRewardHandler = Engine::Event<Engine::SceneObject*, Engine::SceneObject*>;
@@ -85,7 +85,9 @@ public:
     int32_t CurrentStageIndex() const { return _currentStageIndex; }
     int32_t TotalStageNum() const { return _totalStageNum; }
     SoldierInstance* WaitPlaySoundWinSI() const { return _waitPlaySoundWinSI.get(); }
-    EBattleEndType eBattleEndType() const { return _eBattleEndType; }
+    Model::EBattleEndType EBattleEndType() const { return _eBattleEndType; }
+    // A mode whose result report the server refused lets the open result view close (none open: nothing).
+    void unlockCanClose();
     uint8_t StarNum() const { return _starNum; }
     uint8_t StarLoseIndex() const { return _starLoseIndex; }
     int32_t StageLeftTime() const { return _stateLeftTime; }
@@ -122,7 +124,7 @@ public:
     void NewAddSoldierSkill(SoldierInstance* s) { addSupportSoldierHandler.Invoke(s); }
 
     // Ends the battle once: stars from the formula, then the end task after `delay` seconds.
-    void EndBattle(EBattleEndType type, float delay);
+    void EndBattle(Model::EBattleEndType type, float delay);
     void SetRewardGameResDataList(const std::vector<Game::GameResData>* rewards) {
         SetRewardGameResDataList(rewards, false, false, 255);
     }
@@ -227,7 +229,7 @@ private:
     Engine::Ref<SoldierInstance> _waitPlaySoundWinSI;
     bool _isPlayNewHeroView = false;
     BattleRandom _random;
-    EBattleEndType _eBattleEndType = EBattleEndType::None;
+    Model::EBattleEndType _eBattleEndType = Model::EBattleEndType::None;
     uint8_t _starNum = 0;
     uint8_t _starLoseIndex = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> _boxDownEffects;

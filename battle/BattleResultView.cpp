@@ -138,8 +138,6 @@ void BattleResultView::BindParts() {
     failReminderC = obj("notBoss/common/howTo/failC/red");
     battleAgainBtn = obj("notBoss/common/battleAgain");
     battleAgainLabel = p.TryGet<Engine::UILabel>("notBoss/common/battleAgain/label");
-    bossBattleAgainBtn = obj("boss/battleAgain");
-    bossBattleAgainLabel = p.TryGet<Engine::UILabel>("boss/battleAgain/label");
     failReasonLabel = p.TryGet<Engine::UILabel>("notBoss/common/failReason");
     serverTeamWarGo = obj("notBoss/serverTeamWar");
     lbMvpWord = p.TryGet<Engine::UILabel>("notBoss/serverTeamWar/mvpWord");
@@ -175,7 +173,6 @@ void BattleResultView::Awake() {
     Text(descLabel, Word(10310002));
     Text(clickScreenLabel, Word(10310003));
     Text(battleAgainLabel, Word(10310004));
-    Text(bossBattleAgainLabel, Word(10310004));
     Text(failLabelA, Word(10310010));
     Text(failLabelB, Word(10310011));
     Text(failLabelC, Word(10310012));
@@ -188,7 +185,6 @@ void BattleResultView::Awake() {
     Show(failReminderB, feed.Test(UI::Reminder::HeroUtil::CheckHerosRedPoint));
     Show(failReminderC, feed.Test(UI::Reminder::ItemProxy::HasChipCanCombineByPage(4)));
     Show(battleAgainBtn, false);
-    Show(bossBattleAgainBtn, false);
     ShowW(getDebrisTips, false);
     if (followTreasureClose) {
         followTreasureClose(this, true);
@@ -207,14 +203,6 @@ void BattleResultView::OnDestroy() {
 void BattleResultView::InitUI() {
     Show(succGo, false);
     Show(failGo, false);
-}
-
-void BattleResultView::UnlockOpenResultView() {
-    if (!Model::BattleProxy::instance)
-        return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* result = ui->Get<BattleResultView>(PrefabPath))
-            result->unlockCanClose();
 }
 
 uint32_t BattleResultView::MapId() const {
@@ -299,8 +287,6 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
         if (!exploits)
             Text(bossGongXunLabel, Language::GetLanguageById(10310082, 0));
         Text(bossShangHaiLabel, Language::GetLanguageById(10310081, Links().WorldBossHarm()));
-        // The same attack on the same boss again, straight from the result.
-        Show(bossBattleAgainBtn, true);
         return;
     }
 
@@ -545,7 +531,7 @@ void BattleResultView::ClickOpenFailA() {
         return;
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(PrefabPath);
-    LoadHome([] { OpenScreen("ui/lottery/lottery_view"); });
+    LoadHome([] { UI::UIUtil::OpenLotteryView(); });
 }
 
 void BattleResultView::ClickOpenFailB() {
@@ -565,7 +551,6 @@ void BattleResultView::ClickBattleAgain() {
         return;
     }
     Show(battleAgainBtn, false);
-    Show(bossBattleAgainBtn, false);
     switch (_subType) {
         case EMapSubType::Normal:
         case EMapSubType::Hard:

@@ -62,9 +62,6 @@ public:
     Engine::Ref<Engine::UILabel> getDebrisTips, clickScreenLabel, descLabel, battleAgainLabel,
         failReasonLabel;
     Engine::Ref<Engine::SceneObject> battleAgainBtn;
-    // The fight-again button of a world-boss result, in the boss group.
-    Engine::Ref<Engine::SceneObject> bossBattleAgainBtn;
-    Engine::Ref<Engine::UILabel> bossBattleAgainLabel;
     Engine::Ref<Engine::UILabel> failLabelA, failLabelB, failLabelC;
     Engine::Ref<Engine::SceneObject> failReminderA, failReminderB, failReminderC;
     Engine::Ref<Engine::SceneObject> succesLabelParent, failureLabelParent, bossLabelParent;
@@ -86,8 +83,6 @@ public:
     void SetBattleResult(Model::EBattleEndType type, int32_t starNum, uint8_t starLoseIndex,
                          const std::shared_ptr<Model::BattleStartInfo>& start);
     void unlockCanClose() { _canClose = true; }
-    // A mode whose result report the server refused lets the open result view close (none open: nothing).
-    static void UnlockOpenResultView();
     void CloseHandler();
     void CloseBattleResultView() { CloseHandler(); }
     void ClickOpenFailA();

@@ -99,7 +99,7 @@ std::vector<std::shared_ptr<const Buff::BuffData>> BattleScreenLinks::Restrictin
     Soldier::SoldierInstance* soldier) {
     std::vector<std::shared_ptr<const Buff::BuffData>> rows;
     constexpr auto restrict = static_cast<int32_t>(Buff::EBuffResultType::restrictUI);
-    if (!soldier || !soldier->Buffs().Totals().Results().count(restrict) != 0)
+    if (!soldier || soldier->Buffs().Totals().Results().count(restrict) == 0)
         return rows;
     for (const Buff::BuffInstance* buff : soldier->Buffs().BuffList())
         if (buff && buff->Data() && buff->Effect().Results().count(restrict) != 0)

@@ -104,7 +104,7 @@ BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::HeroInfo> hero,
     elsePDPercent = elsePercent;
     std::optional<Game::PropertyData> computed;
     if (hero->ConfigPD) {
-        configPD_ = hero->ConfigPD;
+        configPD = hero->ConfigPD;
         propertyData = *hero->ConfigPD;
     } else if (hero->hero && (computed = Zel::Battle::BattleUtil::BCalPropertyData(
                                   hero->hero, fateValue + elseValue, fatePercent + elsePercent, enemy))) {

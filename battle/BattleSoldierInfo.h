@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "battle/BattleRows.h"
+#include "battle/ESoldierType.h"
 #include "game/PropertyData.h"
 
 namespace Zel::Battle::Model {
-
-enum class ESoldierType : uint8_t { Hero = 1, Monster = 2 };
 
 // One fighter's record: where it comes from, levels, looks, skills with levels, side and slot, current hp and
 // anger (clamped), and its attribute set.
@@ -71,7 +70,7 @@ public:
     float DynamicHpMax() const { return dynamicHpMax_; }
     // A positive value is also written into propertyData.hpMax.
     void DynamicHpMax(float value);
-    const std::optional<Game::PropertyData>& ConfigPD() const { return configPD_; }
+    const std::optional<Game::PropertyData>& ConfigPD() const { return configPD; }
 
     float HpPercent() const { return propertyData.hpMax == 0 ? 0.0f : hp_ / propertyData.hpMax; }
     std::vector<uint32_t> SkillIdList() const;
@@ -85,7 +84,7 @@ private:
     float hp_ = 0;
     float anger_ = 0;
     float dynamicHpMax_ = -1;
-    std::optional<Game::PropertyData> configPD_;
+    std::optional<Game::PropertyData> configPD;
 };
 
 }  // namespace Zel::Battle::Model

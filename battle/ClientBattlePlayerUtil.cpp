@@ -10,7 +10,6 @@
 #include "battle/BattleSoldierInfo.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/ClientBattlePlayerSources.h"
-#include "battle/skill/BattleFormula.h"
 #include "framework/log/MDebug.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "game/FunctionType.h"
@@ -47,7 +46,7 @@ PropertyPair Read(const ClientBattlePlayerSources::PairOf& reader,
 // 0 (no override) when the script is missing or fails (logged).
 float WorldBossBasePhyAtk(uint32_t parameter, const Protocol::ClientBattleHero& record) {
     try {
-        return BattleFormula::CalWorldBossBasePhyAtk(parameter, record);
+        return BattleUtil::CalWorldBossBasePhyAtk(parameter, record);
     } catch (const GameBase::Core::LuaError& e) {
         MDebug::LogError("CalWorldBossBasePhyAtk failed for hero " + std::to_string(record.templateid()) +
                          ": " + e.what());

@@ -27,14 +27,19 @@ void ComboSkillEff1_1::PlayComboSkill(std::shared_ptr<Controller::ComboSkillInfo
     _csi = std::move(comboSkillInfo);
     const Hero::Model::ComboSkillData* data = _csi ? _csi->data.get() : nullptr;
     UI::UIUtil::SetText(skillNameT.get(), CutInText::ComboTitle(data));
-    avatars.Reset(data ? data->heroArr : std::vector<uint32_t>{});
+    _currentHeroIndex = 0;
+    _currentTime = 0;
+    _heroTotalNum = data ? static_cast<int32_t>(data->heroArr.size()) : 0;
     UI::TransformUtil::ClearChildren(avatarParent.get(), true);
     if (Engine::UISprite* bg = blackBg.get())
         bg->width(Engine::Screen::width() * 2);
 }
 
 void ComboSkillEff1_1::Update() {
-    avatars.Step(Engine::Time::unscaledDeltaTime(), avatarAniTemplate.get(), avatarParent.get());
+    const Hero::Model::ComboSkillData* data = _csi ? _csi->data.get() : nullptr;
+    CutInAvatars::Step(Engine::Time::unscaledDeltaTime(), _heroTotalNum, _currentHeroIndex, _currentTime,
+                       data ? data->heroArr : std::vector<uint32_t>{}, avatarAniTemplate.get(),
+                       avatarParent.get());
 }
 
 }  // namespace Zel::Battle::View

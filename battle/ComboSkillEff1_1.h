@@ -22,7 +22,9 @@ public:
     Engine::Ref<Engine::SceneObject> skillNameT, avatarAniTemplate, avatarParent;
     Engine::Ref<Engine::UISprite> blackBg;
     std::shared_ptr<Controller::ComboSkillInfo> _csi;
-    CutInAvatars avatars;
+    int32_t _heroTotalNum = 0;
+    int32_t _currentHeroIndex = 0;
+    float _currentTime = 0;
 
     void PlayComboSkill(std::shared_ptr<Controller::ComboSkillInfo> comboSkillInfo);
 

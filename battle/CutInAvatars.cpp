@@ -8,23 +8,18 @@
 
 namespace Zel::Battle::View {
 
-void CutInAvatars::Reset(std::vector<uint32_t> heroIds) {
-    _heroIds = std::move(heroIds);
-    _heroTotalNum = static_cast<int32_t>(_heroIds.size());
-    _currentHeroIndex = 0;
-    _currentTime = 0;
-}
-
-void CutInAvatars::Step(float unscaledDeltaTime, Engine::SceneObject* avatarTemplate,
-                        Engine::SceneObject* parent) {
-    if (_currentHeroIndex >= _heroTotalNum)
+void CutInAvatars::Step(float unscaledDeltaTime, int32_t heroTotalNum, int32_t& currentHeroIndex,
+                        float& currentTime, const std::vector<uint32_t>& heroIds,
+                        Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent) {
+    if (currentHeroIndex < 0 || currentHeroIndex >= heroTotalNum)
         return;
-    _currentTime += unscaledDeltaTime;
-    if (_currentTime <= AVATAR_INTERVAL)
+    currentTime += unscaledDeltaTime;
+    if (currentTime <= AVATAR_INTERVAL)
         return;
-    AddAvatar(avatarTemplate, parent, _heroIds[static_cast<size_t>(_currentHeroIndex)]);
-    _currentTime = 0;
-    ++_currentHeroIndex;
+    if (static_cast<size_t>(currentHeroIndex) < heroIds.size())
+        AddAvatar(avatarTemplate, parent, heroIds[static_cast<size_t>(currentHeroIndex)]);
+    currentTime = 0;
+    ++currentHeroIndex;
 }
 
 Engine::SceneObject* CutInAvatars::AddAvatar(Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent,

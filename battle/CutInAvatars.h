@@ -13,26 +13,20 @@ class UIGrid;
 namespace Zel::Battle::View {
 
 // The avatar row of a cut-in band: one hero after another every 0.2 s of real time, each an instance of the
-// template under the grid with the hero's half-body picture under its child "ani".
-class CutInAvatars {
-public:
+// template under the grid with the hero's half-body picture under its child "ani". The counters are the
+// band's own.
+struct CutInAvatars {
     static constexpr float AVATAR_INTERVAL = 0.2f;
 
-    void Reset(std::vector<uint32_t> heroIds);
-    // Adds the real frame time and shows the next avatar once the interval is passed.
-    void Step(float unscaledDeltaTime, Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent);
-    int32_t shown() const { return _currentHeroIndex; }
+    // While heroes are left to show: adds the real frame time and shows the next of `heroIds` once the
+    // interval is passed.
+    static void Step(float unscaledDeltaTime, int32_t heroTotalNum, int32_t& currentHeroIndex,
+                     float& currentTime, const std::vector<uint32_t>& heroIds,
+                     Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent);
 
     // One avatar at once (the two-band cut-in shows every hero at once).
     static Engine::SceneObject* AddAvatar(Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent,
                                           uint32_t heroId);
-
-    int32_t _heroTotalNum = 0;
-    int32_t _currentHeroIndex = 0;
-    float _currentTime = 0;
-
-private:
-    std::vector<uint32_t> _heroIds;
 };
 
 }  // namespace Zel::Battle::View

@@ -1,6 +1,5 @@
 #include "battle/DaZhaoSkillEff.h"
 
-#include "battle/CutInText.h"
 #include "battle/DaZhaoSkillEff1_1.h"
 #include "engine/ui/UIBinder.h"
 #include "hero/model/SkillData.h"
@@ -33,7 +32,7 @@ void DaZhaoSkillEff::PlayDaZhaoSkill(const Hero::Model::SkillData* daZhaoSkillDa
         if (auto* ui = UI::UIMgr::instance)
             ui->AddEffect(effectRoots.front().get(), DECORATIVE_EFFECT, gameObject(), true);
     band->gameObject()->SetActive(true);
-    band->PlayDaZhaoSkill(CutInText::SkillName(daZhaoSkillData->id), heroID);
+    band->PlayDaZhaoSkill(daZhaoSkillData, heroID);
     UI::FxEventDispatcher* dispatcher =
         band->gameObject()->GetComponentInChildren<UI::FxEventDispatcher>(true);
     _dispatcher = dispatcher;

@@ -1,9 +1,11 @@
 #include "battle/DaZhaoSkillEff1_1.h"
 
+#include "battle/CutInText.h"
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UISprite.h"
+#include "hero/model/SkillData.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -21,17 +23,20 @@ void DaZhaoSkillEff1_1::Awake() {
         blackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("blackBg");
 }
 
-void DaZhaoSkillEff1_1::PlayDaZhaoSkill(const std::string& skillName, uint32_t heroID) {
+void DaZhaoSkillEff1_1::PlayDaZhaoSkill(const Hero::Model::SkillData* skillInfo, uint32_t heroID) {
     _heroID = heroID;
-    UI::UIUtil::SetText(skillNameT.get(), skillName);
-    avatars.Reset({heroID});
+    UI::UIUtil::SetText(skillNameT.get(), skillInfo ? CutInText::SkillName(skillInfo->id) : std::string());
+    _heroTotalNum = 1;
+    _currentHeroIndex = 0;
+    _currentTime = 0;
     UI::TransformUtil::ClearChildren(avatarParent.get(), true);
     if (Engine::UISprite* bg = blackBg.get())
         bg->width(Engine::Screen::width() * 2);
 }
 
 void DaZhaoSkillEff1_1::Update() {
-    avatars.Step(Engine::Time::unscaledDeltaTime(), avatarAniTemplate.get(), avatarParent.get());
+    CutInAvatars::Step(Engine::Time::unscaledDeltaTime(), _heroTotalNum, _currentHeroIndex, _currentTime,
+                       {_heroID}, avatarAniTemplate.get(), avatarParent.get());
 }
 
 }  // namespace Zel::Battle::View

@@ -8,6 +8,9 @@
 namespace Engine {
 class UISprite;
 }
+namespace Zel::Hero::Model {
+class SkillData;
+}
 
 namespace Zel::Battle::View {
 
@@ -19,9 +22,11 @@ public:
     Engine::Ref<Engine::SceneObject> skillNameT, avatarAniTemplate, avatarParent;
     Engine::Ref<Engine::UISprite> blackBg;
     uint32_t _heroID = 0;
-    CutInAvatars avatars;
+    int32_t _heroTotalNum = 0;
+    int32_t _currentHeroIndex = 0;
+    float _currentTime = 0;
 
-    void PlayDaZhaoSkill(const std::string& skillName, uint32_t heroID);
+    void PlayDaZhaoSkill(const Hero::Model::SkillData* skillInfo, uint32_t heroID);
 
 protected:
     void Awake() override;

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/ESoldierType.h"
 #include "battle/MonsterComboSkillData.h"
 #include "game/CSVElementAttribute.h"
+#include "game/EGender.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
 #include "hero/model/BattleMonsterData.h"
+#include "hero/model/HeroData.h"
 
 namespace Zel::MapNew::Model {
 
@@ -56,12 +59,12 @@ public:
     uint32_t enterPlayerLv = 0;
     uint32_t noticeWordsID = 0;
     uint32_t enterHeroLv = 0;
-    uint32_t heroSex = 0;  // EGender
-    uint32_t country = 0;  // ECountry
+    Game::EGender heroSex{};
+    Hero::Model::ECountry country = Hero::Model::ECountry::Null;
     uint32_t mapRewardID = 0;
     std::string animationController;
     std::string mapMarkAtlas;
-    uint32_t bossType = 0;  // ESoldierType
+    Battle::Model::ESoldierType bossType{};
     uint32_t bossID = 0;
     uint32_t vipLv = 0;
     uint16_t addAngerMy = 0, addAngerEnemy = 0;

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "battle/skill/BattleFormula.h"
 #include "framework/log/MDebug.h"
 #include "game/CSVCells.h"
 #include "game/ConfigTable.h"
+#include "hero/stats/BattleUtil.h"
 
 namespace Zel::Battle::Buff {
 namespace {
@@ -103,7 +103,7 @@ BuffEffect::BuffEffect(const std::vector<BuffResult>* resultList, uint16_t skill
         return;
     for (const BuffResult& r : *resultList)
         _buffResultDic[static_cast<int32_t>(r.eBuffResultType)] +=
-            BattleFormula::CalBuffResult(r.baseValue, r.growValue, skillLevel);
+            BattleUtil::CalBuffResult(r.baseValue, r.growValue, skillLevel);
 }
 
 void BuffEffect::AddBuffEffect(const BuffEffect& other) {

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/anim/Primitive.h"
 #include "framework/lang/LanguageObjects.h"
+#include "framework/log/MDebug.h"
 #include "game/GameData.h"
 
 namespace Zel::Battle::Bullet {
@@ -22,6 +23,17 @@ Engine::Vector3 BodyPos(const Soldier::SoldierInstance* s) {
 }
 
 }  // namespace
+
+Engine::Component* Bullet::LaunchKind(std::type_index kind, const std::string& name,
+                                      Soldier::SoldierInstance* sender, Soldier::SoldierInstance* receiver,
+                                      std::shared_ptr<Skill::SkillInstance> skill, bool ignoreTimeScale) {
+    if (kind == typeid(LinearBullet))
+        return Launch<LinearBullet>(name, sender, receiver, std::move(skill), ignoreTimeScale);
+    if (kind == typeid(ParabolicBullet))
+        return Launch<ParabolicBullet>(name, sender, receiver, std::move(skill), ignoreTimeScale);
+    GameBase::MDebug::LogWarning("bullet \"" + name + "\" of an unknown kind: not launched");
+    return nullptr;
+}
 
 Engine::SceneObject* Bullet::TakeObject(const std::string& name) {
     const std::string path = "eff/" + name;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
@@ -31,17 +32,21 @@ public:
     // Takes "eff/" + name (from the battle resource cache; a plain cube when missing), puts it under the
     // battle's effect root at the caster's release point, gives it a fresh bullet of kind T and starts it.
     template <class T>
-    static Engine::SceneObject* PlayBullet(const std::string& name, Soldier::SoldierInstance* sender,
-                                           Soldier::SoldierInstance* receiver,
-                                           std::shared_ptr<Skill::SkillInstance> skill,
-                                           bool ignoreTimeScale) {
+    static T* Launch(const std::string& name, Soldier::SoldierInstance* sender,
+                     Soldier::SoldierInstance* receiver, std::shared_ptr<Skill::SkillInstance> skill,
+                     bool ignoreTimeScale) {
         Engine::SceneObject* o = TakeObject(name);
         if (T* old = o->GetComponent<T>())
             Engine::SceneObject::DestroyImmediate(old);
         T* b = o->AddComponent<T>();
         Setup(b, o, sender, receiver, std::move(skill), ignoreTimeScale);
-        return o;
+        return b;
     }
+    // The effects' bullet launch (EffMgr.PlayBullet) for the linear and the parabolic kinds; null for
+    // another.
+    static Engine::Component* LaunchKind(std::type_index kind, const std::string& name,
+                                         Soldier::SoldierInstance* sender, Soldier::SoldierInstance* receiver,
+                                         std::shared_ptr<Skill::SkillInstance> skill, bool ignoreTimeScale);
 
     // Makes the skill hit the receiver, then parks the projectile.
     virtual void OnHit();

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "battle/BattleProxy.h"
-#include "battle/BattleResultView.h"
 #include "battle/BattleSoldierInfo.h"
 #include "battle/buff/BuffData.h"
 #include "battle/buff/SoldierBuffs.h"
@@ -466,11 +465,8 @@ void BindBattleProxyOperations(LuaClass& bp) {
                      return LuaResults{};
                  })
         .Call<B>("unlockCanClose",
-                 [](B&, LuaArgs) {
-                     // The open result view takes taps from now on.
-                     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                         if (auto* view = ui->Get<View::BattleResultView>(View::BattleResultView::PrefabPath))
-                             view->unlockCanClose();
+                 [](B& b, LuaArgs) {
+                     b.unlockCanClose();
                      return LuaResults{};
                  })
         .Call<B>("ClearOpenBoxEffects", [](B& b, LuaArgs) {
@@ -717,12 +713,12 @@ void BattleFormula::RegisterTypes(GameBase::Core::LuaInterpreter& interpreter) {
         };
         si.Call<Soldier::SoldierInstance>("AddElsePropertyData",
                                           [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
-                                              s.Buffs().AddElsePropertyData(pair(args, 0), pair(args, 1));
+                                              s.AddElsePropertyData(pair(args, 0), pair(args, 1));
                                               return GameBase::Core::LuaResults{};
                                           })
             .Call<Soldier::SoldierInstance>(
                 "RemoveElsePropertyData", [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
-                    s.Buffs().RemoveElsePropertyData(pair(args, 0), pair(args, 1));
+                    s.RemoveElsePropertyData(pair(args, 0), pair(args, 1));
                     return GameBase::Core::LuaResults{};
                 });
         interp->RegisterClass(std::move(si));
@@ -745,7 +741,7 @@ void BattleFormula::RegisterTypes(GameBase::Core::LuaInterpreter& interpreter) {
                 "CachedStarNum",
                 [](BattleProxy& b) { return LuaValue(static_cast<uint32_t>(b.CachedStarNum())); })
             .Get<BattleProxy>("EBattleEndType", [](BattleProxy& b) {
-                return LuaValue(static_cast<uint32_t>(b.eBattleEndType()));
+                return LuaValue(static_cast<uint32_t>(b.EBattleEndType()));
             });
         BindBattleProxyOperations(bp);
         interp->RegisterClass(std::move(bp));

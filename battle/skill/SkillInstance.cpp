@@ -10,13 +10,13 @@
 #include "battle/buff/BuffInstance.h"
 #include "battle/bullet/Bullet.h"
 #include "battle/skill/BattleEff.h"
-#include "battle/skill/BattleFormula.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/Find.h"
 #include "engine/Random.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "hero/stats/BattleUtil.h"
+#include "ui/effect/EffMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/MathUtil.h"
 
@@ -152,11 +152,13 @@ void SkillInstance::PlayReleaseEff() {
             for (SoldierInstance* r : receivers) {
                 if (r->Dead())
                     continue;
-                Engine::SceneObject* o = linear ? Bullet::Bullet::PlayBullet<Bullet::LinearBullet>(
-                                                      res, caster, r, self, _ignoreTimeScale)
-                                                : Bullet::Bullet::PlayBullet<Bullet::ParabolicBullet>(
-                                                      res, caster, r, self, _ignoreTimeScale);
-                KeepEff(o);
+                Bullet::Bullet* b =
+                    linear ? static_cast<Bullet::Bullet*>(UI::EffMgr::PlayBullet<Bullet::LinearBullet>(
+                                 res, caster, r, self, _ignoreTimeScale))
+                           : UI::EffMgr::PlayBullet<Bullet::ParabolicBullet>(res, caster, r, self,
+                                                                             _ignoreTimeScale);
+                if (b)
+                    KeepEff(b->gameObject());
             }
             break;
         }
@@ -308,7 +310,7 @@ void SkillInstance::Hit() {
             case E::PhyHurt:
             case E::MagHurt: {
                 const bool phy = skillData->eSkillEffType == E::PhyHurt;
-                if (Roll(b, BattleFormula::CalDodge(casterInfo, ri))) {
+                if (Roll(b, BattleUtil::CalDodge(casterInfo, ri))) {
                     dodged = anyDodge = true;
                     r->DodgeReceiverEff();
                     break;
@@ -320,15 +322,15 @@ void SkillInstance::Hit() {
                                   rb.GetBuffResultByType(EBuffResultType::hurtCancel) != 0);
                 if (cancelled)
                     break;
-                const bool crit = Roll(b, BattleFormula::CalCrit(casterInfo, ri));
-                const bool fatal = Roll(b, BattleFormula::CalFatal(casterInfo, ri));
-                const bool reduce = Roll(b, phy ? BattleFormula::CalPhyReduce(casterInfo, ri)
-                                                : BattleFormula::CalMagReduce(casterInfo, ri));
-                const bool takeoff = Roll(b, BattleFormula::CalTakeoffEquip(casterInfo, ri));
+                const bool crit = Roll(b, BattleUtil::CalCrit(casterInfo, ri));
+                const bool fatal = Roll(b, BattleUtil::CalFatal(casterInfo, ri));
+                const bool reduce = Roll(b, phy ? BattleUtil::CalPhyReduce(casterInfo, ri)
+                                                : BattleUtil::CalMagReduce(casterInfo, ri));
+                const bool takeoff = Roll(b, BattleUtil::CalTakeoffEquip(casterInfo, ri));
                 const bool phyReduce = phy && reduce, magReduce = !phy && reduce;
                 const float damage =
-                    BattleFormula::CalHurt(*skillData, skillLevel, casterInfo, ri, &caster->BuffEffect(), &rb,
-                                           crit, fatal, phyReduce, magReduce, takeoff, phy);
+                    BattleUtil::CalHurt(*skillData, skillLevel, casterInfo, ri, &caster->BuffEffect(), &rb,
+                                        crit, fatal, phyReduce, magReduce, takeoff, phy);
                 damaged = true;
                 if (int32_t v = rb.GetBuffResultByType(EBuffResultType::defHurt2HP); v != 0) {
                     r->ChangeHp(damage * std::max(0.0f, 1.0f + static_cast<float>(v) / 100.0f), true, crit,
@@ -338,7 +340,7 @@ void SkillInstance::Hit() {
                     if (ri->Hp() > 0)
                         r->PlayAni(Model::AniName::HIT, true);
                     if (phy)
-                        stolen += BattleFormula::CalHpSteal(damage, casterInfo, *skillData);
+                        stolen += BattleUtil::CalHpSteal(damage, casterInfo, *skillData);
                 }
                 int32_t s = rb.GetBuffResultByType(phy ? EBuffResultType::phyHurtBounce
                                                        : EBuffResultType::magHurtBounce) +
@@ -353,11 +355,11 @@ void SkillInstance::Hit() {
             }
             case E::HpRecovery:
                 r->ChangeHp(
-                    BattleFormula::CalHpRecovery(*skillData, skillLevel, casterInfo, ri, &r->BuffEffect()),
-                    true, false);
+                    BattleUtil::CalHpRecovery(*skillData, skillLevel, casterInfo, ri, &r->BuffEffect()), true,
+                    false);
                 break;
             case E::AngerRecovery:
-                r->ChangeAnger(BattleFormula::CalAngerRecovery(*skillData, skillLevel, casterInfo), false,
+                r->ChangeAnger(BattleUtil::CalAngerRecovery(*skillData, skillLevel, casterInfo), false,
                                false);
                 break;
             default:

@@ -148,5 +148,59 @@ void BattleUtil::Sort(SoldierList& list, int (*compare)(const SoldierInstance*, 
 float BattleUtil::CalAtkInterval(float baseAtkInterval, float baseAtkSpeed) {
     return BattleFormula::CalAtkInterval(baseAtkInterval, baseAtkSpeed);
 }
+int32_t BattleUtil::CalDodge(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver) {
+    return BattleFormula::CalDodge(caster, receiver);
+}
+int32_t BattleUtil::CalCrit(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver) {
+    return BattleFormula::CalCrit(caster, receiver);
+}
+int32_t BattleUtil::CalFatal(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver) {
+    return BattleFormula::CalFatal(caster, receiver);
+}
+int32_t BattleUtil::CalPhyReduce(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver) {
+    return BattleFormula::CalPhyReduce(caster, receiver);
+}
+int32_t BattleUtil::CalMagReduce(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver) {
+    return BattleFormula::CalMagReduce(caster, receiver);
+}
+int32_t BattleUtil::CalTakeoffEquip(const std::shared_ptr<Info>& caster,
+                                    const std::shared_ptr<Info>& receiver) {
+    return BattleFormula::CalTakeoffEquip(caster, receiver);
+}
+float BattleUtil::CalHurt(const SkillRow& skill, uint16_t level, const std::shared_ptr<Info>& caster,
+                          const std::shared_ptr<Info>& receiver, const Buff::BuffEffect* casterBuff,
+                          const Buff::BuffEffect* receiverBuff, bool crit, bool fatal, bool phyReduce,
+                          bool magReduce, bool takeoff, bool isPhyHurt) {
+    return BattleFormula::CalHurt(skill, level, caster, receiver, casterBuff, receiverBuff, crit, fatal,
+                                  phyReduce, magReduce, takeoff, isPhyHurt);
+}
+float BattleUtil::CalHpRecovery(const SkillRow& skill, uint16_t level, const std::shared_ptr<Info>& caster,
+                                const std::shared_ptr<Info>& receiver, const Buff::BuffEffect* receiverBuff) {
+    return BattleFormula::CalHpRecovery(skill, level, caster, receiver, receiverBuff);
+}
+float BattleUtil::CalHpSteal(float damage, const std::shared_ptr<Info>& caster, const SkillRow& skill) {
+    return BattleFormula::CalHpSteal(damage, caster, skill);
+}
+int32_t BattleUtil::CalBuffResult(int32_t baseValue, int32_t growValue, uint16_t skillLevel) {
+    return BattleFormula::CalBuffResult(baseValue, growValue, skillLevel);
+}
+std::optional<Game::PropertyData> BattleUtil::CalComboSkillAddPD(uint32_t comboSkillId,
+                                                                 const std::shared_ptr<Info>& info) {
+    return BattleFormula::CalComboSkillAddPD(comboSkillId, info);
+}
+float BattleUtil::CalWorldBossBasePhyAtk(uint32_t paramValue, const Protocol::ClientBattleHero& hero) {
+    return BattleFormula::CalWorldBossBasePhyAtk(paramValue, hero);
+}
+float BattleUtil::CalAngerRecovery(const SkillRow& skill, uint16_t level,
+                                   const std::shared_ptr<Info>& caster) {
+    return BattleFormula::CalAngerRecovery(skill, level, caster);
+}
+std::pair<uint8_t, uint8_t> BattleUtil::CalStarNum(const SoldierList& mine, const SoldierList& enemies,
+                                                   int32_t rawCount, int32_t stageIndex, int32_t stageCount,
+                                                   Model::EBattleEndType endType, int32_t secondsLeft,
+                                                   int32_t starValue1, int32_t starValue2) {
+    return BattleFormula::CalStarNum(mine, enemies, rawCount, stageIndex, stageCount, endType, secondsLeft,
+                                     starValue1, starValue2);
+}
 
 }  // namespace Zel::Battle

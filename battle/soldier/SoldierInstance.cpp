@@ -12,7 +12,6 @@
 #include "battle/SoldierHeadView.h"
 #include "battle/buff/SoldierBuffs.h"
 #include "battle/skill/BattleEff.h"
-#include "battle/skill/BattleFormula.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
 #include "engine/Random.h"
@@ -34,6 +33,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
+#include "hero/stats/BattleUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/EffMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
@@ -121,7 +121,7 @@ SoldierInstance* SoldierInstance::CreateSoldierInstance(
         if (!row)
             MDebug::LogWarning("soldier " + std::to_string(battleSoldierInfo->xmlId) +
                                ": no monster row; the fighter has no model");
-        s->ChangeSoldierModel(body, row ? row->model : std::string(), true, CTRL_ALL);
+        s->ChangeSoldierModel(body, row ? row->model : std::string(), false, CTRL_ALL);
     } else if (battleSoldierInfo && battleSoldierInfo->eSoldierType == Model::ESoldierType::Hero) {
         s->ChangeSoldierModel(body, battleSoldierInfo->soldierModel, false, CTRL_ALL);
         s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(
@@ -553,10 +553,9 @@ void SoldierInstance::IgnoreTimeScale(bool value) {
             value ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
 }
 
-void SoldierInstance::SetAnimatorUpdateMode(bool unscaled) {
+void SoldierInstance::SetAnimatorUpdateMode(Engine::Animator::UpdateMode mode) {
     if (Engine::Animator* a = _animator.get())
-        a->updateMode =
-            unscaled ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
+        a->updateMode = mode;
 }
 
 void SoldierInstance::IsPause(bool value) {
@@ -750,7 +749,7 @@ Engine::Task SoldierInstance::BornFadeIn(bool unscaled) {
     SetAlpha(1);
 }
 
-void SoldierInstance::PlayBornEffFinsh() {
+void SoldierInstance::PlayBornEffFinsh(const std::any&) {
     --_pauseCount;
     if (isNewAdd) {
         isNewAdd = false;
@@ -759,19 +758,20 @@ void SoldierInstance::PlayBornEffFinsh() {
     }
 }
 
-void SoldierInstance::PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, EStrongSkillType type) {
+void SoldierInstance::PlayStrongSkill(uint32_t skillId, uint32_t skillLevel,
+                                      Soldier::EStrongSkillType eStrongSkillType) {
     Model::BattleProxy* b = Battle();
     if (!b || !b->IsFighting()) {
         MDebug::Log(std::string("PlayStrongSkill IsFighting==false") +
-                    (type == EStrongSkillType::Combo    ? "Combo"
-                     : type == EStrongSkillType::DaZhao ? "DaZhao"
-                                                        : "Null"));
+                    (eStrongSkillType == Soldier::EStrongSkillType::Combo    ? "Combo"
+                     : eStrongSkillType == Soldier::EStrongSkillType::DaZhao ? "DaZhao"
+                                                                             : "Null"));
         return;
     }
     // A combination lends its attribute bonus for as long as it runs.
-    if (type == EStrongSkillType::Combo)
-        Buffs().ComboSkillPDValue(BattleFormula::CalComboSkillAddPD(skillId, BattleSoldierInfo()));
-    _eStrongSkillType = type;
+    if (eStrongSkillType == Soldier::EStrongSkillType::Combo)
+        Buffs().ComboSkillPDValue(BattleUtil::CalComboSkillAddPD(skillId, BattleSoldierInfo()));
+    _eStrongSkillType = eStrongSkillType;
     _playingStrongSkillId = skillId;
     _playingStrongSkillLv = static_cast<uint16_t>(skillLevel);
     if (_btRoot)
@@ -787,7 +787,7 @@ void SoldierInstance::StopStrongSkill() {
         Buffs().ComboSkillPDValue(std::nullopt);
     // The ultimate enlarged the body; it shrinks back over a second.
     Engine::TweenScale::Begin(gameObject(), 1.0f, Engine::Vector3::one());
-    _eStrongSkillType = EStrongSkillType::Null;
+    _eStrongSkillType = Soldier::EStrongSkillType::Null;
     _playingStrongSkillId = 0;
     _playingStrongSkillLv = 0;
     IgnoreTimeScale(false);
@@ -795,13 +795,13 @@ void SoldierInstance::StopStrongSkill() {
 
 void SoldierInstance::TryStopStrongSkill() {
     if (auto* director = Controller::BattleComboController::instance) {
-        if (_eStrongSkillType == EStrongSkillType::DaZhao)
+        if (_eStrongSkillType == Soldier::EStrongSkillType::DaZhao)
             director->StopDaZhao(this);
-        else if (_eStrongSkillType == EStrongSkillType::Combo)
+        else if (_eStrongSkillType == Soldier::EStrongSkillType::Combo)
             director->StopComboSkill(this);
     }
     // A strong skill the director does not know of must not stay on for ever.
-    if (_eStrongSkillType != EStrongSkillType::Null)
+    if (_eStrongSkillType != Soldier::EStrongSkillType::Null)
         StopStrongSkill();
 }
 
@@ -821,7 +821,7 @@ std::shared_ptr<Skill::SkillInstance> SoldierInstance::MakeSkill(uint32_t id, ui
 }
 
 Skill::SkillInstance* SoldierInstance::PlayNextSkill() {
-    if (_eStrongSkillType != EStrongSkillType::Null) {
+    if (_eStrongSkillType != Soldier::EStrongSkillType::Null) {
         if (_skillInstance) {
             if (BattleResMgr* res = BattleResMgr::instance)
                 res->DestroyChildren(GetTransformByPos(Game::EModelPos::Body));
@@ -900,6 +900,16 @@ void SoldierInstance::ClearPassiveSkill() {
 }
 void SoldierInstance::UpdateBaseSoldierInfoPropertyData() {
     Buffs().UpdateBaseSoldierInfoPropertyData();
+}
+
+void SoldierInstance::AddElsePropertyData(const Game::PropertyData* value,
+                                          const Game::PropertyData* percent) {
+    Buffs().AddElsePropertyData(value, percent);
+}
+
+void SoldierInstance::RemoveElsePropertyData(const Game::PropertyData* value,
+                                             const Game::PropertyData* percent) {
+    Buffs().RemoveElsePropertyData(value, percent);
 }
 
 }  // namespace Zel::Battle::Soldier

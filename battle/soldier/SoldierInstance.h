@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,14 +11,11 @@
 #include "battle/BattleMapData.h"
 #include "battle/BattleSoldierInfo.h"
 #include "engine/Component.h"
+#include "engine/anim/Animator.h"
 #include "framework/Hook.h"
 #include "framework/bt/Root.h"
 #include "game/PropertyData.h"
 #include "hero/model/EModelPos.h"
-
-namespace Engine {
-class Animator;
-}
 
 namespace Zel::Battle::Skill {
 class SkillInstance;
@@ -138,7 +136,7 @@ public:
     bool IgnoreTimeScale() const { return _ignoreTimeScale; }
     void IgnoreTimeScale(bool value);
     // Only the animation runs on real time (the tree keeps game time).
-    void SetAnimatorUpdateMode(bool unscaled);
+    void SetAnimatorUpdateMode(Engine::Animator::UpdateMode mode);
     bool IsPause() const { return _pauseCount > 0; }
     void IsPause(bool value);
     int32_t PauseCount() const { return _pauseCount; }
@@ -148,7 +146,7 @@ public:
     void IsWaiting(bool value) { _isWaiting = value; }
     bool Dead() const { return _dead; }
     const std::shared_ptr<Model::BattleSoldierInfo>& BattleSoldierInfo() const { return _battleSoldierInfo; }
-    EStrongSkillType StrongSkillType() const { return _eStrongSkillType; }
+    Soldier::EStrongSkillType EStrongSkillType() const { return _eStrongSkillType; }
     void ResetBtRoot() { _resetBtRoot = 2; }
     BtRoot* Tree() const { return _btRoot.get(); }
     const std::string& BtRootName() const { return _btRootName; }
@@ -163,12 +161,13 @@ public:
     void ChangeAnger(float addedAnger, bool showFly, bool kill);
     void PlayDeadEff();
     void PlayBornEff();
-    void PlayBornEffFinsh();
+    // The end of the birth effect; `param` is the effect's callback value, unused.
+    void PlayBornEffFinsh(const std::any& param = {});
     // The dodge words over a fighter of the player's side (enemies show none).
     void DodgeSenderEff();
     void DodgeReceiverEff();
 
-    void PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, EStrongSkillType type);
+    void PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, Soldier::EStrongSkillType eStrongSkillType);
     void StopStrongSkill();
     // Ends a strong skill through the director (which counts it), or directly without one.
     void TryStopStrongSkill();
@@ -191,6 +190,9 @@ public:
     void RemovePassiveSkill(const Rows::SkillData& row, uint16_t level);
     void ClearPassiveSkill();
     void UpdateBaseSoldierInfoPropertyData();
+    // Extra attribute sets lent to the fighter (value set, percent set; null for none).
+    void AddElsePropertyData(const Game::PropertyData* value, const Game::PropertyData* percent);
+    void RemoveElsePropertyData(const Game::PropertyData* value, const Game::PropertyData* percent);
     Buff::SoldierBuffs& Buffs() const;
 
     // Local position in its side's root (both roots share one battle space).
@@ -261,7 +263,7 @@ private:
     ESkillRoutine _eSkillRoutine = ESkillRoutine::Null;
     std::shared_ptr<Skill::SkillInstance> _skillInstance;
     bool _ignoreTimeScale = false;
-    EStrongSkillType _eStrongSkillType = EStrongSkillType::Null;
+    Soldier::EStrongSkillType _eStrongSkillType = Soldier::EStrongSkillType::Null;
     uint32_t _playingStrongSkillId = 0;
     uint16_t _playingStrongSkillLv = 0;
     mutable std::unique_ptr<Buff::SoldierBuffs> _buffs;

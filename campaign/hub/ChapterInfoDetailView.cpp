@@ -58,7 +58,6 @@ namespace {
 constexpr const char* CLEAR_MAP_VIEW = "ui/map_new/clear_map_view";
 const std::string CHALLENGE_RET = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET);
 constexpr FunctionType NianYa = FunctionType(185);
-constexpr FunctionType Clear_Map = FunctionType(81);
 
 Controller::MapController* Campaign() {
     return Controller::MapController::Instance();
@@ -163,9 +162,6 @@ void ChapterInfoDetailView::InitFixedObjects() {
     newHandObj2 = gameObject()->Find("core/right/buttons/resetBtn");
     for (const auto& [name, method] : clicks)
         RegisterMessage(name, [this, method = method](const Engine::MessageArg&) { (this->*method)(); });
-    // The campaign controller opens this screen by path after choosing the stage.
-    if (Controller::MapController* c = Campaign(); c && c->TargetMapInfo())
-        SetMapInfo(c->TargetMapInfo());
 }
 
 void ChapterInfoDetailView::OnStartProc() {
@@ -264,8 +260,9 @@ void ChapterInfoDetailView::InitChapterInfoWin() {
         return;
     Game::GameProxy* game = Game_();
     Controller::MapController* c = Campaign();
-    const bool sweep = (m_MapInfo->m_uiStar == 3 && game && game->FunctionIsOpen(Clear_Map, false)) ||
-                       (c && c->IsMapChallengeTimesOver(*m_MapInfo));
+    const bool sweep =
+        (m_MapInfo->m_uiStar == 3 && game && game->FunctionIsOpen(FunctionType::Clear_Map, false)) ||
+        (c && c->IsMapChallengeTimesOver(*m_MapInfo));
     SetFigureObject(
         gameObject()->Find(sweep ? "core/right/buttons/m_ClearMapBtn" : "core/right/buttons/m_FightBtn"));
     ShowFinger();
@@ -388,7 +385,7 @@ void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
             l->text(Language::GetLanguageById(10170013, c ? c->GetDisplayCanChallengeTimes(*m_MapInfo) : 0));
         Show("core/right/buttons/m_ClearMapBtn", true);
         sweepShown = true;
-        const bool open = Game_() && Game_()->FunctionIsOpen(Clear_Map, false);
+        const bool open = Game_() && Game_()->FunctionIsOpen(FunctionType::Clear_Map, false);
         UI::UIUtil::ChangeButtonColor(open, gameObject()->Find("core/right/buttons/m_ClearMapBtn"));
     }
     Show("core/right/buttons/resetBtn",
@@ -486,7 +483,7 @@ void ChapterInfoDetailView::ClickFight() {
 void ChapterInfoDetailView::ClickClearMap() {
     EndLevelUpTip();
     Game::GameProxy* game = Game_();
-    if (!game || !game->FunctionIsOpen(Clear_Map, true) || !m_MapInfo)
+    if (!game || !game->FunctionIsOpen(FunctionType::Clear_Map, true) || !m_MapInfo)
         return;
     CloseTutorialFinger();
     if (Controller::MapController* c = Campaign())

@@ -19,7 +19,7 @@ namespace Zel::MapNew::Controller {
 // preference stored under the character id, the reset choice always starts empty.
 class ChapterAchievableController {
 public:
-    using EGuaJiORChongZhi = MapNew::EGuaJiORChongZhi;
+    using EGuaJiORChongZhi = Game::EGuaJiORChongZhi;
     using MapLists = tsl::ordered_map<uint32_t, std::vector<uint32_t>>;
 
     // What the selection rules need of one stage of a chapter, in the chapter's stage order on the current

@@ -77,9 +77,10 @@ void ChapterAchievableSelectTemplate::select_this(bool flag) {
     const uint32_t left = controller->GetDisplayCanChallengeTimes(*mi);
     ChapterAchievableController::StageState state{mi->data->mapID, mi->data->enterCount, left,
                                                   controller->HasResetTimes(*mi)};
-    const EGuaJiORChongZhi mode = Store().curr_type;
-    const bool selectable = (mode == EGuaJiORChongZhi::GuaJi || mode == EGuaJiORChongZhi::ChongZhi) &&
-                            ChapterAchievableController::Qualifies(state, mode);
+    const Game::EGuaJiORChongZhi mode = Store().curr_type;
+    const bool selectable =
+        (mode == Game::EGuaJiORChongZhi::GuaJi || mode == Game::EGuaJiORChongZhi::ChongZhi) &&
+        ChapterAchievableController::Qualifies(state, mode);
     if (selectable) {
         canSelect = true;
         if (sp_gou)

@@ -122,9 +122,9 @@ void ChapterAchievableTemplate::ShowStoredCount() {
         chapterStar->text(Zel::Format("{0}/{1}", stored, selectCount));
 }
 
-void ChapterAchievableTemplate::ChangeShow(EGuaJiORChongZhi mode, bool isFinish) {
+void ChapterAchievableTemplate::ChangeShow(Game::EGuaJiORChongZhi mode, bool isFinish) {
     is_finish = isFinish;
-    if (mode == EGuaJiORChongZhi::None) {
+    if (mode == Game::EGuaJiORChongZhi::None) {
         if (sp_select)
             sp_select->SetActive(false);
         Place(chapterName.get(), chapterName_v3);
@@ -146,7 +146,7 @@ void ChapterAchievableTemplate::ChangeShow(EGuaJiORChongZhi mode, bool isFinish)
     Place(chapterReward.get(), chapterReward_v3 + offset_v3 * 1000.0f);
     if (sp_select)
         sp_select->SetActive(true);
-    if (mode == EGuaJiORChongZhi::GuaJi) {
+    if (mode == Game::EGuaJiORChongZhi::GuaJi) {
         const bool stored = Store().all.contains(chapterid);
         if (sp_gou)
             sp_gou->SetActive(stored);
@@ -162,8 +162,8 @@ void ChapterAchievableTemplate::ChangeShow(EGuaJiORChongZhi mode, bool isFinish)
     changeGoTxt(mode);
 }
 
-void ChapterAchievableTemplate::changeGoTxt(EGuaJiORChongZhi mode) {
-    if (mode == EGuaJiORChongZhi::None) {
+void ChapterAchievableTemplate::changeGoTxt(Game::EGuaJiORChongZhi mode) {
+    if (mode == Game::EGuaJiORChongZhi::None) {
         if (goBtn)
             goBtn->SetActive(isShow);
         if (go)
@@ -180,7 +180,7 @@ void ChapterAchievableTemplate::changeGoTxt(EGuaJiORChongZhi mode) {
 
 void ChapterAchievableTemplate::checkCanSelect() {
     const bool any = Store().getCanSelectCount(chapterid) == 1;
-    CanSelect = Store().curr_type == EGuaJiORChongZhi::GuaJi ? is_finish && any : any;
+    CanSelect = Store().curr_type == Game::EGuaJiORChongZhi::GuaJi ? is_finish && any : any;
     if (sp_bg)
         if (auto* sprite = sp_bg->GetComponent<Engine::UISprite>())
             sprite->color(CanSelect ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::BTN_DISABLE_COLOR);
@@ -189,7 +189,7 @@ void ChapterAchievableTemplate::checkCanSelect() {
 void ChapterAchievableTemplate::update_select_txt_show(int32_t num, int32_t total) {
     if (!chapterStar)
         return;
-    if (Store().curr_type != EGuaJiORChongZhi::None)
+    if (Store().curr_type != Game::EGuaJiORChongZhi::None)
         chapterStar->text(Zel::Format("{0}/{1}", num, total));
     else
         chapterStar->text(Zel::Format("{0}/{1}", gotStar, totalStar));

@@ -27,8 +27,8 @@ public:
     static constexpr Engine::Vector3 offset_v3{60, 0, 0};
 
     void SetInfo(std::shared_ptr<Model::ChapterInfo> chapter, Game::EMapSubType type);
-    void ChangeShow(EGuaJiORChongZhi mode, bool isFinish);
-    void changeGoTxt(EGuaJiORChongZhi mode);
+    void ChangeShow(Game::EGuaJiORChongZhi mode, bool isFinish);
+    void changeGoTxt(Game::EGuaJiORChongZhi mode);
     void checkCanSelect();
     void update_select_txt_show(int32_t num, int32_t total);
     void select_this(bool flag);

@@ -173,7 +173,7 @@ void ChapterAchievableView::OnDestroy() {
 void ChapterAchievableView::refreshTagState() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int32_t group = ui ? ui->ToggleGroupIndex() : 0;
-    auto guaji = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
+    auto guaji = Game::FunctionData::GetFunctionData(Game::FunctionType::GuaJi);
     const bool selectionTabs =
         (_defaultChapterTypeIndex == 1 || _defaultChapterTypeIndex == 4) && guaji && guaji->isShow;
     const uint32_t words[6] = {
@@ -206,7 +206,7 @@ void ChapterAchievableView::ClickToggleHandler(Engine::UIToggle* toggle) {
     if (index < 0)
         return;
     if (index == 4 || index == 5) {
-        auto row = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
+        auto row = Game::FunctionData::GetFunctionData(Game::FunctionType::GuaJi);
         const uint32_t need = row ? row->playerLevel : 0;
         if (Res(Game::EBaseResType::Level) < need) {
             UI::Alert::ConfirmFunctionNotAvailable(Language::GetLanguageById(
@@ -224,9 +224,9 @@ void ChapterAchievableView::ClickToggleHandler(Engine::UIToggle* toggle) {
         if (IsOpen(functions[index]))
             SetMapSubType(tracks[index]);
     } else if (index == 4) {
-        ChangeShow(EGuaJiORChongZhi::GuaJi);
+        ChangeShow(Game::EGuaJiORChongZhi::GuaJi);
     } else {
-        ChangeShow(EGuaJiORChongZhi::ChongZhi);
+        ChangeShow(Game::EGuaJiORChongZhi::ChongZhi);
     }
 }
 
@@ -237,7 +237,7 @@ bool ChapterAchievableView::IsPerfect(uint32_t chapterId) const {
 void ChapterAchievableView::SetMapSubType(EMapSubType type) {
     curr_select_subtype = type;
     if (init_once) {
-        ChangeShow(EGuaJiORChongZhi::None);
+        ChangeShow(Game::EGuaJiORChongZhi::None);
         return;
     }
     init_once = true;
@@ -337,14 +337,14 @@ void ChapterAchievableView::OnUpdateItem(Engine::SceneObject* rowObject, int, in
     row->select_this(is_select_all_chapter);
 }
 
-void ChapterAchievableView::ChangeShow(EGuaJiORChongZhi mode) {
+void ChapterAchievableView::ChangeShow(Game::EGuaJiORChongZhi mode) {
     if (mode == curr_type)
         return;
     is_select_all_chapter = false;
     Store().reset();
     curr_type = mode;
     Store().curr_type = mode;
-    if (mode != EGuaJiORChongZhi::None) {
+    if (mode != Game::EGuaJiORChongZhi::None) {
         if (sp_select_all)
             sp_select_all->SetActive(true);
         if (sp_gou)
@@ -357,7 +357,7 @@ void ChapterAchievableView::ChangeShow(EGuaJiORChongZhi mode) {
         if (sp_gou)
             sp_gou->SetActive(false);
     }
-    if (mode == EGuaJiORChongZhi::ChongZhi) {
+    if (mode == Game::EGuaJiORChongZhi::ChongZhi) {
         std::sort(allMapId.begin(), allMapId.end(), sortChongZhi);
     } else {
         allMapId = allMapId_01;
@@ -375,7 +375,7 @@ void ChapterAchievableView::ClickGoChapterHandler(EMapSubType type,
     if (!chapter || !chapter->data)
         return;
     const uint32_t id = chapter->ChapterId();
-    if (curr_type == EGuaJiORChongZhi::None || !IsPerfect(id)) {
+    if (curr_type == Game::EGuaJiORChongZhi::None || !IsPerfect(id)) {
         if (MapController* controller = MapController::Instance())
             controller->OpenChapter(type, id, 0);
         RealClose();
@@ -450,9 +450,9 @@ void ChapterAchievableView::UpdateRightPanelInfo() {
                 (id == 14844030 ? Language::GetLanguageById(id, vip) : Language::GetLanguageById(id)) + "\n";
         return text;
     };
-    auto guaji = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
+    auto guaji = Game::FunctionData::GetFunctionData(Game::FunctionType::GuaJi);
     const uint32_t vip = guaji ? guaji->vipLevel : 0;
-    if (curr_type == EGuaJiORChongZhi::GuaJi) {
+    if (curr_type == Game::EGuaJiORChongZhi::GuaJi) {
         if (sp_chongzhi)
             sp_chongzhi->SetActive(false);
         SetLabel(panel_right.get(), "lb_name", Language::GetLanguageById(14844026));
@@ -461,7 +461,7 @@ void ChapterAchievableView::UpdateRightPanelInfo() {
             panel_right.get(), "lb_intro",
             words({14844027, 14844028, 14844029, 14844030, 14844031, 14844032, 14844033, 14844034, 14844035},
                   vip));
-    } else if (curr_type == EGuaJiORChongZhi::ChongZhi) {
+    } else if (curr_type == Game::EGuaJiORChongZhi::ChongZhi) {
         if (sp_chongzhi) {
             sp_chongzhi->SetActive(true);
             SetLabel(sp_chongzhi.get(), "lb_cost", Language::GetLanguageById(14844048));
@@ -502,7 +502,7 @@ void ChapterAchievableView::ChangeGou(bool state) {
 
 void ChapterAchievableView::click_start() {
     const std::vector<uint32_t> ticked = Store().getMapSelect();
-    if (curr_type == EGuaJiORChongZhi::ChongZhi) {
+    if (curr_type == Game::EGuaJiORChongZhi::ChongZhi) {
         if (ticked.empty()) {
             UI::Alert::FlyWordErr(Language::GetLanguageById(14844053));
             return;
@@ -511,11 +511,11 @@ void ChapterAchievableView::click_start() {
             controller->TryResetAllMap(ticked, resetAllNeedDiamond);
         return;
     }
-    if (curr_type != EGuaJiORChongZhi::GuaJi)
+    if (curr_type != Game::EGuaJiORChongZhi::GuaJi)
         return;
     if (MapController::RefusedForFullBag())
         return;
-    auto guaji = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
+    auto guaji = Game::FunctionData::GetFunctionData(Game::FunctionType::GuaJi);
     if (guaji && Res(Game::EBaseResType::VipLevel) < guaji->vipLevel) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(136000009));
         return;
@@ -572,7 +572,7 @@ void ChapterAchievableView::startGuaJi(bool autoUse) {
 }
 
 void ChapterAchievableView::ClickClearMap(bool autoUse) {
-    if (!IsOpen(static_cast<Game::FunctionType>(81)))
+    if (!IsOpen(Game::FunctionType::Clear_Map))
         return;
     ChapterInfoView::GuideCloseRule();
     MapController* controller = MapController::Instance();
@@ -583,8 +583,8 @@ void ChapterAchievableView::ClickClearMap(bool autoUse) {
 
 void ChapterAchievableView::Proc_RestAllMapEvaluationTimes(uint32_t) {
     UI::Alert::FlyWordErr(Language::GetLanguageById(14844054));
-    curr_type = EGuaJiORChongZhi::None;
-    ChangeShow(EGuaJiORChongZhi::ChongZhi);
+    curr_type = Game::EGuaJiORChongZhi::None;
+    ChangeShow(Game::EGuaJiORChongZhi::ChongZhi);
 }
 
 bool ChapterAchievableView::OpenOrCloseUIHandler(Observers::INotification* n) {
@@ -593,8 +593,8 @@ bool ChapterAchievableView::OpenOrCloseUIHandler(Observers::INotification* n) {
     auto path = n->Body().As<std::string>();
     if (path && path->find(ClearMapView::PrefabPath) != std::string::npos) {
         refreshTagState();
-        curr_type = EGuaJiORChongZhi::None;
-        ChangeShow(EGuaJiORChongZhi::GuaJi);
+        curr_type = Game::EGuaJiORChongZhi::None;
+        ChangeShow(Game::EGuaJiORChongZhi::GuaJi);
     }
     return true;
 }

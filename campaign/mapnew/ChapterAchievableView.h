@@ -36,11 +36,10 @@ public:
     static constexpr int32_t limitDisplayItemCount = 8;
     static constexpr uint32_t RESET_ITEM = 125021510;
     static constexpr uint32_t STAMINA_ITEM = 121000060;
-    static constexpr uint32_t GUAJI_FUNCTION = 180;
 
     void ClickToggleHandler(Engine::UIToggle* toggle);
     void SetMapSubType(Game::EMapSubType type);
-    void ChangeShow(EGuaJiORChongZhi mode);
+    void ChangeShow(Game::EGuaJiORChongZhi mode);
     void ClickGoChapterHandler(Game::EMapSubType type, const std::shared_ptr<Model::ChapterInfo>& chapter);
     void click_select_all();
     void click_start();
@@ -53,7 +52,7 @@ public:
 
     const std::vector<uint32_t>& AllMapId() const { return allMapId; }
     const std::vector<uint32_t>& Perfect() const { return PerfectMapIds; }
-    EGuaJiORChongZhi CurrType() const { return curr_type; }
+    Game::EGuaJiORChongZhi CurrType() const { return curr_type; }
     uint32_t ResetAllNeedDiamond() const { return resetAllNeedDiamond; }
 
     Engine::Ref<Engine::SceneObject> core, wraproot, sp_select_all, sp_gou, panel_right, sp_chongzhi,
@@ -94,7 +93,7 @@ private:
     int32_t _defaultChapterTypeIndex = 1;
     std::vector<uint32_t> PerfectMapIds, allMapId, allMapId_01;
     bool init_once = false;
-    EGuaJiORChongZhi curr_type = EGuaJiORChongZhi::None;
+    Game::EGuaJiORChongZhi curr_type = Game::EGuaJiORChongZhi::None;
     uint32_t resetAllNeedDiamond = 0;
     Game::EMapSubType curr_select_subtype = Game::EMapSubType::Normal;
     bool is_select_all_chapter = false;

@@ -5,9 +5,12 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/EBaseResType.h"
 #include "game/EPrizeType.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/GameProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -88,38 +91,57 @@ void ChapterChestPreviewView::SetRecruitReward(const std::vector<Protocol::Clien
     ShowRewards(rewards);
 }
 
-void ChapterChestPreviewView::SetTaskScoreReward(uint32_t chest, uint32_t score,
-                                                 const std::vector<Game::GameResData>& rewards, bool) {
+namespace {
+std::optional<ChapterChestPreviewView::TaskScoreRow> TaskScoreRowOf(uint32_t chest) {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
+    auto row = ChapterChestPreviewView::taskScoreRow ? ChapterChestPreviewView::taskScoreRow(level, chest)
+                                                     : std::nullopt;
+    if (!row)
+        GameBase::MDebug::LogWarning("task-score chest " + std::to_string(chest) + ": no row for level " +
+                                     std::to_string(level));
+    return row;
+}
+}  // namespace
+
+void ChapterChestPreviewView::SetTaskScoreReward(uint32_t chest, bool) {
     _taskScoreId = chest;
-    _taskScore = score;
     if (titleLabel)
         titleLabel->text(Language::GetLanguageById(WordTaskScoreTitle));
+    const auto row = TaskScoreRowOf(chest);
+    if (!row)
+        return;
     if (promptLabel)
-        promptLabel->text(Language::GetLanguageById(WordTaskScorePrompt, score));
-    ShowRewards(rewards);
+        promptLabel->text(Language::GetLanguageById(WordTaskScorePrompt, row->score));
+    ShowRewards(row->rewardList);
+}
+
+void ChapterChestPreviewView::CloneRewardResItem(const Game::GameResData& reward) {
+    if (!rewardResGrid)
+        return;
+    UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(rewardResGrid->gameObject());
+    if (!icon)
+        return;
+    icon->isShowName = true;
+    icon->isShowCount = true;
+    icon->isShowTip = true;
+    icon->isEnabledCollider = true;
+    icon->GameResData(reward);
 }
 
 void ChapterChestPreviewView::ShowRewards(const std::vector<Game::GameResData>& rewards) {
     if (!rewardResGrid)
         return;
-    for (const Game::GameResData& reward : rewards) {
-        UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(rewardResGrid->gameObject());
-        if (!icon)
-            continue;
-        icon->isShowName = true;
-        icon->isShowCount = true;
-        icon->isShowTip = true;
-        icon->isEnabledCollider = true;
-        icon->GameResData(reward);
-    }
+    for (const Game::GameResData& reward : rewards) CloneRewardResItem(reward);
     rewardResGrid->Reposition();
 }
 
 void ChapterChestPreviewView::ClickReceive() {
     if (_taskScoreId != 0) {
         // A score reached while the preview is open is taken from it; the preview stays.
-        if (Game::GameController* game = Game::GameController::Instance())
-            game->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::TaskScore), _taskScore);
+        if (const auto row = TaskScoreRowOf(_taskScoreId))
+            if (Game::GameController* game = Game::GameController::Instance())
+                game->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::TaskScore), row->score);
     } else if (_chapterInfo) {
         if (Controller::MapController* controller = Controller::MapController::Instance())
             controller->SendRetrieveChapterRewardReq(_chapterInfo->ChapterId(), _chestIndex, _mapSubType,

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "campaign/mapnew/ChapterInfo.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
 
@@ -37,10 +40,20 @@ public:
     void SetSacrificeBox(const Game::GameResData& reward, int32_t boxNumber);
     void SetOnlinePrize();
     void SetRecruitReward(const std::vector<Protocol::ClientSource>& sources);
-    // A daily task-score chest: its number, the score it needs and its rewards (the task feature reads them
-    // from its band).
-    void SetTaskScoreReward(uint32_t chest, uint32_t score, const std::vector<Game::GameResData>& rewards,
-                            bool canGet);
+    // A daily task-score chest by its 1-based number; the claimable flag is ignored.
+    void SetTaskScoreReward(uint32_t chest, bool canGet);
+    // One reward's icon under the grid, which is not cleared.
+    void CloneRewardResItem(const Game::GameResData& reward);
+
+    // A task-score chest's row for a player level and a 1-based chest number (the task feature installs
+    // it); none without a row.
+    struct TaskScoreRow {
+        uint32_t score = 0;
+        std::vector<Game::GameResData> rewardList;
+    };
+    ZEL_HOOK static inline thread_local std::function<std::optional<TaskScoreRow>(uint32_t level,
+                                                                                  uint32_t chest)>
+        taskScoreRow;
     void ClickReceive();
     void ClickClose();
     void RealClose();
@@ -59,7 +72,6 @@ private:
     Game::EMapSubType _mapSubType = Game::EMapSubType::Null;
     int32_t _chestIndex = 0;
     uint32_t _taskScoreId = 0;
-    uint32_t _taskScore = 0;  // the score the task-score chest asks for, its prize request's argument
     uint8_t _chestType = 0;
 };
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace Zel::MapNew {
+namespace Zel::Game {
 
 // What the stage picker of the chapter achievement screen is choosing stages for.
-enum class EGuaJiORChongZhi : uint8_t { None = 0, GuaJi = 1, ChongZhi = 2 };
+enum class EGuaJiORChongZhi : int32_t { None = 0, GuaJi = 1, ChongZhi = 2 };
 
-}  // namespace Zel::MapNew
+}  // namespace Zel::Game

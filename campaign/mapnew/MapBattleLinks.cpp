@@ -129,11 +129,10 @@ bool MapBattleLinks::ShowsFirstClearRewards(Game::EMapSubType type) {
     return MapNewUtil::ShouldShowFDRewardOnBattleEnd(type);
 }
 
-bool MapBattleLinks::FirstTimeStoryBattle() {
+bool MapBattleLinks::FirstTimeStoryBattle(Game::EMapSubType type) {
     MapProxy* maps = Maps();
     std::shared_ptr<MapInfo> current = maps ? maps->CurrentBattleMapInfo() : nullptr;
-    return current && current->data && MapNewUtil::IsStoryBattle(current->data->mapSubType) &&
-           current->m_uiStar == 0;
+    return MapNewUtil::IsStoryBattle(type) && current && current->m_uiStar == 0;
 }
 
 bool MapBattleLinks::PlayStory(uint32_t storyId, std::function<void()> finish) {

@@ -25,7 +25,7 @@ public:
     std::optional<uint32_t> MapStars(uint32_t mapId) override;
     std::optional<uint32_t> CurrentBattleMapStars() override;
     bool ShowsFirstClearRewards(Game::EMapSubType type) override;
-    bool FirstTimeStoryBattle() override;
+    bool FirstTimeStoryBattle(Game::EMapSubType type) override;
     bool PlayStory(uint32_t storyId, std::function<void()> finish) override;
 };
 

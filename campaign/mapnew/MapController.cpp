@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "battle/BattleProxy.h"
-#include "battle/BattleResultView.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
 #include "campaign/hub/ActivityChapterInfoView.h"
@@ -215,11 +214,17 @@ void MapController::Awake() {
     Engine::ClaimSingleton(instance, this, "MapController must be singleton");
 }
 void MapController::Start() {
-    _routes.Register(this, Routes(), "MapController");
+    RegisterProtocol();
     RegisterTrackWindows();
 }
-void MapController::OnDestroy() {
+void MapController::RegisterProtocol() {
+    _routes.Register(this, Routes(), "MapController");
+}
+void MapController::UnregisterProtocol() {
     _routes.Remove();
+}
+void MapController::OnDestroy() {
+    UnregisterProtocol();
     if (Game_())
         for (Game::FunctionType function : _functionWindows) Game_()->RemoveFunctionWindow(function);
     _functionWindows.clear();
@@ -370,7 +375,8 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
     Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
-        Battle::View::BattleResultView::UnlockOpenResultView();
+        if (battle)
+            battle->unlockCanClose();
         return false;
     }
     Game::GameProxy* game = Game_();
@@ -423,8 +429,8 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
     Battle::View::BattleScreenLinks& guide = Battle::View::BattleScreenLinks::Get();
     if (stage && guide.CurrentFunctionOpenName().empty() && !guide.InNewHand() &&
         row->mapSubType == EMapSubType::Normal && stage->m_uiStar == 0 && msg->failtimes() > 0) {
-        // A draw of 0 to 99 below P opens the offer P times in a hundred (0 never).
-        const bool open = msg->failtimes() == 1 || Engine::Random::Range(0, 100) <
+        // A draw of 0 to 99 at most P opens the offer (P = 0: on a draw of 0 only).
+        const bool open = msg->failtimes() == 1 || Engine::Random::Range(0, 100) <=
                                                        Game::GameData::GetGameData().firstRechargeProbility;
         if (open && openFirstRecharge)
             openFirstRecharge();
@@ -1037,9 +1043,9 @@ void MapController::OpenMapInfo(const MapInfoPtr& mi) {
         FlyWord(14849001);
         return;
     }
-    _targetMapInfo = mi;
-    if (UI::UIMgr* ui = Ui())
-        ui->Open(CHAPTER_INFO_DETAIL_VIEW);
+    UI::UIMgr* ui = Ui();
+    if (auto* view = ui ? ui->Open<View::ChapterInfoDetailView>(CHAPTER_INFO_DETAIL_VIEW) : nullptr)
+        view->SetMapInfo(mi);
 }
 
 void MapController::ShowChapter() {

@@ -179,7 +179,6 @@ public:
     void TryClearMaps(bool autoUser);
     void autoEat(const Game::GameResData& res);
     void UpdateEnergyHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
-    const MapInfoPtr& TargetMapInfo() const { return _targetMapInfo; }
 
     // --- chapter navigation and the return from battle
     Game::EMapSubType DefaultMapType() const { return _defaultMapType; }
@@ -197,6 +196,9 @@ public:
     void OpenChapterChest(int32_t index);
     // The track a sub-type's chapter screen shows (the boss sub-types map onto their track).
     static Game::EMapSubType TrackOf(Game::EMapSubType type);
+    // The six reply handlers, joined when the component starts and left when it goes (in the same order).
+    void RegisterProtocol();
+    void UnregisterProtocol();
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "battle/BattleSoldierInfo.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/MapData.h"
+#include "battle/MapSubTypeRules.h"
 #include "campaign/mapnew/ChapterInfo.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/StageMapData.h"
@@ -142,8 +143,9 @@ std::shared_ptr<Battle::Model::BattleStartInfo> MapNewUtil::InitTutorialBattleSt
     return info;
 }
 
+// The battle's pass view shows rewards by the same rules.
 bool MapNewUtil::IsMainBattle(EMapSubType t) {
-    return In(t, {E::Normal, E::Hard, E::Epic, E::Legend, E::Elite_Boss, E::Epic_Boss});
+    return Battle::Rows::IsMainBattle(t);
 }
 bool MapNewUtil::IsChallengeBattle(EMapSubType t) {
     return In(t, {E::Activity, E::GodChallenge});
@@ -166,7 +168,7 @@ bool MapNewUtil::IsUnlockEffectMap(EMapSubType t) {
     return In(t, {E::Normal, E::Hard, E::Epic, E::Legend});
 }
 bool MapNewUtil::ApplyMultiplySettings(EMapSubType t) {
-    return In(t, {E::Normal, E::Hard, E::Epic, E::Legend});
+    return Battle::Rows::ApplyMultiplySettings(t);
 }
 
 void MapNewUtil::DoCloseBattleView(EMapSubType type) {

@@ -1,5 +1,6 @@
 #include "guide/task/TaskController.h"
 
+#include "campaign/mapnew/ChapterChestPreviewView.h"
 #include "campaign/mapnew/MapController.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -14,6 +15,7 @@
 #include "game/GameProxy.h"
 #include "guide/task/TaskInfo.h"
 #include "guide/task/TaskProxy.h"
+#include "guide/task/TaskScoreData.h"
 #include "guide/task/TaskShortCutSubView.h"
 #include "guide/task/TaskView.h"
 #include "guide/title/PlayerTitleController.h"
@@ -131,6 +133,15 @@ void TaskController::Awake() {
 
 void TaskController::Start() {
     m_routes.Register(this, Routes(), "TaskController");
+    // The campaign's chest preview shows a task-score chest from its row.
+    MapNew::View::ChapterChestPreviewView::taskScoreRow =
+        [](uint32_t level,
+           uint32_t chest) -> std::optional<MapNew::View::ChapterChestPreviewView::TaskScoreRow> {
+        auto row = Model::TaskScoreData::GetTaskDataByLevelAndSource(level, chest);
+        if (!row)
+            return std::nullopt;
+        return MapNew::View::ChapterChestPreviewView::TaskScoreRow{row->score, row->rewardList};
+    };
     Medal::Controller::MedalController::taskControllerForwards = true;
     if (Game::GameController* gc = Game::GameController::Instance()) {
         gc->charInfoModelsHandler.Add(this, &TaskController::OnCharInfo);
@@ -155,6 +166,8 @@ void TaskController::Start() {
 
 void TaskController::OnDestroy() {
     m_routes.Remove();
+    if (instance == this)
+        MapNew::View::ChapterChestPreviewView::taskScoreRow = nullptr;
     if (m_hooked)
         if (Game::GameController* gc = Game::GameController::Instance()) {
             gc->charInfoModelsHandler.Remove(this, &TaskController::OnCharInfo);

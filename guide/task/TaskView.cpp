@@ -565,7 +565,7 @@ void TaskView::ClickBox(Engine::UISprite* box) {
     if (auto* preview = ui ? ui->Open<MapNew::View::ChapterChestPreviewView>(
                                  MapNew::View::ChapterChestPreviewView::PrefabPath)
                            : nullptr)
-        preview->SetTaskScoreReward(static_cast<uint32_t>(n), row->score, row->rewardList, false);
+        preview->SetTaskScoreReward(static_cast<uint32_t>(n), false);
 }
 
 // --- closing

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Vector.h"
@@ -16,14 +17,21 @@ class SoldierInstance;
 namespace Zel::Hero::Model {
 class HeroInfo;
 class MonsterData;
+class SkillData;
 }  // namespace Zel::Hero::Model
 namespace Zel::Battle::Model {
 class BattleStartInfo;
+class BattleSoldierInfo;
 struct MTransform;
+enum class EBattleEndType : uint8_t;
 }  // namespace Zel::Battle::Model
+namespace Zel::Battle::Buff {
+class BuffEffect;
+}
 namespace Zel::Protocol {
 class ClientBattlePlayer;
-}
+class ClientBattleHero;
+}  // namespace Zel::Protocol
 
 namespace Zel::Battle {
 
@@ -69,8 +77,34 @@ public:
     // Drops every soldier's passive bonuses and hands all of them out again; my soldiers, then the enemies.
     static SoldierList CalPassiveSkill();
 
-    // The attack interval of a fighter, through the script formula "CalAtkInterval".
+    // The battle's script formulas, one wrapper each under the script function's name
+    // (battle/skill/BattleFormula.h gives what each passes and reads).
+    using Info = Model::BattleSoldierInfo;
+    using SkillRow = Hero::Model::SkillData;
     static float CalAtkInterval(float baseAtkInterval, float baseAtkSpeed);
+    static int32_t CalDodge(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalCrit(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalFatal(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalPhyReduce(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalMagReduce(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalTakeoffEquip(const std::shared_ptr<Info>& caster,
+                                   const std::shared_ptr<Info>& receiver);
+    static float CalHurt(const SkillRow& skill, uint16_t level, const std::shared_ptr<Info>& caster,
+                         const std::shared_ptr<Info>& receiver, const Buff::BuffEffect* casterBuff,
+                         const Buff::BuffEffect* receiverBuff, bool crit, bool fatal, bool phyReduce,
+                         bool magReduce, bool takeoff, bool isPhyHurt);
+    static float CalHpRecovery(const SkillRow& skill, uint16_t level, const std::shared_ptr<Info>& caster,
+                               const std::shared_ptr<Info>& receiver, const Buff::BuffEffect* receiverBuff);
+    static float CalHpSteal(float damage, const std::shared_ptr<Info>& caster, const SkillRow& skill);
+    static int32_t CalBuffResult(int32_t baseValue, int32_t growValue, uint16_t skillLevel);
+    static std::optional<Game::PropertyData> CalComboSkillAddPD(uint32_t comboSkillId,
+                                                                const std::shared_ptr<Info>& info);
+    static float CalWorldBossBasePhyAtk(uint32_t paramValue, const Protocol::ClientBattleHero& hero);
+    static float CalAngerRecovery(const SkillRow& skill, uint16_t level, const std::shared_ptr<Info>& caster);
+    static std::pair<uint8_t, uint8_t> CalStarNum(const SoldierList& mine, const SoldierList& enemies,
+                                                  int32_t rawCount, int32_t stageIndex, int32_t stageCount,
+                                                  Model::EBattleEndType endType, int32_t secondsLeft,
+                                                  int32_t starValue1, int32_t starValue2);
 
     // --- the hero stat pipeline and the server's battle players: a hero's battle attributes and fighting
     // capacity are the bonus sources of every system summed, then finished by the formula scripts

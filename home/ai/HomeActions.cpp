@@ -64,7 +64,7 @@ std::shared_ptr<const NpcData> MoveToRandom::GetRandomNpc() {
     return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
-void MoveToRandom::MoveCompleteHandler(bool) {
+void MoveToRandom::MoveCompleteHandler(bool, const HomeSoldierInstance::Params&) {
     _moveComplete = true;
 }
 
@@ -78,9 +78,10 @@ BtStatus MoveToRandom::OnStart() {
     _moveComplete = false;
     _walk = std::make_shared<int>(0);
     std::weak_ptr<int> walk = _walk;
-    auto done = [this, walk](bool succ, const HomeSoldierInstance::Params&) {
+    // An action reset or gone meanwhile is not reached.
+    auto done = [this, walk](bool succ, const HomeSoldierInstance::Params& values) {
         if (!walk.expired())
-            MoveCompleteHandler(succ);
+            MoveCompleteHandler(succ, values);
     };
     std::shared_ptr<const NpcData> row;
     if (Engine::Random::Range(0, 100) < NPC_CHANCE) {

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Vector.h"
 #include "framework/bt/Action.h"
+#include "home/HomeSoldierInstance.h"
 
 namespace Zel::Battle::Soldier {
 class SoldierBTLib;
@@ -34,7 +35,8 @@ public:
 
     // A uniformly drawn row of the NPC table (read once for the process); null when it is empty.
     static std::shared_ptr<const Zel::Home::Model::NpcData> GetRandomNpc();
-    void MoveCompleteHandler(bool succ);
+    // The walk's completion (its flag and the values the walk was given).
+    void MoveCompleteHandler(bool succ, const Zel::Home::HomeSoldierInstance::Params& values);
     bool MoveComplete() const { return _moveComplete; }
 
 protected:

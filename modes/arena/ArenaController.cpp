@@ -100,8 +100,10 @@ void ArenaController::Start() {
     // Leaving an arena battle reopens the arena, whose info reply then shows the new-best view; fighting
     // again challenges the same opponent.
     Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Arena, [](bool) {
+        // A closed arena gives its notice and the return goes home instead.
         ArenaController* c = Instance();
-        if (!c)
+        Game::GameProxy* game = Game::GameProxy::Instance();
+        if (!c || !game || !game->FunctionIsOpen(Game::FunctionType::Arena))
             return false;
         c->TryOpenArenaView();
         return true;

@@ -360,8 +360,8 @@ bool TreasureController::LOBBY2CLIENT_ROB_TREASURE_BATTLE_END_RET_Handler(Observ
     if (!msg)
         return true;
     if (msg->ret() != 0) {
-        if (Battle::Model::BattleProxy::instance)
-            Battle::View::BattleResultView::UnlockOpenResultView();
+        if (Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance)
+            battle->unlockCanClose();
         FlyWord(msg->ret());
         return true;
     }

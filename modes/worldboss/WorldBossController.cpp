@@ -62,9 +62,10 @@ uint64_t MyCharId() {
     const Game::PlayerInfo* player = game ? game->playerInfo() : nullptr;
     return player ? player->charId : 0;
 }
+// A closed function gives its not-open notice.
 bool FunctionOpen() {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    return game && game->FunctionIsOpen(Game::FunctionType::RebelArmy, false);
+    return game && game->FunctionIsOpen(Game::FunctionType::RebelArmy);
 }
 }  // namespace
 
@@ -132,6 +133,11 @@ void WorldBossController::InstallLinks() {
         return Links::WorldBossTarget{proxy->currentAttackWorldBossInfo->curHealth,
                                       proxy->currentAttackWorldBossInfo->ownerUserId};
     };
+    Links::Get().sendMsgArmyBossBattleEnd = [](bool won, uint64_t left, uint64_t harm, uint64_t owner,
+                                               bool skipped) {
+        if (WorldBossController* c = Instance())
+            c->SendMsg_ArmyBossBattleEnd(won, left, harm, owner, skipped);
+    };
     Links::Get().worldBossHarm = [](uint64_t harm) {
         if (WorldBossProxy* proxy = Proxy())
             proxy->harm = harm;
@@ -177,6 +183,7 @@ void WorldBossController::RemoveLinks() {
     using Links = Battle::Controller::BattleReportLinks;
     Links::Get().currentAttackWorldBossInfo = nullptr;
     Links::Get().worldBossHarm = nullptr;
+    Links::Get().sendMsgArmyBossBattleEnd = nullptr;
     using Screens = Battle::View::BattleScreenLinks;
     Screens::InstallModeScreen(Game::EMapSubType::WorldBoss, {});
     Screens::InstallModeBattleAgain(Game::EMapSubType::WorldBoss, {});

@@ -335,6 +335,12 @@ void GuildController::SendEndBattleRequest(bool win, uint32_t mapId,
     Send(req);
 }
 
+void GuildController::SendGuildWarResultRequest(bool win) {
+    P::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
+    req.set_iswin(win);
+    Send(req);
+}
+
 // --- other operations
 
 void GuildController::OpenGuildInfo() {
@@ -535,11 +541,6 @@ void GuildController::SendChooseWarOpponentRequest(const P::ClientGuildInfo& tar
 void GuildController::SendStartWarRequest() {
     if (auto* war = FeatureAs<GuildWar>(EFeature::War))
         war->SendStartWarRequest();
-}
-
-void GuildController::SendGuildWarResultRequest(bool win) {
-    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
-        war->SendGuildWarResultRequest(win);
 }
 
 void GuildController::TryStartWar() {

@@ -162,6 +162,8 @@ public:
     // kept one) and now (0 without an enemy there).
     void SendEndBattleRequest(bool win, uint32_t mapId,
                               const std::vector<Battle::Soldier::SoldierInstance*>& enemies);
+    // A guild-war fight's result.
+    void SendGuildWarResultRequest(bool win);
 
     // --- raid operations (the raid handler keeps the work; nothing happens without it)
     using Sources = google::protobuf::RepeatedPtrField<Protocol::ClientSource>;
@@ -209,7 +211,6 @@ public:
     void SendRetrieveOpponentMembersRequest(uint32_t targetGuildId);
     void SendChooseWarOpponentRequest(const Protocol::ClientGuildInfo& targetGuild);
     void SendStartWarRequest();
-    void SendGuildWarResultRequest(bool win);
     void TryStartWar();
     void StartGuildWarBattle();
     // Without the war handler: no enemy, no war, no opponents.

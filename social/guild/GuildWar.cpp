@@ -341,9 +341,8 @@ void GuildWar::SendStartWarRequest() {
 }
 
 void GuildWar::SendGuildWarResultRequest(bool win) {
-    P::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
-    req.set_iswin(win);
-    Game::GameController::SendProtocol(req);
+    if (GuildController* guild = GuildController::Instance())
+        guild->SendGuildWarResultRequest(win);
 }
 
 void GuildWar::TryStartWar() {

@@ -102,7 +102,7 @@ TEST(Hud, SpeedChangedWhileTheExitConfirmationPausesKeepsTheBattlePaused) {
     world.Step();
     EXPECT_FALSE(world.battle.battle->Pause());
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f);
-    EXPECT_EQ(world.battle.battle->eBattleEndType(), Zel::Battle::Model::EBattleEndType::None);
+    EXPECT_EQ(world.battle.battle->EBattleEndType(), Zel::Battle::Model::EBattleEndType::None);
 }
 
 TEST(Hud, ConfirmingTheExitEndsTheBattleAsPlayerClickAndStopsAutoAdvance) {
@@ -113,7 +113,7 @@ TEST(Hud, ConfirmingTheExitEndsTheBattleAsPlayerClickAndStopsAutoAdvance) {
     world.Step();
     world.Tap(world.ui->Get("ui/alert/select_view")->Find("core/btnConfirm"));
     world.Step();
-    EXPECT_EQ(world.battle.battle->eBattleEndType(), Zel::Battle::Model::EBattleEndType::PlayerClick);
+    EXPECT_EQ(world.battle.battle->EBattleEndType(), Zel::Battle::Model::EBattleEndType::PlayerClick);
     EXPECT_FALSE(world.battle.battle->Pause());
     EXPECT_FALSE(world.links->IsAutoCarry());
 }

@@ -196,7 +196,7 @@ TEST(BattleResMgr, AnEmptyWaveIsClearedAtOnceInsteadOfHoldingTheBattle) {
     BattleWorld::AddDefaultHeroes(*info);
     world.Open(info);
     ASSERT_TRUE(world.RunToEnd());
-    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+    EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::Normal);
     EXPECT_GT(world.battle->StarNum(), 0);
 }
 

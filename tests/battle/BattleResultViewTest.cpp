@@ -8,6 +8,7 @@
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
 #include "campaign/hub/SelectChallengeChapterView.h"
+#include "engine/SceneManager.h"
 #include "engine/device/AudioSink.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProgressBar.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UITable.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "game/ConfigCacheRegistry.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "platform/PlatformController.h"
 #include "tests/support/TestProviders.h"
@@ -23,6 +25,7 @@
 #include "ui/component/GameResSmallView.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/UIUtil.h"
 
 using namespace BattleViewTest;
 using Zel::Battle::View::BattleResultView;
@@ -267,7 +270,6 @@ TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {
     start->eMapSubType = EMapSubType::WorldBoss;
     start->worldBossExploit = 77;
     start->rewardGameResDataList = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::BattleValue), 9}};
-    EXPECT_FALSE(Active(view, "boss/battleAgain")) << "hidden until the result is filled";
     view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, 3, 0, start);
     EXPECT_TRUE(Active(view, "boss"));
     EXPECT_FALSE(Active(view, "notBoss"));
@@ -279,7 +281,16 @@ TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {
     EXPECT_EQ(view->bossGongXunLabel->text(), "Merit: 77");
 }
 
-TEST(BattleResult, AWorldBossResultOffersTheSameAttackAgainWonOrLost) {
+// The fight-again buttons the player can see anywhere on the view.
+int ShownBattleAgain(Engine::SceneObject* o) {
+    if (!o->activeInHierarchy())
+        return 0;
+    int shown = o->name() == "battleAgain" ? 1 : 0;
+    for (int i = 0; i < o->childCount(); ++i) shown += ShownBattleAgain(o->GetChild(i));
+    return shown;
+}
+
+TEST(BattleResult, AWorldBossResultShowsNoFightAgainWonOrLostAndTheRowStillAttacksAgain) {
     for (int stars : {3, 0}) {
         ScreensWorld world;
         ASSERT_NE(world.Start(101), nullptr);
@@ -290,20 +301,44 @@ TEST(BattleResult, AWorldBossResultOffersTheSameAttackAgainWonOrLost) {
         Zel::Battle::View::BattleScreenLinks::InstallModeBattleAgain(EMapSubType::WorldBoss,
                                                                      [&again] { ++again; });
         view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, stars, 0, start);
-        EXPECT_TRUE(Active(view, "boss/battleAgain")) << stars << " stars";
-        EXPECT_EQ(view->bossBattleAgainLabel->text(),
-                  GameBase::Language::Language::GetLanguageById(10310004));
-        // During the main-line guide it is refused and stays.
+        EXPECT_TRUE(Active(view, "boss"));
+        EXPECT_EQ(ShownBattleAgain(view->gameObject()), 0) << stars << " stars";
+        // The world boss's row of fight-again, refused during the main-line guide.
         world.links->inNewHand = true;
         view->ClickBattleAgain();
         EXPECT_EQ(again, 0);
-        EXPECT_TRUE(Active(view, "boss/battleAgain"));
         world.links->inNewHand = false;
         view->ClickBattleAgain();
         EXPECT_EQ(again, 1) << stars << " stars";
-        EXPECT_FALSE(Active(view, "boss/battleAgain")) << "once";
         Zel::Battle::View::BattleScreenLinks::InstallModeBattleAgain(EMapSubType::WorldBoss, {});
     }
+}
+
+TEST(BattleResult, TheRecruitHintLoadsHomeAndThenWalksToTheRecruitmentNpc) {
+    ScreensWorld world;
+    world.content->texts["config/function"] =
+        "FunctionId,OpenConditionLv,OpenConditionVip,ISOrOpen,ISShow\n7,8,0,0,1\n";
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    ASSERT_NE(world.Start(101), nullptr);
+    world.game->SetBaseRes(EBaseResType::Level, 10);
+    auto* gc = world.root->AddComponent<Zel::Game::GameController>();
+    Engine::SceneManager::Register(2, Zel::Game::GameController::HOME_SCENE, [] {});
+    std::vector<uint32_t> walked;
+    Zel::UI::UIUtil::walkToNpc = [&walked](uint32_t npc) {
+        walked.push_back(npc);
+        return true;
+    };
+    BattleResultView* view = OpenResult(world);
+    auto start = StartCopy(world);
+    view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 0, 0, start);
+    view->ClickOpenFailA();
+    for (int i = 0; i < 300 && walked.empty(); ++i) world.Step();
+    Zel::UI::UIUtil::walkToNpc = nullptr;
+    EXPECT_EQ(Engine::SceneManager::activeSceneName(), Zel::Game::GameController::HOME_SCENE);
+    EXPECT_EQ(walked, (std::vector<uint32_t>{Zel::UI::UIUtil::NPC_LOTTERY}));
+    EXPECT_FALSE(world.ui->IsOpen(Zel::UI::UIUtil::LOTTERY_VIEW)) << "it opens on arrival, not at once";
+    EXPECT_EQ(world.Result(), nullptr);
+    Engine::SceneObject::Destroy(gc);
 }
 
 TEST(BattleResult, ACrossServerTeamWarWithOneBestFighterHidesTheSecondName) {

@@ -36,7 +36,7 @@ TEST(BattleRun, TwoSidesFightHeadlessToTheEndAndReportTheOutcome) {
     world.Open(info);
     world.battle->stageStartHandler.Add(&stages, [&](int32_t i, int32_t n) { stages.emplace_back(i, n); });
     ASSERT_TRUE(world.RunToEnd());
-    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+    EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::Normal);
     EXPECT_TRUE(world.battle->KilledAllEnemy());
     ASSERT_EQ(stages.size(), 2u);  // both waves were released
     EXPECT_EQ(stages[0], std::make_pair(0, 2));
@@ -90,7 +90,7 @@ TEST(BattleRun, StageTimerRunningOutEndsTheBattleAsTimeOverAndLost) {
     world.Open(info);
     world.battle->countDownHandler.Add(&counts, [&](int32_t s) { counts.push_back(s); });
     ASSERT_TRUE(world.RunToEnd());
-    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::TimeOver);
+    EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::TimeOver);
     EXPECT_EQ(counts, (std::vector<int32_t>{5, 4, 3, 2, 1, 0}));
     EXPECT_EQ(world.battle->StarNum(), 0);
     ASSERT_EQ(world.sent.size(), 1u);
@@ -103,7 +103,7 @@ TEST(BattleRun, StageTimerOfZeroEndsAtOnce) {
     BattleWorld::AddDefaultHeroes(*info);
     world.Open(info);
     ASSERT_TRUE(world.RunToEnd(30 * 30));
-    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::TimeOver);
+    EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::TimeOver);
     EXPECT_EQ(world.battle->StageLeftTime(), 0);
 }
 
@@ -129,13 +129,13 @@ TEST(BattleRun, AReserveTakesTheSlotOfTheFallenAndOnlyAnEmptySideLoses) {
     EXPECT_FLOAT_EQ(reserve->BattleSoldierInfo()->Hp(), 500);
     EXPECT_EQ(entered, std::vector<std::string>{"reserve"});
     EXPECT_TRUE(info->mySupportSoldierInfoList.empty());
-    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::None);
+    EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::None);
     // A second blow on the dead body changes nothing and raises nothing.
     size_t logged = world.log.size();
     lone->ChangeHp(-10, false, false);
     EXPECT_EQ(world.log.size(), logged);
     reserve->ChangeHp(-10000, false, false);
-    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+    EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::Normal);
     EXPECT_FALSE(world.battle->IsFighting());
     // The end delegate waits 2.5 s.
     world.Step(1.0 / 30, 70);
@@ -168,7 +168,7 @@ TEST(BattleRun, TheBattleEndsOnceAndTheReplySetsStarsAndRewards) {
     world.Step(1.0 / 30, 90);
     world.battle->EndBattle(EBattleEndType::Skip, 0);
     world.battle->EndBattle(EBattleEndType::TimeOver, 0);  // ignored
-    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Skip);
+    EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::Skip);
     world.Step(1.0 / 30);
     EXPECT_TRUE(world.battle->ExecutedBattleEndHandler());
     world.battle->SetRewardGameResDataList(nullptr);  // 255: the battle's own stars stand
@@ -318,7 +318,7 @@ TEST(BattleRun, AFormulaThatFailsAtRunTimeStopsTheBattleAtOnce) {
         // The fight stays stopped: no formula runs again, the stage's 90 s do not end it with an outcome.
         world.Step(1.0 / 30, 30 * 100);
         EXPECT_LE(log.Count("lua error in "), 1u);
-        EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::None);
+        EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::None);
         EXPECT_FALSE(world.battle->ExecutedBattleEndHandler());
         EXPECT_TRUE(world.sent.empty());
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
@@ -344,9 +344,14 @@ std::shared_ptr<BattleStartInfo> StoryStart(const char* stories) {
 TEST(BattleStories, AFirstTimeStoryBattleHoldsEachStageForItsStoriesBeforeAndAfterTheFight) {
     CampaignInstalled campaign;
     BattleWorld world;
-    world.Open(StoryStart("1:1:5001;1:2:5002;2:1:5003"));
+    auto start = StoryStart("1:1:5001;1:2:5002;2:1:5003");
+    start->eMapSubType = Zel::Game::EMapSubType::Hard;
+    world.Open(start);
     ASSERT_TRUE(world.StepUntil([&] { return !campaign.links->played.empty(); }, 30 * 20));
     EXPECT_EQ(campaign.links->played, std::vector<uint32_t>{5001});
+    ASSERT_FALSE(campaign.links->storyAsked.empty());
+    EXPECT_EQ(campaign.links->storyAsked.front(), Zel::Game::EMapSubType::Hard)
+        << "the battle's own sub-type";
     // While the before-fight story plays, the stage is not released and nobody fights.
     const auto stageStarted = [&] {
         return std::count_if(world.log.begin(), world.log.end(),
@@ -441,8 +446,8 @@ TEST(BattleRun, TheFirstTutorialBattleEndsWithItsLastEnemyWithoutTheVictoryWalk)
         world.Open(info);
         ASSERT_TRUE(world.StepUntil([&] { return world.battle->KilledAllEnemy(); }, 30 * 600));
         ASSERT_TRUE(
-            world.StepUntil([&] { return world.battle->eBattleEndType() != EBattleEndType::None; }, 30 * 60));
-        EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+            world.StepUntil([&] { return world.battle->EBattleEndType() != EBattleEndType::None; }, 30 * 60));
+        EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::Normal);
         int frames = 0;
         while (!world.battle->ExecutedBattleEndHandler() && frames < 30 * 10) {
             world.Step(1.0 / 30);

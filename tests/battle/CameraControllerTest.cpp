@@ -42,7 +42,7 @@ TEST(BattleCamera, AWonFightEndsThroughTheWinFlightEvenWithoutATrack) {
         world.battle->battleEndHandler.Add(
             &battleEnd, [&](EBattleEndType, uint8_t) { battleEnd = Engine::Time::time(); });
         ASSERT_TRUE(world.RunToEnd());
-        EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+        EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::Normal);
         EXPECT_GT(world.battle->StarNum(), 0);
         ASSERT_GE(flightEnd, 0);
         EXPECT_EQ(winState, c.flightPlays);

@@ -76,7 +76,7 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
             [&] {
                 sawBlack = sawBlack || world.camera->IsBlack();
                 for (SoldierInstance* s : world.battle->MySoldierList())
-                    if (s->StrongSkillType() != EStrongSkillType::Null) {
+                    if (s->EStrongSkillType() != EStrongSkillType::Null) {
                         sawStrong = true;
                         sawLifted = sawLifted || s->gameObject()->layer() == lifted;
                         EXPECT_TRUE(s->IgnoreTimeScale());
@@ -95,9 +95,9 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
         EXPECT_FALSE(world.director->IsPlayingComboSkill());
         for (SoldierInstance* s : world.battle->MySoldierList())
-            EXPECT_EQ(s->StrongSkillType(), EStrongSkillType::Null);
+            EXPECT_EQ(s->EStrongSkillType(), EStrongSkillType::Null);
         ASSERT_TRUE(world.RunToEnd());
-        EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+        EXPECT_EQ(world.battle->EBattleEndType(), EBattleEndType::Normal);
         EXPECT_GT(world.battle->StarNum(), 0);
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     }
@@ -122,7 +122,7 @@ TEST(ComboDirector, ACombinationLendsItsAttributeBonusToItsPlayerWhileItRuns) {
         [&] {
             for (SoldierInstance* s : world.battle->MySoldierList()) {
                 const float atk = s->BattleSoldierInfo()->propertyData.basePhyAtk;
-                if (s->StrongSkillType() == EStrongSkillType::Combo)
+                if (s->EStrongSkillType() == EStrongSkillType::Combo)
                     during[s] = atk;
                 else if (!during.count(s))
                     before[s] = atk;
@@ -198,7 +198,7 @@ TEST(ComboDirector, AutoReleaseOffLeavesMyHeroesToTheScreenButNotTheEnemy) {
     world.Step(1.0 / 30, 30);
     EXPECT_FALSE(enemyPlays.empty());  // the ogre spent its full anger on its ultimate
     EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 1000.0f);
-    EXPECT_NE(mine->StrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_NE(mine->EStrongSkillType(), EStrongSkillType::DaZhao);
     // The screen's release: the hero plays its ultimate.
     ASSERT_TRUE(world.StepUntil(
         [&] { return world.director->DaZhaoPlayingNum() == 0 && !world.director->IsPlayingComboSkill(); }));
@@ -207,7 +207,7 @@ TEST(ComboDirector, AutoReleaseOffLeavesMyHeroesToTheScreenButNotTheEnemy) {
         "BattleComboController.instance:PlayStrongSkill({BattleProxy.instance.MySoldierList[1]."
         "BattleSoldierInfo})",
         "release");
-    EXPECT_EQ(mine->StrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_EQ(mine->EStrongSkillType(), EStrongSkillType::DaZhao);
     EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 0.0f);
 }
 
@@ -232,11 +232,11 @@ TEST(ComboDirector, TheTutorialsCombinationLessonIgnoresASingleUltimate) {
             return world.director->DaZhaoPlayingNum() == 0 && !world.director->IsPlayingComboSkill();
         }));
         world.director->PlayStrongSkill({mine->BattleSoldierInfo()});
-        EXPECT_NE(mine->StrongSkillType(), EStrongSkillType::DaZhao);
+        EXPECT_NE(mine->EStrongSkillType(), EStrongSkillType::DaZhao);
         EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 1000.0f);
         links->must = false;
         world.director->PlayStrongSkill({mine->BattleSoldierInfo()});
-        EXPECT_EQ(mine->StrongSkillType(), EStrongSkillType::DaZhao);
+        EXPECT_EQ(mine->EStrongSkillType(), EStrongSkillType::DaZhao);
     }
     Zel::Battle::View::BattleScreenLinks::Set(client);
 }
@@ -256,7 +256,7 @@ TEST(ComboDirector, OnlyTheFirstTwoOfThreeCombinationsPlay) {
     EXPECT_EQ(world.director->CacheComboSkillInfoList().size(), 2u);
     int combos = 0;
     for (SoldierInstance* s : world.battle->MySoldierList())
-        combos += s->StrongSkillType() == EStrongSkillType::Combo;
+        combos += s->EStrongSkillType() == EStrongSkillType::Combo;
     EXPECT_EQ(combos, 2);
 }
 
@@ -354,7 +354,7 @@ TEST(ComboDirector, ARefusedUltimateDoesNotHoldTheFreeze) {
     hero->ChangeAnger(1000, false, false);
     world.battle->IsFighting(false);
     world.director->PlayDaZhao(hero, false);
-    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::Null);
+    EXPECT_EQ(hero->EStrongSkillType(), EStrongSkillType::Null);
     EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
     EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
 }
@@ -404,17 +404,17 @@ TEST(ComboDirector, TheTutorialUltimateHasAStoryBeforeAndAfterIt) {
     EXPECT_EQ(hero->BattleSoldierInfo()->Anger(), 0);
     world.Step(1.0 / 30, 30);
     EXPECT_TRUE(AllPaused(world, true)) << "nobody moves during the story";
-    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::Null);
+    EXPECT_EQ(hero->EStrongSkillType(), EStrongSkillType::Null);
 
     campaign.links->FinishAll();
     EXPECT_EQ(guide.mask, (std::vector<std::string>{"shown", "invisible"}));
     EXPECT_TRUE(AllPaused(world, false));
-    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_EQ(hero->EStrongSkillType(), EStrongSkillType::DaZhao);
     EXPECT_FALSE(world.director->IsPlayingDaZhaoSkillAni()) << "no cut-in";
 
     ASSERT_TRUE(world.StepUntil([&] { return campaign.links->played.size() == 2; }, 30 * 10));
     EXPECT_EQ(campaign.links->played.back(), classic ? 700000007u : 70000007u);
-    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::Null);
+    EXPECT_EQ(hero->EStrongSkillType(), EStrongSkillType::Null);
     EXPECT_EQ(guide.mask, (std::vector<std::string>{"shown", "invisible", "hidden", "reset"}));
     EXPECT_TRUE(AllPaused(world, true));
     EXPECT_FALSE(afterAction);

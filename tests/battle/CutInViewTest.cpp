@@ -57,7 +57,7 @@ TEST(CutInView, TheUltimateCutInHoldsTheFreezeForItsAnimation) {
     EXPECT_NEAR(Engine::Time::realtimeSinceStartup() - opened, 1.45, 0.05);
     EXPECT_GT(avatarAt, 0.2);
     EXPECT_LT(avatarAt, 0.3);
-    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_EQ(hero->EStrongSkillType(), EStrongSkillType::DaZhao);
     world.Step(1.0 / 30);
     EXPECT_EQ(world.ui->Get(DaZhaoSkillEff::PATH), nullptr);  // closed by its end
 }

@@ -48,7 +48,7 @@ TEST(FormulaTest, ScriptsReachTheBattleAndWriteAFightersRecord) {
     EXPECT_FLOAT_EQ(w.battle->CurrentSpeed(), 2.0f);
     EXPECT_THROW(w.Lua("b:EndBattle(9, 0)"), GameBase::Core::LuaError);
     w.Lua("b:EndBattle(EBattleEndType.Normal, 0)");
-    EXPECT_EQ(w.battle->eBattleEndType(), Zel::Battle::Model::EBattleEndType::Normal);
+    EXPECT_EQ(w.battle->EBattleEndType(), Zel::Battle::Model::EBattleEndType::Normal);
 }
 
 // A fighter's country, gender and hero type are typed in its record and travel to the scripts as numbers.

@@ -176,6 +176,19 @@ TEST(Report, AGuildRaidReportsEachSlotsHpAtTheEndThroughTheGuild) {
     EXPECT_NE(r.find("monster { monster_id: 5 }"), std::string::npos) << r;  // nobody in slot 5
 }
 
+TEST(Report, AGuildWarFightsResultGoesThroughTheGuild) {
+    LinksReset reset;
+    auto sent = Fight(E::Guild_War, false, {}, [](BattleWorld& w) {
+        w.managers->AddComponent<Zel::Guild::Controller::GuildController>();
+        w.Step(1.0 / 30);
+        EXPECT_TRUE(BattleReportLinks::Get().sendGuildWarResultRequest) << "the guild installs its sender";
+    });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("Zel.Protocol.CLIENT2LOBBY_AttackGuildWarEnemyResult_Req"), std::string::npos);
+    EXPECT_NE(sent[0].find("iswin: false"), std::string::npos) << sent[0];
+    EXPECT_FALSE(BattleReportLinks::Get().sendGuildWarResultRequest) << "withdrawn with the guild";
+}
+
 TEST(Report, AGuildRaidWithoutTheGuildSendsNothingAndSaysSo) {
     LinksReset reset;
     LogCapture log;
@@ -220,6 +233,23 @@ TEST(Report, AWorldBossFightReportsItsDamageNeverBelowZero) {
             EXPECT_EQ(harm, 0u) << c.note;
         }
     }
+}
+
+TEST(Report, AWorldBossFightsEndGoesThroughTheWorldBoss) {
+    LinksReset reset;
+    auto& links = BattleReportLinks::Get();
+    links.currentAttackWorldBossInfo = [] {
+        return std::optional<BattleReportLinks::WorldBossTarget>({{5000, 77}});
+    };
+    std::vector<std::string> calls;
+    links.sendMsgArmyBossBattleEnd = [&calls](bool won, uint64_t left, uint64_t harm, uint64_t owner,
+                                              bool skipped) {
+        calls.push_back(std::to_string(won) + " " + std::to_string(left) + " " + std::to_string(harm) + " " +
+                        std::to_string(owner) + " " + std::to_string(skipped));
+    };
+    EXPECT_TRUE(Fight(E::WorldBoss, false).empty());
+    EXPECT_TRUE(Fight(E::WorldBoss, true).empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"0 600 4400 77 0", "1 0 5000 77 0"}));
 }
 
 TEST(Report, AModeThatHasNotSaidWhatWasFoughtSendsNothing) {

@@ -37,7 +37,11 @@ struct StoryCampaign final : Zel::Battle::View::BattleCampaignLinks {
     bool showsFirstClear = false;
     std::optional<uint32_t> CurrentBattleMapStars() override { return currentStars; }
     bool ShowsFirstClearRewards(Zel::Game::EMapSubType) override { return showsFirstClear; }
-    bool FirstTimeStoryBattle() override { return firstTime; }
+    std::vector<Zel::Game::EMapSubType> storyAsked;
+    bool FirstTimeStoryBattle(Zel::Game::EMapSubType type) override {
+        storyAsked.push_back(type);
+        return firstTime;
+    }
     bool PlayStory(uint32_t id, std::function<void()> finish) override {
         played.push_back(id);
         pending.push_back(std::move(finish));

@@ -64,7 +64,7 @@ TEST(UltimateGesture, PressDragAndReleaseOnTheRightFiresTheUltimatesInSelectionO
     EXPECT_FALSE(world.HudPart("panel/lineListCamboSkillActived/line_0_4")->activeSelf());
     // Without a director every picked hero starts its own ultimate.
     for (auto* s : world.battle.battle->MySoldierList())
-        EXPECT_EQ(s->StrongSkillType(), Zel::Battle::Soldier::EStrongSkillType::DaZhao)
+        EXPECT_EQ(s->EStrongSkillType(), Zel::Battle::Soldier::EStrongSkillType::DaZhao)
             << s->BattleSoldierInfo()->xmlId;
 }
 
@@ -256,7 +256,7 @@ TEST(UltimateGesture, WithTheDirectorTheGestureReleasesThroughItAndTheAutoChoice
     ASSERT_EQ(world.links->released.size(), 1u);
     bool started = false;
     for (auto* s : world.battle.battle->MySoldierList())
-        started = started || s->StrongSkillType() == Zel::Battle::Soldier::EStrongSkillType::DaZhao;
+        started = started || s->EStrongSkillType() == Zel::Battle::Soldier::EStrongSkillType::DaZhao;
     EXPECT_TRUE(started || director->DaZhaoPlayingNum() > 0) << "the director released the picked ultimates";
     // The HUD hides during a combination cut-in and comes back after it.
     hud->ShowView();

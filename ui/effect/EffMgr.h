@@ -1,13 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/Vector.h"
+#include "framework/Hook.h"
 
 namespace Engine {
+class Component;
 class SceneObject;
+}  // namespace Engine
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
+namespace Zel::Battle::Skill {
+class SkillInstance;
 }
 
 namespace Zel::UI {
@@ -45,6 +56,24 @@ public:
                                         Engine::Vector3 localPosition, float lifeSpan = FOREVER,
                                         bool mirror = false, bool ignoreTimeScale = false,
                                         float scale = 1.0f);
+    // A projectile of kind T (a bullet component of the battle) from "eff/" + name, flying from the sender's
+    // release point to the receiver for the skill; null while no battle launches bullets.
+    template <class T>
+    static T* PlayBullet(const std::string& name, Battle::Soldier::SoldierInstance* sender,
+                         Battle::Soldier::SoldierInstance* receiver,
+                         std::shared_ptr<Battle::Skill::SkillInstance> skill, bool ignoreTimeScale) {
+        if (!playBullet)
+            return nullptr;
+        return static_cast<T*>(
+            playBullet(typeid(T), name, sender, receiver, std::move(skill), ignoreTimeScale));
+    }
+    // The battle's launch of each bullet kind (the battle installs it).
+    using BulletLaunch = std::function<Engine::Component*(
+        std::type_index kind, const std::string& name, Battle::Soldier::SoldierInstance* sender,
+        Battle::Soldier::SoldierInstance* receiver, std::shared_ptr<Battle::Skill::SkillInstance> skill,
+        bool ignoreTimeScale)>;
+    ZEL_HOOK static inline thread_local BulletLaunch playBullet;
+
     // At (0, 0, 0) under the parent.
     static Engine::SceneObject* PlayEff(const std::string& name, Engine::SceneObject* parent,
                                         float lifeSpan = FOREVER, bool ignoreTimeScale = false,

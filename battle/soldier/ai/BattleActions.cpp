@@ -40,7 +40,7 @@ thread_local float AdjustPos::BODY_SIZE = AdjustPos::DEFAULT_BODY_SIZE;
 
 BtStatus BattleReady::OnUpdate(float deltaTime) {
     SoldierInstance* self = Context();
-    if (self->StrongSkillType() != EStrongSkillType::Null)
+    if (self->EStrongSkillType() != EStrongSkillType::Null)
         return BtStatus::Success;
     Model::BattleProxy* b = Battle();
     if (!b)
@@ -76,7 +76,7 @@ void MoveToReadyPos::OnReset() {
 
 BtStatus MoveToReadyPos::OnStart() {
     SoldierInstance* self = Context();
-    if (self->StrongSkillType() != EStrongSkillType::Null)
+    if (self->EStrongSkillType() != EStrongSkillType::Null)
         return BtStatus::Success;
     if (!self->targetMTransform)
         return BtStatus::Failure;
@@ -396,7 +396,7 @@ BtStatus Attack::OnUpdate(float deltaTime) {
     }
     if (_time < _atkInterval)
         return BtStatus::Running;
-    if (_strongSkillAniTime <= 0 && self->StrongSkillType() != EStrongSkillType::Null)
+    if (_strongSkillAniTime <= 0 && self->EStrongSkillType() != EStrongSkillType::Null)
         self->TryStopStrongSkill();
     skill->DelDeadReceivers();
     if (!skill->CanDispose() && skill->ReceiverCount() > 0)

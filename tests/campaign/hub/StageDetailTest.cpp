@@ -115,6 +115,27 @@ TEST_F(StageDetail, TheFightButtonOpensOneFightUntilTheReplyOrADailyRefresh) {
     EXPECT_EQ(Challenges().size(), 3u);
 }
 
+// The campaign hands the screen its stage: a second stage opened while the screen is open replaces the first.
+TEST_F(StageDetail, ASecondStageOpenedWhileTheScreenIsOpenIsShown) {
+    world.Player(30, {{101, 10}}, {101});
+    auto stage = [](uint32_t id) {
+        auto mi = std::make_shared<Zel::MapNew::Model::MapInfo>(id);
+        mi->IsIsolatedMap(true);
+        mi->m_bLock = false;
+        return mi;
+    };
+    const auto first = stage(101), second = stage(102);
+    campaign->OpenMapInfo(first);
+    world.Step(2);
+    auto* view = world.ui->Get<ChapterInfoDetailView>(ChapterInfoDetailView::m_strPrefabPath);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MapInfo(), first);
+    campaign->OpenMapInfo(second);
+    world.Step(2);
+    EXPECT_EQ(world.ui->Get<ChapterInfoDetailView>(ChapterInfoDetailView::m_strPrefabPath), view);
+    EXPECT_EQ(view->MapInfo(), second);
+}
+
 // A stage without a boss row shows no boss part, and its details move to the middle.
 TEST_F(StageDetail, AStageWithoutABossHidesTheBossPartAndCentresTheDetails) {
     world.Player(30, {{101, 10}}, {101});

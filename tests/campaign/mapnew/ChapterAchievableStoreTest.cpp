@@ -13,7 +13,7 @@ namespace {
 
 using CampaignViewTest::CampaignViewWorld;
 using Store = Zel::MapNew::Controller::ChapterAchievableController;
-using Zel::MapNew::EGuaJiORChongZhi;
+using Zel::Game::EGuaJiORChongZhi;
 using Stage = Store::StageState;
 
 // Chapter 1: stage 101 has times left, 102 is used up and resettable, 103 used up without resets, 104 has no

@@ -23,8 +23,8 @@ namespace {
 
 using CampaignViewTest::CampaignViewWorld;
 using Store = Zel::MapNew::Controller::ChapterAchievableController;
+using Zel::Game::EGuaJiORChongZhi;
 using Zel::Game::EMapSubType;
-using Zel::MapNew::EGuaJiORChongZhi;
 using Zel::MapNew::View::ChapterAchievableSelectTemplate;
 using Zel::MapNew::View::ChapterAchievableSelectView;
 using Zel::MapNew::View::ChapterAchievableTemplate;

@@ -161,7 +161,7 @@ TEST(ClearMapViewTest, TheAutoSweepWalksTheChoiceSkippingStagesWithoutTimes) {
     SweepWorld w;
     w.Stage(102)->m_uiChallengeTimes = 5;  // used up today
     Store& store = Store::getInstance();
-    store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
+    store.curr_type = Zel::Game::EGuaJiORChongZhi::GuaJi;
     store.addChapterOneMaps(1, 101);
     store.addChapterOneMaps(1, 102);
     store.getMapsInChapter(2);  // an empty entry
@@ -224,7 +224,7 @@ TEST(ClearMapViewTest, ARowAfterTheSecondResetsTheListAndTheNewRowsTakeItToTheEn
 TEST(ClearMapViewTest, WithoutStaminaNothingIsSentAndTheRunEnds) {
     SweepWorld w(5);  // one sweep costs 6
     Store& store = Store::getInstance();
-    store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
+    store.curr_type = Zel::Game::EGuaJiORChongZhi::GuaJi;
     store.addChapterOneMaps(1, 101);
     w.AutoSweep();
     w.Step(0.1, 3);
@@ -244,7 +244,7 @@ TEST(ClearMapViewTest, OutOfStaminaTheAutoSweepEatsUpToFourBunsAndGoesOn) {
         SweepWorld w(5);  // one sweep costs 6
         w.Items({{ClearMapView::baozi_id, c.buns}});
         Store& store = Store::getInstance();
-        store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
+        store.curr_type = Zel::Game::EGuaJiORChongZhi::GuaJi;
         store.is_hide_baozi_reward = false;
         store.addChapterOneMaps(1, 101);
         w.AutoSweep(true);
@@ -275,7 +275,7 @@ TEST(ClearMapViewTest, OutOfStaminaTheAutoSweepEatsUpToFourBunsAndGoesOn) {
 TEST(ClearMapViewTest, TheStopButtonHaltsAnAutoSweepAndASecondTapCloses) {
     SweepWorld w;
     Store& store = Store::getInstance();
-    store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
+    store.curr_type = Zel::Game::EGuaJiORChongZhi::GuaJi;
     store.addChapterOneMaps(1, 101);
     store.addChapterOneMaps(1, 102);
     w.AutoSweep();

@@ -2,6 +2,7 @@
 // stand between a tap and a request.
 #include <gtest/gtest.h>
 
+#include "battle/BattleCampaignLinks.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
@@ -565,7 +566,28 @@ TEST(MapController, AFightChecksTheMainTaskOnlyWhileOneIsUnfinished) {
     }
 }
 
-// After a second loss of a normal stage the offer opens when a draw of 0 to 99 is below the per cent.
+// A battle is a first-time story battle by its own sub-type, while the stage last challenged has no star.
+TEST(MapController, AStoryBattleIsJudgedByTheBattlesOwnSubType) {
+    for (uint32_t stars : {0u, 2u}) {
+        CampaignWorld world;
+        Zel::Features::LinkCampaign();
+        world.Login({{110, stars}});
+        world.campaign->SendMsg_C2S_ChallengeReq(110, 1, EBattleReqType::BATTLE, false);
+        P::LOBBY2CLIENT_ChallengeInstanceRet ret;
+        ret.set_ret(0);
+        ret.set_instanceid(110);
+        world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), ret);
+        ASSERT_TRUE(world.maps->CurrentBattleMapInfo());
+        Zel::Battle::View::BattleCampaignLinks* links = Zel::Battle::View::BattleScreenLinks::Campaign();
+        ASSERT_TRUE(links);
+        EXPECT_EQ(links->FirstTimeStoryBattle(EMapSubType::Normal), stars == 0) << stars;
+        EXPECT_EQ(links->FirstTimeStoryBattle(EMapSubType::Hard), stars == 0) << stars;
+        EXPECT_FALSE(links->FirstTimeStoryBattle(EMapSubType::Arena)) << "not a story battle";
+        EXPECT_FALSE(links->FirstTimeStoryBattle(EMapSubType::WorldBoss));
+    }
+}
+
+// After a second loss of a normal stage the offer opens when a draw of 0 to 99 is at most the per cent.
 TEST(MapController, TheFirstRechargeOfferOpensAtItsPerCent) {
     TestSupport::Restore keep(MapController::openFirstRecharge);
     for (float percent : {0.0f, 37.0f, 100.0f}) {
@@ -576,8 +598,13 @@ TEST(MapController, TheFirstRechargeOfferOpensAtItsPerCent) {
         MapController::openFirstRecharge = [&opened] { ++opened; };
         constexpr int kLosses = 300;
         Engine::Random::InitState(11);
-        int below = 0;
-        for (int i = 0; i < kLosses; ++i) below += Engine::Random::Range(0, 100) < percent ? 1 : 0;
+        int below = 0, zeros = 0;
+        for (int i = 0; i < kLosses; ++i) {
+            const int draw = Engine::Random::Range(0, 100);
+            below += draw <= percent ? 1 : 0;
+            zeros += draw == 0 ? 1 : 0;
+        }
+        ASSERT_GT(zeros, 0) << "the draws hold a 0";
         Engine::Random::InitState(11);
         P::LOBBY2CLIENT_ChallengeResult lost;
         lost.set_ret(0);
@@ -588,7 +615,7 @@ TEST(MapController, TheFirstRechargeOfferOpensAtItsPerCent) {
             world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), lost);
         EXPECT_EQ(opened, below) << percent;
         if (percent == 0.0f) {
-            EXPECT_EQ(opened, 0);
+            EXPECT_EQ(opened, zeros) << "on a draw of 0 only";
         }
         if (percent == 100.0f) {
             EXPECT_EQ(opened, kLosses);

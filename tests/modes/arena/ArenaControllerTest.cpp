@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleController.h"
+#include "battle/BattleResultView.h"
 #include "battle/BattleScreenLinks.h"
+#include "engine/SceneManager.h"
 #include "game/ERefershType.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/guild.pb.h"
@@ -244,6 +246,21 @@ TEST(ArenaController, TheFunctionWindowAndTheBattleExitReachTheArena) {
     EXPECT_FALSE(
         Zel::Battle::View::BattleScreenLinks::Get().OpenModeScreen(Zel::Game::EMapSubType::Arena, true))
         << "withdrawn with the controller";
+}
+
+TEST(ArenaController, BackFromAnArenaBattleWhileTheArenaIsClosedGivesTheNoticeAndGoesHome) {
+    for (bool open : {true, false}) {
+        ArenaWorld w;
+        Engine::SceneManager::Register(2, Zel::Game::GameController::HOME_SCENE, [] {});
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Level, open ? 30 : 1);
+        Zel::Battle::View::BattleResultView::ShowChapter({Zel::Game::EMapSubType::Arena, true, nullptr});
+        for (int i = 0;
+             i < 60 && Engine::SceneManager::activeSceneName() != Zel::Game::GameController::HOME_SCENE; ++i)
+            w.Step();
+        EXPECT_EQ(w.ui->IsOpen(ArenaProxy::ArenaViewPath), open);
+        EXPECT_EQ(w.Select() != nullptr, !open) << "the not-open notice";
+        EXPECT_EQ(Engine::SceneManager::activeSceneName() == Zel::Game::GameController::HOME_SCENE, !open);
+    }
 }
 
 }  // namespace

@@ -96,6 +96,15 @@ TEST(WorldBossController, TheAttacksBattleGivesTheBossItsServerHealthAndReportsT
     EXPECT_EQ(again[1]->targetcharid(), 77u);
 }
 
+TEST(WorldBossController, BackFromABattleWhileTheFunctionIsClosedGivesTheNotice) {
+    WorldBossWorld w;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
+    EXPECT_FALSE(
+        Zel::Battle::View::BattleScreenLinks::Get().OpenModeScreen(Zel::Game::EMapSubType::WorldBoss, true));
+    EXPECT_NE(w.Select(), nullptr) << "the not-open notice";
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBYRebelArmyBossReq>().empty());
+}
+
 TEST(WorldBossController, TheEndRequestCarriesTheHarmInItsBigFields) {
     WorldBossWorld w;
     w.bossController->SendMsg_ArmyBossBattleEnd(false, 400'000, 600'000, 77, false);
@@ -108,6 +117,22 @@ TEST(WorldBossController, TheEndRequestCarriesTheHarmInItsBigFields) {
     EXPECT_EQ(sent[0]->harm(), 0u);
     EXPECT_EQ(sent[1]->curhealthbig(), 0u) << "a win leaves nothing";
     EXPECT_TRUE(sent[1]->isskip());
+}
+
+TEST(WorldBossController, TheBattlesEndReportIsSentByTheController) {
+    WorldBossWorld w;
+    auto& links = Zel::Battle::Controller::BattleReportLinks::Get();
+    ASSERT_TRUE(links.sendMsgArmyBossBattleEnd);
+    links.sendMsgArmyBossBattleEnd(false, 400'000, 600'000, 77, true);
+    const auto sent = w.Sent<P::CLIENT2LOBBYRebelArmyBattleEndReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->curhealthbig(), 400'000u);
+    EXPECT_EQ(sent[0]->harmbig(), 600'000u);
+    EXPECT_EQ(sent[0]->targetcharid(), 77u);
+    EXPECT_TRUE(sent[0]->isskip());
+    Engine::SceneObject::Destroy(w.bossController);
+    w.Step();
+    EXPECT_FALSE(links.sendMsgArmyBossBattleEnd) << "withdrawn with the controller";
 }
 
 TEST(WorldBossController, TheEndReplysHarmIsTheBossesLossAndARepeatedReplyIsIgnored) {

@@ -103,6 +103,7 @@ void TeamBattleView::Awake() {
             ClickToggleHandler(*tab);
     });
     Engine::UIBinder p(gameObject());
+    core = gameObject();
     m_lbKillCount = p.TryGet<Engine::UILabel>("boss/killCount");
     m_lbBossName = p.TryGet<Engine::UILabel>("boss/name");
     m_lbLevel = p.TryGet<Engine::UILabel>("boss/level");
@@ -121,26 +122,34 @@ void TeamBattleView::Awake() {
     if (Engine::SceneObject* t = gameObject()->Find("requests/template"))
         m_requestTempView = t;
     m_lbInput = p.TryGet<Engine::UIInput>("chat/input");
+    m_lbContent = p.TryGet<Engine::UILabel>("chat/input/label");
+    labelSend = p.TryGet<Engine::UILabel>("chat/btnSend/label");
+    m_lbAgree = p.TryGet<Engine::UILabel>("requests/template/btnAgree/label");
+    m_lbRefuse = p.TryGet<Engine::UILabel>("requests/template/btnRefuse/label");
+    if (Engine::SceneObject* c = gameObject()->Find("chat"))
+        chatRootMover = c;
     for (int i = 0; i < TabCount; ++i)
         if (Engine::SceneObject* tab = gameObject()->Find("chat/tabs/tab" + std::to_string(i)))
             m_toggleList.emplace_back(tab);
     // The last 30 messages of the chat model, then the three channels.
-    std::vector<ChatMessage> shown = chatLink.received ? chatLink.received() : std::vector<ChatMessage>{};
-    if (shown.size() > static_cast<size_t>(MAX_SHOW_NUMBER))
-        shown.erase(shown.begin(), shown.end() - MAX_SHOW_NUMBER);
+    _showChatList = chatLink.received ? chatLink.received() : std::vector<ChatMessage>{};
+    if (_showChatList.size() > static_cast<size_t>(MAX_SHOW_NUMBER))
+        _showChatList.erase(_showChatList.begin(), _showChatList.end() - MAX_SHOW_NUMBER);
     _chatTypeDic = {{ChatTeam, 0}, {ChatGuild, 1}, {ChatWorld, 2}};
     auto setText = [](Engine::UILabel* l, uint32_t word) {
         if (l)
             l->text(Language::GetLanguageById(word));
     };
     setText(m_lbReward.get(), WordReward);
-    setText(p.TryGet<Engine::UILabel>("chat/btnSend/label"), WordSend);
+    setText(labelSend.get(), WordSend);
+    // As the input's prompt, which its label shows whenever nothing is typed (a plain text would be lost at
+    // the first keystroke).
     if (Engine::UIInput* input = m_lbInput.get())
         input->defaultText(Language::GetLanguageById(WordInput));
-    Engine::UILabel* m_lbAgree = p.TryGet<Engine::UILabel>("requests/template/btnAgree/label");
-    Engine::UILabel* m_lbRefuse = p.TryGet<Engine::UILabel>("requests/template/btnRefuse/label");
-    setText(m_lbAgree, WordAgree);
-    setText(m_lbRefuse, WordRefuse);
+    else
+        setText(m_lbContent.get(), WordInput);
+    setText(m_lbAgree.get(), WordAgree);
+    setText(m_lbRefuse.get(), WordRefuse);
     if (m_toggleList.size() == TabCount) {
         const uint32_t words[TabCount] = {WordTabTeam, WordTabGuild, WordTabWorld};
         UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -177,7 +186,7 @@ void TeamBattleView::Awake() {
     }
     if (Engine::SceneObject* t = m_teamChatTemp.get())
         t->SetActive(true);
-    for (const ChatMessage& message : shown) addChatInfoToDic(message, false);
+    for (const ChatMessage& message : _showChatList) addChatInfoToDic(message, false);
     if (Engine::SceneObject* t = m_teamChatTemp.get())
         t->SetActive(false);
     if (Engine::UITable* table = m_chatTable.get())
@@ -193,8 +202,8 @@ void TeamBattleView::Start() {
         _observing = true;
     }
     // The chat rises above the on-screen keyboard while its input is typed into.
-    if (Engine::SceneObject* chatRootMover = gameObject()->Find("chat"))
-        UI::KeyboardMover::Do(chatRootMover);
+    if (Engine::SceneObject* chat = chatRootMover.get())
+        UI::KeyboardMover::Do(chat);
     if (Model::TeamBattleProxy* raid = Proxy())
         ShowBossLabels(raid->GetBossId(), raid->GetCount());
     if (Engine::SceneObject* t = m_teamChatTemp.get())
@@ -217,9 +226,9 @@ void TeamBattleView::OnDestroy() {
         chatLink.follow(this, false);
     if (Model::TeamBattleProxy* raid = Proxy()) {
         raid->createTeamBattleHandler.Remove(this, &TeamBattleView::CreateTeamBattleHanlder);
-        raid->addRequestHanler.Remove(this, &TeamBattleView::AddRequestHandler);
         raid->changeTeamBattleMonsterHandler.Remove(this, &TeamBattleView::ChangeTeamBattleMonsterHandler);
         raid->addTeamChatHandler.Remove(this, &TeamBattleView::AddTeamChatHandler);
+        raid->addRequestHanler.Remove(this, &TeamBattleView::AddRequestHandler);
         raid->addHeroHpBarHandler.Remove(this, &TeamBattleView::AddHeroHpBar);
         raid->removeHeroHpBarHandler.Remove(this, &TeamBattleView::RemoveHeroHpBar);
     }
@@ -227,6 +236,7 @@ void TeamBattleView::OnDestroy() {
         fight->destroyTeamBattleRewardHandler.Remove(this, &TeamBattleView::DestroyReward);
         fight->createTeamBattleRewardHandler.Remove(this, &TeamBattleView::CreateBoxReward);
     }
+    view = nullptr;
     viewList.clear();
 }
 
@@ -416,16 +426,17 @@ void TeamBattleView::AddNewRequest(const std::optional<Model::TeamBattlePlayerIn
     row->SetActive(true);
     row->localScale(Engine::Vector3::one());
     row->localPosition(Engine::Vector3::zero());
+    row->localRotation(Engine::Quaternion::identity());
     DragWith(row, m_requestScrollView.get());
-    if (auto* view = row->GetComponent<TeamBattle::View::TeamBattleRequestView>())
-        view->SetRequestData(*player);
+    if (auto* request = row->GetComponent<TeamBattle::View::TeamBattleRequestView>())
+        request->SetRequestData(*player);
 }
 
 uint64_t TeamBattleView::ShownRequest() const {
     if (Engine::SceneObject* node = requestNode.get())
         for (const auto& child : node->children())
-            if (auto* view = child->GetComponent<TeamBattle::View::TeamBattleRequestView>())
-                return view->CharId();
+            if (auto* request = child->GetComponent<TeamBattle::View::TeamBattleRequestView>())
+                return request->CharId();
     return 0;
 }
 
@@ -493,6 +504,7 @@ void TeamBattleView::CreateBoxReward(Engine::SceneObject* effectRoot, Engine::Sc
         up.y += 12;
         Engine::TweenPosition::Begin(o, 0.8f, up);
         viewList.emplace_back(o);
+        view = o;
     }
     if (auto* cam = Zel::Battle::Controller::BattleCameraController::instance; cam && cam->battleCamera)
         targetTransfrom = cam->battleCamera->gameObject();
@@ -500,15 +512,14 @@ void TeamBattleView::CreateBoxReward(Engine::SceneObject* effectRoot, Engine::Sc
 
 void TeamBattleView::Update() {
     Engine::SceneObject* camera = targetTransfrom.get();
-    if (!camera || viewList.empty())
-        return;
-    Engine::SceneObject* newest = viewList.back().get();
-    if (newest && !(newest->rotation() == camera->rotation()))
+    Engine::SceneObject* newest = view.get();
+    if (camera && newest && !(newest->rotation() == camera->rotation()))
         newest->rotation(camera->rotation());
 }
 
 void TeamBattleView::DestroyReward() {
     targetTransfrom = nullptr;
+    view = nullptr;
     for (auto& icon : viewList)
         if (Engine::SceneObject* o = icon.get())
             Engine::SceneObject::Destroy(o);

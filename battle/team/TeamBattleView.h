@@ -102,6 +102,13 @@ public:
     Engine::Ref<Engine::UITable> m_chatTable;
     Engine::Ref<Engine::UIScrollView> m_chatScrollView, m_requestScrollView;
     Engine::Ref<Engine::SceneObject> m_teamChatTemp;
+    // The view's root object.
+    Engine::Ref<Engine::SceneObject> core;
+    // The chat, lifted above the on-screen keyboard while its input is typed into.
+    Engine::Ref<Engine::SceneObject> chatRootMover;
+    // The input's label (showing the prompt while nothing is typed), the send button's label and the request
+    // template's two button labels.
+    Engine::Ref<Engine::UILabel> m_lbContent, labelSend, m_lbAgree, m_lbRefuse;
 
     void ChangeTeamBattleMonsterHandler(uint32_t monsterId, uint32_t hp, uint32_t seconds, uint16_t count);
     bool ChangeMonsterHP(Observers::INotification* notification);
@@ -128,6 +135,9 @@ public:
     // The applicant whose request row is shown; 0 for none.
     uint64_t ShownRequest() const;
     const std::vector<Engine::Ref<Engine::SceneObject>>& RewardIcons() const { return viewList; }
+    Engine::SceneObject* NewestRewardIcon() const { return view.get(); }
+    // The chat model's messages taken when the view was made.
+    const std::vector<ChatMessage>& ShowChatList() const { return _showChatList; }
 
 protected:
     void Awake() override;
@@ -147,7 +157,9 @@ private:
     void SwitchTabOn(int tab);
     Engine::Task DelayCloseRequest();
 
+    Engine::Ref<Engine::SceneObject> view;
     std::vector<Engine::Ref<Engine::SceneObject>> viewList;
+    std::vector<ChatMessage> _showChatList;
     std::map<int, std::vector<ChatMessage>> _chatListDic;
     std::map<uint32_t, int> _chatTypeDic;
     int _currentIndex = 0;

@@ -36,6 +36,7 @@
 #include "items/rewards/templateAward.h"
 #include "tests/battle/BattleViewWorld.h"
 #include "tests/support/SourcePaths.h"
+#include "ui/widgets/KeyboardMover.h"
 
 namespace {
 
@@ -383,7 +384,9 @@ struct RaidScreenWorld {
     RaidScreenWorld() {
         const std::string words =
             "id,zh_cn,zh_tw,en_us\n14500301,{0},{0},Bosses beaten {0}\n10100567,{0},{0},Lv.{0}\n"
-            "10310101,x,x,Leave the raid?\n";
+            "10310101,x,x,Leave the raid?\n10161001,x,x,Send\n10161002,x,x,Say "
+            "something\n14500306,x,x,Agree\n"
+            "14500307,x,x,Refuse\n";
         for (const char* path : {"i18n_default/config/words", "i18n_en_us/config/words", "config/words"})
             screens.content->texts[path] = words;
         GameBase::Language::Language::instance->InitPreCompileLanguage("3");
@@ -415,6 +418,25 @@ TEST(TeamBattleScreen, OpensInPlaceOfTheHudWithTheBossAndASpeedOneAndAHalfTimes)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(w.screens.Hud(), nullptr);
     EXPECT_FLOAT_EQ(w.screens.battle.battle->CurrentSpeed(), 1.5f);
+    // The layout's objects, bound once, with their words.
+    Engine::SceneObject* root = view->gameObject();
+    EXPECT_EQ(view->core.get(), root);
+    ASSERT_NE(view->chatRootMover.get(), nullptr);
+    EXPECT_EQ(view->chatRootMover.get(), root->Find("chat"));
+    EXPECT_NE(view->chatRootMover->GetComponent<Zel::UI::KeyboardMover>(), nullptr);
+    auto label = [&](const char* path) { return root->Find(path)->GetComponent<Engine::UILabel>(); };
+    ASSERT_NE(view->labelSend.get(), nullptr);
+    EXPECT_EQ(view->labelSend.get(), label("chat/btnSend/label"));
+    EXPECT_EQ(view->labelSend->text(), "Send");
+    ASSERT_NE(view->m_lbContent.get(), nullptr);
+    EXPECT_EQ(view->m_lbContent.get(), label("chat/input/label"));
+    EXPECT_EQ(view->m_lbContent->text(), "Say something");
+    ASSERT_NE(view->m_lbAgree.get(), nullptr);
+    EXPECT_EQ(view->m_lbAgree.get(), label("requests/template/btnAgree/label"));
+    EXPECT_EQ(view->m_lbAgree->text(), "Agree");
+    ASSERT_NE(view->m_lbRefuse.get(), nullptr);
+    EXPECT_EQ(view->m_lbRefuse.get(), label("requests/template/btnRefuse/label"));
+    EXPECT_EQ(view->m_lbRefuse->text(), "Refuse");
     ASSERT_NE(view->m_lbKillCount.get(), nullptr);
     EXPECT_EQ(view->m_lbKillCount->text(), "Bosses beaten 6");
     EXPECT_EQ(view->m_lbLevel->text(), "Lv.8");  // monster 3002 is level 8
@@ -537,11 +559,15 @@ TEST(TeamBattleScreen, AnOpenedBoxRaisesItsRewardsForASecond) {
     ASSERT_EQ(w.View()->RewardIcons().size(), 2u);
     Engine::SceneObject* icon = w.View()->RewardIcons().front().get();
     ASSERT_NE(icon, nullptr);
+    Engine::SceneObject* newest = w.View()->NewestRewardIcon();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest, w.View()->RewardIcons().back().get());
     EXPECT_EQ(icon->layer(), Engine::LayerMask::NameToLayer("SoldierHeadView"));
     w.screens.Step(12);
     EXPECT_GT(icon->position().y, 0.5f);  // rising
     w.screens.Step(45);
     EXPECT_TRUE(w.View()->RewardIcons().empty());
+    EXPECT_EQ(w.View()->NewestRewardIcon(), nullptr);
     EXPECT_EQ(w.raid->GetBoxRewardNumber(), 0u);  // and the box was paid
     EXPECT_EQ(w.raid->GetRewardDic().size(), 2u);
 }
@@ -593,9 +619,13 @@ TEST(TeamBattleScreen, TheLeaderSeesOneRequestAtATimeAndAnswersIt) {
     team.set_index(1);
     *team.add_applyplayer() = Member(950, 101);
     *team.add_applyplayer() = Member(951, 101);
+    // The row stands upright whatever the template's turn.
+    view->gameObject()->Find("requests/template")->localEulerAngles({0, 0, 30});
     w.raid->AddNewRequests(team);
     w.screens.Step(1);
     EXPECT_EQ(view->ShownRequest(), 950u);
+    EXPECT_EQ(view->gameObject()->Find("requests/node")->children()[0]->localRotation(),
+              Engine::Quaternion::identity());
     {  // the row drags the clipped request list
         Engine::SceneObject* requests = view->gameObject()->Find("requests");
         auto* drag = requests->Find("node")->children()[0]->GetComponent<Engine::UIDragScrollView>();
@@ -698,6 +728,27 @@ TEST(TeamBattleScreen, ChatTabsKeepTheirLinesAndTheGuildTabNeedsAGuild) {
     const auto [centre, height] = rowArea(1);
     EXPECT_GE(height, rows->height() + TeamBattleView::RowTextMargin);
     EXPECT_FLOAT_EQ(centre, -height / 2.0f);
+}
+
+TEST(TeamBattleScreen, TheChatShowsTheLastThirtyMessagesTakenWhenTheScreenOpens) {
+    auto saved = TeamBattleView::chatLink.received;
+    std::vector<std::shared_ptr<const P::ClientChatInfo>> received;
+    for (int i = 0; i < 35; ++i) {
+        auto m = std::make_shared<P::ClientChatInfo>();
+        m->set_chattype(TeamBattleView::ChatTeam);
+        m->set_chattxt("m " + std::to_string(i));
+        received.push_back(m);
+    }
+    TeamBattleView::chatLink.received = [&] { return received; };
+    RaidScreenWorld w;
+    TeamBattleView::chatLink.received = saved;
+    TeamBattleView* view = w.View();
+    ASSERT_NE(view, nullptr);
+    received.clear();  // taken once, when the screen was made
+    ASSERT_EQ(view->ShowChatList().size(), 30u);
+    EXPECT_EQ(view->ShowChatList().front()->chattxt(), "m 5");
+    EXPECT_EQ(view->ShowChatList().back()->chattxt(), "m 34");
+    EXPECT_EQ(view->TabMessageCount(0), 30u);
 }
 
 TEST(TeamBattleScreen, SendingGoesToTheShownTabsChannelAndTheTeamLineToTheRoomLeader) {

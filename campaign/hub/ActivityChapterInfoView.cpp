@@ -76,13 +76,17 @@ void LoadTexture(const Engine::Ref<Engine::UITexture>& texture, const std::strin
         UI::UIUtil::SetLanguageTexture(texture.get(), name);
 }
 
+Engine::SceneObject* ObjectOf(const Engine::RefBase& widget) {
+    Engine::Object* o = widget.object();
+    if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
+        return so;
+    auto* c = dynamic_cast<Engine::Component*>(o);
+    return c ? c->gameObject() : nullptr;
+}
+
 void Show(const Engine::RefBase& widget, bool on) {
-    if (Engine::Object* o = widget.object()) {
-        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
-            so->SetActive(on);
-        else if (auto* c = dynamic_cast<Engine::Component*>(o))
-            c->gameObject()->SetActive(on);
-    }
+    if (Engine::SceneObject* o = ObjectOf(widget))
+        o->SetActive(on);
 }
 
 void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
@@ -110,8 +114,8 @@ void ActivityChapterInfoView::BindWidgets() {
     m_sprRewardGold = root->Find("core/right/m_containerPassReward/m_sprRewardGold");
     m_lbRewardGold = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardGold");
     m_RewardTypeLabel = Part<Engine::UILabel>(root, "core/right/m_RewardTypeLabel");
-    svRewards = root->Find("core/right/svRewards");
-    gdRewards = root->Find("core/right/svRewards/gdRewards");
+    svRewards = Part<Engine::UIScrollView>(root, "core/right/svRewards");
+    gdRewards = Part<Engine::UIGrid>(root, "core/right/svRewards/gdRewards");
     m_FightBtn = root->Find("core/right/buttons/m_FightBtn");
     m_lbFight = Part<Engine::UILabel>(root, "core/right/buttons/m_FightBtn/m_lbFight");
     m_lbSetHero = Part<Engine::UILabel>(root, "core/right/buttons/m_SetFormationBtn/m_lbSetHero");
@@ -391,7 +395,8 @@ void ActivityChapterInfoView::InitMapInfoWin() {
          row.recommendFightCapacity != 0
              ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
              : std::string());
-    m_shownDrops = ShowStageDrops(svRewards.get(), gdRewards.get(), GetCorrespondingRewardGoodsList());
+    m_shownDrops =
+        ShowStageDrops(ObjectOf(svRewards), ObjectOf(gdRewards), GetCorrespondingRewardGoodsList());
 }
 
 void ActivityChapterInfoView::RefreshRemainTimes() {

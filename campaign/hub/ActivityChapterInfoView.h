@@ -122,7 +122,9 @@ public:
     Engine::Ref<Engine::UILabel> m_lbRewardExp;
     Engine::Ref<Engine::SceneObject> m_sprRewardGold;
     Engine::Ref<Engine::UILabel> m_lbRewardGold, m_RewardTypeLabel;
-    Engine::Ref<Engine::SceneObject> svRewards, gdRewards, m_FightBtn;
+    Engine::Ref<Engine::UIScrollView> svRewards;
+    Engine::Ref<Engine::UIGrid> gdRewards;
+    Engine::Ref<Engine::SceneObject> m_FightBtn;
     Engine::Ref<Engine::UILabel> m_lbFight, m_lbSetHero, m_lbClearMap, m_lbResetMap;
     Engine::Ref<Engine::UIScrollView> m_svMapList;
     Engine::Ref<Engine::UIGrid> m_gdMapList;

@@ -57,7 +57,6 @@ using GameBase::Language::Language;
 namespace {
 constexpr const char* GRID = "core/left/m_svMapList/m_gdMapList";
 constexpr const char* TEMPLATE = "core/left/m_T_MapBtn";
-constexpr const char* RIGHT = "core/right/";
 
 Controller::MapController* Campaign() {
     return Controller::MapController::Instance();
@@ -66,21 +65,68 @@ Game::GameProxy* Game_() {
     return Game::GameProxy::Instance();
 }
 
-void LoadTexture(Engine::SceneObject* root, const char* path, const std::string& texture) {
-    if (Engine::SceneObject* o = root->Find(path))
-        UI::UIUtil::SetLanguageTexture(o->GetComponent<Engine::UITexture>(), texture);
+template <class T>
+T* Part(Engine::SceneObject* root, const char* path) {
+    Engine::SceneObject* o = root->Find(path);
+    return o ? o->GetComponent<T>() : nullptr;
 }
-}  // namespace
 
-void ActivityChapterInfoView::Show(const char* path, bool on) const {
-    if (Engine::SceneObject* o = gameObject()->Find(path))
+void LoadTexture(const Engine::Ref<Engine::UITexture>& texture, const std::string& name) {
+    if (texture)
+        UI::UIUtil::SetLanguageTexture(texture.get(), name);
+}
+
+Engine::SceneObject* ObjectOf(const Engine::RefBase& widget) {
+    Engine::Object* o = widget.object();
+    if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
+        return so;
+    auto* c = dynamic_cast<Engine::Component*>(o);
+    return c ? c->gameObject() : nullptr;
+}
+
+void Show(const Engine::RefBase& widget, bool on) {
+    if (Engine::SceneObject* o = ObjectOf(widget))
         o->SetActive(on);
 }
 
-void ActivityChapterInfoView::Text(const char* path, const std::string& text) const {
-    if (Engine::SceneObject* o = gameObject()->Find(path))
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(text);
+void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+}  // namespace
+
+void ActivityChapterInfoView::BindWidgets() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* root = gameObject();
+    m_tranChapterModelRoot = root->Find("core/mid/m_tranChapterModelRoot");
+    uiPanel = root->GetComponent<Engine::UIPanel>();
+    m_textureBg = Part<Engine::UITexture>(root, "m_textureBg");
+    textureHeroBg = Part<Engine::UITexture>(root, "core/right/textureHeroBg");
+    textureListBg = Part<Engine::UITexture>(root, "core/left/textureListBg");
+    nextBossNameLabel = Part<Engine::UILabel>(root, "core/right/nextBossNameLabel");
+    m_lbNextBossMapDescription = Part<Engine::UILabel>(root, "core/right/m_lbNextBossMapDescription");
+    myPowerLabel = Part<Engine::UILabel>(root, "core/right/myPowerLabel");
+    recommendPowerLabel = Part<Engine::UILabel>(root, "core/right/recommendPowerLabel");
+    m_containerPassReward = root->Find("core/right/m_containerPassReward");
+    m_lbRewardExp = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardExp");
+    m_sprRewardGold = root->Find("core/right/m_containerPassReward/m_sprRewardGold");
+    m_lbRewardGold = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardGold");
+    m_RewardTypeLabel = Part<Engine::UILabel>(root, "core/right/m_RewardTypeLabel");
+    svRewards = Part<Engine::UIScrollView>(root, "core/right/svRewards");
+    gdRewards = Part<Engine::UIGrid>(root, "core/right/svRewards/gdRewards");
+    m_FightBtn = root->Find("core/right/buttons/m_FightBtn");
+    m_lbFight = Part<Engine::UILabel>(root, "core/right/buttons/m_FightBtn/m_lbFight");
+    m_lbSetHero = Part<Engine::UILabel>(root, "core/right/buttons/m_SetFormationBtn/m_lbSetHero");
+    m_lbClearMap = Part<Engine::UILabel>(root, "core/right/buttons/m_lbClearMap");
+    m_lbResetMap = Part<Engine::UILabel>(root, "core/right/buttons/resetBtn/m_lbResetMap");
+    m_svMapList = Part<Engine::UIScrollView>(root, "core/left/m_svMapList");
+    m_gdMapList = Part<Engine::UIGrid>(root, GRID);
+    m_T_MapBtn = root->Find(TEMPLATE);
+    m_lbActivityDescription = Part<Engine::UILabel>(root, "core/left/m_lbActivityDescription");
+    lbActivityRemainTimes = Part<Engine::UILabel>(root, "core/left/lbActivityRemainTimes");
+    BuyTimesBtn = root->Find("core/left/BuyTimesBtn");
 }
 
 void ActivityChapterInfoView::RegisterDelegates() {
@@ -109,9 +155,10 @@ void ActivityChapterInfoView::UnregisterDelegates() {
 void ActivityChapterInfoView::InitFixedObjects() {
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->ShouldBlockMainUIGuideChecking = true;
-    Text("core/right/buttons/m_FightBtn/m_lbFight", Language::GetLanguageById(10170014));
-    Text("core/right/buttons/m_SetFormationBtn/m_lbSetHero", Language::GetLanguageById(10170011));
-    Text("core/right/buttons/resetBtn/m_lbResetMap", Language::GetLanguageById(13360010));
+    BindWidgets();
+    Text(m_lbFight, Language::GetLanguageById(10170014));
+    Text(m_lbSetHero, Language::GetLanguageById(10170011));
+    Text(m_lbResetMap, Language::GetLanguageById(13360010));
     const std::pair<const char*, void (ActivityChapterInfoView::*)()> clicks[] = {
         {"ClickFight", &ActivityChapterInfoView::ClickFight},
         {"ClickSetHero", &ActivityChapterInfoView::ClickSetHero},
@@ -132,8 +179,8 @@ void ActivityChapterInfoView::SetActivityInfoAndType(const ActivityInfoPtr& info
     m_ActivityInfo = info;
     if (info->IsChallengeInfo()) {
         m_eCurMapSubType = EMapSubType::GodChallenge;
-        Show("core/left/BuyTimesBtn", false);
-        Show("core/left/lbActivityRemainTimes", false);
+        Show(BuyTimesBtn, false);
+        Show(lbActivityRemainTimes, false);
     } else {
         m_eCurMapSubType = EMapSubType::Activity;
         m_eRefershType = type;
@@ -147,15 +194,15 @@ void ActivityChapterInfoView::MapInfo(const MapInfoPtr& mi) {
         return;
     }
     m_MapInfo = mi;
-    LoadTexture(gameObject(), "core/left/textureListBg", std::string("texture/") + LIST_BACKGROUND);
-    LoadTexture(gameObject(), "core/right/textureHeroBg", std::string("texture/") + HERO_BACKGROUND);
+    LoadTexture(textureListBg, std::string("texture/") + LIST_BACKGROUND);
+    LoadTexture(textureHeroBg, std::string("texture/") + HERO_BACKGROUND);
     _enemyData = Hero::Model::MonsterData::GetMonsterData(mi->data->bossID);
-    Text("core/right/nextBossNameLabel", Language::GetLanguageById(mi->data->bossNameUIWord));
+    Text(nextBossNameLabel, Language::GetLanguageById(mi->data->bossNameUIWord));
 }
 
 void ActivityChapterInfoView::OnStartProc() {
     m_dictMapBtn.emplace();
-    LoadTexture(gameObject(), "bg", std::string("texture/") + BACKGROUND);
+    LoadTexture(m_textureBg, std::string("texture/") + BACKGROUND);
     ShowMyPower();
     InitChapterInfoWinEx();
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
@@ -173,14 +220,14 @@ void ActivityChapterInfoView::OnDestroy() {
 void ActivityChapterInfoView::ShowMyPower() {
     Game::GameProxy* game = Game_();
     const uint64_t power = game && game->playerInfo() ? game->playerInfo()->PlayerEffect : 0;
-    Text("core/right/myPowerLabel", Language::GetLanguageById(10170212, UI::UIUtil::ParseResCount(power)));
+    Text(myPowerLabel, Language::GetLanguageById(10170212, UI::UIUtil::ParseResCount(power)));
 }
 
 void ActivityChapterInfoView::InitChapterInfoWinEx() {
-    Engine::SceneObject* grid = gameObject()->Find(GRID);
+    Engine::SceneObject* grid = m_gdMapList ? m_gdMapList->gameObject() : nullptr;
     if (grid)
         UI::TransformUtil::ClearChildren(grid, true);
-    Engine::SceneObject* templ = gameObject()->Find(TEMPLATE);
+    Engine::SceneObject* templ = m_T_MapBtn.get();
     if (!m_ActivityInfo || !m_ActivityInfo->data) {
         // Opened without a chapter: nothing to list, and nothing to fight.
         MDebug::LogError("activity chapter: opened without a chapter");
@@ -198,20 +245,18 @@ void ActivityChapterInfoView::InitChapterInfoWinEx() {
     }
     if (templ)
         templ->SetActive(false);
-    if (grid)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>())
-            g->Reposition();
-    if (Engine::SceneObject* sv = gameObject()->Find("core/left/m_svMapList"))
-        if (auto* s = sv->GetComponent<Engine::UIScrollView>())
-            s->ResetPosition();
-    Text("core/left/m_lbActivityDescription", Language::GetLanguageById(m_ActivityInfo->data->fesDes));
-    Show("core/left/m_lbActivityDescription", true);
+    if (m_gdMapList)
+        m_gdMapList->Reposition();
+    if (m_svMapList)
+        m_svMapList->ResetPosition();
+    Text(m_lbActivityDescription, Language::GetLanguageById(m_ActivityInfo->data->fesDes));
+    Show(m_lbActivityDescription, true);
     ResetNewMapIndicator();
-    Show("core/right/m_lbNextBossMapDescription", false);
+    Show(m_lbNextBossMapDescription, false);
 }
 
 View::MapBtnView* ActivityChapterInfoView::CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi) {
-    Engine::SceneObject* grid = gameObject()->Find(GRID);
+    Engine::SceneObject* grid = m_gdMapList ? m_gdMapList->gameObject() : nullptr;
     if (!templ || !mi || !mi->data || !grid)
         throw std::runtime_error("Clone map btn failed: null map info.");
     if (!templ->activeSelf())
@@ -291,10 +336,10 @@ void ActivityChapterInfoView::ResetNewMapIndicator() {
 }
 
 void ActivityChapterInfoView::NavigateTo(View::MapBtnView* button) {
-    Engine::SceneObject* sv = gameObject()->Find("core/left/m_svMapList");
-    auto* scroll = sv ? sv->GetComponent<Engine::UIScrollView>() : nullptr;
+    Engine::UIScrollView* scroll = m_svMapList.get();
     if (!scroll || !button)
         return;
+    Engine::SceneObject* sv = scroll->gameObject();
     sv->localPosition({0, -button->gameObject()->position().y, 0});
     scroll->RestrictWithinBounds(true);
 }
@@ -329,7 +374,7 @@ std::vector<Game::GameResData> ActivityChapterInfoView::GetCorrespondingRewardGo
         return {};
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
     const bool repeat = m_MapInfo->m_uiStar > 0 || !reward || reward->FdRewardResData().empty();
-    Text("core/right/m_RewardTypeLabel", Language::GetLanguageById(repeat ? 10170213 : 10170214));
+    Text(m_RewardTypeLabel, Language::GetLanguageById(repeat ? 10170213 : 10170214));
     if (!reward)
         return {};
     return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
@@ -339,18 +384,19 @@ void ActivityChapterInfoView::InitMapInfoWin() {
     if (!m_MapInfo || !m_MapInfo->data)
         return;
     const Model::MapData& row = *m_MapInfo->data;
-    Show("core/right/m_containerPassReward", true);
-    Text("core/right/m_containerPassReward/m_lbRewardExp", std::to_string(GetCorrespondingRewardExp().count));
+    Show(m_containerPassReward, true);
+    Text(m_lbRewardExp, std::to_string(GetCorrespondingRewardExp().count));
     const uint32_t gold = GetCorrespondingRewardGold().count;
-    Show("core/right/m_containerPassReward/m_sprRewardGold", gold != 0);
-    Show("core/right/m_containerPassReward/m_lbRewardGold", gold != 0);
-    Text("core/right/m_containerPassReward/m_lbRewardGold", std::to_string(gold));
+    Show(m_sprRewardGold, gold != 0);
+    Show(m_lbRewardGold, gold != 0);
+    Text(m_lbRewardGold, std::to_string(gold));
     ResetClearMapButtonAndResetMapButton();
-    Text("core/right/recommendPowerLabel",
+    Text(recommendPowerLabel,
          row.recommendFightCapacity != 0
              ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
              : std::string());
-    m_shownDrops = ShowStageDrops(gameObject(), GetCorrespondingRewardGoodsList());
+    m_shownDrops =
+        ShowStageDrops(ObjectOf(svRewards), ObjectOf(gdRewards), GetCorrespondingRewardGoodsList());
 }
 
 void ActivityChapterInfoView::RefreshRemainTimes() {
@@ -362,14 +408,14 @@ void ActivityChapterInfoView::RefreshRemainTimes() {
     const uint32_t used = game ? game->GetRefreshCount(m_eRefershType) : 0;
     // More used than held (a stale count) shows none left rather than a wrapped figure.
     const uint32_t left = bought + daily > used ? bought + daily - used : 0;
-    Text("core/left/lbActivityRemainTimes", Language::GetLanguageById(10170209, left, daily));
+    Text(lbActivityRemainTimes, Language::GetLanguageById(10170209, left, daily));
 }
 
 void ActivityChapterInfoView::RefreshBossModel() {
     if (!m_MapInfo || !m_MapInfo->data)
         return;
     const std::shared_ptr<const Hero::Model::MonsterData> monster = _enemyData;
-    Engine::SceneObject* root = gameObject()->Find("core/mid/m_tranChapterModelRoot");
+    Engine::SceneObject* root = m_tranChapterModelRoot.get();
     if (!root)
         return;
     UI::TransformUtil::ClearChildren(root, true);
@@ -381,9 +427,8 @@ void ActivityChapterInfoView::RefreshBossModel() {
     }
     Battle::Soldier::SoldierInstance* si =
         Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
-    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
     si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(
-        (panel ? panel->sortingOrder() : 0) + 1);
+        (uiPanel ? uiPanel->sortingOrder() : 0) + 1);
     if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
         head->ShowNameLabel(false);
     si->gameObject()->SetParent(root, false);
@@ -560,7 +605,8 @@ void ActivityChapterInfoView::Proc_RestMapEvaluationTimes(uint32_t mapId) {
 }
 
 void ActivityChapterInfoView::ResetClearMapButtonAndResetMapButton() {
-    Show("core/right/buttons/resetBtn", false);
+    if (m_lbResetMap)
+        m_lbResetMap->gameObject()->parent()->SetActive(false);
 }
 
 bool ActivityChapterInfoView::OnCloseClearMapView(Observers::INotification*) {

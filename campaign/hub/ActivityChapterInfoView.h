@@ -19,6 +19,14 @@ namespace Observers {
 class INotification;
 }
 
+namespace Engine {
+class UIGrid;
+class UILabel;
+class UIPanel;
+class UIScrollView;
+class UITexture;
+}  // namespace Engine
+
 namespace Zel::MapNew::Model {
 class ActivityInfo;
 class MapInfo;
@@ -104,6 +112,26 @@ public:
     std::shared_ptr<const Hero::Model::MonsterData> _enemyData;
     Engine::Ref<Battle::Soldier::SoldierInstance> _soldierInstance;
 
+    // Widgets of the layout, bound once.
+    Engine::Ref<Engine::SceneObject> m_tranChapterModelRoot;
+    Engine::Ref<Engine::UIPanel> uiPanel;
+    Engine::Ref<Engine::UITexture> m_textureBg, textureHeroBg, textureListBg;
+    Engine::Ref<Engine::UILabel> nextBossNameLabel, m_lbNextBossMapDescription, myPowerLabel,
+        recommendPowerLabel;
+    Engine::Ref<Engine::SceneObject> m_containerPassReward;
+    Engine::Ref<Engine::UILabel> m_lbRewardExp;
+    Engine::Ref<Engine::SceneObject> m_sprRewardGold;
+    Engine::Ref<Engine::UILabel> m_lbRewardGold, m_RewardTypeLabel;
+    Engine::Ref<Engine::UIScrollView> svRewards;
+    Engine::Ref<Engine::UIGrid> gdRewards;
+    Engine::Ref<Engine::SceneObject> m_FightBtn;
+    Engine::Ref<Engine::UILabel> m_lbFight, m_lbSetHero, m_lbClearMap, m_lbResetMap;
+    Engine::Ref<Engine::UIScrollView> m_svMapList;
+    Engine::Ref<Engine::UIGrid> m_gdMapList;
+    Engine::Ref<Engine::SceneObject> m_T_MapBtn;
+    Engine::Ref<Engine::UILabel> m_lbActivityDescription, lbActivityRemainTimes;
+    Engine::Ref<Engine::SceneObject> BuyTimesBtn;
+
 protected:
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
@@ -114,8 +142,8 @@ protected:
 private:
     // The tutorial finger goes when no guide holds the screen.
     void CloseTutorialFinger();
-    void Show(const char* path, bool on) const;
-    void Text(const char* path, const std::string& text) const;
+    // Binds the layout's widgets to the members below; the first call holds.
+    void BindWidgets();
     void InitChapterInfoWinEx();
     View::MapBtnView* CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi);
     void ResetNewMapIndicator();
@@ -133,6 +161,7 @@ private:
     std::optional<tsl::ordered_map<uint32_t, Engine::Ref<View::MapBtnView>>> m_dictMapBtn;
     std::vector<Game::GameResData> m_shownDrops;
     bool m_hooked = false;
+    bool m_bound = false;
 };
 
 }  // namespace Zel::MapNew::View

@@ -16,9 +16,11 @@
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/hub/Facade.h"
@@ -72,21 +74,30 @@ bool MainTrack(EMapSubType t) {
     return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic ||
            t == EMapSubType::Legend;
 }
-}  // namespace
 
-Engine::UILabel* ChapterInfoDetailView::Label(const char* path) const {
-    return Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path);
+template <class T>
+T* Part(Engine::SceneObject* root, const char* path) {
+    return Engine::UIBinder(root).TryGet<T>(path);
 }
 
-void ChapterInfoDetailView::Show(const char* path, bool on) const {
-    if (Engine::SceneObject* o = gameObject()->Find(path))
+Engine::SceneObject* ObjectOf(const Engine::RefBase& widget) {
+    Engine::Object* o = widget.object();
+    if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
+        return so;
+    auto* c = dynamic_cast<Engine::Component*>(o);
+    return c ? c->gameObject() : nullptr;
+}
+
+void Show(const Engine::RefBase& widget, bool on) {
+    if (Engine::SceneObject* o = ObjectOf(widget))
         o->SetActive(on);
 }
 
-bool ChapterInfoDetailView::Shown(const char* path) const {
-    Engine::SceneObject* o = gameObject()->Find(path);
-    return o && o->activeSelf();
+void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (label)
+        label->text(text);
 }
+}  // namespace
 
 void ChapterInfoDetailView::RegisterDelegates() {
     if (Controller::MapController* c = Campaign()) {
@@ -139,17 +150,43 @@ void ChapterInfoDetailView::InitFixedObjects() {
     uiPanel = gameObject()->GetComponent<Engine::UIPanel>();
     goLeftPanel = gameObject()->Find("core/left");
     transRightPanel = gameObject()->Find("core/right");
+    Engine::SceneObject* root = gameObject();
+    m_tranChapterModelRoot = root->Find("core/left/m_tranChapterModelRoot");
+    m_textureBg = Part<Engine::UITexture>(root, "m_textureBg");
+    textureHeroBg = Part<Engine::UITexture>(root, "core/right/textureHeroBg");
+    nextBossNameLabel = Part<Engine::UILabel>(root, "core/right/nextBossNameLabel");
+    m_lbNextBossMapDescription = Part<Engine::UILabel>(root, "core/right/m_lbNextBossMapDescription");
+    starView = Part<Hero::View::StarView>(root, "core/right/starView");
+    cousumeTiLi = Part<Engine::UILabel>(root, "core/right/cousumeTiLi");
+    times = Part<Engine::UILabel>(root, "core/right/times");
+    levelLimit = Part<Engine::UILabel>(root, "core/right/levelLimit");
+    myPowerLabel = Part<Engine::UILabel>(root, "core/right/myPowerLabel");
+    recommendPowerLabel = Part<Engine::UILabel>(root, "core/right/recommendPowerLabel");
+    m_containerPassReward = root->Find("core/right/m_containerPassReward");
+    m_lbRewardExp = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardExp");
+    m_sprRewardGold = root->Find("core/right/m_containerPassReward/m_sprRewardGold");
+    m_lbRewardGold = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardGold");
+    m_RewardTypeLabel = Part<Engine::UILabel>(root, "core/right/m_RewardTypeLabel");
+    svRewards = Part<Engine::UIScrollView>(root, "core/right/svRewards");
+    gdRewards = Part<Engine::UIGrid>(root, "core/right/svRewards/gdRewards");
+    sprEliteBossIcon = Part<Engine::UISprite>(root, "core/right/sprEliteBossIcon");
+    lbEliteBossTitle = Part<Engine::UILabel>(root, "core/right/lbEliteBossTitle");
+    lbUnlockCondition = Part<Engine::UILabel>(root, "core/right/lbUnlockCondition");
+    m_FightBtn = root->Find("core/right/buttons/m_FightBtn");
+    m_lbFight = Part<Engine::UILabel>(root, "core/right/buttons/m_FightBtn/m_lbFight");
+    m_SetFormationBtn = root->Find("core/right/buttons/m_SetFormationBtn");
+    m_lbSetHero = Part<Engine::UILabel>(root, "core/right/buttons/m_SetFormationBtn/m_lbSetHero");
+    m_ClearMapBtn = Part<Engine::UIButton>(root, "core/right/buttons/m_ClearMapBtn");
+    m_lbClearMap = Part<Engine::UILabel>(root, "core/right/buttons/m_ClearMapBtn/m_lbClearMap");
+    m_lbResetMap = Part<Engine::UILabel>(root, "core/right/buttons/resetBtn/m_lbResetMap");
+    btn_nianya = root->Find("core/right/buttons/btn_nianya");
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->ShouldBlockMainUIGuideChecking = true;
-    if (Engine::SceneObject* bg = gameObject()->Find("core/right/textureHeroBg"))
-        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(),
-                                       std::string("texture/") + HERO_BACKGROUND);
-    if (Engine::UILabel* l = Label("core/right/buttons/m_FightBtn/m_lbFight"))
-        l->text(Language::GetLanguageById(10170014));
-    if (Engine::UILabel* l = Label("core/right/buttons/m_SetFormationBtn/m_lbSetHero"))
-        l->text(Language::GetLanguageById(10170011));
-    if (Engine::UILabel* l = Label("core/right/buttons/resetBtn/m_lbResetMap"))
-        l->text(Language::GetLanguageById(13360010));
+    if (textureHeroBg)
+        UI::UIUtil::SetLanguageTexture(textureHeroBg.get(), std::string("texture/") + HERO_BACKGROUND);
+    Text(m_lbFight, Language::GetLanguageById(10170014));
+    Text(m_lbSetHero, Language::GetLanguageById(10170011));
+    Text(m_lbResetMap, Language::GetLanguageById(13360010));
     const std::pair<const char*, void (ChapterInfoDetailView::*)()> clicks[] = {
         {"ClickFight", &ChapterInfoDetailView::ClickFight},
         {"ClickClearMap", &ChapterInfoDetailView::ClickClearMap},
@@ -158,16 +195,15 @@ void ChapterInfoDetailView::InitFixedObjects() {
         {"ClickNianYa", &ChapterInfoDetailView::ClickNianYa},
         {"ClickBackToHome", &ChapterInfoDetailView::ClickBackToHome},
     };
-    newHandObj = gameObject()->Find("core/right/buttons/m_ClearMapBtn");
-    newHandObj2 = gameObject()->Find("core/right/buttons/resetBtn");
+    newHandObj = ObjectOf(m_ClearMapBtn);
+    newHandObj2 = m_lbResetMap ? m_lbResetMap->gameObject()->parent() : nullptr;
     for (const auto& [name, method] : clicks)
         RegisterMessage(name, [this, method = method](const Engine::MessageArg&) { (this->*method)(); });
 }
 
 void ChapterInfoDetailView::OnStartProc() {
-    if (Engine::SceneObject* bg = gameObject()->Find("bg"))
-        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(),
-                                       std::string("texture/") + BACKGROUND);
+    if (m_textureBg)
+        UI::UIUtil::SetLanguageTexture(m_textureBg.get(), std::string("texture/") + BACKGROUND);
     ShowMyPower();
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
 }
@@ -184,19 +220,16 @@ void ChapterInfoDetailView::SetMapInfo(const MapInfoPtr& mi) {
     }
     m_MapInfo = mi;
     const Model::MapData& row = *mi->data;
-    if (Engine::UILabel* l = Label("core/right/cousumeTiLi")) {
+    if (cousumeTiLi) {
         const Game::GameResData cost = row.tokenCostRes.value_or(Game::GameResData{});
-        l->text(Language::GetLanguageById(10410065, UI::GameResUtil::GetGameResName(cost)) +
-                std::to_string(cost.count));
+        cousumeTiLi->text(Language::GetLanguageById(10410065, UI::GameResUtil::GetGameResName(cost)) +
+                          std::to_string(cost.count));
     }
-    if (Engine::SceneObject* stars = gameObject()->Find("core/right/starView"))
-        if (auto* view = stars->GetComponent<Hero::View::StarView>())
-            view->StarNum(mi->m_uiStar);
+    if (starView)
+        starView->StarNum(mi->m_uiStar);
     _enemyData = Hero::Model::MonsterData::GetMonsterData(row.bossID);
-    if (Engine::UILabel* l = Label("core/right/nextBossNameLabel"))
-        l->text(Language::GetLanguageById(row.nameWordsID));
-    if (Engine::UILabel* l = Label("core/right/m_lbNextBossMapDescription"))
-        l->text(Language::GetLanguageById(row.desWordsID));
+    Text(nextBossNameLabel, Language::GetLanguageById(row.nameWordsID));
+    Text(m_lbNextBossMapDescription, Language::GetLanguageById(row.desWordsID));
     if (!_enemyData) {
         if (goLeftPanel)
             goLeftPanel->SetActive(false);
@@ -246,8 +279,7 @@ void ChapterInfoDetailView::CloseTutorialFinger() {
 void ChapterInfoDetailView::ShowMyPower() {
     Game::GameProxy* game = Game_();
     const uint64_t power = game && game->playerInfo() ? game->playerInfo()->PlayerEffect : 0;
-    if (Engine::UILabel* l = Label("core/right/myPowerLabel"))
-        l->text(Language::GetLanguageById(10170212, UI::UIUtil::ParseResCount(power)));
+    Text(myPowerLabel, Language::GetLanguageById(10170212, UI::UIUtil::ParseResCount(power)));
 }
 
 void ChapterInfoDetailView::OnSetFormationListHandler(const std::vector<uint32_t>&) {
@@ -303,7 +335,7 @@ std::vector<Game::GameResData> ChapterInfoDetailView::GetCorrespondingRewardGood
     auto reward = m_MapInfo && m_MapInfo->data
                       ? Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID)
                       : nullptr;
-    Engine::UILabel* caption = Label("core/right/m_RewardTypeLabel");
+    Engine::UILabel* caption = m_RewardTypeLabel.get();
     const bool repeat = (m_MapInfo->m_uiStar > 0 && !m_MapInfo->m_isIsolatedMap) || !reward ||
                         reward->FdRewardResData().empty();
     if (caption)
@@ -317,33 +349,29 @@ void ChapterInfoDetailView::InitMapInfoWin() {
     if (!m_MapInfo || !m_MapInfo->data)
         return;
     const Model::MapData& row = *m_MapInfo->data;
-    Show("core/right/sprEliteBossIcon", m_MapInfo->m_isIsolatedMap);
+    Show(sprEliteBossIcon, m_MapInfo->m_isIsolatedMap);
     if (m_MapInfo->m_isIsolatedMap) {
-        Engine::SceneObject* mark = gameObject()->Find("core/right/sprEliteBossIcon");
-        if (auto* sprite = mark ? mark->GetComponent<Engine::UISprite>() : nullptr) {
+        if (Engine::UISprite* sprite = sprEliteBossIcon.get()) {
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 sprite->atlas(ui->GetAtlas(row.mapMarkAtlas));
             sprite->spriteName(row.mapIcon);
         }
-        if (Engine::UILabel* l = Label("core/right/lbEliteBossTitle"))
-            l->text(Language::GetLanguageById(row.nameWordsID));
+        Text(lbEliteBossTitle, Language::GetLanguageById(row.nameWordsID));
     }
-    Show("core/right/m_containerPassReward", true);
-    if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardExp"))
-        l->text(std::to_string(GetCorrespondingRewardExp().count));
+    Show(m_containerPassReward, true);
+    Text(m_lbRewardExp, std::to_string(GetCorrespondingRewardExp().count));
     const uint32_t gold = GetCorrespondingRewardGold().count;
-    Show("core/right/m_containerPassReward/m_sprRewardGold", gold != 0);
-    Show("core/right/m_containerPassReward/m_lbRewardGold", gold != 0);
-    if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardGold"))
-        l->text(std::to_string(gold));
+    Show(m_sprRewardGold, gold != 0);
+    Show(m_lbRewardGold, gold != 0);
+    Text(m_lbRewardGold, std::to_string(gold));
     ResetClearMapButtonAndResetMapButton();
     ResetTimesLabel();
-    if (Engine::UILabel* l = Label("core/right/recommendPowerLabel"))
-        l->text(
-            row.recommendFightCapacity != 0
-                ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
-                : std::string());
-    m_shownDrops = ShowStageDrops(gameObject(), GetCorrespondingRewardGoodsList());
+    Text(recommendPowerLabel,
+         row.recommendFightCapacity != 0
+             ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
+             : std::string());
+    m_shownDrops =
+        ShowStageDrops(ObjectOf(svRewards), ObjectOf(gdRewards), GetCorrespondingRewardGoodsList());
 }
 
 void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
@@ -351,21 +379,23 @@ void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
         return;
     Controller::MapController* c = Campaign();
     const Model::MapData& row = *m_MapInfo->data;
-    Show("core/right/buttons/m_ClearMapBtn", false);
-    Show("core/right/buttons/resetBtn", false);
-    Engine::UILabel* unlock = Label("core/right/lbUnlockCondition");
+    Engine::SceneObject* resetBtn = m_lbResetMap ? m_lbResetMap->gameObject()->parent() : nullptr;
+    Show(m_ClearMapBtn, false);
+    if (resetBtn)
+        resetBtn->SetActive(false);
+    Engine::UILabel* unlock = lbUnlockCondition.get();
     if (m_MapInfo->m_isIsolatedMap) {
         const Model::MapProxy* proxy = Model::MapProxy::Instance();
         if (m_MapInfo->m_uiStar > 0) {
-            Show("core/right/buttons/m_FightBtn", false);
-            Show("core/right/buttons/m_SetFormationBtn", false);
+            Show(m_FightBtn, false);
+            Show(m_SetFormationBtn, false);
             if (unlock)
                 unlock->text(Language::GetLanguageById(14844008));
             return;
         }
         if (proxy && row.chapterID >= proxy->GetMaxUnlockedChapterId(EMapSubType::Hard)) {
-            Show("core/right/buttons/m_FightBtn", false);
-            Show("core/right/buttons/m_SetFormationBtn", false);
+            Show(m_FightBtn, false);
+            Show(m_SetFormationBtn, false);
             std::string name;
             if (auto chapter = Model::ChapterData::GetChapterData(row.chapterID))
                 if (const auto* ids = chapter->GetMapIds(EMapSubType::Hard); ids && !ids->empty())
@@ -381,23 +411,24 @@ void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
     const bool timesOver = c && c->IsMapChallengeTimesOver(*m_MapInfo);
     bool sweepShown = false;
     if (m_MapInfo->m_uiStar == 3 && !timesOver) {
-        if (Engine::UILabel* l = Label("core/right/buttons/m_ClearMapBtn/m_lbClearMap"))
-            l->text(Language::GetLanguageById(10170013, c ? c->GetDisplayCanChallengeTimes(*m_MapInfo) : 0));
-        Show("core/right/buttons/m_ClearMapBtn", true);
+        Text(m_lbClearMap,
+             Language::GetLanguageById(10170013, c ? c->GetDisplayCanChallengeTimes(*m_MapInfo) : 0));
+        Show(m_ClearMapBtn, true);
         sweepShown = true;
         const bool open = Game_() && Game_()->FunctionIsOpen(FunctionType::Clear_Map, false);
-        UI::UIUtil::ChangeButtonColor(open, gameObject()->Find("core/right/buttons/m_ClearMapBtn"));
+        UI::UIUtil::ChangeButtonColor(open, ObjectOf(m_ClearMapBtn));
     }
-    Show("core/right/buttons/resetBtn",
-         !sweepShown && m_MapInfo->m_uiStar >= 1 && timesOver && c && c->MaxResetTimesNotZero(*m_MapInfo));
+    if (resetBtn)
+        resetBtn->SetActive(!sweepShown && m_MapInfo->m_uiStar >= 1 && timesOver && c &&
+                            c->MaxResetTimesNotZero(*m_MapInfo));
 }
 
 void ChapterInfoDetailView::ResetTimesLabel() {
     if (!m_MapInfo || !m_MapInfo->data)
         return;
     const Model::MapData& row = *m_MapInfo->data;
-    Engine::UILabel* times = Label("core/right/times");
-    Engine::UILabel* level = Label("core/right/levelLimit");
+    Engine::UILabel* timesLabel = times.get();
+    Engine::UILabel* level = levelLimit.get();
     std::string timesText;
     if (row.enterCount != 0) {
         const uint32_t left = row.enterCount > m_MapInfo->m_uiChallengeTimes
@@ -407,13 +438,13 @@ void ChapterInfoDetailView::ResetTimesLabel() {
     }
     const std::string levelText = Language::GetLanguageById(14500104, row.enterPlayerLv);
     if (timesText.empty()) {
-        if (times)
-            times->text(levelText);
+        if (timesLabel)
+            timesLabel->text(levelText);
         if (level)
             level->text("");
     } else {
-        if (times)
-            times->text(timesText);
+        if (timesLabel)
+            timesLabel->text(timesText);
         if (level)
             level->text(levelText);
     }
@@ -423,7 +454,7 @@ void ChapterInfoDetailView::NianYaState() {
     if (!m_MapInfo || !m_MapInfo->data)
         return;
     auto row = Game::FunctionData::GetFunctionData(NianYa);
-    Engine::SceneObject* button = gameObject()->Find("core/right/buttons/btn_nianya");
+    Engine::SceneObject* button = btn_nianya.get();
     if (!button)
         return;
     if (row && m_MapInfo->m_uiStar != 3 && Level() >= row->playerLevel) {
@@ -444,7 +475,7 @@ void ChapterInfoDetailView::RefreshBossModel() {
     if (!m_MapInfo || !m_MapInfo->data)
         return;
     const std::shared_ptr<const Hero::Model::MonsterData> monster = _enemyData;
-    Engine::SceneObject* root = gameObject()->Find("core/left/m_tranChapterModelRoot");
+    Engine::SceneObject* root = m_tranChapterModelRoot.get();
     if (!monster || !root)
         return;
     UI::TransformUtil::ClearChildren(root, true);
@@ -567,9 +598,8 @@ void ChapterInfoDetailView::Proc_ChallengeRes(uint32_t) {
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && !ui->IsOpen("ui/map_new/clear_map_view"))
         InitChapterInfoWin();
     Reread();
-    if (Engine::SceneObject* stars = gameObject()->Find("core/right/starView"))
-        if (auto* view = stars->GetComponent<Hero::View::StarView>())
-            view->StarNum(m_MapInfo->m_uiStar);
+    if (starView)
+        starView->StarNum(m_MapInfo->m_uiStar);
     InitMapInfoWin();
     NianYaState();
     ResetClearMapButtonAndResetMapButton();

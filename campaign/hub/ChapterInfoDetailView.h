@@ -13,9 +13,13 @@
 #include "ui/BaseView.h"
 
 namespace Engine {
+class UIButton;
 class UILabel;
 class UIGrid;
 class UIPanel;
+class UIScrollView;
+class UISprite;
+class UITexture;
 }  // namespace Engine
 
 namespace Observers {
@@ -97,6 +101,28 @@ public:
     Engine::Ref<Engine::UIPanel> uiPanel;  // its sorting order places the boss figure and its effects
     Engine::Ref<Engine::SceneObject> goLeftPanel, transRightPanel;  // the boss part and the details part
 
+    // Widgets of the layout, bound when the screen wakes.
+    Engine::Ref<Engine::SceneObject> m_tranChapterModelRoot;
+    Engine::Ref<Engine::UITexture> m_textureBg, textureHeroBg;
+    Engine::Ref<Engine::UILabel> nextBossNameLabel, m_lbNextBossMapDescription;
+    Engine::Ref<Hero::View::StarView> starView;
+    Engine::Ref<Engine::UILabel> cousumeTiLi, times, levelLimit, myPowerLabel, recommendPowerLabel;
+    Engine::Ref<Engine::SceneObject> m_containerPassReward;
+    Engine::Ref<Engine::UILabel> m_lbRewardExp;
+    Engine::Ref<Engine::SceneObject> m_sprRewardGold;
+    Engine::Ref<Engine::UILabel> m_lbRewardGold, m_RewardTypeLabel;
+    Engine::Ref<Engine::UIScrollView> svRewards;
+    Engine::Ref<Engine::UIGrid> gdRewards;
+    Engine::Ref<Engine::UISprite> sprEliteBossIcon;
+    Engine::Ref<Engine::UILabel> lbEliteBossTitle, lbUnlockCondition;
+    Engine::Ref<Engine::SceneObject> m_FightBtn;
+    Engine::Ref<Engine::UILabel> m_lbFight;
+    Engine::Ref<Engine::SceneObject> m_SetFormationBtn;
+    Engine::Ref<Engine::UILabel> m_lbSetHero;
+    Engine::Ref<Engine::UIButton> m_ClearMapBtn;
+    Engine::Ref<Engine::UILabel> m_lbClearMap, m_lbResetMap;
+    Engine::Ref<Engine::SceneObject> btn_nianya;
+
 protected:
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
@@ -105,9 +131,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::UILabel* Label(const char* path) const;
-    void Show(const char* path, bool on) const;
-    bool Shown(const char* path) const;
     void InitChapterInfoWin();
     void InitMapInfoWin();
     void NianYaState();

@@ -36,9 +36,13 @@ bool CloneDropItem(Engine::SceneObject* grid, const Game::GameResData& res) {
 
 std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* view,
                                               const std::vector<Game::GameResData>& goods) {
+    return ShowStageDrops(view ? view->Find("core/right/svRewards") : nullptr,
+                          view ? view->Find("core/right/svRewards/gdRewards") : nullptr, goods);
+}
+
+std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* scroll, Engine::SceneObject* grid,
+                                              const std::vector<Game::GameResData>& goods) {
     std::vector<Game::GameResData> shown;
-    Engine::SceneObject* scroll = view ? view->Find("core/right/svRewards") : nullptr;
-    Engine::SceneObject* grid = view ? view->Find("core/right/svRewards/gdRewards") : nullptr;
     if (grid)
         UI::TransformUtil::ClearChildren(grid, true);
     ResetList(grid, scroll);

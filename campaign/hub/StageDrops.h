@@ -18,5 +18,8 @@ bool CloneDropItem(Engine::SceneObject* grid, const Game::GameResData& res);
 // each, leaving out gold and experience (shown apart); returns the drops shown, in order.
 std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* view,
                                               const std::vector<Game::GameResData>& goods);
+// The same into a view's own reward list and grid.
+std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* scroll, Engine::SceneObject* grid,
+                                              const std::vector<Game::GameResData>& goods);
 
 }  // namespace Zel::MapNew::View

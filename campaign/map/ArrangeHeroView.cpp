@@ -27,14 +27,32 @@ using Controller::ArrangeSupportHeroController;
 
 using GameBase::Language::Language;
 
-void ArrangeHeroView::Init() {
+void ArrangeHeroView::BindParts() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
-    const std::pair<const char*, uint32_t> words[] = {
-        {"m_lbComboSkillTitle", 10170018}, {"m_lbFate", 13380009},        {"m_lbFateDetail", 13380006},
-        {"m_lbNoComboSkill", 10170208},    {"m_lbTheGenerals", 10170204},
+    m_lbComboSkillTitle = parts.TryGet<Engine::UILabel>("m_lbComboSkillTitle");
+    m_tableComboSkill = parts.TryGet<Engine::UITable>("m_tableComboSkill");
+    m_lbNoComboSkill = parts.TryGet<Engine::UILabel>("m_lbNoComboSkill");
+    m_lbComboSkillItemTemplate = parts.TryGet<Engine::UILabel>("m_lbComboSkillItemTemplate");
+    m_lbFate = parts.TryGet<Engine::UILabel>("m_lbFate");
+    m_lbActivatedFate = parts.TryGet<Engine::UILabel>("m_lbActivatedFate");
+    m_lbFateDetail = parts.TryGet<Engine::UILabel>("m_lbFateDetail");
+    m_lbTheGenerals = parts.TryGet<Engine::UILabel>("m_lbTheGenerals");
+    m_spSliderHelper = parts.TryGet<Engine::UISprite>("m_spSliderHelper");
+    m_trTipsStartPoint = gameObject()->Find("m_trTipsStartPoint");
+}
+
+void ArrangeHeroView::Init() {
+    BindParts();
+    const std::pair<Engine::UILabel*, uint32_t> words[] = {
+        {m_lbComboSkillTitle.get(), 10170018}, {m_lbFate.get(), 13380009},
+        {m_lbFateDetail.get(), 13380006},      {m_lbNoComboSkill.get(), 10170208},
+        {m_lbTheGenerals.get(), 10170204},
     };
-    for (const auto& [path, word] : words)
-        if (Engine::UILabel* label = parts.TryGet<Engine::UILabel>(path))
+    for (const auto& [label, word] : words)
+        if (label)
             label->text(Language::GetLanguageById(word));
     m_goCore = gameObject();
     FormationPanel::Init();
@@ -42,7 +60,7 @@ void ArrangeHeroView::Init() {
 
 void ArrangeHeroView::Awake() {
     FormationPanel::Awake();
-    m_spSliderHelper = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("m_spSliderHelper");
+    BindParts();
 }
 
 void ArrangeHeroView::OnDestroy() {
@@ -72,7 +90,7 @@ void ArrangeHeroView::OnListChanged() {
 
 std::vector<std::string> ArrangeHeroView::ComboSkillNames() const {
     std::vector<std::string> names;
-    Engine::SceneObject* table = gameObject()->Find("m_tableComboSkill");
+    Engine::SceneObject* table = m_tableComboSkill ? m_tableComboSkill->gameObject() : nullptr;
     if (!table)
         return names;
     for (const auto& row : table->children())
@@ -83,10 +101,10 @@ std::vector<std::string> ArrangeHeroView::ComboSkillNames() const {
 }
 
 void ArrangeHeroView::RefreshComboSkillTable() {
-    Engine::SceneObject* self = gameObject();
-    Engine::SceneObject* table = self->Find("m_tableComboSkill");
-    Engine::SceneObject* templ = self->Find("m_lbComboSkillItemTemplate");
-    Engine::SceneObject* none = self->Find("m_lbNoComboSkill");
+    Engine::SceneObject* table = m_tableComboSkill ? m_tableComboSkill->gameObject() : nullptr;
+    Engine::SceneObject* templ =
+        m_lbComboSkillItemTemplate ? m_lbComboSkillItemTemplate->gameObject() : nullptr;
+    Engine::SceneObject* none = m_lbNoComboSkill ? m_lbNoComboSkill->gameObject() : nullptr;
     auto* ctl = Controller::ArrangeHeroController::instance;
     std::vector<Hero::Model::HeroUtil::Combo> combos;
     if (ctl)
@@ -105,8 +123,7 @@ void ArrangeHeroView::RefreshComboSkillTable() {
         if (auto* label = row->GetComponent<Engine::UILabel>())
             label->text(Language::GetLanguageById(combo->nameWordID));
     }
-    if (auto* layout = table->GetComponent<Engine::UITable>())
-        layout->Reposition();
+    m_tableComboSkill->Reposition();
 }
 
 }  // namespace Zel::Map::View

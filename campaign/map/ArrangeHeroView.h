@@ -10,8 +10,10 @@
 #include "engine/Object.h"
 
 namespace Engine {
+class UILabel;
 class UISprite;
-}
+class UITable;
+}  // namespace Engine
 
 namespace Zel::Map::View {
 
@@ -46,7 +48,14 @@ public:
 
     // Panel hero buttons by hero id; nothing fills it.
     std::map<uint64_t, Engine::Ref<SelectHeroBtnView>> m_dictSelectHeroBtn;
+    // Labels and parts of the panel, bound when it wakes.
+    Engine::Ref<Engine::UILabel> m_lbComboSkillTitle;
+    Engine::Ref<Engine::UITable> m_tableComboSkill;
+    Engine::Ref<Engine::UILabel> m_lbNoComboSkill, m_lbComboSkillItemTemplate, m_lbFate, m_lbActivatedFate,
+        m_lbFateDetail, m_lbTheGenerals;
     Engine::Ref<Engine::UISprite> m_spSliderHelper;
+    // Where the gained-bonus text flies from.
+    Engine::Ref<Engine::SceneObject> m_trTipsStartPoint;
     // The panel's core: the panel object itself in this layout.
     Engine::Ref<Engine::SceneObject> m_goCore;
     // Kept for the power label; the panel's own operations leave it as it is.
@@ -56,6 +65,11 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void OnListChanged() override;
+    Engine::SceneObject* PromptPoint() const override { return m_trTipsStartPoint.get(); }
+
+private:
+    void BindParts();
+    bool m_bound = false;
 };
 
 }  // namespace Zel::Map::View

@@ -7,6 +7,7 @@
 #include "campaign/map/SupportAssistantView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
@@ -19,8 +20,33 @@ namespace Zel::Map::View {
 using Controller::ArrangeHeroController;
 using Controller::ArrangeSupportHeroController;
 
+void ArrangeSupportHeroView::BindParts() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder parts(gameObject());
+    selectHeroButtonScrollView = parts.TryGet<Engine::UIScrollView>("selectHeroButtonScrollView");
+    selectHeroButtonGrid = parts.TryGet<Engine::UIGrid>("selectHeroButtonScrollView/selectHeroButtonGrid");
+    selectHeroButtonViewTemplate = gameObject()->Find("selectHeroButtonViewTemplate");
+    theGeneralsTitleLabel = parts.TryGet<Engine::UILabel>("theGeneralsTitleLabel");
+    promptPosTransform = gameObject()->Find("promptPosTransform");
+}
+
+Engine::SceneObject* ArrangeSupportHeroView::SelectHeroTemplate() const {
+    return selectHeroButtonViewTemplate.get();
+}
+
+Engine::UIGrid* ArrangeSupportHeroView::SelectHeroGrid() const {
+    return selectHeroButtonGrid.get();
+}
+
+Engine::UIScrollView* ArrangeSupportHeroView::SelectHeroScroll() const {
+    return selectHeroButtonScrollView.get();
+}
+
 void ArrangeSupportHeroView::Awake() {
     FormationPanel::Awake();
+    BindParts();
     RegisterMessage("ClickSupportAssist", [this](const Engine::MessageArg&) { ClickSupportAssist(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
@@ -55,10 +81,10 @@ void ArrangeSupportHeroView::ClickSupportAssist() {
 }
 
 void ArrangeSupportHeroView::Init() {
-    Engine::UIBinder parts(gameObject());
-    if (Engine::UILabel* label = parts.TryGet<Engine::UILabel>("theGeneralsTitleLabel"))
-        label->text(GameBase::Language::Language::GetLanguageById(10170204));
-    // Set here too: the panel starts hidden behind the sortie tab, so it may not have woken yet.
+    // Bound here too: the panel starts hidden behind the sortie tab, so it may not have woken yet.
+    BindParts();
+    if (theGeneralsTitleLabel)
+        theGeneralsTitleLabel->text(GameBase::Language::Language::GetLanguageById(10170204));
     m_goCore = gameObject();
     FormationPanel::Init();
 }

@@ -7,8 +7,11 @@
 #include "engine/Object.h"
 
 namespace Engine {
+class SceneObject;
+class UIGrid;
+class UILabel;
 class UIScrollView;
-}
+}  // namespace Engine
 
 namespace Zel::Map::View {
 
@@ -46,9 +49,24 @@ public:
     uint32_t _currentSupportPower = 0;
     // The challenge kind the screen was opened for, as this panel calls it.
     Game::EChallengeType& _challengeType = m_ChallengeType;
+    // The panel's own hero buttons and captions, bound when it wakes.
+    Engine::Ref<Engine::UIScrollView> selectHeroButtonScrollView;
+    Engine::Ref<Engine::UIGrid> selectHeroButtonGrid;
+    Engine::Ref<Engine::SceneObject> selectHeroButtonViewTemplate;
+    Engine::Ref<Engine::UILabel> theGeneralsTitleLabel;
+    // Where the gained-bonus text flies from.
+    Engine::Ref<Engine::SceneObject> promptPosTransform;
 
 protected:
     void Awake() override;
+    Engine::SceneObject* PromptPoint() const override { return promptPosTransform.get(); }
+    Engine::SceneObject* SelectHeroTemplate() const override;
+    Engine::UIGrid* SelectHeroGrid() const override;
+    Engine::UIScrollView* SelectHeroScroll() const override;
+
+private:
+    void BindParts();
+    bool m_bound = false;
 };
 
 }  // namespace Zel::Map::View

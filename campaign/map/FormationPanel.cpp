@@ -372,18 +372,6 @@ uint32_t FormationPanel::LowestLockedLevel() const {
     return lowest ? lowest->playerLevel : 0;
 }
 
-Engine::SceneObject* FormationPanel::PromptPoint() const {
-    Engine::SceneObject* self = gameObject();
-    if (!self)
-        return nullptr;
-    if (m_sortie) {
-        Engine::SceneObject* point = self->Find("m_trTipsStartPoint");
-        return point ? point : self->Find("tipsStart");
-    }
-    Engine::SceneObject* point = self->Find("promptPosTransform");
-    return point ? point : self->Find("promptPos");
-}
-
 void FormationPanel::ClickHero(SelectHeroBtnView* button) {
     if (!button || !button->HeroInfo())
         return;
@@ -516,12 +504,9 @@ void FormationPanel::OnTempHeroListChanged(const std::shared_ptr<Hero::Model::He
 
 SelectHeroBtnView* FormationPanel::CloneSelectHeroButton(
     const std::shared_ptr<Hero::Model::HeroInfo>& heroInfo) {
-    Engine::SceneObject* self = gameObject();
-    Engine::SceneObject* templ = self ? self->Find("selectHeroButtonViewTemplate") : nullptr;
-    Engine::SceneObject* grid =
-        self ? self->Find("selectHeroButtonScrollView/selectHeroButtonGrid") : nullptr;
-    if (!grid && self)
-        grid = self->Find("selectHeroButtonGrid");
+    Engine::SceneObject* templ = SelectHeroTemplate();
+    Engine::UIGrid* buttons = SelectHeroGrid();
+    Engine::SceneObject* grid = buttons ? buttons->gameObject() : nullptr;
     if (!templ || !grid || !heroInfo)
         return nullptr;
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
@@ -547,14 +532,10 @@ void FormationPanel::RefreshSelectHeroButtons() {
         if (!seated)
             button->Refresh(false, false);
     }
-    Engine::SceneObject* self = gameObject();
-    if (Engine::SceneObject* grid =
-            self ? self->Find("selectHeroButtonScrollView/selectHeroButtonGrid") : nullptr)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>())
-            g->Reposition();
-    if (Engine::SceneObject* sv = self ? self->Find("selectHeroButtonScrollView") : nullptr)
-        if (auto* v = sv->GetComponent<Engine::UIScrollView>())
-            v->ResetPosition();
+    if (Engine::UIGrid* g = SelectHeroGrid())
+        g->Reposition();
+    if (Engine::UIScrollView* v = SelectHeroScroll())
+        v->ResetPosition();
 }
 
 void FormationPanel::RealClose() {

@@ -14,8 +14,10 @@
 
 namespace Engine {
 class SceneObject;
+class UIGrid;
 class UILabel;
 class UIPanel;
+class UIScrollView;
 }  // namespace Engine
 
 namespace Zel::Hero::Model {
@@ -103,7 +105,12 @@ protected:
     virtual void OnListChanged() {}
     // The lowest level at which a locked seat of this side opens (0 when every seat is open).
     uint32_t LowestLockedLevel() const;
-    Engine::SceneObject* PromptPoint() const;
+    // Where the gained-bonus text flies from, the panel's own point.
+    virtual Engine::SceneObject* PromptPoint() const { return nullptr; }
+    // The panel's own list of hero buttons: template, grid and scroll view (none by default).
+    virtual Engine::SceneObject* SelectHeroTemplate() const { return nullptr; }
+    virtual Engine::UIGrid* SelectHeroGrid() const { return nullptr; }
+    virtual Engine::UIScrollView* SelectHeroScroll() const { return nullptr; }
 
     bool m_sortie;
     Game::EChallengeType m_ChallengeType = Game::EChallengeType::Null;

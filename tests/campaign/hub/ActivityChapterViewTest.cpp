@@ -19,6 +19,7 @@
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "engine/Log.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "framework/net/CommandName.h"
 #include "game/SendSeam.h"
@@ -400,7 +401,7 @@ TEST_F(ActivityChapter, ThePicturesComeFromTheLanguageFoldersAndAMissingOneIsLog
     };
     for (const auto& [path, picture, width] :
          {std::tuple{"core/left/textureListBg", listBg, 64},
-          std::tuple{"core/right/textureHeroBg", heroBg, 96}, std::tuple{"bg", std::string(), 0}}) {
+          std::tuple{"core/right/textureHeroBg", heroBg, 96}, std::tuple{"m_textureBg", std::string(), 0}}) {
         SCOPED_TRACE(path);
         ASSERT_NE(texture(path), nullptr);
         EXPECT_EQ(texture(path)->mainTexture(), picture);
@@ -509,3 +510,53 @@ TEST_F(ActivityChapter, AGodChallengeAsksWhetherThePlayerOwnsTheStagesHero) {
 }
 
 }  // namespace
+
+// Each widget of the screen is held as a member bound to its own layout object when the screen wakes.
+TEST_F(ActivityChapter, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
+    Player(30);
+    ActivityChapterInfoView* view = Open(1, 301);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* root = view->gameObject();
+    auto object = [&](const Engine::RefBase& member) -> Engine::SceneObject* {
+        Engine::Object* o = member.object();
+        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
+            return so;
+        auto* c = dynamic_cast<Engine::Component*>(o);
+        return c ? c->gameObject() : nullptr;
+    };
+    const std::pair<const Engine::RefBase*, const char*> widgets[] = {
+        {&view->m_tranChapterModelRoot, "core/mid/m_tranChapterModelRoot"},
+        {&view->m_textureBg, "m_textureBg"},
+        {&view->textureHeroBg, "core/right/textureHeroBg"},
+        {&view->textureListBg, "core/left/textureListBg"},
+        {&view->nextBossNameLabel, "core/right/nextBossNameLabel"},
+        {&view->m_lbNextBossMapDescription, "core/right/m_lbNextBossMapDescription"},
+        {&view->myPowerLabel, "core/right/myPowerLabel"},
+        {&view->recommendPowerLabel, "core/right/recommendPowerLabel"},
+        {&view->m_containerPassReward, "core/right/m_containerPassReward"},
+        {&view->m_lbRewardExp, "core/right/m_containerPassReward/m_lbRewardExp"},
+        {&view->m_sprRewardGold, "core/right/m_containerPassReward/m_sprRewardGold"},
+        {&view->m_lbRewardGold, "core/right/m_containerPassReward/m_lbRewardGold"},
+        {&view->m_RewardTypeLabel, "core/right/m_RewardTypeLabel"},
+        {&view->svRewards, "core/right/svRewards"},
+        {&view->gdRewards, "core/right/svRewards/gdRewards"},
+        {&view->m_FightBtn, "core/right/buttons/m_FightBtn"},
+        {&view->m_lbFight, "core/right/buttons/m_FightBtn/m_lbFight"},
+        {&view->m_lbSetHero, "core/right/buttons/m_SetFormationBtn/m_lbSetHero"},
+        {&view->m_lbClearMap, "core/right/buttons/m_lbClearMap"},
+        {&view->m_lbResetMap, "core/right/buttons/resetBtn/m_lbResetMap"},
+        {&view->m_svMapList, "core/left/m_svMapList"},
+        {&view->m_gdMapList, "core/left/m_svMapList/m_gdMapList"},
+        {&view->m_T_MapBtn, "core/left/m_T_MapBtn"},
+        {&view->m_lbActivityDescription, "core/left/m_lbActivityDescription"},
+        {&view->lbActivityRemainTimes, "core/left/lbActivityRemainTimes"},
+        {&view->BuyTimesBtn, "core/left/BuyTimesBtn"},
+    };
+    for (const auto& [member, path] : widgets) {
+        SCOPED_TRACE(path);
+        ASSERT_NE(root->Find(path), nullptr);
+        EXPECT_EQ(object(*member), root->Find(path));
+    }
+    EXPECT_EQ(view->uiPanel.get(), root->GetComponent<Engine::UIPanel>());
+    ASSERT_NE(view->uiPanel.get(), nullptr);
+}

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "features/CampaignLinks.h"
@@ -340,8 +341,8 @@ TEST_F(StageDetail, ThePicturesComeFromTheLanguageFoldersAndAMissingOneIsLogged)
     ASSERT_NE(texture("core/right/textureHeroBg"), nullptr);
     EXPECT_EQ(texture("core/right/textureHeroBg")->mainTexture(), heroBg);
     EXPECT_EQ(texture("core/right/textureHeroBg")->textureWidth(), 96);
-    ASSERT_NE(texture("bg"), nullptr);
-    EXPECT_EQ(texture("bg")->mainTexture(), "");
+    ASSERT_NE(texture("m_textureBg"), nullptr);
+    EXPECT_EQ(texture("m_textureBg")->mainTexture(), "");
     EXPECT_TRUE(logs.Contains("no texture " + halo));
     EXPECT_FALSE(logs.Contains("no texture " + heroBg));
 }
@@ -379,3 +380,60 @@ TEST_F(StageDetail, AnIsolatedStageShowsItsRowsMarkAndName) {
 }
 
 }  // namespace
+
+// Each widget of the screen is held as a member bound to its own layout object when the screen wakes.
+TEST_F(StageDetail, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
+    world.Player(10, {{101, 10}}, {101});
+    ChapterInfoDetailView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* root = view->gameObject();
+    auto object = [](const Engine::RefBase& member) -> Engine::SceneObject* {
+        Engine::Object* o = member.object();
+        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
+            return so;
+        auto* c = dynamic_cast<Engine::Component*>(o);
+        return c ? c->gameObject() : nullptr;
+    };
+    const std::pair<const Engine::RefBase*, const char*> widgets[] = {
+        {&view->m_tranChapterModelRoot, "core/left/m_tranChapterModelRoot"},
+        {&view->m_textureBg, "m_textureBg"},
+        {&view->textureHeroBg, "core/right/textureHeroBg"},
+        {&view->goLeftPanel, "core/left"},
+        {&view->transRightPanel, "core/right"},
+        {&view->nextBossNameLabel, "core/right/nextBossNameLabel"},
+        {&view->m_lbNextBossMapDescription, "core/right/m_lbNextBossMapDescription"},
+        {&view->starView, "core/right/starView"},
+        {&view->cousumeTiLi, "core/right/cousumeTiLi"},
+        {&view->times, "core/right/times"},
+        {&view->levelLimit, "core/right/levelLimit"},
+        {&view->myPowerLabel, "core/right/myPowerLabel"},
+        {&view->recommendPowerLabel, "core/right/recommendPowerLabel"},
+        {&view->m_containerPassReward, "core/right/m_containerPassReward"},
+        {&view->m_lbRewardExp, "core/right/m_containerPassReward/m_lbRewardExp"},
+        {&view->m_sprRewardGold, "core/right/m_containerPassReward/m_sprRewardGold"},
+        {&view->m_lbRewardGold, "core/right/m_containerPassReward/m_lbRewardGold"},
+        {&view->m_RewardTypeLabel, "core/right/m_RewardTypeLabel"},
+        {&view->svRewards, "core/right/svRewards"},
+        {&view->gdRewards, "core/right/svRewards/gdRewards"},
+        {&view->sprEliteBossIcon, "core/right/sprEliteBossIcon"},
+        {&view->lbEliteBossTitle, "core/right/lbEliteBossTitle"},
+        {&view->lbUnlockCondition, "core/right/lbUnlockCondition"},
+        {&view->m_FightBtn, "core/right/buttons/m_FightBtn"},
+        {&view->m_lbFight, "core/right/buttons/m_FightBtn/m_lbFight"},
+        {&view->m_SetFormationBtn, "core/right/buttons/m_SetFormationBtn"},
+        {&view->m_lbSetHero, "core/right/buttons/m_SetFormationBtn/m_lbSetHero"},
+        {&view->m_ClearMapBtn, "core/right/buttons/m_ClearMapBtn"},
+        {&view->m_lbClearMap, "core/right/buttons/m_ClearMapBtn/m_lbClearMap"},
+        {&view->m_lbResetMap, "core/right/buttons/resetBtn/m_lbResetMap"},
+        {&view->btn_nianya, "core/right/buttons/btn_nianya"},
+        {&view->newHandObj, "core/right/buttons/m_ClearMapBtn"},
+        {&view->newHandObj2, "core/right/buttons/resetBtn"},
+    };
+    for (const auto& [member, path] : widgets) {
+        SCOPED_TRACE(path);
+        ASSERT_NE(root->Find(path), nullptr);
+        EXPECT_EQ(object(*member), root->Find(path));
+    }
+    ASSERT_NE(view->uiPanel.get(), nullptr);
+    EXPECT_EQ(view->uiPanel.get(), root->GetComponent<Engine::UIPanel>());
+}

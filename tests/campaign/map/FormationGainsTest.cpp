@@ -14,7 +14,9 @@
 #include "economy/lottery/ChemistryPreviewView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -247,12 +249,18 @@ TEST_F(FormationGains, APanelButtonWithBothGainsLetsItsLabelsTakeTurns) {
 // The support panel's own hero buttons hide the heroes that sit in either list and show the others.
 TEST_F(FormationGains, TheSupportPanelsButtonsFollowBothLists) {
     Open(80, {101});
+    // The panel's list and template are members bound to its own layout objects.
     Engine::SceneObject* panel = Support()->gameObject();
-    Engine::SceneObject* templ = Engine::SceneObject::Create("selectHeroButtonViewTemplate", panel);
-    templ->AddComponent<Zel::Map::View::SelectHeroBtnView>();
-    templ->SetActive(false);
-    Engine::SceneObject* scroll = Engine::SceneObject::Create("selectHeroButtonScrollView", panel);
-    Engine::SceneObject::Create("selectHeroButtonGrid", scroll)->AddComponent<Engine::UIGrid>();
+    ASSERT_NE(panel->Find("selectHeroButtonViewTemplate"), nullptr);
+    EXPECT_EQ(Support()->selectHeroButtonViewTemplate.get(), panel->Find("selectHeroButtonViewTemplate"));
+    ASSERT_NE(Support()->selectHeroButtonGrid.get(), nullptr);
+    EXPECT_EQ(Support()->selectHeroButtonGrid->gameObject(),
+              panel->Find("selectHeroButtonScrollView/selectHeroButtonGrid"));
+    ASSERT_NE(Support()->selectHeroButtonScrollView.get(), nullptr);
+    EXPECT_EQ(Support()->selectHeroButtonScrollView->gameObject(), panel->Find("selectHeroButtonScrollView"));
+    EXPECT_EQ(Support()->promptPosTransform.get(), panel->Find("promptPosTransform"));
+    ASSERT_NE(Support()->theGeneralsTitleLabel.get(), nullptr);
+    EXPECT_EQ(Support()->theGeneralsTitleLabel->gameObject(), panel->Find("theGeneralsTitleLabel"));
     std::map<uint32_t, Zel::Map::View::SelectHeroBtnView*> made;
     for (uint32_t id : {101u, 103u, 104u})
         made[id] = Support()->CloneSelectHeroButton(world.heroes->GetHero(id));
@@ -269,6 +277,38 @@ TEST_F(FormationGains, TheSupportPanelsButtonsFollowBothLists) {
     EXPECT_TRUE(made[104]->gameObject()->activeSelf());
     Support()->ClickHero(made[103]);  // out again
     EXPECT_TRUE(made[103]->gameObject()->activeSelf());
+}
+
+// The sortie panel's labels and parts are members bound to its own layout objects.
+TEST_F(FormationGains, TheSortiePanelsPartsAreMembersBoundToItsLayout) {
+    Open(80, {101});
+    Engine::SceneObject* panel = Sortie()->gameObject();
+    auto object = [](const Engine::RefBase& member) -> Engine::SceneObject* {
+        Engine::Object* o = member.object();
+        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
+            return so;
+        auto* c = dynamic_cast<Engine::Component*>(o);
+        return c ? c->gameObject() : nullptr;
+    };
+    auto* view = Sortie();
+    const std::pair<const Engine::RefBase*, const char*> parts[] = {
+        {&view->m_lbComboSkillTitle, "m_lbComboSkillTitle"},
+        {&view->m_tableComboSkill, "m_tableComboSkill"},
+        {&view->m_lbNoComboSkill, "m_lbNoComboSkill"},
+        {&view->m_lbComboSkillItemTemplate, "m_lbComboSkillItemTemplate"},
+        {&view->m_lbFate, "m_lbFate"},
+        {&view->m_lbActivatedFate, "m_lbActivatedFate"},
+        {&view->m_lbFateDetail, "m_lbFateDetail"},
+        {&view->m_lbTheGenerals, "m_lbTheGenerals"},
+        {&view->m_spSliderHelper, "m_spSliderHelper"},
+        {&view->m_trTipsStartPoint, "m_trTipsStartPoint"},
+    };
+    for (const auto& [member, path] : parts) {
+        SCOPED_TRACE(path);
+        ASSERT_NE(panel->Find(path), nullptr);
+        EXPECT_EQ(object(*member), panel->Find(path));
+    }
+    EXPECT_EQ(view->m_lbFate->text(), FormationWorld::Word(13380009));
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "engine/SceneObject.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenValue.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
 #include "game/GameData.h"
@@ -30,6 +32,7 @@
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::ServerWar::View {
 
@@ -139,9 +142,47 @@ void JifenOpponentView::CreateModel() {
 
 void JifenView::Awake() {
     core = gameObject()->FindChild("core");
+    Engine::SceneObject* v = gameObject();
+    using UI::ViewParts::Part;
+    mainBG = Part<Engine::UITexture>(v, "core/mainBG");
+    titleLabel = Part<Engine::UILabel>(v, "core/titleLabel");
+    closeBtn = v->Find("core/closeBtn");
+    btnLabelRank = Part<Engine::UILabel>(v, "core/btnRank/btnLabelRank");
+    btnLabelReward = Part<Engine::UILabel>(v, "core/btnReward/btnLabelReward");
+    btnLabelShop = Part<Engine::UILabel>(v, "core/btnShop/btnLabelShop");
+    btnLabelRefresh = Part<Engine::UILabel>(v, "core/btnRefresh/btnLabelRefresh");
+    refreshCostGO = v->Find("core/refreshCostGO");
+    diamondLabel = Part<Engine::UILabel>(v, "core/refreshCostGO/diamondLabel");
+    bottomDescLabel = Part<Engine::UILabel>(v, "core/bottomDescLabel");
+    challengeCountLabel = Part<Engine::UILabel>(v, "core/challengeGroup/challengeCountLabel");
+    nullOpponentDescLabel = Part<Engine::UILabel>(v, "core/nullOpponentDescLabel");
+    opponentGO = v->Find("core/opponentGO");
+    top4GO = v->Find("core/top4GO");
+    top4TitleLabel = Part<Engine::UILabel>(v, "core/top4GO/top4TitleLabel");
+    struct Card {
+        Engine::Ref<Engine::UILabel>* label;
+        Engine::Ref<Engine::SceneObject>* labelT;
+        Engine::Ref<Engine::UITexture>*bg, *avatar;
+        Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp>* nationalSprite;
+    };
+    const Card cards[4] = {
+        {&labelWei, &labelWeiT, &bgWei, &avatarWei, &nationalSpriteWei},
+        {&labelShu, &labelShuT, &bgShu, &avatarShu, &nationalSpriteShu},
+        {&labelWu, &labelWuT, &bgWu, &avatarWu, &nationalSpriteWu},
+        {&labelQunxiong, &labelQunxiongT, &bgQunxiong, &avatarQunxiong, &nationalSpriteQunxiong}};
+    for (int i = 0; i < 4; ++i) {
+        const CountryCardParts& names = kCountryCards[i];
+        const std::string base = std::string("core/top4GO/") + names.node + "/";
+        *cards[i].label = Part<Engine::UILabel>(v, base + names.label);
+        *cards[i].labelT = v->Find(base + names.labelT);
+        *cards[i].bg = Part<Engine::UITexture>(v, base + names.bg);
+        *cards[i].avatar = Part<Engine::UITexture>(v, base + names.avatar);
+        *cards[i].nationalSprite =
+            Part<PlayerInfoMsg::View::NationalSpriteTemp>(v, base + names.nationalSprite);
+    }
     UI::ViewParts::RegisterHandlers(
         *this, {{"ClickClose", &JifenView::ClickClose}, {"RealClose", &JifenView::RealClose}});
-    if (Engine::SceneObject* group = gameObject()->Find("core/opponentGO"))
+    if (Engine::SceneObject* group = opponentGO.get())
         for (const auto& child : group->children())
             if (auto* slot = child->GetComponent<JifenOpponentView>())
                 opponentList.emplace_back(slot);
@@ -158,17 +199,16 @@ void JifenView::Awake() {
 }
 
 void JifenView::Start() {
-    Label(gameObject(), "core/nullOpponentDescLabel", "");
+    Label(nullOpponentDescLabel, "");
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
     UpdateLeftFreeRefreshCountHandler();
     UpdateLeftChallengeCountHandler();
-    ShowTexture(gameObject()->Find("core/mainBG"), "texture/kuafuzhan_bg");
-    Label(gameObject(), "core/titleLabel", Word(14810102));
-    Label(gameObject(), "core/btnRank/btnLabelRank", Word(14810051));
-    Label(gameObject(), "core/btnReward/btnLabelReward", Word(14810052));
-    Label(gameObject(), "core/refreshCostGO/diamondLabel",
-          std::to_string(Game::GameData::GetGameData().jifenRefreshOpponentCost));
-    Label(gameObject(), "core/btnShop/btnLabelShop", Word(14810053));
+    ShowTexture(mainBG ? mainBG->gameObject() : nullptr, "texture/kuafuzhan_bg");
+    Label(titleLabel, Word(14810102));
+    Label(btnLabelRank, Word(14810051));
+    Label(btnLabelReward, Word(14810052));
+    Label(diamondLabel, std::to_string(Game::GameData::GetGameData().jifenRefreshOpponentCost));
+    Label(btnLabelShop, Word(14810053));
     SetBottomLine();
     if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
         proxy->updateJifenOpponentsHandler.Add(this, &JifenView::UpdateJifenOpponentsHandler);
@@ -205,26 +245,25 @@ void JifenView::OnDestroy() {
 void JifenView::UpdateJifenOpponentsHandler() {
     if (ServerWarUtil::ServerWarStatus().eServerWarStatus != EServerWarStatus::JifenRunning)
         return;
-    Show(gameObject(), "core/opponentGO", true);
-    Show(gameObject(), "core/challengeGroup", true);
-    Show(gameObject(), "core/top4GO", false);
+    Show(opponentGO, true);
+    Show(ChallengeGroup(), true);
+    Show(top4GO, false);
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
     const auto* list = proxy && proxy->JifenOpponentList() ? &*proxy->JifenOpponentList() : nullptr;
     const size_t n = list ? std::min(list->size(), opponentList.size()) : 0;
     for (size_t i = 0; i < opponentList.size(); ++i)
         if (JifenOpponentView* slot = opponentList[i].get())
             slot->Data(i < n ? &(*list)[i] : nullptr);
-    Label(gameObject(), "core/nullOpponentDescLabel", list && !list->empty() ? "" : Word(14810141));
+    Label(nullOpponentDescLabel, list && !list->empty() ? "" : Word(14810141));
 }
 
 void JifenView::SetBottomLine() {
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t rank = proxy ? proxy->JifenRank() : 0;
-    Label(
-        gameObject(), "core/bottomDescLabel",
-        Language::GetLanguageById(14810055, game ? game->GetBaseRes(Game::EBaseResType::ServerHonor) : 0u,
-                                  proxy ? proxy->Score() : 0u, rank ? std::to_string(rank) : Word(14810062)));
+    Label(bottomDescLabel, Language::GetLanguageById(
+                               14810055, game ? game->GetBaseRes(Game::EBaseResType::ServerHonor) : 0u,
+                               proxy ? proxy->Score() : 0u, rank ? std::to_string(rank) : Word(14810062)));
 }
 
 void JifenView::UpdateLeftFreeRefreshCountHandler() {
@@ -235,11 +274,11 @@ void JifenView::UpdateLeftFreeRefreshCountHandler() {
     const int64_t left = int64_t{vip->serverJifenRefreshOpponentTimes} -
                          int64_t{game->GetRefreshCount(Game::ERefershType::JifenFreeRefreshTimes)};
     if (left < 1) {
-        Label(gameObject(), "core/btnRefresh/btnLabelRefresh", Word(14810057));
-        Show(gameObject(), "core/refreshCostGO", true);
+        Label(btnLabelRefresh, Word(14810057));
+        Show(refreshCostGO, true);
     } else {
-        Label(gameObject(), "core/btnRefresh/btnLabelRefresh", Language::GetLanguageById(14810056, left));
-        Show(gameObject(), "core/refreshCostGO", false);
+        Label(btnLabelRefresh, Language::GetLanguageById(14810056, left));
+        Show(refreshCostGO, false);
     }
 }
 
@@ -253,35 +292,50 @@ void JifenView::UpdateLeftChallengeCountHandler() {
                          int64_t{game->GetRefreshCount(Game::ERefershType::JifenChallengeTimes)};
     std::string text = Language::GetLanguageById(14810054, left);
     // The count's background follows the text's length.
-    Engine::SceneObject* group = gameObject()->Find("core/challengeGroup");
+    Engine::SceneObject* group = ChallengeGroup();
     if (auto* boxed = group ? group->GetComponent<Engine::UILabelWithUISprite>() : nullptr)
         boxed->text(std::move(text));
     else
-        Label(gameObject(), "core/challengeGroup/challengeCountLabel", text);
+        Label(challengeCountLabel, text);
 }
 
 void JifenView::SetTop4Info() {
-    Show(gameObject(), "core/opponentGO", false);
-    Show(gameObject(), "core/challengeGroup", false);
-    Show(gameObject(), "core/top4GO", true);
-    Label(gameObject(), "core/top4GO/top4TitleLabel", Word(14810059));
+    Show(opponentGO, false);
+    Show(ChallengeGroup(), false);
+    Show(top4GO, true);
+    Label(top4TitleLabel, Word(14810059));
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
+    struct Card {
+        const Engine::Ref<Engine::UILabel>& label;
+        const Engine::Ref<Engine::SceneObject>& labelT;
+        const Engine::Ref<Engine::UITexture>&bg, &avatar;
+        const Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp>& nationalSprite;
+    };
+    const Card cards[4] = {
+        {labelWei, labelWeiT, bgWei, avatarWei, nationalSpriteWei},
+        {labelShu, labelShuT, bgShu, avatarShu, nationalSpriteShu},
+        {labelWu, labelWuT, bgWu, avatarWu, nationalSpriteWu},
+        {labelQunxiong, labelQunxiongT, bgQunxiong, avatarQunxiong, nationalSpriteQunxiong}};
     for (int i = 0; i < 4; ++i) {
-        const CountryCardParts& card = kCountryCards[i];
-        const std::string base = std::string("core/top4GO/") + card.node + "/";
-        UI::UIUtil::SetText(gameObject()->Find(base + card.labelT), Word(100100511 + i));
+        const Card& card = cards[i];
+        UI::UIUtil::SetText(card.labelT.get(), Word(100100511 + i));
         const auto* top = proxy ? proxy->TopPlayer(static_cast<ECountry>(i + 1)) : nullptr;
-        if (top && *top) {
+        const bool has = top && *top;
+        if (has) {
             const auto& b = (*top)->battle_player();
-            Label(gameObject(), base + card.label, b.server_name() + "\n" + b.charname());
-            ShowFlag(gameObject(), base + card.nationalSprite, b.nationalid());
+            Label(card.label, b.server_name() + "\n" + b.charname());
         } else {
-            Label(gameObject(), base + card.label, Word(14810143));
-            ShowFlag(gameObject(), base + card.nationalSprite, 0);
+            Label(card.label, Word(14810143));
         }
-        ShowTexture(gameObject()->Find(base + card.bg), "texture/juntuan_bg");
-        ShowHeroBody(gameObject()->Find(base + card.avatar), Portraits[i]);
+        if (auto* flag = card.nationalSprite.get())
+            flag->setInfo(has ? (*top)->battle_player().nationalid() : 0, false);
+        ShowTexture(card.bg ? card.bg->gameObject() : nullptr, "texture/juntuan_bg");
+        ShowHeroBody(card.avatar ? card.avatar->gameObject() : nullptr, Portraits[i]);
     }
+}
+
+Engine::SceneObject* JifenView::ChallengeGroup() const {
+    return challengeCountLabel ? challengeCountLabel->gameObject()->parent() : nullptr;
 }
 
 void JifenView::ChangeScoreHandler(uint32_t) {

@@ -11,8 +11,17 @@
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 
+namespace Engine {
+class UILabel;
+class UITexture;
+}  // namespace Engine
+
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
+}
+
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
 }
 
 namespace Zel::ServerWar::View {
@@ -58,6 +67,23 @@ public:
     void RealClose();
     static constexpr uint32_t Portraits[4] = {17, 2, 14, 36};
 
+    Engine::Ref<Engine::UITexture> mainBG;
+    Engine::Ref<Engine::UILabel> titleLabel;
+    Engine::Ref<Engine::SceneObject> closeBtn;
+    Engine::Ref<Engine::UILabel> btnLabelRank, btnLabelReward, btnLabelShop, btnLabelRefresh;
+    // Shown beside the refresh button while a refresh costs diamonds, with the price in `diamondLabel`.
+    Engine::Ref<Engine::SceneObject> refreshCostGO;
+    Engine::Ref<Engine::UILabel> diamondLabel, bottomDescLabel, challengeCountLabel, nullOpponentDescLabel;
+    Engine::Ref<Engine::SceneObject> opponentGO, top4GO;
+    Engine::Ref<Engine::UILabel> top4TitleLabel;
+    // The four countries' cards, Wei, Shu, Wu, Qunxiong; a caption holder's labels all get the caption.
+    Engine::Ref<Engine::UILabel> labelWei, labelShu, labelWu, labelQunxiong;
+    Engine::Ref<Engine::SceneObject> labelWeiT, labelShuT, labelWuT, labelQunxiongT;
+    Engine::Ref<Engine::UITexture> bgWei, bgShu, bgWu, bgQunxiong;
+    Engine::Ref<Engine::UITexture> avatarWei, avatarShu, avatarWu, avatarQunxiong;
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSpriteWei, nationalSpriteShu,
+        nationalSpriteWu, nationalSpriteQunxiong;
+
     void ClickOpponent(JifenOpponentView* slot);
     void ClickRefreshOpponent();
     void ClickBuyChallengeCount();
@@ -85,6 +111,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The challenge label's group, shown and hidden as a whole.
+    Engine::SceneObject* ChallengeGroup() const;
     std::vector<Engine::Ref<JifenOpponentView>> opponentList;
     bool m_registered = false;
 };

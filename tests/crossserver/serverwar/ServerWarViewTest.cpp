@@ -242,6 +242,36 @@ TEST(JifenView, TheCountsAndTheBottomLine) {
               Language::GetLanguageById(14810055, 0u, 40u, std::string("3")));
 }
 
+// The screen holds the controls it fills, each the layout's own.
+TEST(JifenView, HoldsItsLayoutControls) {
+    JifenWorld w;
+    w.OpenJifen();
+    Engine::SceneObject* v = w.view->gameObject();
+    const auto object = [](const auto& ref) -> Engine::SceneObject* {
+        return ref ? ref->gameObject() : nullptr;
+    };
+    EXPECT_EQ(object(w.view->mainBG), v->Find("core/mainBG"));
+    EXPECT_EQ(object(w.view->titleLabel), v->Find("core/titleLabel"));
+    EXPECT_EQ(w.view->closeBtn.get(), v->Find("core/closeBtn"));
+    EXPECT_EQ(object(w.view->btnLabelRank), v->Find("core/btnRank/btnLabelRank"));
+    EXPECT_EQ(object(w.view->btnLabelReward), v->Find("core/btnReward/btnLabelReward"));
+    EXPECT_EQ(object(w.view->btnLabelShop), v->Find("core/btnShop/btnLabelShop"));
+    EXPECT_EQ(object(w.view->btnLabelRefresh), v->Find("core/btnRefresh/btnLabelRefresh"));
+    EXPECT_EQ(w.view->refreshCostGO.get(), v->Find("core/refreshCostGO"));
+    EXPECT_EQ(object(w.view->diamondLabel), v->Find("core/refreshCostGO/diamondLabel"));
+    EXPECT_EQ(object(w.view->bottomDescLabel), v->Find("core/bottomDescLabel"));
+    EXPECT_EQ(object(w.view->challengeCountLabel), v->Find("core/challengeGroup/challengeCountLabel"));
+    EXPECT_EQ(object(w.view->nullOpponentDescLabel), v->Find("core/nullOpponentDescLabel"));
+    EXPECT_EQ(w.view->opponentGO.get(), v->Find("core/opponentGO"));
+    EXPECT_EQ(w.view->top4GO.get(), v->Find("core/top4GO"));
+    EXPECT_EQ(object(w.view->top4TitleLabel), v->Find("core/top4GO/top4TitleLabel"));
+    EXPECT_EQ(object(w.view->labelWei), v->Find("core/top4GO/Wei/labelWei"));
+    EXPECT_EQ(w.view->labelShuT.get(), v->Find("core/top4GO/Shu/labelShuT"));
+    EXPECT_EQ(object(w.view->bgWu), v->Find("core/top4GO/Wu/bgWu"));
+    EXPECT_EQ(object(w.view->avatarQunxiong), v->Find("core/top4GO/Qunxiong/avatarQunxiong"));
+    EXPECT_EQ(object(w.view->nationalSpriteQunxiong), v->Find("core/top4GO/Qunxiong/nationalSpriteQunxiong"));
+}
+
 TEST(JifenView, QuickFillsOfASlotBuildOneFigureForTheLastAndABeatenOneIsGrey) {
     JifenWorld w;
     w.At(W::Monday + 12 * W::Hour);

@@ -157,6 +157,43 @@ TEST(SelectCountryView, ACardAsksNamingItsCountryAndTheConfirmSendsTheChoice) {
     EXPECT_TRUE(w.ui->IsOpening(JifenView::PREFAB_PATH));
 }
 
+// The main view, its stage panels and the country choice hold the controls they fill, each the layout's own.
+TEST(ServerWarView, TheViewsHoldTheirLayoutControls) {
+    const auto object = [](const auto& ref) -> Engine::SceneObject* {
+        return ref ? ref->gameObject() : nullptr;
+    };
+    MainWorld w;
+    w.OpenMain(true);
+    Engine::SceneObject* v = w.view->gameObject();
+    EXPECT_EQ(object(w.view->titleLabel), v->Find("core/titleLabel"));
+    EXPECT_EQ(w.view->btnShop.get(), v->Find("core/btnShop"));
+    EXPECT_EQ(object(w.view->labelRongyuA), v->Find("core/labelRongyuA"));
+    EXPECT_EQ(object(w.view->labelRongyuB), v->Find("core/labelRongyuB"));
+    EXPECT_EQ(object(w.view->spriteRongyu), v->Find("core/spriteRongyu"));
+    EXPECT_EQ(object(w.view->bgTexture), v->Find("core/bgTexture"));
+    for (bool jifen : {true, false}) {
+        SCOPED_TRACE(jifen);
+        ServerWarTypeView* panel = jifen ? w.view->JifenWar() : w.view->ZhengbaWar();
+        ASSERT_TRUE(panel);
+        Engine::SceneObject* p = panel->gameObject();
+        EXPECT_EQ(object(panel->labelTitle), p->Find("labelTitle"));
+        EXPECT_EQ(object(panel->labelTimeDesc), p->Find("enableObj/labelTimeDesc"));
+        EXPECT_EQ(object(panel->labelTime), p->Find("enableObj/labelTime"));
+        EXPECT_EQ(object(panel->bgLeft), p->Find("bgLeft"));
+        EXPECT_EQ(object(panel->bgRight), p->Find("bgRight"));
+        EXPECT_EQ(panel->enableObj.get(), p->Find("enableObj"));
+        EXPECT_EQ(panel->disableObj.get(), p->Find("disableObj"));
+    }
+    auto* choice = w.ui->Open<SelectCountryView>(SelectCountryView::PREFAB_PATH);
+    w.Step();
+    Engine::SceneObject* c = choice->gameObject();
+    EXPECT_EQ(object(choice->titleLabel), c->Find("core/titleLabel"));
+    EXPECT_EQ(object(choice->labelWei), c->Find("core/Wei/labelWei"));
+    EXPECT_EQ(choice->labelShuT.get(), c->Find("core/Shu/labelShuT"));
+    EXPECT_EQ(object(choice->bgWu), c->Find("core/Wu/bgWu"));
+    EXPECT_EQ(object(choice->avatarQunxiong), c->Find("core/Qunxiong/avatarQunxiong"));
+}
+
 struct JifenWorld : W {
     JifenView* view = nullptr;
     void OpenJifen() {

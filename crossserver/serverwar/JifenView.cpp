@@ -60,13 +60,24 @@ constexpr const char* kModel = "DelayedModel";
 // --- a slot
 
 void JifenOpponentView::Awake() {
-    gameObject()->SetActive(false);
-    Show(gameObject(), "bornEffGo", false);
-    Show(gameObject(), "msgGO", false);
+    Engine::SceneObject* v = gameObject();
+    using UI::ViewParts::Part;
+    modelContainer = v->Find("modelContainer");
+    parentPanel = v->GetComponentInParent<Engine::UIPanel>();
+    serverLabel = Part<Engine::UILabel>(v, "msgGO/serverLabel");
+    nameLabel = Part<Engine::UILabel>(v, "msgGO/nameLabel");
+    powerLabel = Part<Engine::UILabel>(v, "msgGO/powerLabel");
+    shadowTexture = Part<Engine::UITexture>(v, "shadowTexture");
+    bornEffGo = v->Find("bornEffGo");
+    msgGO = v->Find("msgGO");
+    nationalSprite = Part<PlayerInfoMsg::View::NationalSpriteTemp>(v, "msgGO/nationalSprite");
+    v->SetActive(false);
+    Show(bornEffGo, false);
+    Show(msgGO, false);
 }
 
 void JifenOpponentView::Start() {
-    ShowTexture(gameObject()->Find("shadowTexture"), "texture/guanka_chuzhan_guangquan");
+    ShowTexture(shadowTexture ? shadowTexture->gameObject() : nullptr, "texture/guanka_chuzhan_guangquan");
 }
 
 void JifenOpponentView::Data(const Model::Player* player) {
@@ -74,16 +85,16 @@ void JifenOpponentView::Data(const Model::Player* player) {
         _data.reset();
         StopCoroutine(kModel);
         gameObject()->SetActive(false);
-        Show(gameObject(), "bornEffGo", false);
-        Show(gameObject(), "msgGO", false);
+        Show(bornEffGo, false);
+        Show(msgGO, false);
         return;
     }
     _data = *player;
-    Show(gameObject(), "msgGO", false);
+    Show(msgGO, false);
     gameObject()->SetActive(true);
-    Show(gameObject(), "bornEffGo", false);
-    Show(gameObject(), "bornEffGo", true);
-    if (Engine::SceneObject* holder = gameObject()->Find("modelContainer"))
+    Show(bornEffGo, false);
+    Show(bornEffGo, true);
+    if (Engine::SceneObject* holder = modelContainer.get())
         UI::TransformUtil::ClearChildren(holder, true);
     RestartCoroutine(DelayedModel(), kModel);
 }
@@ -94,7 +105,7 @@ Engine::Task JifenOpponentView::DelayedModel() {
 }
 
 SoldierInstance* JifenOpponentView::Figure() const {
-    Engine::SceneObject* holder = gameObject()->Find("modelContainer");
+    Engine::SceneObject* holder = modelContainer.get();
     if (!holder || holder->children().empty())
         return nullptr;
     return holder->children().front()->GetComponent<SoldierInstance>();
@@ -104,12 +115,13 @@ void JifenOpponentView::CreateModel() {
     if (!_data)
         return;
     const auto& b = _data->battle_player();
-    Show(gameObject(), "msgGO", true);
-    Label(gameObject(), "msgGO/serverLabel", b.server_name());
-    Label(gameObject(), "msgGO/nameLabel", b.charname());
-    Label(gameObject(), "msgGO/powerLabel", Language::GetLanguageById(14810058, b.effect64()));
-    ShowFlag(gameObject(), "msgGO/nationalSprite", b.nationalid());
-    Engine::SceneObject* holder = gameObject()->Find("modelContainer");
+    Show(msgGO, true);
+    Label(serverLabel, b.server_name());
+    Label(nameLabel, b.charname());
+    Label(powerLabel, Language::GetLanguageById(14810058, b.effect64()));
+    if (auto* flag = nationalSprite.get())
+        flag->setInfo(b.nationalid(), false);
+    Engine::SceneObject* holder = modelContainer.get();
     if (!holder)
         return;
     auto hero = std::make_shared<Hero::Model::HeroInfo>(b.photo());
@@ -122,7 +134,7 @@ void JifenOpponentView::CreateModel() {
         head->ShowNameLabel(false);
     body->SetParent(holder, false);
     UI::ParticleSystemScaler::SetParticleSystemScale(holder, ParticleScale);
-    const auto* panel = gameObject()->GetComponentInParent<Engine::UIPanel>();
+    const Engine::UIPanel* panel = parentPanel.get();
     const int32_t order = panel ? panel->sortingOrder() : 0;
     body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
     figure->SetAlpha(0);

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class UILabel;
+class UIPanel;
 class UITexture;
 }  // namespace Engine
 
@@ -41,6 +42,15 @@ public:
     // The figure built for the slot, none before it is built.
     Battle::Soldier::SoldierInstance* Figure() const;
     int builds = 0;  // figures built since the slot exists
+
+    // The holder of the figure and the panel whose sorting order the figure is drawn over.
+    Engine::Ref<Engine::SceneObject> modelContainer;
+    Engine::Ref<Engine::UIPanel> parentPanel;
+    Engine::Ref<Engine::UILabel> serverLabel, nameLabel, powerLabel;
+    Engine::Ref<Engine::UITexture> shadowTexture;
+    // The appearance effect, and the group of the three labels.
+    Engine::Ref<Engine::SceneObject> bornEffGo, msgGO;
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
 
 protected:
     void Awake() override;

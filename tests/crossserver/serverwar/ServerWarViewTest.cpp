@@ -11,6 +11,7 @@
 #include "crossserver/serverwar/ServerWarView.h"
 #include "crossserver/serverwar/ZhengbaView.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -307,6 +308,20 @@ TEST(JifenView, HoldsItsLayoutControls) {
     EXPECT_EQ(object(w.view->bgWu), v->Find("core/top4GO/Wu/bgWu"));
     EXPECT_EQ(object(w.view->avatarQunxiong), v->Find("core/top4GO/Qunxiong/avatarQunxiong"));
     EXPECT_EQ(object(w.view->nationalSpriteQunxiong), v->Find("core/top4GO/Qunxiong/nationalSpriteQunxiong"));
+    for (const auto& ref : w.view->OpponentList()) {
+        JifenOpponentView* slot = ref.get();
+        ASSERT_TRUE(slot);
+        Engine::SceneObject* o = slot->gameObject();
+        EXPECT_EQ(slot->modelContainer.get(), o->Find("modelContainer"));
+        EXPECT_EQ(slot->parentPanel.get(), o->GetComponentInParent<Engine::UIPanel>());
+        EXPECT_EQ(object(slot->serverLabel), o->Find("msgGO/serverLabel"));
+        EXPECT_EQ(object(slot->nameLabel), o->Find("msgGO/nameLabel"));
+        EXPECT_EQ(object(slot->powerLabel), o->Find("msgGO/powerLabel"));
+        EXPECT_EQ(object(slot->shadowTexture), o->Find("shadowTexture"));
+        EXPECT_EQ(slot->bornEffGo.get(), o->Find("bornEffGo"));
+        EXPECT_EQ(slot->msgGO.get(), o->Find("msgGO"));
+        EXPECT_EQ(object(slot->nationalSprite), o->Find("msgGO/nationalSprite"));
+    }
 }
 
 TEST(JifenView, QuickFillsOfASlotBuildOneFigureForTheLastAndABeatenOneIsGrey) {

@@ -300,7 +300,8 @@ void CenterCityEnemyTemplate::ClickGotoBtn() {
         return;
     if (auto* map = ui->Get<CenterCityView>(CenterCityView::m_strPrefabPath))
         map->RefreshChapters(row->CityTab, true);
-    if (auto* list = ui->Get<CenterCityEnemyListView>(CenterCityEnemyListView::PrefabPath))
+    // The list is open (this row is on it), so Open hands back that view.
+    if (auto* list = ui->Open<CenterCityEnemyListView>(CenterCityEnemyListView::PrefabPath))
         list->RealClose();
 }
 

@@ -13,8 +13,10 @@
 #include "engine/SceneObject.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenValue.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
 #include "game/GameData.h"
@@ -30,6 +32,7 @@
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::ServerWar::View {
 
@@ -57,13 +60,24 @@ constexpr const char* kModel = "DelayedModel";
 // --- a slot
 
 void JifenOpponentView::Awake() {
-    gameObject()->SetActive(false);
-    Show(gameObject(), "bornEffGo", false);
-    Show(gameObject(), "msgGO", false);
+    Engine::SceneObject* v = gameObject();
+    using UI::ViewParts::Part;
+    modelContainer = v->Find("modelContainer");
+    parentPanel = v->GetComponentInParent<Engine::UIPanel>();
+    serverLabel = Part<Engine::UILabel>(v, "msgGO/serverLabel");
+    nameLabel = Part<Engine::UILabel>(v, "msgGO/nameLabel");
+    powerLabel = Part<Engine::UILabel>(v, "msgGO/powerLabel");
+    shadowTexture = Part<Engine::UITexture>(v, "shadowTexture");
+    bornEffGo = v->Find("bornEffGo");
+    msgGO = v->Find("msgGO");
+    nationalSprite = Part<PlayerInfoMsg::View::NationalSpriteTemp>(v, "msgGO/nationalSprite");
+    v->SetActive(false);
+    Show(bornEffGo, false);
+    Show(msgGO, false);
 }
 
 void JifenOpponentView::Start() {
-    ShowTexture(gameObject()->Find("shadowTexture"), "texture/guanka_chuzhan_guangquan");
+    ShowTexture(shadowTexture ? shadowTexture->gameObject() : nullptr, "texture/guanka_chuzhan_guangquan");
 }
 
 void JifenOpponentView::Data(const Model::Player* player) {
@@ -71,16 +85,16 @@ void JifenOpponentView::Data(const Model::Player* player) {
         _data.reset();
         StopCoroutine(kModel);
         gameObject()->SetActive(false);
-        Show(gameObject(), "bornEffGo", false);
-        Show(gameObject(), "msgGO", false);
+        Show(bornEffGo, false);
+        Show(msgGO, false);
         return;
     }
     _data = *player;
-    Show(gameObject(), "msgGO", false);
+    Show(msgGO, false);
     gameObject()->SetActive(true);
-    Show(gameObject(), "bornEffGo", false);
-    Show(gameObject(), "bornEffGo", true);
-    if (Engine::SceneObject* holder = gameObject()->Find("modelContainer"))
+    Show(bornEffGo, false);
+    Show(bornEffGo, true);
+    if (Engine::SceneObject* holder = modelContainer.get())
         UI::TransformUtil::ClearChildren(holder, true);
     RestartCoroutine(DelayedModel(), kModel);
 }
@@ -91,7 +105,7 @@ Engine::Task JifenOpponentView::DelayedModel() {
 }
 
 SoldierInstance* JifenOpponentView::Figure() const {
-    Engine::SceneObject* holder = gameObject()->Find("modelContainer");
+    Engine::SceneObject* holder = modelContainer.get();
     if (!holder || holder->children().empty())
         return nullptr;
     return holder->children().front()->GetComponent<SoldierInstance>();
@@ -101,12 +115,13 @@ void JifenOpponentView::CreateModel() {
     if (!_data)
         return;
     const auto& b = _data->battle_player();
-    Show(gameObject(), "msgGO", true);
-    Label(gameObject(), "msgGO/serverLabel", b.server_name());
-    Label(gameObject(), "msgGO/nameLabel", b.charname());
-    Label(gameObject(), "msgGO/powerLabel", Language::GetLanguageById(14810058, b.effect64()));
-    ShowFlag(gameObject(), "msgGO/nationalSprite", b.nationalid());
-    Engine::SceneObject* holder = gameObject()->Find("modelContainer");
+    Show(msgGO, true);
+    Label(serverLabel, b.server_name());
+    Label(nameLabel, b.charname());
+    Label(powerLabel, Language::GetLanguageById(14810058, b.effect64()));
+    if (auto* flag = nationalSprite.get())
+        flag->setInfo(b.nationalid(), false);
+    Engine::SceneObject* holder = modelContainer.get();
     if (!holder)
         return;
     auto hero = std::make_shared<Hero::Model::HeroInfo>(b.photo());
@@ -119,7 +134,7 @@ void JifenOpponentView::CreateModel() {
         head->ShowNameLabel(false);
     body->SetParent(holder, false);
     UI::ParticleSystemScaler::SetParticleSystemScale(holder, ParticleScale);
-    const auto* panel = gameObject()->GetComponentInParent<Engine::UIPanel>();
+    const Engine::UIPanel* panel = parentPanel.get();
     const int32_t order = panel ? panel->sortingOrder() : 0;
     body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
     figure->SetAlpha(0);
@@ -139,9 +154,47 @@ void JifenOpponentView::CreateModel() {
 
 void JifenView::Awake() {
     core = gameObject()->FindChild("core");
+    Engine::SceneObject* v = gameObject();
+    using UI::ViewParts::Part;
+    mainBG = Part<Engine::UITexture>(v, "core/mainBG");
+    titleLabel = Part<Engine::UILabel>(v, "core/titleLabel");
+    closeBtn = v->Find("core/closeBtn");
+    btnLabelRank = Part<Engine::UILabel>(v, "core/btnRank/btnLabelRank");
+    btnLabelReward = Part<Engine::UILabel>(v, "core/btnReward/btnLabelReward");
+    btnLabelShop = Part<Engine::UILabel>(v, "core/btnShop/btnLabelShop");
+    btnLabelRefresh = Part<Engine::UILabel>(v, "core/btnRefresh/btnLabelRefresh");
+    refreshCostGO = v->Find("core/refreshCostGO");
+    diamondLabel = Part<Engine::UILabel>(v, "core/refreshCostGO/diamondLabel");
+    bottomDescLabel = Part<Engine::UILabel>(v, "core/bottomDescLabel");
+    challengeCountLabel = Part<Engine::UILabel>(v, "core/challengeGroup/challengeCountLabel");
+    nullOpponentDescLabel = Part<Engine::UILabel>(v, "core/nullOpponentDescLabel");
+    opponentGO = v->Find("core/opponentGO");
+    top4GO = v->Find("core/top4GO");
+    top4TitleLabel = Part<Engine::UILabel>(v, "core/top4GO/top4TitleLabel");
+    struct Card {
+        Engine::Ref<Engine::UILabel>* label;
+        Engine::Ref<Engine::SceneObject>* labelT;
+        Engine::Ref<Engine::UITexture>*bg, *avatar;
+        Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp>* nationalSprite;
+    };
+    const Card cards[4] = {
+        {&labelWei, &labelWeiT, &bgWei, &avatarWei, &nationalSpriteWei},
+        {&labelShu, &labelShuT, &bgShu, &avatarShu, &nationalSpriteShu},
+        {&labelWu, &labelWuT, &bgWu, &avatarWu, &nationalSpriteWu},
+        {&labelQunxiong, &labelQunxiongT, &bgQunxiong, &avatarQunxiong, &nationalSpriteQunxiong}};
+    for (int i = 0; i < 4; ++i) {
+        const CountryCardParts& names = kCountryCards[i];
+        const std::string base = std::string("core/top4GO/") + names.node + "/";
+        *cards[i].label = Part<Engine::UILabel>(v, base + names.label);
+        *cards[i].labelT = v->Find(base + names.labelT);
+        *cards[i].bg = Part<Engine::UITexture>(v, base + names.bg);
+        *cards[i].avatar = Part<Engine::UITexture>(v, base + names.avatar);
+        *cards[i].nationalSprite =
+            Part<PlayerInfoMsg::View::NationalSpriteTemp>(v, base + names.nationalSprite);
+    }
     UI::ViewParts::RegisterHandlers(
         *this, {{"ClickClose", &JifenView::ClickClose}, {"RealClose", &JifenView::RealClose}});
-    if (Engine::SceneObject* group = gameObject()->Find("core/opponentGO"))
+    if (Engine::SceneObject* group = opponentGO.get())
         for (const auto& child : group->children())
             if (auto* slot = child->GetComponent<JifenOpponentView>())
                 opponentList.emplace_back(slot);
@@ -158,17 +211,16 @@ void JifenView::Awake() {
 }
 
 void JifenView::Start() {
-    Label(gameObject(), "core/nullOpponentDescLabel", "");
+    Label(nullOpponentDescLabel, "");
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
     UpdateLeftFreeRefreshCountHandler();
     UpdateLeftChallengeCountHandler();
-    ShowTexture(gameObject()->Find("core/mainBG"), "texture/kuafuzhan_bg");
-    Label(gameObject(), "core/titleLabel", Word(14810102));
-    Label(gameObject(), "core/btnRank/btnLabelRank", Word(14810051));
-    Label(gameObject(), "core/btnReward/btnLabelReward", Word(14810052));
-    Label(gameObject(), "core/refreshCostGO/diamondLabel",
-          std::to_string(Game::GameData::GetGameData().jifenRefreshOpponentCost));
-    Label(gameObject(), "core/btnShop/btnLabelShop", Word(14810053));
+    ShowTexture(mainBG ? mainBG->gameObject() : nullptr, "texture/kuafuzhan_bg");
+    Label(titleLabel, Word(14810102));
+    Label(btnLabelRank, Word(14810051));
+    Label(btnLabelReward, Word(14810052));
+    Label(diamondLabel, std::to_string(Game::GameData::GetGameData().jifenRefreshOpponentCost));
+    Label(btnLabelShop, Word(14810053));
     SetBottomLine();
     if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
         proxy->updateJifenOpponentsHandler.Add(this, &JifenView::UpdateJifenOpponentsHandler);
@@ -205,26 +257,25 @@ void JifenView::OnDestroy() {
 void JifenView::UpdateJifenOpponentsHandler() {
     if (ServerWarUtil::ServerWarStatus().eServerWarStatus != EServerWarStatus::JifenRunning)
         return;
-    Show(gameObject(), "core/opponentGO", true);
-    Show(gameObject(), "core/challengeGroup", true);
-    Show(gameObject(), "core/top4GO", false);
+    Show(opponentGO, true);
+    Show(ChallengeGroup(), true);
+    Show(top4GO, false);
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
     const auto* list = proxy && proxy->JifenOpponentList() ? &*proxy->JifenOpponentList() : nullptr;
     const size_t n = list ? std::min(list->size(), opponentList.size()) : 0;
     for (size_t i = 0; i < opponentList.size(); ++i)
         if (JifenOpponentView* slot = opponentList[i].get())
             slot->Data(i < n ? &(*list)[i] : nullptr);
-    Label(gameObject(), "core/nullOpponentDescLabel", list && !list->empty() ? "" : Word(14810141));
+    Label(nullOpponentDescLabel, list && !list->empty() ? "" : Word(14810141));
 }
 
 void JifenView::SetBottomLine() {
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t rank = proxy ? proxy->JifenRank() : 0;
-    Label(
-        gameObject(), "core/bottomDescLabel",
-        Language::GetLanguageById(14810055, game ? game->GetBaseRes(Game::EBaseResType::ServerHonor) : 0u,
-                                  proxy ? proxy->Score() : 0u, rank ? std::to_string(rank) : Word(14810062)));
+    Label(bottomDescLabel, Language::GetLanguageById(
+                               14810055, game ? game->GetBaseRes(Game::EBaseResType::ServerHonor) : 0u,
+                               proxy ? proxy->Score() : 0u, rank ? std::to_string(rank) : Word(14810062)));
 }
 
 void JifenView::UpdateLeftFreeRefreshCountHandler() {
@@ -235,11 +286,11 @@ void JifenView::UpdateLeftFreeRefreshCountHandler() {
     const int64_t left = int64_t{vip->serverJifenRefreshOpponentTimes} -
                          int64_t{game->GetRefreshCount(Game::ERefershType::JifenFreeRefreshTimes)};
     if (left < 1) {
-        Label(gameObject(), "core/btnRefresh/btnLabelRefresh", Word(14810057));
-        Show(gameObject(), "core/refreshCostGO", true);
+        Label(btnLabelRefresh, Word(14810057));
+        Show(refreshCostGO, true);
     } else {
-        Label(gameObject(), "core/btnRefresh/btnLabelRefresh", Language::GetLanguageById(14810056, left));
-        Show(gameObject(), "core/refreshCostGO", false);
+        Label(btnLabelRefresh, Language::GetLanguageById(14810056, left));
+        Show(refreshCostGO, false);
     }
 }
 
@@ -253,35 +304,50 @@ void JifenView::UpdateLeftChallengeCountHandler() {
                          int64_t{game->GetRefreshCount(Game::ERefershType::JifenChallengeTimes)};
     std::string text = Language::GetLanguageById(14810054, left);
     // The count's background follows the text's length.
-    Engine::SceneObject* group = gameObject()->Find("core/challengeGroup");
+    Engine::SceneObject* group = ChallengeGroup();
     if (auto* boxed = group ? group->GetComponent<Engine::UILabelWithUISprite>() : nullptr)
         boxed->text(std::move(text));
     else
-        Label(gameObject(), "core/challengeGroup/challengeCountLabel", text);
+        Label(challengeCountLabel, text);
 }
 
 void JifenView::SetTop4Info() {
-    Show(gameObject(), "core/opponentGO", false);
-    Show(gameObject(), "core/challengeGroup", false);
-    Show(gameObject(), "core/top4GO", true);
-    Label(gameObject(), "core/top4GO/top4TitleLabel", Word(14810059));
+    Show(opponentGO, false);
+    Show(ChallengeGroup(), false);
+    Show(top4GO, true);
+    Label(top4TitleLabel, Word(14810059));
     const ServerWarProxy* proxy = ServerWarProxy::Instance();
+    struct Card {
+        const Engine::Ref<Engine::UILabel>& label;
+        const Engine::Ref<Engine::SceneObject>& labelT;
+        const Engine::Ref<Engine::UITexture>&bg, &avatar;
+        const Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp>& nationalSprite;
+    };
+    const Card cards[4] = {
+        {labelWei, labelWeiT, bgWei, avatarWei, nationalSpriteWei},
+        {labelShu, labelShuT, bgShu, avatarShu, nationalSpriteShu},
+        {labelWu, labelWuT, bgWu, avatarWu, nationalSpriteWu},
+        {labelQunxiong, labelQunxiongT, bgQunxiong, avatarQunxiong, nationalSpriteQunxiong}};
     for (int i = 0; i < 4; ++i) {
-        const CountryCardParts& card = kCountryCards[i];
-        const std::string base = std::string("core/top4GO/") + card.node + "/";
-        UI::UIUtil::SetText(gameObject()->Find(base + card.labelT), Word(100100511 + i));
+        const Card& card = cards[i];
+        UI::UIUtil::SetText(card.labelT.get(), Word(100100511 + i));
         const auto* top = proxy ? proxy->TopPlayer(static_cast<ECountry>(i + 1)) : nullptr;
-        if (top && *top) {
+        const bool has = top && *top;
+        if (has) {
             const auto& b = (*top)->battle_player();
-            Label(gameObject(), base + card.label, b.server_name() + "\n" + b.charname());
-            ShowFlag(gameObject(), base + card.nationalSprite, b.nationalid());
+            Label(card.label, b.server_name() + "\n" + b.charname());
         } else {
-            Label(gameObject(), base + card.label, Word(14810143));
-            ShowFlag(gameObject(), base + card.nationalSprite, 0);
+            Label(card.label, Word(14810143));
         }
-        ShowTexture(gameObject()->Find(base + card.bg), "texture/juntuan_bg");
-        ShowHeroBody(gameObject()->Find(base + card.avatar), Portraits[i]);
+        if (auto* flag = card.nationalSprite.get())
+            flag->setInfo(has ? (*top)->battle_player().nationalid() : 0, false);
+        ShowTexture(card.bg ? card.bg->gameObject() : nullptr, "texture/juntuan_bg");
+        ShowHeroBody(card.avatar ? card.avatar->gameObject() : nullptr, Portraits[i]);
     }
+}
+
+Engine::SceneObject* JifenView::ChallengeGroup() const {
+    return challengeCountLabel ? challengeCountLabel->gameObject()->parent() : nullptr;
 }
 
 void JifenView::ChangeScoreHandler(uint32_t) {

@@ -11,8 +11,18 @@
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 
+namespace Engine {
+class UILabel;
+class UIPanel;
+class UITexture;
+}  // namespace Engine
+
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
+}
+
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
 }
 
 namespace Zel::ServerWar::View {
@@ -32,6 +42,15 @@ public:
     // The figure built for the slot, none before it is built.
     Battle::Soldier::SoldierInstance* Figure() const;
     int builds = 0;  // figures built since the slot exists
+
+    // The holder of the figure and the panel whose sorting order the figure is drawn over.
+    Engine::Ref<Engine::SceneObject> modelContainer;
+    Engine::Ref<Engine::UIPanel> parentPanel;
+    Engine::Ref<Engine::UILabel> serverLabel, nameLabel, powerLabel;
+    Engine::Ref<Engine::UITexture> shadowTexture;
+    // The appearance effect, and the group of the three labels.
+    Engine::Ref<Engine::SceneObject> bornEffGo, msgGO;
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
 
 protected:
     void Awake() override;
@@ -57,6 +76,23 @@ public:
     void ClickClose();
     void RealClose();
     static constexpr uint32_t Portraits[4] = {17, 2, 14, 36};
+
+    Engine::Ref<Engine::UITexture> mainBG;
+    Engine::Ref<Engine::UILabel> titleLabel;
+    Engine::Ref<Engine::SceneObject> closeBtn;
+    Engine::Ref<Engine::UILabel> btnLabelRank, btnLabelReward, btnLabelShop, btnLabelRefresh;
+    // Shown beside the refresh button while a refresh costs diamonds, with the price in `diamondLabel`.
+    Engine::Ref<Engine::SceneObject> refreshCostGO;
+    Engine::Ref<Engine::UILabel> diamondLabel, bottomDescLabel, challengeCountLabel, nullOpponentDescLabel;
+    Engine::Ref<Engine::SceneObject> opponentGO, top4GO;
+    Engine::Ref<Engine::UILabel> top4TitleLabel;
+    // The four countries' cards, Wei, Shu, Wu, Qunxiong; a caption holder's labels all get the caption.
+    Engine::Ref<Engine::UILabel> labelWei, labelShu, labelWu, labelQunxiong;
+    Engine::Ref<Engine::SceneObject> labelWeiT, labelShuT, labelWuT, labelQunxiongT;
+    Engine::Ref<Engine::UITexture> bgWei, bgShu, bgWu, bgQunxiong;
+    Engine::Ref<Engine::UITexture> avatarWei, avatarShu, avatarWu, avatarQunxiong;
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSpriteWei, nationalSpriteShu,
+        nationalSpriteWu, nationalSpriteQunxiong;
 
     void ClickOpponent(JifenOpponentView* slot);
     void ClickRefreshOpponent();
@@ -85,6 +121,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The challenge label's group, shown and hidden as a whole.
+    Engine::SceneObject* ChallengeGroup() const;
     std::vector<Engine::Ref<JifenOpponentView>> opponentList;
     bool m_registered = false;
 };

@@ -177,34 +177,44 @@ void ServerWarRankView::Awake() {
     core = gameObject()->FindChild("core");
     UI::ViewParts::RegisterHandlers(*this, {{"ClickClose", &ServerWarRankView::ClickClose},
                                             {"RealClose", &ServerWarRankView::RealClose}});
-    if (Engine::SceneObject* o = gameObject()->Find("core/rankPanel"))
-        rankScrollView = o->GetComponent<Engine::UIScrollView>();
-    if (Engine::SceneObject* o = gameObject()->Find("core/rewardPanel"))
-        rewardScrollView = o->GetComponent<Engine::UIScrollView>();
+    Engine::SceneObject* v = gameObject();
+    using UI::ViewParts::Part;
+    rankPanel = Part<Engine::UIPanel>(v, "core/rankPanel");
+    rewardPanel = Part<Engine::UIPanel>(v, "core/rewardPanel");
+    rankScrollView = Part<Engine::UIScrollView>(v, "core/rankPanel");
+    rewardScrollView = Part<Engine::UIScrollView>(v, "core/rewardPanel");
+    rankItemViewGrid = v->Find("core/rankPanel/rankItemViewGrid");
+    rewardItemViewGrid = v->Find("core/rewardPanel/rewardItemViewGrid");
+    jifenAndZhengBaBg = Part<Engine::UISprite>(v, "core/jifenAndZhengBaBg");
+    labelRank = Part<Engine::UILabel>(v, "core/labelRank");
+    labelScore = Part<Engine::UILabel>(v, "core/labelScore");
+    labelReward = Part<Engine::UILabel>(v, "core/labelReward");
+    bgReward = v->Find("core/bgReward");
+    tabGrid = v->Find("core/tabGrid");
+    jifenObj = v->Find("core/jifenObj");
+    zhengbaObj = v->Find("core/zhengbaObj");
     RegisterMessage("ClickToggleHandler",
                     [this](const Engine::MessageArg&) { ClickToggleHandler(Engine::UIToggle::current()); });
 }
 
 void ServerWarRankView::Start() {
     Engine::SceneObject* v = gameObject();
-    for (const char* l : {"core/labelRank", "core/labelScore", "core/labelReward"}) Label(v, l, "");
+    for (const auto* l : {&labelRank, &labelScore, &labelReward}) Label(*l, "");
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     const float y = isJifen ? JIFEN_PANEL_Y : ZHENGBA_PANEL_Y;
     const float height = isJifen ? JIFEN_PANEL_HEIGHT : ZHENGBA_PANEL_HEIGHT;
-    for (const char* p : {"core/rankPanel", "core/rewardPanel"})
-        if (Engine::SceneObject* o = v->Find(p)) {
+    for (const auto* p : {&rankPanel, &rewardPanel})
+        if (Engine::UIPanel* panel = p->get()) {
+            Engine::SceneObject* o = panel->gameObject();
             Engine::Vector3 pos = o->localPosition();
             o->localPosition({pos.x, y, pos.z});
-            if (auto* panel = o->GetComponent<Engine::UIPanel>()) {
-                Engine::Vector4 clip = panel->baseClipRegion();
-                panel->baseClipRegion({clip.x, clip.y, clip.z, height});
-            }
+            Engine::Vector4 clip = panel->baseClipRegion();
+            panel->baseClipRegion({clip.x, clip.y, clip.z, height});
         }
-    if (Engine::SceneObject* bg = v->Find("core/jifenAndZhengBaBg"))
-        if (auto* s = bg->GetComponent<Engine::UISprite>())
-            s->height(static_cast<int>(isJifen ? JIFEN_BG_HEIGHT : ZHENGBA_BG_HEIGHT));
-    Show(v, "core/jifenObj", isJifen);
-    Show(v, "core/zhengbaObj", !isJifen);
+    if (Engine::UISprite* bg = jifenAndZhengBaBg.get())
+        bg->height(static_cast<int>(isJifen ? JIFEN_BG_HEIGHT : ZHENGBA_BG_HEIGHT));
+    Show(jifenObj, isJifen);
+    Show(zhengbaObj, !isJifen);
     const uint32_t captions[TAB_COUNT] = {isJifen ? 100100501u : 14810069u, 100100502, 100100503, 100100504,
                                           14810070};
     const int group = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->ToggleGroupIndex() : 0;
@@ -221,7 +231,7 @@ void ServerWarRankView::Start() {
         if (Engine::UIToggle* t = toggleList.back().get())
             t->group = group;
     }
-    Relay(v->Find("core/tabGrid"));
+    Relay(tabGrid.get());
     _currentSelectedIndex = _defaultSelectedIndex;
     if (_defaultSelectedIndex >= 0 && _defaultSelectedIndex < TAB_COUNT)
         if (Engine::UIToggle* t = toggleList[_defaultSelectedIndex].get())
@@ -253,10 +263,10 @@ void ServerWarRankView::InitData() {
         if (const ServerWarProxy* proxy = ServerWarProxy::Instance()) {
             const std::string country =
                 UI::GameUtil::GetCountryName(static_cast<uint32_t>(proxy->GetECountry()));
-            Label(gameObject(), "core/labelRank",
-                  proxy->JifenRank() ? Language::GetLanguageById(14810071, country, proxy->JifenRank())
-                                     : Word(14810075));
-            Label(gameObject(), "core/labelScore", Language::GetLanguageById(14810072, proxy->Score()));
+            Label(labelRank, proxy->JifenRank()
+                                 ? Language::GetLanguageById(14810071, country, proxy->JifenRank())
+                                 : Word(14810075));
+            Label(labelScore, Language::GetLanguageById(14810072, proxy->Score()));
         }
     RestartCoroutine(Countdown(), kCountdown);
     SetRankData();
@@ -266,14 +276,13 @@ Engine::Task ServerWarRankView::Countdown() {
     for (;;) {
         const int t = ServerWarUtil::JifenWarLeftSecond();
         if (t < 1) {
-            Show(gameObject(), "core/labelReward", false);
-            Show(gameObject(), "core/bgReward", false);
+            Show(labelReward, false);
+            Show(bgReward, false);
             co_return;
         }
-        Show(gameObject(), "core/labelReward", true);
-        Show(gameObject(), "core/bgReward", true);
-        Label(gameObject(), "core/labelReward",
-              Language::GetLanguageById(14810073, UI::TimeUtil::FormatTimeToDHMSCN(t)));
+        Show(labelReward, true);
+        Show(bgReward, true);
+        Label(labelReward, Language::GetLanguageById(14810073, UI::TimeUtil::FormatTimeToDHMSCN(t)));
         co_await Engine::WaitSeconds(1.0);
     }
 }
@@ -290,11 +299,10 @@ void ServerWarRankView::ClickToggleHandler(Engine::UIToggle* uiToggle) {
 }
 
 void ServerWarRankView::SetRankData() {
-    Engine::SceneObject* v = gameObject();
     const int i = _currentSelectedIndex;
     if (i < 0 || i > 3) {
-        Show(v, "core/rankPanel", false);
-        Show(v, "core/rewardPanel", true);
+        Show(rankPanel, false);
+        Show(rewardPanel, true);
         if (!_isInitedRewardView) {
             _isInitedRewardView = true;
             const auto rows = ServerWarRankData::GetServerWarRankData(
@@ -304,14 +312,14 @@ void ServerWarRankView::SetRankData() {
                 items[k]->SetData(
                     k > 0 && k - 1 < rows.size() ? rows[k - 1].get() : nullptr,
                     k < rows.size() && k < static_cast<size_t>(MAX_REWARD_COUNT) ? rows[k] : nullptr);
-            Relay(v->Find("core/rewardPanel/rewardItemViewGrid"));
+            Relay(rewardItemViewGrid.get());
         }
         if (Engine::UIScrollView* scroll = rewardScrollView.get())
             scroll->ResetPosition();
         return;
     }
-    Show(v, "core/rankPanel", true);
-    Show(v, "core/rewardPanel", false);
+    Show(rankPanel, true);
+    Show(rewardPanel, false);
     std::vector<const Model::Player*> list;
     if (const auto* items = Items(isJifen))
         for (const Model::Player& p : *items) {
@@ -323,17 +331,17 @@ void ServerWarRankView::SetRankData() {
     const auto rows = RankRows();
     for (size_t k = 0; k < rows.size(); ++k)
         rows[k]->ClientServerWarPlayer(k < list.size() ? list[k] : nullptr);
-    Relay(v->Find("core/rankPanel/rankItemViewGrid"));
+    Relay(rankItemViewGrid.get());
     if (Engine::UIScrollView* scroll = rankScrollView.get())
         scroll->ResetPosition();
 }
 
 std::vector<ServerWarRankItemView*> ServerWarRankView::RankRows() const {
-    return ChildrenOf<ServerWarRankItemView>(gameObject()->Find("core/rankPanel/rankItemViewGrid"));
+    return ChildrenOf<ServerWarRankItemView>(rankItemViewGrid.get());
 }
 
 std::vector<ServerWarRankRewardItemView*> ServerWarRankView::RewardRows() const {
-    return ChildrenOf<ServerWarRankRewardItemView>(gameObject()->Find("core/rewardPanel/rewardItemViewGrid"));
+    return ChildrenOf<ServerWarRankRewardItemView>(rewardItemViewGrid.get());
 }
 
 // --- the championship's reward ranking

@@ -14,7 +14,9 @@
 
 namespace Engine {
 class UILabel;
+class UIPanel;
 class UIScrollView;
+class UISprite;
 class UIToggle;
 }  // namespace Engine
 
@@ -83,8 +85,15 @@ public:
     std::vector<ServerWarRankItemView*> RankRows() const;
     std::vector<ServerWarRankRewardItemView*> RewardRows() const;
 
-    // The scroll views of the ranking list and of the reward table.
+    // The ranking list and the reward table: clipping panel, scroll view and the grid of rows.
+    Engine::Ref<Engine::UIPanel> rankPanel, rewardPanel;
     Engine::Ref<Engine::UIScrollView> rankScrollView, rewardScrollView;
+    Engine::Ref<Engine::SceneObject> rankItemViewGrid, rewardItemViewGrid;
+    Engine::Ref<Engine::UISprite> jifenAndZhengBaBg;
+    Engine::Ref<Engine::UILabel> labelRank, labelScore, labelReward;
+    Engine::Ref<Engine::SceneObject> bgReward, tabGrid;
+    // Decorations of one stage only.
+    Engine::Ref<Engine::SceneObject> jifenObj, zhengbaObj;
 
 protected:
     void Awake() override;

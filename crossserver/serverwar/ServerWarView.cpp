@@ -64,47 +64,67 @@ void ShowTexture(Engine::SceneObject* texture, const std::string& path) {
 
 // --- a stage panel
 
+void ServerWarTypeView::Awake() {
+    Bind();
+}
+
+void ServerWarTypeView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* v = gameObject();
+    using UI::ViewParts::Part;
+    labelTitle = Part<Engine::UILabel>(v, "labelTitle");
+    labelTimeDesc = Part<Engine::UILabel>(v, "enableObj/labelTimeDesc");
+    labelTime = Part<Engine::UILabel>(v, "enableObj/labelTime");
+    bgLeft = Part<Engine::UITexture>(v, "bgLeft");
+    bgRight = Part<Engine::UITexture>(v, "bgRight");
+    enableObj = v->Find("enableObj");
+    disableObj = v->Find("disableObj");
+}
+
 bool ServerWarTypeView::Enabled() const {
-    Engine::SceneObject* o = gameObject()->Find("enableObj");
+    Engine::SceneObject* o = enableObj.get();
     return o && o->activeSelf();
 }
 
 void ServerWarTypeView::SetData(const ServerWarStatus& sws) {
     using E = EServerWarStatus;
-    UI::UIUtil::SetText(gameObject()->Find("disableObj"), Word(14810027));
+    Bind();
+    UI::UIUtil::SetText(disableObj.get(), Word(14810027));
     StopCoroutine(kCountdown);
     ServerWarProxy* proxy = ServerWarProxy::Instance();
     auto closed = [this] {
-        Show(gameObject(), "enableObj", false);
-        Show(gameObject(), "disableObj", true);
+        Show(enableObj, false);
+        Show(disableObj, true);
     };
     const std::string picture = isJifenWar ? "texture/kuafuzhan_jifen" : "texture/kuafuzhan_zhengba";
-    ShowTexture(gameObject()->Find("bgLeft"), picture);
-    ShowTexture(gameObject()->Find("bgRight"), picture);
+    ShowTexture(bgLeft ? bgLeft->gameObject() : nullptr, picture);
+    ShowTexture(bgRight ? bgRight->gameObject() : nullptr, picture);
     if (isJifenWar) {
-        Label(gameObject(), "labelTitle", Word(14810102));
+        Label(labelTitle, Word(14810102));
         switch (sws.eServerWarStatus) {
             case E::ZhengbaWaiting:
             case E::ZhengbaRunning:
                 if (proxy && proxy->IsOpening())
-                    UI::UIUtil::SetText(gameObject()->Find("disableObj"), Word(14810028));
+                    UI::UIUtil::SetText(disableObj.get(), Word(14810028));
                 closed();
                 return;
             case E::JifenRunning:
-                Label(gameObject(), "enableObj/labelTimeDesc", Word(14810111));
+                Label(labelTimeDesc, Word(14810111));
                 break;
             case E::JifenWaiting:
-                Label(gameObject(), "enableObj/labelTimeDesc", Word(14810110));
+                Label(labelTimeDesc, Word(14810110));
                 break;
         }
     } else {
-        Label(gameObject(), "labelTitle", Word(14810103));
+        Label(labelTitle, Word(14810103));
         switch (sws.eServerWarStatus) {
             case E::ZhengbaRunning:
-                Label(gameObject(), "enableObj/labelTimeDesc", Word(14810121));
+                Label(labelTimeDesc, Word(14810121));
                 break;
             case E::ZhengbaWaiting:
-                Label(gameObject(), "enableObj/labelTimeDesc", Word(14810120));
+                Label(labelTimeDesc, Word(14810120));
                 break;
             case E::JifenWaiting:
             case E::JifenRunning:
@@ -113,13 +133,13 @@ void ServerWarTypeView::SetData(const ServerWarStatus& sws) {
         }
     }
     ShowLeft(sws.dateTime - ServerWarUtil::Now());
-    Show(gameObject(), "enableObj", true);
-    Show(gameObject(), "disableObj", false);
+    Show(enableObj, true);
+    Show(disableObj, false);
     RestartCoroutine(Countdown(), kCountdown);
 }
 
 void ServerWarTypeView::ShowLeft(int64_t left) {
-    Label(gameObject(), "enableObj/labelTime", UI::TimeUtil::FormatTimeToDHMSCN(left < 0 ? 0 : left));
+    Label(labelTime, UI::TimeUtil::FormatTimeToDHMSCN(left < 0 ? 0 : left));
 }
 
 Engine::Task ServerWarTypeView::Countdown() {
@@ -163,6 +183,14 @@ void ServerWarView::Awake() {
         panel->serverWarView = this;
         (jifen ? jifenWar : zhengbaWar) = panel;
     }
+    Engine::SceneObject* v = gameObject();
+    using UI::ViewParts::Part;
+    titleLabel = Part<Engine::UILabel>(v, "core/titleLabel");
+    btnShop = v->Find("core/btnShop");
+    labelRongyuA = Part<Engine::UILabel>(v, "core/labelRongyuA");
+    labelRongyuB = Part<Engine::UILabel>(v, "core/labelRongyuB");
+    spriteRongyu = Part<Engine::UISprite>(v, "core/spriteRongyu");
+    bgTexture = Part<Engine::UITexture>(v, "core/bgTexture");
     RegisterMessage("ClickJifen", [this](const Engine::MessageArg&) { ClickJifen(); });
     RegisterMessage("ClickZhengba", [this](const Engine::MessageArg&) { ClickZhengba(); });
     RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
@@ -170,19 +198,17 @@ void ServerWarView::Awake() {
 }
 
 void ServerWarView::Start() {
-    if (Engine::SceneObject* o = gameObject()->Find("core/spriteRongyu"))
-        if (auto* s = o->GetComponent<Engine::UISprite>())
-            s->spriteName(UI::GameResUtil::GetBaseResIcon(Game::EBaseResType::ServerHonor));
+    if (Engine::UISprite* s = spriteRongyu.get())
+        s->spriteName(UI::GameResUtil::GetBaseResIcon(Game::EBaseResType::ServerHonor));
     if (auto* c = Wars())
         c->DoRequestJifenInfo();
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
-    ShowTexture(gameObject()->Find("core/bgTexture"), "texture/kuafuzhan_bg");
-    Label(gameObject(), "core/titleLabel", Word(14810001));
-    Label(gameObject(), "core/btnShop/label", Word(14810002));
-    Label(gameObject(), "core/labelRongyuA", Word(14810003));
+    ShowTexture(bgTexture ? bgTexture->gameObject() : nullptr, "texture/kuafuzhan_bg");
+    Label(titleLabel, Word(14810001));
+    UI::ViewParts::Label(btnShop.get(), "label", Word(14810002));
+    Label(labelRongyuA, Word(14810003));
     Game::GameProxy* game = Game::GameProxy::Instance();
-    Label(gameObject(), "core/labelRongyuB",
-          std::to_string(game ? game->GetBaseRes(Game::EBaseResType::ServerHonor) : 0));
+    Label(labelRongyuB, std::to_string(game ? game->GetBaseRes(Game::EBaseResType::ServerHonor) : 0));
     InitServerWarTime();
     if (game)
         game->setBaseResHandler.Add(this, &ServerWarView::SetBaseResHandler);
@@ -224,7 +250,7 @@ void ServerWarView::InitServerWarTime() {
 
 void ServerWarView::SetBaseResHandler(Game::EBaseResType eBaseResType, uint32_t, uint32_t newValue) {
     if (eBaseResType == Game::EBaseResType::ServerHonor)
-        Label(gameObject(), "core/labelRongyuB", std::to_string(newValue));
+        Label(labelRongyuB, std::to_string(newValue));
 }
 
 void ServerWarView::ClickJifen() {
@@ -280,22 +306,37 @@ void SelectCountryView::Awake() {
                                                       {"ClickBtnQunxiong", ECountry::QunXiong}};
     for (auto [name, country] : cards)
         RegisterMessage(name, [this, country](const Engine::MessageArg&) { ClickCountry(country); });
+    Engine::SceneObject* v = gameObject();
+    using UI::ViewParts::Part;
+    titleLabel = Part<Engine::UILabel>(v, "core/titleLabel");
+    Engine::Ref<Engine::UILabel>* labels[4] = {&labelWei, &labelShu, &labelWu, &labelQunxiong};
+    Engine::Ref<Engine::SceneObject>* labelTs[4] = {&labelWeiT, &labelShuT, &labelWuT, &labelQunxiongT};
+    Engine::Ref<Engine::UITexture>* bgs[4] = {&bgWei, &bgShu, &bgWu, &bgQunxiong};
+    Engine::Ref<Engine::UITexture>* avatars[4] = {&avatarWei, &avatarShu, &avatarWu, &avatarQunxiong};
+    for (int i = 0; i < 4; ++i) {
+        const std::string base = std::string("core/") + kCountryCards[i].node + "/";
+        *labels[i] = Part<Engine::UILabel>(v, base + kCountryCards[i].label);
+        *labelTs[i] = v->Find(base + kCountryCards[i].labelT);
+        *bgs[i] = Part<Engine::UITexture>(v, base + kCountryCards[i].bg);
+        *avatars[i] = Part<Engine::UITexture>(v, base + kCountryCards[i].avatar);
+    }
 }
 
 void SelectCountryView::Start() {
     const uint32_t heroes[] = {17, 2, 14, 36};
-    auto part = [](int i, const char* name) {
-        return std::string("core/") + kCountryCards[i].node + "/" + name;
-    };
-    for (int i = 0; i < 4; ++i)
-        UI::UIUtil::SetText(gameObject()->Find(part(i, kCountryCards[i].labelT)), Word(100100511 + i));
+    const Engine::Ref<Engine::UILabel>* labels[4] = {&labelWei, &labelShu, &labelWu, &labelQunxiong};
+    const Engine::Ref<Engine::SceneObject>* labelTs[4] = {&labelWeiT, &labelShuT, &labelWuT, &labelQunxiongT};
+    const Engine::Ref<Engine::UITexture>* bgs[4] = {&bgWei, &bgShu, &bgWu, &bgQunxiong};
+    const Engine::Ref<Engine::UITexture>* avatars[4] = {&avatarWei, &avatarShu, &avatarWu, &avatarQunxiong};
+    const auto object = [](const Engine::Ref<Engine::UITexture>& t) { return t ? t->gameObject() : nullptr; };
+    for (int i = 0; i < 4; ++i) UI::UIUtil::SetText(labelTs[i]->get(), Word(100100511 + i));
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     for (int i = 0; i < 4; ++i) {
-        ShowTexture(gameObject()->Find(part(i, kCountryCards[i].bg)), "texture/juntuan_bg");
-        ShowHeroBody(gameObject()->Find(part(i, kCountryCards[i].avatar)), heroes[i]);
+        ShowTexture(object(*bgs[i]), "texture/juntuan_bg");
+        ShowHeroBody(object(*avatars[i]), heroes[i]);
     }
-    Label(gameObject(), "core/titleLabel", Word(14810020));
-    for (int i = 0; i < 4; ++i) Label(gameObject(), part(i, kCountryCards[i].label), Word(14810021 + i));
+    Label(titleLabel, Word(14810020));
+    for (int i = 0; i < 4; ++i) Label(*labels[i], Word(14810021 + i));
 }
 
 void SelectCountryView::ClickCountry(ECountry country) {

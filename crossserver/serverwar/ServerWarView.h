@@ -9,6 +9,12 @@
 #include "game/EBaseResType.h"
 #include "hero/model/HeroData.h"
 
+namespace Engine {
+class UILabel;
+class UISprite;
+class UITexture;
+}  // namespace Engine
+
 namespace Zel::ServerWar::View {
 
 class ServerWarView;
@@ -27,7 +33,19 @@ public:
     void ResetServerWarView();
     bool Enabled() const;
 
+    Engine::Ref<Engine::UILabel> labelTitle, labelTimeDesc, labelTime;
+    // The two halves of the panel's picture.
+    Engine::Ref<Engine::UITexture> bgLeft, bgRight;
+    // Shown while the stage can be entered or awaited, and while it cannot.
+    Engine::Ref<Engine::SceneObject> enableObj, disableObj;
+
+protected:
+    void Awake() override;
+
 private:
+    // The panel may be added to its layout object after that object woke.
+    void Bind();
+    bool m_bound = false;
     Engine::Task Countdown();
     Engine::Task DelayedReset();
     void ShowLeft(int64_t left);
@@ -63,6 +81,13 @@ public:
     ServerWarTypeView* JifenWar() const { return jifenWar.get(); }
     ServerWarTypeView* ZhengbaWar() const { return zhengbaWar.get(); }
 
+    Engine::Ref<Engine::UILabel> titleLabel;
+    // The shop button; its child label carries the caption. The function-open guide highlights it.
+    Engine::Ref<Engine::SceneObject> btnShop;
+    Engine::Ref<Engine::UILabel> labelRongyuA, labelRongyuB;
+    Engine::Ref<Engine::UISprite> spriteRongyu;
+    Engine::Ref<Engine::UITexture> bgTexture;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -91,6 +116,13 @@ public:
     void ClickCountry(Hero::Model::ECountry country);
     void SelectCountryConfirm();
     Hero::Model::ECountry SelectedCountry() const { return _selectedCountry; }
+
+    Engine::Ref<Engine::UILabel> titleLabel;
+    // The four cards, Wei, Shu, Wu, Qunxiong; every label under a description group gets the description.
+    Engine::Ref<Engine::UILabel> labelWei, labelShu, labelWu, labelQunxiong;
+    Engine::Ref<Engine::SceneObject> labelWeiT, labelShuT, labelWuT, labelQunxiongT;
+    Engine::Ref<Engine::UITexture> bgWei, bgShu, bgWu, bgQunxiong;
+    Engine::Ref<Engine::UITexture> avatarWei, avatarShu, avatarWu, avatarQunxiong;
 
 protected:
     void Awake() override;

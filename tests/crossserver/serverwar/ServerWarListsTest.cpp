@@ -7,6 +7,7 @@
 #include "crossserver/serverwar/ZhengbaView.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
@@ -275,6 +276,27 @@ TEST(ServerWarRankView, EveryIndexOutsideTheCountryTabsShowsTheRewardTable) {
         for (int i = 0; i < ServerWarRankView::TAB_COUNT; ++i)
             EXPECT_EQ(RankWorld::Tab(view, i)->value(), i == index) << i;
     }
+}
+
+// The view holds the parts it lays out and fills, each the layout's own.
+TEST(ServerWarRankView, HoldsItsLayoutParts) {
+    RankWorld w;
+    auto* view = w.Open(true);
+    Engine::SceneObject* v = view->gameObject();
+    EXPECT_EQ(view->rankPanel->gameObject(), v->Find("core/rankPanel"));
+    EXPECT_EQ(view->rewardPanel->gameObject(), v->Find("core/rewardPanel"));
+    EXPECT_EQ(view->rankItemViewGrid.get(), v->Find("core/rankPanel/rankItemViewGrid"));
+    EXPECT_EQ(view->rewardItemViewGrid.get(), v->Find("core/rewardPanel/rewardItemViewGrid"));
+    EXPECT_EQ(view->jifenAndZhengBaBg->gameObject(), v->Find("core/jifenAndZhengBaBg"));
+    EXPECT_EQ(view->labelRank->gameObject(), v->Find("core/labelRank"));
+    EXPECT_EQ(view->labelScore->gameObject(), v->Find("core/labelScore"));
+    EXPECT_EQ(view->labelReward->gameObject(), v->Find("core/labelReward"));
+    EXPECT_EQ(view->bgReward.get(), v->Find("core/bgReward"));
+    EXPECT_EQ(view->tabGrid.get(), v->Find("core/tabGrid"));
+    EXPECT_EQ(view->jifenObj.get(), v->Find("core/jifenObj"));
+    EXPECT_EQ(view->zhengbaObj.get(), v->Find("core/zhengbaObj"));
+    EXPECT_TRUE(view->jifenObj->activeSelf());
+    EXPECT_FALSE(view->zhengbaObj->activeSelf());
 }
 
 TEST(ZhengbaRankView, EachPlayerGetsTheRewardOfTheRangeThatHoldsHisRank) {

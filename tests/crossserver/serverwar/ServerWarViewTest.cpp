@@ -11,6 +11,7 @@
 #include "crossserver/serverwar/ServerWarView.h"
 #include "crossserver/serverwar/ZhengbaView.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -157,6 +158,43 @@ TEST(SelectCountryView, ACardAsksNamingItsCountryAndTheConfirmSendsTheChoice) {
     EXPECT_TRUE(w.ui->IsOpening(JifenView::PREFAB_PATH));
 }
 
+// The main view, its stage panels and the country choice hold the controls they fill, each the layout's own.
+TEST(ServerWarView, TheViewsHoldTheirLayoutControls) {
+    const auto object = [](const auto& ref) -> Engine::SceneObject* {
+        return ref ? ref->gameObject() : nullptr;
+    };
+    MainWorld w;
+    w.OpenMain(true);
+    Engine::SceneObject* v = w.view->gameObject();
+    EXPECT_EQ(object(w.view->titleLabel), v->Find("core/titleLabel"));
+    EXPECT_EQ(w.view->btnShop.get(), v->Find("core/btnShop"));
+    EXPECT_EQ(object(w.view->labelRongyuA), v->Find("core/labelRongyuA"));
+    EXPECT_EQ(object(w.view->labelRongyuB), v->Find("core/labelRongyuB"));
+    EXPECT_EQ(object(w.view->spriteRongyu), v->Find("core/spriteRongyu"));
+    EXPECT_EQ(object(w.view->bgTexture), v->Find("core/bgTexture"));
+    for (bool jifen : {true, false}) {
+        SCOPED_TRACE(jifen);
+        ServerWarTypeView* panel = jifen ? w.view->JifenWar() : w.view->ZhengbaWar();
+        ASSERT_TRUE(panel);
+        Engine::SceneObject* p = panel->gameObject();
+        EXPECT_EQ(object(panel->labelTitle), p->Find("labelTitle"));
+        EXPECT_EQ(object(panel->labelTimeDesc), p->Find("enableObj/labelTimeDesc"));
+        EXPECT_EQ(object(panel->labelTime), p->Find("enableObj/labelTime"));
+        EXPECT_EQ(object(panel->bgLeft), p->Find("bgLeft"));
+        EXPECT_EQ(object(panel->bgRight), p->Find("bgRight"));
+        EXPECT_EQ(panel->enableObj.get(), p->Find("enableObj"));
+        EXPECT_EQ(panel->disableObj.get(), p->Find("disableObj"));
+    }
+    auto* choice = w.ui->Open<SelectCountryView>(SelectCountryView::PREFAB_PATH);
+    w.Step();
+    Engine::SceneObject* c = choice->gameObject();
+    EXPECT_EQ(object(choice->titleLabel), c->Find("core/titleLabel"));
+    EXPECT_EQ(object(choice->labelWei), c->Find("core/Wei/labelWei"));
+    EXPECT_EQ(choice->labelShuT.get(), c->Find("core/Shu/labelShuT"));
+    EXPECT_EQ(object(choice->bgWu), c->Find("core/Wu/bgWu"));
+    EXPECT_EQ(object(choice->avatarQunxiong), c->Find("core/Qunxiong/avatarQunxiong"));
+}
+
 struct JifenWorld : W {
     JifenView* view = nullptr;
     void OpenJifen() {
@@ -240,6 +278,50 @@ TEST(JifenView, TheCountsAndTheBottomLine) {
     w.war->Score(40);
     EXPECT_EQ(Text(v, "core/bottomDescLabel"),
               Language::GetLanguageById(14810055, 0u, 40u, std::string("3")));
+}
+
+// The screen holds the controls it fills, each the layout's own.
+TEST(JifenView, HoldsItsLayoutControls) {
+    JifenWorld w;
+    w.OpenJifen();
+    Engine::SceneObject* v = w.view->gameObject();
+    const auto object = [](const auto& ref) -> Engine::SceneObject* {
+        return ref ? ref->gameObject() : nullptr;
+    };
+    EXPECT_EQ(object(w.view->mainBG), v->Find("core/mainBG"));
+    EXPECT_EQ(object(w.view->titleLabel), v->Find("core/titleLabel"));
+    EXPECT_EQ(w.view->closeBtn.get(), v->Find("core/closeBtn"));
+    EXPECT_EQ(object(w.view->btnLabelRank), v->Find("core/btnRank/btnLabelRank"));
+    EXPECT_EQ(object(w.view->btnLabelReward), v->Find("core/btnReward/btnLabelReward"));
+    EXPECT_EQ(object(w.view->btnLabelShop), v->Find("core/btnShop/btnLabelShop"));
+    EXPECT_EQ(object(w.view->btnLabelRefresh), v->Find("core/btnRefresh/btnLabelRefresh"));
+    EXPECT_EQ(w.view->refreshCostGO.get(), v->Find("core/refreshCostGO"));
+    EXPECT_EQ(object(w.view->diamondLabel), v->Find("core/refreshCostGO/diamondLabel"));
+    EXPECT_EQ(object(w.view->bottomDescLabel), v->Find("core/bottomDescLabel"));
+    EXPECT_EQ(object(w.view->challengeCountLabel), v->Find("core/challengeGroup/challengeCountLabel"));
+    EXPECT_EQ(object(w.view->nullOpponentDescLabel), v->Find("core/nullOpponentDescLabel"));
+    EXPECT_EQ(w.view->opponentGO.get(), v->Find("core/opponentGO"));
+    EXPECT_EQ(w.view->top4GO.get(), v->Find("core/top4GO"));
+    EXPECT_EQ(object(w.view->top4TitleLabel), v->Find("core/top4GO/top4TitleLabel"));
+    EXPECT_EQ(object(w.view->labelWei), v->Find("core/top4GO/Wei/labelWei"));
+    EXPECT_EQ(w.view->labelShuT.get(), v->Find("core/top4GO/Shu/labelShuT"));
+    EXPECT_EQ(object(w.view->bgWu), v->Find("core/top4GO/Wu/bgWu"));
+    EXPECT_EQ(object(w.view->avatarQunxiong), v->Find("core/top4GO/Qunxiong/avatarQunxiong"));
+    EXPECT_EQ(object(w.view->nationalSpriteQunxiong), v->Find("core/top4GO/Qunxiong/nationalSpriteQunxiong"));
+    for (const auto& ref : w.view->OpponentList()) {
+        JifenOpponentView* slot = ref.get();
+        ASSERT_TRUE(slot);
+        Engine::SceneObject* o = slot->gameObject();
+        EXPECT_EQ(slot->modelContainer.get(), o->Find("modelContainer"));
+        EXPECT_EQ(slot->parentPanel.get(), o->GetComponentInParent<Engine::UIPanel>());
+        EXPECT_EQ(object(slot->serverLabel), o->Find("msgGO/serverLabel"));
+        EXPECT_EQ(object(slot->nameLabel), o->Find("msgGO/nameLabel"));
+        EXPECT_EQ(object(slot->powerLabel), o->Find("msgGO/powerLabel"));
+        EXPECT_EQ(object(slot->shadowTexture), o->Find("shadowTexture"));
+        EXPECT_EQ(slot->bornEffGo.get(), o->Find("bornEffGo"));
+        EXPECT_EQ(slot->msgGO.get(), o->Find("msgGO"));
+        EXPECT_EQ(object(slot->nationalSprite), o->Find("msgGO/nationalSprite"));
+    }
 }
 
 TEST(JifenView, QuickFillsOfASlotBuildOneFigureForTheLastAndABeatenOneIsGrey) {

@@ -59,27 +59,6 @@ void GameUtil::SetTodayNeverAlert(std::string_view key) {
     Engine::PlayerPrefs::SetString(ReminderKey(key), TodayIsoDate());
 }
 
-namespace {
-std::string ServerDate() {
-    const Game::GameProxy* proxy = Game::GameProxy::Instance();
-    if (!proxy)
-        return {};
-    const std::tm t = proxy->ServerTime();
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    return text;
-}
-}  // namespace
-
-bool GameUtil::IsServerToday(std::string_view key) {
-    const std::string today = ServerDate();
-    return !today.empty() && Engine::PlayerPrefs::GetString(ReminderKey(key)) == today;
-}
-
-void GameUtil::MarkServerToday(std::string_view key) {
-    Engine::PlayerPrefs::SetString(ReminderKey(key), ServerDate());
-}
-
 Engine::Color GameUtil::GetColorByHeroStar(uint32_t star) {
     switch (star) {
         case 1:

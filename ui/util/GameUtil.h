@@ -30,9 +30,6 @@ public:
     // a text in the device's language would not match after a change of language).
     static bool GetTodayAlert(std::string_view key);
     static void SetTodayNeverAlert(std::string_view key);
-    // The same per character, by the server's day instead of the device's.
-    static bool IsServerToday(std::string_view key);
-    static void MarkServerToday(std::string_view key);
     // Today's local date (device time zone) in long form.
     static std::string TodayLongDate();
     // Today's local date (device time zone) as "YYYY-MM-DD", as the reminders store it.

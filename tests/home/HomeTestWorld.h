@@ -27,6 +27,7 @@
 #include "game/PlayerInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "home/HomePlayers.h"
+#include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
 #include "home/NpcData.h"
 #include "home/homenew/HomeNewNpcInstance.h"
@@ -76,6 +77,8 @@ struct HomeWorld {
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
         Zel::UI::ReminderFeed::Get().Clear();
+        // The town's hiding outlives a town by design; a new world is a new client, whose town shows.
+        Zel::Home::Model::HomeProxy::HideHomeAll(false);
         Engine::UICamera::SetScreenSize(1280, 720);
         root = Engine::SceneObject::Create("Main");
         Engine::SceneObject::DontDestroyOnLoad(root);

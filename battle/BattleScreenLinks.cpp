@@ -95,16 +95,15 @@ void BattleScreenLinks::PlayStrongSkill(
     }
 }
 
-std::vector<std::shared_ptr<const Buff::BuffData>> BattleScreenLinks::RestrictingBuffs(
-    Soldier::SoldierInstance* soldier) {
-    std::vector<std::shared_ptr<const Buff::BuffData>> rows;
+std::vector<Buff::BuffInstance*> BattleScreenLinks::RestrictingBuffs(Soldier::SoldierInstance* soldier) {
+    std::vector<Buff::BuffInstance*> buffs;
     constexpr auto restrict = static_cast<int32_t>(Buff::EBuffResultType::restrictUI);
     if (!soldier || soldier->Buffs().Totals().Results().count(restrict) == 0)
-        return rows;
-    for (const Buff::BuffInstance* buff : soldier->Buffs().BuffList())
-        if (buff && buff->Data() && buff->Effect().Results().count(restrict) != 0)
-            rows.push_back(buff->Data());
-    return rows;
+        return buffs;
+    for (Buff::BuffInstance* buff : soldier->Buffs().BuffList())
+        if (buff && buff->Effect().Results().count(restrict) != 0)
+            buffs.push_back(buff);
+    return buffs;
 }
 
 bool BattleScreenLinks::IsAutoCarry() {

@@ -18,7 +18,8 @@ class SoldierInstance;
 }
 namespace Zel::Battle::Buff {
 class BuffData;
-}
+class BuffInstance;
+}  // namespace Zel::Battle::Buff
 
 namespace Zel::Battle::View {
 
@@ -75,9 +76,8 @@ public:
     // start.
     virtual void PlayStrongSkill(const std::vector<std::shared_ptr<Model::BattleSoldierInfo>>& heroes);
 
-    // --- buffs: the rows of the soldier's buffs that restrict its hero item (result restrictUI), in order
-    virtual std::vector<std::shared_ptr<const Buff::BuffData>> RestrictingBuffs(
-        Soldier::SoldierInstance* soldier);
+    // --- buffs: the soldier's buffs that restrict its hero item (result restrictUI), in order
+    virtual std::vector<Buff::BuffInstance*> RestrictingBuffs(Soldier::SoldierInstance* soldier);
 
     // --- campaign (the campaign's answers while it runs, else kept here)
     virtual bool IsAutoCarry();

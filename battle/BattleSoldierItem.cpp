@@ -5,6 +5,7 @@
 #include "battle/BattleResMgr.h"
 #include "battle/BattleView.h"
 #include "battle/buff/BuffData.h"
+#include "battle/buff/BuffInstance.h"
 #include "engine/Time.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
@@ -229,7 +230,7 @@ void BattleSoldierItem::hiddenHeroEffect(std::shared_ptr<Model::BattleSoldierInf
     BattleSoldierInfo(std::move(info));
 }
 
-void BattleSoldierItem::RestrictByBuff(const std::vector<std::shared_ptr<const Buff::BuffData>>* buffs) {
+void BattleSoldierItem::RestrictByBuff(const std::vector<Buff::BuffInstance*>* buffs) {
     EnsureParts();
     _restricted = buffs && !buffs->empty();
     if (battleView)
@@ -252,10 +253,11 @@ void BattleSoldierItem::RestrictByBuff(const std::vector<std::shared_ptr<const B
         boxCollider->size = Engine::Vector3{};
     if (!res)
         return;
-    for (const auto& buff : *buffs) {
-        if (!buff || buff->effectResUI.empty())
+    for (const Buff::BuffInstance* buff : *buffs) {
+        const Buff::BuffData* row = buff ? buff->Data().get() : nullptr;
+        if (!row || row->effectResUI.empty())
             continue;
-        Engine::SceneObject* eff = res->GetResource("effui/" + buff->effectResUI);
+        Engine::SceneObject* eff = res->GetResource("effui/" + row->effectResUI);
         if (!eff)
             continue;
         eff->SetParent(gameObject(), false);

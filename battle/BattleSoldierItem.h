@@ -19,7 +19,8 @@ class UISprite;
 
 namespace Zel::Battle::Buff {
 class BuffData;
-}
+class BuffInstance;
+}  // namespace Zel::Battle::Buff
 
 namespace Zel::Battle::View {
 
@@ -42,15 +43,17 @@ public:
 
     bool Selected() const { return _selected; }
     void Selected(bool value);
+    // The end of the highlight's fade: a faded-out highlight is hidden unless the item was selected again.
+    void SelectedTweenEnd();
     const std::shared_ptr<Model::BattleSoldierInfo>& BattleSoldierInfo() const { return _battleSoldierInfo; }
     void BattleSoldierInfo(std::shared_ptr<Model::BattleSoldierInfo> info);
     // Star display: nothing for 0, the first n small stars up to 5, the big star with the number above.
     void SetStarNum(int n);
     void ChangeHero(std::shared_ptr<Model::BattleSoldierInfo> info);
     void hiddenHeroEffect(std::shared_ptr<Model::BattleSoldierInfo> info);
-    // Restricting buffs (their rows): a non-empty list makes the item impossible to pick and shows their UI
-    // effects; null or empty lifts the restriction.
-    void RestrictByBuff(const std::vector<std::shared_ptr<const Buff::BuffData>>* buffs);
+    // Restricting buffs: a non-empty list makes the item impossible to pick and shows their rows' UI effects;
+    // null or empty lifts the restriction.
+    void RestrictByBuff(const std::vector<Buff::BuffInstance*>* buffs);
     bool Restricted() const { return _restricted; }
     bool AngerFullEffectRunning() const { return isSkill; }
     Engine::Vector3 RawBoxSize() const { return _boxColliderRawSize; }
@@ -69,8 +72,6 @@ private:
     void SetGray(bool gray);
     void TouchEnabled(bool on);
     Engine::Task FadeSelected(bool on);
-    // The end of the highlight's fade: a faded-out highlight is hidden unless the item was selected again.
-    void SelectedTweenEnd();
     Engine::Task ScaleTo(float scale, float seconds);
     Engine::Task LaterHideHeroEffect(std::shared_ptr<Model::BattleSoldierInfo> info);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleProxy.h"
+#include "battle/StarRow.h"
 #include "battle/buff/BuffData.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
@@ -113,7 +114,8 @@ void SoldierHeadView::BindParts() {
     nameLabelForNpc = p.TryGet<Engine::UILabel>("npcName");
     levelLabel = p.TryGet<Engine::UILabel>("table/level/label");
     jobIconSpirte = p.TryGet<Engine::UISprite>("table/level/job");
-    starView = gameObject()->Find("table/stars");
+    if (Engine::SceneObject* stars = gameObject()->Find("table/stars"))
+        starView = dynamic_cast<Engine::Component*>(stars->GetComponent<StarRow>());
     hpBar = p.TryGet<Engine::UIProgressBar>("table/hp");
     hpBarFill = p.TryGet<Engine::UISprite>("table/hp/fill");
     hpBarBossIcon = gameObject()->Find("table/hp/boss");
@@ -202,15 +204,14 @@ void SoldierHeadView::ShowLevelLabel(bool show) {
 }
 
 void SoldierHeadView::StarNum(uint32_t n) {
-    if (starView)
-        for (int i = 0; i < starView->childCount(); ++i)
-            starView->GetChild(i)->SetActive(static_cast<uint32_t>(i) < n);
+    if (auto* stars = dynamic_cast<StarRow*>(starView.get()))
+        stars->StarNum(n);
     Relayout();
 }
 
 void SoldierHeadView::ShowStarView(bool show) {
     if (starView)
-        starView->SetActive(show);
+        starView->gameObject()->SetActive(show);
     Relayout();
 }
 
@@ -220,18 +221,18 @@ void SoldierHeadView::SoldierNational(uint32_t country, bool isSelf) {
     Relayout();
 }
 
-void SoldierHeadView::ShowPlayerTitle(bool show, const HeadViewTitle* title) {
+void SoldierHeadView::ShowPlayerTitle(bool show, const HeadViewTitleRow* title) {
     if (sprPlayerTitle) {
         const bool on = show && title;
         sprPlayerTitle->gameObject()->SetActive(on);
         if (on) {
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                sprPlayerTitle->atlas(ui->GetAtlas(title->atlasName));
-            sprPlayerTitle->spriteName(title->iconName);
+                sprPlayerTitle->atlas(ui->GetAtlas(title->TitleAtlasName()));
+            sprPlayerTitle->spriteName(title->TitleIconName());
             if (lbTitle) {
-                lbTitle->text(Language::GetLanguageById(title->titleNameId));
-                lbTitle->gradientBottom = title->labelColor;
-                lbTitle->effectColor = title->surroundingColor;
+                lbTitle->text(Language::GetLanguageById(title->TitleNameWordId()));
+                lbTitle->gradientBottom = title->TitleLabelColor();
+                lbTitle->effectColor = title->TitleSurroundingColor();
             }
         }
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/HeadViewTitleRow.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -73,14 +74,6 @@ private:
     Engine::Ref<Engine::SceneObject> _parking;
 };
 
-// The title a head view shows (the player's title row's looks).
-struct HeadViewTitle {
-    std::string atlasName, iconName;
-    uint32_t titleNameId = 0;
-    Engine::Color labelColor = Engine::Color::white();
-    Engine::Color surroundingColor = Engine::Color::black();
-};
-
 // The widget over a figure ("ui/battle/soldier_head_view"): name, level and job, stars, hp bar with its boss
 // mark, talk bubble, title, buff icons, and the battle's flying texts played from twelve queues, each kind at
 // most once every 0.1 s of real time.
@@ -108,7 +101,8 @@ public:
     Engine::Ref<Engine::SceneObject> hpBarBossIcon;
     Engine::Ref<Engine::UILabel> nameLabel, nameLabelForNpc, levelLabel, talkLabel, lbTitle;
     Engine::Ref<Engine::UISprite> jobIconSpirte, sprPlayerTitle;
-    Engine::Ref<Engine::SceneObject> starView;
+    // The star row's component (a StarRow; the hero screens' StarView in the layout).
+    Engine::Ref<Engine::Component> starView;
     Engine::Ref<Engine::UITable> itemTabel;
     Engine::Ref<Engine::UIGrid> buffRootUIGrid;
     Engine::Ref<Engine::SceneObject> buffTemplate;
@@ -128,7 +122,8 @@ public:
     void StarNum(uint32_t n);
     void ShowStarView(bool show);
     void SoldierNational(uint32_t country, bool isSelf);
-    void ShowPlayerTitle(bool show, const HeadViewTitle* title);
+    // The title row (null for none) shows its badge and its name in the row's colours.
+    void ShowPlayerTitle(bool show, const HeadViewTitleRow* title);
     void Talk(const std::string& text);
     void ShowTalkLabel(bool show);
     bool EnableDepth() const { return _enableDepth; }

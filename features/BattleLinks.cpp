@@ -5,8 +5,8 @@
 #include "battle/BattleScreens.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/ClientBattlePlayerSources.h"
+#include "battle/HeadViewTitleRow.h"
 #include "battle/MapData.h"
-#include "battle/SoldierHeadView.h"
 #include "battle/soldier/CacheProxy.h"
 #include "campaign/hub/SelectChallengeChapterView.h"
 #include "campaign/map/CheerData.h"
@@ -71,17 +71,9 @@ void LinkBattle() {
             select->SwitchMapType(type);
     };
 
-    Home::HomeSoldierInstance::titleRow = [](uint32_t titleId, Battle::View::HeadViewTitle& out) {
-        using PlayerTitle::Model::PlayerTitleData;
-        auto row = PlayerTitleData::GetTitleData(titleId);
-        if (!row)
-            return false;
-        out.atlasName = row->atlasName;
-        out.iconName = row->iconName;
-        out.titleNameId = row->titleNameId;
-        out.labelColor = PlayerTitleData::GetLabelColor(*row);
-        out.surroundingColor = PlayerTitleData::GetSurroundingColor(*row);
-        return true;
+    Home::HomeSoldierInstance::titleRow =
+        [](uint32_t titleId) -> std::shared_ptr<const Battle::View::HeadViewTitleRow> {
+        return PlayerTitle::Model::PlayerTitleData::GetTitleData(titleId);
     };
 }
 

@@ -189,14 +189,10 @@ void HomeCameraController::OnTap(Engine::Vector2 screen) {
         Battle::Soldier::SoldierInstance* figure = nullptr;
         for (Engine::SceneObject* o = hit.gameObject(); o && !figure; o = o->parent())
             figure = o->GetComponent<Battle::Soldier::SoldierInstance>();
-        HomeSoldierInstance* town = HomeSoldierInstance::Of(figure);
-        if (!town)
-            return;
-        if (town->npcData) {
+        if (figure && figure->npcData)
             HandleNpc(*figure, true, {});
-        } else {
+        else if (HomeSoldierInstance* town = HomeSoldierInstance::Of(figure))
             ClickPlayer(*town);
-        }
         return;
     }
     WalkToPoint(hit.point);
@@ -209,13 +205,13 @@ void HomeCameraController::RefreshWearingTitle(uint32_t titleId) {
     Battle::View::SoldierHeadView* head = body ? body->SoldierHeadView() : nullptr;
     if (!head)
         return;
-    Battle::View::HeadViewTitle title;
-    const bool found = HomeSoldierInstance::titleRow && HomeSoldierInstance::titleRow(titleId, title);
-    head->ShowPlayerTitle(found, found ? &title : nullptr);
+    std::shared_ptr<const Battle::View::HeadViewTitleRow> title =
+        HomeSoldierInstance::titleRow ? HomeSoldierInstance::titleRow(titleId) : nullptr;
+    head->ShowPlayerTitle(title != nullptr, title.get());
 }
 
 bool HomeCameraController::ClickPlayer(const HomeSoldierInstance& figure) {
-    if (!figure.homePlayerInfo)
+    if (!figure.HomePlayer())
         return false;
     HomeProxy* home = HomeProxy::Instance();
     if (home && home->MainPlayer() && figure.gameObject() == home->MainPlayer()->gameObject())
@@ -225,7 +221,7 @@ bool HomeCameraController::ClickPlayer(const HomeSoldierInstance& figure) {
     if (!card)
         return false;
     if (fillPlayerCard)
-        fillPlayerCard(card, *figure.homePlayerInfo);
+        fillPlayerCard(card, *figure.HomePlayer());
     return true;
 }
 
@@ -267,11 +263,10 @@ void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool
         UI::Alert::ShowAutoFindPathView(true);
     HomeProxy* home = HomeProxy::Instance();
     HomeSoldierInstance* main = home ? home->MainPlayer() : nullptr;
-    const HomeSoldierInstance* town = HomeSoldierInstance::Of(&npc);
-    if (main && town && town->npcData) {
+    if (main && npc.npcData) {
         Engine::Ref<HomeCameraController> self(this);
         main->MoveTo(
-            npc.gameObject()->localPosition(), HomeProxy::NpcMoveSpan(town->npcData->id),
+            npc.gameObject()->localPosition(), HomeProxy::NpcMoveSpan(npc.npcData->id),
             [self](bool ok, const HomeSoldierInstance::Params& v) {
                 if (HomeCameraController* c = self.get())
                     c->MovedToNpc(ok, v);
@@ -284,8 +279,7 @@ void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool
 void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::Params& values) {
     UI::Alert::ShowAutoFindPathView(false);
     Battle::Soldier::SoldierInstance* npc = _currentClickedNPC.get();
-    const HomeSoldierInstance* town = HomeSoldierInstance::Of(npc);
-    if (!success || !town || !town->npcData)
+    if (!success || !npc || !npc->npcData)
         return;
     // A walk a feature started opens that feature as it asked, with its values.
     if (!values.empty())
@@ -294,7 +288,7 @@ void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::P
             return;
         }
     for (const NpcRole& role : kRoles)
-        if (role.npc == town->npcData->id)
+        if (role.npc == npc->npcData->id)
             role.open(values);
 }
 

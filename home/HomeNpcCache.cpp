@@ -10,7 +10,6 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroUtil.h"
-#include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
@@ -43,12 +42,11 @@ T* Alive(CacheProxy::Kept& group, uint32_t id) {
 SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
     CacheProxy::Kept& _npcDic = cache._npcDic;
     if (SoldierInstance* si = Alive<SoldierInstance>(_npcDic, npcId)) {
-        if (const Home::HomeSoldierInstance* town = Home::HomeSoldierInstance::Of(si);
-            town && town->npcData) {
+        if (si->npcData) {
             if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
-                head->SoldierName(YellowNpcName(town->npcData->npcNameWordsId));
+                head->SoldierName(YellowNpcName(si->npcData->npcNameWordsId));
             si->gameObject()->name(
-                GameBase::Language::Language::GetLanguageById(town->npcData->npcNameWordsId));
+                GameBase::Language::Language::GetLanguageById(si->npcData->npcNameWordsId));
         }
         return si;
     }
@@ -58,7 +56,9 @@ SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
                            " without a config/npc row");
         return nullptr;
     }
-    SoldierInstance* si = Home::HomeSoldierInstance::CreateSoldierInstance(row, kNpcControlSet);
+    SoldierInstance* si = SoldierInstance::CreateSoldierInstance(row, kNpcControlSet);
+    if (!si)
+        return nullptr;
     si->ShowFootShadow(true);
     if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
         UI::TransformUtil::SetLayerRecursion(head->gameObject(), Engine::LayerMask::NameToLayer("Default"));

@@ -246,8 +246,10 @@ bool HomeProxy::SaveMainPlayerPosAndRot() {
 // --- placing the figures
 
 HomeSoldierInstance* HomeProxy::MakePlayer(const HomePlayerInfo& info, bool own) {
-    HomeSoldierInstance* figure =
-        HomeSoldierInstance::CreateSoldierInstance(info, own ? kOwnTree : kOtherTree, kControlSet, true);
+    HomeSoldierInstance* figure = Battle::Soldier::SoldierInstance::CreateSoldierInstance(
+        info, own ? kOwnTree : kOtherTree, kControlSet, true);
+    if (!figure)
+        return nullptr;
     if (auto* body = figure->GetComponent<Battle::Soldier::SoldierInstance>())
         if (Battle::View::SoldierHeadView* head = body->SoldierHeadView())
             UI::TransformUtil::SetLayerRecursion(head->gameObject(),
@@ -266,6 +268,8 @@ void HomeProxy::CacheHomeSoldierInstanceList(std::vector<Engine::Ref<Engine::Sce
         return;
     }
     auto keep = [&list](HomeSoldierInstance* figure) {
+        if (!figure)
+            return;
         Engine::SceneObject* o = figure->gameObject();
         o->SetActive(false);
         Engine::SceneObject::DontDestroyOnLoad(o);
@@ -308,11 +312,11 @@ void HomeProxy::PlaceNpcs() {
 }
 
 void HomeProxy::PlaceOtherPlayer(HomeSoldierInstance& figure) {
-    if (!figure.homePlayerInfo || !playerRoot.get() || _playerDic.count(figure.homePlayerInfo->guid))
+    if (!figure.HomePlayer() || !playerRoot.get() || _playerDic.count(figure.HomePlayer()->guid))
         return;
     figure.gameObject()->SetParent(playerRoot.get(), false);
     SetPlayerRawPosAI(figure);
-    _playerDic[figure.homePlayerInfo->guid] = &figure;
+    _playerDic[figure.HomePlayer()->guid] = &figure;
     figure.gameObject()->SetActive(true);
     figure.EnableNavMeshAgent(true);
 }
@@ -323,7 +327,8 @@ void HomeProxy::PlaceOtherPlayers() {
         return;
     for (const HomePlayerInfo& info : players->Nearby())
         if (!_playerDic.count(info.guid))
-            PlaceOtherPlayer(*MakePlayer(info, false));
+            if (HomeSoldierInstance* figure = MakePlayer(info, false))
+                PlaceOtherPlayer(*figure);
 }
 
 void HomeProxy::SetPlayerRawPosAI(HomeSoldierInstance& figure) {
@@ -390,7 +395,7 @@ bool HomeProxy::OnViewOpenClose(Observers::INotification* n) {
 
 Battle::Soldier::SoldierInstance* HomeProxy::MainBody() const {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo)
+    if (!main || !main->HomePlayer())
         return nullptr;
     return main->GetComponent<Battle::Soldier::SoldierInstance>();
 }
@@ -415,19 +420,19 @@ void HomeProxy::ShowRecordName(const HomePlayerInfo& record) {
 
 void HomeProxy::OnPlayerName(const std::string&, const std::string& newName) {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo)
+    if (!main || !main->HomePlayer())
         return;
-    main->homePlayerInfo->playerName = newName;
-    ShowRecordName(*main->homePlayerInfo);
+    main->HomePlayer()->playerName = newName;
+    ShowRecordName(*main->HomePlayer());
 }
 
 void HomeProxy::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t newValue) {
     if (type != Game::EBaseResType::AvatarId)
         return;
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo)
+    if (!main || !main->HomePlayer())
         return;
-    HomePlayerInfo& record = *main->homePlayerInfo;
+    HomePlayerInfo& record = *main->HomePlayer();
     record.photoId = newValue;
     Battle::Soldier::SoldierInstance* body = MainBody();
     if (!body)
@@ -449,27 +454,27 @@ void HomeProxy::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t newValue) 
 
 void HomeProxy::OnFashion(uint32_t heroId, bool active) {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo || heroId != main->homePlayerInfo->photoId)
+    if (!main || !main->HomePlayer() || heroId != main->HomePlayer()->photoId)
         return;
-    main->homePlayerInfo->isActiveFashion = active;
-    ShowRecordLook(*main->homePlayerInfo);
+    main->HomePlayer()->isActiveFashion = active;
+    ShowRecordLook(*main->HomePlayer());
 }
 
 void HomeProxy::OnWingsLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::Model::HeroProxy::OldCopy) {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId)
+    if (!main || !main->HomePlayer() || guid != main->HomePlayer()->photoId)
         return;
-    main->homePlayerInfo->wingLv = newValue;
+    main->HomePlayer()->wingLv = newValue;
     if (Battle::Soldier::SoldierInstance* body = MainBody())
-        body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(*main->homePlayerInfo));
+        body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(*main->HomePlayer()));
 }
 
 void HomeProxy::OnStarLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::Model::HeroProxy::OldCopy) {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId)
+    if (!main || !main->HomePlayer() || guid != main->HomePlayer()->photoId)
         return;
-    main->homePlayerInfo->starLevel = static_cast<uint8_t>(std::min<uint32_t>(newValue, 0xff));
-    ShowRecordName(*main->homePlayerInfo);
+    main->HomePlayer()->starLevel = static_cast<uint8_t>(std::min<uint32_t>(newValue, 0xff));
+    ShowRecordName(*main->HomePlayer());
 }
 
 Engine::Task HomeProxy::PlayerRandomTalk() {

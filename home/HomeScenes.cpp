@@ -103,6 +103,8 @@ void BuildHomeTownScene() {
 
 void InstallHomeActions() {
     Battle::Soldier::SoldierBTLib::AddActionTags(&Battle::Soldier::AI::Home::AddHomeActionParsers);
+    Battle::Soldier::SoldierInstance::createNpcFigure = HomeSoldierInstance::MakeNpcFigure;
+    Battle::Soldier::SoldierInstance::createPlayerFigure = HomeSoldierInstance::MakePlayerFigure;
 }
 
 void InstallHomeHooks() {

@@ -19,8 +19,8 @@ void InstallHomeScenes();
 // a building before its view opens, the town's tree actions and the camera its figures face (part of
 // InstallHomeScenes).
 void InstallHomeHooks();
-// The town's tree actions ("talk", "move_to_random", "adjust_pos_home") in the soldier tree library (part of
-// InstallHomeHooks).
+// The town's tree actions ("talk", "move_to_random", "adjust_pos_home") in the soldier tree library and the
+// making of its NPC and player figures (part of InstallHomeHooks).
 void InstallHomeActions();
 // The home's singletons that live with the start scene's persistent root.
 void AddHomeComponents(Engine::SceneObject* root);

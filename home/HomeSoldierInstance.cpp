@@ -23,8 +23,8 @@ namespace Zel::Home {
 using Body = Battle::Soldier::SoldierInstance;
 using GameBase::MDebug;
 
-Body* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const Model::NpcData> row,
-                                                 const std::string& ctrlName) {
+Body* HomeSoldierInstance::MakeNpcFigure(std::shared_ptr<const Model::NpcData> row,
+                                         const std::string& ctrlName) {
     const std::string name =
         row ? GameBase::Language::Language::GetLanguageById(row->npcNameWordsId) : std::string();
     Body* s = Body::MakeBody(row ? name : std::string("npc"), nullptr);
@@ -32,7 +32,7 @@ Body* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const Model::Np
         MDebug::LogWarning("CreateSoldierInstance: no NPC row; the figure stays bare");
     if (row)
         s->ChangeSoldierModel(s->gameObject(), row->model, false, ctrlName);
-    s->gameObject()->AddComponent<HomeSoldierInstance>()->npcData = row;
+    s->npcData = row;
     if (row) {
         s->gameObject()->localPosition(row->position);
         s->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotation, 0));
@@ -56,12 +56,12 @@ Body* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const Model::Np
     return s;
 }
 
-HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::HomePlayerInfo& player,
-                                                                const std::string& btRootName,
-                                                                const std::string& ctrlName, bool showTitle) {
+HomeSoldierInstance* HomeSoldierInstance::MakePlayerFigure(const Model::HomePlayerInfo& player,
+                                                           const std::string& btRootName,
+                                                           const std::string& ctrlName, bool showTitle) {
     Body* s = Body::MakeBody(player.playerName, nullptr);
     auto* walker = s->gameObject()->AddComponent<HomeSoldierInstance>();
-    walker->homePlayerInfo = player;
+    s->homePlayerInfo = std::make_shared<Model::HomePlayerInfo>(player);
     auto row = player.HeroData();
     if (row)
         s->ChangeSoldierModel(s->gameObject(),
@@ -80,15 +80,14 @@ HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::Hom
         head->SoldierNational(player.nationalID, true);
     else if (btRootName == "home_player")
         head->SoldierNational(player.nationalID, false);
-    Battle::View::HeadViewTitle title;
-    bool withTitle = false;
+    std::shared_ptr<const Battle::View::HeadViewTitleRow> title;
     if (showTitle && player.playerTitle != 0) {
-        withTitle = titleRow && titleRow(player.playerTitle, title);
-        if (!withTitle)
+        title = titleRow ? titleRow(player.playerTitle) : nullptr;
+        if (!title)
             MDebug::LogWarning("home player " + std::to_string(player.guid) + ": title " +
                                std::to_string(player.playerTitle) + " has no title row");
     }
-    head->ShowPlayerTitle(withTitle, withTitle ? &title : nullptr);
+    head->ShowPlayerTitle(title != nullptr, title.get());
     s->BtRootName(btRootName);
     s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(player));
     if (row)
@@ -96,6 +95,11 @@ HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::Hom
     s->ShowCapsuleCollider(true);
     s->ShowFootShadow(true);
     return walker;
+}
+
+Model::HomePlayerInfo* HomeSoldierInstance::HomePlayer() const {
+    const Body* body = GetComponent<Body>();
+    return body ? body->homePlayerInfo.get() : nullptr;
 }
 
 HomeSoldierInstance* HomeSoldierInstance::Of(const Body* figure) {

@@ -23,14 +23,14 @@ namespace Zel::Home::Model {
 class NpcData;
 }
 namespace Zel::Battle::View {
-struct HeadViewTitle;
+class HeadViewTitleRow;
 }
 
 namespace Zel::Home {
 
 // The walking of a home-town figure on the navigation mesh: a walk to a point ends when the figure is within
 // the stop distance on the ground plane (height ignored), or, with false, when it stops making progress.
-// It carries the record of the player it shows, or the row of the NPC it is.
+// A player's figure carries it; an NPC's stands still and has none.
 class HomeSoldierInstance final : public Engine::Component {
     ZEL_COMPONENT(HomeSoldierInstance)
 
@@ -38,23 +38,23 @@ public:
     using Params = std::vector<std::any>;
     using MoveCompleteHandler = std::function<void(bool succ, const Params& params)>;
 
-    std::optional<Model::HomePlayerInfo> homePlayerInfo;
-    std::shared_ptr<const Model::NpcData> npcData;
     float configuredSpeed = 20.0f;
     Engine::Vector3 moveToTargetNpcPos;
 
-    // A home-town NPC at its row's place, with its name, weapon and touch collider, on the tree "home_npc";
-    // the row rides on this component of the figure.
-    static Battle::Soldier::SoldierInstance* CreateSoldierInstance(
-        std::shared_ptr<const Model::NpcData> npcData, const std::string& ctrlName);
-    // A home-town player with name, nation mark, title, wings, weapon, collider and foot shadow; returns the
-    // walking component on the same object.
-    static HomeSoldierInstance* CreateSoldierInstance(const Model::HomePlayerInfo& homePlayerInfo,
-                                                      const std::string& btRootName,
-                                                      const std::string& ctrlName, bool showTitle);
-    // The title row a player's figure shows over its head, by title id (the titles install it); false for an
-    // id without a row.
-    using TitleRow = std::function<bool(uint32_t titleId, Battle::View::HeadViewTitle& out)>;
+    // What the body's creation operations for the town run (the town installs them there): an NPC at its
+    // row's place, with its name, weapon and touch collider, on the tree "home_npc", without walking; a
+    // player with name, nation mark, title, wings, weapon, collider and foot shadow, returning the walking
+    // component on the same object.
+    static Battle::Soldier::SoldierInstance* MakeNpcFigure(std::shared_ptr<const Model::NpcData> npcData,
+                                                           const std::string& ctrlName);
+    static HomeSoldierInstance* MakePlayerFigure(const Model::HomePlayerInfo& homePlayerInfo,
+                                                 const std::string& btRootName, const std::string& ctrlName,
+                                                 bool showTitle);
+    // The record of the player the figure shows (on its body), or null.
+    Model::HomePlayerInfo* HomePlayer() const;
+    // The title row of a title id (`PlayerTitleData.GetTitleData`, the titles install it); null for an id
+    // without a row.
+    using TitleRow = std::function<std::shared_ptr<const Battle::View::HeadViewTitleRow>(uint32_t titleId)>;
     ZEL_HOOK static inline thread_local TitleRow titleRow;
 
     // The home component of a figure (null for a figure that is not the town's).

@@ -35,9 +35,38 @@ void Notify(Soldier::SoldierInstance* s) {
 
 }  // namespace
 
+const BuffEffect& SoldierBuffs::Totals() const {
+    return _owner->_buffEffect;
+}
+
+void SoldierBuffs::ComboSkillPDValue(const std::optional<Game::PropertyData>& value) {
+    _owner->_comboSkillPDValue = value;
+    UpdateBaseSoldierInfoPropertyData();
+}
+
+const std::optional<Game::PropertyData>& SoldierBuffs::ComboSkillPDValue() const {
+    return _owner->_comboSkillPDValue;
+}
+
+const Game::PropertyData& SoldierBuffs::BuffPDValue() const {
+    return _owner->_buffPDValue;
+}
+
+const Game::PropertyData& SoldierBuffs::BuffPDPercent() const {
+    return _owner->_buffPDPercent;
+}
+
+const Game::PropertyData& SoldierBuffs::PassiveSkillPDValue() const {
+    return _owner->_passiveSkillPDValue;
+}
+
+const Game::PropertyData& SoldierBuffs::PassiveSkillPDPercent() const {
+    return _owner->_passiveSkillPDPercent;
+}
+
 std::vector<BuffInstance*> SoldierBuffs::BuffList() const {
     std::vector<BuffInstance*> out;
-    for (const auto& r : _buffList)
+    for (const auto& r : _owner->_buffList)
         if (BuffInstance* b = r.get())
             out.push_back(b);
     return out;
@@ -78,9 +107,11 @@ BuffInstance* SoldierBuffs::AddBuff(uint32_t buffId, uint16_t skillLevel) {
         // that removing it later takes away exactly what it brought.
         BuffEffect once(&row->buffResultList, held->SkillLevel());
         held->Stack(once);
-        _buffEffect.AddBuffEffect(once);
-        _buffPDValue = _buffPDValue + Bonus(row->pdBaseValue, row->pdAddValue, held->SkillLevel());
-        _buffPDPercent = _buffPDPercent + Bonus(row->pdBasePercent, row->pdAddPercent, held->SkillLevel());
+        _owner->_buffEffect.AddBuffEffect(once);
+        _owner->_buffPDValue =
+            _owner->_buffPDValue + Bonus(row->pdBaseValue, row->pdAddValue, held->SkillLevel());
+        _owner->_buffPDPercent =
+            _owner->_buffPDPercent + Bonus(row->pdBasePercent, row->pdAddPercent, held->SkillLevel());
         UpdateBaseSoldierInfoPropertyData();
         FreezeByTotals(true);
         Notify(_owner);
@@ -98,11 +129,12 @@ BuffInstance* SoldierBuffs::AddBuff(uint32_t buffId, uint16_t skillLevel) {
 
     auto* buff = _owner->gameObject()->AddComponent<BuffInstance>();
     buff->InitData(row, skillLevel);
-    _buffEffect.AddBuffEffect(buff->Effect());
-    _buffPDValue = _buffPDValue + Bonus(row->pdBaseValue, row->pdAddValue, skillLevel);
-    _buffPDPercent = _buffPDPercent + Bonus(row->pdBasePercent, row->pdAddPercent, skillLevel);
+    _owner->_buffEffect.AddBuffEffect(buff->Effect());
+    _owner->_buffPDValue = _owner->_buffPDValue + Bonus(row->pdBaseValue, row->pdAddValue, skillLevel);
+    _owner->_buffPDPercent =
+        _owner->_buffPDPercent + Bonus(row->pdBasePercent, row->pdAddPercent, skillLevel);
     UpdateBaseSoldierInfoPropertyData();
-    _buffList.emplace_back(buff);
+    _owner->_buffList.emplace_back(buff);
     FreezeByTotals(true);
     if (View::SoldierHeadView* head = _owner->SoldierHeadView())
         head->AddBuff(*row);
@@ -114,7 +146,7 @@ BuffInstance* SoldierBuffs::AddBuff(uint32_t buffId, uint16_t skillLevel) {
 }
 
 void SoldierBuffs::FreezeByTotals(bool added) {
-    int32_t stop = _buffEffect.GetBuffResultByType(EBuffResultType::isStopAct);
+    int32_t stop = _owner->_buffEffect.GetBuffResultByType(EBuffResultType::isStopAct);
     if (added && stop > 0) {
         _owner->IsFroze(true);
         _owner->TryStopStrongSkill();
@@ -126,17 +158,17 @@ void SoldierBuffs::FreezeByTotals(bool added) {
 void SoldierBuffs::RemoveBuff(BuffInstance* buff) {
     if (!buff)
         return;
-    auto it =
-        std::find_if(_buffList.begin(), _buffList.end(), [buff](const auto& r) { return r.get() == buff; });
-    if (it == _buffList.end())
+    auto it = std::find_if(_owner->_buffList.begin(), _owner->_buffList.end(),
+                           [buff](const auto& r) { return r.get() == buff; });
+    if (it == _owner->_buffList.end())
         return;
-    _buffList.erase(it);
+    _owner->_buffList.erase(it);
     const auto& row = buff->Data();
-    _buffEffect.RemoveBuffEffect(buff->Effect());
-    _buffPDValue =
-        _buffPDValue - Bonus(row->pdBaseValue, row->pdAddValue, buff->SkillLevel(), buff->StackCount());
-    _buffPDPercent =
-        _buffPDPercent - Bonus(row->pdBasePercent, row->pdAddPercent, buff->SkillLevel(), buff->StackCount());
+    _owner->_buffEffect.RemoveBuffEffect(buff->Effect());
+    _owner->_buffPDValue = _owner->_buffPDValue -
+                           Bonus(row->pdBaseValue, row->pdAddValue, buff->SkillLevel(), buff->StackCount());
+    _owner->_buffPDPercent = _owner->_buffPDPercent - Bonus(row->pdBasePercent, row->pdAddPercent,
+                                                            buff->SkillLevel(), buff->StackCount());
     UpdateBaseSoldierInfoPropertyData();
     if (!row->effectRes.empty())
         Skill::BattleEff::Park(buff->effGo.get());
@@ -153,10 +185,10 @@ void SoldierBuffs::ClearBuff() {
             Skill::BattleEff::Park(b->effGo.get());
         Engine::SceneObject::Destroy(b);
     }
-    _buffList.clear();
-    _buffEffect.Clear();
-    _buffPDValue = PropertyData();
-    _buffPDPercent = PropertyData();
+    _owner->_buffList.clear();
+    _owner->_buffEffect.Clear();
+    _owner->_buffPDValue = PropertyData();
+    _owner->_buffPDPercent = PropertyData();
     UpdateBaseSoldierInfoPropertyData();
     if (View::SoldierHeadView* head = _owner->SoldierHeadView())
         head->ClearBuff();
@@ -166,49 +198,53 @@ void SoldierBuffs::ClearBuff() {
 void SoldierBuffs::AddPassiveSkill(const Rows::SkillData& row, uint16_t level) {
     if (row.eSkillType != Rows::ESkillType::Passive)
         return;
-    _passiveSkillPDValue = _passiveSkillPDValue + Bonus(row.pdBaseValue, row.pdAddValue, level);
-    _passiveSkillPDPercent = _passiveSkillPDPercent + Bonus(row.pdBasePercent, row.pdAddPercent, level);
+    _owner->_passiveSkillPDValue =
+        _owner->_passiveSkillPDValue + Bonus(row.pdBaseValue, row.pdAddValue, level);
+    _owner->_passiveSkillPDPercent =
+        _owner->_passiveSkillPDPercent + Bonus(row.pdBasePercent, row.pdAddPercent, level);
     UpdateBaseSoldierInfoPropertyData();
     if (!row.releaseEffectRes.empty()) {
         const auto& info = _owner->BattleSoldierInfo();
         Engine::SceneObject* eff = Skill::BattleEff::Play(
             row.releaseEffectRes, _owner->GetTransformByPos(row.releaseDummy), Skill::BattleEff::FOREVER,
             info && info->isEnemy, false, row.skillEffectEnlarge);
-        _passiveSkillEffectDic[row.id].emplace_back(eff);
+        _owner->_passiveSkillEffectDic[row.id].emplace_back(eff);
     }
 }
 
 void SoldierBuffs::RemovePassiveSkill(const Rows::SkillData& row, uint16_t level) {
     if (row.eSkillType != Rows::ESkillType::Passive)
         return;
-    _passiveSkillPDValue = _passiveSkillPDValue - Bonus(row.pdBaseValue, row.pdAddValue, level);
-    _passiveSkillPDPercent = _passiveSkillPDPercent - Bonus(row.pdBasePercent, row.pdAddPercent, level);
+    _owner->_passiveSkillPDValue =
+        _owner->_passiveSkillPDValue - Bonus(row.pdBaseValue, row.pdAddValue, level);
+    _owner->_passiveSkillPDPercent =
+        _owner->_passiveSkillPDPercent - Bonus(row.pdBasePercent, row.pdAddPercent, level);
     UpdateBaseSoldierInfoPropertyData();
     if (row.releaseEffectRes.empty())
         return;
-    auto it = _passiveSkillEffectDic.find(row.id);
-    if (it == _passiveSkillEffectDic.end())
+    auto it = _owner->_passiveSkillEffectDic.find(row.id);
+    if (it == _owner->_passiveSkillEffectDic.end())
         return;
     if (!it->second.empty()) {
         Skill::BattleEff::Park(it->second.front().get());
         it->second.erase(it->second.begin());
     }
     if (it->second.empty())
-        _passiveSkillEffectDic.erase(it);
+        _owner->_passiveSkillEffectDic.erase(it);
 }
 
 void SoldierBuffs::ClearPassiveSkill() {
-    _passiveSkillPDValue = PropertyData();
-    _passiveSkillPDPercent = PropertyData();
+    _owner->_passiveSkillPDValue = PropertyData();
+    _owner->_passiveSkillPDPercent = PropertyData();
     UpdateBaseSoldierInfoPropertyData();
-    for (auto& [id, list] : _passiveSkillEffectDic)
+    for (auto& [id, list] : _owner->_passiveSkillEffectDic)
         for (auto& e : list) Skill::BattleEff::Park(e.get());
-    _passiveSkillEffectDic.clear();
+    _owner->_passiveSkillEffectDic.clear();
 }
 
 size_t SoldierBuffs::PassiveSkillEffectCount(uint32_t skillId) const {
-    auto it = _passiveSkillEffectDic.find(skillId);
-    return it == _passiveSkillEffectDic.end() ? 0 : it->second.size();
+    auto it = _owner->_passiveSkillEffectDic.find(skillId);
+    return it == _owner->_passiveSkillEffectDic.end() ? 0 : it->second.size();
 }
 
 void SoldierBuffs::UpdateBaseSoldierInfoPropertyData() {
@@ -218,15 +254,15 @@ void SoldierBuffs::UpdateBaseSoldierInfoPropertyData() {
     Model::BattleSoldierInfo& info = *infoPtr;
     bool keepAtk = SubType() == Game::EMapSubType::WorldBoss && !info.isEnemy;
     float phyAtk = info.propertyData.basePhyAtk;
-    PropertyData value =
-        _passiveSkillPDValue + _buffPDValue + info.fatePDValue.value_or(PropertyData()) + info.elsePDValue;
-    PropertyData percent = _passiveSkillPDPercent + _buffPDPercent +
+    PropertyData value = _owner->_passiveSkillPDValue + _owner->_buffPDValue +
+                         info.fatePDValue.value_or(PropertyData()) + info.elsePDValue;
+    PropertyData percent = _owner->_passiveSkillPDPercent + _owner->_buffPDPercent +
                            info.fatePDPercent.value_or(PropertyData()) + info.elsePDPercent;
     std::optional<PropertyData> computed;
     if (info.monsterData) {
         info.propertyData = BattleUtil::BCalPropertyData(*info.monsterData, value, percent);
     } else if (info.ConfigPD()) {
-        info.propertyData = *info.ConfigPD() + _buffPDValue;
+        info.propertyData = *info.ConfigPD() + _owner->_buffPDValue;
     } else if (info.heroInfo && info.heroInfo->hero &&
                (computed = BattleUtil::BCalPropertyData(info.heroInfo->hero, value, percent, info.isEnemy))) {
         info.propertyData = *computed;
@@ -235,8 +271,8 @@ void SoldierBuffs::UpdateBaseSoldierInfoPropertyData() {
         // record was made.
         info.propertyData = value + value * percent * 0.01f;
     }
-    if (_comboSkillPDValue)
-        info.propertyData = info.propertyData + *_comboSkillPDValue;
+    if (_owner->_comboSkillPDValue)
+        info.propertyData = info.propertyData + *_owner->_comboSkillPDValue;
     info.DynamicHpMax(info.DynamicHpMax());
     if (keepAtk)
         info.propertyData.basePhyAtk = phyAtk;

@@ -21,9 +21,9 @@ namespace Zel::Battle::Buff {
 
 class BuffInstance;
 
-// A soldier's buffs and bonuses: the buff list with its add, refresh, priority and clearing rules, the sums
-// of buff results and attribute bonuses, the passive-skill bonuses it receives, and the recomputation of its
-// record's attributes whenever one of them changes.
+// The rules of a soldier's buffs and bonuses: the buff list's add, refresh, priority and clearing rules, the
+// sums of buff results and attribute bonuses, the passive-skill bonuses it receives, and the recomputation of
+// its record's attributes whenever one of them changes.
 class SoldierBuffs {
 public:
     using SoldierInstance = Soldier::SoldierInstance;
@@ -36,7 +36,7 @@ public:
     BuffInstance* AddBuff(uint32_t buffId, uint16_t skillLevel);
     void RemoveBuff(BuffInstance* buff);
     void ClearBuff();
-    const BuffEffect& Totals() const { return _buffEffect; }
+    const BuffEffect& Totals() const;
     std::vector<BuffInstance*> BuffList() const;
 
     void AddPassiveSkill(const Rows::SkillData& row, uint16_t level);
@@ -48,27 +48,19 @@ public:
     void AddElsePropertyData(const Game::PropertyData* value, const Game::PropertyData* percent);
     void RemoveElsePropertyData(const Game::PropertyData* value, const Game::PropertyData* percent);
     // The bonus of a running combination skill; none while no combination runs or its formula gives none.
-    void ComboSkillPDValue(const std::optional<Game::PropertyData>& value) {
-        _comboSkillPDValue = value;
-        UpdateBaseSoldierInfoPropertyData();
-    }
-    const std::optional<Game::PropertyData>& ComboSkillPDValue() const { return _comboSkillPDValue; }
+    void ComboSkillPDValue(const std::optional<Game::PropertyData>& value);
+    const std::optional<Game::PropertyData>& ComboSkillPDValue() const;
 
-    const Game::PropertyData& BuffPDValue() const { return _buffPDValue; }
-    const Game::PropertyData& BuffPDPercent() const { return _buffPDPercent; }
-    const Game::PropertyData& PassiveSkillPDValue() const { return _passiveSkillPDValue; }
-    const Game::PropertyData& PassiveSkillPDPercent() const { return _passiveSkillPDPercent; }
+    const Game::PropertyData& BuffPDValue() const;
+    const Game::PropertyData& BuffPDPercent() const;
+    const Game::PropertyData& PassiveSkillPDValue() const;
+    const Game::PropertyData& PassiveSkillPDPercent() const;
 
 private:
     void FreezeByTotals(bool added);
 
+    // The state is the soldier's own fields; this class keeps the rules that work on them.
     SoldierInstance* _owner;
-    std::vector<Engine::Ref<BuffInstance>> _buffList;
-    BuffEffect _buffEffect;
-    Game::PropertyData _buffPDValue, _buffPDPercent;
-    Game::PropertyData _passiveSkillPDValue, _passiveSkillPDPercent;
-    std::optional<Game::PropertyData> _comboSkillPDValue;
-    std::map<uint32_t, std::vector<Engine::Ref<Engine::SceneObject>>> _passiveSkillEffectDic;
 };
 
 }  // namespace Zel::Battle::Buff

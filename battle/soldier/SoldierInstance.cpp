@@ -63,6 +63,8 @@ void PlaySound(Engine::SceneObject* at, const std::string& path, int limit = 0) 
 }  // namespace
 
 thread_local SoldierInstance::SceneCamera SoldierInstance::sceneCamera;
+thread_local SoldierInstance::NpcFigure SoldierInstance::createNpcFigure;
+thread_local SoldierInstance::PlayerFigure SoldierInstance::createPlayerFigure;
 
 SoldierInstance::SoldierInstance() = default;
 
@@ -72,6 +74,8 @@ SoldierInstance::SoldierInstance(const SoldierInstance& other)
       compareX(other.compareX),
       formationIndex(other.formationIndex),
       heroInfo(other.heroInfo),
+      npcData(other.npcData),
+      homePlayerInfo(other.homePlayerInfo),
       monsterData(other.monsterData),
       _wingModelPath(other._wingModelPath),
       _soldierModelPath(other._soldierModelPath),
@@ -180,6 +184,25 @@ SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<const He
     head->StarNum(0);
     s->_btRootName = "simple_hero";
     return s;
+}
+
+SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<const Home::Model::NpcData> npcData,
+                                                        const std::string& ctrlName) {
+    if (!createNpcFigure) {
+        MDebug::LogError("CreateSoldierInstance: no home town to make an NPC figure");
+        return nullptr;
+    }
+    return createNpcFigure(std::move(npcData), ctrlName);
+}
+
+Home::HomeSoldierInstance* SoldierInstance::CreateSoldierInstance(
+    const Home::Model::HomePlayerInfo& homePlayerInfo, const std::string& btRootName,
+    const std::string& ctrlName, bool showTitle) {
+    if (!createPlayerFigure) {
+        MDebug::LogError("CreateSoldierInstance: no home town to make a player's figure");
+        return nullptr;
+    }
+    return createPlayerFigure(homePlayerInfo, btRootName, ctrlName, showTitle);
 }
 
 void SoldierInstance::RefreshModel(std::shared_ptr<Hero::Model::HeroInfo> hero, const std::string& ctrlName) {

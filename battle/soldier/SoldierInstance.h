@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "battle/BattleMapData.h"
 #include "battle/BattleSoldierInfo.h"
+#include "battle/buff/BuffData.h"
 #include "engine/Component.h"
 #include "engine/anim/Animator.h"
 #include "framework/Hook.h"
@@ -21,7 +23,6 @@ namespace Zel::Battle::Skill {
 class SkillInstance;
 }
 namespace Zel::Battle::Buff {
-class BuffEffect;
 class BuffInstance;
 class SoldierBuffs;
 }  // namespace Zel::Battle::Buff
@@ -33,6 +34,14 @@ namespace Zel::Hero::Model {
 class HeroInfo;
 class MonsterData;
 }  // namespace Zel::Hero::Model
+// The home town's records, which the town's figures carry (the town is a later feature).
+namespace Zel::Home {
+class HomeSoldierInstance;
+}
+namespace Zel::Home::Model {
+class NpcData;
+struct HomePlayerInfo;
+}  // namespace Zel::Home::Model
 
 namespace Zel::Battle::Soldier {
 
@@ -69,6 +78,21 @@ public:
     // A display figure of a monster row on the tree "simple_hero". A null row gives a bare body (logged).
     static SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Hero::Model::MonsterData> monsterData,
                                                   const std::string& ctrlName);
+    // A home-town NPC at its row's place, on the tree "home_npc" (built by the home town: null without it).
+    static SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Home::Model::NpcData> npcData,
+                                                  const std::string& ctrlName);
+    // A home-town player's figure; returns the walking component on the same object (built by the home
+    // town: null without it).
+    static Home::HomeSoldierInstance* CreateSoldierInstance(const Home::Model::HomePlayerInfo& homePlayerInfo,
+                                                            const std::string& btRootName,
+                                                            const std::string& ctrlName, bool showTitle);
+    using NpcFigure =
+        std::function<SoldierInstance*(std::shared_ptr<const Home::Model::NpcData>, const std::string&)>;
+    ZEL_HOOK static thread_local NpcFigure createNpcFigure;
+    using PlayerFigure = std::function<Home::HomeSoldierInstance*(
+        const Home::Model::HomePlayerInfo&, const std::string& btRootName, const std::string& ctrlName,
+        bool showTitle)>;
+    ZEL_HOOK static thread_local PlayerFigure createPlayerFigure;
     // The bare figure the creation paths start from: a body named `name` under `parent`, its weapon effect
     // and trail off; the figures of other features (the home town's) build on it.
     static SoldierInstance* MakeBody(const std::string& name, Engine::SceneObject* parent);
@@ -211,6 +235,8 @@ public:
     std::optional<Model::MTransform> targetMTransform;
     // What a figure outside battle shows.
     std::shared_ptr<Hero::Model::HeroInfo> heroInfo;
+    std::shared_ptr<const Home::Model::NpcData> npcData;
+    std::shared_ptr<Home::Model::HomePlayerInfo> homePlayerInfo;
     std::shared_ptr<const Hero::Model::MonsterData> monsterData;
 
 protected:
@@ -266,6 +292,14 @@ private:
     Soldier::EStrongSkillType _eStrongSkillType = Soldier::EStrongSkillType::Null;
     uint32_t _playingStrongSkillId = 0;
     uint16_t _playingStrongSkillLv = 0;
+    // Buff and passive-skill state; Buff::SoldierBuffs holds the rules that change it.
+    std::optional<Game::PropertyData> _comboSkillPDValue;
+    Game::PropertyData _passiveSkillPDValue, _passiveSkillPDPercent;
+    std::map<uint32_t, std::vector<Engine::Ref<Engine::SceneObject>>> _passiveSkillEffectDic;
+    Game::PropertyData _buffPDValue, _buffPDPercent;
+    std::vector<Engine::Ref<Buff::BuffInstance>> _buffList;
+    Buff::BuffEffect _buffEffect;
+    friend class Buff::SoldierBuffs;
     mutable std::unique_ptr<Buff::SoldierBuffs> _buffs;
 };
 

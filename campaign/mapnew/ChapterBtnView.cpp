@@ -62,13 +62,14 @@ void ChapterBtnView::Bind() {
     m_labelActivityNameBG2 =
         Engine::UIBinder(self).TryGet<Engine::UISprite>("m_containerActivityInfo/m_labelActivityNameBG2");
     unOpenDescLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("unOpenDescLabel");
-    m_spriteHasChestToReceiveReminder = self->Find("m_spriteHasChestToReceiveReminder");
+    m_spriteHasChestToReceiveReminder =
+        Engine::UIBinder(self).TryGet<Engine::UISprite>("m_spriteHasChestToReceiveReminder");
     m_goGodChallengeEffNode = self->Find("m_goGodChallengeEffNode");
     m_goActivityEffNode = self->Find("m_goActivityEffNode");
     effectNodeGod = self->Find("m_goGodChallengeEffNode/effectNodeGod");
     effectNodeActivity = self->Find("m_goActivityEffNode/effectNodeActivity");
-    m_containerChapterInfo = self->Find("m_containerChapterInfo");
-    m_containerActivityInfo = self->Find("m_containerActivityInfo");
+    m_containerChapterInfo = Engine::UIBinder(self).TryGet<Engine::UIWidget>("m_containerChapterInfo");
+    m_containerActivityInfo = Engine::UIBinder(self).TryGet<Engine::UIWidget>("m_containerActivityInfo");
     labelNode = self->Find("labelNode");
     m_tsChallengeScale = self->GetComponent<Engine::TweenScale>();
 }
@@ -130,9 +131,9 @@ void ChapterBtnView::SetTempletValue(std::shared_ptr<Model::ActivityInfo> chapte
     Show(m_labelActivityNameBG1.get(), true);
     Show(m_labelActivityNameBG2.get(), true);
     if (m_containerChapterInfo)
-        m_containerChapterInfo->SetActive(false);
+        m_containerChapterInfo->gameObject()->SetActive(false);
     if (m_containerActivityInfo)
-        m_containerActivityInfo->SetActive(true);
+        m_containerActivityInfo->gameObject()->SetActive(true);
     ResetHasChestToReceiveReminder();
     if (m_tsChallengeScale) {
         m_tsChallengeScale->delay = static_cast<float>(index) * delayUnit;
@@ -170,7 +171,7 @@ void ChapterBtnView::IsOpening(bool value) {
 
 void ChapterBtnView::ResetHasChestToReceiveReminder() {
     if (m_spriteHasChestToReceiveReminder)
-        m_spriteHasChestToReceiveReminder->SetActive(false);
+        m_spriteHasChestToReceiveReminder->gameObject()->SetActive(false);
 }
 
 void ChapterBtnView::PlayUnlockReveal(Engine::SceneObject* effectNode) {

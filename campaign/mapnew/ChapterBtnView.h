@@ -59,10 +59,10 @@ public:
         m_labelActivityCondition, unOpenDescLabel, m_lbStarCount;
     Engine::Ref<Engine::UICenterOnChild> m_CenterOnChild;  // the list's, when it centres on its children
     Engine::Ref<Engine::SceneObject> m_tranChapterModelRoot, m_tranLockModelRoot;
-    Engine::Ref<Engine::UIWidget> m_wiStarCount;
-    Engine::Ref<Engine::SceneObject> m_spriteHasChestToReceiveReminder, m_goGodChallengeEffNode,
-        m_goActivityEffNode, effectNodeGod, effectNodeActivity, m_containerChapterInfo,
-        m_containerActivityInfo, labelNode;
+    Engine::Ref<Engine::UIWidget> m_wiStarCount, m_containerChapterInfo, m_containerActivityInfo;
+    Engine::Ref<Engine::UISprite> m_spriteHasChestToReceiveReminder;
+    Engine::Ref<Engine::SceneObject> m_goGodChallengeEffNode, m_goActivityEffNode, effectNodeGod,
+        effectNodeActivity, labelNode;
     Engine::Ref<Engine::TweenScale> m_tsChallengeScale;
 
 protected:

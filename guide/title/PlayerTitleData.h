@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/HeadViewTitleRow.h"
 #include "engine/Color.h"
 #include "game/CSVElementAttribute.h"
 #include "game/PropertyData.h"
@@ -15,7 +16,7 @@
 namespace Zel::PlayerTitle::Model {
 
 // A row of "config/title": a title, its source (a task or an item), its badge and its bonus sets.
-class PlayerTitleData {
+class PlayerTitleData final : public Battle::View::HeadViewTitleRow {
 public:
     static constexpr const char* PATH = "config/title";
     static constexpr const char* KEY = "TitleID";
@@ -42,6 +43,13 @@ public:
     // TitleLv outside 1 to 5 takes the nearest end of the tables.
     static Engine::Color GetLabelColor(const PlayerTitleData& row);
     static Engine::Color GetSurroundingColor(const PlayerTitleData& row);
+
+    // What a head view shows of the title.
+    const std::string& TitleAtlasName() const override { return atlasName; }
+    const std::string& TitleIconName() const override { return iconName; }
+    uint32_t TitleNameWordId() const override { return titleNameId; }
+    Engine::Color TitleLabelColor() const override { return GetLabelColor(*this); }
+    Engine::Color TitleSurroundingColor() const override { return GetSurroundingColor(*this); }
 
     uint32_t id = 0;
     uint32_t titleNameId = 0;

@@ -26,7 +26,7 @@ class StarView final : public Engine::Component,
 
 public:
     uint8_t StarNum() const { return _starNum; }
-    void StarNum(uint32_t value);
+    void StarNum(uint32_t value) override;
     // The battle result's form: for 2 stars it shows icons 0 to 2 and hides the lost one.
     void SetStarNumForBattleResultView(uint32_t starCount, int32_t lostIndex) override;
     void CloseAction(std::function<void()> action) override { closeAction = std::move(action); }

@@ -129,11 +129,8 @@ BtStatus Talk::OnStart() {
             head->Talk("");
         return BtStatus::Success;
     }
-    // The home component carries what the figure is: an NPC row or a player's record.
-    HomeSoldierInstance* home = self ? self->GetComponent<HomeSoldierInstance>() : nullptr;
-    std::shared_ptr<const NpcData> npc = home ? home->npcData : nullptr;
-    const Zel::Home::Model::HomePlayerInfo* player =
-        home && home->homePlayerInfo ? &*home->homePlayerInfo : nullptr;
+    std::shared_ptr<const NpcData> npc = self ? self->npcData : nullptr;
+    const Zel::Home::Model::HomePlayerInfo* player = self ? self->homePlayerInfo.get() : nullptr;
     if (npc) {
         uint32_t word = npc->GetRandomWordsId();
         if (head)

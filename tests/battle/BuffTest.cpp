@@ -356,9 +356,10 @@ TEST(BuffRulesTest, TheHeroItemReadsTheBuffsThatRestrictIt) {
     ASSERT_NE(s->AddBuff(3054, 1), nullptr);  // anger over time: restricts nothing
     EXPECT_TRUE(links.RestrictingBuffs(s).empty());
     ASSERT_NE(s->AddBuff(3021, 1), nullptr);  // restrictUI
-    auto rows = links.RestrictingBuffs(s);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]->id, 3021u);
+    auto buffs = links.RestrictingBuffs(s);
+    ASSERT_EQ(buffs.size(), 1u);
+    ASSERT_TRUE(buffs[0]->Data());
+    EXPECT_EQ(buffs[0]->Data()->id, 3021u);
     s->ClearBuff();
     EXPECT_TRUE(links.RestrictingBuffs(s).empty());
     EXPECT_TRUE(links.RestrictingBuffs(nullptr).empty());

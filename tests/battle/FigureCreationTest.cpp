@@ -11,9 +11,8 @@ namespace {
 
 int ActiveStars(const SoldierHeadView* head) {
     int n = 0;
-    if (head->starView)
-        for (int i = 0; i < head->starView->childCount(); ++i)
-            n += head->starView->GetChild(i)->activeSelf() ? 1 : 0;
+    if (Engine::SceneObject* row = head->starView ? head->starView->gameObject() : nullptr)
+        for (int i = 0; i < row->childCount(); ++i) n += row->GetChild(i)->activeSelf() ? 1 : 0;
     return n;
 }
 

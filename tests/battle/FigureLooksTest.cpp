@@ -200,10 +200,10 @@ TEST(FigureLooksTest, RefreshHeroInfoTakesNameStarsWeaponWingsAndSortingOrder) {
     ASSERT_TRUE(head->nameLabel && head->starView);
     EXPECT_EQ(head->nameLabel->text(), grown->FullName());
     // Star 0 less one wraps to 255 in 8 bits: every star shows.
+    Engine::SceneObject* stars = head->starView->gameObject();
     int active = 0;
-    for (int i = 0; i < head->starView->childCount(); ++i)
-        active += head->starView->GetChild(i)->activeSelf();
-    EXPECT_EQ(active, head->starView->childCount());
+    for (int i = 0; i < stars->childCount(); ++i) active += stars->GetChild(i)->activeSelf();
+    EXPECT_EQ(active, stars->childCount());
     EXPECT_NE(s->WeaponModel()->FindDeep("blade_b"), nullptr) << "the costume weapon";
     EXPECT_EQ(s->WingModelPath(), "wings/wing_b");
     EXPECT_EQ(s->WeaponModel()->FindDeep("blade_b")->GetComponent<Engine::Renderer>()->sortingOrder, 40)

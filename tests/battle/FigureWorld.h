@@ -18,6 +18,7 @@
 #include "battle/BattleSoldierInfo.h"
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -33,6 +34,7 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/MonsterData.h"
+#include "heroscreens/view/StarView.h"
 #include "tests/support/SourcePaths.h"
 
 namespace FigureTest {
@@ -78,6 +80,8 @@ struct FigureWorld {
         Engine::RegisterMotionComponents();
         Engine::InstallMotionLoaders();
         Zel::Battle::View::RegisterBattleViews();
+        // The head views' star rows.
+        Engine::ComponentRegistry::Register<Zel::Hero::View::StarView>();
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse(kGlobal));
         previousSink = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {

@@ -8,6 +8,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lua/LuaInterpreter.h"
+#include "guide/title/PlayerTitleData.h"
+#include "heroscreens/view/StarView.h"
 #include "tests/support/TestProviders.h"
 
 using namespace BattleViewTest;
@@ -140,6 +142,48 @@ TEST(SoldierHeadView, BuffIconsAndFlyWordsAndRowsHideAndShow) {
     world.head->ShowHpBar(true, true, true);
     EXPECT_TRUE(world.head->hpBarBossIcon->activeSelf());
     EXPECT_EQ(world.head->hpBarFill->spriteName(), "fight_monster_hpbar");
+}
+
+TEST(SoldierHeadView, TheStarRowIsAStarViewThatShowsThatManyStars) {
+    HeadWorld world;
+    auto* stars = dynamic_cast<Zel::Hero::View::StarView*>(world.head->starView.get());
+    ASSERT_NE(stars, nullptr) << "the star row is the hero screens' star view";
+    world.head->ShowStarView(true);
+    EXPECT_TRUE(stars->gameObject()->activeSelf());
+    for (uint32_t n : {2u, 5u, 0u}) {
+        world.head->StarNum(n);
+        EXPECT_EQ(stars->StarNum(), n);
+        uint32_t shown = 0;
+        for (int i = 0; i < stars->gameObject()->childCount(); ++i)
+            shown += stars->gameObject()->GetChild(i)->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, n) << "stars beyond the count are hidden";
+    }
+    world.head->ShowStarView(false);
+    EXPECT_FALSE(stars->gameObject()->activeSelf());
+}
+
+TEST(SoldierHeadView, ATitleRowShowsItsBadgeAndNameInTheRowsColours) {
+    HeadWorld world;
+    Zel::PlayerTitle::Model::PlayerTitleData row;
+    row.atlasName = "title";
+    row.iconName = "title_hero";
+    row.titleNameId = 10310053;
+    row.titleQuality = 4;
+    world.head->ShowPlayerTitle(true, &row);
+    ASSERT_TRUE(world.head->sprPlayerTitle && world.head->lbTitle);
+    EXPECT_TRUE(world.head->sprPlayerTitle->gameObject()->activeSelf());
+    EXPECT_EQ(world.head->sprPlayerTitle->spriteName(), "title_hero");
+    EXPECT_EQ(world.head->lbTitle->text(), "Dodge");
+    EXPECT_EQ(world.head->lbTitle->gradientBottom,
+              Zel::PlayerTitle::Model::PlayerTitleData::GetLabelColor(row));
+    EXPECT_EQ(world.head->lbTitle->effectColor,
+              Zel::PlayerTitle::Model::PlayerTitleData::GetSurroundingColor(row));
+    EXPECT_NE(world.head->lbTitle->gradientBottom, Engine::Color::white()) << "quality 4 has its own colour";
+    world.head->ShowPlayerTitle(true, nullptr);
+    EXPECT_FALSE(world.head->sprPlayerTitle->gameObject()->activeSelf());
+    world.head->ShowPlayerTitle(true, &row);
+    world.head->ShowPlayerTitle(false, &row);
+    EXPECT_FALSE(world.head->sprPlayerTitle->gameObject()->activeSelf());
 }
 
 TEST(SoldierHeadView, DepthFollowsTheModelsZAndFacingCopiesTheTarget) {

@@ -15,6 +15,7 @@
 #include "battle/team/TeamBattleInstance.h"
 #include "battle/team/TeamBattleProxy.h"
 #include "battle/team/TeamBattleView.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/LayerMask.h"
@@ -33,6 +34,7 @@
 #include "game/SendSeam.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/MonsterData.h"
+#include "heroscreens/view/StarView.h"
 #include "items/rewards/templateAward.h"
 #include "tests/battle/BattleViewWorld.h"
 #include "tests/support/SourcePaths.h"
@@ -132,6 +134,8 @@ struct RaidWorld {
 
     RaidWorld() {
         Zel::Battle::View::RegisterBattleViews();
+        // The head views' star rows.
+        Engine::ComponentRegistry::Register<Zel::Hero::View::StarView>();
         world.managers->AddComponent<Observers::Facade>();
         auto* game = world.managers->AddComponent<Zel::Game::GameProxy>();
         auto info = std::make_unique<Zel::Game::PlayerInfo>();

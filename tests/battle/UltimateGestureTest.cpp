@@ -2,6 +2,7 @@
 
 #include "BattleViewWorld.h"
 #include "battle/buff/BuffData.h"
+#include "battle/buff/BuffInstance.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIProgressBar.h"
@@ -152,13 +153,12 @@ TEST(UltimateGesture, StarDisplayShowsStarLevelMinusOne) {
 TEST(UltimateGesture, ARestrictingBuffMakesTheHeroUnpickable) {
     struct RestrictLinks : TestLinks {
         Zel::Battle::Soldier::SoldierInstance* restricted = nullptr;
-        std::vector<std::shared_ptr<const Zel::Battle::Buff::BuffData>> RestrictingBuffs(
+        std::vector<Zel::Battle::Buff::BuffInstance*> RestrictingBuffs(
             Zel::Battle::Soldier::SoldierInstance* s) override {
             if (s != restricted)
                 return {};
-            auto row = std::make_shared<Zel::Battle::Buff::BuffData>();
-            row->id = 5;
-            return {row};
+            // A buff without a row: it restricts, and shows no effect.
+            return {s->gameObject()->AddComponent<Zel::Battle::Buff::BuffInstance>()};
         }
     };
     ScreensWorld world;
@@ -192,11 +192,11 @@ namespace {
 TEST(ComboLines, HeroesWithFullAngerThatCanCombineAreLinkedAndARestrictedOneBreaksTheLine) {
     struct RestrictLinks : TestLinks {
         Zel::Battle::Soldier::SoldierInstance* restricted = nullptr;
-        std::vector<std::shared_ptr<const Zel::Battle::Buff::BuffData>> RestrictingBuffs(
+        std::vector<Zel::Battle::Buff::BuffInstance*> RestrictingBuffs(
             Zel::Battle::Soldier::SoldierInstance* s) override {
             if (s != restricted)
                 return {};
-            return {std::make_shared<Zel::Battle::Buff::BuffData>()};
+            return {s->gameObject()->AddComponent<Zel::Battle::Buff::BuffInstance>()};
         }
     };
     ScreensWorld world;

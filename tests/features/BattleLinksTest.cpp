@@ -118,7 +118,7 @@ TEST(BattleLinks, AHomePlayersTitleShowsOverItsFigure) {
         player.playerName = "Ivo";
         player.playerTitle = c.title;
         auto* walker =
-            Zel::Home::HomeSoldierInstance::CreateSoldierInstance(player, "home_player", "home", c.showTitle);
+            Zel::Home::HomeSoldierInstance::MakePlayerFigure(player, "home_player", "home", c.showTitle);
         ASSERT_NE(walker, nullptr);
         auto* head = walker->GetComponent<Zel::Battle::Soldier::SoldierInstance>()->SoldierHeadView();
         ASSERT_TRUE(head && head->sprPlayerTitle && head->lbTitle);

@@ -12,6 +12,7 @@
 #include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
 #include "tests/battle/FigureWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 
@@ -53,10 +54,11 @@ TEST(HomeFigureCreationTest, HomeNpcStandsAtItsPlaceWithACollider) {
         row->modelHeight = c.height;
         row->modelRadius = c.radius;
         SoldierInstance* s =
-            HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(row), "idle");
-        ASSERT_NE(HomeSoldierInstance::Of(s), nullptr);
-        EXPECT_EQ(HomeSoldierInstance::Of(s)->npcData, row);
-        EXPECT_FALSE(HomeSoldierInstance::Of(s)->homePlayerInfo);
+            SoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(row), "idle");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->npcData, row);
+        EXPECT_FALSE(s->homePlayerInfo);
+        EXPECT_EQ(HomeSoldierInstance::Of(s), nullptr) << "an NPC stands: it has no walking component";
         EXPECT_EQ(s->gameObject()->localPosition(), (Engine::Vector3{10, 0, -4}));
         EXPECT_NEAR(s->gameObject()->localRotation().eulerAngles().y, 90, 0.01);
         EXPECT_EQ(s->BtRootName(), "home_npc");
@@ -92,15 +94,16 @@ TEST(HomeFigureCreationTest, HomePlayerWalksWithWingsWeaponColliderAndShadow) {
     player.wingLv = 1;
     player.isActiveFashion = true;
     HomeSoldierInstance* walker =
-        HomeSoldierInstance::CreateSoldierInstance(player, "home_player", "home", false);
+        SoldierInstance::CreateSoldierInstance(player, "home_player", "home", false);
     ASSERT_NE(walker, nullptr);
     auto* s = walker->GetComponent<SoldierInstance>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->gameObject()->name(), "Liu");
     EXPECT_EQ(HomeSoldierInstance::Of(s), walker);
-    ASSERT_TRUE(walker->homePlayerInfo);
-    EXPECT_EQ(walker->homePlayerInfo->guid, 77u);
-    EXPECT_EQ(walker->npcData, nullptr);
+    ASSERT_TRUE(s->homePlayerInfo);
+    EXPECT_EQ(s->homePlayerInfo->guid, 77u);
+    EXPECT_EQ(walker->HomePlayer(), s->homePlayerInfo.get());
+    EXPECT_EQ(s->npcData, nullptr);
     EXPECT_EQ(s->SoldierModelPath(), "hero/guanyu/b") << "the costume model of the player's hero";
     ASSERT_NE(s->WeaponModel(), nullptr);
     EXPECT_NE(s->WeaponModel()->FindDeep("blade_b"), nullptr) << "the costume weapon";
@@ -116,7 +119,7 @@ TEST(HomeFigureCreationTest, HomePlayerWalksWithWingsWeaponColliderAndShadow) {
 
 TEST(HomeFigureCreationTest, AnNpcWithoutRowIsABareBodyAndLogged) {
     HomeFigureWorld world;
-    SoldierInstance* s = HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
+    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(world.Warned("no NPC row"));
     EXPECT_EQ(s->gameObject()->name(), "npc");
@@ -127,6 +130,19 @@ TEST(HomeFigureCreationTest, AnNpcWithoutRowIsABareBodyAndLogged) {
     s->Alpha(0.5f);
     s->ShowDetail();
     world.Step(3);
+}
+
+TEST(HomeFigureCreationTest, WithoutTheHomeTownNoTownFigureIsMadeAndItIsLogged) {
+    FigureWorld world;
+    TestSupport::Restore keepNpc(SoldierInstance::createNpcFigure);
+    TestSupport::Restore keepPlayer(SoldierInstance::createPlayerFigure);
+    SoldierInstance::createNpcFigure = nullptr;
+    SoldierInstance::createPlayerFigure = nullptr;
+    auto row = std::make_shared<const NpcData>();
+    EXPECT_EQ(SoldierInstance::CreateSoldierInstance(row, "idle"), nullptr);
+    EXPECT_TRUE(world.Warned("no home town to make an NPC figure"));
+    EXPECT_EQ(SoldierInstance::CreateSoldierInstance(HomePlayerInfo{}, "home_player", "home", true), nullptr);
+    EXPECT_TRUE(world.Warned("no home town to make a player's figure"));
 }
 
 TEST(HomeFigureCreationTest, TheHomeHooksPointTownFiguresAtTheHomeCamera) {
@@ -145,12 +161,11 @@ TEST(HomeFigureCreationTest, TheHomeHooksPointTownFiguresAtTheHomeCamera) {
     auto* home = homeCam->AddComponent<Zel::Home::Controller::HomeCameraController>();
     home->homeCamera = homeCam->AddComponent<Engine::Camera>();
     SoldierInstance* inTown =
-        HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
+        SoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
     inTown->SetSoldierHeadViewTargetTransfrom();
     EXPECT_EQ(inTown->SoldierHeadView()->targetTransfrom.get(), homeCam);
     Engine::SceneObject::DestroyImmediate(homeCam);
-    SoldierInstance* later =
-        HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
+    SoldierInstance* later = SoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
     later->SetSoldierHeadViewTargetTransfrom();
     EXPECT_EQ(later->SoldierHeadView()->targetTransfrom.get(), nullptr) << "no home camera: nothing changes";
 }

@@ -67,8 +67,8 @@ TEST(HomeFigures, NpcsAreCachedBodiesOnTheirTreeWithTheTapColliderOnTheFoot) {
         SoldierInstance* npc = home->GetNpcById(id);
         ASSERT_NE(npc, nullptr);
         EXPECT_TRUE(npc->gameObject()->IsChildOf(home->npcRoot.get()));
-        ASSERT_NE(HomeSoldierInstance::Of(npc), nullptr);
-        EXPECT_EQ(HomeSoldierInstance::Of(npc)->npcData, row);
+        EXPECT_EQ(npc->npcData, row);
+        EXPECT_EQ(HomeSoldierInstance::Of(npc), nullptr) << "an NPC does not walk";
         EXPECT_EQ(npc->BtRootName(), "home_npc");
         EXPECT_NE(npc->Tree(), nullptr) << "the NPC tree must exist";
         EXPECT_EQ(npc->gameObject()->localPosition(), row->position);
@@ -111,8 +111,8 @@ TEST(HomeFigures, PlayersWalkOnTheirTreesAndTheOwnFigureStandsStill) {
     EXPECT_EQ(home->MainPlayer()->SoldierInstance(), own);
     EXPECT_EQ(own->BtRootName(), "simple_hero");
     EXPECT_NE(own->Tree(), nullptr);
-    ASSERT_TRUE(home->MainPlayer()->homePlayerInfo);
-    EXPECT_EQ(home->MainPlayer()->homePlayerInfo->guid, 1001u);
+    ASSERT_TRUE(home->MainPlayer()->HomePlayer());
+    EXPECT_EQ(home->MainPlayer()->HomePlayer()->guid, 1001u);
     const Engine::Vector3 ownStart = own->gameObject()->localPosition();
     std::map<uint64_t, Engine::Vector3> start;
     for (const auto& [id, walker] : home->PlayerDic()) {
@@ -141,14 +141,14 @@ TEST(HomeFigures, TheOwnFigureFollowsHisPortraitHeroAndItsCostume) {
     // A portrait hero the player doesn't own shows as the record says.
     town.game->SetBaseRes(Zel::Game::EBaseResType::AvatarId, 102);
     EXPECT_EQ(own->SoldierModelPath(), "models/hero/zhangfei/a");
-    EXPECT_EQ(HomeProxy::Instance()->MainPlayer()->homePlayerInfo->photoId, 102u);
+    EXPECT_EQ(HomeProxy::Instance()->MainPlayer()->HomePlayer()->photoId, 102u);
     auto* heroes = Zel::Hero::Model::HeroProxy::instance;
     ASSERT_NE(heroes, nullptr);
     // Another hero's costume changes nothing; the portrait hero's does.
     heroes->setFashionHandler.Invoke(101u, true);
-    EXPECT_FALSE(HomeProxy::Instance()->MainPlayer()->homePlayerInfo->isActiveFashion);
+    EXPECT_FALSE(HomeProxy::Instance()->MainPlayer()->HomePlayer()->isActiveFashion);
     heroes->setFashionHandler.Invoke(102u, true);
-    EXPECT_TRUE(HomeProxy::Instance()->MainPlayer()->homePlayerInfo->isActiveFashion);
+    EXPECT_TRUE(HomeProxy::Instance()->MainPlayer()->HomePlayer()->isActiveFashion);
     auto row = Zel::Hero::Model::HeroData::GetHeroData(102);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(own->SoldierModelPath(), Zel::Hero::Model::HeroUtil::GetHeroModel(row->model, true));

@@ -8,6 +8,7 @@
 
 #include "battle/BattleScreens.h"
 #include "battle/soldier/CacheProxy.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -26,6 +27,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/view/StarView.h"
 #include "home/HomePlayers.h"
 #include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
@@ -70,6 +72,8 @@ struct HomeWorld {
         Zel::Home::InstallHomeActions();
         // The figures' head views.
         Zel::Battle::View::RegisterBattleViews();
+        // The head views' star rows.
+        Engine::ComponentRegistry::Register<Zel::Hero::View::StarView>();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         fixtures = std::make_shared<UITest::FolderProvider>(std::string(ZEL_FIXTURES) + "/home");
         Engine::Resources::Get().AddProvider(fixtures);

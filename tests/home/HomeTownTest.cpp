@@ -157,7 +157,7 @@ TEST(HomeTownPlayers, TheTownWalksTheFiguresTheGameCoreBuiltBeforeTheScene) {
         ASSERT_TRUE(ref.get());
         EXPECT_FALSE(ref->activeSelf());
         EXPECT_TRUE(ref->persistent());
-        ids.push_back(ref->GetComponent<HomeSoldierInstance>()->homePlayerInfo->guid);
+        ids.push_back(ref->GetComponent<HomeSoldierInstance>()->HomePlayer()->guid);
     }
     EXPECT_EQ(ids, (std::vector<uint64_t>{1001, 2001, 2002}));
     // A second character 2001, as a list with a repeat would hold.
@@ -165,7 +165,7 @@ TEST(HomeTownPlayers, TheTownWalksTheFiguresTheGameCoreBuiltBeforeTheScene) {
     again.guid = 2001;
     again.photoId = 1;
     HomeSoldierInstance* spare =
-        HomeSoldierInstance::CreateSoldierInstance(again, "home_player", "home", true);
+        Zel::Battle::Soldier::SoldierInstance::CreateSoldierInstance(again, "home_player", "home", true);
     spare->gameObject()->SetActive(false);
     Engine::SceneObject::DontDestroyOnLoad(spare->gameObject());
     Engine::Ref<Engine::SceneObject> spareRef(spare->gameObject());
@@ -203,7 +203,7 @@ TEST(HomeTownPlayers, TheNearbyReplyPlacesEachCharacterOnceAndTheyWalk) {
     ASSERT_EQ(town->PlayerDic().size(), 3u);
     for (uint64_t id : {2001u, 2002u, 2003u}) ASSERT_NE(town->GetPlayer(id), nullptr) << id;
     EXPECT_EQ(town->GetPlayer(2004), nullptr);
-    EXPECT_EQ(town->GetPlayer(2001)->homePlayerInfo->level, 0xffff);
+    EXPECT_EQ(town->GetPlayer(2001)->HomePlayer()->level, 0xffff);
     // A second reply with the same players adds none.
     world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET),
                  Nearby({2001, 2002}));

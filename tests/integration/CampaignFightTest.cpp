@@ -15,11 +15,13 @@
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "devserver/DevServer.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/UIButton.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "heroscreens/view/StarView.h"
 #include "startup/LoginView.h"
 #include "startup/StartScene.h"
 #include "tests/startup/StartupTestWorld.h"
@@ -57,6 +59,8 @@ struct CampaignFight : ::testing::Test {
         ASSERT_TRUE(server->Start(&error)) << error;
         Engine::Resources::Get().contentRoot(content);
         Zel::Battle::View::RegisterBattleViews();
+        // The head views' star rows.
+        Engine::ComponentRegistry::Register<Zel::Hero::View::StarView>();
         world.Channel(7, server->LoginPort());
         Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
         // The start scene again, with the campaign and the battle cache on its persistent root; the battle

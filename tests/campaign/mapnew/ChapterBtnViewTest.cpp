@@ -12,6 +12,7 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "framework/lang/Language.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "tests/support/Pictures.h"
@@ -33,7 +34,7 @@ ChapterBtnView* MakeButton(Engine::SceneObject* parent) {
     Engine::SceneObject::Create("unOpenDescLabel", button)->AddComponent<Engine::UILabel>();
     Engine::SceneObject::Create("m_goGodChallengeEffNode", button);
     Engine::SceneObject::Create("m_goActivityEffNode", button);
-    Engine::SceneObject::Create("m_containerActivityInfo", button);
+    Engine::SceneObject::Create("m_containerActivityInfo", button)->AddComponent<Engine::UIWidget>();
     auto* tween = button->AddComponent<Engine::TweenScale>();
     tween->from = {0, 0, 0};
     tween->duration = 0.2f;

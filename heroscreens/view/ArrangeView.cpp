@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
 #include "game/FunctionData.h"
@@ -191,7 +192,9 @@ void ArrangeView::CreateModel(Engine::SceneObject* root, const Hero& hero) {
         return;
     HeroFigure::Options options;
     options.particleFactor = ParticleFactor;
-    Battle::Soldier::SoldierInstance* si = HeroFigure::CreateModel(root, nullptr, hero, options);
+    // The figure draws just above the panel the summary sits in.
+    const Engine::UIPanel* panel = root->GetComponentInParent<Engine::UIPanel>();
+    Battle::Soldier::SoldierInstance* si = HeroFigure::CreateModel(root, panel, hero, options);
     Battle::View::SoldierHeadView* head = si ? si->SoldierHeadView() : nullptr;
     if (!head)
         return;

@@ -17,6 +17,7 @@
 #include "heroscreens/view/HeroArrangeAvatarView.h"
 #include "heroscreens/view/RegisterHeroViews.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "ui/effect/RenderChanger.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -38,7 +39,7 @@ std::string Layout() {
     for (int i = 0; i < 3; ++i)
         support += "<object name=\"avatar" + std::to_string(i) + "\"><HeroArrangeAvatarView" +
                    (i == 0 ? " isSupportBtn=\"true\"" : "") + "/><object name=\"root\"/></object>";
-    return "<layout><object name=\"arrange\" layer=\"UI\"><ArrangeView/>"
+    return "<layout><object name=\"arrange\" layer=\"UI\"><UIPanel sortingOrder=\"40\"/><ArrangeView/>"
            "<object name=\"power1\"><UILabel text=\"\"/></object><object name=\"power2\"><UILabel "
            "text=\"\"/></object>"
            "<object name=\"m_lbActiveFateCount\"><UILabel text=\"\"/></object>"
@@ -134,6 +135,10 @@ TEST_F(Panel, SeatedHeroesGetFiguresNamedWithTheirFateCounts) {
                    ->modelRoot->children()[0]
                    ->GetComponent<Zel::Battle::Soldier::SoldierInstance>();
     ASSERT_NE(si, nullptr);
+    // Drawn just above the panel it sits in.
+    auto* order = si->gameObject()->GetComponent<Zel::UI::RenderChanger>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->sortingOrder, 41);
     ASSERT_NE(si->SoldierHeadView(), nullptr);
     const auto fates = view->fateCountDic.count(101) ? view->fateCountDic.at(101).size() : 0u;
     const std::string name = si->SoldierHeadView()->nameLabel->text();

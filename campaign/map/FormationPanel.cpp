@@ -5,7 +5,6 @@
 
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/ArrangeHeroController.h"
-#include "campaign/map/ArrangeHeroItemView.h"
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
 #include "campaign/map/ChangeFormationView.h"
@@ -28,6 +27,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "heroscreens/map/ArrangeHeroItemView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/TodayAlertView.h"

@@ -1,11 +1,11 @@
 #include "campaign/map/HeroDragDropItem.h"
 
 #include "campaign/map/AbstractHeroDragDropOwner.h"
-#include "campaign/map/ArrangeHeroItemView.h"
 #include "campaign/map/HeroDragDropContainer.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILayoutValue.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/map/ArrangeHeroItemView.h"
 
 namespace Zel::Map::View::ArrangeHelper {
 

@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UITexture.h"
+#include "engine/ui/UIPanel.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
 #include "game/FunctionData.h"
@@ -17,9 +17,9 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/stats/BattleUtil.h"
+#include "heroscreens/map/ArrangeHeroItemView.h"
 #include "heroscreens/view/HeroArrangeAvatarView.h"
 #include "heroscreens/view/HeroFigure.h"
-#include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -62,15 +62,10 @@ void ArrangeView::Bind() {
     m_lbSupportAddition = b.TryGet<Engine::UILabel>("m_lbSupportAddition");
     fateDetails = b.TryGet<Engine::UILabel>("fateDetails");
     for (int i = 0; i < SeatCount; ++i) {
-        const std::string path = "seats/seat" + std::to_string(i);
-        if (!o->Find(path))
+        auto* seat = b.TryGet<Map::View::ArrangeHeroItemView>("seats/seat" + std::to_string(i));
+        if (!seat)
             break;
-        Seat seat;
-        seat.modelRoot = o->Find(path + "/modelRoot");
-        seat.lock = o->Find(path + "/lock");
-        seat.tipLabel = b.TryGet<Engine::UILabel>(path + "/tipLabel");
-        seat.halo = b.TryGet<Engine::UITexture>(path + "/halo");
-        heroItemViewList.push_back(std::move(seat));
+        heroItemViewList.emplace_back(seat);
     }
     for (int i = 0;; ++i) {
         auto* icon = b.TryGet<HeroArrangeAvatarView>("support/avatar" + std::to_string(i));
@@ -146,14 +141,12 @@ void ArrangeView::ResetSlotLimitTips() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
     for (size_t i = 0; i < heroItemViewList.size() && i < static_cast<size_t>(SeatCount); ++i) {
-        Seat& seat = heroItemViewList[i];
+        Map::View::ArrangeHeroItemView* seat = heroItemViewList[i].get();
+        if (!seat)
+            continue;
         auto row = Game::FunctionData::GetFunctionData(SeatFunctions[i]);
-        SetText(seat.tipLabel.get(), Language::GetLanguageById(WordSeatLevel, row ? row->playerLevel : 0));
-        seat.isOpen = IsSeatOpen(i, level);
-        if (seat.lock)
-            seat.lock->SetActive(!seat.isOpen);
-        if (seat.tipLabel)
-            seat.tipLabel->gameObject()->SetActive(!seat.isOpen);
+        SetText(seat->tipLabel.get(), Language::GetLanguageById(WordSeatLevel, row ? row->playerLevel : 0));
+        seat->IsOpen(IsSeatOpen(i, level));
     }
 }
 
@@ -178,17 +171,18 @@ void ArrangeView::ResetHeroModel() {
         return;
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     for (size_t i = 0; i < heroItemViewList.size(); ++i) {
-        Seat& seat = heroItemViewList[i];
-        if (seat.modelRoot)
-            UI::TransformUtil::ClearChildren(seat.modelRoot.get(), true);
+        Map::View::ArrangeHeroItemView* seat = heroItemViewList[i].get();
+        if (!seat)
+            continue;
+        if (seat->modelRoot)
+            UI::TransformUtil::ClearChildren(seat->modelRoot.get(), true);
         const uint32_t id = i < sortie.size() ? sortie[i] : 0;
         Hero hero = id != 0 && heroes ? heroes->GetHero(id) : nullptr;
         if (hero) {
-            CreateModel(seat.modelRoot.get(), hero);
-            if (seat.halo)
-                seat.halo->color(UI::GameUtil::GetColorByHeroStar(hero->StarLevel()));
-        } else if (seat.halo) {
-            seat.halo->color(Engine::Color{1, 1, 1, 1});
+            CreateModel(seat->modelRoot.get(), hero);
+            seat->SetHaloColor(hero->StarLevel());
+        } else {
+            seat->SetHaloDefaultColor();
         }
     }
 }
@@ -198,7 +192,9 @@ void ArrangeView::CreateModel(Engine::SceneObject* root, const Hero& hero) {
         return;
     HeroFigure::Options options;
     options.particleFactor = ParticleFactor;
-    Battle::Soldier::SoldierInstance* si = HeroFigure::CreateModel(root, nullptr, hero, options);
+    // The figure draws just above the panel the summary sits in.
+    const Engine::UIPanel* panel = root->GetComponentInParent<Engine::UIPanel>();
+    Battle::Soldier::SoldierInstance* si = HeroFigure::CreateModel(root, panel, hero, options);
     Battle::View::SoldierHeadView* head = si ? si->SoldierHeadView() : nullptr;
     if (!head)
         return;

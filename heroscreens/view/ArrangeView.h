@@ -12,8 +12,11 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
-class UITexture;
 }  // namespace Engine
+
+namespace Zel::Map::View {
+class ArrangeHeroItemView;
+}
 
 namespace Zel::Hero::Model {
 class FateData;
@@ -26,7 +29,7 @@ class HeroArrangeAvatarView;
 
 // The formation summary panel: six seats with the sortie heroes' figures and their opening levels, the
 // support icons, the support and player power and the number of activated fates. Parts: "power1",
-// "power2", "seats/seat<i>" (each with "modelRoot", "tipLabel", "lock" and the halo texture "halo"),
+// "power2", "seats/seat<i>" (ArrangeHeroItemView, whose figure root and tip label the panel fills),
 // "support/avatar<i>" (HeroArrangeAvatarView), "m_lbActiveFateCount", "m_lbSupportAddition", "fateDetails".
 class ArrangeView final : public Engine::Component {
     ZEL_COMPONENT(ArrangeView)
@@ -50,13 +53,6 @@ public:
     static constexpr int NameDepth = 100;
     static constexpr float NameRaise = 25;
 
-    struct Seat {
-        Engine::Ref<Engine::SceneObject> modelRoot, lock;
-        Engine::Ref<Engine::UILabel> tipLabel;
-        Engine::Ref<Engine::UITexture> halo;
-        bool isOpen = false;
-    };
-
     void Init();
     void InfoRefresh();
     void SetHeroSlot();
@@ -70,7 +66,7 @@ public:
     void ClickFateDetail() {}
 
     Engine::Ref<Engine::UILabel> power1, power2, m_lbActiveFateCount, m_lbSupportAddition, fateDetails;
-    std::vector<Seat> heroItemViewList;
+    std::vector<Engine::Ref<Map::View::ArrangeHeroItemView>> heroItemViewList;
     std::vector<Engine::Ref<HeroArrangeAvatarView>> arrangeAvatarList;
     uint64_t _currentSupportPower = 0;
     bool isInit = false;

@@ -1,10 +1,12 @@
 #include "heroscreens/view/HeroArrangeAvatarView.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "game/EQuality.h"
@@ -196,6 +198,15 @@ void HeroArrangeAvatarView::RefreshLock() {
         border->color(UI::UIUtil::NormalColor);
         border->spriteName(UI::GameResUtil::GetFrameByQuality(static_cast<uint32_t>(Game::EQuality::White)));
     }
+}
+
+bool HeroArrangeAvatarView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key != "isSupportBtn")
+        return false;
+    const std::optional<bool> on = value.Bool();
+    if (on)
+        isSupportBtn = *on;
+    return on.has_value();
 }
 
 void HeroArrangeAvatarView::CloneTutorialObject(const HeroArrangeAvatarView& other) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/UILayoutTarget.h"
 #include "heroscreens/view/EArrangeHeroType.h"
 
 namespace Engine {
@@ -28,7 +30,7 @@ class HeroArrangeView;
 // One hero icon of the hero screen's list: the hero's big icon in its group's look, its level and red dot.
 // Parts: "root" (where the icon is built), "selectFrame", "mainHeroTag", "lbSupportTest", "objSortie",
 // "addGomeobject", "lockDesc", "bgSprite", "borderSprite".
-class HeroArrangeAvatarView final : public Engine::Component {
+class HeroArrangeAvatarView final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(HeroArrangeAvatarView)
 
 public:
@@ -46,6 +48,8 @@ public:
     void RefreshLock();
     void CloneTutorialObject(const HeroArrangeAvatarView& other);
     bool RedPointShown() const;
+    // "isSupportBtn" marks the support entry of a layout.
+    bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
     EArrangeHeroType sortieHeroType = EArrangeHeroType::Null;
     bool isSupportBtn = false;

@@ -67,10 +67,6 @@ void HuaShenSuccessView::Bind() {
     currPhyDef = b.TryGet<Engine::UILabel>("core/curr/currPhyDef");
     currMagicDef = b.TryGet<Engine::UILabel>("core/curr/currMagicDef");
     for (int i = 0; i < 4; ++i) arrowList.emplace_back(root->Find("core/arrows/arrow" + std::to_string(i)));
-    if (currPhyAttack)
-        currColor = currPhyAttack->color();
-    if (prevFightingValue)
-        oldColor = prevFightingValue->color();
 }
 
 HuaShenSuccessView* HuaShenSuccessView::Show(uint32_t prevLevel, uint32_t currLevel,
@@ -95,6 +91,10 @@ void HuaShenSuccessView::SetInfo(uint32_t prevLevel, uint32_t currLevel,
     }
     if (!old)
         old = hero;
+    if (currPhyAttack)
+        currColor = currPhyAttack->color();
+    if (prevFightingValue)
+        oldColor = prevFightingValue->color();
     showIndexList.clear();
     UI::UIUtil::SetText(titleLabelT.get(), Language::GetLanguageById(WordTitle));
     SetText(hint.get(), Language::GetLanguageById(WordHint));

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "heroscreens/equipview/EquipNewEffect.h"
 #include "heroscreens/equipview/SuitEquipNewTipView.h"
+#include "heroscreens/map/ArrangeHeroItemView.h"
 #include "heroscreens/view/ArrangeView.h"
 #include "heroscreens/view/ClickModelEvent.h"
 #include "heroscreens/view/HeroArrangeAvatarView.h"
@@ -96,6 +97,8 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<SkillDescribe>();
     ComponentRegistry::Register<HeroView>();
     ComponentRegistry::Register<ArrangeView>();
+    // The summary panel's seats; the formation screen registers them for its own panels as well.
+    ComponentRegistry::Register<::Zel::Map::View::ArrangeHeroItemView>();
     ComponentRegistry::Register<HeroBarView>();
     ComponentRegistry::Register<HeroAvatarView>();
     ComponentRegistry::Register<HeroQualityEffect>();

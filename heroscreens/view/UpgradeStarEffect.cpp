@@ -1,5 +1,7 @@
 #include "heroscreens/view/UpgradeStarEffect.h"
 
+#include <string>
+
 #include "engine/SceneObject.h"
 #include "engine/motion/TweenAlpha.h"
 #include "engine/motion/TweenPosition.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/UILayoutValue.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "heroscreens/view/HeroView.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -39,8 +42,11 @@ void UpgradeStarEffect::Bind() {
 
 bool UpgradeStarEffect::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "hv") {
-        hv = value.Object();
-        return hv.assigned();
+        hv = value.ComponentAt<HeroView>();
+        if (!hv)
+            GameBase::MDebug::LogError("star effect: \"" + std::string(value.text()) +
+                                       "\" holds no hero screen");
+        return static_cast<bool>(hv);
     }
     if (key == "duration") {
         if (auto f = value.Float())
@@ -97,9 +103,8 @@ Engine::Task UpgradeStarEffect::Finsh() {
     if (effect)
         effect->SetActive(true);
     co_await Engine::WaitSeconds(duration);
-    if (Engine::SceneObject* screen = hv.get()) {
-        if (!screen->SendMessage("UpgradeStar"))
-            GameBase::MDebug::LogWarning("star effect: its screen does not refresh");
+    if (HeroView* screen = hv.get()) {
+        screen->UpgradeStar();
     } else {
         GameBase::MDebug::LogWarning("star effect: no screen to refresh");
     }

@@ -16,8 +16,10 @@ class TweenAlpha;
 
 namespace Zel::Hero::View {
 
+class HeroView;
+
 // The star flight a hero screen's layout can carry: a glow fades in, a star flies from `from` to `target`, a
-// burst plays with its sound, and then the screen `hv` is told "UpgradeStar" so it shows the hero again. Its
+// burst plays with its sound, and then the classic hero screen `hv` shows its hero again (`UpgradeStar`). Its
 // parts are the children "star", "target", "from", "glow" (with its alpha tween), "effect" and the objects
 // under "effects"; `hv` and `duration` come from the layout.
 class UpgradeStarEffect final : public Engine::Component, public Engine::UILayoutTarget {
@@ -35,7 +37,7 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> effects;
     float duration = 1;
     Engine::Ref<Engine::TweenAlpha> fr;
-    Engine::Ref<Engine::SceneObject> hv;
+    Engine::Ref<HeroView> hv;
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 

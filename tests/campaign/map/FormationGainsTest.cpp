@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "campaign/map/ArrangeHeroItemView.h"
 #include "campaign/map/ArrangeHeroView.h"
 #include "campaign/map/ArrangeSupportHeroView.h"
 #include "campaign/map/FateDetailView.h"
@@ -22,6 +21,7 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/equipview/EquipNewEffect.h"
+#include "heroscreens/map/ArrangeHeroItemView.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/util/UIUtil.h"

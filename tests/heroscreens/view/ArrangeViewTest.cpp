@@ -8,13 +8,17 @@
 #include "engine/motion/MotionComponents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/stats/BattleUtil.h"
+#include "heroscreens/map/ArrangeHeroItemView.h"
 #include "heroscreens/view/ArrangeView.h"
 #include "heroscreens/view/HeroArrangeAvatarView.h"
 #include "heroscreens/view/RegisterHeroViews.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -25,14 +29,17 @@ std::string Layout() {
     std::string seats;
     for (int i = 0; i < 6; ++i)
         seats += "<object name=\"seat" + std::to_string(i) +
-                 "\"><object name=\"modelRoot\"/><object name=\"lock\"/>"
-                 "<object name=\"tipLabel\"><UILabel text=\"\"/></object>"
-                 "<object name=\"halo\"><UITexture width=\"10\" height=\"10\"/></object></object>";
+                 "\"><ArrangeHeroItemView/>"
+                 "<object name=\"halo\"><UITexture width=\"10\" height=\"10\"/></object>"
+                 "<object name=\"tipRoot\"><object name=\"tipLabel\"><UILabel text=\"\"/></object>"
+                 "<object name=\"spSuo\"/></object>"
+                 "<object name=\"heroDragDropContainer\"><object name=\"heroDragDropItem\">"
+                 "<object name=\"heroModelRoot\"/></object></object></object>";
     std::string support;
     for (int i = 0; i < 3; ++i)
-        support += "<object name=\"avatar" + std::to_string(i) +
-                   "\"><HeroArrangeAvatarView/><object name=\"root\"/></object>";
-    return "<layout><object name=\"arrange\" layer=\"UI\"><ArrangeView/>"
+        support += "<object name=\"avatar" + std::to_string(i) + "\"><HeroArrangeAvatarView" +
+                   (i == 0 ? " isSupportBtn=\"true\"" : "") + "/><object name=\"root\"/></object>";
+    return "<layout><object name=\"arrange\" layer=\"UI\"><UIPanel sortingOrder=\"40\"/><ArrangeView/>"
            "<object name=\"power1\"><UILabel text=\"\"/></object><object name=\"power2\"><UILabel "
            "text=\"\"/></object>"
            "<object name=\"m_lbActiveFateCount\"><UILabel text=\"\"/></object>"
@@ -75,10 +82,15 @@ TEST_F(Panel, ASeatOpensExactlyAtItsFunctionsLevel) {
         world.Player(c.level, {{101, 10}}, {101});
         ArrangeView* view = Make();
         ASSERT_NE(view, nullptr);
-        std::string open;
-        for (const auto& seat : view->heroItemViewList) open += seat.isOpen ? '1' : '-';
+        ASSERT_EQ(view->heroItemViewList.size(), 6u);
+        std::string open, lockShown;
+        for (const auto& seat : view->heroItemViewList) {
+            open += seat->IsOpen() ? '1' : '-';
+            lockShown += seat->spSuo->activeSelf() && seat->tipRoot->activeSelf() ? '-' : '1';
+        }
         EXPECT_EQ(open, c.open) << c.level;
-        EXPECT_EQ(view->heroItemViewList[4].tipLabel->text(), Word(13380208, 15u));
+        EXPECT_EQ(lockShown, c.open) << c.level;
+        EXPECT_EQ(view->heroItemViewList[4]->tipLabel->text(), Word(13380208, 15u));
         Engine::SceneObject::Destroy(view->gameObject());
         world.Step();
     }
@@ -93,6 +105,9 @@ TEST_F(Panel, SupportIconsAndPowerFollowTheSupportFormation) {
     EXPECT_EQ(view->arrangeAvatarList[1]->HeroInfo(), nullptr);
     EXPECT_EQ(view->arrangeAvatarList[2]->HeroInfo()->guid, 103u);
     EXPECT_EQ(view->arrangeAvatarList[2]->Index(), 2);
+    // The layout marks its support entry.
+    EXPECT_TRUE(view->arrangeAvatarList[0]->isSupportBtn);
+    EXPECT_FALSE(view->arrangeAvatarList[1]->isSupportBtn);
     const uint64_t power = Zel::Battle::BattleUtil::BCalFightingCapacity(world.heroes->GetHero(102), false) +
                            Zel::Battle::BattleUtil::BCalFightingCapacity(world.heroes->GetHero(103), false);
     EXPECT_EQ(view->_currentSupportPower, power);
@@ -103,15 +118,27 @@ TEST_F(Panel, SupportIconsAndPowerFollowTheSupportFormation) {
 
 TEST_F(Panel, SeatedHeroesGetFiguresNamedWithTheirFateCounts) {
     world.Player(20, {{101, 10}, {102, 12}}, {101, 0, 102});
+    world.heroes->GetHero(101)->StarLevel(3);
+    world.heroes->GetHero(102)->StarLevel(5);
     ArrangeView* view = Make();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->heroItemViewList[0].modelRoot->children().size(), 1u);
-    EXPECT_EQ(view->heroItemViewList[1].modelRoot->children().size(), 0u);
-    ASSERT_EQ(view->heroItemViewList[2].modelRoot->children().size(), 1u);
+    ASSERT_EQ(view->heroItemViewList.size(), 6u);
+    EXPECT_EQ(view->heroItemViewList[0]->modelRoot->children().size(), 1u);
+    EXPECT_EQ(view->heroItemViewList[1]->modelRoot->children().size(), 0u);
+    ASSERT_EQ(view->heroItemViewList[2]->modelRoot->children().size(), 1u);
+    // Each seat's halo takes its hero's star colour; an empty seat's the default white.
+    using Zel::UI::GameUtil;
+    EXPECT_EQ(view->heroItemViewList[0]->haloTexture->color(), GameUtil::GetColorByHeroStar(3));
+    EXPECT_EQ(view->heroItemViewList[1]->haloTexture->color(), (Engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(view->heroItemViewList[2]->haloTexture->color(), GameUtil::GetColorByHeroStar(5));
     auto* si = view->heroItemViewList[0]
-                   .modelRoot->children()[0]
+                   ->modelRoot->children()[0]
                    ->GetComponent<Zel::Battle::Soldier::SoldierInstance>();
     ASSERT_NE(si, nullptr);
+    // Drawn just above the panel it sits in.
+    auto* order = si->gameObject()->GetComponent<Zel::UI::RenderChanger>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->sortingOrder, 41);
     ASSERT_NE(si->SoldierHeadView(), nullptr);
     const auto fates = view->fateCountDic.count(101) ? view->fateCountDic.at(101).size() : 0u;
     const std::string name = si->SoldierHeadView()->nameLabel->text();

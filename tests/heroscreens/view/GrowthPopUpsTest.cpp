@@ -6,14 +6,17 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
 #include "features/ItemLinks.h"
+#include "game/EPropertyType.h"
 #include "game/GameData.h"
 #include "game/GameResData.h"
+#include "game/PropertyData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/WingsData.h"
@@ -440,6 +443,33 @@ TEST_F(PopUps, ADeificationStepOpensTheSuccessPopUpWithTheRisenAttributes) {
     pop->CloseHandler();
     pop->CloseHandler();  // a second click does nothing more
     ASSERT_TRUE(w.StepUntil([&] { return !Get<HuaShenSuccessView>(HuaShenSuccessView::PrefabPath); }));
+}
+
+TEST_F(PopUps, TheDeificationPopUpTakesItsRiseAndKeepColoursFromItsLabelsWhenFilled) {
+    Own(1000, {});
+    auto* pop = w.world.ui->Open<HuaShenSuccessView>(HuaShenSuccessView::PrefabPath);
+    w.world.Step();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_NE(pop->currPhyAttack.get(), nullptr);
+    ASSERT_NE(pop->prevFightingValue.get(), nullptr);
+    // The labels' colours as they stand when the pop-up is filled, not as it was made.
+    const Engine::Color rise{1, 0, 0, 1}, kept{0, 0, 1, 1};
+    pop->currPhyAttack->color(rise);
+    pop->prevFightingValue->color(kept);
+    auto hero = Hero(101);
+    ASSERT_NE(hero, nullptr);
+    Zel::Game::PropertyData now = hero->HeroPD().value_or(Zel::Game::PropertyData());
+    now.SetProperty(Zel::Game::EPropertyType::PhyAtk, 200);
+    now.SetProperty(Zel::Game::EPropertyType::HpMax, 1000);
+    hero->heroPD = now;
+    auto old = hero->Copy();
+    Zel::Game::PropertyData before = now;
+    before.SetProperty(Zel::Game::EPropertyType::PhyAtk, 150);
+    old->heroPD = before;
+    pop->SetInfo(0, 1, hero, old);
+    EXPECT_EQ(pop->currPhyAttack->color(), rise);
+    EXPECT_EQ(pop->currHp->color(), kept);
+    EXPECT_EQ(pop->ShowIndexList(), std::vector<uint32_t>{1});
 }
 
 TEST_F(PopUps, TheClassicScreenOpensTheDeificationPopUpOnlyForItsHero) {

@@ -48,7 +48,7 @@ UpgradeStarEffect* FlightOn(HeroView* view) {
     Engine::SceneObject::Create("effect", root)->localPosition({250, 145, 0});
     Engine::SceneObject::Create("spark", Engine::SceneObject::Create("effects", root));
     auto* effect = root->AddComponent<UpgradeStarEffect>();
-    effect->hv = view->gameObject();
+    effect->hv = view;
     return effect;
 }
 

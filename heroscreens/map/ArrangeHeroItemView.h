@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 
 namespace Engine {
 class SceneObject;
@@ -20,13 +22,21 @@ class SoldierInstance;
 namespace Zel::Map::View {
 
 // One seat of a formation panel: its lock, empty and hero looks, the halo under the model and the remove
-// button. The model hangs under "heroDragDropContainer/heroDragDropItem/heroModelRoot".
+// button. The model hangs under "heroDragDropContainer/heroDragDropItem/heroModelRoot". The hero screens'
+// summary panel seats its figures in it too, so it sits below both; what only the formation screen knows
+// comes through the two hooks it installs.
 class ArrangeHeroItemView final : public Engine::Component {
     ZEL_COMPONENT(ArrangeHeroItemView)
 
 public:
     static constexpr const char* HALO_TEXTURE = "texture/guanka_chuzhan_guangquan";
     static constexpr uint32_t WordEmptySeat = 10170075;
+
+    // The sortie list being edited while the formation screen is open, else null (the player's own list
+    // then).
+    ZEL_HOOK static thread_local std::function<const std::vector<uint32_t>*()> editingSortieList;
+    // The remove button: the open formation screen's panel of this seat's kind takes the seat out.
+    ZEL_HOOK static thread_local std::function<void(ArrangeHeroItemView* seat)> removeSeatHero;
 
     bool IsOpen() const { return _isOpen; }
     void IsOpen(bool value);

@@ -1,12 +1,9 @@
-#include "campaign/map/ArrangeHeroItemView.h"
+#include "heroscreens/map/ArrangeHeroItemView.h"
+
+#include <algorithm>
 
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "campaign/map/ArrangeHeroController.h"
-#include "campaign/map/ArrangeHeroMainView.h"
-#include "campaign/map/ArrangeHeroView.h"
-#include "campaign/map/ArrangeSupportHeroView.h"
-#include "campaign/map/FormationSeats.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
@@ -15,7 +12,6 @@
 #include "game/GameProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroFigure.h"
-#include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
@@ -31,6 +27,9 @@ void ShowLabel(const Engine::Ref<Engine::UILabel>& l, bool on) {
         s->gameObject()->SetActive(on);
 }
 }  // namespace
+
+thread_local std::function<const std::vector<uint32_t>*()> ArrangeHeroItemView::editingSortieList;
+thread_local std::function<void(ArrangeHeroItemView*)> ArrangeHeroItemView::removeSeatHero;
 
 void ArrangeHeroItemView::Awake() {
     Bind();
@@ -71,9 +70,9 @@ void ArrangeHeroItemView::OnDestroy() {
 }
 
 const std::vector<uint32_t>* ArrangeHeroItemView::SortieList() {
-    if (Controller::ArrangeHeroController* c = Controller::ArrangeHeroController::instance)
-        if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->IsOpening(ArrangeHeroMainView::PREFAB_PATH))
-            return c->GetTempSortieHeroIDList();
+    if (editingSortieList)
+        if (const std::vector<uint32_t>* editing = editingSortieList())
+            return editing;
     Game::GameProxy* game = Game::GameProxy::Instance();
     return game ? game->GetFormation() : nullptr;
 }
@@ -81,7 +80,10 @@ const std::vector<uint32_t>* ArrangeHeroItemView::SortieList() {
 bool ArrangeHeroItemView::ShowRemoveFor(bool hasHero) const {
     if (!_isOpen || !hasHero)
         return false;
-    return !_isSortie || FormationSeats::CountHeroes(SortieList()) != 1;
+    if (!_isSortie)
+        return true;
+    const std::vector<uint32_t>* list = SortieList();
+    return !list || std::count_if(list->begin(), list->end(), [](uint32_t id) { return id != 0; }) != 1;
 }
 
 void ArrangeHeroItemView::IsOpen(bool value) {
@@ -138,16 +140,8 @@ void ArrangeHeroItemView::SetHaloDefaultColor() {
 }
 
 void ArrangeHeroItemView::ClickRemoveBtn() {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    auto* main = ui ? ui->Open<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH) : nullptr;
-    if (!main)
-        return;
-    if (_isSortie) {
-        if (ArrangeHeroView* panel = main->arrangeHeroView.get())
-            panel->ClickHeroModel(this);
-    } else if (ArrangeSupportHeroView* panel = main->arrangeSupportHeroView.get()) {
-        panel->ClickHeroModel(this);
-    }
+    if (removeSeatHero)
+        removeSeatHero(this);
 }
 
 void ArrangeHeroItemView::SetDragItemActive() {

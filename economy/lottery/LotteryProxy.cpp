@@ -462,9 +462,9 @@ void LotteryProxy::InitLuckerUserList(const std::vector<Protocol::HireHeroInfo>&
         std::reverse(luckerUserList.begin(), luckerUserList.end());
         for (const Protocol::HireHeroInfo& entry : list) {
             // Only the low 32 bits of instanceMaxID go on the wire, so a server may send an entry again.
-            const bool seen =
-                std::any_of(luckerUserList.begin(), luckerUserList.end(),
-                            [&](const auto& e) { return e.instanceid() == entry.instanceid(); });
+            const bool seen = std::any_of(luckerUserList.begin(), luckerUserList.end(), [&](const auto& e) {
+                return e.instanceid() == entry.instanceid();
+            });
             if (seen)
                 continue;
             luckerUserList.push_back(entry);

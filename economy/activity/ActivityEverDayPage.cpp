@@ -39,10 +39,19 @@ void ActivityEverDayPage::Awake() {
         m_template->SetActive(false);
 }
 
+int32_t ActivityEverDayPage::GetMaxShowCount(const Protocol::ClientActivity& data, uint32_t level) {
+    return ActivityEverDayRows::GetMaxShowCount(data, level);
+}
+
+void ActivityEverDayPage::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade,
+                                            Engine::UISprite* unit) {
+    ActivityEverDayRows::SetVIPLevelSprite(level, decade, unit);
+}
+
 void ActivityEverDayPage::vipLevel(uint32_t value) {
     m_vipLevel = std::min(value, ActivityEverDayRows::MaxVipLevel);
     if (m_setterShowsLevel)
-        ActivityEverDayRows::SetVIPLevelSprite(m_vipLevel, currVipLevelDecade.get(), currVipLevelUnit.get());
+        SetVIPLevelSprite(m_vipLevel, currVipLevelDecade.get(), currVipLevelUnit.get());
 }
 
 void ActivityEverDayPage::SetData(Model::ConstClientActivityPtr data, bool isResetPosition) {
@@ -52,7 +61,7 @@ void ActivityEverDayPage::SetData(Model::ConstClientActivityPtr data, bool isRes
     Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
     vipLevel(level);
-    ActivityEverDayRows::SetVIPLevelSprite(level, currVipLevelDecade.get(), currVipLevelUnit.get());
+    SetVIPLevelSprite(level, currVipLevelDecade.get(), currVipLevelUnit.get());
     ActivityBaseView::SetData(data, false);
     if (!data)
         return;

@@ -43,6 +43,9 @@ public:
     void SetData(Model::ConstClientActivityPtr data, bool isResetPosition) override;
     uint32_t vipLevel() const { return m_vipLevel; }
     void vipLevel(uint32_t value);
+    // The shared row rules, on the page that uses them.
+    static int32_t GetMaxShowCount(const Protocol::ClientActivity& data, uint32_t level);
+    static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit);
 
 protected:
     // `setterShowsLevel`: setting the level also shows it (the level page); otherwise only SetData does.

@@ -226,10 +226,6 @@ void ActivityView::SelectTab(ActivityToggleTemplate* tab) {
         tab->toggle->Set(true, true);
 }
 
-ActivityBaseView* ActivityView::activityBaseView() const {
-    return m_activityBaseView.get();
-}
-
 Engine::SceneObject* ActivityView::RedOf(uint32_t activityId) const {
     auto it = m_redChipSpr.find(activityId);
     return it == m_redChipSpr.end() ? nullptr : it->second.get();
@@ -283,7 +279,7 @@ bool ActivityView::PseudoRed(EPseudoActivityType type) {
 }
 
 void ActivityView::ResetView() {
-    m_currShowType = -1;
+    currShowType = -1;
     if (MonthlyCardGo)
         MonthlyCardGo->gameObject()->SetActive(false);
     ClearViewRoot();
@@ -292,18 +288,18 @@ void ActivityView::ResetView() {
 void ActivityView::ClearViewRoot() {
     if (viewRoot)
         UI::TransformUtil::ClearChildren(viewRoot.get(), true);
-    m_activityBaseView = nullptr;
+    activityBaseView = nullptr;
 }
 
 ActivityBaseView* ActivityView::LoadPage(const char* path) {
     if (!viewRoot)
         return nullptr;
     if (Engine::SceneObject* page = LoadUnder(path, viewRoot.get())) {
-        m_activityBaseView = page->GetComponent<ActivityBaseView>();
-        if (m_activityBaseView)
-            m_activityBaseView->SetPanleDepthAndSortOrder(parentPanel.get());
+        activityBaseView = page->GetComponent<ActivityBaseView>();
+        if (activityBaseView)
+            activityBaseView->SetPanleDepthAndSortOrder(parentPanel.get());
     }
-    return m_activityBaseView.get();
+    return activityBaseView.get();
 }
 
 void ActivityView::ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activityId, int32_t activityType) {
@@ -329,15 +325,15 @@ void ActivityView::ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activ
     const uint32_t id = static_cast<uint32_t>(activityId);
     if (activityId < 0 || !proxy || !actDic.contains(id))
         return;
-    if (m_currShowType >= 0) {
-        const uint32_t old = static_cast<uint32_t>(m_currShowType);
+    if (currShowType >= 0) {
+        const uint32_t old = static_cast<uint32_t>(currShowType);
         if (auto fresh = proxy->GetClientActivityById(old))
             actDic[old] = fresh;
         if (auto shown = actDic.find(old);
             shown != actDic.end() && shown->second->actype() == 15 && MonthlyCardGo)
             MonthlyCardGo->gameObject()->SetActive(false);
     }
-    m_currShowType = id;
+    currShowType = id;
     if (auto fresh = proxy->GetClientActivityById(id))
         actDic[id] = fresh;
     ClearViewRoot();
@@ -346,7 +342,7 @@ void ActivityView::ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activ
         type = 2;
     if (const char* path = Controller::ActivityController::LoadSubView(type))
         LoadPage(path);
-    ViewSetData(activityType, id, m_activityBaseView.get(), true);
+    ViewSetData(activityType, id, activityBaseView.get(), true);
 }
 
 void ActivityView::ViewSetData(int32_t type, uint32_t id, ActivityBaseView* view, bool isResetPosition) {
@@ -429,14 +425,14 @@ void ActivityView::RefreshCurrentView() {
             auto ca = proxy->GetClientActivityById(id);
             red->SetActive(ca ? ActivityRed(*ca) : false);
         }
-    if (m_currShowType < 0)
+    if (currShowType < 0)
         return;
-    const uint32_t id = static_cast<uint32_t>(m_currShowType);
+    const uint32_t id = static_cast<uint32_t>(currShowType);
     auto fresh = proxy->GetClientActivityById(id);
     if (!fresh)
         return;
     actDic[id] = fresh;
-    ViewSetData(static_cast<int32_t>(fresh->actype()), id, m_activityBaseView.get(), false);
+    ViewSetData(static_cast<int32_t>(fresh->actype()), id, activityBaseView.get(), false);
 }
 
 void ActivityView::RefreshNotActivityView() {

@@ -53,6 +53,9 @@ public:
     Engine::Ref<BindKestrowView> BindKestrowViewGo;
     // Whether the last tab build made the one sign tab.
     bool isfoundsign = false;
+    // The id of the activity shown (-1 none) and its loaded page.
+    int64_t currShowType = -1;
+    Engine::Ref<ActivityBaseView> activityBaseView;
 
     void ChooseActivity(uint32_t activityId) { chooseId = activityId; }
     void ClickTabToggleHandler(Engine::UIToggle* toggle, int32_t activityId, int32_t activityType);
@@ -63,10 +66,8 @@ public:
     void RefreshCurrentView();
     void RefreshNotActivityView();
 
-    // What a test or the console reads: the tabs built, in order, and the page shown.
+    // What a test or the console reads: the tabs built, in order.
     const std::vector<Engine::Ref<ActivityToggleTemplate>>& Tabs() const { return m_tabs; }
-    int64_t currShowType() const { return m_currShowType; }
-    ActivityBaseView* activityBaseView() const;
     // The red dot of an activity's tab, or of a pseudo tab by its type.
     Engine::SceneObject* RedOf(uint32_t activityId) const;
     Engine::SceneObject* PseudoRedOf(Model::EPseudoActivityType type) const;
@@ -93,8 +94,6 @@ private:
     std::map<int32_t, Engine::Ref<Engine::SceneObject>> m_redChipSprNotActivity;
     tsl::ordered_map<uint32_t, Model::ClientActivityPtr> actDic;
     std::vector<Engine::Ref<ActivityToggleTemplate>> m_tabs;
-    int64_t m_currShowType = -1;
-    Engine::Ref<ActivityBaseView> m_activityBaseView;
     int32_t toggleGroupIndex = 0;
     uint32_t chooseId = 0;
     bool m_delegates = false;

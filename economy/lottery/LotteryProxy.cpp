@@ -72,7 +72,7 @@ void LotteryProxy::Awake() {
 
 void LotteryProxy::Start() {
     _hotLotteryList.clear();
-    m_luckerUserList.clear();
+    luckerUserList.clear();
     SetLotteryPrice();
     SetDiamond();
     InvokeRepeating("UpdateRecoverTime", 0, RecoverNoticeSeconds, [this] { UpdateRecoverTime(); });
@@ -459,18 +459,18 @@ void LotteryProxy::InitedHotList(const std::vector<uint32_t>& list) {
 void LotteryProxy::InitLuckerUserList(const std::vector<Protocol::HireHeroInfo>& list) {
     if (!list.empty()) {
         // Oldest first while appending, so that the reply's last entry ends up first.
-        std::reverse(m_luckerUserList.begin(), m_luckerUserList.end());
+        std::reverse(luckerUserList.begin(), luckerUserList.end());
         for (const Protocol::HireHeroInfo& entry : list) {
             // Only the low 32 bits of instanceMaxID go on the wire, so a server may send an entry again.
-            const bool seen =
-                std::any_of(m_luckerUserList.begin(), m_luckerUserList.end(),
-                            [&](const auto& e) { return e.instanceid() == entry.instanceid(); });
+            const bool seen = std::any_of(luckerUserList.begin(), luckerUserList.end(), [&](const auto& e) {
+                return e.instanceid() == entry.instanceid();
+            });
             if (seen)
                 continue;
-            m_luckerUserList.push_back(entry);
+            luckerUserList.push_back(entry);
             instanceMaxID = std::max(instanceMaxID, entry.instanceid());
         }
-        std::reverse(m_luckerUserList.begin(), m_luckerUserList.end());
+        std::reverse(luckerUserList.begin(), luckerUserList.end());
     }
     refreshLuckerUserListHandler.Invoke();
 }

@@ -150,7 +150,8 @@ public:
     void InitedHotList(const std::vector<uint32_t>& list);
     const std::vector<uint32_t>& GetHotList() const { return _hotLotteryList; }
     void InitLuckerUserList(const std::vector<Protocol::HireHeroInfo>& list);
-    const std::vector<Protocol::HireHeroInfo>& luckerUserList() const { return m_luckerUserList; }
+    // The latest reply's entries first; never trimmed.
+    std::vector<Protocol::HireHeroInfo> luckerUserList;
     uint64_t instanceMaxID = 0;
 
     // --- the astrology ring
@@ -209,7 +210,6 @@ private:
     std::optional<LotteryStarInfo> _starInfo;
     std::vector<uint32_t> _hotLotteryList;
     std::vector<uint32_t> heroIDList;
-    std::vector<Protocol::HireHeroInfo> m_luckerUserList;
     std::shared_ptr<Protocol::LOBBY2CLIENT_OpenBox_Ret> ret;
     Game::GameResData diamondGrd;
     // Keyed by the low byte of the kind; created on the first add.

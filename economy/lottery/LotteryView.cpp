@@ -490,7 +490,7 @@ void LotteryView::InitHotLottery(const std::vector<uint32_t>& list) {
 
 void LotteryView::RefreshLuckerUserListHandler() {
     const LotteryProxy* p = LotteryProxy::Instance();
-    if (!p || p->luckerUserList().empty())
+    if (!p || p->luckerUserList.empty())
         return;
     U::Show(luckerObj.get(), true);
     if (lbLuck)
@@ -506,7 +506,7 @@ void LotteryView::RefreshLuckerUserListHandler() {
     if (!gdLuck || !luckTemplate)
         return;
     UI::TransformUtil::ClearChildren(gdLuck->gameObject(), true);
-    for (const auto& entry : p->luckerUserList()) {
+    for (const auto& entry : p->luckerUserList) {
         Engine::SceneObject* line = Engine::SceneObject::Instantiate(luckTemplate.get());
         line->SetParent(gdLuck->gameObject(), false);
         line->localPosition({0, 0, 0});

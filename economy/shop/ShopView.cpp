@@ -202,20 +202,20 @@ void ShopView::InitShopTypeTabs() {
     UI::TransformUtil::ClearChildren(leftGdTabs->gameObject(), true);
     leftGdTabs->Reposition();
     _shopTabs.clear();
-    _shopDic.clear();
+    shopDic.clear();
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int group = ui ? ui->ToggleGroupIndex() : 0;
     Game::GameProxy* game = Game::GameProxy::Instance();
     for (uint32_t f : LeftFunctions) {
         const auto type = static_cast<FunctionType>(f);
         if (game && game->FunctionIsOpen(type, false)) {
-            _shopDic.push_back(type);
+            shopDic.push_back(type);
             if (static_cast<uint32_t>(_funcType) == 0)
                 _funcType = type;
         }
     }
     Engine::UIToggle* chosen = nullptr;
-    for (FunctionType type : _shopDic) {
+    for (FunctionType type : shopDic) {
         if (!leftTemplateTabs)
             break;
         Engine::SceneObject* o =

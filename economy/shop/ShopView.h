@@ -67,9 +67,10 @@ public:
     void InitShopTypeTabs();
 
     Game::FunctionType FuncType() const { return _funcType; }
+    // The function types of the left tabs, in tab order.
+    std::vector<Game::FunctionType> shopDic;
     const std::vector<Engine::Ref<Engine::UIToggle>>& Tabs() const { return _tabs; }
     const std::vector<Engine::Ref<Engine::UIToggle>>& ShopTabs() const { return _shopTabs; }
-    const std::vector<Game::FunctionType>& shopDic() const { return _shopDic; }
 
     bool _isFreeRefresh = false;
     int64_t _totalFreeRefreshCount = 0;
@@ -113,7 +114,6 @@ private:
     void StartRefreshTime();
 
     std::vector<Engine::Ref<Engine::UIToggle>> _tabs, _shopTabs;
-    std::vector<Game::FunctionType> _shopDic;
     Game::FunctionType _funcType = static_cast<Game::FunctionType>(0);
     bool _hasChosenDefaultTab = false;
     bool m_dataSet = false;

@@ -1,5 +1,7 @@
 #include "modes/plant/PlantControl.h"
 
+#include <algorithm>
+
 #include "battle/soldier/CacheProxy.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -24,6 +26,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/territory.pb.h"
+#include "social/friend/FriendInfoTemplate.h"
 #include "social/guild/GuildBase.h"
 #include "social/guild/GuildModifyText.h"
 #include "ui/Alert.h"
@@ -126,6 +129,15 @@ void PlantControl::Start() {
         if (PlantControl* c = Instance())
             c->DoChangeBoard(text);
     };
+    Friend::View::FriendInfoTemplate::canAddWater = [](uint32_t charId) {
+        const PlantProxy* proxy = Proxy();
+        return proxy && std::find(proxy->canAddWaterList.begin(), proxy->canAddWaterList.end(), charId) !=
+                            proxy->canAddWaterList.end();
+    };
+    Friend::View::FriendInfoTemplate::doOtherPlayerFarm = [](uint32_t charId) {
+        if (PlantControl* c = Instance())
+            c->DoOtherPlayerFarm(charId);
+    };
     if (Game::GameController* gc = Game::GameController::Instance()) {
         gc->sendThingsModelsHandler.Add(this, &PlantControl::OnSendThings);
         gc->reduceThingsModelsHandler.Add(this, &PlantControl::OnReduceThings);
@@ -137,6 +149,8 @@ void PlantControl::OnDestroy() {
     m_routes.Remove();
     if (instance == this) {
         Guild::View::GuildModifyText::sendFarmBoard = nullptr;
+        Friend::View::FriendInfoTemplate::canAddWater = nullptr;
+        Friend::View::FriendInfoTemplate::doOtherPlayerFarm = nullptr;
         Guild::Controller::GuildBase::quietMemberListRefusal = nullptr;
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->RemoveFunctionWindow(Game::FunctionType::Plant);

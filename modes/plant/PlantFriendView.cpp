@@ -121,24 +121,10 @@ Engine::SceneObject* PlantFriendView::Row(uint64_t charId, bool& created) {
     return row;
 }
 
-void PlantFriendView::Finish(Engine::SceneObject* row, uint64_t charId) {
+void PlantFriendView::Finish(Engine::SceneObject* row) {
     row->localPosition(Engine::Vector3::zero());
     row->localScale({1, 1, 1});
     row->SetActive(true);
-    const Model::PlantProxy* proxy = Model::PlantProxy::Instance();
-    const auto low = static_cast<uint32_t>(charId & 0xFFFFFFFFu);
-    const bool canWater = proxy && std::find(proxy->canAddWaterList.begin(), proxy->canAddWaterList.end(),
-                                             low) != proxy->canAddWaterList.end();
-    if (Engine::SceneObject* mark = row->Find("reminder"))
-        mark->SetActive(canWater);
-    Engine::SceneObject* button = row->Find("btnFarm");
-    if (auto* b = button ? button->GetComponent<Engine::UIButton>() : nullptr) {
-        b->onClick.RemoveAll(row);
-        b->onClick.Add(row, [low] {
-            if (Controller::PlantControl* c = Controller::PlantControl::Instance())
-                c->DoOtherPlayerFarm(low);
-        });
-    }
 }
 
 void PlantFriendView::SetFriendsTab() {
@@ -157,7 +143,7 @@ void PlantFriendView::SetFriendsTab() {
             continue;
         if (auto* t = row->GetComponent<FriendInfoTemplate>())
             t->SetPlantFriendsInfo(info);
-        Finish(row, info->charid());
+        Finish(row);
     }
     ShowList();
 }
@@ -194,7 +180,7 @@ void PlantFriendView::SetGuildMemberTab() {
                 if (created)
                     t->needRefresh = false;
             }
-            Finish(row, member.charid());
+            Finish(row);
         }
     ShowList();
 }

@@ -47,7 +47,7 @@ private:
     void SetGuildMemberTab();
     void ClearRows();
     Engine::SceneObject* Row(uint64_t charId, bool& created);
-    void Finish(Engine::SceneObject* row, uint64_t charId);
+    void Finish(Engine::SceneObject* row);
     void Highlight(int index);
     // Lays the rows out and shows the list from its top, with its drag area.
     void ShowList();

@@ -26,6 +26,9 @@ namespace Zel::Friend::View {
 using Game::EFriendType;
 using GameBase::Language::Language;
 
+thread_local std::function<bool(uint32_t)> FriendInfoTemplate::canAddWater;
+thread_local std::function<void(uint32_t)> FriendInfoTemplate::doOtherPlayerFarm;
+
 namespace {
 Controller::FriendController* Controller() {
     return Controller::FriendController::Instance();
@@ -89,6 +92,7 @@ void FriendInfoTemplate::Awake() {
     RegisterMessage("ClickRefuse", [this](const Engine::MessageArg&) { ClickRefuse(); });
     RegisterMessage("ClickRemove", [this](const Engine::MessageArg&) { ClickRemove(); });
     RegisterMessage("ClickAdd", [this](const Engine::MessageArg&) { ClickAdd(); });
+    RegisterMessage("ClickGoFriendPlant", [this](const Engine::MessageArg&) { ClickGoFriendPlant(); });
 }
 
 void FriendInfoTemplate::Start() {
@@ -217,7 +221,7 @@ void FriendInfoTemplate::SetPlantFriendsInfo(const Protocol::ClientFriendInfo* i
     thisCharID = static_cast<uint32_t>(info->charid());
     SetLabel(m_goFriendLabel, Language::GetLanguageById(WordVisitFarm));
     SetShown(m_goFriendPlantBtn, true);
-    SetShown(m_Reminder, false);  // the farm's list sets it for the wells that can take water
+    SetShown(m_Reminder, canAddWater && canAddWater(thisCharID));
     FillCommon(*info);
     if (m_guildLabel)
         m_guildLabel->gameObject()->SetActive(false);
@@ -252,6 +256,11 @@ void FriendInfoTemplate::ClickCollect() {
     }
     if (auto* c = Controller())
         c->RequestOperationSuperEnergy(CharId(), 2);
+}
+
+void FriendInfoTemplate::ClickGoFriendPlant() {
+    if (doOtherPlayerFarm)
+        doOtherPlayerFarm(thisCharID);
 }
 
 void FriendInfoTemplate::ClickGive() {

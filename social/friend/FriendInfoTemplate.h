@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "social/friend/EFriendType.h"
 
@@ -38,6 +40,12 @@ public:
     bool needRefresh = true;
     uint32_t thisCharID = 0;
 
+    // Whether the farm lets the player water the fields of this player (low 32 bits of the id); installed by
+    // the farm.
+    ZEL_HOOK static thread_local std::function<bool(uint32_t charId)> canAddWater;
+    // Visits that player's farm; installed by the farm.
+    ZEL_HOOK static thread_local std::function<void(uint32_t charId)> doOtherPlayerFarm;
+
     void SetFriendInfo(const Protocol::ClientFriendInfo* info, Game::EFriendType type);
     void SetPlantFriendsInfo(const Protocol::ClientFriendInfo* info);
     void SetGuildMemberInfo(const Protocol::ClientGuildMember* member);
@@ -53,6 +61,7 @@ public:
     void ClickRefuse();
     void ClickRemove();
     void ClickAdd();
+    void ClickGoFriendPlant();
     // The add-friend button of the row.
     Engine::SceneObject* AddBtn() const { return m_addBtn.get(); }
 

@@ -18,47 +18,59 @@ using Model::GuildSkillData;
 }  // namespace
 
 void GuildTechItemTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickSkill", [this](const Engine::MessageArg&) { ClickSkill(); });
+}
+
+void GuildTechItemTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* self = gameObject();
+    lbSkillName = U::Get<Engine::UILabel>(self, "lbSkillName");
+    lbLevel = U::Get<Engine::UILabel>(self, "lbLevel");
+    lbAddProp = U::Get<Engine::UILabel>(self, "lbAddProp");
+    lbLvUpCost = U::Get<Engine::UILabel>(self, "lbLvUpCost");
+    spSkillIcon = U::Get<Engine::UISprite>(self, "spSkillIcon");
+    spCoinIcon = U::Get<Engine::UISprite>(self, "spCoinIcon");
+    goGuildSkillNotUnlocked = self->Find("goGuildSkillNotUnlocked");
 }
 
 void GuildTechItemTemplate::SetData(uint8_t skillId, int32_t level) {
     _skillId = skillId;
     _data = GuildSkillData::GetSkillDataByIDAndLevel(skillId, static_cast<int64_t>(level) - 1);
     _nextData = GuildSkillData::GetSkillDataByIDAndLevel(skillId, level);
-    Engine::SceneObject* self = gameObject();
-    U::Sprite(U::Get<Engine::UISprite>(self, "spSkillIcon"), "guildskill",
-              _nextData ? _nextData->skillIcon : "");
-    U::Text(U::Get<Engine::UILabel>(self, "lbSkillName"),
-            _data ? Language::GetLanguageById(_data->nameUIWordsID) : std::string());
+    Bind();
+    U::Sprite(spSkillIcon.get(), "guildskill", _nextData ? _nextData->skillIcon : "");
+    U::Text(lbSkillName.get(), _data ? Language::GetLanguageById(_data->nameUIWordsID) : std::string());
     ShowLevel(level < 1 ? 0 : static_cast<uint32_t>(level));
     GuildProxy* proxy = GuildProxy::Instance();
     ShowLock(proxy && proxy->GuildSkillUnlocked(skillId));
 }
 
 void GuildTechItemTemplate::ShowLevel(uint32_t level) {
-    Engine::SceneObject* self = gameObject();
-    auto* add = U::Get<Engine::UILabel>(self, "lbAddProp");
+    Bind();
+    Engine::UILabel* add = lbAddProp.get();
     if (level == 0 || !_data) {
-        U::Word(U::Get<Engine::UILabel>(self, "lbLevel"), 14430009, 0);
+        U::Word(lbLevel.get(), 14430009, 0);
         U::Text(add, _data ? Language::GetLanguageById(_data->desUIWordsID) : std::string());
         return;
     }
-    U::Word(U::Get<Engine::UILabel>(self, "lbLevel"), 14430009, _data->level);
+    U::Word(lbLevel.get(), 14430009, _data->level);
     U::Text(add, UI::UIUtil::GetPropertyDataDescribe(&_data->pdBaseValue, &_data->pdBasePercent));
 }
 
 void GuildTechItemTemplate::ShowLock(bool unlocked) {
-    Engine::SceneObject* self = gameObject();
-    U::Show(self->Find("goGuildSkillNotUnlocked"), !unlocked);
-    auto* cost = U::Get<Engine::UILabel>(self, "lbLvUpCost");
-    auto* icon = U::Get<Engine::UISprite>(self, "spSkillIcon");
+    Bind();
+    U::Show(goGuildSkillNotUnlocked.get(), !unlocked);
+    Engine::UILabel* cost = lbLvUpCost.get();
+    Engine::UISprite* icon = spSkillIcon.get();
     const auto type = unlocked ? Game::EBaseResType::CoinGuild : Game::EBaseResType::GuildExp;
     U::Word(cost, 14430007,
             unlocked ? (_nextData ? _nextData->LevelUpPrice() : 0) : GuildSkillData::GetUnlockCost(_skillId));
     if (icon)
         icon->color(unlocked ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::BTN_DISABLE_COLOR);
-    U::Sprite(U::Get<Engine::UISprite>(self, "spCoinIcon"), UI::GameResUtil::BASE_RES_ATLAS,
-              UI::GameResUtil::GetBaseResIcon(type));
+    U::Sprite(spCoinIcon.get(), UI::GameResUtil::BASE_RES_ATLAS, UI::GameResUtil::GetBaseResIcon(type));
 }
 
 void GuildTechItemTemplate::RefreshUnlockStatus() {
@@ -75,8 +87,7 @@ void GuildTechItemTemplate::RefreshSkillLevel() {
     _data = GuildSkillData::GetSkillDataByIDAndLevel(_skillId, static_cast<int64_t>(level) - 1);
     _nextData = GuildSkillData::GetSkillDataByIDAndLevel(_skillId, level);
     ShowLevel(level);
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "lbLvUpCost"), 14430007,
-            _nextData ? _nextData->LevelUpPrice() : 0);
+    U::Word(lbLvUpCost.get(), 14430007, _nextData ? _nextData->LevelUpPrice() : 0);
 }
 
 void GuildTechItemTemplate::ClickSkill() {

@@ -4,6 +4,12 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class UILabel;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Guild::Model {
 class GuildSkillData;
@@ -27,8 +33,15 @@ protected:
     void Awake() override;
 
 private:
+    // A row is filled before it first wakes: it finds its parts on first use.
+    void Bind();
     void ShowLock(bool unlocked);
     void ShowLevel(uint32_t level);
+
+    bool m_bound = false;
+    Engine::Ref<Engine::UILabel> lbSkillName, lbLevel, lbAddProp, lbLvUpCost;
+    Engine::Ref<Engine::UISprite> spSkillIcon, spCoinIcon;
+    Engine::Ref<Engine::SceneObject> goGuildSkillNotUnlocked;
 
     uint8_t _skillId = 0;
     std::shared_ptr<const Model::GuildSkillData> _data;

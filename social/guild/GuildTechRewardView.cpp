@@ -26,9 +26,21 @@ void GuildTechRewardView::UnregisterDelegates() {
         c->leftGuildHandler.RemoveAll(this);
 }
 
+void GuildTechRewardView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* self = gameObject();
+    promptLabel = U::Get<Engine::UILabel>(self, "core/promptLabel");
+    lbConfirmBtn = U::Get<Engine::UILabel>(self, "core/btnConfirm/lbConfirmBtn");
+    lbNoRewardHint = U::Get<Engine::UILabel>(self, "core/lbNoRewardHint");
+    gridItems = U::Get<Engine::UIGrid>(self, "core/gridItems");
+}
+
 void GuildTechRewardView::InitFixedObjects() {
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/btnConfirm/lbConfirmBtn"), 14409929);
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbNoRewardHint"), 14430021);
+    Bind();
+    U::Word(lbConfirmBtn.get(), 14409929);
+    U::Word(lbNoRewardHint.get(), 14430021);
 }
 
 void GuildTechRewardView::LeftGuildProcess() {
@@ -36,17 +48,18 @@ void GuildTechRewardView::LeftGuildProcess() {
 }
 
 void GuildTechRewardView::RefreshRewards() {
-    Engine::SceneObject* self = gameObject();
-    U::Word(U::Get<Engine::UILabel>(self, "core/promptLabel"), 14430020);
+    Bind();
+    U::Word(promptLabel.get(), 14430020);
+    Engine::SceneObject* hint = lbNoRewardHint ? lbNoRewardHint->gameObject() : nullptr;
     Model::GuildProxy* proxy = Model::GuildProxy::Instance();
     const auto& guild = proxy ? proxy->MyGuildInfo() : nullptr;
     auto t = guild ? Model::GuildTechData::GetGuildTechDataByLevel(guild->techLevel) : nullptr;
     if (!t || t->techRewards.empty()) {
-        U::Show(self->Find("core/lbNoRewardHint"), true);
+        U::Show(hint, true);
         return;
     }
-    U::Show(self->Find("core/lbNoRewardHint"), false);
-    auto* grid = U::Get<Engine::UIGrid>(self, "core/gridItems");
+    U::Show(hint, false);
+    Engine::UIGrid* grid = gridItems.get();
     if (!grid)
         return;
     for (const Game::GameResData& res : t->techRewards)

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/Object.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UIGrid;
+class UILabel;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Guild::View {
 
@@ -18,7 +25,13 @@ protected:
     void InitFixedObjects() override;
 
 private:
+    // The rewards are drawn as the delegates are registered, before the fixed texts: parts are found on
+    // first use.
+    void Bind();
     void LeftGuildProcess();
+    bool m_bound = false;
+    Engine::Ref<Engine::UILabel> promptLabel, lbConfirmBtn, lbNoRewardHint;
+    Engine::Ref<Engine::UIGrid> gridItems;
 };
 
 }  // namespace Zel::Guild::View

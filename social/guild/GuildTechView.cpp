@@ -67,23 +67,38 @@ void GuildTechView::UnregisterDelegates() {
 
 void GuildTechView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
+    lbTitle = U::Get<Engine::UILabel>(self, "core/lbTitle");
+    lbCurrentTechLv = U::Get<Engine::UILabel>(self, "core/lbCurrentTechLv");
+    lbTechExp = U::Get<Engine::UILabel>(self, "core/lbTechExp");
+    lbExpBonus = U::Get<Engine::UILabel>(self, "core/lbExpBonus");
+    lbReceiveBonusWord = U::Get<Engine::UILabel>(self, "core/lbReceiveBonusWord");
+    lbRewardName = U::Get<Engine::UILabel>(self, "core/lbRewardName");
+    spGuildIcon = U::Get<Engine::UISprite>(self, "core/spGuildIcon");
+    spReward = U::Get<Engine::UISprite>(self, "core/spReward");
+    goRewardEffect = self->Find("core/goRewardEffect");
+    progressBarExp = U::Get<Engine::UIProgressBar>(self, "core/progressBarExp");
+    lbCurrentGuildCoinWord = U::Get<Engine::UILabel>(self, "core/lbCurrentGuildCoinWord");
+    lbCurrentGuildCoinValue = U::Get<Engine::UILabel>(self, "core/lbCurrentGuildCoinValue");
+    templateTechItem = self->Find("core/templateTechItem");
+    svTechItems = U::Get<Engine::UIScrollView>(self, "core/svTechItems");
+    gdTechItems = U::Get<Engine::UIGrid>(self, "core/svTechItems/gdTechItems");
+
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->AddEffect(self->Find("core/goRewardEffect"), "ui_rongyaobaoxiang", self, false);
-    U::Show(self->Find("core/goRewardEffect"), false);
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbTitle"), 14401006);
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbCurrentGuildCoinWord"), 14430005);
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbReceiveBonusWord"), 14430010);
-    U::Text(U::Get<Engine::UILabel>(self, "core/lbRewardName"), "");
-    U::Text(U::Get<Engine::UILabel>(self, "core/lbTechExp"), "");
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbCurrentTechLv"), 14430022, "");
-    if (auto* bar = U::Get<Engine::UIProgressBar>(self, "core/progressBarExp"))
-        bar->value(0);
-    U::Show(self->Find("core/lbExpBonus"), false);
+        ui->AddEffect(goRewardEffect.get(), "ui_rongyaobaoxiang", self, false);
+    U::Show(goRewardEffect.get(), false);
+    U::Word(lbTitle.get(), 14401006);
+    U::Word(lbCurrentGuildCoinWord.get(), 14430005);
+    U::Word(lbReceiveBonusWord.get(), 14430010);
+    U::Text(lbRewardName.get(), "");
+    U::Text(lbTechExp.get(), "");
+    U::Word(lbCurrentTechLv.get(), 14430022, "");
+    if (progressBarExp)
+        progressBarExp->value(0);
+    U::Show(lbExpBonus ? lbExpBonus->gameObject() : nullptr, false);
     RefreshTechLvExp();
     RefreshMyGuildCoin();
     if (const auto* guild = Guild())
-        U::Sprite(U::Get<Engine::UISprite>(self, "core/spGuildIcon"), "guild_icon",
-                  std::to_string((*guild)->photo));
+        U::Sprite(spGuildIcon.get(), "guild_icon", std::to_string((*guild)->photo));
     InitSkills();
 }
 
@@ -98,40 +113,39 @@ void GuildTechView::RefreshTechLvExp() {
         return;
     }
     const Model::GuildInfo& g = **guild;
-    Engine::SceneObject* self = gameObject();
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbCurrentTechLv"), 14430022, g.level);
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbTechExp"), 14430002, g.exp, g.maxExp);
-    if (auto* bar = U::Get<Engine::UIProgressBar>(self, "core/progressBarExp"))
-        bar->value(g.maxExp > 0 ? static_cast<float>(g.exp) / static_cast<float>(g.maxExp) : 0.0f);
+    U::Word(lbCurrentTechLv.get(), 14430022, g.level);
+    U::Word(lbTechExp.get(), 14430002, g.exp, g.maxExp);
+    if (progressBarExp)
+        progressBarExp->value(g.maxExp > 0 ? static_cast<float>(g.exp) / static_cast<float>(g.maxExp) : 0.0f);
     auto t = Model::GuildTechData::GetGuildTechDataByLevel(g.techLevel);
-    auto* bonus = U::Get<Engine::UILabel>(self, "core/lbExpBonus");
+    Engine::SceneObject* bonus = lbExpBonus ? lbExpBonus->gameObject() : nullptr;
     if (t && t->bonusPowerPercent != 0) {
-        U::Word(bonus, 14430003, t->bonusPowerPercent);
-        U::Show(self->Find("core/lbExpBonus"), true);
+        U::Word(lbExpBonus.get(), 14430003, t->bonusPowerPercent);
+        U::Show(bonus, true);
     } else {
-        U::Show(self->Find("core/lbExpBonus"), false);
+        U::Show(bonus, false);
     }
-    auto* reward = U::Get<Engine::UISprite>(self, "core/spReward");
-    auto* name = U::Get<Engine::UILabel>(self, "core/lbRewardName");
+    Engine::UISprite* reward = spReward.get();
+    Engine::UILabel* name = lbRewardName.get();
     if (GuildTech::TechRewardClaimed() || !t || t->techRewards.empty()) {
         if (reward)
             reward->color(UI::UIUtil::BTN_DISABLE_COLOR);
         if (name)
             name->alpha(0);
-        U::Show(self->Find("core/goRewardEffect"), false);
+        U::Show(goRewardEffect.get(), false);
     } else {
         if (reward)
             reward->color(UI::UIUtil::BTN_ENABLE_COLOR);
         U::Word(name, 14430011, g.techLevel);
         if (name)
             name->alpha(1);
-        U::Show(self->Find("core/goRewardEffect"), true);
+        U::Show(goRewardEffect.get(), true);
     }
 }
 
 void GuildTechView::RefreshMyGuildCoin() {
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    U::Text(U::Get<Engine::UILabel>(gameObject(), "core/lbCurrentGuildCoinValue"),
+    U::Text(lbCurrentGuildCoinValue.get(),
             std::to_string(game ? game->GetBaseRes(Game::EBaseResType::CoinGuild) : 0));
 }
 
@@ -145,9 +159,8 @@ void GuildTechView::InitSkills() {
         LeftGuildProcess();
         return;
     }
-    Engine::SceneObject* self = gameObject();
-    auto* grid = U::Get<Engine::UIGrid>(self, "core/svTechItems/gdTechItems");
-    auto* sv = U::Get<Engine::UIScrollView>(self, "core/svTechItems");
+    Engine::UIGrid* grid = gdTechItems.get();
+    Engine::UIScrollView* sv = svTechItems.get();
     if (!grid)
         return;
     U::ClearChildren(grid->gameObject());
@@ -164,9 +177,8 @@ void GuildTechView::InitSkills() {
 }
 
 void GuildTechView::CloneSkillIcon(uint8_t skillId, int32_t level) {
-    Engine::SceneObject* self = gameObject();
-    Engine::SceneObject* templ = self->Find("core/templateTechItem");
-    auto* grid = U::Get<Engine::UIGrid>(self, "core/svTechItems/gdTechItems");
+    Engine::SceneObject* templ = templateTechItem.get();
+    Engine::UIGrid* grid = gdTechItems.get();
     if (!templ || !grid)
         return;
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid->gameObject());
@@ -182,7 +194,7 @@ void GuildTechView::CloneSkillIcon(uint8_t skillId, int32_t level) {
 }
 
 void GuildTechView::RefreshUnlockedSkill(uint32_t skillId) {
-    auto* grid = U::Get<Engine::UIGrid>(gameObject(), "core/svTechItems/gdTechItems");
+    Engine::UIGrid* grid = gdTechItems.get();
     for (int i = 0; grid && i < grid->gameObject()->childCount(); ++i)
         if (auto* row = grid->gameObject()->GetChild(i)->GetComponent<GuildTechItemTemplate>();
             row && row->SkillId() == skillId) {
@@ -192,7 +204,7 @@ void GuildTechView::RefreshUnlockedSkill(uint32_t skillId) {
 }
 
 void GuildTechView::RefreshSkillLevel(uint32_t skillId) {
-    auto* grid = U::Get<Engine::UIGrid>(gameObject(), "core/svTechItems/gdTechItems");
+    Engine::UIGrid* grid = gdTechItems.get();
     for (int i = 0; grid && i < grid->gameObject()->childCount(); ++i)
         if (auto* row = grid->gameObject()->GetChild(i)->GetComponent<GuildTechItemTemplate>();
             row && row->SkillId() == skillId) {
@@ -202,12 +214,11 @@ void GuildTechView::RefreshSkillLevel(uint32_t skillId) {
 }
 
 void GuildTechView::ReceivedTechReward() {
-    Engine::SceneObject* self = gameObject();
-    if (auto* reward = U::Get<Engine::UISprite>(self, "core/spReward"))
-        reward->color(UI::UIUtil::BTN_DISABLE_COLOR);
-    U::Show(self->Find("core/goRewardEffect"), false);
-    if (auto* name = U::Get<Engine::UILabel>(self, "core/lbRewardName"))
-        name->alpha(0);
+    if (spReward)
+        spReward->color(UI::UIUtil::BTN_DISABLE_COLOR);
+    U::Show(goRewardEffect.get(), false);
+    if (lbRewardName)
+        lbRewardName->alpha(0);
 }
 
 void GuildTechView::ClickGetTechReward() {

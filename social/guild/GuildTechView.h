@@ -2,8 +2,17 @@
 
 #include <cstdint>
 
+#include "engine/Object.h"
 #include "game/EBaseResType.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UIGrid;
+class UILabel;
+class UIProgressBar;
+class UIScrollView;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Guild::View {
 
@@ -34,6 +43,15 @@ private:
     void LeftGuildProcess();
     void CloneSkillIcon(uint8_t skillId, int32_t level);
     bool _resHooked = false;
+    Engine::Ref<Engine::UILabel> lbTitle, lbCurrentTechLv, lbTechExp, lbExpBonus, lbReceiveBonusWord,
+        lbRewardName;
+    Engine::Ref<Engine::UISprite> spGuildIcon, spReward;
+    Engine::Ref<Engine::SceneObject> goRewardEffect;
+    Engine::Ref<Engine::UIProgressBar> progressBarExp;
+    Engine::Ref<Engine::UILabel> lbCurrentGuildCoinWord, lbCurrentGuildCoinValue;
+    Engine::Ref<Engine::SceneObject> templateTechItem;
+    Engine::Ref<Engine::UIScrollView> svTechItems;
+    Engine::Ref<Engine::UIGrid> gdTechItems;
 };
 
 }  // namespace Zel::Guild::View

@@ -29,8 +29,14 @@ void GuildUnlockSkillConfirmView::UnregisterDelegates() {
 }
 
 void GuildUnlockSkillConfirmView::InitFixedObjects() {
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/btnConfirm/lbConfirmButton"), 14438001);
-    U::Sprite(U::Get<Engine::UISprite>(gameObject(), "core/spPriceIcon"), "main", "currency_banggong");
+    Engine::SceneObject* self = gameObject();
+    lbConfirmButton = U::Get<Engine::UILabel>(self, "core/btnConfirm/lbConfirmButton");
+    lbUnlockSkillHint = U::Get<Engine::UILabel>(self, "core/lbUnlockSkillHint");
+    lbUnlockSkillDesc = U::Get<Engine::UILabel>(self, "core/lbUnlockSkillDesc");
+    lbAmount = U::Get<Engine::UILabel>(self, "core/lbAmount");
+    spPriceIcon = U::Get<Engine::UISprite>(self, "core/spPriceIcon");
+    U::Word(lbConfirmButton.get(), 14438001);
+    U::Sprite(spPriceIcon.get(), "main", "currency_banggong");
 }
 
 void GuildUnlockSkillConfirmView::LeftGuildProcess() {
@@ -39,15 +45,11 @@ void GuildUnlockSkillConfirmView::LeftGuildProcess() {
 
 void GuildUnlockSkillConfirmView::SetData(const Model::GuildSkillData& data) {
     _skillId = data.skillid;
-    Engine::SceneObject* self = gameObject();
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbUnlockSkillHint"), 14430013,
-            Language::GetLanguageById(data.nameUIWordsID));
-    U::Text(U::Get<Engine::UILabel>(self, "core/lbUnlockSkillDesc"),
-            Language::GetLanguageById(data.desUIWordsID));
+    U::Word(lbUnlockSkillHint.get(), 14430013, Language::GetLanguageById(data.nameUIWordsID));
+    U::Text(lbUnlockSkillDesc.get(), Language::GetLanguageById(data.desUIWordsID));
     Model::GuildProxy* proxy = Model::GuildProxy::Instance();
     const auto& guild = proxy ? proxy->MyGuildInfo() : nullptr;
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbAmount"), 14430014, guild ? guild->exp : 0,
-            Model::GuildSkillData::GetUnlockCost(_skillId));
+    U::Word(lbAmount.get(), 14430014, guild ? guild->exp : 0, Model::GuildSkillData::GetUnlockCost(_skillId));
 }
 
 void GuildUnlockSkillConfirmView::ClickConfirm() {

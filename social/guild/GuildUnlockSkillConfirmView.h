@@ -2,7 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/Object.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UIGrid;
+class UILabel;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Guild::Model {
 class GuildSkillData;
@@ -31,6 +38,8 @@ protected:
 private:
     void LeftGuildProcess();
     uint8_t _skillId = 0;
+    Engine::Ref<Engine::UILabel> lbConfirmButton, lbUnlockSkillHint, lbUnlockSkillDesc, lbAmount;
+    Engine::Ref<Engine::UISprite> spPriceIcon;
 };
 
 }  // namespace Zel::Guild::View

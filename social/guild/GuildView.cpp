@@ -9,12 +9,9 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "social/guild/GuildController.h"
-#include "social/guild/GuildCopy.h"
+#include "social/guild/GuildFeature.h"
 #include "social/guild/GuildProxy.h"
-#include "social/guild/GuildRitual.h"
-#include "social/guild/GuildTech.h"
 #include "social/guild/GuildViewUtil.h"
-#include "social/guild/GuildWar.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::View {
@@ -140,8 +137,8 @@ void GuildView::ClickGuildInfo() {
 }
 
 void GuildView::ClickGuildRitual() {
-    if (Controller::GuildRitual* ritual = Controller::GuildRitual::Current())
-        ritual->OpenGuildRitual();
+    if (GuildController* c = GuildController::Instance())
+        c->OpenGuildRitual();
 }
 
 void GuildView::ClickGuildShop() {
@@ -150,18 +147,18 @@ void GuildView::ClickGuildShop() {
 }
 
 void GuildView::ClickGuildStage() {
-    if (Controller::GuildCopy* copy = Controller::GuildCopy::Current())
-        copy->OpenGuildStage();
+    if (GuildController* c = GuildController::Instance())
+        c->OpenGuildStage();
 }
 
 void GuildView::ClickTech() {
-    if (Controller::GuildTech* tech = Controller::GuildTech::Current())
-        tech->OpenGuildTech();
+    if (GuildController* c = GuildController::Instance())
+        c->OpenGuildTech();
 }
 
 void GuildView::ClickWar() {
-    if (Controller::GuildWar* war = Controller::GuildWar::Current())
-        war->OpenGuildWar();
+    if (GuildController* c = GuildController::Instance())
+        c->OpenGuildWar();
 }
 
 void GuildView::RefreshApprovalReminder() {
@@ -207,8 +204,11 @@ void GuildView::CheckButtonStat() {
     const Gate gates[] = {{4, Game::FunctionType::GuildTech, settings.guildTechOpenLevel},
                           {5, Game::FunctionType::GuildWar, settings.guildWarOpenLevel}};
     for (const Gate& gate : gates) {
-        auto* label = U::Get<Engine::UILabel>(gameObject(), ButtonPath(gate.button) + "/lbName");
-        Engine::SceneObject* button = gameObject()->Find(ButtonPath(gate.button));
+        if (gate.button >= tab1btnLabel.size() || !tab1btnLabel[gate.button])
+            continue;
+        Engine::UILabel* label = tab1btnLabel[gate.button].get();
+        // The whole button is the caption's parent.
+        Engine::SceneObject* button = label->gameObject()->parent();
         auto row = Game::FunctionData::GetFunctionData(gate.function);
         bool grey = true;
         if (!row || !row->isShow) {

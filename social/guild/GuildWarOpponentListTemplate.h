@@ -4,7 +4,15 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "protocol/proto/guild.pb.h"
+
+namespace Engine {
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Guild::View {
 
@@ -22,7 +30,12 @@ protected:
     void Awake() override;
 
 private:
+    // A row may be filled before it first wakes: it finds its parts on first use.
+    void Bind();
     std::optional<Protocol::ClientGuildInfo> _info;
+    bool m_bound = false;
+    Engine::Ref<Engine::UISprite> spIcon;
+    Engine::Ref<Engine::UILabel> lbLevel, lbName, lbLeaderName, lbTotalPower, lbMemberCount, lbConfirmButton;
 };
 
 }  // namespace Zel::Guild::View

@@ -29,9 +29,15 @@ void GuildWarOpponentMemberView::UnregisterDelegates() {
 }
 
 void GuildWarOpponentMemberView::InitFixedObjects() {
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbTitle"), 14449300);
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/btnConfirm/lbConfirmBtn"), 14449301);
-    U::Show(gameObject()->Find("core/templateMember"), false);
+    Engine::SceneObject* self = gameObject();
+    lbTitle = U::Get<Engine::UILabel>(self, "core/lbTitle");
+    lbConfirmBtn = U::Get<Engine::UILabel>(self, "core/btnConfirm/lbConfirmBtn");
+    svMembers = U::Get<Engine::UIScrollView>(self, "core/svMembers");
+    gdMembers = U::Get<Engine::UIGrid>(self, "core/svMembers/gdMembers");
+    templateMember = self->Find("core/templateMember");
+    U::Word(lbTitle.get(), 14449300);
+    U::Word(lbConfirmBtn.get(), 14449301);
+    U::Show(templateMember.get(), false);
 }
 
 void GuildWarOpponentMemberView::LeftGuildProcess() {
@@ -44,10 +50,9 @@ void GuildWarOpponentMemberView::SetInfo(uint32_t guildId) {
 }
 
 void GuildWarOpponentMemberView::RefreshMemberList(const std::vector<Protocol::ClientGuildMember>& members) {
-    Engine::SceneObject* self = gameObject();
-    auto* grid = U::Get<Engine::UIGrid>(self, "core/svMembers/gdMembers");
-    auto* sv = U::Get<Engine::UIScrollView>(self, "core/svMembers");
-    Engine::SceneObject* row = self->Find("core/templateMember");
+    Engine::UIGrid* grid = gdMembers.get();
+    Engine::UIScrollView* sv = svMembers.get();
+    Engine::SceneObject* row = templateMember.get();
     if (!grid || !row)
         return;
     U::ClearChildren(grid->gameObject());

@@ -3,8 +3,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Object.h"
 #include "protocol/proto/guild.pb.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Guild::View {
 
@@ -25,6 +33,10 @@ protected:
 
 private:
     void LeftGuildProcess();
+    Engine::Ref<Engine::UILabel> lbTitle, lbConfirmBtn;
+    Engine::Ref<Engine::UIScrollView> svMembers;
+    Engine::Ref<Engine::UIGrid> gdMembers;
+    Engine::Ref<Engine::SceneObject> templateMember;
 };
 
 }  // namespace Zel::Guild::View

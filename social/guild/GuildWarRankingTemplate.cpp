@@ -11,31 +11,44 @@ using U = GuildViewUtil;
 constexpr size_t kMedals = 3;
 }  // namespace
 
-// Bound from the row's own children, so that a copied row never keeps the template's.
 void GuildWarRankingTemplate::Awake() {
+    Bind();
+}
+
+void GuildWarRankingTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* self = gameObject();
     effectList.clear();
     for (size_t i = 1; i <= kMedals; ++i)
-        effectList.emplace_back(gameObject()->FindChild("effect" + std::to_string(i)));
+        effectList.emplace_back(self->FindChild("effect" + std::to_string(i)));
+    m_photoSprite = U::Get<Engine::UISprite>(self, "m_photoSprite");
+    m_rankSprite = U::Get<Engine::UISprite>(self, "m_rankSprite");
+    m_nameLabel = U::Get<Engine::UILabel>(self, "m_nameLabel");
+    m_guildLeaderLabel = U::Get<Engine::UILabel>(self, "m_guildLeaderLabel");
+    m_rankLabel = U::Get<Engine::UILabel>(self, "m_rankLabel");
+    m_contentLabel = U::Get<Engine::UILabel>(self, "m_contentLabel");
 }
 
 void GuildWarRankingTemplate::SetData(const Protocol::ClientRank& entry) {
-    Engine::SceneObject* self = gameObject();
-    U::Text(U::Get<Engine::UILabel>(self, "m_nameLabel"), PlainText(entry.playerguild()));
-    U::Word(U::Get<Engine::UILabel>(self, "m_guildLeaderLabel"), 10161020, PlainText(entry.playername()));
+    Bind();
+    U::Text(m_nameLabel.get(), PlainText(entry.playerguild()));
+    U::Word(m_guildLeaderLabel.get(), 10161020, PlainText(entry.playername()));
     const uint32_t rank = entry.rank();
-    U::Show(self->Find("m_rankSprite"), rank < 4);
-    U::Show(self->Find("m_rankLabel"), rank > 3);
-    U::Sprite(U::Get<Engine::UISprite>(self, "m_photoSprite"), "guild_icon", std::to_string(entry.photo()));
+    U::Show(m_rankSprite ? m_rankSprite->gameObject() : nullptr, rank < 4);
+    U::Show(m_rankLabel ? m_rankLabel->gameObject() : nullptr, rank > 3);
+    U::Sprite(m_photoSprite.get(), "guild_icon", std::to_string(entry.photo()));
     for (const auto& effect : effectList) U::Show(effect.get(), false);
     if (rank >= 1 && rank <= kMedals) {
-        if (auto* medal = U::Get<Engine::UISprite>(self, "m_rankSprite"))
+        if (Engine::UISprite* medal = m_rankSprite.get())
             medal->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
         if (rank <= effectList.size())
             U::Show(effectList[rank - 1].get(), true);
     } else {
-        U::Word(U::Get<Engine::UILabel>(self, "m_rankLabel"), 14200050, rank);
+        U::Word(m_rankLabel.get(), 14200050, rank);
     }
-    if (auto* score = U::Get<Engine::UILabel>(self, "m_contentLabel")) {
+    if (Engine::UILabel* score = m_contentLabel.get()) {
         score->text(GameBase::Language::Language::GetLanguageById(14440022, std::to_string(entry.value())));
         score->fontSize(32);
     }

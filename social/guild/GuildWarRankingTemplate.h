@@ -9,6 +9,11 @@ namespace Zel::Protocol {
 class ClientRank;
 }
 
+namespace Engine {
+class UILabel;
+class UISprite;
+}  // namespace Engine
+
 namespace Zel::Guild::View {
 
 // One guild of the war ranking: medal or place, emblem, names and war score.
@@ -22,6 +27,13 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Bound from the row's own children, so that a copied row never keeps the template's.
+    void Bind();
+    bool m_bound = false;
+    Engine::Ref<Engine::UISprite> m_photoSprite, m_rankSprite;
+    Engine::Ref<Engine::UILabel> m_nameLabel, m_guildLeaderLabel, m_rankLabel, m_contentLabel;
 };
 
 }  // namespace Zel::Guild::View

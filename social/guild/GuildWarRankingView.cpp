@@ -24,9 +24,15 @@ void GuildWarRankingView::UnregisterDelegates() {
 }
 
 void GuildWarRankingView::InitFixedObjects() {
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbHint"), 14448011);
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbTitle"), 14440020);
-    U::Show(gameObject()->Find("core/templateRanking"), false);
+    Engine::SceneObject* self = gameObject();
+    lbHint = U::Get<Engine::UILabel>(self, "core/lbHint");
+    lbTitle = U::Get<Engine::UILabel>(self, "core/lbTitle");
+    svRanking = U::Get<Engine::UIScrollView>(self, "core/svRanking");
+    gdRanking = U::Get<Engine::UIGrid>(self, "core/svRanking/gdRanking");
+    templateRanking = self->Find("core/templateRanking");
+    U::Word(lbHint.get(), 14448011);
+    U::Word(lbTitle.get(), 14440020);
+    U::Show(templateRanking.get(), false);
 }
 
 void GuildWarRankingView::LeftGuildProcess() {
@@ -36,10 +42,9 @@ void GuildWarRankingView::LeftGuildProcess() {
 void GuildWarRankingView::CreateItems(const std::vector<Protocol::ClientRankList>& lists) {
     if (lists.empty())
         return;
-    Engine::SceneObject* self = gameObject();
-    auto* grid = U::Get<Engine::UIGrid>(self, "core/svRanking/gdRanking");
-    auto* sv = U::Get<Engine::UIScrollView>(self, "core/svRanking");
-    Engine::SceneObject* row = self->Find("core/templateRanking");
+    Engine::UIGrid* grid = gdRanking.get();
+    Engine::UIScrollView* sv = svRanking.get();
+    Engine::SceneObject* row = templateRanking.get();
     if (!grid || !row)
         return;
     U::ClearChildren(grid->gameObject());

@@ -2,8 +2,16 @@
 
 #include <vector>
 
+#include "engine/Object.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Guild::View {
 
@@ -23,6 +31,10 @@ protected:
 
 private:
     void LeftGuildProcess();
+    Engine::Ref<Engine::UILabel> lbHint, lbTitle;
+    Engine::Ref<Engine::UIScrollView> svRanking;
+    Engine::Ref<Engine::UIGrid> gdRanking;
+    Engine::Ref<Engine::SceneObject> templateRanking;
 };
 
 }  // namespace Zel::Guild::View

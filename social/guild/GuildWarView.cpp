@@ -52,12 +52,34 @@ void GuildWarView::UnregisterDelegates() {
 
 void GuildWarView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
-    U::Word(Label(self, "lbTitle"), 14401007);
-    U::Word(Label(self, "btnBattle/lbFightButton"), 14449000);
-    U::Word(Label(self, "btnRanking/lbRankingButton"), 14440020);
-    U::Show(self->Find("core/btnBattle"), false);
-    U::Show(self->Find("core/lbRemainTimes"), false);
-    U::Show(self->Find("core/templateLabelWarResult"), false);
+    lbTitle = Label(self, "lbTitle");
+    lbFightButton = Label(self, "btnBattle/lbFightButton");
+    lbRankingButton = Label(self, "btnRanking/lbRankingButton");
+    lbRemainTimes = Label(self, "lbRemainTimes");
+    lbMyGuildName = Label(self, "lbMyGuildName");
+    lbMyGuildLevel = Label(self, "lbMyGuildLevel");
+    lbMyGuildMemeberCount = Label(self, "lbMyGuildMemeberCount");
+    lbMyGuildLeader = Label(self, "lbMyGuildLeader");
+    lbMyGuildTotalPower = Label(self, "lbMyGuildTotalPower");
+    spMyGuildIcon = U::Get<Engine::UISprite>(self, "core/spMyGuildIcon");
+    lbOppGuildName = Label(self, "lbOppGuildName");
+    lbOppGuildLevel = Label(self, "lbOppGuildLevel");
+    lbOppGuildMemeberCount = Label(self, "lbOppGuildMemeberCount");
+    lbOppGuildLeader = Label(self, "lbOppGuildLeader");
+    lbOppGuildTotalPower = Label(self, "lbOppGuildTotalPower");
+    spOppGuildIcon = U::Get<Engine::UISprite>(self, "core/spOppGuildIcon");
+    btnChooseOpponent = self->Find("core/btnChooseOpponent");
+    btnBattle = self->Find("core/btnBattle");
+    countDownNode = self->Find("core/countDownNode");
+    lbRemainTime = Label(self, "countDownNode/lbRemainTime");
+    svDetails = U::Get<Engine::UIScrollView>(self, "core/svDetails");
+    templateLabelWarResult = self->Find("core/templateLabelWarResult");
+    U::Word(lbTitle.get(), 14401007);
+    U::Word(lbFightButton.get(), 14449000);
+    U::Word(lbRankingButton.get(), 14440020);
+    U::Show(btnBattle.get(), false);
+    U::Show(lbRemainTimes ? lbRemainTimes->gameObject() : nullptr, false);
+    U::Show(templateLabelWarResult.get(), false);
     InitMyGuildInfo();
     InitOppGuildInfo(nullptr, true);
     if (GuildController* guild = GuildController::Instance())
@@ -75,41 +97,38 @@ void GuildWarView::InitMyGuildInfo() {
         LeftGuildProcess();
         return;
     }
-    Engine::SceneObject* self = gameObject();
-    U::Text(Label(self, "lbMyGuildName"), PlainText(g->name));
-    U::Word(Label(self, "lbMyGuildLevel"), 14440001, g->level);
-    U::Word(Label(self, "lbMyGuildMemeberCount"), 14440002, g->memberCount, g->maxMemberCount);
-    U::Word(Label(self, "lbMyGuildLeader"), 14440003, PlainText(g->leaderName));
-    U::Word(Label(self, "lbMyGuildTotalPower"), 14440004, g->warExp);
-    U::Sprite(U::Get<Engine::UISprite>(self, "core/spMyGuildIcon"), "guild_icon", std::to_string(g->photo));
+    U::Text(lbMyGuildName.get(), PlainText(g->name));
+    U::Word(lbMyGuildLevel.get(), 14440001, g->level);
+    U::Word(lbMyGuildMemeberCount.get(), 14440002, g->memberCount, g->maxMemberCount);
+    U::Word(lbMyGuildLeader.get(), 14440003, PlainText(g->leaderName));
+    U::Word(lbMyGuildTotalPower.get(), 14440004, g->warExp);
+    U::Sprite(spMyGuildIcon.get(), "guild_icon", std::to_string(g->photo));
 }
 
 void GuildWarView::InitOppGuildInfo(const Protocol::ClientGuildInfo* o, bool creating) {
-    Engine::SceneObject* self = gameObject();
-    auto* icon = U::Get<Engine::UISprite>(self, "core/spOppGuildIcon");
+    Engine::UISprite* icon = spOppGuildIcon.get();
     if (!o) {
-        U::Text(Label(self, "lbOppGuildName"), "");
-        U::Word(Label(self, "lbOppGuildLevel"), 14440001, "");
-        U::Word(Label(self, "lbOppGuildLeader"), 14440003, "");
-        U::Word(Label(self, "lbOppGuildTotalPower"), 14440004, "");
-        U::Word(Label(self, "lbOppGuildMemeberCount"), 14440002, "", "");
+        U::Text(lbOppGuildName.get(), "");
+        U::Word(lbOppGuildLevel.get(), 14440001, "");
+        U::Word(lbOppGuildLeader.get(), 14440003, "");
+        U::Word(lbOppGuildTotalPower.get(), 14440004, "");
+        U::Word(lbOppGuildMemeberCount.get(), 14440002, "", "");
         if (icon)
             icon->spriteName("");
-        U::Show(self->Find("core/countDownNode"), false);
+        U::Show(countDownNode.get(), false);
         GuildProxy* proxy = GuildProxy::Instance();
         const auto& g = proxy ? proxy->MyGuildInfo() : nullptr;
-        U::Show(self->Find("core/btnChooseOpponent"),
-                !creating && g && g->myPosition != 0 && g->myPosition <= 2);
+        U::Show(btnChooseOpponent.get(), !creating && g && g->myPosition != 0 && g->myPosition <= 2);
         return;
     }
-    U::Show(self->Find("core/btnChooseOpponent"), false);
-    U::Text(Label(self, "lbOppGuildName"), PlainText(o->info().name()));
-    U::Word(Label(self, "lbOppGuildLevel"), 14440001, o->info().level());
-    U::Word(Label(self, "lbOppGuildMemeberCount"), 14440002, o->membernum(), o->membermax());
-    U::Word(Label(self, "lbOppGuildLeader"), 14440003, PlainText(o->leadername()));
-    U::Word(Label(self, "lbOppGuildTotalPower"), 14440004, o->info().guildwar_enemy_exp());
+    U::Show(btnChooseOpponent.get(), false);
+    U::Text(lbOppGuildName.get(), PlainText(o->info().name()));
+    U::Word(lbOppGuildLevel.get(), 14440001, o->info().level());
+    U::Word(lbOppGuildMemeberCount.get(), 14440002, o->membernum(), o->membermax());
+    U::Word(lbOppGuildLeader.get(), 14440003, PlainText(o->leadername()));
+    U::Word(lbOppGuildTotalPower.get(), 14440004, o->info().guildwar_enemy_exp());
     U::Sprite(icon, "guild_icon", std::to_string(o->info().photo()));
-    U::Word(Label(self, "countDownNode/lbRemainTime"), 14440005, "N/A");
+    U::Word(lbRemainTime.get(), 14440005, "N/A");
 }
 
 void GuildWarView::RefreshWarInfo() {
@@ -122,7 +141,7 @@ void GuildWarView::RefreshWarInfo() {
     if (_remainTime > 0)
         CancelInvoke(RETRY);
     GuildProxy* proxy = GuildProxy::Instance();
-    U::Word(Label(gameObject(), "lbRemainTimes"), 14440013, proxy ? proxy->GetRemainWarTimes() : 0);
+    U::Word(lbRemainTimes.get(), 14440013, proxy ? proxy->GetRemainWarTimes() : 0);
     const bool running = _remainTime > 0;
     UpdateRemainTime();
     if (running)
@@ -130,9 +149,8 @@ void GuildWarView::RefreshWarInfo() {
 }
 
 void GuildWarView::UpdateRemainTime() {
-    Engine::SceneObject* self = gameObject();
     if (_remainTime == 0) {
-        U::Show(self->Find("core/countDownNode"), false);
+        U::Show(countDownNode.get(), false);
         CancelInvoke(COUNTDOWN);
         if (!IsInvoking(RETRY))
             Invoke(RETRY, RETRY_SECONDS, [] {
@@ -141,34 +159,32 @@ void GuildWarView::UpdateRemainTime() {
             });
         return;
     }
-    if (Engine::SceneObject* node = self->Find("core/countDownNode"); node && !node->activeSelf())
+    if (Engine::SceneObject* node = countDownNode.get(); node && !node->activeSelf())
         node->SetActive(true);
     const std::string time = UI::TimeUtil::FormatTimeToHMS(_remainTime);
     GuildController* guild = GuildController::Instance();
     if (guild && guild->IsWarInProgress()) {
-        U::Word(Label(self, "countDownNode/lbRemainTime"), 14440005, time);
-        U::Word(Label(self, "btnRanking/lbRankingButton"), 14440020);
-        U::Show(self->Find("core/lbRemainTimes"), guild->CurrentInWarEnemy().has_value());
-        U::Show(self->Find("core/btnBattle"), true);
+        U::Word(lbRemainTime.get(), 14440005, time);
+        U::Word(lbRankingButton.get(), 14440020);
+        U::Show(lbRemainTimes ? lbRemainTimes->gameObject() : nullptr,
+                guild->CurrentInWarEnemy().has_value());
+        U::Show(btnBattle.get(), true);
     } else {
-        U::Word(Label(self, "countDownNode/lbRemainTime"), 14440007, time);
-        U::Word(Label(self, "btnRanking/lbRankingButton"), 14440021);
-        U::Show(self->Find("core/btnBattle"), false);
-        U::Show(self->Find("core/lbRemainTimes"), false);
+        U::Word(lbRemainTime.get(), 14440007, time);
+        U::Word(lbRankingButton.get(), 14440021);
+        U::Show(btnBattle.get(), false);
+        U::Show(lbRemainTimes ? lbRemainTimes->gameObject() : nullptr, false);
     }
     if (_remainTime > 0)
         --_remainTime;
 }
 
 void GuildWarView::RefreshWarMessage() {
-    Engine::SceneObject* self = gameObject();
-    Engine::SceneObject* list = self->Find("core/svDetails");
-    Engine::SceneObject* line = self->Find("core/templateLabelWarResult");
-    if (!list || !line)
+    Engine::SceneObject* list = svDetails ? svDetails->gameObject() : nullptr;
+    if (!list || !templateLabelWarResult)
         return;
     U::ClearChildren(list);
-    if (auto* sv = list->GetComponent<Engine::UIScrollView>())
-        sv->ResetPosition();
+    svDetails->ResetPosition();
     GuildProxy* proxy = GuildProxy::Instance();
     if (!proxy)
         return;
@@ -176,8 +192,8 @@ void GuildWarView::RefreshWarMessage() {
 }
 
 void GuildWarView::CloneWarResult(const std::string& text) {
-    Engine::SceneObject* list = gameObject()->Find("core/svDetails");
-    Engine::SceneObject* line = gameObject()->Find("core/templateLabelWarResult");
+    Engine::SceneObject* list = svDetails ? svDetails->gameObject() : nullptr;
+    Engine::SceneObject* line = templateLabelWarResult.get();
     if (!list || !line)
         return;
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(line, list);
@@ -189,7 +205,7 @@ void GuildWarView::CloneWarResult(const std::string& text) {
 }
 
 Engine::Vector3 GuildWarView::GenResultPosition(int32_t height) const {
-    Engine::SceneObject* list = gameObject()->Find("core/svDetails");
+    Engine::SceneObject* list = svDetails ? svDetails->gameObject() : nullptr;
     if (!list || list->childCount() <= 1)
         return {-380, 100, 0};
     Engine::SceneObject* previous = list->GetChild(list->childCount() - 2);
@@ -203,7 +219,7 @@ Engine::Vector3 GuildWarView::GenResultPosition(int32_t height) const {
 void GuildWarView::RefreshMyGuildWarExp() {
     GuildProxy* proxy = GuildProxy::Instance();
     if (proxy && proxy->MyGuildInfo())
-        U::Word(Label(gameObject(), "lbMyGuildTotalPower"), 14440004, proxy->MyGuildInfo()->warExp);
+        U::Word(lbMyGuildTotalPower.get(), 14440004, proxy->MyGuildInfo()->warExp);
 }
 
 void GuildWarView::ClickChooseOpponent() {

@@ -3,8 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Object.h"
 #include "engine/Vector.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UILabel;
+class UIScrollView;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Protocol {
 class ClientGuildInfo;
@@ -51,6 +58,17 @@ protected:
 private:
     void LeftGuildProcess();
     uint32_t _remainTime = 0;
+    Engine::Ref<Engine::UILabel> lbTitle, lbFightButton, lbRankingButton, lbRemainTimes;
+    Engine::Ref<Engine::UILabel> lbMyGuildName, lbMyGuildLevel, lbMyGuildMemeberCount, lbMyGuildLeader,
+        lbMyGuildTotalPower;
+    Engine::Ref<Engine::UISprite> spMyGuildIcon;
+    Engine::Ref<Engine::UILabel> lbOppGuildName, lbOppGuildLevel, lbOppGuildMemeberCount, lbOppGuildLeader,
+        lbOppGuildTotalPower;
+    Engine::Ref<Engine::UISprite> spOppGuildIcon;
+    Engine::Ref<Engine::SceneObject> btnChooseOpponent, btnBattle, countDownNode;
+    Engine::Ref<Engine::UILabel> lbRemainTime;
+    Engine::Ref<Engine::UIScrollView> svDetails;
+    Engine::Ref<Engine::SceneObject> templateLabelWarResult;
 };
 
 }  // namespace Zel::Guild::View

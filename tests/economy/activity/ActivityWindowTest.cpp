@@ -123,7 +123,7 @@ TEST(ActivityWindowTest, TheFirstOpenOfTheDayShowsSignInThenTheChosenActivity) {
         w.proxy->ActivityViewType(EActivityViewType::Welfare);
         ActivityView* view = OpenWindow(w);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->currShowType(), -1);
+        EXPECT_EQ(view->currShowType, -1);
         ASSERT_NE(view->viewRoot.get(), nullptr);
         ASSERT_EQ(view->viewRoot->children().size(), 1u);  // the daily sign-in page
         EXPECT_EQ(view->viewRoot->children()[0]->name(), "signin_view");
@@ -135,12 +135,12 @@ TEST(ActivityWindowTest, TheFirstOpenOfTheDayShowsSignInThenTheChosenActivity) {
         w.Step();
         view = w.ui->Get<ActivityView>(ActivityView::PrefabPath);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->currShowType(), 2);
-        ASSERT_NE(view->activityBaseView(), nullptr);
-        EXPECT_EQ(view->activityBaseView()->Data()->id(), 2u);
+        EXPECT_EQ(view->currShowType, 2);
+        ASSERT_NE(view->activityBaseView.get(), nullptr);
+        EXPECT_EQ(view->activityBaseView.get()->Data()->id(), 2u);
         // Another tab: the page is replaced.
         view->Tabs()[0]->toggle->Set(true, true);
-        EXPECT_EQ(view->currShowType(), -1);
+        EXPECT_EQ(view->currShowType, -1);
         EXPECT_EQ(view->viewRoot->children().size(), 1u);
         ForgetFirstLogin();
     }
@@ -193,7 +193,7 @@ TEST(ActivityWindowTest, AChosenActivityWithoutATabFallsBackToTheFirstTab) {
     w.Step();
     auto* view = w.ui->Get<ActivityView>(ActivityView::PrefabPath);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->currShowType(), 1);
+    EXPECT_EQ(view->currShowType, 1);
     EXPECT_FALSE(view->isfoundsign);
     EXPECT_TRUE(log.Contains("has no tab here"));
 }
@@ -204,7 +204,7 @@ TEST(ActivityWindowTest, TheWindowRisesAboveTheKeyboardWhileTheGiftCodeIsTypedAn
     w.game->SetBaseRes(EBaseResType::Level, 1);  // sign-in closed: the gift-code tab is the first
     ActivityView* view = OpenWindow(w);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->currShowType(), 5);
+    ASSERT_EQ(view->currShowType, 5);
     Engine::SceneObject* input = view->gameObject()->FindDeep("input");
     ASSERT_NE(input, nullptr);
     const Engine::Vector3 rest = view->gameObject()->localPosition();

@@ -380,7 +380,7 @@ TEST(LevelGiftViewTest, TheWindowShowsThePageOfTheLevelGift) {
     w.Step();
     w.Step();
     ASSERT_NE(window, nullptr);
-    auto* page = dynamic_cast<ActivityLevelGiftView*>(window->activityBaseView());
+    auto* page = dynamic_cast<ActivityLevelGiftView*>(window->activityBaseView.get());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->curIndex, 2);
     EXPECT_EQ(page->GoodsRows().size(), 2u);

@@ -193,11 +193,11 @@ TEST(LotteryController, HotBoxesAndLuckyUsersReachTheModel) {
     lucky.set_ret(7);
     lucky.add_hero_list()->set_instanceid(3);
     world.Deliver(P::LOBBY2CLIENT_GET_HIRE_HERO_LIST_RET, lucky);
-    EXPECT_TRUE(world.lottery->luckerUserList().empty());
+    EXPECT_TRUE(world.lottery->luckerUserList.empty());
     EXPECT_EQ(world.FlyTexts().size(), 1u);
     lucky.set_ret(0);
     world.Deliver(P::LOBBY2CLIENT_GET_HIRE_HERO_LIST_RET, lucky);
-    EXPECT_EQ(world.lottery->luckerUserList().size(), 1u);
+    EXPECT_EQ(world.lottery->luckerUserList.size(), 1u);
 }
 
 TEST(LotteryController, TheRecruitRedDotFollowsFreeDrawsTokensAndLuck) {

@@ -182,21 +182,21 @@ TEST(LotteryProxy, TheLuckyFeedPutsTheNewestFirstDropsRepeatsAndIsNeverTrimmed) 
     world.lottery->refreshLuckerUserListHandler.Add(&refreshed, [&] { ++refreshed; });
     world.lottery->InitLuckerUserList({});
     EXPECT_EQ(refreshed, 1);
-    EXPECT_TRUE(world.lottery->luckerUserList().empty());
+    EXPECT_TRUE(world.lottery->luckerUserList.empty());
     world.lottery->InitLuckerUserList({Lucker(1, "a"), Lucker(2, "b")});
     world.lottery->InitLuckerUserList({Lucker(2, "b"), Lucker(0x100000005ull, "c")});
-    ASSERT_EQ(world.lottery->luckerUserList().size(), 3u);
-    EXPECT_EQ(world.lottery->luckerUserList()[0].charname(), "c");
-    EXPECT_EQ(world.lottery->luckerUserList()[1].charname(), "b");
-    EXPECT_EQ(world.lottery->luckerUserList()[2].charname(), "a");
+    ASSERT_EQ(world.lottery->luckerUserList.size(), 3u);
+    EXPECT_EQ(world.lottery->luckerUserList[0].charname(), "c");
+    EXPECT_EQ(world.lottery->luckerUserList[1].charname(), "b");
+    EXPECT_EQ(world.lottery->luckerUserList[2].charname(), "a");
     EXPECT_EQ(world.lottery->instanceMaxID, 0x100000005ull);
     std::vector<P::HireHeroInfo> many;
     for (uint64_t i = 10; i < 110; ++i) many.push_back(Lucker(i, "x"));
     world.lottery->InitLuckerUserList(many);
     // The feed is never trimmed: the reply's last entry first, the three held ones last.
-    ASSERT_EQ(world.lottery->luckerUserList().size(), 103u);
-    EXPECT_EQ(world.lottery->luckerUserList()[0].instanceid(), 109u);
-    EXPECT_EQ(world.lottery->luckerUserList()[102].charname(), "a");
+    ASSERT_EQ(world.lottery->luckerUserList.size(), 103u);
+    EXPECT_EQ(world.lottery->luckerUserList[0].instanceid(), 109u);
+    EXPECT_EQ(world.lottery->luckerUserList[102].charname(), "a");
     // 32 bits of the highest id go on the wire.
     world.lotteryController->C2SGetLuckerUserList();
     auto asked = world.Sent<P::CLIENT2LOBBY_GetHireHeroList_Req>();

@@ -77,8 +77,8 @@ private:
     Engine::Ref<Engine::UIScrollView> m_scrollTreasure;
     Engine::Ref<Engine::UITexture> m_textureBg;
     Engine::Ref<TreasureTempletView> m_tempTreasure;
-    Engine::Ref<Engine::SceneObject> m_btnAvoid, m_btnAutoTreasure, m_btnReward,
-        m_spriteReminder, transEffect;
+    Engine::Ref<Engine::SceneObject> m_btnAvoid, m_btnAutoTreasure, m_btnReward, m_spriteReminder,
+        transEffect;
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbCombine, m_lbFree, m_lbReward, m_lbAutoTreasure,
         m_lbFreeWarTimer;
     std::map<uint32_t, Engine::Ref<TreasureTempletView>> _treasureTempletDic;

@@ -336,4 +336,9 @@ void TreasureMainUiView::ShowConfirmView() {
     });
 }
 
+void TreasureMainUiView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PATH);
+}
+
 }  // namespace Zel::Treasure::View

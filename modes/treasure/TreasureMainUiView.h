@@ -32,6 +32,7 @@ class TreasureMainUiView final : public UI::BaseView {
 
 public:
     static constexpr const char* PATH = "ui/treasure/treasure_view";
+    void RealClose() override;
     static constexpr const char* BgTexture = "texture/duobao_bg";
     static constexpr const char* AlertViewPath = "ui/treasure/treasure_alert_view";
     static constexpr uint32_t WordTitle = 14600101, WordAvoidTitle = 14600102, WordCombine = 14600103,

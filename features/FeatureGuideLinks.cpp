@@ -37,7 +37,7 @@ void LinkFeatureGuides() {
     using namespace Treasure::View;
     links.treasureTopChip = []() -> Engine::SceneObject* {
         auto* view = Opened<TreasureMainUiView>(TreasureMainUiView::PATH);
-        TreasureDebrisView* debris = view ? view->m_treasureDebris() : nullptr;
+        TreasureDebrisView* debris = view ? view->m_treasureDebris.get() : nullptr;
         UI::GameResBigView* chip = debris ? debris->TutorialTopChipBtn() : nullptr;
         return chip ? chip->gameObject() : nullptr;
     };

@@ -22,19 +22,19 @@ void GhostAchievePropertyView::Awake() {
     hint = b.TryGet<Engine::UILabel>("core/hint");
     for (size_t k = 0; k < 8; ++k)
         if (auto* line = b.TryGet<Engine::UILabel>("core/lines/line" + std::to_string(k)))
-            m_lines.emplace_back(line);
+            propertyList.emplace_back(line);
 }
 
 void GhostAchievePropertyView::Start() {
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     Text(titleLabel, Language::GetLanguageById(WordTitle));
     Text(hint, Language::GetLanguageById(WordHint));
-    for (const auto& line : m_lines) Text(line, "");
+    for (const auto& line : propertyList) Text(line, "");
     const Model::GhostProxy* proxy = Model::GhostProxy::Instance();
     auto row = proxy ? Model::GhostChengJiuData::GetGhostZhentuData(proxy->MaxAchievementID()) : nullptr;
     if (!row)
         return;
-    GhostChartView::WriteBonusLines(m_lines, WordLine, row->chengJiuAddProperty,
+    GhostChartView::WriteBonusLines(propertyList, WordLine, row->chengJiuAddProperty,
                                     row->chengJiuPercentProperty);
 }
 

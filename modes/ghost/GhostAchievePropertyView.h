@@ -23,7 +23,8 @@ public:
 
     void ClickClose();
     void RealClose();
-    const std::vector<Engine::Ref<Engine::UILabel>>& propertyList() const { return m_lines; }
+    // One attribute per label.
+    std::vector<Engine::Ref<Engine::UILabel>> propertyList;
 
 protected:
     void Awake() override;
@@ -32,7 +33,6 @@ protected:
 private:
     Engine::Ref<Engine::SceneObject> core;
     Engine::Ref<Engine::UILabel> titleLabel, hint;
-    std::vector<Engine::Ref<Engine::UILabel>> m_lines;
 };
 
 }  // namespace Zel::Ghost::View

@@ -119,7 +119,7 @@ void GhostChartView::SetAchievementMark() {
 void GhostChartView::Init() {
     SetActivatedText();
     UI::TransformUtil::ClearChildren(grid.get(), true);
-    m_chapters.clear();
+    chapterList.clear();
     Engine::SceneObject* templ = chapterTemplate.get();
     Engine::SceneObject* parent = grid.get();
     if (!templ || !parent) {
@@ -134,7 +134,7 @@ void GhostChartView::Init() {
         copy->SetActive(true);
         if (auto* row = copy->GetComponent<GhostChartChapterTemplate>()) {
             row->Init(chapter, rows);
-            m_chapters.emplace_back(row);
+            chapterList.emplace_back(row);
         }
     }
     if (auto* g = parent->GetComponent<Engine::UIGrid>())
@@ -152,12 +152,12 @@ void GhostChartView::ShowDiagromProperty() {
 }
 
 void GhostChartView::UpdateDiagramChapterHandler() {
-    if (m_chapters.empty())
+    if (chapterList.empty())
         return;
     SetActivatedText();
     if (const Model::GhostProxy* proxy = Model::GhostProxy::Instance())
         for (uint32_t chapter : proxy->ActiveChapterList())
-            for (const auto& ref : m_chapters)
+            for (const auto& ref : chapterList)
                 if (GhostChartChapterTemplate* row = ref.get(); row && row->CharpterID() == chapter)
                     row->SetInfo(chapter);
     SetAchievementMark();
@@ -170,7 +170,7 @@ void GhostChartView::UpdateGhostCoin(Game::EBaseResType, uint32_t, uint32_t) {
 
 void GhostChartView::UpdataDiagramActivateHandler(uint32_t, uint32_t chapterId) {
     SetActivatedText();
-    for (const auto& ref : m_chapters)
+    for (const auto& ref : chapterList)
         if (GhostChartChapterTemplate* row = ref.get(); row && row->CharpterID() == chapterId) {
             row->SetInfo(chapterId);
             break;

@@ -44,7 +44,8 @@ public:
     void UpdateGhostCoin(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void UpdataDiagramActivateHandler(uint32_t diagramId, uint32_t chapterId);
     void UpdataAchievementHandler(uint32_t id);
-    const std::vector<Engine::Ref<GhostChartChapterTemplate>>& chapterList() const { return m_chapters; }
+    // The chapter rows in list order.
+    std::vector<Engine::Ref<GhostChartChapterTemplate>> chapterList;
     // Writes lines "name value" of the two sets with the word, as many as there are labels.
     static void WriteBonusLines(const std::vector<Engine::Ref<Engine::UILabel>>& lines, uint32_t word,
                                 const Game::PropertyData& add, const Game::PropertyData& percent);
@@ -60,7 +61,6 @@ private:
     void SetActivatedText();
     void SetAchievementMark();
 
-    std::vector<Engine::Ref<GhostChartChapterTemplate>> m_chapters;
     std::vector<Engine::Ref<Engine::UILabel>> propertyDescList;
     Engine::Ref<Engine::SceneObject> core, grid, chapterTemplate, arrow, achievemengReminder;
     Engine::Ref<Engine::TweenPosition> tweenPosition;  // slides the bonus panel

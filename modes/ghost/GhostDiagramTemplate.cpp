@@ -74,7 +74,7 @@ void GhostDiagramTemplate::SetInfo(Model::GhostZhentuData::Ptr data) {
     Text(preview, Language::GetLanguageById(WordPreview));
     if (Hero::View::StarView* stars = starView.get())
         stars->StarNum(0);
-    m_icons.clear();
+    bigViewList.clear();
     UI::TransformUtil::ClearChildren(grid.get(), true);
     for (const Game::GameResData& item : m_data->itemList) {
         UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid.get(), false);
@@ -91,7 +91,7 @@ void GhostDiagramTemplate::SetInfo(Model::GhostZhentuData::Ptr data) {
                 row->ClickBigViewHandler(v);
         };
         icon->GameResData(item);
-        m_icons.emplace_back(icon);
+        bigViewList.emplace_back(icon);
     }
     if (Engine::SceneObject* g = grid.get())
         if (auto* layout = g->GetComponent<Engine::UIGrid>())
@@ -111,7 +111,7 @@ void GhostDiagramTemplate::RefreshInfo() {
     if (!m_data)
         return;
     bool allHeld = true;
-    for (const auto& ref : m_icons)
+    for (const auto& ref : bigViewList)
         if (UI::GameResBigView* icon = ref.get()) {
             if (UI::GameResUtil::GetGameResCount(icon->GameResData()) == 0) {
                 icon->SetGray();

@@ -44,7 +44,8 @@ public:
     bool IsActivate() const { return m_isActivate; }
     bool IsCanActivate() const { return m_isCanActivate; }
     uint32_t ActivateLevel() const { return m_level; }
-    const std::vector<Engine::Ref<UI::GameResBigView>>& bigViewList() const { return m_icons; }
+    // The item icons, one per entry of the diagram's item list.
+    std::vector<Engine::Ref<UI::GameResBigView>> bigViewList;
 
     void SetInfo(Model::GhostZhentuData::Ptr data);
     void RefreshInfo();
@@ -72,7 +73,6 @@ private:
     uint32_t m_level = 0;
     double _time = -1;
     bool m_hooked = false;
-    std::vector<Engine::Ref<UI::GameResBigView>> m_icons;
     std::vector<Engine::Ref<Engine::UILabel>> prepertyLabelList;
     Engine::Ref<Engine::SceneObject> grid, previewObject, buttonObject;
     Engine::Ref<Hero::View::StarView> starView;

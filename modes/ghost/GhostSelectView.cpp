@@ -44,7 +44,7 @@ void GhostSelectView::Init(const std::vector<ItemStack>& items, const std::strin
     Text(title, titleText);
     clickActionHandler = std::move(callback);
     UI::TransformUtil::ClearChildren(grid.get(), true);
-    m_rows.clear();
+    templateList.clear();
     Engine::SceneObject* prototype = templ.get();
     Engine::SceneObject* parent = grid.get();
     for (const ItemStack& item : items) {
@@ -62,23 +62,23 @@ void GhostSelectView::Init(const std::vector<ItemStack>& items, const std::strin
             if (value == item)
                 preselected = true;
         row->SetSelect(preselected);
-        m_rows.emplace_back(row);
+        templateList.emplace_back(row);
     }
     if (parent)
         if (auto* g = parent->GetComponent<Engine::UIGrid>())
             g->Reposition();
     if (Engine::UIScrollView* sc = scrollView.get())
         sc->ResetPosition();
-    m_current.clear();
+    currSelectResDic.clear();
     for (const auto& [key, value] : defaultSelectResDic)
         if (value)
-            m_current[key] = value;
+            currSelectResDic[key] = value;
     SetGetCount();
 }
 
 uint64_t GhostSelectView::SetGetCount() {
     uint64_t sum = 0;
-    for (const auto& [key, item] : m_current)
+    for (const auto& [key, item] : currSelectResDic)
         if (item && item->data && !item->data->decomposeList.empty())
             sum += static_cast<uint64_t>(item->data->decomposeList[0].count) * item->m_uiCount;
     Text(currGet, Language::GetLanguageById(WordYield, sum));
@@ -89,28 +89,28 @@ void GhostSelectView::ClickRes(GhostSelectItemView* row) {
     if (!row || !row->itemInfo())
         return;
     const ItemStack& item = row->itemInfo();
-    for (auto it = m_current.begin(); it != m_current.end(); ++it)
+    for (auto it = currSelectResDic.begin(); it != currSelectResDic.end(); ++it)
         if (it->second == item) {
             row->SetSelect(false);
-            m_current.erase(it);
+            currSelectResDic.erase(it);
             SetGetCount();
             return;
         }
-    if (m_current.size() < limitCount) {
+    if (currSelectResDic.size() < limitCount) {
         row->SetSelect(true);
         // Selected under its item id, the id the batch request sends.
-        m_current[item->GetItemId()] = item;
+        currSelectResDic[item->GetItemId()] = item;
     } else {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordFull, limitCount));
     }
     SetGetCount();
-    if (m_current.size() == limitCount && isClose)
+    if (currSelectResDic.size() == limitCount && isClose)
         RealClose();
 }
 
 void GhostSelectView::ClickConfrimHandler() {
     if (clickActionHandler) {
-        const SelectDic selection = m_current;
+        const SelectDic selection = currSelectResDic;
         clickActionHandler(selection);
     }
     RealClose();

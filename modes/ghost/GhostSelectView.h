@@ -40,8 +40,10 @@ public:
     // The ghost coins the selection yields: each item's whole held count at its resolve yield.
     uint64_t SetGetCount();
 
-    const SelectDic& currSelectResDic() const { return m_current; }
-    const std::vector<Engine::Ref<GhostSelectItemView>>& templateList() const { return m_rows; }
+    // The current selection; empty at creation.
+    SelectDic currSelectResDic;
+    // The item rows, one per owned item.
+    std::vector<Engine::Ref<GhostSelectItemView>> templateList;
 
 protected:
     void Awake() override;
@@ -51,10 +53,8 @@ private:
     Engine::Ref<Engine::SceneObject> core, grid, templ;
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> title, confimLabel, currGet;
-    std::vector<Engine::Ref<GhostSelectItemView>> m_rows;
     std::function<void(const SelectDic&)> clickActionHandler;
     SelectDic defaultSelectResDic;
-    SelectDic m_current;
     uint32_t limitCount = 0;
     bool isClose = false;
 };

@@ -201,4 +201,9 @@ void FriendTerritoryListView::CloseWhenRetrivedMemberTerritoryInfo() {
         ui->Close(PrefabPath);
 }
 
+void FriendTerritoryListView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
 }  // namespace Zel::Territory::View

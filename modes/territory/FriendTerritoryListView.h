@@ -54,6 +54,7 @@ class FriendTerritoryListView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/territory/friend_territory_list_view";
+    void RealClose() override;
     static constexpr uint32_t WordTitle = 139100022, WordNoFriends = 139109001;
 
     void RefreshList();

@@ -10,6 +10,7 @@
 #include "modes/territory/TerritoryController.h"
 #include "modes/territory/TerritoryProxy.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/component/CommonCoinUI.h"
 #include "ui/util/LanguagePicture.h"
 #include "ui/util/TransformUtil.h"
@@ -234,6 +235,11 @@ TerritorySkillTemplate* TerritorySkillListView::RowAt(size_t index) const {
     if (!grid || index >= grid->gameObject()->children().size())
         return nullptr;
     return grid->gameObject()->children()[index]->GetComponent<TerritorySkillTemplate>();
+}
+
+void TerritorySkillListView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::Territory::View

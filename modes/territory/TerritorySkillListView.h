@@ -66,6 +66,7 @@ class TerritorySkillListView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/territory/territory_skill_list_view";
+    void RealClose() override;
     static constexpr uint32_t WordTitle = 139100034, WordTotalHours = 139100035, WordHelp = 139109003;
 
     void RefreshSkills();

@@ -88,4 +88,9 @@ void TreasureAlertResView::ResetAnim() {
     }
 }
 
+void TreasureAlertResView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PATH);
+}
+
 }  // namespace Zel::Treasure::View

@@ -22,6 +22,7 @@ class TreasureAlertResView final : public UI::BaseView {
 
 public:
     static constexpr const char* PATH = "ui/treasure/treasure_alert_res_view";
+    void RealClose() override;
     static constexpr const char* PrefabPath = PATH;
     static constexpr uint32_t WordConfirm = 10010001, WordCancel = 10010002, WordToday = 137010018;
 

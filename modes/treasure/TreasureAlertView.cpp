@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
 #include "modes/treasure/TreasureViewUtil.h"
+#include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Treasure::View {
@@ -84,6 +85,11 @@ void TreasureAlertView::ResetAnim() {
         tween->enabled(false);
         Engine::SceneObject::Destroy(tween);
     }
+}
+
+void TreasureAlertView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::Treasure::View

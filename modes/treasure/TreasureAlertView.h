@@ -19,6 +19,7 @@ class TreasureAlertView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/treasure/treasure_alert_view";
+    void RealClose() override;
     static constexpr uint32_t WordConfirm = 10010001, WordCancel = 10010002, WordAutoUse = 14600108,
                               WordAutoUseBaozi = 14844052, WordAutoBuy = 14600109;
 

@@ -32,7 +32,6 @@ public:
     static constexpr const char* FreeWarViewPath = "ui/treasure/use_free_war_view";
     static constexpr const char* RewardViewPath = "ui/treasure/treasure_reward_view";
 
-    // The start angle in degrees of N fragments; 0 for other counts.
     // The first fragment's angle in degrees, by the number of fragments.
     static const std::map<size_t, int32_t> _iconPointDic;
     static int32_t StartAngle(size_t count);

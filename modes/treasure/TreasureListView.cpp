@@ -64,7 +64,8 @@ void TreasureListView::InitFixedObjects() {
     m_lbFreeWarTimes = p.TryGet<Engine::UILabel>("core/freeWarTimes");
     m_scrollView = p.TryGet<Engine::UIScrollView>("core/scroll");
     m_playerGrid = p.TryGet<Engine::UIGrid>("core/scroll/grid");
-    m_playerTempletView = gameObject()->Find("core/template");
+    if (Engine::SceneObject* templ = gameObject()->Find("core/template"))
+        m_playerTempletView = templ->GetComponent<TreasurePlayerTempletView>();
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     RegisterMessage("ClickRefreshHanlder", [this](const Engine::MessageArg&) { ClickRefreshHanlder(); });
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
@@ -113,7 +114,7 @@ void TreasureListView::AddPlayerRobToList(const TreasureProxy::PlayerMap& player
     size_t index = 0;
     for (const auto& [charId, player] : players) {
         Engine::SceneObject* copy =
-            Engine::SceneObject::Instantiate(m_playerTempletView.get(), m_playerGrid->gameObject());
+            Engine::SceneObject::Instantiate(m_playerTempletView->gameObject(), m_playerGrid->gameObject());
         copy->name("player" + std::to_string(index++));
         copy->SetActive(true);
         auto* row = copy->GetComponent<TreasurePlayerTempletView>();

@@ -60,7 +60,7 @@ private:
         m_lbFreeWarTimes;
     Engine::Ref<Engine::UIGrid> m_playerGrid;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
-    Engine::Ref<Engine::SceneObject> m_playerTempletView;
+    Engine::Ref<TreasurePlayerTempletView> m_playerTempletView;
     Engine::Ref<TreasurePlayerTempletView> _tutorialFirstTarget;
     std::string _avoidTimeTitleStr;
     bool m_hooked = false;

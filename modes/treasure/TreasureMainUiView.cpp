@@ -76,11 +76,12 @@ void TreasureMainUiView::UnregisterDelegates() {
 void TreasureMainUiView::InitFixedObjects() {
     Engine::UIBinder p(gameObject());
     if (Engine::SceneObject* debris = gameObject()->Find("core/debris"))
-        m_debris = debris->GetComponent<TreasureDebrisView>();
+        m_treasureDebris = debris->GetComponent<TreasureDebrisView>();
     m_gridTreasure = p.TryGet<Engine::UIGrid>("core/scroll/grid");
     m_scrollTreasure = p.TryGet<Engine::UIScrollView>("core/scroll");
     m_textureBg = p.TryGet<Engine::UITexture>("core/bg");
-    m_tempTreasure = gameObject()->Find("core/template");
+    if (Engine::SceneObject* templ = gameObject()->Find("core/template"))
+        m_tempTreasure = templ->GetComponent<TreasureTempletView>();
     m_btnAvoid = gameObject()->Find("core/btnAvoid");
     m_btnAutoTreasure = gameObject()->Find("core/btnAutoTreasure");
     m_btnReward = gameObject()->Find("core/btnReward");
@@ -111,11 +112,11 @@ void TreasureMainUiView::InitFixedObjects() {
     RegisterMessage("ClickAutoTreasureBtn", [this](const Engine::MessageArg&) { ClickAutoTreasureBtn(); });
     // The protection and task buttons belong to the fragment panel.
     RegisterMessage("ClickFreeWarBtn", [this](const Engine::MessageArg&) {
-        if (TreasureDebrisView* debris = m_debris.get())
+        if (TreasureDebrisView* debris = m_treasureDebris.get())
             debris->ClickFreeWarBtn();
     });
     RegisterMessage("ClickRewardHandler", [this](const Engine::MessageArg&) {
-        if (TreasureDebrisView* debris = m_debris.get())
+        if (TreasureDebrisView* debris = m_treasureDebris.get())
             debris->ClickRewardHandler();
     });
 }
@@ -140,7 +141,7 @@ void TreasureMainUiView::InitTreasureList() {
     size_t position = 0;
     for (const auto& [id, row] : list) {
         Engine::SceneObject* copy =
-            Engine::SceneObject::Instantiate(m_tempTreasure.get(), m_gridTreasure->gameObject());
+            Engine::SceneObject::Instantiate(m_tempTreasure->gameObject(), m_gridTreasure->gameObject());
         copy->name("treasure" + std::to_string(id));
         copy->SetActive(true);
         if (auto* templet = copy->GetComponent<TreasureTempletView>()) {
@@ -156,10 +157,6 @@ void TreasureMainUiView::InitTreasureList() {
         scroll->ResetPosition();
 }
 
-TreasureDebrisView* TreasureMainUiView::m_treasureDebris() const {
-    return m_debris.get();
-}
-
 TreasureTempletView* TreasureMainUiView::RowOf(uint32_t treasureId) const {
     auto it = _treasureTempletDic.find(treasureId);
     return it == _treasureTempletDic.end() ? nullptr : it->second.get();
@@ -168,7 +165,7 @@ TreasureTempletView* TreasureMainUiView::RowOf(uint32_t treasureId) const {
 void TreasureMainUiView::ClickTreasureBtnView(const Row& treasure) {
     if (!treasure)
         return;
-    if (TreasureDebrisView* debris = m_debris.get())
+    if (TreasureDebrisView* debris = m_treasureDebris.get())
         debris->SetDebrisData(treasure);
     if (_selectTreasureData)
         if (TreasureTempletView* old = RowOf(_selectTreasureData->id))
@@ -195,8 +192,8 @@ void TreasureMainUiView::RemoveTreasureFromList(const Row& treasure) {
     Row next = _defaultTreasureData && _defaultTreasureData != treasure ? _defaultTreasureData : nullptr;
     if (!next)
         for (const auto& [id, row] : _treasureTempletDic)
-            if (TreasureTempletView* templet = row.get(); templet && templet->treasureDataTmp()) {
-                next = templet->treasureDataTmp();
+            if (TreasureTempletView* templet = row.get(); templet && templet->treasureDataTmp) {
+                next = templet->treasureDataTmp;
                 break;
             }
     if (_selectTreasureData == treasure)
@@ -219,7 +216,7 @@ void TreasureMainUiView::UpdataDebrisNum(const Row& treasure) {
     if (!treasure)
         return;
     if (_selectTreasureData && _selectTreasureData->id == treasure->id)
-        if (TreasureDebrisView* debris = m_debris.get())
+        if (TreasureDebrisView* debris = m_treasureDebris.get())
             debris->SetDebrisData(treasure);
     if (TreasureTempletView* row = RowOf(treasure->id))
         row->SetData(treasure);
@@ -253,13 +250,13 @@ Engine::Task TreasureMainUiView::StartAvoidTime() {
 }
 
 void TreasureMainUiView::ShowCombineEffctHandler() {
-    if (TreasureDebrisView* debris = m_debris.get())
+    if (TreasureDebrisView* debris = m_treasureDebris.get())
         debris->ShowUIEffect(true);
 }
 
 void TreasureMainUiView::HideCombineEffctHandler() {
     UI::Alert::HideMaskView();
-    if (TreasureDebrisView* debris = m_debris.get())
+    if (TreasureDebrisView* debris = m_treasureDebris.get())
         debris->ShowUIEffect(false);
 }
 
@@ -337,6 +334,11 @@ void TreasureMainUiView::ShowConfirmView() {
         if (Controller::TreasureController* c = Controller::TreasureController::Instance())
             c->RequestAutoTreasure(autoUse, false, *treasure);
     });
+}
+
+void TreasureMainUiView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PATH);
 }
 
 }  // namespace Zel::Treasure::View

@@ -32,6 +32,7 @@ class TreasureMainUiView final : public UI::BaseView {
 
 public:
     static constexpr const char* PATH = "ui/treasure/treasure_view";
+    void RealClose() override;
     static constexpr const char* BgTexture = "texture/duobao_bg";
     static constexpr const char* AlertViewPath = "ui/treasure/treasure_alert_view";
     static constexpr uint32_t WordTitle = 14600101, WordAvoidTitle = 14600102, WordCombine = 14600103,
@@ -48,7 +49,9 @@ public:
     void ShowConfirmView();
     void RefreshReminder();
 
-    TreasureDebrisView* m_treasureDebris() const;
+    // The fragment panel; the function-open guide reads it.
+    Engine::Ref<TreasureDebrisView> m_treasureDebris;
+
     const Row& SelectTreasureData() const { return _selectTreasureData; }
     const Row& DefaultTreasureData() const { return _defaultTreasureData; }
     TreasureTempletView* RowOf(uint32_t treasureId) const;
@@ -71,12 +74,12 @@ private:
     void HideCombineEffctHandler();
     Engine::Task StartAvoidTime();
 
-    Engine::Ref<TreasureDebrisView> m_debris;
     Engine::Ref<Engine::UIGrid> m_gridTreasure;
     Engine::Ref<Engine::UIScrollView> m_scrollTreasure;
     Engine::Ref<Engine::UITexture> m_textureBg;
-    Engine::Ref<Engine::SceneObject> m_tempTreasure, m_btnAvoid, m_btnAutoTreasure, m_btnReward,
-        m_spriteReminder, transEffect;
+    Engine::Ref<TreasureTempletView> m_tempTreasure;
+    Engine::Ref<Engine::SceneObject> m_btnAvoid, m_btnAutoTreasure, m_btnReward, m_spriteReminder,
+        transEffect;
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbCombine, m_lbFree, m_lbReward, m_lbAutoTreasure,
         m_lbFreeWarTimer;
     std::map<uint32_t, Engine::Ref<TreasureTempletView>> _treasureTempletDic;

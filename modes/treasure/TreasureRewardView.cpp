@@ -188,4 +188,9 @@ TreasureRewardTemplate* TreasureRewardView::RowOf(uint32_t taskId) const {
     return it == _taskTempDict.end() ? nullptr : it->second.get();
 }
 
+void TreasureRewardView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
 }  // namespace Zel::Treasure::View

@@ -24,6 +24,7 @@ class TreasureRewardView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/treasure/treasure_reward_view";
+    void RealClose() override;
     static constexpr uint32_t WordDaily = 10110002, WordOthers = 10110010;
 
     int32_t defaultSelectedIndex() const { return _defaultSelectedIndex; }

@@ -43,8 +43,8 @@ void TreasureTempletView::Bind() {
 
 void TreasureTempletView::SetData(std::shared_ptr<const Model::TreasureData> treasure) {
     Bind();
-    m_treasure = std::move(treasure);
-    const Game::GameResData* r = m_treasure ? m_treasure->First() : nullptr;
+    treasureDataTmp = std::move(treasure);
+    const Game::GameResData* r = treasureDataTmp ? treasureDataTmp->First() : nullptr;
     if (!r)
         return;
     if (!m_tempView && root) {
@@ -62,7 +62,7 @@ void TreasureTempletView::SetData(std::shared_ptr<const Model::TreasureData> tre
         icon->GameResData(*r);
     Label(m_lbName, UI::GameResUtil::GetGameResColorName(*r));
     const Model::TreasureProxy* proxy = Model::TreasureProxy::Instance();
-    Show(m_spDot, proxy && proxy->CanCombineByTreasureData(*m_treasure));
+    Show(m_spDot, proxy && proxy->CanCombineByTreasureData(*treasureDataTmp));
     if (r->eGameResType != Game::EGameResType::EQUIP)
         return;
     Hero::Model::EquipNewInfo equip(r->subId);
@@ -95,11 +95,11 @@ void TreasureTempletView::ClickGameResBigView(UI::GameResBigView* icon) {
 }
 
 void TreasureTempletView::ClickRow() {
-    if (!m_treasure)
+    if (!treasureDataTmp)
         return;
     for (Engine::SceneObject* o = gameObject(); o; o = o->parent())
         if (auto* main = o->GetComponent<TreasureMainUiView>()) {
-            main->ClickTreasureBtnView(m_treasure);
+            main->ClickTreasureBtnView(treasureDataTmp);
             return;
         }
 }

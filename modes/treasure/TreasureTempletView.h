@@ -31,7 +31,8 @@ public:
     void SetSelected(bool selected);
     void ClickGameResBigView(UI::GameResBigView* icon);
     void ClickRow();
-    const std::shared_ptr<const Model::TreasureData>& treasureDataTmp() const { return m_treasure; }
+    // The row's treasure; a tap selects it.
+    std::shared_ptr<const Model::TreasureData> treasureDataTmp;
     bool IsSelected() const;
 
 protected:
@@ -40,7 +41,6 @@ protected:
 private:
     void Bind();
 
-    std::shared_ptr<const Model::TreasureData> m_treasure;
     Engine::Ref<Engine::SceneObject> root, m_spDot, m_spSelected;
     Engine::Ref<Engine::UILabel> m_lbName, m_lbProperty1, m_lbProperty2;
     std::vector<Engine::Ref<Engine::UILabel>> strengthenLabelList;

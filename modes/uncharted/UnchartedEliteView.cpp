@@ -355,4 +355,9 @@ Engine::Task UnchartedEliteView::MoveEliteCoroutine(float speed) {
     }
 }
 
+void UnchartedEliteView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
+}
+
 }  // namespace Zel::Uncharted::View

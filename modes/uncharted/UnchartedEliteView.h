@@ -52,6 +52,7 @@ class UnchartedEliteView final : public UI::BaseView {
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/uncharted/uncharted_elite_view";
+    void RealClose() override;
     static constexpr float AvatarSeconds = 0.2f;
     static constexpr uint32_t WordFirst = 15008002, WordPass = 15008003, WordArrange = 15008004,
                               WordChallenge = 15008005, WordTries = 15008006, WordFirstTaken = 15008007;

@@ -512,4 +512,9 @@ Engine::SceneObject* UnchartedMainView::GetNewestStage() const {
     return nullptr;
 }
 
+void UnchartedMainView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
 }  // namespace Zel::Uncharted::View

@@ -81,6 +81,7 @@ class UnchartedMainView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/uncharted/uncharted_main_view";
+    void RealClose() override;
     static constexpr uint32_t WordTitle = 15000001, WordHelp = 900008003, WordHistory = 15001004,
                               WordTotalStars = 15001005, WordRemain = 15001008, WordEnterFree = 15001006,
                               WordEnterCost = 15001007, WordRunStars = 15001107, WordResetFree = 15001110,

@@ -362,6 +362,16 @@ void UnchartedBuyBuffView::ClickClose() {
         c->TryActionWhenQuitBuyBuffView();
 }
 
+void UnchartedBuyBuffView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UnchartedController::BuyBuffViewPath);
+}
+
+void UnchartedCurrentBuffsView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UnchartedController::CurrentBuffsViewPath);
+}
+
 void UnchartedCurrentBuffsView::InitFixedObjects() {
     Engine::UIBinder p(gameObject());
     lbTitle = p.TryGet<Engine::UILabel>("core/title");

@@ -163,6 +163,7 @@ public:
     void ClickChooseBuff(int32_t index);
     void ClickConfirmBuy();
     void ClickClose() override;
+    void RealClose() override;
     int32_t ChosenIndex() const { return m_chosen; }
     const std::vector<Engine::Ref<UnchartedBuffTemplate>>& Buffs() const { return goBuffs; }
 
@@ -184,6 +185,8 @@ class UnchartedCurrentBuffsView final : public UI::BaseView {
 
 public:
     static constexpr uint32_t WordTitle = 15007001;
+
+    void RealClose() override;
 
 protected:
     void InitFixedObjects() override;

@@ -12,6 +12,7 @@
 #include "modes/uncharted/UnchartedController.h"
 #include "modes/uncharted/UnchartedViewUtil.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -156,6 +157,11 @@ void UnchartedSweepResultView::ClickClose() {
         return;
     }
     UI::Alert::FlyWordErr(Language::GetLanguageById(WordRunning));
+}
+
+void UnchartedSweepResultView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UnchartedController::SweepResultViewPath);
 }
 
 }  // namespace Zel::Uncharted::View

@@ -35,6 +35,7 @@ public:
     void ContinueSweepForBonus();
     void EndSweep();
     void ClickClose() override;
+    void RealClose() override;
     bool Ended() const { return _endSweep; }
     int32_t RowCount() const;
 

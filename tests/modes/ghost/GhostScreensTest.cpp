@@ -185,9 +185,9 @@ TEST(GhostChartView, OpenChaptersShowTheirProgressAndLockedOnesTheirConditions) 
     w.Enter({GhostWorld::Chapter(1, {{11, 1}})});
     auto* chart = Open<GhostChartView>(w, GhostChartView::PrefabPath);
     ASSERT_TRUE(chart);
-    ASSERT_EQ(chart->chapterList().size(), 2u);
-    GhostChartChapterTemplate* open = chart->chapterList()[0].get();
-    GhostChartChapterTemplate* locked = chart->chapterList()[1].get();
+    ASSERT_EQ(chart->chapterList.size(), 2u);
+    GhostChartChapterTemplate* open = chart->chapterList[0].get();
+    GhostChartChapterTemplate* locked = chart->chapterList[1].get();
     EXPECT_FALSE(open->isLock);
     EXPECT_FLOAT_EQ(open->Progress(), 1.0f / 3);
     EXPECT_EQ(LabelText(open->gameObject(), "activeCount"), Language::GetLanguageById(13921002, 1, 3));
@@ -544,17 +544,17 @@ TEST(GhostSelectView, TheBatchStartsAllSelectedAndSendsTheItemIdsStillSelected) 
     w.Deliver(P::LOBBY2CLIENT_CANRESOLVELIST_RET, list);
     auto* select = w.ui->Get<GhostSelectView>(GhostSelectView::PrefabPath);
     ASSERT_TRUE(select);
-    ASSERT_EQ(select->templateList().size(), 2u);
+    ASSERT_EQ(select->templateList.size(), 2u);
     // Each item's whole held count at its yield: 2 × 3 + 4 × 6.
     EXPECT_EQ(select->SetGetCount(), 30u);
-    GhostSelectItemView* first = select->templateList()[0].get();
+    GhostSelectItemView* first = select->templateList[0].get();
     select->ClickRes(first);
     EXPECT_FALSE(first->Selected());
     EXPECT_EQ(select->SetGetCount(), 24u);
     select->ClickRes(first);
     EXPECT_TRUE(first->Selected());
-    EXPECT_TRUE(select->currSelectResDic().contains(126100001)) << "selected again under its item id";
-    select->ClickRes(select->templateList()[1].get());
+    EXPECT_TRUE(select->currSelectResDic.contains(126100001)) << "selected again under its item id";
+    select->ClickRes(select->templateList[1].get());
     select->ClickConfrimHandler();
     auto sent = w.Sent<P::CLIENT2LOBBY_BatchResolve_Req>();
     ASSERT_EQ(sent.size(), 1u);
@@ -569,12 +569,12 @@ TEST(GhostSelectView, AFullSelectionRefusesMoreAndClosesWhenAsked) {
     ASSERT_TRUE(select);
     GhostProxy::SelectDic none;
     select->Init({w.items->GetItemInfo(126100001), w.items->GetItemInfo(126100002)}, "t", {}, none, 1, false);
-    select->ClickRes(select->templateList()[0].get());
-    select->ClickRes(select->templateList()[1].get());
+    select->ClickRes(select->templateList[0].get());
+    select->ClickRes(select->templateList[1].get());
     EXPECT_EQ(w.FlyTexts().back(), Language::GetLanguageById(10410084, 1));
-    EXPECT_EQ(select->currSelectResDic().size(), 1u);
+    EXPECT_EQ(select->currSelectResDic.size(), 1u);
     select->Init({w.items->GetItemInfo(126100001)}, "t", {}, none, 1, true);
-    select->ClickRes(select->templateList()[0].get());
+    select->ClickRes(select->templateList[0].get());
     w.Step();
     EXPECT_FALSE(w.ui->Get(GhostSelectView::PrefabPath));
 }

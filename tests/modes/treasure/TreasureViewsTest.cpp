@@ -78,7 +78,7 @@ TEST(TreasureMainScreen, FragmentsSitOnACircleAndAMissingOneOpensItsTargets) {
     world.Hold({{12, 1}});
     auto* view = world.ui->Open<TreasureMainUiView>(TreasureMainUiView::PATH);
     world.Step();
-    TreasureDebrisView* panel = view->m_treasureDebris();
+    TreasureDebrisView* panel = view->m_treasureDebris.get();
     ASSERT_NE(panel, nullptr);
     Engine::SceneObject* container = panel->DebrisContainer();
     ASSERT_EQ(container->children().size(), 3u);

@@ -27,34 +27,35 @@ void RecvStream::Parse(const void* data, size_t size, const NetContext& net, con
         const int64_t available = static_cast<int64_t>(_recvStream.size()) - _recvStreamPos;
         if (available < lengthSize)
             break;
-        MBinaryReader header(_recvStream.data() + _recvStreamPos, static_cast<size_t>(available));
-        int64_t total = lengthSize == 2 ? header.ReadUInt16() : header.ReadInt32();
+        _mbr.emplace(_recvStream.data() + _recvStreamPos, static_cast<size_t>(available));
+        int64_t total = lengthSize == 2 ? _mbr->ReadUInt16() : _mbr->ReadInt32();
         if (total < headSize)
             throw DecodeError("frame length " + std::to_string(total) + " is below the header size " +
                               std::to_string(headSize));
         if (total > MaxFrameLength)
             throw DecodeError("frame length " + std::to_string(total) + " is above the limit of " +
                               std::to_string(MaxFrameLength));
-        if (available < total)
+        if (available < total) {
+            _mbr.reset();
             break;  // completed by a later read
+        }
 
-        uint32_t id = idSize == 2 ? header.ReadUInt16() : header.ReadUInt32();
+        uint32_t id = idSize == 2 ? _mbr->ReadUInt16() : _mbr->ReadUInt32();
         const char* body = _recvStream.data() + _recvStreamPos + headSize;
         const size_t bodySize = static_cast<size_t>(total - headSize);
 
-        ProtocolItem item;
-        item.ProtocolId = id;
+        _protocolItem = ProtocolItem();
+        _protocolItem.ProtocolId = id;
         if (login) {
             if (const LoginProtocolType* type = registry.GetLoginServerTypeByID(id)) {
                 std::shared_ptr<IProtocol> message = type->create();
-                MBinaryReader reader(body, bodySize);
+                _mbr.emplace(body, bodySize);
                 try {
-                    message->FromBytes(reader);
+                    message->FromBytes(*_mbr);
                 } catch (const std::exception& e) {
                     throw DecodeError("login message " + std::to_string(id) + " can't be read: " + e.what());
                 }
-                reader.Close();
-                item.Protocol = Observers::NotificationBody(std::move(message));
+                _protocolItem.Protocol = Observers::NotificationBody(std::move(message));
             }
         } else if (const google::protobuf::Message* prototype = registry.GetPrototypeByID(id)) {
             std::shared_ptr<google::protobuf::Message> message(prototype->New());
@@ -65,12 +66,13 @@ void RecvStream::Parse(const void* data, size_t size, const NetContext& net, con
                                   std::string(name.substr(name.rfind('.') + 1)) +
                                   ") can't be decoded: " + error);
             }
-            item.Protocol = Observers::NotificationBody(std::move(message));
+            _protocolItem.Protocol = Observers::NotificationBody(std::move(message));
         } else if (const google::protobuf::Descriptor* type = registry.FoundTypeByID(id)) {
             throw DecodeError("no message class for " + type->full_name());
         }
         _recvStreamPos += total;
-        sink(std::move(item));
+        sink(std::move(_protocolItem));
+        _mbr.reset();
     }
 
     // Keep only the unconsumed tail, so the buffer holds at most one frame plus one read.

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "framework/net/MBinaryReader.h"
 #include "framework/net/ProtocolItem.h"
 
 namespace Zel::Net {
@@ -33,6 +35,9 @@ public:
 private:
     std::string _recvStream;
     int64_t _recvStreamPos = 0;
+    // The frame being taken apart: the reader over it (closed once the frame is handed on) and its item.
+    std::optional<MBinaryReader> _mbr;
+    ProtocolItem _protocolItem;
 };
 
 }  // namespace Zel::Net

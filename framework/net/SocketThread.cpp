@@ -15,6 +15,7 @@
 #include <mutex>
 #include <regex>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "framework/hub/Facade.h"
@@ -176,6 +177,13 @@ struct SocketThread::Core {
     std::deque<std::shared_ptr<const ProtocolItem>> _sendQueue;
     ManualResetEvent _waitSend;
 
+    // Working fields, each used by one thread only: the receive thread's last read count, the send thread's
+    // item being written with its frame bytes, and the item the main thread is publishing.
+    ssize_t _publicInt = 0;
+    std::shared_ptr<const ProtocolItem> _sendProtocolItem;
+    std::string_view _bytes;
+    ProtocolItem _protocolItem2;
+
     // Receive thread only.
     RecvStream recvStream;
     // Left unfilled: only what arrives touches it.
@@ -247,11 +255,13 @@ void SocketThread::DispatchReceived() {
         return;
     std::lock_guard<std::recursive_mutex> lock(core.recvLock);
     while (core._recvQueue && !core._recvQueue->empty()) {
-        ProtocolItem item = std::move(core._recvQueue->front());
+        core._protocolItem2 = std::move(core._recvQueue->front());
         core._recvQueue->pop_front();
         core.recvCount.fetch_sub(1, std::memory_order_relaxed);
+        // The body is taken out first: an observer may dispatch again, which reuses the field.
+        Observers::NotificationBody body = std::move(core._protocolItem2.Protocol);
         if (Observers::INotifier* hub = Observers::Facade::Notifier())
-            hub->SendNotification(CommandName(item.ProtocolId), std::move(item.Protocol));
+            hub->SendNotification(CommandName(core._protocolItem2.ProtocolId), std::move(body));
     }
 }
 
@@ -332,7 +342,7 @@ void SocketThread::RecvThread(std::shared_ptr<Core> core) {
 }
 
 bool SocketThread::ParseProcotol(Core& core) {
-    ssize_t count;
+    ssize_t& count = core._publicInt;
     do {
         count = ::recv(core._socket.load(), core._recvBuff.get(), kRecvBuffSize, 0);
     } while (count < 0 && errno == EINTR);
@@ -384,7 +394,6 @@ void SocketThread::SendThread(std::shared_ptr<Core> core) {
         core->_waitSend.Reset();
         if (!core->Connected())
             break;
-        std::shared_ptr<const ProtocolItem> head;
         {
             std::lock_guard<std::mutex> lock(core->sendLock);
             MDebug::Log(" send thread before while" + std::to_string(core->_sendQueue.size()));
@@ -396,9 +405,10 @@ void SocketThread::SendThread(std::shared_ptr<Core> core) {
                 std::lock_guard<std::mutex> lock(core->sendLock);
                 if (core->_sendQueue.empty())
                     break;
-                head = core->_sendQueue.front();
+                core->_sendProtocolItem = core->_sendQueue.front();
             }
-            const std::string& bytes = head->ProtocolItemBytes;
+            core->_bytes = core->_sendProtocolItem->ProtocolItemBytes;
+            const std::string_view bytes = core->_bytes;
             size_t written = 0;
             while (written < bytes.size()) {
                 ssize_t n = ::send(core->_socket.load(), bytes.data() + written, bytes.size() - written,
@@ -414,8 +424,10 @@ void SocketThread::SendThread(std::shared_ptr<Core> core) {
                 written += static_cast<size_t>(n);
             }
             std::lock_guard<std::mutex> lock(core->sendLock);
-            if (!core->_sendQueue.empty() && core->_sendQueue.front() == head)
+            if (!core->_sendQueue.empty() && core->_sendQueue.front() == core->_sendProtocolItem)
                 core->_sendQueue.pop_front();
+            core->_bytes = {};
+            core->_sendProtocolItem.reset();
         }
     }
 }

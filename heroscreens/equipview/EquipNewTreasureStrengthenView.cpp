@@ -38,7 +38,7 @@ using Hero::Model::EquipNewProxy;
 using Hero::Model::EquipNewUtil;
 using Hero::Model::TreasureExpData;
 
-thread_local std::function<uint8_t()> EquipNewTreasureStrengthenView::treasureTabStyle;
+thread_local std::function<BagNew::Model::ITabInfo*()> EquipNewTreasureStrengthenView::treasureTab;
 
 namespace {
 using UI::ViewParts::Label;
@@ -340,7 +340,7 @@ void EquipNewTreasureStrengthenView::ClickRes(UI::GameResBigView* bigView) {
     const uint32_t n = MaxLevel();
     const uint32_t need = NeedExp(level < n ? level : (n > 0 ? n - 1 : 0), _equip->Quality());
     dialog->Init(
-        candidates, Language::GetLanguageById(WordSelectTitle), treasureTabStyle ? treasureTabStyle() : 0,
+        candidates, Language::GetLanguageById(WordSelectTitle), treasureTab ? treasureTab() : nullptr,
         [self = Engine::Ref<EquipNewTreasureStrengthenView>(this)](const GameResSelectView::Selection& pick) {
             if (auto* panel = self.get())
                 panel->SelectItemCallBack(pick);

@@ -19,6 +19,9 @@ class UISprite;
 namespace Zel::Game {
 class IBagItemInfo;
 }
+namespace Zel::BagNew::Model {
+class ITabInfo;
+}
 namespace Zel::Hero::Model {
 class TreasureExpData;
 }
@@ -51,8 +54,8 @@ public:
     static constexpr uint32_t WordNothingChosen = 10410087;
     static constexpr uint32_t WordExpGained = 10410077;
 
-    // The bag tab's row style for treasures (the bag stands above the equipment screens and installs it).
-    ZEL_HOOK static thread_local std::function<uint8_t()> treasureTabStyle;
+    // The bag's treasure tab (the bag stands above the equipment screens and installs it).
+    ZEL_HOOK static thread_local std::function<BagNew::Model::ITabInfo*()> treasureTab;
 
     Engine::Ref<Engine::UILabel> currEquipName, currRefineLevel, futureRefineLevel, sliderValue, consumeCount,
         autoAdd, strengthen, propertyAdd1, propertyAdd2;

@@ -808,6 +808,25 @@ TEST(EquipNewRefineView, ShowsTheAttributeLabelsItFillsAndNoNextLevelWithoutAWay
         EXPECT_EQ(shown("rightProperty/nextRefineProperty1"), c.next) << c.name;
         EXPECT_EQ(text("rightProperty/nextRefineProperty1") != "", c.next) << c.name;
         EXPECT_EQ(text("rightProperty/nextRefineLevelTitle") != "", c.next) << c.name;
+        // The four labels are the panel's own, gathered into its two lists.
+        auto* panel = dynamic_cast<EquipNewRefineView*>(world.Container(view)->Panel(2));
+        ASSERT_TRUE(panel) << c.name;
+        Engine::SceneObject* root = panel->gameObject();
+        const auto at = [&](const char* path) {
+            Engine::SceneObject* o = root->Find(path);
+            return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+        };
+        ASSERT_TRUE(at("leftProperty/currRefineProperty1")) << c.name;
+        EXPECT_EQ(panel->currRefineProperty1.get(), at("leftProperty/currRefineProperty1")) << c.name;
+        EXPECT_EQ(panel->currRefineProperty2.get(), at("leftProperty/currRefineProperty2")) << c.name;
+        EXPECT_EQ(panel->nextRefineProperty1.get(), at("rightProperty/nextRefineProperty1")) << c.name;
+        EXPECT_EQ(panel->nextRefineProperty2.get(), at("rightProperty/nextRefineProperty2")) << c.name;
+        ASSERT_EQ(panel->refineLabelList.size(), 2u) << c.name;
+        EXPECT_EQ(panel->refineLabelList[1].get(), panel->currRefineProperty2.get()) << c.name;
+        ASSERT_EQ(panel->refineNextLabelList.size(), 2u) << c.name;
+        EXPECT_EQ(panel->refineNextLabelList[0].get(), panel->nextRefineProperty1.get()) << c.name;
+        EXPECT_TRUE(panel->isInit) << c.name;
+        EXPECT_EQ(panel->core.get(), root->Find("core")) << c.name;
     }
 }
 

@@ -586,6 +586,12 @@ TEST(EquipNewRefineView, HoldingAMaterialFeedsUnitsOnTheClockAndSendsOneRequestW
 
 namespace {
 
+// The label at a path under a panel, none when the layout lacks it.
+Engine::UILabel* LabelAt(Engine::Component* panel, const char* path) {
+    Engine::SceneObject* o = panel->gameObject()->Find(path);
+    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+}
+
 TEST(EquipNewEvolvedView, ANewKindPieceEvolvesForItsCostAndAnEndRowlessOneShowsTheMaximum) {
     Detail world;
     world.Table(
@@ -602,6 +608,15 @@ TEST(EquipNewEvolvedView, ANewKindPieceEvolvesForItsCostAndAnEndRowlessOneShowsT
     auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewEvolvedView*>(container->Panel(3));
     ASSERT_TRUE(panel);
     const std::string evolve = "core/equipControlView/contents/evolvePanel/";
+    // The four attribute labels are the panel's own, gathered into its two lists.
+    ASSERT_TRUE(LabelAt(panel, "currEvolvedProperty1"));
+    EXPECT_EQ(panel->currEvolvedProperty1.get(), LabelAt(panel, "currEvolvedProperty1"));
+    EXPECT_EQ(panel->currEvolvedProperty2.get(), LabelAt(panel, "currEvolvedProperty2"));
+    EXPECT_EQ(panel->nextEvolvedProperty1.get(), LabelAt(panel, "nextEvolvedProperty1"));
+    EXPECT_EQ(panel->nextEvolvedProperty2.get(), LabelAt(panel, "nextEvolvedProperty2"));
+    ASSERT_EQ(panel->evolvedNextLabelList.size(), 2u);
+    EXPECT_EQ(panel->evolvedNextLabelList[1].get(), panel->nextEvolvedProperty2.get());
+    EXPECT_TRUE(panel->isInit);
     EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "nextEvolvedLevelTitle"), world.Word(14821002));
     EXPECT_NE(world.Text(EquipNewView::PATH, evolve + "nextEvolvedProperty1"), "");
     EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "costCount"),
@@ -646,6 +661,14 @@ TEST(EquipNewAwakeView, RaisesTheStarForTheNextRowsCostUntilTheLastRow) {
     auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewAwakeView*>(container->Panel(4));
     ASSERT_TRUE(panel);
     const std::string star = "core/equipControlView/contents/awakePanel/";
+    ASSERT_TRUE(LabelAt(panel, "nextAwakeProperty2"));
+    EXPECT_EQ(panel->currAwakeProperty1.get(), LabelAt(panel, "currAwakeProperty1"));
+    EXPECT_EQ(panel->currAwakeProperty2.get(), LabelAt(panel, "currAwakeProperty2"));
+    EXPECT_EQ(panel->nextAwakeProperty1.get(), LabelAt(panel, "nextAwakeProperty1"));
+    EXPECT_EQ(panel->nextAwakeProperty2.get(), LabelAt(panel, "nextAwakeProperty2"));
+    ASSERT_EQ(panel->awakeLabelList.size(), 2u);
+    EXPECT_EQ(panel->awakeLabelList[0].get(), panel->currAwakeProperty1.get());
+    EXPECT_TRUE(panel->isInit);
     // Star 0 has no row: no current attributes; the next row and its cost show.
     EXPECT_EQ(world.Text(EquipNewView::PATH, star + "currAwakeProperty1"), "");
     EXPECT_NE(world.Text(EquipNewView::PATH, star + "nextAwakeProperty1"), "");

@@ -58,7 +58,7 @@ public:
     ZEL_HOOK static thread_local std::function<BagNew::Model::ITabInfo*()> treasureTab;
 
     Engine::Ref<Engine::UILabel> currEquipName, currRefineLevel, futureRefineLevel, sliderValue, consumeCount,
-        autoAdd, strengthen, propertyAdd1, propertyAdd2;
+        autoAdd, strengthen, propertyAdd1, propertyAdd2, propertyTitle1, propertyTitle2, property1, property2;
     std::vector<Engine::Ref<Engine::UILabel>> strengthenLabelList, propertyTitleLabelList;
     Engine::Ref<Engine::UIProgressBar> slider;
     Engine::Ref<Engine::UISprite> sliderBlink;
@@ -69,6 +69,7 @@ public:
     std::vector<uint64_t> selectEquipGUID;
     uint32_t totalAddExp = 0;
     Engine::Color resLabelColor;
+    bool isInit = false;
     // The experience row read last: the one of the level the treasure is filling.
     std::shared_ptr<const Hero::Model::TreasureExpData> treasureExpData;
     uint32_t oldStrengLevel = 0, oldExp = 0;
@@ -110,7 +111,7 @@ private:
     std::vector<uint64_t> ProtectedPieces() const;
     void SetTreasureStrengExpHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, uint32_t exp);
     Engine::Task WaiByScrollExp();
-    bool m_bound = false, m_setUp = false, m_subscribed = false;
+    bool m_bound = false, m_subscribed = false;
 };
 
 }  // namespace Zel::EquipNew::View

@@ -88,6 +88,19 @@ TEST(EquipNewTreasureStrengthenView, AutoFillTakesFreshPiecesUpToPurpleIntoTheFr
     world.Open();
     ASSERT_TRUE(world.panel);
     ASSERT_EQ(world.panel->needRes.size(), 5u);
+    // The attribute labels are the panel's own, gathered into the lists that Init rebuilds.
+    for (const char* path : {"property1", "property2", "propertyTitle1", "propertyTitle2"})
+        ASSERT_TRUE(world.panel->gameObject()->Find(path)) << path;
+    const auto at = [&](const char* path) {
+        return world.panel->gameObject()->Find(path)->GetComponent<Engine::UILabel>();
+    };
+    EXPECT_EQ(world.panel->property2.get(), at("property2"));
+    EXPECT_EQ(world.panel->propertyTitle1.get(), at("propertyTitle1"));
+    ASSERT_EQ(world.panel->strengthenLabelList.size(), 2u);
+    EXPECT_EQ(world.panel->strengthenLabelList[0].get(), world.panel->property1.get());
+    ASSERT_EQ(world.panel->propertyTitleLabelList.size(), 2u);
+    EXPECT_EQ(world.panel->propertyTitleLabelList[1].get(), world.panel->propertyTitle2.get());
+    EXPECT_TRUE(world.panel->isInit);
     world.panel->ClickAutoAdd();
     std::vector<uint64_t> chosen = world.panel->selectEquipGUID;
     std::sort(chosen.begin(), chosen.end());

@@ -133,6 +133,14 @@ TEST(EquipNewView, FromTheBagEveryPieceCountsAndThereIsNoTakeOffOrReplace) {
     EXPECT_EQ(world.Core("btnGrid/btnRecycle/Label"), world.Word(10140033));
     EXPECT_EQ(world.Core("strengTitle"), Language::GetLanguageById(10410002, world.Word(10410001), 2, 5));
     EXPECT_NE(world.Core("strengPropertyTitle1"), "");
+    // The attribute labels are the screen's own, kept in its two lists in order.
+    EXPECT_EQ(view->strengPropertyTitle1->text(), world.Core("strengPropertyTitle1"));
+    ASSERT_EQ(view->strengPropertyList.size(), 2u);
+    EXPECT_EQ(view->strengPropertyList[1].get(), view->strengPropertyTitle2.get());
+    ASSERT_EQ(view->refinePropertyList.size(), 2u);
+    EXPECT_EQ(view->refinePropertyList[0].get(), view->refineProperty_1.get());
+    EXPECT_EQ(view->refineProperty_2.get(),
+              view->gameObject()->Find("core/refineProperty_2")->GetComponent<Engine::UILabel>());
     // Four pieces count as owned: every bonus in the active form.
     const std::string tiers[] = {"suitGo/suitTitle_2", "suitGo/suitTitle_4", "suitGo/suitTitle_6"};
     const uint32_t words[] = {10410005, 10410006, 10410007};

@@ -15,7 +15,9 @@
 
 namespace Engine {
 class SceneObject;
-}
+class UILabel;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Arena::View {
 
@@ -35,11 +37,17 @@ public:
     // The item reward's big icon under the resource root (null without an item reward).
     UI::GameResBigView* GameRes() const { return m_gameRes.get(); }
 
+    Engine::Ref<Engine::UILabel> goldLabel, coinLabel, resultLabel, titleLabel;
+    Engine::Ref<Engine::UISprite> titleSprite, winLoseSprite, greyIcon;
+    Engine::Ref<Engine::SceneObject> resRoot;
+
 protected:
     void Awake() override;
 
 private:
+    void Bind();
     Engine::Ref<UI::GameResBigView> m_gameRes;
+    bool m_bound = false;
     uint32_t m_gold = 0, m_coin = 0;
     bool m_hasItem = false;
     std::string m_sprite;

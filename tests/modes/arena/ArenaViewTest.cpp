@@ -368,6 +368,19 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     EXPECT_TRUE(grey->GetComponent<Engine::UISprite>()->color() == Zel::UI::UIUtil::GrayColor);
     EXPECT_FALSE(rows[1]->gameObject()->Find("resRoot")->activeSelf());
     EXPECT_EQ(rows[2]->ResultSprite(), "jjc_lose");
+    // Each row holds its own widgets, bound to the parts of its copy of the template.
+    for (ArenaContinueFightTemplate* row : {rows[0], rows[3]}) {
+        Engine::SceneObject* o = row->gameObject();
+        EXPECT_EQ(row->goldLabel.get(), o->Find("gold")->GetComponent<Engine::UILabel>());
+        EXPECT_EQ(row->goldLabel->text(), std::to_string(row->Gold()));
+        EXPECT_EQ(row->coinLabel.get(), o->Find("coin")->GetComponent<Engine::UILabel>());
+        EXPECT_EQ(row->resultLabel.get(), o->Find("result")->GetComponent<Engine::UILabel>());
+        EXPECT_EQ(row->titleLabel.get(), o->Find("title")->GetComponent<Engine::UILabel>());
+        EXPECT_EQ(row->titleSprite.get(), o->Find("titleSprite")->GetComponent<Engine::UISprite>());
+        EXPECT_EQ(row->winLoseSprite->spriteName(), row->ResultSprite());
+        EXPECT_EQ(row->greyIcon.get(), o->Find("grey")->GetComponent<Engine::UISprite>());
+        EXPECT_EQ(row->resRoot.get(), o->Find("resRoot"));
+    }
     auto title = [](ArenaContinueFightTemplate* row) {
         return row->gameObject()->Find("titleSprite")->GetComponent<Engine::UISprite>()->color();
     };

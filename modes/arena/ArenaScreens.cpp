@@ -136,7 +136,12 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
 
 void ArenaContinueFightView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
-    Show(gameObject(), "core/template", false);
+    templateRow = gameObject()->Find("core/template");
+    listRoot = gameObject()->Find("core/scroll/grid");
+    grid = listRoot ? listRoot->GetComponent<Engine::UIGrid>() : nullptr;
+    Engine::SceneObject* scroll = gameObject()->Find("core/scroll");
+    scrollView = scroll ? scroll->GetComponent<Engine::UIScrollView>() : nullptr;
+    Show(templateRow, false);
 }
 
 void ArenaContinueFightView::OnStartProc() {
@@ -156,35 +161,34 @@ void ArenaContinueFightView::SetFastFightResult(const Protocol::LOBBY2CLIENT_Are
 
 Engine::Task ArenaContinueFightView::Row(size_t i, Protocol::FastFightResult result) {
     co_await Engine::WaitSeconds(static_cast<double>(i));
-    Engine::SceneObject* templ = gameObject()->Find("core/template");
-    Engine::SceneObject* list = gameObject()->Find("core/scroll/grid");
+    Engine::SceneObject* templ = templateRow.get();
+    Engine::SceneObject* list = listRoot.get();
     if (!templ || !list)
         co_return;
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, list);
     row->SetActive(true);
     // The grid's cell height spaces the rows, so a layout with taller rows keeps them apart.
-    auto* grid = list->GetComponent<Engine::UIGrid>();
-    const float y = -static_cast<float>(i) * (grid ? grid->cellHeight : CellHeight);
+    Engine::UIGrid* layout = grid.get();
+    const float y = -static_cast<float>(i) * (layout ? layout->cellHeight : CellHeight);
     row->localPosition({SlideFrom, y, 0.0f});
     row->localScale({1.0f, 1.0f, 1.0f});
     if (auto* t = row->GetComponent<ArenaContinueFightTemplate>())
         t->SetData(result);
     Engine::TweenPosition::Begin(row, SlideTime, {0.0f, y, 0.0f});
-    if (grid)
-        grid->Reposition();
-    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
-        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
-            sv->ResetPosition();
-            if (i > 3) {
-                sv->SetDragAmount(1.0f, 1.0f, false);
-                m_scrolledToEnd = true;
-            }
+    if (layout)
+        layout->Reposition();
+    if (Engine::UIScrollView* sv = scrollView.get()) {
+        sv->ResetPosition();
+        if (i > 3) {
+            sv->SetDragAmount(1.0f, 1.0f, false);
+            m_scrolledToEnd = true;
         }
+    }
 }
 
 std::vector<ArenaContinueFightTemplate*> ArenaContinueFightView::Rows() const {
     std::vector<ArenaContinueFightTemplate*> out;
-    if (Engine::SceneObject* list = gameObject()->Find("core/scroll/grid"))
+    if (Engine::SceneObject* list = listRoot.get())
         for (const auto& child : list->children())
             if (auto* t = child->GetComponent<ArenaContinueFightTemplate>(); t && !child->destroying())
                 out.push_back(t);

@@ -15,7 +15,9 @@
 
 namespace Engine {
 class SceneObject;
+class UIGrid;
 class UILabel;
+class UIScrollView;
 class UISprite;
 }  // namespace Engine
 
@@ -68,6 +70,11 @@ public:
     void SetFastFightResult(const Protocol::LOBBY2CLIENT_ArenaFastFight_Ret& reply);
     std::vector<ArenaContinueFightTemplate*> Rows() const;
     bool ScrolledToEnd() const { return m_scrolledToEnd; }
+
+    // The hidden row template and the list the rows slide into (the grid is the list root).
+    Engine::Ref<Engine::SceneObject> templateRow, listRoot;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
 
 protected:
     void InitFixedObjects() override;

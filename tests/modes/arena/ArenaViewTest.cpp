@@ -344,6 +344,12 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
     auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
     ASSERT_TRUE(view);
+    // The screen holds its template and its list.
+    EXPECT_EQ(view->templateRow.get(), view->gameObject()->Find("core/template"));
+    EXPECT_FALSE(view->templateRow->activeSelf());
+    ASSERT_TRUE(view->listRoot && view->grid && view->scrollView);
+    EXPECT_EQ(view->grid->gameObject(), view->listRoot.get());
+    EXPECT_EQ(view->scrollView->gameObject(), view->gameObject()->Find("core/scroll"));
     w.Step(1.0 / 30, 3);
     ASSERT_EQ(view->Rows().size(), 1u);
     const float x = view->Rows()[0]->gameObject()->localPosition().x;

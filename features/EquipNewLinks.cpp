@@ -2,13 +2,13 @@
 
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
+#include "game/ITabInfo.h"
 #include "heroscreens/equipview/EquipNewRecommendedView.h"
 #include "heroscreens/equipview/EquipNewStrengthenRefineView.h"
 #include "heroscreens/equipview/EquipNewTemplateView.h"
 #include "heroscreens/equipview/EquipNewTreasureStrengthenView.h"
 #include "heroscreens/equipview/EquipNewView.h"
 #include "items/bag/BagNewProxy.h"
-#include "items/bag/ITabInfo.h"
 #include "items/model/ItemProxy.h"
 #include "items/recycle/RecycleView.h"
 #include "items/recycle/SelectItemView.h"
@@ -29,11 +29,10 @@ void LinkEquipNew() {
         auto info = maps ? maps->GetMapInfo(mapId, false) : nullptr;
         return !info || info->isLock();
     };
-    // The treasure feeding's selection shows its rows in the bag's treasure style.
-    EquipNew::View::EquipNewTreasureStrengthenView::treasureTabStyle = [] {
+    // The treasure feeding's selection is handed the bag's treasure tab.
+    EquipNew::View::EquipNewTreasureStrengthenView::treasureTab = []() -> BagNew::Model::ITabInfo* {
         BagNew::Model::BagNewProxy* bag = BagNew::Model::BagNewProxy::Instance();
-        BagNew::Model::ITabInfo* tab = bag ? bag->GetTabInfo(Game::EBagNewTabType::Treasure) : nullptr;
-        return tab ? tab->UIStyle() : uint8_t{0};
+        return bag ? bag->GetTabInfo(Game::EBagNewTabType::Treasure) : nullptr;
     };
     // The detail screen's container redraws its costs when items arrive and its dot when they go.
     EquipNew::View::EquipNewStrengthenRefineView::followItems =
@@ -95,7 +94,7 @@ void LinkEquipNew() {
 void UnlinkEquipNew() {
     EquipNew::View::EquipNewTemplateView::accessWays = nullptr;
     EquipNew::View::EquipNewTemplateView::stageLocked = nullptr;
-    EquipNew::View::EquipNewTreasureStrengthenView::treasureTabStyle = nullptr;
+    EquipNew::View::EquipNewTreasureStrengthenView::treasureTab = nullptr;
     EquipNew::View::EquipNewStrengthenRefineView::followItems = nullptr;
     EquipNew::View::EquipNewRecommendedView::showAccessWay = nullptr;
     EquipNew::View::EquipNewView::openSelectList = nullptr;

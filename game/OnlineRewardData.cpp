@@ -10,14 +10,10 @@
 
 namespace Zel::Game {
 
-namespace {
-// The rows by id, read on first use.
-ConfigTable<OnlineRewardData, uint32_t>& onlineRewardDataDic() {
-    static thread_local ConfigTable<OnlineRewardData, uint32_t> table(OnlineRewardData::PATH,
-                                                                      OnlineRewardData::KEY);
+ConfigTable<OnlineRewardData, uint32_t>& OnlineRewardData::onlineRewardDataDic() {
+    static thread_local ConfigTable<OnlineRewardData, uint32_t> table(PATH, KEY);
     return table;
 }
-}  // namespace
 
 const CSVBindings<OnlineRewardData>& OnlineRewardData::Bindings() {
     using R = OnlineRewardData;

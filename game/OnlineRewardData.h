@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
+#include "game/ConfigTable.h"
 #include "game/GameResData.h"
 
 namespace Zel::Game {
@@ -33,6 +34,10 @@ public:
 
     // The "OnlinePrize" cell: entries "type:subId:count" joined by ";" become prizeArray.
     void onlinePrize(std::string_view cell);
+
+private:
+    // The rows by id, read on first use.
+    static ConfigTable<OnlineRewardData, uint32_t>& onlineRewardDataDic();
 };
 
 }  // namespace Zel::Game

@@ -83,8 +83,12 @@ void EquipNewAwakeView::Bind() {
     currEquipName = label("currEquipName");
     currAwakeLevelTitle = label("currAwakeLevelTitle");
     nextAwakeLevelTitle = label("nextAwakeLevelTitle");
-    awakeLabelList = {label("currAwakeProperty1"), label("currAwakeProperty2")};
-    awakeNextLabelList = {label("nextAwakeProperty1"), label("nextAwakeProperty2")};
+    currAwakeProperty1 = label("currAwakeProperty1");
+    currAwakeProperty2 = label("currAwakeProperty2");
+    nextAwakeProperty1 = label("nextAwakeProperty1");
+    nextAwakeProperty2 = label("nextAwakeProperty2");
+    awakeLabelList = {currAwakeProperty1, currAwakeProperty2};
+    awakeNextLabelList = {nextAwakeProperty1, nextAwakeProperty2};
     labelMax = label("labelMax");
     unopened = label("unopened");
     btnAwake = label("battonAwake/Label");
@@ -107,8 +111,8 @@ void EquipNewAwakeView::Equip(Piece piece) {
     if (!_equip)
         return;
     Bind();
-    if (!m_setUp) {
-        m_setUp = true;
+    if (!isInit) {
+        isInit = true;
         if (awakeCostResCount)
             resLabelColor = awakeCostResCount->color();
     }

@@ -38,7 +38,10 @@ public:
     Engine::Ref<Engine::UISprite> awakeCostResIcon;
     Engine::Ref<Engine::UILabel> awakeCostResCount, consumeTitle, currEquipName, currAwakeLevelTitle,
         nextAwakeLevelTitle, labelMax, unopened, btnAwake;
+    Engine::Ref<Engine::UILabel> currAwakeProperty1, currAwakeProperty2, nextAwakeProperty1,
+        nextAwakeProperty2;
     std::vector<Engine::Ref<Engine::UILabel>> awakeLabelList, awakeNextLabelList;
+    bool isInit = false;
     Engine::Color resLabelColor;
 
     using AbstractEquipNewView::Equip;
@@ -58,7 +61,7 @@ private:
     void SetEquipStarHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel);
     void AddItem();
     void RemoveItem();
-    bool m_bound = false, m_setUp = false, m_subscribed = false;
+    bool m_bound = false, m_subscribed = false;
 };
 
 }  // namespace Zel::EquipNew::View

@@ -95,8 +95,12 @@ void EquipNewEvolvedView::Bind() {
     currEquipName = label("currEquipName");
     currEvolvedLevelTitle = label("currEvolvedLevelTitle");
     nextEvolvedLevelTitle = label("nextEvolvedLevelTitle");
-    evolvedLabelList = {label("currEvolvedProperty1"), label("currEvolvedProperty2")};
-    evolvedNextLabelList = {label("nextEvolvedProperty1"), label("nextEvolvedProperty2")};
+    currEvolvedProperty1 = label("currEvolvedProperty1");
+    currEvolvedProperty2 = label("currEvolvedProperty2");
+    nextEvolvedProperty1 = label("nextEvolvedProperty1");
+    nextEvolvedProperty2 = label("nextEvolvedProperty2");
+    evolvedLabelList = {currEvolvedProperty1, currEvolvedProperty2};
+    evolvedNextLabelList = {nextEvolvedProperty1, nextEvolvedProperty2};
     labelMax = label("labelMax");
     unopened = label("unopened");
     lbEvolved = label("btnEvolved/Label");
@@ -122,8 +126,8 @@ void EquipNewEvolvedView::Equip(Piece piece) {
     if (!_equip)
         return;
     Bind();
-    if (!m_setUp) {
-        m_setUp = true;
+    if (!isInit) {
+        isInit = true;
         if (evolvedCostResCount)
             resLabelColor = evolvedCostResCount->color();
     }

@@ -40,7 +40,10 @@ public:
     Engine::Ref<Engine::UISprite> evolvedCostResIcon;
     Engine::Ref<Engine::UILabel> evolvedCostResCount, consumeTitle, currEquipName, currEvolvedLevelTitle,
         nextEvolvedLevelTitle, labelMax, unopened, lbEvolved;
+    Engine::Ref<Engine::UILabel> currEvolvedProperty1, currEvolvedProperty2, nextEvolvedProperty1,
+        nextEvolvedProperty2;
     std::vector<Engine::Ref<Engine::UILabel>> evolvedLabelList, evolvedNextLabelList;
+    bool isInit = false;
     Engine::Color resLabelColor;
 
     using AbstractEquipNewView::Equip;
@@ -64,7 +67,7 @@ private:
     void RemoveItem();
     void SetEquipEvolvedHandler(uint64_t guid, std::shared_ptr<const Hero::Model::EquipNewData> oldRow,
                                 std::shared_ptr<const Hero::Model::EquipNewData> newRow);
-    bool m_bound = false, m_setUp = false, m_subscribed = false;
+    bool m_bound = false, m_subscribed = false;
 };
 
 }  // namespace Zel::EquipNew::View

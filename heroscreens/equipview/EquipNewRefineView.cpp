@@ -136,10 +136,12 @@ void EquipNewRefineView::Bind() {
     leftProperty = object("leftProperty");
     rightProperty = object("rightProperty");
     currRefineLevelTitle = label("leftProperty/currRefineLevelTitle");
-    refineLabelList = {label("leftProperty/currRefineProperty1"), label("leftProperty/currRefineProperty2")};
+    currRefineProperty1 = label("leftProperty/currRefineProperty1");
+    currRefineProperty2 = label("leftProperty/currRefineProperty2");
     nextRefineLevelTitle = label("rightProperty/nextRefineLevelTitle");
-    refineNextLabelList = {label("rightProperty/nextRefineProperty1"),
-                           label("rightProperty/nextRefineProperty2")};
+    nextRefineProperty1 = label("rightProperty/nextRefineProperty1");
+    nextRefineProperty2 = label("rightProperty/nextRefineProperty2");
+    core = object("core");
     arrow = object("arrow");
     unopened = label("unopened");
     btnRefine = label("treasureGo/btnRefine/Label");
@@ -387,10 +389,12 @@ void EquipNewRefineView::Equip(Piece piece) {
     if (!_equip)
         return;
     Bind();
-    if (!m_setUp) {
-        m_setUp = true;
+    if (!isInit) {
+        isInit = true;
         if (refineCostResCount)
             resLabelColor = refineCostResCount->color();
+        refineLabelList = {currRefineProperty1, currRefineProperty2};
+        refineNextLabelList = {nextRefineProperty1, nextRefineProperty2};
         // A label shows once an attribute fills it.
         for (auto* list : {&refineLabelList, &refineNextLabelList})
             for (const auto& l : *list)
@@ -599,7 +603,7 @@ void EquipNewRefineView::CloseMask() {
 }
 
 void EquipNewRefineView::CloseHandler() {
-    if (Engine::SceneObject* c = gameObject()->Find("core")) {
+    if (Engine::SceneObject* c = core.get()) {
         UI::UIUtil::PlayCloseViewAni(c, gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
         return;
     }

@@ -81,7 +81,11 @@ public:
     Engine::Ref<Engine::UISprite> refineCostResIcon;
     Engine::Ref<Engine::UILabel> refineCostResCount, consumeTitle, currEquipName, currRefineLevelTitle,
         nextRefineLevelTitle, unopened, btnRefine;
+    Engine::Ref<Engine::UILabel> currRefineProperty1, currRefineProperty2, nextRefineProperty1,
+        nextRefineProperty2;
     std::vector<Engine::Ref<Engine::UILabel>> refineLabelList, refineNextLabelList;
+    Engine::Ref<Engine::SceneObject> core;
+    bool isInit = false;
     Engine::Color resLabelColor;
 
     using AbstractEquipNewView::Equip;
@@ -134,7 +138,7 @@ private:
     bool m_hubHooked = false;
     void RefineLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, uint32_t experience);
     Engine::Task RefineLevelChange(uint32_t oldLevel);
-    bool m_bound = false, m_setUp = false, m_subscribed = false;
+    bool m_bound = false, m_subscribed = false;
 };
 
 }  // namespace Zel::EquipNew::View

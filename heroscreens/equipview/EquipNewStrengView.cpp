@@ -106,6 +106,7 @@ void EquipNewStrengView::Bind() {
     arrow = gameObject()->Find("arrow");
     strengthenEffect = gameObject()->Find("strengthenEffect");
     masking = gameObject()->Find("masking");
+    core = gameObject()->Find("core");
 }
 
 void EquipNewStrengView::HideEffect() {
@@ -346,7 +347,7 @@ void EquipNewStrengView::CloseMask() {
 }
 
 void EquipNewStrengView::CloseHandler() {
-    if (Engine::SceneObject* c = gameObject()->Find("core")) {
+    if (Engine::SceneObject* c = core.get()) {
         UI::UIUtil::PlayCloseViewAni(c, gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
         return;
     }

@@ -48,7 +48,7 @@ public:
     Engine::Ref<Engine::UILabel> costCount, costTitle, ownTitle, ownCount, btnFiveLabel, btnOneLabel;
     // The multi-strengthen button's label (the guide points at its button).
     Engine::Ref<Engine::UILabel> btnStrengCount10;
-    Engine::Ref<Engine::SceneObject> btnGrid, arrow, strengthenEffect, masking;
+    Engine::Ref<Engine::SceneObject> btnGrid, arrow, strengthenEffect, masking, core;
 
     using AbstractEquipNewView::Equip;
     void Equip(Piece piece) override;

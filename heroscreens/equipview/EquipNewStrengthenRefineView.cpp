@@ -128,8 +128,8 @@ void EquipNewStrengthenRefineView::ShowPanel(int32_t index, bool on) {
 }
 
 void EquipNewStrengthenRefineView::OpenUI(Piece piece, HeroPtr wearer, int32_t defaultIndex) {
-    _hero = std::move(wearer);
-    _oldHeroInfo = _hero ? _hero->Copy() : nullptr;
+    hero = std::move(wearer);
+    _oldHeroInfo = hero ? hero->Copy() : nullptr;
     _defaultSelectedIndex = defaultIndex;
     Equip(std::move(piece));
     checkRemineder();
@@ -245,7 +245,7 @@ void EquipNewStrengthenRefineView::ClickToggleHandler(Engine::UIToggle* tab) {
     ShowPanel(_currentSelectedIndex, false);
     _currentSelectedIndex = index;
     if (AbstractEquipNewView* panel = Panel(index))
-        panel->OpenUI(_equip, _hero);
+        panel->OpenUI(_equip, hero);
     ShowPanel(index, true);
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(NEW_HAND_CHANGE_TOGGLE, std::make_shared<int32_t>(index));
@@ -288,11 +288,11 @@ void EquipNewStrengthenRefineView::SetRefineLevelHandler(uint64_t guid, uint32_t
 }
 
 void EquipNewStrengthenRefineView::RealClose() {
-    if (!_hero || !_oldHeroInfo)
+    if (!hero || !_oldHeroInfo)
         return;
     std::vector<Game::PropertyData> add, percent;
-    std::string text = UI::UIUtil::PromptMasterByCloseUI(_oldHeroInfo.get(), _hero.get(), add, percent);
-    const Game::PropertyData now = _hero->HeroPD().value_or(Game::PropertyData());
+    std::string text = UI::UIUtil::PromptMasterByCloseUI(_oldHeroInfo.get(), hero.get(), add, percent);
+    const Game::PropertyData now = hero->HeroPD().value_or(Game::PropertyData());
     const Game::PropertyData before = _oldHeroInfo->HeroPD().value_or(Game::PropertyData());
     const Game::PropertyData gains = now - before;
     std::vector<std::string> names, values;

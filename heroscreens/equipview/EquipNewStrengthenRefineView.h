@@ -49,11 +49,12 @@ public:
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     std::vector<Engine::Ref<Engine::SceneObject>> contentsList;
     Engine::Ref<Engine::SceneObject> remineder, grid, core, closeBtn;
+    // The wearer, none from the bag.
+    HeroPtr hero;
 
     void OpenUI(Piece piece, HeroPtr wearer, int32_t defaultIndex);
     void Equip(Piece piece);
     const Piece& Equip() const { return _equip; }
-    const HeroPtr& hero() const { return _hero; }
     int32_t DefaultSelectedIndex() const { return _defaultSelectedIndex; }
     void DefaultSelectedIndex(int32_t index) { _defaultSelectedIndex = index; }
     int32_t CurrentSelectedIndex() const { return _currentSelectedIndex; }
@@ -84,7 +85,6 @@ private:
     void ShowPanel(int32_t index, bool on);
 
     Piece _equip;
-    HeroPtr _hero;
     HeroPtr _oldHeroInfo;
     bool isInit = false;
     int32_t _defaultSelectedIndex = 0;

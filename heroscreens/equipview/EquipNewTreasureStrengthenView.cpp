@@ -38,7 +38,7 @@ using Hero::Model::EquipNewProxy;
 using Hero::Model::EquipNewUtil;
 using Hero::Model::TreasureExpData;
 
-thread_local std::function<uint8_t()> EquipNewTreasureStrengthenView::treasureTabStyle;
+thread_local std::function<BagNew::Model::ITabInfo*()> EquipNewTreasureStrengthenView::treasureTab;
 
 namespace {
 using UI::ViewParts::Label;
@@ -110,6 +110,10 @@ void EquipNewTreasureStrengthenView::Bind() {
     strengthen = label("btnStrengthen/Label");
     propertyAdd1 = label("propertyAdd1");
     propertyAdd2 = label("propertyAdd2");
+    propertyTitle1 = label("propertyTitle1");
+    propertyTitle2 = label("propertyTitle2");
+    property1 = label("property1");
+    property2 = label("property2");
     slider = parts.TryGet<Engine::UIProgressBar>("slider");
     sliderBlink = parts.TryGet<Engine::UISprite>("slider/sliderBlink");
     effect = gameObject()->Find("effect");
@@ -138,8 +142,8 @@ void EquipNewTreasureStrengthenView::Equip(Piece piece) {
     if (!_equip)
         return;
     Bind();
-    if (!m_setUp) {
-        m_setUp = true;
+    if (!isInit) {
+        isInit = true;
         if (consumeCount)
             resLabelColor = consumeCount->color();
     }
@@ -173,13 +177,8 @@ uint32_t EquipNewTreasureStrengthenView::ReadNextRow() {
 }
 
 void EquipNewTreasureStrengthenView::Init() {
-    strengthenLabelList = {
-        Engine::Ref<Engine::UILabel>(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("property1")),
-        Engine::Ref<Engine::UILabel>(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("property2"))};
-    propertyTitleLabelList = {Engine::Ref<Engine::UILabel>(
-                                  Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("propertyTitle1")),
-                              Engine::Ref<Engine::UILabel>(
-                                  Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("propertyTitle2"))};
+    strengthenLabelList = {property1, property2};
+    propertyTitleLabelList = {propertyTitle1, propertyTitle2};
     needRes.clear();
     selectEquipGUID.clear();
     for (const auto& r : resRootList) {
@@ -340,7 +339,7 @@ void EquipNewTreasureStrengthenView::ClickRes(UI::GameResBigView* bigView) {
     const uint32_t n = MaxLevel();
     const uint32_t need = NeedExp(level < n ? level : (n > 0 ? n - 1 : 0), _equip->Quality());
     dialog->Init(
-        candidates, Language::GetLanguageById(WordSelectTitle), treasureTabStyle ? treasureTabStyle() : 0,
+        candidates, Language::GetLanguageById(WordSelectTitle), treasureTab ? treasureTab() : nullptr,
         [self = Engine::Ref<EquipNewTreasureStrengthenView>(this)](const GameResSelectView::Selection& pick) {
             if (auto* panel = self.get())
                 panel->SelectItemCallBack(pick);

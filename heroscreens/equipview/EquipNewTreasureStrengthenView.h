@@ -19,6 +19,9 @@ class UISprite;
 namespace Zel::Game {
 class IBagItemInfo;
 }
+namespace Zel::BagNew::Model {
+class ITabInfo;
+}
 namespace Zel::Hero::Model {
 class TreasureExpData;
 }
@@ -51,11 +54,11 @@ public:
     static constexpr uint32_t WordNothingChosen = 10410087;
     static constexpr uint32_t WordExpGained = 10410077;
 
-    // The bag tab's row style for treasures (the bag stands above the equipment screens and installs it).
-    ZEL_HOOK static thread_local std::function<uint8_t()> treasureTabStyle;
+    // The bag's treasure tab (the bag stands above the equipment screens and installs it).
+    ZEL_HOOK static thread_local std::function<BagNew::Model::ITabInfo*()> treasureTab;
 
     Engine::Ref<Engine::UILabel> currEquipName, currRefineLevel, futureRefineLevel, sliderValue, consumeCount,
-        autoAdd, strengthen, propertyAdd1, propertyAdd2;
+        autoAdd, strengthen, propertyAdd1, propertyAdd2, propertyTitle1, propertyTitle2, property1, property2;
     std::vector<Engine::Ref<Engine::UILabel>> strengthenLabelList, propertyTitleLabelList;
     Engine::Ref<Engine::UIProgressBar> slider;
     Engine::Ref<Engine::UISprite> sliderBlink;
@@ -66,6 +69,7 @@ public:
     std::vector<uint64_t> selectEquipGUID;
     uint32_t totalAddExp = 0;
     Engine::Color resLabelColor;
+    bool isInit = false;
     // The experience row read last: the one of the level the treasure is filling.
     std::shared_ptr<const Hero::Model::TreasureExpData> treasureExpData;
     uint32_t oldStrengLevel = 0, oldExp = 0;
@@ -107,7 +111,7 @@ private:
     std::vector<uint64_t> ProtectedPieces() const;
     void SetTreasureStrengExpHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, uint32_t exp);
     Engine::Task WaiByScrollExp();
-    bool m_bound = false, m_setUp = false, m_subscribed = false;
+    bool m_bound = false, m_subscribed = false;
 };
 
 }  // namespace Zel::EquipNew::View

@@ -113,9 +113,13 @@ void EquipNewView::Bind() {
     equipName = label("core/equipName");
     iconRoot = object("core/iconRoot");
     strengTitle = label("core/strengTitle");
-    strengPropertyList = {label("core/strengPropertyTitle1"), label("core/strengPropertyTitle2")};
+    strengPropertyTitle1 = label("core/strengPropertyTitle1");
+    strengPropertyTitle2 = label("core/strengPropertyTitle2");
+    strengPropertyList = {strengPropertyTitle1, strengPropertyTitle2};
     refineTitle = label("core/refineTitle");
-    refinePropertyList = {label("core/refineProperty_1"), label("core/refineProperty_2")};
+    refineProperty_1 = label("core/refineProperty_1");
+    refineProperty_2 = label("core/refineProperty_2");
+    refinePropertyList = {refineProperty_1, refineProperty_2};
     suitGo = object("core/suitGo");
     suitBg = object("core/suitGo/suitBg");
     suitTitle = label("core/suitGo/suitTitle");

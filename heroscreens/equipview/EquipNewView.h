@@ -59,6 +59,8 @@ public:
     Piece equip;
     HeroPtr hero;
     Engine::Ref<EquipNewStrengthenRefineView> equipControlView;
+    Engine::Ref<Engine::UILabel> strengPropertyTitle1, strengPropertyTitle2, refineProperty_1,
+        refineProperty_2;
     std::vector<Engine::Ref<Engine::UILabel>> strengPropertyList, refinePropertyList;
     Engine::Ref<Engine::UILabel> equipName, strengTitle, refineTitle, suitTitle, refineSkillTitle,
         refineSkillDesc;

@@ -60,9 +60,10 @@ uint32_t GameResSelectView::Experience(const Game::IBagItemInfo& entry) {
     return piece && piece->data ? piece->data->experience : 0;
 }
 
-void GameResSelectView::Init(const std::vector<Entry>& itemList, const std::string& titleStr, uint8_t uiStyle,
-                             Action action, int32_t selectIndex, const Selection& currentSelection,
-                             uint32_t limit, uint32_t upgradeNeedCount, bool isSelectFinshClose) {
+void GameResSelectView::Init(const std::vector<Entry>& itemList, const std::string& titleStr,
+                             BagNew::Model::ITabInfo* tab, Action action, int32_t selectIndex,
+                             const Selection& currentSelection, uint32_t limit, uint32_t upgradeNeedCount,
+                             bool isSelectFinshClose) {
     Bind();
     defaultIndex = selectIndex;
     isClose = isSelectFinshClose;
@@ -86,7 +87,7 @@ void GameResSelectView::Init(const std::vector<Entry>& itemList, const std::stri
         auto* row = o->GetComponent<GameResTemplate>();
         if (!row)
             continue;
-        row->SetInfo(uiStyle, entry, selectIndex);
+        row->SetInfo(tab, entry, selectIndex);
         row->onClick = [self = Engine::Ref<GameResSelectView>(this)](GameResTemplate* tapped) {
             if (GameResSelectView* view = self.get())
                 view->ClickRes(tapped);

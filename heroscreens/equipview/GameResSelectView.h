@@ -18,6 +18,9 @@ class UILabel;
 namespace Zel::Game {
 class IBagItemInfo;
 }
+namespace Zel::BagNew::Model {
+class ITabInfo;
+}
 
 namespace Zel::EquipNew::View {
 
@@ -48,9 +51,11 @@ public:
     Engine::Ref<Engine::SceneObject> templateRow, grid, scrollView, core;
     Engine::Ref<Engine::UILabel> title, currGet, currNeed, confimLabel;
 
-    // `currentSelection` is the opener's selection: its slots stay reserved for its entries.
-    void Init(const std::vector<Entry>& itemList, const std::string& titleStr, uint8_t uiStyle, Action action,
-              int32_t selectIndex, const Selection& currentSelection, uint32_t limit,
+    // `currentSelection` is the opener's selection: its slots stay reserved for its entries. `tab` is the bag
+    // tab the entries come from (its row style picks the rows' layout); without one the rows take the main
+    // layout.
+    void Init(const std::vector<Entry>& itemList, const std::string& titleStr, BagNew::Model::ITabInfo* tab,
+              Action action, int32_t selectIndex, const Selection& currentSelection, uint32_t limit,
               uint32_t upgradeNeedCount, bool isSelectFinshClose);
     void ClickRes(GameResTemplate* row);
     void CloseHandler();

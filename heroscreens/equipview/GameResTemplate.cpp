@@ -4,6 +4,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "game/IBagItemInfo.h"
+#include "game/ITabInfo.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
@@ -35,9 +36,9 @@ void GameResTemplate::Bind() {
     lbCount = label("goChipNode/lbCount");
 }
 
-void GameResTemplate::SetInfo(uint8_t uiStyle, Entry entry, int32_t selectIndex) {
+void GameResTemplate::SetInfo(BagNew::Model::ITabInfo* tab, Entry entry, int32_t selectIndex) {
     Bind();
-    _uiStyle = uiStyle;
+    _tabInfo = tab;
     _objInfo = std::move(entry);
     index = selectIndex;
     if (!_objInfo)
@@ -58,7 +59,7 @@ void GameResTemplate::SetInfo(uint8_t uiStyle, Entry entry, int32_t selectIndex)
     text(lbItemName, _objInfo->GetItemName());
     text(lbInUse, _objInfo->GetStatDetail());
     text(lbCornerWord, _objInfo->GetStat());
-    const bool chip = uiStyle == ChipStyle;
+    const bool chip = _tabInfo && _tabInfo->UIStyle() == ChipStyle;
     if (goMainDescNode)
         goMainDescNode->SetActive(!chip);
     if (goChipNode)

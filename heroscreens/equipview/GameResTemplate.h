@@ -14,6 +14,9 @@ class UILabel;
 namespace Zel::Game {
 class IBagItemInfo;
 }
+namespace Zel::BagNew::Model {
+class ITabInfo;
+}
 
 namespace Zel::EquipNew::View {
 
@@ -33,7 +36,7 @@ public:
     int32_t index = 0;
     std::function<void(GameResTemplate*)> onClick;
 
-    void SetInfo(uint8_t uiStyle, Entry entry, int32_t selectIndex);
+    void SetInfo(BagNew::Model::ITabInfo* tab, Entry entry, int32_t selectIndex);
     void SetSelect(bool selected);
     bool Selected() const;
     const Entry& ObjInfo() const { return _objInfo; }
@@ -45,7 +48,8 @@ protected:
 private:
     void Bind();
     Entry _objInfo;
-    uint8_t _uiStyle = 0;
+    // The bag owns its tabs for the whole run; the row only reads the style.
+    BagNew::Model::ITabInfo* _tabInfo = nullptr;
     bool m_bound = false;
 };
 

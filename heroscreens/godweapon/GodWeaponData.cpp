@@ -9,39 +9,22 @@
 
 namespace Zel::GodWeapon::Model {
 
-namespace {
+thread_local std::optional<tsl::ordered_map<uint32_t, GodWeaponData::Rows>> GodWeaponData::_dicDataDetail;
+thread_local std::optional<tsl::ordered_map<uint8_t, std::shared_ptr<std::vector<uint32_t>>>>
+    GodWeaponData::_dicKeys;
 
-// Row key to row: the parsed table.
-Game::ConfigTable<GodWeaponData, uint32_t>& _dicData() {
-    static thread_local Game::ConfigTable<GodWeaponData, uint32_t> table(GodWeaponData::PATH,
-                                                                         GodWeaponData::KEY);
+Game::ConfigTable<GodWeaponData, uint32_t>& GodWeaponData::_dicData() {
+    static thread_local Game::ConfigTable<GodWeaponData, uint32_t> table(PATH, KEY);
     return table;
 }
 
-struct Indexes {
-    tsl::ordered_map<uint32_t, GodWeaponData::Rows> _dicDataDetail;              // weapon id to its rows
-    tsl::ordered_map<uint8_t, std::shared_ptr<std::vector<uint32_t>>> _dicKeys;  // site to weapon ids
-};
-
-bool CustomSortByLevel(const GodWeaponData::Row& a, const GodWeaponData::Row& b) {
+bool GodWeaponData::CustomSortByLevel(const Row& a, const Row& b) {
     return a->level < b->level;
 }
 
-bool CustomSortByWeaponId(uint32_t a, uint32_t b) {
+bool GodWeaponData::CustomSortByWeaponId(uint32_t a, uint32_t b) {
     return a < b;
 }
-
-std::optional<Indexes>& Index() {
-    static thread_local std::optional<Indexes> index;
-    return index;
-}
-
-const Indexes& Built() {
-    GodWeaponData::GenGodWeaponDataDic();
-    return *Index();
-}
-
-}  // namespace
 
 const Game::CSVBindings<GodWeaponData>& GodWeaponData::Bindings() {
     using R = GodWeaponData;
@@ -69,51 +52,58 @@ const Game::CSVBindings<GodWeaponData>& GodWeaponData::Bindings() {
 }
 
 void GodWeaponData::GenGodWeaponDataDic() {
-    if (Index())
+    if (_dicDataDetail)
         return;
     // The indexes go with the table whenever the config caches are cleared.
-    Game::ConfigCacheRegistry::Register(&Index(), std::string(PATH) + " indexes", [] { Index().reset(); });
-    Indexes built;
+    Game::ConfigCacheRegistry::Register(&_dicDataDetail, std::string(PATH) + " indexes", [] {
+        _dicDataDetail.reset();
+        _dicKeys.reset();
+    });
+    tsl::ordered_map<uint32_t, Rows> detail;
+    tsl::ordered_map<uint8_t, std::shared_ptr<std::vector<uint32_t>>> keys;
     for (const auto& [key, row] : _dicData().All()) {
-        built._dicDataDetail[row->weaponID].push_back(row);
-        auto& ids = built._dicKeys[row->site];
+        detail[row->weaponID].push_back(row);
+        auto& ids = keys[row->site];
         if (!ids)
             ids = std::make_shared<std::vector<uint32_t>>();
         if (std::find(ids->begin(), ids->end(), row->weaponID) == ids->end())
             ids->push_back(row->weaponID);
     }
-    for (auto it = built._dicDataDetail.begin(); it != built._dicDataDetail.end(); ++it)
+    for (auto it = detail.begin(); it != detail.end(); ++it)
         std::stable_sort(it.value().begin(), it.value().end(), CustomSortByLevel);
-    for (auto& [site, ids] : built._dicKeys) std::sort(ids->begin(), ids->end(), CustomSortByWeaponId);
-    Index() = std::move(built);
+    for (auto& [site, ids] : keys) std::sort(ids->begin(), ids->end(), CustomSortByWeaponId);
+    _dicDataDetail = std::move(detail);
+    _dicKeys = std::move(keys);
 }
 
 void GodWeaponData::Clear() {
-    Index().reset();
+    _dicDataDetail.reset();
+    _dicKeys.reset();
     _dicData().Clear();
 }
 
 const tsl::ordered_map<uint32_t, GodWeaponData::Rows>& GodWeaponData::GetAllWeapons() {
-    return Built()._dicDataDetail;
+    GenGodWeaponDataDic();
+    return *_dicDataDetail;
 }
 
 std::shared_ptr<const std::vector<uint32_t>> GodWeaponData::GetWeaponIDsBySite(uint8_t site) {
-    const Indexes& index = Built();
+    GenGodWeaponDataDic();
     if (site == 0) {
         auto all = std::make_shared<std::vector<uint32_t>>();
-        for (const auto& [s, ids] : index._dicKeys) all->insert(all->end(), ids->begin(), ids->end());
+        for (const auto& [s, ids] : *_dicKeys) all->insert(all->end(), ids->begin(), ids->end());
         return all;
     }
-    auto it = index._dicKeys.find(site);
-    if (it == index._dicKeys.end())
+    auto it = _dicKeys->find(site);
+    if (it == _dicKeys->end())
         return nullptr;
     return it->second;
 }
 
 GodWeaponData::Row GodWeaponData::GetWeaponDataByIdAndLevel(uint32_t weaponId, uint32_t level) {
-    const Indexes& index = Built();
-    auto it = index._dicDataDetail.find(weaponId);
-    if (it == index._dicDataDetail.end() || it->second.empty())
+    GenGodWeaponDataDic();
+    auto it = _dicDataDetail->find(weaponId);
+    if (it == _dicDataDetail->end() || it->second.empty())
         return nullptr;
     const Rows& rows = it->second;
     const size_t at = level == 0 ? 0 : level - 1;
@@ -121,9 +111,9 @@ GodWeaponData::Row GodWeaponData::GetWeaponDataByIdAndLevel(uint32_t weaponId, u
 }
 
 GodWeaponData::Row GodWeaponData::GetWeaponDataByIdAndMaxLevel(uint32_t weaponId) {
-    const Indexes& index = Built();
-    auto it = index._dicDataDetail.find(weaponId);
-    if (it == index._dicDataDetail.end() || it->second.empty())
+    GenGodWeaponDataDic();
+    auto it = _dicDataDetail->find(weaponId);
+    if (it == _dicDataDetail->end() || it->second.empty())
         return nullptr;
     return it->second.back();
 }

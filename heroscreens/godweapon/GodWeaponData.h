@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
+#include "game/ConfigTable.h"
 #include "game/GameResData.h"
 #include "game/PropertyData.h"
 
@@ -53,6 +55,16 @@ public:
     std::vector<Game::GameResData> promoteItemCost;  // materialid
     Game::PropertyData pdBaseValue, pdAddValue;      // property
     Game::PropertyData pdBasePercent, pdAddPercent;  // property
+
+private:
+    // Row key to row: the parsed table.
+    static Game::ConfigTable<GodWeaponData, uint32_t>& _dicData();
+    // Built together on first use: weapon id to its rows by level, and site to its weapon ids.
+    static thread_local std::optional<tsl::ordered_map<uint32_t, Rows>> _dicDataDetail;
+    static thread_local std::optional<tsl::ordered_map<uint8_t, std::shared_ptr<std::vector<uint32_t>>>>
+        _dicKeys;
+    static bool CustomSortByLevel(const Row& a, const Row& b);
+    static bool CustomSortByWeaponId(uint32_t a, uint32_t b);
 };
 
 }  // namespace Zel::GodWeapon::Model

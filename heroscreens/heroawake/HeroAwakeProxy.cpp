@@ -69,37 +69,37 @@ void HeroAwakeProxy::OnHeroesChanged() {
 }
 
 void HeroAwakeProxy::Init(const std::vector<uint32_t>& awakedList) {
-    m_herosAwakeDic.clear();
-    m_unAwakeHeroList.clear();
+    herosAwakeDic.clear();
+    unAwakeHeroList.clear();
     // A copy: later unlocks extend the model's list, never the caller's.
-    m_awakedHeroList = awakedList;
+    awakedHeroList = awakedList;
     for (const auto& [id, row] : HeroAwakeData::GetHeroAwakeDataDic()) {
         const bool awaked = std::find(awakedList.begin(), awakedList.end(), id) != awakedList.end();
-        m_herosAwakeDic[id] = awaked;
+        herosAwakeDic[id] = awaked;
         if (!awaked)
-            m_unAwakeHeroList.push_back(id);
+            unAwakeHeroList.push_back(id);
     }
     RebuildOrder();
     UI::ReminderFeed::Get().Changed(R::HeroUtil::CheckAllHeroCanAwake);
 }
 
 void HeroAwakeProxy::RebuildOrder() {
-    std::vector<uint32_t> order = m_unAwakeHeroList;
-    order.insert(order.end(), m_awakedHeroList.begin(), m_awakedHeroList.end());
-    m_awakeHeroList = std::move(order);
+    std::vector<uint32_t> order = unAwakeHeroList;
+    order.insert(order.end(), awakedHeroList.begin(), awakedHeroList.end());
+    awakeHeroList = std::move(order);
 }
 
 bool HeroAwakeProxy::IsAwaked(uint32_t id) const {
-    auto it = m_herosAwakeDic.find(id);
-    return it != m_herosAwakeDic.end() && it->second;
+    auto it = herosAwakeDic.find(id);
+    return it != herosAwakeDic.end() && it->second;
 }
 
 void HeroAwakeProxy::SetHeroAwarkInfo(
     uint32_t templateId, const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources) {
-    m_herosAwakeDic[templateId] = true;
-    std::erase(m_unAwakeHeroList, templateId);
-    if (std::find(m_awakedHeroList.begin(), m_awakedHeroList.end(), templateId) == m_awakedHeroList.end())
-        m_awakedHeroList.push_back(templateId);
+    herosAwakeDic[templateId] = true;
+    std::erase(unAwakeHeroList, templateId);
+    if (std::find(awakedHeroList.begin(), awakedHeroList.end(), templateId) == awakedHeroList.end())
+        awakedHeroList.push_back(templateId);
     RebuildOrder();
     if (sources.size() == 1 && sources[0].sourcetype() == kHeroType && showObtainedHero) {
         showObtainedHero(sources[0].sourceid());
@@ -116,7 +116,7 @@ bool HeroAwakeProxy::CheckAllHeroCanAwake() {
     const HeroAwakeProxy* proxy = instance;
     if (!game || !proxy || !game->FunctionIsOpen(Game::FunctionType::HeroAwake, false))
         return false;
-    for (uint32_t id : proxy->m_unAwakeHeroList)
+    for (uint32_t id : proxy->unAwakeHeroList)
         if (auto row = HeroAwakeData::GetHeroAwakeData(id); row && row->RequirementsMet())
             return true;
     return false;

@@ -36,11 +36,16 @@ public:
     void SetHeroAwarkInfo(uint32_t templateId,
                           const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources);
 
-    const tsl::ordered_map<uint32_t, bool>& herosAwakeDic() const { return m_herosAwakeDic; }
     bool IsAwaked(uint32_t id) const;
-    const std::vector<uint32_t>& unAwakeHeroList() const { return m_unAwakeHeroList; }
-    const std::vector<uint32_t>& awakedHeroList() const { return m_awakedHeroList; }
-    const std::vector<uint32_t>& awakeHeroList() const { return m_awakeHeroList; }
+
+    // Row id -> unlocked; every table row after Init.
+    tsl::ordered_map<uint32_t, bool> herosAwakeDic;
+    // The locked rows in table order; the unlocked ones in the login's order, then in the order unlocked.
+    std::vector<uint32_t> unAwakeHeroList;
+    std::vector<uint32_t> awakedHeroList;
+    // The display order: the locked rows, then the unlocked ones (rebuilt whole, never edited in place).
+    std::vector<uint32_t> awakeHeroList;
+    uint32_t currHeroID = 0;
 
     // Function 107 open and some locked row's requirements met.
     static bool CheckAllHeroCanAwake();
@@ -62,11 +67,6 @@ private:
     void OnHeroesChanged();
     void RebuildOrder();
 
-    tsl::ordered_map<uint32_t, bool> m_herosAwakeDic;
-    std::vector<uint32_t> m_unAwakeHeroList;
-    std::vector<uint32_t> m_awakedHeroList;
-    std::vector<uint32_t> m_awakeHeroList;
-    uint32_t currHeroID = 0;
     bool m_gameHooked = false;
     bool m_heroesHooked = false;
 };

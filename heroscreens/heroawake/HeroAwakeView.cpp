@@ -67,7 +67,7 @@ void HeroAwakeView::Awake() {
     }
     if (!proxy || !grid || !templateObject)
         return;
-    for (uint32_t id : proxy->awakeHeroList()) {
+    for (uint32_t id : proxy->awakeHeroList) {
         Engine::SceneObject* entry = Engine::SceneObject::Instantiate(templateObject.get(), grid.get());
         entry->SetActive(true);
         entry->localPosition({0, 0, 0});
@@ -84,9 +84,9 @@ void HeroAwakeView::Awake() {
     if (scrollView)
         scrollView->ResetPosition();
     // An empty table selects nothing.
-    if (proxy->awakeHeroList().empty())
+    if (proxy->awakeHeroList.empty())
         return;
-    const uint32_t first = proxy->awakeHeroList().front();
+    const uint32_t first = proxy->awakeHeroList.front();
     had = HeroAwakeData::GetHeroAwakeData(first);
     if (Engine::Ref<HeroAwakeTemplate>* entry = templateDic.contains(first) ? &templateDic[first] : nullptr) {
         defaultTemplate = *entry;
@@ -119,9 +119,8 @@ HeroAwakeTemplate* HeroAwakeView::Entry(uint32_t id) const {
 void HeroAwakeView::WriteTitle() {
     const HeroAwakeProxy* proxy = HeroAwakeProxy::Instance();
     if (title && proxy)
-        title->text(Language::GetLanguageById(WordTitle,
-                                              static_cast<uint32_t>(proxy->awakedHeroList().size()),
-                                              static_cast<uint32_t>(proxy->awakeHeroList().size())));
+        title->text(Language::GetLanguageById(WordTitle, static_cast<uint32_t>(proxy->awakedHeroList.size()),
+                                              static_cast<uint32_t>(proxy->awakeHeroList.size())));
 }
 
 void HeroAwakeView::WriteAwakeLabel() {

@@ -10,7 +10,7 @@
 #include "engine/Event.h"
 #include "framework/Hook.h"
 #include "game/FunctionType.h"
-#include "items/bag/ITabInfo.h"
+#include "game/ITabInfo.h"
 
 namespace Zel::Hero::Model {
 class HeroInfo;

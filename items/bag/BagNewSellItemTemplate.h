@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "game/EQuality.h"
-#include "items/bag/ITabInfo.h"
+#include "game/ITabInfo.h"
 
 namespace Engine {
 class UILabel;

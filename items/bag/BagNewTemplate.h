@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"
-#include "items/bag/ITabInfo.h"
+#include "game/ITabInfo.h"
 
 namespace Engine {
 class UILabel;

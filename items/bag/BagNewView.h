@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "game/FunctionType.h"
-#include "items/bag/ITabInfo.h"
+#include "game/ITabInfo.h"
 #include "ui/BaseView.h"
 
 namespace Engine {

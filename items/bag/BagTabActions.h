@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "items/bag/ITabInfo.h"
+#include "game/ITabInfo.h"
 
 namespace Zel::BagNew::Model {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/bag/ITabInfo.h"
+#include "game/ITabInfo.h"
 
 namespace Zel::BagNew::Model {
 

@@ -1,4 +1,4 @@
-#include "items/bag/ITabInfo.h"
+#include "game/ITabInfo.h"
 
 #include <algorithm>
 

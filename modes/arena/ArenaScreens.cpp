@@ -58,21 +58,44 @@ void ShowRewardSprite(Engine::UISprite& sprite, const Game::GameResData& r) {
 
 // --- fast-fight rows
 
+// Also from SetData: a row is filled as soon as it is made.
+void ArenaContinueFightTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* o = gameObject();
+    const auto label = [o](const char* path) -> Engine::Ref<Engine::UILabel> {
+        Engine::SceneObject* part = o->Find(path);
+        return part ? part->GetComponent<Engine::UILabel>() : nullptr;
+    };
+    const auto sprite = [o](const char* path) -> Engine::Ref<Engine::UISprite> {
+        Engine::SceneObject* part = o->Find(path);
+        return part ? part->GetComponent<Engine::UISprite>() : nullptr;
+    };
+    goldLabel = label("gold");
+    coinLabel = label("coin");
+    resultLabel = label("result");
+    titleLabel = label("title");
+    titleSprite = sprite("titleSprite");
+    winLoseSprite = sprite("winLose");
+    greyIcon = sprite("grey");
+    resRoot = o->Find("resRoot");
+}
+
 void ArenaContinueFightTemplate::Awake() {
-    Label(gameObject(), "title", W(WordTitle));
+    Bind();
+    Label(titleLabel, W(WordTitle));
 }
 
 void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result) {
-    Engine::SceneObject* o = gameObject();
+    Bind();
     const bool won = result.iswin();
-    Label(o, "result", W(won ? WordWin : WordLose));
-    if (Engine::SceneObject* t = o->Find("titleSprite"))
-        if (auto* title = t->GetComponent<Engine::UISprite>())
-            title->color(won ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::GrayColor);
+    Label(resultLabel, W(won ? WordWin : WordLose));
+    if (Engine::UISprite* title = titleSprite.get())
+        title->color(won ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::GrayColor);
     m_sprite = won ? "jjc_win" : "jjc_lose";
-    if (Engine::SceneObject* s = o->Find("winLose"))
-        if (auto* sprite = s->GetComponent<Engine::UISprite>())
-            sprite->spriteName(m_sprite);
+    if (Engine::UISprite* s = winLoseSprite.get())
+        s->spriteName(m_sprite);
     const Protocol::ClientSource* item = nullptr;
     m_gold = m_coin = 0;
     for (const Protocol::ClientSource& s : result.sources()) {
@@ -83,14 +106,14 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
         if (s.sourcetype() == static_cast<uint32_t>(Game::EGameResType::ITEM))
             item = &s;
     }
-    Show(o, "grey", false);
-    Label(o, "gold", std::to_string(m_gold));
-    Label(o, "coin", std::to_string(m_coin));
+    Show(greyIcon, false);
+    Label(goldLabel, std::to_string(m_gold));
+    Label(coinLabel, std::to_string(m_coin));
     m_hasItem = item != nullptr;
-    Show(o, "resRoot", m_hasItem);
+    Show(resRoot, m_hasItem);
     if (item) {
         // A fresh icon each time: the root is emptied first.
-        Engine::SceneObject* root = o->Find("resRoot");
+        Engine::SceneObject* root = resRoot.get();
         m_gameRes = nullptr;
         if (root) {
             UI::TransformUtil::ClearChildren(root, true);
@@ -105,16 +128,20 @@ void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result
             }
         }
     } else {
-        Show(o, "grey", true);
-        if (Engine::SceneObject* g = o->Find("grey"))
-            if (auto* grey = g->GetComponent<Engine::UISprite>())
-                grey->color(UI::UIUtil::GrayColor);
+        Show(greyIcon, true);
+        if (Engine::UISprite* grey = greyIcon.get())
+            grey->color(UI::UIUtil::GrayColor);
     }
 }
 
 void ArenaContinueFightView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
-    Show(gameObject(), "core/template", false);
+    templateRow = gameObject()->Find("core/template");
+    listRoot = gameObject()->Find("core/scroll/grid");
+    grid = listRoot ? listRoot->GetComponent<Engine::UIGrid>() : nullptr;
+    Engine::SceneObject* scroll = gameObject()->Find("core/scroll");
+    scrollView = scroll ? scroll->GetComponent<Engine::UIScrollView>() : nullptr;
+    Show(templateRow, false);
 }
 
 void ArenaContinueFightView::OnStartProc() {
@@ -134,35 +161,34 @@ void ArenaContinueFightView::SetFastFightResult(const Protocol::LOBBY2CLIENT_Are
 
 Engine::Task ArenaContinueFightView::Row(size_t i, Protocol::FastFightResult result) {
     co_await Engine::WaitSeconds(static_cast<double>(i));
-    Engine::SceneObject* templ = gameObject()->Find("core/template");
-    Engine::SceneObject* list = gameObject()->Find("core/scroll/grid");
+    Engine::SceneObject* templ = templateRow.get();
+    Engine::SceneObject* list = listRoot.get();
     if (!templ || !list)
         co_return;
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, list);
     row->SetActive(true);
     // The grid's cell height spaces the rows, so a layout with taller rows keeps them apart.
-    auto* grid = list->GetComponent<Engine::UIGrid>();
-    const float y = -static_cast<float>(i) * (grid ? grid->cellHeight : CellHeight);
+    Engine::UIGrid* layout = grid.get();
+    const float y = -static_cast<float>(i) * (layout ? layout->cellHeight : CellHeight);
     row->localPosition({SlideFrom, y, 0.0f});
     row->localScale({1.0f, 1.0f, 1.0f});
     if (auto* t = row->GetComponent<ArenaContinueFightTemplate>())
         t->SetData(result);
     Engine::TweenPosition::Begin(row, SlideTime, {0.0f, y, 0.0f});
-    if (grid)
-        grid->Reposition();
-    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
-        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
-            sv->ResetPosition();
-            if (i > 3) {
-                sv->SetDragAmount(1.0f, 1.0f, false);
-                m_scrolledToEnd = true;
-            }
+    if (layout)
+        layout->Reposition();
+    if (Engine::UIScrollView* sv = scrollView.get()) {
+        sv->ResetPosition();
+        if (i > 3) {
+            sv->SetDragAmount(1.0f, 1.0f, false);
+            m_scrolledToEnd = true;
         }
+    }
 }
 
 std::vector<ArenaContinueFightTemplate*> ArenaContinueFightView::Rows() const {
     std::vector<ArenaContinueFightTemplate*> out;
-    if (Engine::SceneObject* list = gameObject()->Find("core/scroll/grid"))
+    if (Engine::SceneObject* list = listRoot.get())
         for (const auto& child : list->children())
             if (auto* t = child->GetComponent<ArenaContinueFightTemplate>(); t && !child->destroying())
                 out.push_back(t);

@@ -15,7 +15,11 @@
 
 namespace Engine {
 class SceneObject;
-}
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Arena::View {
 
@@ -35,11 +39,17 @@ public:
     // The item reward's big icon under the resource root (null without an item reward).
     UI::GameResBigView* GameRes() const { return m_gameRes.get(); }
 
+    Engine::Ref<Engine::UILabel> goldLabel, coinLabel, resultLabel, titleLabel;
+    Engine::Ref<Engine::UISprite> titleSprite, winLoseSprite, greyIcon;
+    Engine::Ref<Engine::SceneObject> resRoot;
+
 protected:
     void Awake() override;
 
 private:
+    void Bind();
     Engine::Ref<UI::GameResBigView> m_gameRes;
+    bool m_bound = false;
     uint32_t m_gold = 0, m_coin = 0;
     bool m_hasItem = false;
     std::string m_sprite;
@@ -60,6 +70,11 @@ public:
     void SetFastFightResult(const Protocol::LOBBY2CLIENT_ArenaFastFight_Ret& reply);
     std::vector<ArenaContinueFightTemplate*> Rows() const;
     bool ScrolledToEnd() const { return m_scrolledToEnd; }
+
+    // The hidden row template and the list the rows slide into (the grid is the list root).
+    Engine::Ref<Engine::SceneObject> templateRow, listRoot;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
 
 protected:
     void InitFixedObjects() override;

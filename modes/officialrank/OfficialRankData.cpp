@@ -10,48 +10,41 @@
 
 namespace Zel::OfficialRank::Model {
 
-namespace {
+thread_local std::map<uint8_t, OfficialRankData::RowList> OfficialRankData::_dataDicDetail;
+thread_local std::map<uint8_t, std::string> OfficialRankData::_degreeIconName;
+thread_local std::map<uint8_t, uint32_t> OfficialRankData::_degreeNameLangID;
+thread_local uint8_t OfficialRankData::_totalDegreeNum = 0;
+thread_local Game::PropertyData OfficialRankData::_totalBonusPropAdd;
+thread_local Game::PropertyData OfficialRankData::_totalBonusPropPercent;
 
-struct Caches {
-    std::map<uint8_t, OfficialRankData::RowList> _dataDicDetail;
-    std::map<uint8_t, std::string> _degreeIconName;
-    std::map<uint8_t, uint32_t> _degreeNameLangID;
-    uint8_t _totalDegreeNum = 0;
-    Game::PropertyData _totalBonusPropAdd, _totalBonusPropPercent;
-};
-
-// Rank id to row, parsed from "config/position" on first use.
-Game::ConfigTable<OfficialRankData, uint32_t>& _dataDic() {
-    static thread_local Game::ConfigTable<OfficialRankData, uint32_t> table(OfficialRankData::PATH,
-                                                                            OfficialRankData::KEY);
+Game::ConfigTable<OfficialRankData, uint32_t>& OfficialRankData::_dataDic() {
+    static thread_local Game::ConfigTable<OfficialRankData, uint32_t> table(PATH, KEY);
     return table;
 }
 
-Caches& Built() {
-    static thread_local Caches caches;
-    // The derived caches follow the table: a cleared table (entry to the game server) rebuilds them all.
+void OfficialRankData::Built() {
     if (_dataDic().Loaded())
-        return caches;
-    caches = Caches{};
+        return;
+    _dataDicDetail.clear();
+    _degreeIconName.clear();
+    _degreeNameLangID.clear();
+    _totalDegreeNum = 0;
+    _totalBonusPropAdd = Game::PropertyData();
+    _totalBonusPropPercent = Game::PropertyData();
     for (const auto& [id, row] : _dataDic().All()) {
-        auto [it, fresh] = caches._dataDicDetail.try_emplace(row->degreeId);
+        auto [it, fresh] = _dataDicDetail.try_emplace(row->degreeId);
         if (fresh) {
-            ++caches._totalDegreeNum;
-            caches._degreeIconName[row->degreeId] = row->iconName;
-            caches._degreeNameLangID[row->degreeId] = row->rankNameLangID;
+            ++_totalDegreeNum;
+            _degreeIconName[row->degreeId] = row->iconName;
+            _degreeNameLangID[row->degreeId] = row->rankNameLangID;
         }
         it->second.push_back(row);
-        caches._totalBonusPropAdd += row->pdBaseValue;
-        caches._totalBonusPropPercent += row->pdBasePercent;
+        _totalBonusPropAdd += row->pdBaseValue;
+        _totalBonusPropPercent += row->pdBasePercent;
     }
-    for (auto& [degree, rows] : caches._dataDicDetail)
-        Engine::SafeSort(rows, [](const OfficialRankData::Row& a, const OfficialRankData::Row& b) {
-            return a->rankIndex < b->rankIndex;
-        });
-    return caches;
+    for (auto& [degree, rows] : _dataDicDetail)
+        Engine::SafeSort(rows, [](const Row& a, const Row& b) { return a->rankIndex < b->rankIndex; });
 }
-
-}  // namespace
 
 const Game::CSVBindings<OfficialRankData>& OfficialRankData::Bindings() {
     using R = OfficialRankData;
@@ -88,33 +81,36 @@ OfficialRankData::Row OfficialRankData::GetOfficialRankData(uint32_t id) {
 }
 
 const OfficialRankData::RowList* OfficialRankData::GetOfficialRankDataByDegreeIndex(uint8_t degree) {
-    const Caches& c = Built();
-    auto it = c._dataDicDetail.find(degree);
-    return it == c._dataDicDetail.end() ? nullptr : &it->second;
+    Built();
+    auto it = _dataDicDetail.find(degree);
+    return it == _dataDicDetail.end() ? nullptr : &it->second;
 }
 
 uint8_t OfficialRankData::GetTotalDegreeNum() {
-    return Built()._totalDegreeNum;
+    Built();
+    return _totalDegreeNum;
 }
 
 const Game::PropertyData& OfficialRankData::TotalPropAdd() {
-    return Built()._totalBonusPropAdd;
+    Built();
+    return _totalBonusPropAdd;
 }
 
 const Game::PropertyData& OfficialRankData::TotalPropPercent() {
-    return Built()._totalBonusPropPercent;
+    Built();
+    return _totalBonusPropPercent;
 }
 
 std::string OfficialRankData::GetDegreeIconNameByIndex(uint8_t degree) {
-    const Caches& c = Built();
-    auto it = c._degreeIconName.find(degree);
-    return it == c._degreeIconName.end() ? std::string() : it->second;
+    Built();
+    auto it = _degreeIconName.find(degree);
+    return it == _degreeIconName.end() ? std::string() : it->second;
 }
 
 uint32_t OfficialRankData::GetDegreeNameIDByIndex(uint8_t degree) {
-    const Caches& c = Built();
-    auto it = c._degreeNameLangID.find(degree);
-    return it == c._degreeNameLangID.end() ? 0 : it->second;
+    Built();
+    auto it = _degreeNameLangID.find(degree);
+    return it == _degreeNameLangID.end() ? 0 : it->second;
 }
 
 void OfficialRankData::Clear() {

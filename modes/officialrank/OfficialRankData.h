@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
+#include "game/ConfigTable.h"
 #include "game/GameResData.h"
 #include "game/PropertyData.h"
 
@@ -46,6 +48,17 @@ public:
     std::vector<Game::GameResData> rewardItems;
     Game::PropertyData pdBaseValue, pdAddValue, pdBasePercent, pdAddPercent;
     bool hasPropBonus = false;
+
+private:
+    // Rank id to row, parsed from "config/position" on first use.
+    static Game::ConfigTable<OfficialRankData, uint32_t>& _dataDic();
+    // Built from the table together; a cleared table (entry to the game server) rebuilds them all.
+    static thread_local std::map<uint8_t, RowList> _dataDicDetail;
+    static thread_local std::map<uint8_t, std::string> _degreeIconName;
+    static thread_local std::map<uint8_t, uint32_t> _degreeNameLangID;
+    static thread_local uint8_t _totalDegreeNum;
+    static thread_local Game::PropertyData _totalBonusPropAdd, _totalBonusPropPercent;
+    static void Built();
 };
 
 }  // namespace Zel::OfficialRank::Model

@@ -320,7 +320,7 @@ void SearchDragonGetGoldView::InitFixedObjects() {
     RegisterMessage("ClickBossHandler", [this](const Engine::MessageArg&) { ClickBossHandler(); });
     RegisterMessage("ClickRewardHandler", [this](const Engine::MessageArg&) { ClickRewardHandler(); });
     RegisterMessage("ClickShop", [this](const Engine::MessageArg&) { ClickShop(); });
-    RegisterMessage("ReturnHandler", [this](const Engine::MessageArg&) { RefreshInfo(); });
+    RegisterMessage("ReturnHandler", [this](const Engine::MessageArg&) { ReturnHandler(); });
     RegisterMessage("BossFinsh", [this](const Engine::MessageArg&) { BossFinsh(); });
     RegisterMessage("ClickBuyMove", [](const Engine::MessageArg&) {
         if (auto* c = Control())

@@ -147,6 +147,8 @@ public:
     void Init();
     void RefreshInfo();
     void RefreshInfo(uint32_t chapterId, uint32_t step);
+    // The return button: the current chapter and step again.
+    void ReturnHandler() { RefreshInfo(); }
     void OpenMain();
     void OpenPlayer();
     void OpenGear();

@@ -40,8 +40,7 @@ void GuildModifyText::Bind() {
     lbConfirm = parts.TryGet<Engine::UILabel>("btnSubmit/Label");
     lbInside = parts.TryGet<Engine::UILabel>("tab0/Label");
     lbOutSide = parts.TryGet<Engine::UILabel>("tab1/Label");
-    firstToggle = parts.TryGet<Engine::UIToggle>("tab0");
-    secondToggle = parts.TryGet<Engine::UIToggle>("tab1");
+    toggleList = {parts.TryGet<Engine::UIToggle>("tab0"), parts.TryGet<Engine::UIToggle>("tab1")};
     input = parts.TryGet<Engine::UIInput>("insideObj/input");
     outsideInput = parts.TryGet<Engine::UIInput>("outsideObj/input");
     if (Engine::SceneObject* o = gameObject()->Find("insideObj"))
@@ -89,10 +88,9 @@ void GuildModifyText::SetServerGuildType(const std::string& inner, const std::st
         isInside = true;
         if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
             const int32_t group = ui->ToggleGroupIndex();
-            if (firstToggle)
-                firstToggle->group = group;
-            if (secondToggle)
-                secondToggle->group = group;
+            for (const auto& tab : toggleList)
+                if (tab)
+                    tab->group = group;
         }
         if (input)
             input->value(inner);
@@ -106,12 +104,13 @@ void GuildModifyText::SetServerGuildType(const std::string& inner, const std::st
     }
     // The tabs are hidden in the layout: the first names the notice on show, the second is there only when
     // both can be edited, and the editing starts on the first.
-    if (firstToggle)
-        firstToggle->gameObject()->SetActive(true);
+    Engine::UIToggle* first = toggleList.empty() ? nullptr : toggleList[0].get();
+    if (first)
+        first->gameObject()->SetActive(true);
     if (secondTab)
         secondTab->SetActive(right == 2);
-    if (right == 2 && firstToggle)
-        firstToggle->value(true);
+    if (right == 2 && first)
+        first->value(true);
     ClickTag(true);
     ShowPanel();
 }

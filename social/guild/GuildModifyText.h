@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -27,7 +28,8 @@ public:
     Engine::Ref<Engine::UILabel> lbTitle, lbConfirm, lbInside, lbOutSide;
     Engine::Ref<Engine::UIInput> input, outsideInput;
     Engine::Ref<Engine::SceneObject> insideObj, outsideObj, secondTab;
-    Engine::Ref<Engine::UIToggle> firstToggle, secondToggle;
+    // The two tabs: the inner notice, the outer notice.
+    std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     bool isInside = true;
 
     void SetType(uint32_t type, const std::string& text);

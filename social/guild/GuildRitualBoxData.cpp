@@ -18,13 +18,9 @@ Game::ConfigTable<GuildRitualBoxData, uint32_t>& Table() {
                                                                               GuildRitualBoxData::KEY);
     return table;
 }
-
-// The highest level of the table, found once per reading of the table.
-std::optional<uint32_t>& _maxConfigLevel() {
-    static thread_local std::optional<uint32_t> level;
-    return level;
-}
 }  // namespace
+
+thread_local std::optional<uint32_t> GuildRitualBoxData::_maxConfigLevel;
 
 const Game::CSVBindings<GuildRitualBoxData>& GuildRitualBoxData::Bindings() {
     using R = GuildRitualBoxData;
@@ -53,16 +49,15 @@ const Game::CSVBindings<GuildRitualBoxData>& GuildRitualBoxData::Bindings() {
 }
 
 uint32_t GuildRitualBoxData::MaxConfigLevel() {
-    std::optional<uint32_t>& cached = _maxConfigLevel();
-    if (!cached) {
+    if (!_maxConfigLevel) {
         // A content reload clears the table; the level is found again with it.
-        Game::ConfigCacheRegistry::Register(&cached, std::string(PATH) + " highest level",
-                                            [] { _maxConfigLevel().reset(); });
+        Game::ConfigCacheRegistry::Register(&_maxConfigLevel, std::string(PATH) + " highest level",
+                                            [] { _maxConfigLevel.reset(); });
         uint32_t highest = 0;
         for (const auto& [level, row] : Table().All()) highest = std::max(highest, level);
-        cached = highest;
+        _maxConfigLevel = highest;
     }
-    return *cached;
+    return *_maxConfigLevel;
 }
 
 std::shared_ptr<const GuildRitualBoxData> GuildRitualBoxData::GetData(uint32_t guildLevel) {
@@ -83,7 +78,7 @@ std::shared_ptr<const GuildRitualBoxData> GuildRitualBoxData::GetData(uint32_t g
 
 void GuildRitualBoxData::Clear() {
     Table().Clear();
-    _maxConfigLevel().reset();
+    _maxConfigLevel.reset();
 }
 
 }  // namespace Zel::Guild::Model

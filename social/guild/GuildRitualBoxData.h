@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
@@ -31,6 +32,10 @@ public:
     std::vector<uint32_t> scores;
     // GuildRitualreward: one reward group per chest, groups separated by "|".
     std::vector<std::vector<Game::GameResData>> rewards;
+
+private:
+    // The highest level of the table, found once per reading of the table.
+    static thread_local std::optional<uint32_t> _maxConfigLevel;
 };
 
 }  // namespace Zel::Guild::Model

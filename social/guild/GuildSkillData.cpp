@@ -22,16 +22,20 @@ std::optional<std::map<uint32_t, GuildSkillData::Rows>>& Groups() {
     return groups;
 }
 
-// The number of distinct skill ids, counted with the groups.
-thread_local uint8_t _totalTechNum = 0;
+const GuildSkillData::Rows& NoRows() {
+    static const GuildSkillData::Rows none;
+    return none;
+}
+}  // namespace
 
-bool CustomSortByTechLevel(const std::shared_ptr<const GuildSkillData>& a,
-                           const std::shared_ptr<const GuildSkillData>& b) {
+thread_local uint8_t GuildSkillData::_totalTechNum = 0;
+
+bool GuildSkillData::CustomSortByTechLevel(const std::shared_ptr<const GuildSkillData>& a,
+                                           const std::shared_ptr<const GuildSkillData>& b) {
     return a->level < b->level;
 }
 
-// Reads the table and groups its rows by skill, once.
-const std::map<uint32_t, GuildSkillData::Rows>& GetGuildSkillDataDic() {
+const std::map<uint32_t, GuildSkillData::Rows>& GuildSkillData::GetGuildSkillDataDic() {
     auto& groups = Groups();
     if (!groups || !Table().Loaded()) {
         Game::ConfigCacheRegistry::Register(&groups, "config/guildskill groups", [] { Groups().reset(); });
@@ -42,12 +46,6 @@ const std::map<uint32_t, GuildSkillData::Rows>& GetGuildSkillDataDic() {
     }
     return *groups;
 }
-
-const GuildSkillData::Rows& NoRows() {
-    static const GuildSkillData::Rows none;
-    return none;
-}
-}  // namespace
 
 const Game::CSVBindings<GuildSkillData>& GuildSkillData::Bindings() {
     using R = GuildSkillData;

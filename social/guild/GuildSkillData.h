@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ public:
 
     // The first entry's count of the level-up cost; 0 without one.
     uint32_t LevelUpPrice() const { return levelUpCost.empty() ? 0 : levelUpCost.front().count; }
+
+private:
+    // The number of distinct skill ids, counted with the grouped rows.
+    static thread_local uint8_t _totalTechNum;
+    static bool CustomSortByTechLevel(const std::shared_ptr<const GuildSkillData>& a,
+                                      const std::shared_ptr<const GuildSkillData>& b);
+    // Reads the table and groups its rows by skill, once.
+    static const std::map<uint32_t, Rows>& GetGuildSkillDataDic();
 };
 
 }  // namespace Zel::Guild::Model

@@ -251,7 +251,7 @@ TEST(ServerGuildView, TheNoticeEditorOpensWithTheRightsOfMyJob) {
     EXPECT_TRUE(editor->Shown());
     EXPECT_EQ(editor->input->value(), w.Word(10161002)) << "an empty notice shows the placeholder";
     EXPECT_FALSE(editor->secondTab->activeSelf()) << "internal notice only";
-    EXPECT_TRUE(editor->firstToggle->gameObject()->activeSelf()) << "the one tab names the notice";
+    EXPECT_TRUE(editor->toggleList[0]->gameObject()->activeSelf()) << "the one tab names the notice";
     EXPECT_EQ(editor->lbInside->text(), w.Word(19383046));
     editor->input->value("meet at nine");
     editor->ClickSubmit();
@@ -278,12 +278,12 @@ TEST(ServerGuildView, WithBothRightsTheEditorsTabsChooseTheNotice) {
     view->sgiv->ClickBoardBtn();
     auto* editor = view->sgiv->modifyTextScript.get();
     ASSERT_TRUE(editor && editor->Shown());
-    ASSERT_TRUE(editor->firstToggle && editor->secondToggle);
-    EXPECT_TRUE(editor->firstToggle->gameObject()->activeSelf());
+    ASSERT_TRUE(editor->toggleList.size() == 2 && editor->toggleList[0] && editor->toggleList[1]);
+    EXPECT_TRUE(editor->toggleList[0]->gameObject()->activeSelf());
     EXPECT_TRUE(editor->secondTab->activeSelf());
-    EXPECT_TRUE(editor->firstToggle->value());
-    EXPECT_EQ(editor->firstToggle->group, editor->secondToggle->group);
-    EXPECT_NE(editor->firstToggle->group, 0);
+    EXPECT_TRUE(editor->toggleList[0]->value());
+    EXPECT_EQ(editor->toggleList[0]->group, editor->toggleList[1]->group);
+    EXPECT_NE(editor->toggleList[0]->group, 0);
     EXPECT_EQ(editor->lbInside->text(), w.Word(19383046));
     EXPECT_EQ(editor->lbOutSide->text(), w.Word(19383047));
     EXPECT_TRUE(editor->insideObj->activeSelf());

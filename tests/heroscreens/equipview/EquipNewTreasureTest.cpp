@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "game/ITabInfo.h"
 #include "hero/equip/EquipNewController.h"
 #include "heroscreens/equipview/EquipNewStrengthenRefineView.h"
 #include "heroscreens/equipview/EquipNewTreasureStrengthenView.h"
@@ -19,6 +20,7 @@
 #include "heroscreens/equipview/GameResTemplate.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/heroscreens/equipview/EquipNewWidgetsWorld.h"
+#include "tests/support/Restore.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
 #include "ui/component/GameResBigView.h"
@@ -86,6 +88,19 @@ TEST(EquipNewTreasureStrengthenView, AutoFillTakesFreshPiecesUpToPurpleIntoTheFr
     world.Open();
     ASSERT_TRUE(world.panel);
     ASSERT_EQ(world.panel->needRes.size(), 5u);
+    // The attribute labels are the panel's own, gathered into the lists that Init rebuilds.
+    for (const char* path : {"property1", "property2", "propertyTitle1", "propertyTitle2"})
+        ASSERT_TRUE(world.panel->gameObject()->Find(path)) << path;
+    const auto at = [&](const char* path) {
+        return world.panel->gameObject()->Find(path)->GetComponent<Engine::UILabel>();
+    };
+    EXPECT_EQ(world.panel->property2.get(), at("property2"));
+    EXPECT_EQ(world.panel->propertyTitle1.get(), at("propertyTitle1"));
+    ASSERT_EQ(world.panel->strengthenLabelList.size(), 2u);
+    EXPECT_EQ(world.panel->strengthenLabelList[0].get(), world.panel->property1.get());
+    ASSERT_EQ(world.panel->propertyTitleLabelList.size(), 2u);
+    EXPECT_EQ(world.panel->propertyTitleLabelList[1].get(), world.panel->propertyTitle2.get());
+    EXPECT_TRUE(world.panel->isInit);
     world.panel->ClickAutoAdd();
     std::vector<uint64_t> chosen = world.panel->selectEquipGUID;
     std::sort(chosen.begin(), chosen.end());
@@ -266,7 +281,7 @@ TEST(GameResSelectView, APickWithoutAFreeSlotIsNeitherMarkedNorTaken) {
     current[0] = world.equips->GetEquipInfo(2);
     std::vector<GameResSelectView::Entry> entries{world.equips->GetEquipInfo(2),
                                                   world.equips->GetEquipInfo(3)};
-    dialog->Init(entries, "t", 0, {}, 0, current, 1, 10, false);
+    dialog->Init(entries, "t", nullptr, {}, 0, current, 1, 10, false);
     world.Step();
     // The only slot is the opener's: once its piece is unpicked, the other piece still has no slot.
     dialog->templateList[0]->ClickRes();
@@ -276,6 +291,64 @@ TEST(GameResSelectView, APickWithoutAFreeSlotIsNeitherMarkedNorTaken) {
     EXPECT_FALSE(dialog->templateList[1]->Selected());
     EXPECT_TRUE(dialog->currSelectResDic.empty());
     EXPECT_EQ(world.FlyTexts().back(), Language::GetLanguageById(GameResSelectView::WordFull, 1));
+}
+
+// A bag tab that answers only its row style.
+struct StyledTab final : Zel::BagNew::Model::ITabInfo {
+    using Entry = Zel::BagNew::Model::Entry;
+    uint8_t style;
+    explicit StyledTab(uint8_t s) : style(s) {}
+    uint8_t UIStyle() const override { return style; }
+    std::string TabLabel() const override { return {}; }
+    Zel::Game::EBagNewTabType TabType() const override { return Zel::Game::EBagNewTabType::Treasure; }
+    void ActionSell(const std::vector<uint64_t>&, const std::vector<uint32_t>&) override {}
+    void ActionGoGet(const Entry&) override {}
+    void ActionCombine(const Entry&) override {}
+    void Sort(Zel::BagNew::Model::EntryList&) override {}
+    void SortOnSell(Zel::BagNew::Model::EntryList&) override {}
+    bool CheckReminder() const override { return false; }
+    uint32_t ShouldAlertWhenSell(const std::vector<uint64_t>&) const override { return 0; }
+    Zel::Game::GameResData GetDefaultSellPriceUnit() const override { return {}; }
+    uint8_t IconActionInNewBag(const Entry&) override { return 0; }
+    uint8_t BgActionInNewBag(const Entry&) override { return 0; }
+    void Rebuild() override {}
+};
+
+// The feeding hands the dialog the bag's treasure tab; the tab's row style picks each row's layout, and a
+// dialog handed no tab shows the main layout.
+TEST(GameResSelectView, TheRowsTakeTheLayoutOfTheBagTabTheOpenerHandsIn) {
+    Treasures world;
+    world.Piece(2, 5004);
+    world.Open();
+    TestSupport::Restore keep{EquipNewTreasureStrengthenView::treasureTab};
+    for (uint8_t style : {uint8_t{2}, uint8_t{1}}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        StyledTab tab{style};
+        int asked = 0;
+        EquipNewTreasureStrengthenView::treasureTab = [&]() -> Zel::BagNew::Model::ITabInfo* {
+            ++asked;
+            return &tab;
+        };
+        world.panel->ClickRes(world.panel->needRes[0].get());
+        world.Step();
+        auto* dialog = world.ui->Get<GameResSelectView>(GameResSelectView::PATH);
+        ASSERT_TRUE(dialog);
+        ASSERT_EQ(dialog->templateList.size(), 1u);
+        EXPECT_EQ(asked, 1);
+        auto* row = dialog->templateList[0].get();
+        const bool chip = style == Zel::EquipNew::View::GameResTemplate::ChipStyle;
+        EXPECT_EQ(row->goChipNode->activeSelf(), chip);
+        EXPECT_EQ(row->goMainDescNode->activeSelf(), !chip);
+        EXPECT_EQ((chip ? row->lbCount : row->lbItemProps)->text(), row->ObjInfo()->GetProps());
+        dialog->RealClose();
+        world.Step();
+    }
+    auto* dialog = world.ui->Open<GameResSelectView>(GameResSelectView::PATH);
+    dialog->Init({world.equips->GetEquipInfo(2)}, "t", nullptr, {}, 0, {}, 1, 10, false);
+    world.Step();
+    ASSERT_EQ(dialog->templateList.size(), 1u);
+    EXPECT_FALSE(dialog->templateList[0]->goChipNode->activeSelf());
+    EXPECT_TRUE(dialog->templateList[0]->goMainDescNode->activeSelf());
 }
 
 TEST(EquipNewTreasureStrengthenView, TheReplyAnimatesTheBarAndEndsInARedrawAlsoWithoutExperience) {

@@ -133,6 +133,14 @@ TEST(EquipNewView, FromTheBagEveryPieceCountsAndThereIsNoTakeOffOrReplace) {
     EXPECT_EQ(world.Core("btnGrid/btnRecycle/Label"), world.Word(10140033));
     EXPECT_EQ(world.Core("strengTitle"), Language::GetLanguageById(10410002, world.Word(10410001), 2, 5));
     EXPECT_NE(world.Core("strengPropertyTitle1"), "");
+    // The attribute labels are the screen's own, kept in its two lists in order.
+    EXPECT_EQ(view->strengPropertyTitle1->text(), world.Core("strengPropertyTitle1"));
+    ASSERT_EQ(view->strengPropertyList.size(), 2u);
+    EXPECT_EQ(view->strengPropertyList[1].get(), view->strengPropertyTitle2.get());
+    ASSERT_EQ(view->refinePropertyList.size(), 2u);
+    EXPECT_EQ(view->refinePropertyList[0].get(), view->refineProperty_1.get());
+    EXPECT_EQ(view->refineProperty_2.get(),
+              view->gameObject()->Find("core/refineProperty_2")->GetComponent<Engine::UILabel>());
     // Four pieces count as owned: every bonus in the active form.
     const std::string tiers[] = {"suitGo/suitTitle_2", "suitGo/suitTitle_4", "suitGo/suitTitle_6"};
     const uint32_t words[] = {10410005, 10410006, 10410007};
@@ -586,6 +594,12 @@ TEST(EquipNewRefineView, HoldingAMaterialFeedsUnitsOnTheClockAndSendsOneRequestW
 
 namespace {
 
+// The label at a path under a panel, none when the layout lacks it.
+Engine::UILabel* LabelAt(Engine::Component* panel, const char* path) {
+    Engine::SceneObject* o = panel->gameObject()->Find(path);
+    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+}
+
 TEST(EquipNewEvolvedView, ANewKindPieceEvolvesForItsCostAndAnEndRowlessOneShowsTheMaximum) {
     Detail world;
     world.Table(
@@ -602,6 +616,15 @@ TEST(EquipNewEvolvedView, ANewKindPieceEvolvesForItsCostAndAnEndRowlessOneShowsT
     auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewEvolvedView*>(container->Panel(3));
     ASSERT_TRUE(panel);
     const std::string evolve = "core/equipControlView/contents/evolvePanel/";
+    // The four attribute labels are the panel's own, gathered into its two lists.
+    ASSERT_TRUE(LabelAt(panel, "currEvolvedProperty1"));
+    EXPECT_EQ(panel->currEvolvedProperty1.get(), LabelAt(panel, "currEvolvedProperty1"));
+    EXPECT_EQ(panel->currEvolvedProperty2.get(), LabelAt(panel, "currEvolvedProperty2"));
+    EXPECT_EQ(panel->nextEvolvedProperty1.get(), LabelAt(panel, "nextEvolvedProperty1"));
+    EXPECT_EQ(panel->nextEvolvedProperty2.get(), LabelAt(panel, "nextEvolvedProperty2"));
+    ASSERT_EQ(panel->evolvedNextLabelList.size(), 2u);
+    EXPECT_EQ(panel->evolvedNextLabelList[1].get(), panel->nextEvolvedProperty2.get());
+    EXPECT_TRUE(panel->isInit);
     EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "nextEvolvedLevelTitle"), world.Word(14821002));
     EXPECT_NE(world.Text(EquipNewView::PATH, evolve + "nextEvolvedProperty1"), "");
     EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "costCount"),
@@ -646,6 +669,14 @@ TEST(EquipNewAwakeView, RaisesTheStarForTheNextRowsCostUntilTheLastRow) {
     auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewAwakeView*>(container->Panel(4));
     ASSERT_TRUE(panel);
     const std::string star = "core/equipControlView/contents/awakePanel/";
+    ASSERT_TRUE(LabelAt(panel, "nextAwakeProperty2"));
+    EXPECT_EQ(panel->currAwakeProperty1.get(), LabelAt(panel, "currAwakeProperty1"));
+    EXPECT_EQ(panel->currAwakeProperty2.get(), LabelAt(panel, "currAwakeProperty2"));
+    EXPECT_EQ(panel->nextAwakeProperty1.get(), LabelAt(panel, "nextAwakeProperty1"));
+    EXPECT_EQ(panel->nextAwakeProperty2.get(), LabelAt(panel, "nextAwakeProperty2"));
+    ASSERT_EQ(panel->awakeLabelList.size(), 2u);
+    EXPECT_EQ(panel->awakeLabelList[0].get(), panel->currAwakeProperty1.get());
+    EXPECT_TRUE(panel->isInit);
     // Star 0 has no row: no current attributes; the next row and its cost show.
     EXPECT_EQ(world.Text(EquipNewView::PATH, star + "currAwakeProperty1"), "");
     EXPECT_NE(world.Text(EquipNewView::PATH, star + "nextAwakeProperty1"), "");
@@ -808,6 +839,25 @@ TEST(EquipNewRefineView, ShowsTheAttributeLabelsItFillsAndNoNextLevelWithoutAWay
         EXPECT_EQ(shown("rightProperty/nextRefineProperty1"), c.next) << c.name;
         EXPECT_EQ(text("rightProperty/nextRefineProperty1") != "", c.next) << c.name;
         EXPECT_EQ(text("rightProperty/nextRefineLevelTitle") != "", c.next) << c.name;
+        // The four labels are the panel's own, gathered into its two lists.
+        auto* panel = dynamic_cast<EquipNewRefineView*>(world.Container(view)->Panel(2));
+        ASSERT_TRUE(panel) << c.name;
+        Engine::SceneObject* root = panel->gameObject();
+        const auto at = [&](const char* path) {
+            Engine::SceneObject* o = root->Find(path);
+            return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+        };
+        ASSERT_TRUE(at("leftProperty/currRefineProperty1")) << c.name;
+        EXPECT_EQ(panel->currRefineProperty1.get(), at("leftProperty/currRefineProperty1")) << c.name;
+        EXPECT_EQ(panel->currRefineProperty2.get(), at("leftProperty/currRefineProperty2")) << c.name;
+        EXPECT_EQ(panel->nextRefineProperty1.get(), at("rightProperty/nextRefineProperty1")) << c.name;
+        EXPECT_EQ(panel->nextRefineProperty2.get(), at("rightProperty/nextRefineProperty2")) << c.name;
+        ASSERT_EQ(panel->refineLabelList.size(), 2u) << c.name;
+        EXPECT_EQ(panel->refineLabelList[1].get(), panel->currRefineProperty2.get()) << c.name;
+        ASSERT_EQ(panel->refineNextLabelList.size(), 2u) << c.name;
+        EXPECT_EQ(panel->refineNextLabelList[0].get(), panel->nextRefineProperty1.get()) << c.name;
+        EXPECT_TRUE(panel->isInit) << c.name;
+        EXPECT_EQ(panel->core.get(), root->Find("core")) << c.name;
     }
 }
 

@@ -78,30 +78,30 @@ using Ids = std::vector<uint32_t>;
 TEST(HeroAwakeProxy, TheDisplayOrderIsLockedRowsThenUnlockedOnesInTheOrderTheyCame) {
     AwakeWorld world;
     world.proxy->Init({});
-    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{1, 2, 3, 4}));
-    EXPECT_TRUE(world.proxy->awakedHeroList().empty());
+    EXPECT_EQ(world.proxy->awakeHeroList, (Ids{1, 2, 3, 4}));
+    EXPECT_TRUE(world.proxy->awakedHeroList.empty());
 
     // The login list keeps its own order; the model holds a copy of it.
     P::LOBBY2CLIENT_CharInfo login;
     login.add_awakeheroes(4);
     login.add_awakeheroes(2);
     world.controller->charInfoModelsHandler.Invoke(login);
-    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{1, 3, 4, 2}));
+    EXPECT_EQ(world.proxy->awakeHeroList, (Ids{1, 3, 4, 2}));
     EXPECT_EQ(login.awakeheroes_size(), 2);
 
     std::vector<uint32_t> raised;
     world.proxy->setAwakeHeroHandler.Add(&raised, [&](uint32_t id) { raised.push_back(id); });
     // A single hero source shows the hero; an item, or a hero with another source, the reward pop-up.
     world.Reply(0, 3, {{3, 107, 1}});
-    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{1, 4, 2, 3}));
+    EXPECT_EQ(world.proxy->awakeHeroList, (Ids{1, 4, 2, 3}));
     EXPECT_EQ(world.shownHeroes, (Ids{107}));
     EXPECT_TRUE(world.awards.empty());
     world.Reply(0, 3, {{3, 107, 1}, {2, 5001, 2}});
-    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{1, 4, 2, 3}));
+    EXPECT_EQ(world.proxy->awakeHeroList, (Ids{1, 4, 2, 3}));
     ASSERT_EQ(world.awards.size(), 1u);
     EXPECT_EQ(world.awards[0].size(), 2u);
     world.Reply(0, 1, {{2, 5001, 1}});
-    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{4, 2, 3, 1}));
+    EXPECT_EQ(world.proxy->awakeHeroList, (Ids{4, 2, 3, 1}));
     EXPECT_EQ(world.awards.size(), 2u);
     EXPECT_EQ(raised, (Ids{3, 3, 1}));
     EXPECT_TRUE(world.proxy->IsAwaked(1));
@@ -115,7 +115,7 @@ TEST(HeroAwakeProxy, TheDisplayOrderIsLockedRowsThenUnlockedOnesInTheOrderTheyCa
     world.Reply(10610026, 4, {});
     world.Step();
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BonusWorld::Word(10610026)}));
-    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{4, 2, 3, 1}));
+    EXPECT_EQ(world.proxy->awakeHeroList, (Ids{4, 2, 3, 1}));
     EXPECT_EQ(raised.size(), 3u);
     EXPECT_FALSE(world.ui->IsOpen(Zel::UI::MaskView::PATH));
 
@@ -123,7 +123,7 @@ TEST(HeroAwakeProxy, TheDisplayOrderIsLockedRowsThenUnlockedOnesInTheOrderTheyCa
     // empty reward pop-up.
     world.Reply(0, 4, {});
     EXPECT_TRUE(world.proxy->IsAwaked(4));
-    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{4, 2, 3, 1}));
+    EXPECT_EQ(world.proxy->awakeHeroList, (Ids{4, 2, 3, 1}));
     EXPECT_EQ(raised, (Ids{3, 3, 1, 4}));
     EXPECT_EQ(world.awards.size(), 2u);
     EXPECT_EQ(world.shownHeroes, (Ids{107}));
@@ -239,8 +239,8 @@ TEST(HeroAwakeData, EnteringTheGameServerDropsTheTableAndAnEmptyTableSelectsNoth
     Zel::Game::ConfigCacheRegistry::ClearAll();
     EXPECT_TRUE(HeroAwakeData::GetHeroAwakeDataDic().empty());
     world.proxy->Init({7});
-    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{7}));
-    EXPECT_TRUE(world.proxy->unAwakeHeroList().empty());
+    EXPECT_EQ(world.proxy->awakeHeroList, (Ids{7}));
+    EXPECT_TRUE(world.proxy->unAwakeHeroList.empty());
     world.proxy->Init({});
     world.game->OpenFunctionWindow(Zel::Game::FunctionType::HeroAwake);
     world.Step();

@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "engine/device/PlayerPrefs.h"
+#include "game/ITabInfo.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroDetailView.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/bag/BagNewView.h"
-#include "items/bag/ITabInfo.h"
 #include "items/model/ItemInfo.h"
 #include "tests/items/bag/BagWorld.h"
 

@@ -344,6 +344,12 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
     auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
     ASSERT_TRUE(view);
+    // The screen holds its template and its list.
+    EXPECT_EQ(view->templateRow.get(), view->gameObject()->Find("core/template"));
+    EXPECT_FALSE(view->templateRow->activeSelf());
+    ASSERT_TRUE(view->listRoot && view->grid && view->scrollView);
+    EXPECT_EQ(view->grid->gameObject(), view->listRoot.get());
+    EXPECT_EQ(view->scrollView->gameObject(), view->gameObject()->Find("core/scroll"));
     w.Step(1.0 / 30, 3);
     ASSERT_EQ(view->Rows().size(), 1u);
     const float x = view->Rows()[0]->gameObject()->localPosition().x;
@@ -368,6 +374,19 @@ TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinVie
     EXPECT_TRUE(grey->GetComponent<Engine::UISprite>()->color() == Zel::UI::UIUtil::GrayColor);
     EXPECT_FALSE(rows[1]->gameObject()->Find("resRoot")->activeSelf());
     EXPECT_EQ(rows[2]->ResultSprite(), "jjc_lose");
+    // Each row holds its own widgets, bound to the parts of its copy of the template.
+    for (ArenaContinueFightTemplate* row : {rows[0], rows[3]}) {
+        Engine::SceneObject* o = row->gameObject();
+        EXPECT_EQ(row->goldLabel.get(), o->Find("gold")->GetComponent<Engine::UILabel>());
+        EXPECT_EQ(row->goldLabel->text(), std::to_string(row->Gold()));
+        EXPECT_EQ(row->coinLabel.get(), o->Find("coin")->GetComponent<Engine::UILabel>());
+        EXPECT_EQ(row->resultLabel.get(), o->Find("result")->GetComponent<Engine::UILabel>());
+        EXPECT_EQ(row->titleLabel.get(), o->Find("title")->GetComponent<Engine::UILabel>());
+        EXPECT_EQ(row->titleSprite.get(), o->Find("titleSprite")->GetComponent<Engine::UISprite>());
+        EXPECT_EQ(row->winLoseSprite->spriteName(), row->ResultSprite());
+        EXPECT_EQ(row->greyIcon.get(), o->Find("grey")->GetComponent<Engine::UISprite>());
+        EXPECT_EQ(row->resRoot.get(), o->Find("resRoot"));
+    }
     auto title = [](ArenaContinueFightTemplate* row) {
         return row->gameObject()->Find("titleSprite")->GetComponent<Engine::UISprite>()->color();
     };

@@ -20,6 +20,8 @@ using EntryList = std::vector<Entry>;
 
 // One tab of the bag: the ordered entries it shows and what changed since the bag view last drew them. The
 // kinds fix where the entries come from and what the cells' buttons do; the change records are shared.
+// Declared here so the screens below the bag can be handed a tab; the shared members live with the bag
+// (items/bag/ITabInfo.cpp), which every user of a tab links.
 class ITabInfo {
 public:
     virtual ~ITabInfo() = default;

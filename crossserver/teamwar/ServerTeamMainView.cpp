@@ -187,6 +187,7 @@ void ServerTeamMainView::Bind() {
     btnReady = gameObject()->Find("core/inTeam/btnReady");
     btnFight = gameObject()->Find("core/inTeam/btnFight");
     btnInviteAll = gameObject()->Find("core/inTeam/btnInviteAll");
+    shopBtn = gameObject()->Find("core/shopBtn");
     lbCountDown = p.TryGet<Engine::UILabel>("core/inTeam/countDown");
     lbTeamBonus = p.TryGet<Engine::UILabel>("core/inTeam/teamBonus");
     lbRemainTimes = p.TryGet<Engine::UILabel>("core/remainTimes");

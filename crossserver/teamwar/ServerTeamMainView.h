@@ -133,6 +133,8 @@ public:
     uint32_t InviteAllCd() const { return mNextInviteAllCd; }
     const std::optional<Protocol::ClientServerTeamPlayer>& CheckingPlayer() const { return _checkingPlayer; }
 
+    Engine::Ref<Engine::SceneObject> shopBtn;
+
 protected:
     void InitFixedObjects() override;
     void RegisterDelegates() override;

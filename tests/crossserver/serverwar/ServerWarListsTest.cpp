@@ -74,6 +74,19 @@ TEST(JifenRewardView, UnclaimedQuestsComeFirstAndEachRowShowsItsState) {
     EXPECT_FALSE(Shown(r2, "canRewardGo"));
     EXPECT_FALSE(Shown(r2, "progressLabel"));
     ASSERT_EQ(r2->Find("baseResTable")->children().size(), 1u);
+    // Each copy holds its own parts, not the template's.
+    for (JifenRewardItemView* row : rows) {
+        Engine::SceneObject* o = row->gameObject();
+        EXPECT_EQ(row->iconSprite ? row->iconSprite->gameObject() : nullptr, o->Find("iconSprite"));
+        EXPECT_EQ(row->nameLabel ? row->nameLabel->gameObject() : nullptr, o->Find("nameLabel"));
+        EXPECT_EQ(row->rewardLabel ? row->rewardLabel->gameObject() : nullptr, o->Find("rewardLabel"));
+        EXPECT_EQ(row->progressLabel ? row->progressLabel->gameObject() : nullptr, o->Find("progressLabel"));
+        EXPECT_EQ(row->progressBar ? row->progressBar->gameObject() : nullptr, o->Find("progressBar"));
+        EXPECT_EQ(row->baseResTable.get(), o->Find("baseResTable"));
+        EXPECT_EQ(row->canRewardGo.get(), o->Find("canRewardGo"));
+        EXPECT_EQ(row->getedRewardGo.get(), o->Find("getedRewardGo"));
+        EXPECT_NE(row->nameLabel.get(), nullptr);
+    }
     // A quest update rebuilds the list; the completed 3 is then claimable.
     w.controller->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(W::Quest(3, true, 5));
     w.Step();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "campaign/hub/ActivityChapterInfoView.h"
+#include "campaign/hub/HubViews.h"
 #include "crossserver/serverwar/RegisterServerWarViews.h"
 #include "crossserver/serverwar/ServerWarView.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
@@ -164,6 +166,23 @@ TEST(TeamRaidGuide, StoriesLeadToTheCreateButtonAndTheRoomViewEndsIt) {
 // The daily copies: the activity list ends the guide 0.8 s later with its story, unless a battle was fought;
 // after a battle an activity chapter ends it with its own story, and a second battle brings the opening story
 // back.
+// Before a battle, an activity chapter view reached by another road lights that view's fight button.
+TEST(DailyCopyGuide, AChapterViewBeforeABattleLightsItsFightButton) {
+    Zel::MapNew::RegisterHubViews();
+    ModeWorld world;
+    ASSERT_TRUE(world.LevelUp(5));
+    ASSERT_TRUE(world.EndStory());
+    world.newhand->OpenNewHandView();
+    world.ui->Open(StepActivityCopy::CHAPTER_VIEW);
+    world.Step();
+    world.Step();
+    auto* chapter = world.ui->Get<Zel::MapNew::View::ActivityChapterInfoView>(StepActivityCopy::CHAPTER_VIEW);
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_NE(chapter->m_FightBtn.get(), nullptr);
+    EXPECT_EQ(world.Target(), chapter->m_FightBtn.get());
+    EXPECT_TRUE(world.HasComponent("StepActivityCopy"));
+}
+
 TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
     const char* list = "ui/map_new/select_challenge_chapter_view";
     {

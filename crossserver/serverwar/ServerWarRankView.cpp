@@ -250,11 +250,11 @@ void ServerWarRankView::Start() {
     toggleLableList.clear();
     for (int i = 0; i < TAB_COUNT; ++i) {
         const std::string tab = "core/tabGrid/tab" + std::to_string(i);
-        Show(v, tab, isJifen || i == 0 || i == 4);
+        toggleList.emplace_back(parts.TryGet<Engine::UIToggle>(tab));
         toggleLableList.emplace_back(parts.TryGet<Engine::UILabel>(tab + "/label"));
+        Show(toggleList.back(), isJifen || i == 0 || i == 4);
         if (Engine::UILabel* caption = toggleLableList.back().get())
             caption->text(Word(captions[i]));
-        toggleList.emplace_back(parts.TryGet<Engine::UIToggle>(tab));
         if (Engine::UIToggle* t = toggleList.back().get())
             t->group = group;
     }

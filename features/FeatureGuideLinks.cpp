@@ -1,8 +1,15 @@
 #include "features/FeatureGuideLinks.h"
 
+#include <vector>
+
+#include "crossserver/serverwar/ServerWarView.h"
+#include "crossserver/teamwar/ServerTeamMainView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "guide/functionopen/FeatureGuideLinks.h"
+#include "guide/functionopen/StepArena.h"
+#include "guide/functionopen/StepServerWar.h"
+#include "modes/arena/ArenaView.h"
 #include "modes/officialrank/OfficialRankProxy.h"
 #include "modes/officialrank/OfficialRankView.h"
 #include "modes/treasure/TreasureController.h"
@@ -106,6 +113,22 @@ void LinkFeatureGuides() {
             return;
         to->parentPanel = panel;
         to->SetInfo(from->_WorldBossInfo());
+    };
+
+    using NewHand::Controller::StepArena;
+    StepArena::arenaEnemy = [](Engine::SceneObject* view) {
+        std::vector<Engine::SceneObject*> cards;
+        if (const auto* arena = On<Arena::View::ArenaView>(view))
+            for (const auto& card : arena->enemy) cards.push_back(card.get());
+        return cards;
+    };
+    NewHand::Controller::StepServerWar::btnShop = [](Engine::SceneObject* view) -> Engine::SceneObject* {
+        const auto* war = On<ServerWar::View::ServerWarView>(view);
+        return war ? war->btnShop.get() : nullptr;
+    };
+    NewHand::Controller::StepServerTeamWar::shopBtn = [](Engine::SceneObject* view) -> Engine::SceneObject* {
+        const auto* team = On<ServerTeamWar::View::ServerTeamMainView>(view);
+        return team ? team->shopBtn.get() : nullptr;
     };
 
     links.promoteRequirement = []() -> uint8_t {

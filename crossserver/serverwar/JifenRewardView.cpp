@@ -40,29 +40,44 @@ void Relay(Engine::SceneObject* o) {
 // --- a row
 
 void JifenRewardItemView::Awake() {
+    Bind();
     RegisterMessage("ClickItem", [this](const Engine::MessageArg&) { ClickItem(); });
 }
 
+void JifenRewardItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* o = gameObject();
+    using UI::ViewParts::Part;
+    iconSprite = Part<Engine::UISprite>(o, "iconSprite");
+    nameLabel = Part<Engine::UILabel>(o, "nameLabel");
+    rewardLabel = Part<Engine::UILabel>(o, "rewardLabel");
+    baseResTable = o->Find("baseResTable");
+    progressBar = Part<Engine::UIProgressBar>(o, "progressBar");
+    progressLabel = Part<Engine::UILabel>(o, "progressLabel");
+    canRewardGo = o->Find("canRewardGo");
+    getedRewardGo = o->Find("getedRewardGo");
+}
+
 void JifenRewardItemView::TaskInfo(Model::TaskPtr taskInfo) {
+    Bind();
     _taskInfo = std::move(taskInfo);
     if (!_taskInfo)
         return;
-    Engine::SceneObject* o = gameObject();
-    UI::UIUtil::SetText(o->Find("canRewardGo"), Language::GetLanguageById(14810064));
-    UI::UIUtil::SetText(o->Find("getedRewardGo"), Language::GetLanguageById(14810065));
-    Label(o, "rewardLabel", Language::GetLanguageById(14810063));
+    UI::UIUtil::SetText(canRewardGo.get(), Language::GetLanguageById(14810064));
+    UI::UIUtil::SetText(getedRewardGo.get(), Language::GetLanguageById(14810065));
+    Label(rewardLabel, Language::GetLanguageById(14810063));
     const auto& row = _taskInfo->data;
     const uint64_t goal = row ? row->targetVal2 : 0;
     if (row) {
-        if (Engine::SceneObject* icon = o->Find("iconSprite"))
-            if (auto* s = icon->GetComponent<Engine::UISprite>()) {
-                if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                    s->atlas(ui->GetAtlas(row->iconAtlas));
-                s->spriteName(row->iconName);
-            }
-        Label(o, "nameLabel",
-              Language::GetLanguageById(row->taskDesWordsID, row->targetVal1, row->targetVal2));
-        if (Engine::SceneObject* table = o->Find("baseResTable")) {
+        if (Engine::UISprite* s = iconSprite.get()) {
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                s->atlas(ui->GetAtlas(row->iconAtlas));
+            s->spriteName(row->iconName);
+        }
+        Label(nameLabel, Language::GetLanguageById(row->taskDesWordsID, row->targetVal1, row->targetVal2));
+        if (Engine::SceneObject* table = baseResTable.get()) {
             UI::TransformUtil::ClearChildren(table, true);
             for (const Game::GameResData& reward : row->taskReward) {
                 UI::GameResSmallView* icon = UI::GameResUtil::GetGameResSmallView();
@@ -80,18 +95,17 @@ void JifenRewardItemView::TaskInfo(Model::TaskPtr taskInfo) {
             Relay(table);
         }
     }
-    Label(o, "progressLabel", std::to_string(_taskInfo->curCount) + "/" + std::to_string(goal));
-    if (Engine::SceneObject* bar = o->Find("progressBar"))
-        if (auto* p = bar->GetComponent<Engine::UIProgressBar>())
-            // A goal of 0 is reached from the start; the bar is full rather than undefined.
-            p->value(goal == 0 ? 1.0f
-                               : static_cast<float>(static_cast<double>(_taskInfo->curCount) /
-                                                    static_cast<double>(goal)));
+    Label(progressLabel, std::to_string(_taskInfo->curCount) + "/" + std::to_string(goal));
+    if (Engine::UIProgressBar* p = progressBar.get())
+        // A goal of 0 is reached from the start; the bar is full rather than undefined.
+        p->value(goal == 0 ? 1.0f
+                           : static_cast<float>(static_cast<double>(_taskInfo->curCount) /
+                                                static_cast<double>(goal)));
     const bool claimed = _taskInfo->isGet;
     const bool reached = _taskInfo->curCount >= goal;
-    Show(o, "getedRewardGo", claimed);
-    Show(o, "canRewardGo", !claimed && reached);
-    Show(o, "progressLabel", !claimed && !reached);
+    Show(getedRewardGo, claimed);
+    Show(canRewardGo, !claimed && reached);
+    Show(progressLabel, !claimed && !reached);
 }
 
 void JifenRewardItemView::ClickItem() {

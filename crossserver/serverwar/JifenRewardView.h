@@ -10,6 +10,8 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UIProgressBar;
+class UISprite;
 }  // namespace Engine
 
 namespace Zel::ServerWar::View {
@@ -24,10 +26,21 @@ public:
     void TaskInfo(Model::TaskPtr taskInfo);
     void ClickItem();
 
+    Engine::Ref<Engine::UISprite> iconSprite;
+    Engine::Ref<Engine::UILabel> nameLabel, rewardLabel, progressLabel;
+    // The table of the reward icons.
+    Engine::Ref<Engine::SceneObject> baseResTable;
+    Engine::Ref<Engine::UIProgressBar> progressBar;
+    // The claim button group and the "claimed" mark group.
+    Engine::Ref<Engine::SceneObject> canRewardGo, getedRewardGo;
+
 protected:
     void Awake() override;
 
 private:
+    // A copy of the hidden template is filled before it is shown, before it woke.
+    void Bind();
+    bool m_bound = false;
     Model::TaskPtr _taskInfo;
 };
 

@@ -56,8 +56,7 @@ std::vector<T*> ChildrenOf(Engine::SceneObject* grid) {
                 out.push_back(c);
     return out;
 }
-void ShowHeroIcon(Engine::SceneObject* sprite, uint32_t heroId) {
-    auto* s = sprite ? sprite->GetComponent<Engine::UISprite>() : nullptr;
+void ShowHeroIcon(Engine::UISprite* s, uint32_t heroId) {
     auto row = Hero::Model::HeroData::GetHeroData(heroId);
     if (!s || !row)
         return;
@@ -95,19 +94,35 @@ void ShowRewardIcons(Engine::SceneObject* grid, const std::vector<Game::GameResD
     Relay(grid);
 }
 
-void ShowFlag(Engine::SceneObject* root, std::string_view part, uint32_t nationalId) {
-    Engine::SceneObject* o = root ? root->Find(part) : nullptr;
-    if (auto* flag = o ? o->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>() : nullptr)
+void ShowFlag(PlayerInfoMsg::View::NationalSpriteTemp* flag, uint32_t nationalId) {
+    if (flag)
         flag->setInfo(nationalId, false);
 }
 
 // --- a ranking row
 
 void ServerWarRankItemView::Awake() {
+    Bind();
     RegisterMessage("ClickAvatar", [this](const Engine::MessageArg&) { ClickAvatar(); });
 }
 
+void ServerWarRankItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* o = gameObject();
+    using UI::ViewParts::Part;
+    labelRank = Part<Engine::UILabel>(o, "labelRank");
+    labelServer = Part<Engine::UILabel>(o, "labelServer");
+    labelName = Part<Engine::UILabel>(o, "labelName");
+    labelPower = Part<Engine::UILabel>(o, "labelPower");
+    labelScore = Part<Engine::UILabel>(o, "labelScore");
+    avatarSprite = Part<Engine::UISprite>(o, "avatarSprite");
+    nationalSprite = Part<PlayerInfoMsg::View::NationalSpriteTemp>(o, "nationalSprite");
+}
+
 void ServerWarRankItemView::ClientServerWarPlayer(const Model::Player* player) {
+    Bind();
     if (!player) {
         _clientServerWarPlayer.reset();
         gameObject()->SetActive(false);
@@ -116,14 +131,13 @@ void ServerWarRankItemView::ClientServerWarPlayer(const Model::Player* player) {
     _clientServerWarPlayer = *player;
     gameObject()->SetActive(true);
     const auto& b = player->battle_player();
-    Engine::SceneObject* o = gameObject();
-    Label(o, "labelRank", Language::GetLanguageById(14810074, player->rank()));
-    Label(o, "labelServer", b.server_name());
-    Label(o, "labelName", b.charname());
-    Label(o, "labelPower", Language::GetLanguageById(14810058, b.effect64()));
-    Label(o, "labelScore", Language::GetLanguageById(14810072, player->score()));
-    ShowHeroIcon(o->Find("avatarSprite"), b.photo());
-    ShowFlag(o, "nationalSprite", b.nationalid());
+    Label(labelRank, Language::GetLanguageById(14810074, player->rank()));
+    Label(labelServer, b.server_name());
+    Label(labelName, b.charname());
+    Label(labelPower, Language::GetLanguageById(14810058, b.effect64()));
+    Label(labelScore, Language::GetLanguageById(14810072, player->score()));
+    ShowHeroIcon(avatarSprite.get(), b.photo());
+    ShowFlag(nationalSprite.get(), b.nationalid());
 }
 
 void ServerWarRankItemView::ClickAvatar() {
@@ -146,6 +160,18 @@ void ServerWarRankItemView::ClickAvatar() {
 
 // --- a reward row
 
+void ServerWarRankRewardItemView::Awake() {
+    Bind();
+}
+
+void ServerWarRankRewardItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    labelRank = UI::ViewParts::Part<Engine::UILabel>(gameObject(), "labelRank");
+    rewardGrid = gameObject()->Find("rewardGrid");
+}
+
 std::string ServerWarRankRewardItemView::RankText(const ServerWarRankData* prev,
                                                   const ServerWarRankData& current) {
     if (prev && current.rank - prev->rank >= 2)
@@ -154,13 +180,14 @@ std::string ServerWarRankRewardItemView::RankText(const ServerWarRankData* prev,
 }
 
 void ServerWarRankRewardItemView::SetServerWarRankData(ServerWarRankData::Ptr row) {
+    Bind();
     _serverWarRankData = std::move(row);
     if (!_serverWarRankData) {
         gameObject()->SetActive(false);
         return;
     }
     gameObject()->SetActive(true);
-    ShowRewardIcons(gameObject()->Find("rewardGrid"), _serverWarRankData->rewards);
+    ShowRewardIcons(rewardGrid.get(), _serverWarRankData->rewards);
 }
 
 void ServerWarRankRewardItemView::SetData(const ServerWarRankData* prev,
@@ -168,7 +195,7 @@ void ServerWarRankRewardItemView::SetData(const ServerWarRankData* prev,
     SetServerWarRankData(current);
     if (!current)
         return;
-    Label(gameObject(), "labelRank", Language::GetLanguageById(14810074, RankText(prev, *current)));
+    Label(labelRank, Language::GetLanguageById(14810074, RankText(prev, *current)));
 }
 
 // --- the ranking view
@@ -223,11 +250,11 @@ void ServerWarRankView::Start() {
     toggleLableList.clear();
     for (int i = 0; i < TAB_COUNT; ++i) {
         const std::string tab = "core/tabGrid/tab" + std::to_string(i);
-        Show(v, tab, isJifen || i == 0 || i == 4);
+        toggleList.emplace_back(parts.TryGet<Engine::UIToggle>(tab));
         toggleLableList.emplace_back(parts.TryGet<Engine::UILabel>(tab + "/label"));
+        Show(toggleList.back(), isJifen || i == 0 || i == 4);
         if (Engine::UILabel* caption = toggleLableList.back().get())
             caption->text(Word(captions[i]));
-        toggleList.emplace_back(parts.TryGet<Engine::UIToggle>(tab));
         if (Engine::UIToggle* t = toggleList.back().get())
             t->group = group;
     }
@@ -350,6 +377,7 @@ void ZhengbaRankItemView::SetData(const ServerWarRankData::Ptr& serverWarRankDat
                                   const Model::Player* clientServerWarPlayer) {
     const ServerWarRankData::Ptr& row = serverWarRankData;
     const Model::Player* player = clientServerWarPlayer;
+    Bind();
     if (!row || !player) {
         _serverWarRankData = nullptr;
         _clientServerWarPlayer.reset();
@@ -359,10 +387,26 @@ void ZhengbaRankItemView::SetData(const ServerWarRankData::Ptr& serverWarRankDat
     gameObject()->SetActive(true);
     _serverWarRankData = row;
     _clientServerWarPlayer = *player;
-    Label(gameObject(), "labelRank", Language::GetLanguageById(14810074, player->rank()));
-    Label(gameObject(), "labelServer", player->battle_player().server_name());
-    Label(gameObject(), "labelName", player->battle_player().charname());
-    ShowRewardIcons(gameObject()->Find("rewardGrid"), row->rewards);
+    Label(labelRank, Language::GetLanguageById(14810074, player->rank()));
+    Label(labelServer, player->battle_player().server_name());
+    Label(labelName, player->battle_player().charname());
+    ShowRewardIcons(rewardGrid.get(), row->rewards);
+}
+
+void ZhengbaRankItemView::Awake() {
+    Bind();
+}
+
+void ZhengbaRankItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* o = gameObject();
+    using UI::ViewParts::Part;
+    labelRank = Part<Engine::UILabel>(o, "labelRank");
+    labelServer = Part<Engine::UILabel>(o, "labelServer");
+    labelName = Part<Engine::UILabel>(o, "labelName");
+    rewardGrid = o->Find("rewardGrid");
 }
 
 void ZhengbaRankView::Awake() {

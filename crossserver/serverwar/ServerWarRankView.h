@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "crossserver/serverwar/ServerWarProxy.h"
@@ -20,6 +19,10 @@ class UISprite;
 class UIToggle;
 }  // namespace Engine
 
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
+
 namespace Zel::ServerWar::View {
 
 // One row of a ranking list: rank, server, name, power, score and portrait; hidden without a player.
@@ -32,10 +35,18 @@ public:
     // Tapping one's own row says so; another player's row opens his detailed card.
     void ClickAvatar();
 
+    Engine::Ref<Engine::UILabel> labelRank, labelServer, labelName, labelPower, labelScore;
+    Engine::Ref<Engine::UISprite> avatarSprite;
+    // The nationality flag; a layout may leave it out.
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
+
 protected:
     void Awake() override;
 
 private:
+    // A row may be filled while its list is hidden, before it woke.
+    void Bind();
+    bool m_bound = false;
     std::optional<Model::Player> _clientServerWarPlayer;
 };
 
@@ -51,7 +62,15 @@ public:
     static std::string RankText(const Model::ServerWarRankData* prev,
                                 const Model::ServerWarRankData& current);
 
+    Engine::Ref<Engine::UILabel> labelRank;
+    Engine::Ref<Engine::SceneObject> rewardGrid;
+
+protected:
+    void Awake() override;
+
 private:
+    void Bind();
+    bool m_bound = false;
     Model::ServerWarRankData::Ptr _serverWarRankData;
 };
 
@@ -119,7 +138,15 @@ public:
                  const Model::Player* clientServerWarPlayer);
     const Model::ServerWarRankData::Ptr& Row() const { return _serverWarRankData; }
 
+    Engine::Ref<Engine::UILabel> labelRank, labelServer, labelName;
+    Engine::Ref<Engine::SceneObject> rewardGrid;
+
+protected:
+    void Awake() override;
+
 private:
+    void Bind();
+    bool m_bound = false;
     Model::ServerWarRankData::Ptr _serverWarRankData;
     std::optional<Model::Player> _clientServerWarPlayer;
 };
@@ -159,7 +186,7 @@ private:
 
 // Reward icons of a row under its grid: big icons with count and name, the name below the icon.
 void ShowRewardIcons(Engine::SceneObject* grid, const std::vector<Game::GameResData>& rewards);
-// Another player's nationality flag on the flag widget at `part` under `root`, when the layout has one.
-void ShowFlag(Engine::SceneObject* root, std::string_view part, uint32_t nationalId);
+// Another player's nationality flag on the flag widget, when the layout has one.
+void ShowFlag(PlayerInfoMsg::View::NationalSpriteTemp* flag, uint32_t nationalId);
 
 }  // namespace Zel::ServerWar::View

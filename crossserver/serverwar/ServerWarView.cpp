@@ -299,13 +299,11 @@ void ServerWarView::ClickShop() {
 void SelectCountryView::Awake() {
     core = gameObject()->FindChild("core");
     UI::ViewParts::RegisterHandlers(*this, {{"ClickClose", &SelectCountryView::ClickClose},
-                                            {"RealClose", &SelectCountryView::RealClose}});
-    const std::pair<const char*, ECountry> cards[] = {{"ClickBtnWei", ECountry::Wei},
-                                                      {"ClickBtnShu", ECountry::Shu},
-                                                      {"ClickBtnWu", ECountry::Wu},
-                                                      {"ClickBtnQunxiong", ECountry::QunXiong}};
-    for (auto [name, country] : cards)
-        RegisterMessage(name, [this, country](const Engine::MessageArg&) { ClickCountry(country); });
+                                            {"RealClose", &SelectCountryView::RealClose},
+                                            {"ClickBtnWei", &SelectCountryView::ClickBtnWei},
+                                            {"ClickBtnShu", &SelectCountryView::ClickBtnShu},
+                                            {"ClickBtnWu", &SelectCountryView::ClickBtnWu},
+                                            {"ClickBtnQunxiong", &SelectCountryView::ClickBtnQunxiong}});
     Engine::SceneObject* v = gameObject();
     using UI::ViewParts::Part;
     titleLabel = Part<Engine::UILabel>(v, "core/titleLabel");

@@ -114,6 +114,11 @@ public:
     void RealClose();
 
     void ClickCountry(Hero::Model::ECountry country);
+    // The four cards' taps.
+    void ClickBtnWei() { ClickCountry(Hero::Model::ECountry::Wei); }
+    void ClickBtnShu() { ClickCountry(Hero::Model::ECountry::Shu); }
+    void ClickBtnWu() { ClickCountry(Hero::Model::ECountry::Wu); }
+    void ClickBtnQunxiong() { ClickCountry(Hero::Model::ECountry::QunXiong); }
     void SelectCountryConfirm();
     Hero::Model::ECountry SelectedCountry() const { return _selectedCountry; }
 

@@ -22,6 +22,7 @@
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::ServerWar::View {
 
@@ -37,7 +38,25 @@ std::string Word(uint32_t id) {
 constexpr const char* kCountdown = "Countdown";
 }  // namespace
 
+void ZhengbaOpponentView::Awake() {
+    Bind();
+}
+
+void ZhengbaOpponentView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* o = gameObject();
+    using UI::ViewParts::Part;
+    serverNameLabel = Part<Engine::UILabel>(o, "serverNameLabel");
+    rankLabel = Part<Engine::UILabel>(o, "rankLabel");
+    powerLabel = Part<Engine::UILabel>(o, "powerLabel");
+    avatarSprite = Part<Engine::UISprite>(o, "avatarSprite");
+    nationalSprite = Part<PlayerInfoMsg::View::NationalSpriteTemp>(o, "nationalSprite");
+}
+
 void ZhengbaOpponentView::Data(const Model::Player* player) {
+    Bind();
     if (!player) {
         _data.reset();
         gameObject()->SetActive(false);
@@ -46,17 +65,16 @@ void ZhengbaOpponentView::Data(const Model::Player* player) {
     _data = *player;
     gameObject()->SetActive(true);
     const auto& b = player->battle_player();
-    Label(gameObject(), "serverNameLabel", b.server_name() + " " + b.charname());
-    Label(gameObject(), "rankLabel", Language::GetLanguageById(14810074, player->rank()));
-    Label(gameObject(), "powerLabel", Language::GetLanguageById(14810058, b.effect64()));
+    Label(serverNameLabel, b.server_name() + " " + b.charname());
+    Label(rankLabel, Language::GetLanguageById(14810074, player->rank()));
+    Label(powerLabel, Language::GetLanguageById(14810058, b.effect64()));
     if (auto row = Hero::Model::HeroData::GetHeroData(b.photo()))
-        if (Engine::SceneObject* o = gameObject()->Find("avatarSprite"))
-            if (auto* s = o->GetComponent<Engine::UISprite>()) {
-                if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                    s->atlas(ui->GetAtlas(row->iconAtlas100));
-                s->spriteName(row->iconName);
-            }
-    ShowFlag(gameObject(), "nationalSprite", b.nationalid());
+        if (Engine::UISprite* s = avatarSprite.get()) {
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                s->atlas(ui->GetAtlas(row->iconAtlas100));
+            s->spriteName(row->iconName);
+        }
+    ShowFlag(nationalSprite.get(), b.nationalid());
 }
 
 void ZhengbaView::Awake() {

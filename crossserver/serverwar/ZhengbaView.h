@@ -13,7 +13,12 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UIScrollView;
+class UISprite;
 }  // namespace Engine
+
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 
 namespace Zel::ServerWar::View {
 
@@ -27,7 +32,18 @@ public:
     const std::optional<Model::Player>& Data() const { return _data; }
     void Data(const Model::Player* player);
 
+    Engine::Ref<Engine::UILabel> serverNameLabel, rankLabel, powerLabel;
+    Engine::Ref<Engine::UISprite> avatarSprite;
+    // The nationality flag; a layout may leave it out.
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
+
+protected:
+    void Awake() override;
+
 private:
+    // A slot may be filled while the ladder is hidden, before it woke.
+    void Bind();
+    bool m_bound = false;
     std::optional<Model::Player> _data;
 };
 

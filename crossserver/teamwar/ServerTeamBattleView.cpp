@@ -21,6 +21,7 @@
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::ServerTeamWar::View {
 
@@ -103,43 +104,52 @@ void ServerTeamPlayerTemplate::ChangeGray(bool gray) {
 
 void ServerTeamFighterSubNode::Awake() {
     Bind();
-    RegisterMessage("AnimFighterEnteredCallBack", [this](const Engine::MessageArg&) {
-        Stat(idle);
-        if (mainController)
-            mainController->FighterEntered();
-    });
-    RegisterMessage("AnimPlayDuelEffect", [this](const Engine::MessageArg&) {
-        if (mainController)
-            mainController->PlayDuelEffect();
-    });
-    RegisterMessage("AnimFighterDueledCallBack", [this](const Engine::MessageArg&) {
-        if (mainController)
-            mainController->FighterDueled();
-        Stat(idle);
-        if (tsDamage) {
-            tsDamage->ResetToBeginning();
-            tsDamage->PlayForward();
-        }
-        if (lbDamage)
-            lbDamage->gameObject()->SetActive(true);
-        if (sldHpBar)
-            sldHpBar->value(HpBar());
-        if (mainController)
-            mainController->After(1.0, [this] { DecreaseHpBar(); });
-    });
-    RegisterMessage("AnimFighterDiedCallBack", [this](const Engine::MessageArg&) {
-        Stat(idle);
-        if (texHero) {
-            texHero->SetActive(false);
-            Engine::Vector3 p = texHero->localPosition();
-            texHero->localPosition({isMyTeam ? -kOffStage : kOffStage, p.y, p.z});
-        }
-        Text(lbName.get(), "");
-        Text(lbVip.get(), "");
-        Text(lbPower.get(), "");
-        if (mainController)
-            mainController->FighterDone();
-    });
+    UI::ViewParts::RegisterHandlers(
+        *this, {{"AnimFighterEnteredCallBack", &ServerTeamFighterSubNode::AnimFighterEnteredCallBack},
+                {"AnimPlayDuelEffect", &ServerTeamFighterSubNode::AnimPlayDuelEffect},
+                {"AnimFighterDueledCallBack", &ServerTeamFighterSubNode::AnimFighterDueledCallBack},
+                {"AnimFighterDiedCallBack", &ServerTeamFighterSubNode::AnimFighterDiedCallBack}});
+}
+
+void ServerTeamFighterSubNode::AnimFighterEnteredCallBack() {
+    Stat(idle);
+    if (mainController)
+        mainController->FighterEntered();
+}
+
+void ServerTeamFighterSubNode::AnimPlayDuelEffect() {
+    if (mainController)
+        mainController->PlayDuelEffect();
+}
+
+void ServerTeamFighterSubNode::AnimFighterDueledCallBack() {
+    if (mainController)
+        mainController->FighterDueled();
+    Stat(idle);
+    if (tsDamage) {
+        tsDamage->ResetToBeginning();
+        tsDamage->PlayForward();
+    }
+    if (lbDamage)
+        lbDamage->gameObject()->SetActive(true);
+    if (sldHpBar)
+        sldHpBar->value(HpBar());
+    if (mainController)
+        mainController->After(1.0, [this] { DecreaseHpBar(); });
+}
+
+void ServerTeamFighterSubNode::AnimFighterDiedCallBack() {
+    Stat(idle);
+    if (texHero) {
+        texHero->SetActive(false);
+        Engine::Vector3 p = texHero->localPosition();
+        texHero->localPosition({isMyTeam ? -kOffStage : kOffStage, p.y, p.z});
+    }
+    Text(lbName.get(), "");
+    Text(lbVip.get(), "");
+    Text(lbPower.get(), "");
+    if (mainController)
+        mainController->FighterDone();
 }
 
 void ServerTeamFighterSubNode::Bind() {

@@ -75,6 +75,11 @@ public:
     const std::string& Name() const;
     // Both fighters share one animation: its "is_my_side" turns it to this fighter's side.
     void SetSide(bool mine);
+    // The animation's events: the entry's end, the duel's effect, the duel's end, the fall's end.
+    void AnimFighterEnteredCallBack();
+    void AnimPlayDuelEffect();
+    void AnimFighterDueledCallBack();
+    void AnimFighterDiedCallBack();
 
 protected:
     void Awake() override;

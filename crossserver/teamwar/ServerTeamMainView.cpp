@@ -187,6 +187,7 @@ void ServerTeamMainView::Bind() {
     btnReady = gameObject()->Find("core/inTeam/btnReady");
     btnFight = gameObject()->Find("core/inTeam/btnFight");
     btnInviteAll = gameObject()->Find("core/inTeam/btnInviteAll");
+    shopBtn = gameObject()->Find("core/shopBtn");
     lbCountDown = p.TryGet<Engine::UILabel>("core/inTeam/countDown");
     lbTeamBonus = p.TryGet<Engine::UILabel>("core/inTeam/teamBonus");
     lbRemainTimes = p.TryGet<Engine::UILabel>("core/remainTimes");
@@ -201,53 +202,78 @@ void ServerTeamMainView::Bind() {
     auto on = [this](const char* name, std::function<void()> act) {
         RegisterMessage(name, [act](const Engine::MessageArg&) { act(); });
     };
-    on("ClickCreateTeam", [] {
-        if (auto* c = Wars())
-            c->TryCreateTeam();
-    });
-    on("ClickSearchTeam", [] {
-        if (auto* c = Wars())
-            c->TryJoinTeam(0);
-    });
-    on("ClickReady", [] {
-        if (auto* c = Wars())
-            c->TryReady();
-    });
-    on("ClickFight", [this] {
-        m_nextTick = -1;
-        Show(lbCountDown ? lbCountDown->gameObject() : nullptr, false);
-        if (auto* c = Wars())
-            c->TryBeginFight();
-    });
-    on("ClickInviteAll", [] {
-        ServerTeamWarProxy* team = Team();
-        if (auto* c = Wars(); c && team && team->IsLeader())
-            c->TryInviteAll();
-    });
-    on("ClickRanking", [] {
-        if (auto* c = Wars())
-            c->SendRetrieveHonorRankRequest(true);
-    });
-    on("ClickBuyTimes", [] {
-        if (auto* c = Wars())
-            c->TryBuyTimes();
-    });
-    on("ClickShop", [] {
-        if (auto* game = Game::GameProxy::Instance())
-            game->OpenFunctionWindow(Game::FunctionType::ServerTeamWarShop);
-    });
-    on("ClickHelp", [] { UI::Alert::Help(900008002); });
+    on("ClickCreateTeam", [this] { ClickCreateTeam(); });
+    on("ClickSearchTeam", [this] { ClickSearchTeam(); });
+    on("ClickReady", [this] { ClickReady(); });
+    on("ClickFight", [this] { ClickFight(); });
+    on("ClickInviteAll", [this] { ClickInviteAll(); });
+    on("ClickRanking", [this] { ClickRanking(); });
+    on("ClickBuyTimes", [this] { ClickBuyTimes(); });
+    on("ClickShop", [this] { ClickShop(); });
+    on("ClickHelp", [this] { ClickHelp(); });
     on("ToggleRoomStat", [this] { ToggleRoomStat(); });
     on("ClickShowPlayerDetail", [this] {
         if (Engine::UIButton* b = Engine::UIButton::current())
             ClickShowPlayerDetail(b->gameObject());
     });
-    on("ClickInviteFriend", [] {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (auto* help = ui->Open<TeamBattle::View::TeamBattleFriendHelpView>(
-                    TeamBattle::View::TeamBattleFriendHelpView::PrefabPath))
-                help->SetFunc(Game::FunctionType::ServerTeamWar);
+    on("ClickInviteFriend", [this] {
+        Engine::UIButton* b = Engine::UIButton::current();
+        ClickInviteFriend(b ? b->gameObject() : nullptr);
     });
+}
+
+void ServerTeamMainView::ClickCreateTeam() {
+    if (auto* c = Wars())
+        c->TryCreateTeam();
+}
+
+void ServerTeamMainView::ClickSearchTeam() {
+    if (auto* c = Wars())
+        c->TryJoinTeam(0);
+}
+
+void ServerTeamMainView::ClickReady() {
+    if (auto* c = Wars())
+        c->TryReady();
+}
+
+void ServerTeamMainView::ClickFight() {
+    m_nextTick = -1;
+    Show(lbCountDown ? lbCountDown->gameObject() : nullptr, false);
+    if (auto* c = Wars())
+        c->TryBeginFight();
+}
+
+void ServerTeamMainView::ClickInviteAll() {
+    ServerTeamWarProxy* team = Team();
+    if (auto* c = Wars(); c && team && team->IsLeader())
+        c->TryInviteAll();
+}
+
+void ServerTeamMainView::ClickInviteFriend(Engine::SceneObject*) {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* help = ui->Open<TeamBattle::View::TeamBattleFriendHelpView>(
+                TeamBattle::View::TeamBattleFriendHelpView::PrefabPath))
+            help->SetFunc(Game::FunctionType::ServerTeamWar);
+}
+
+void ServerTeamMainView::ClickRanking() {
+    if (auto* c = Wars())
+        c->SendRetrieveHonorRankRequest(true);
+}
+
+void ServerTeamMainView::ClickBuyTimes() {
+    if (auto* c = Wars())
+        c->TryBuyTimes();
+}
+
+void ServerTeamMainView::ClickShop() {
+    if (auto* game = Game::GameProxy::Instance())
+        game->OpenFunctionWindow(Game::FunctionType::ServerTeamWarShop);
+}
+
+void ServerTeamMainView::ClickHelp() {
+    UI::Alert::Help(900008002);
 }
 
 void ServerTeamMainView::InitFixedObjects() {

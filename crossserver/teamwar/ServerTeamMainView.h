@@ -99,6 +99,21 @@ public:
     void RemoveHeroSeat(int32_t seat) override;
     void ClickClose() override;
 
+    // The layout's buttons.
+    void ClickCreateTeam();
+    void ClickSearchTeam();
+    void ClickReady();
+    // Stops the start countdown and starts the fight.
+    void ClickFight();
+    // The leader's invitation to every friend.
+    void ClickInviteAll();
+    // A free seat's invite button: the friends to invite.
+    void ClickInviteFriend(Engine::SceneObject* seat);
+    void ClickRanking();
+    void ClickBuyTimes();
+    void ClickShop();
+    void ClickHelp();
+
     void EnterTeam();
     void LeaveTeam();
     void RefreshInTeamStat();
@@ -132,6 +147,8 @@ public:
     bool Shows(const char* part) const;
     uint32_t InviteAllCd() const { return mNextInviteAllCd; }
     const std::optional<Protocol::ClientServerTeamPlayer>& CheckingPlayer() const { return _checkingPlayer; }
+
+    Engine::Ref<Engine::SceneObject> shopBtn;
 
 protected:
     void InitFixedObjects() override;

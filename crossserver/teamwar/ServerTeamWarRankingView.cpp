@@ -187,7 +187,7 @@ void ServerTeamWarRankingView::ClickToggle(Engine::UIToggle* toggle) {
 
 void ServerTeamWarRankingView::CreateItems(int tab) {
     m_tab = tab;
-    Engine::SceneObject* grid = gameObject()->Find("core/list/grid");
+    Engine::SceneObject* grid = m_Grid ? m_Grid->gameObject() : nullptr;
     if (!grid)
         return;
     std::vector<Engine::SceneObject*> old;
@@ -233,7 +233,7 @@ void ServerTeamWarRankingView::CreateItems(int tab) {
 
 std::vector<std::string> ServerTeamWarRankingView::Rows() const {
     std::vector<std::string> rows;
-    Engine::SceneObject* grid = gameObject()->Find("core/list/grid");
+    Engine::SceneObject* grid = m_Grid ? m_Grid->gameObject() : nullptr;
     if (!grid)
         return rows;
     for (const auto& row : grid->children()) {
@@ -248,8 +248,7 @@ std::vector<std::string> ServerTeamWarRankingView::Rows() const {
 }
 
 bool ServerTeamWarRankingView::NoRankingShown() const {
-    Engine::SceneObject* o = gameObject()->Find("core/noRanking");
-    return o && o->activeSelf();
+    return m_NoRankingLabel && m_NoRankingLabel->gameObject()->activeSelf();
 }
 
 }  // namespace Zel::ServerTeamWar::View

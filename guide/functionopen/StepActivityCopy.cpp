@@ -1,5 +1,6 @@
 #include "guide/functionopen/StepActivityCopy.h"
 
+#include "campaign/hub/ActivityChapterInfoView.h"
 #include "engine/SceneObject.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
@@ -68,8 +69,8 @@ Engine::Task StepActivityCopy::OpenedChapterInfoDetailViewCoroutine() {
         PlayStoryThen(STORY_CHAPTER, [this] { EndGuide(); });
         co_return;
     }
-    Engine::SceneObject* chapter = ViewObject(CHAPTER_VIEW);
-    Highlight(chapter ? chapter->FindDeep("m_FightBtn") : nullptr);
+    auto* chapter = OpenedView<MapNew::View::ActivityChapterInfoView>(CHAPTER_VIEW);
+    Highlight(chapter ? chapter->m_FightBtn.get() : nullptr);
 }
 
 }  // namespace Zel::NewHand::Controller

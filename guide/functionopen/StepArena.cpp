@@ -38,6 +38,8 @@ void ModeOpeningGuide::StoryToBattleButton(uint32_t story, MainUI::MainUIView* v
 
 // --- the arena
 
+thread_local std::function<std::vector<Engine::SceneObject*>(Engine::SceneObject*)> StepArena::arenaEnemy;
+
 void StepArena::RegisterStep() {
     Observe(HOME_SUB_FUNC_VIEW, &StepArena::OpenedHomeNewSubFuncViewHandler);
     RegisterObserverSelectBattleTypeView();
@@ -86,7 +88,11 @@ void StepArena::OpenArenaViewCoroutine() {
         PlayStoryThen(STORY_END, [this] { EndGuide(); });
         return;
     }
-    Highlight(UI::TransformUtil::FindChildAccurately(arena->Find(CARD), CHALLENGE));
+    // Fewer than three cards: nothing to point at; the next opening tries again.
+    const std::vector<Engine::SceneObject*> enemy =
+        arenaEnemy ? arenaEnemy(arena) : std::vector<Engine::SceneObject*>{};
+    if (enemy.size() > CARD_INDEX)
+        Highlight(UI::TransformUtil::FindChildAccurately(enemy[CARD_INDEX], CHALLENGE));
 }
 
 }  // namespace Zel::NewHand::Controller

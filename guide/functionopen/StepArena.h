@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/Vector.h"
+#include "framework/Hook.h"
 #include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
@@ -36,9 +40,13 @@ class StepArena final : public ModeOpeningGuide {
 public:
     static constexpr uint32_t FUNCTION = 25, NPC = 8, STORY_OPEN = 700000010, STORY_END = 700000013;
     static constexpr const char* ARENA_VIEW = "ui/arena/arena_view";
-    // The opponent card pointed at and its challenge button, by layout name.
-    static constexpr const char* CARD = "core/enemies/enemy2";
+    // The opponent card pointed at (its index among the view's cards) and its challenge button's name.
+    static constexpr size_t CARD_INDEX = 2;
     static constexpr const char* CHALLENGE = "Btn_Challenge";
+    // The opponent cards (`ArenaView.enemy`) of the arena view on the object given; empty for anything else.
+    // The arena stands above the guide and installs it.
+    ZEL_HOOK static thread_local std::function<std::vector<Engine::SceneObject*>(Engine::SceneObject* view)>
+        arenaEnemy;
 
     void OpenedMainUIView(MainUI::MainUIView* view) override;
     void EnterBattleHandler() override;

@@ -1,8 +1,13 @@
 #include "guide/functionopen/StepCrusade.h"
 
+#include "economy/shop/BuyGoodChooseNumView.h"
+#include "economy/shop/GoodListView.h"
+#include "economy/shop/ShopView.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIButton.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
+#include "ui/BaseView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -63,7 +68,10 @@ void StepCrusade::OpenCrusadeViewCoroutine() {
     PlayStoryThen(STORY_VIEW, [] {
         ForceItem(ITEM);
         Mask(true);
-        Highlight(UI::TransformUtil::FindChildAccurately(ViewPart(CRUSADE_VIEW, CRUSADE_CORE), SHOP_BUTTON));
+        // The crusade view's `core`, which every view has.
+        UI::BaseView* crusade = OpenedView<UI::BaseView>(CRUSADE_VIEW);
+        Highlight(
+            UI::TransformUtil::FindChildAccurately(crusade ? crusade->core.get() : nullptr, SHOP_BUTTON));
     });
 }
 
@@ -82,7 +90,9 @@ void StepCrusade::OpenShopViewCoroutine() {
 
 void StepCrusade::PointAtGoods() {
     Mask(true);
-    Engine::SceneObject* grid = ViewPart(SHOP_VIEW, GOODS_GRID);
+    auto* shop = OpenedView<Shop::View::ShopView>(SHOP_VIEW);
+    Shop::View::GoodListView* goods = shop ? shop->goods.get() : nullptr;
+    Engine::SceneObject* grid = goods ? goods->gridTrans.get() : nullptr;
     if (!grid || grid->children().empty())
         return;
     Engine::SceneObject* target = grid->children().front().get();
@@ -99,7 +109,9 @@ void StepCrusade::PointAtGoods() {
 bool StepCrusade::OpenBuyGoodChooseNumView(Note* note) {
     Clear();
     if (IsOpen(note)) {
-        Highlight(ViewPart(CHOOSER, CONFIRM));
+        auto* chooser = OpenedView<Shop::View::BuyGoodChooseNumView>(CHOOSER);
+        Engine::UIButton* confirm = chooser ? chooser->btnConfim.get() : nullptr;
+        Highlight(confirm ? confirm->gameObject() : nullptr);
     } else if (IsClose(note)) {
         Clear();
         Mask(false);

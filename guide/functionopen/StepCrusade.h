@@ -19,12 +19,8 @@ public:
     static constexpr const char* CRUSADE_VIEW = "ui/crusade/crusade_view";
     static constexpr const char* SHOP_VIEW = "ui/shop/shop_view";
     static constexpr const char* CHOOSER = "ui/shop/buygood_choose_num_view";
-    // Layout names: the shop button below the crusade view's root, the shop's goods grid and the chooser's
-    // confirm button.
-    static constexpr const char* CRUSADE_CORE = "core";
+    // The layout name of the shop button below the crusade view's root.
     static constexpr const char* SHOP_BUTTON = "Btn_Shop";
-    static constexpr const char* GOODS_GRID = "core/goods/scrollView/grid";
-    static constexpr const char* CONFIRM = "core/btnConfim";
     static constexpr Engine::Vector2 GOODS_ARROW{150, -20};
 
     void OpenedMainUIView(MainUI::MainUIView* view) override;

@@ -4,6 +4,7 @@
 #include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/MapController.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
 #include "game/EMapSubType.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
@@ -124,8 +125,7 @@ void StepEliteCopy::OpenedChapterInfoDetailViewCoroutine() {
     if (!detail)
         return;
     detail->TutorialHideIndicator();
-    Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
-    Highlight(label ? label->parent() : nullptr);
+    Highlight(ParentOf(detail->m_lbFight.get()));
 }
 
 }  // namespace Zel::NewHand::Controller

@@ -6,10 +6,11 @@
 
 namespace Zel::NewHand::Controller {
 
-const WarGuideTerms StepServerWar::TERMS{89, 700000057, "ui/server_war/server_war_view", 700000058,
-                                         "core/btnShop"};
+const WarGuideTerms StepServerWar::TERMS{89, 700000057, "ui/server_war/server_war_view", 700000058};
 const WarGuideTerms StepServerTeamWar::TERMS{102, 700000061, "ui/server_team_war/server_team_main_view",
-                                             700000062, "core/shopBtn"};
+                                             700000062};
+thread_local std::function<Engine::SceneObject*(Engine::SceneObject*)> StepServerWar::btnShop;
+thread_local std::function<Engine::SceneObject*(Engine::SceneObject*)> StepServerTeamWar::shopBtn;
 
 void WarGuide::RegisterStep() {
     RegisterObserverSelectBattleTypeView();
@@ -47,8 +48,14 @@ void WarGuide::ModeViewRoutine() {
     CloseGuideView();
     PlayStoryThen(Terms().modeStory, [this] {
         Open();
-        Highlight(ViewPart(Terms().modeView, Terms().shopWidget));
+        // The mode view may have closed during the story: then nothing is lit.
+        if (Engine::SceneObject* view = ViewObject(Terms().modeView))
+            Highlight(ShopWidget(view));
     });
+}
+
+Engine::SceneObject* StepServerWar::ShopWidget(Engine::SceneObject* modeView) const {
+    return btnShop ? btnShop(modeView) : nullptr;
 }
 
 void StepServerWar::ObserveModeView() {
@@ -61,6 +68,10 @@ bool StepServerWar::OpenServerWarView(Note* note) {
 
 void StepServerWar::OpenServerWarViewCoroutine() {
     ModeViewRoutine();
+}
+
+Engine::SceneObject* StepServerTeamWar::ShopWidget(Engine::SceneObject* modeView) const {
+    return shopBtn ? shopBtn(modeView) : nullptr;
 }
 
 void StepServerTeamWar::ObserveModeView() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/Hook.h"
 #include "guide/functionopen/StepArena.h"
 
 namespace Zel::NewHand::Controller {
@@ -13,7 +14,6 @@ struct WarGuideTerms {
     uint32_t mainStory;
     const char* modeView;
     uint32_t modeStory;
-    const char* shopWidget;  // below the mode view's object
 };
 
 // From the main screen's battle button through the hub's card into the mode's main view, to its shop button;
@@ -35,6 +35,8 @@ public:
 protected:
     // Each guide observes its own mode view with its own handler.
     virtual void ObserveModeView() = 0;
+    // The shop button of the mode view on the object given; null when there is none.
+    virtual Engine::SceneObject* ShopWidget(Engine::SceneObject* modeView) const = 0;
     // The mode view's "open": the guide view opens, and the routine runs at the end of the frame.
     bool ModeViewOpened(Note* note, std::function<void()> routine);
     // The mode view's story, then its shop button.
@@ -52,9 +54,13 @@ public:
     static const WarGuideTerms TERMS;
     const WarGuideTerms& Terms() const override { return TERMS; }
     bool OpenServerWarView(Note* note);
+    // `ServerWarView.btnShop` of the view on the object given; the war stands above the guide and installs
+    // it.
+    ZEL_HOOK static thread_local std::function<Engine::SceneObject*(Engine::SceneObject* view)> btnShop;
 
 protected:
     void ObserveModeView() override;
+    Engine::SceneObject* ShopWidget(Engine::SceneObject* modeView) const override;
 
 private:
     void OpenServerWarViewCoroutine();
@@ -67,9 +73,12 @@ public:
     static const WarGuideTerms TERMS;
     const WarGuideTerms& Terms() const override { return TERMS; }
     bool OpenServerTeamMainView(Note* note);
+    // `ServerTeamMainView.shopBtn` of the view on the object given; the team war installs it.
+    ZEL_HOOK static thread_local std::function<Engine::SceneObject*(Engine::SceneObject* view)> shopBtn;
 
 protected:
     void ObserveModeView() override;
+    Engine::SceneObject* ShopWidget(Engine::SceneObject* modeView) const override;
 
 private:
     void OpenServerTeamMainViewCoroutine();

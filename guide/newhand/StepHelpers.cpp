@@ -128,6 +128,15 @@ bool NoteBodyIs(const Observers::INotification* note, const char* path) {
     return body && *body == path;
 }
 
+Engine::SceneObject* ObjectOf(const Engine::Component* widget) {
+    return widget ? widget->gameObject() : nullptr;
+}
+
+Engine::SceneObject* ParentOf(const Engine::Component* widget) {
+    Engine::SceneObject* o = ObjectOf(widget);
+    return o ? o->parent() : nullptr;
+}
+
 Engine::SceneObject* TabCopyAsButton(Engine::SceneObject* copy, std::function<void()> onTap) {
     if (!copy)
         return nullptr;

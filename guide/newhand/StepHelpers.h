@@ -10,8 +10,9 @@
 #include "ui/UIMgr.h"
 
 namespace Engine {
+class Component;
 class SceneObject;
-}
+}  // namespace Engine
 namespace Zel::Battle::View {
 class BattleView;
 }
@@ -35,6 +36,10 @@ T* OpenedView(const char* path) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     return ui ? ui->Get<T>(path) : nullptr;
 }
+// The object of a bound widget, and the object it sits on (a button's label sits on its button); null
+// for a widget not bound.
+Engine::SceneObject* ObjectOf(const Engine::Component* widget);
+Engine::SceneObject* ParentOf(const Engine::Component* widget);
 // Opens the overlay and highlights the close button of the open view of that class.
 template <class View>
 void PointAtCloseButton() {

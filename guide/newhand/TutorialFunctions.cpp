@@ -6,6 +6,7 @@
 #include "campaign/story/StoryController.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "guide/newhand/NewHandController.h"
@@ -20,11 +21,8 @@ using Controller::NewHandController;
 
 namespace {
 
-Engine::SceneObject* ViewPart(const char* path, const char* part) {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    Engine::SceneObject* view = ui ? ui->Get(path) : nullptr;
-    return view ? view->FindDeep(part) : nullptr;
-}
+using Controller::OpenedView;
+using Controller::ParentOf;
 
 // Mask on, then the target with the arrow on it.
 void Highlight(Engine::SceneObject* target) {
@@ -106,8 +104,7 @@ void TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(uint32_t
             if (!detail)
                 return;
             detail->TutorialHideIndicator();
-            Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
-            Highlight(label ? label->parent() : nullptr);
+            Highlight(ParentOf(detail->m_lbFight.get()));
         },
         storyId, tipsId, x, y);
 }
@@ -138,8 +135,12 @@ void TutorialMainBattleFunctions::GuideToStageChestInChapterInfoView(int32_t che
 void TutorialMainBattleFunctions::GuideToCloseChapterInfoView(uint32_t storyId, uint32_t tipsId, float x,
                                                               float y) {
     TutorialBaseFunction::GuideFunction(
-        [] { Highlight(ViewPart(MapNew::View::ChapterInfoView::PrefabPath, "btnClose")); }, storyId, tipsId,
-        x, y);
+        [] {
+            using Page = MapNew::View::ChapterInfoView;
+            Page* page = OpenedView<Page>(Page::PrefabPath);
+            Highlight(page ? page->btnClose.get() : nullptr);
+        },
+        storyId, tipsId, x, y);
 }
 
 }  // namespace Zel::NewHand::Model

@@ -216,7 +216,7 @@ bool TW00500::OpenedHeroListView(Observers::INotification* note) {
 
 void TW00500::ClosedHeroListView() {
     Clear();
-    Point(ViewPart(Map::View::ArrangeHeroMainView::PREFAB_PATH, "btnClose"));
+    Point(ArrangeCloseButton());
     Leave(80200103);
 }
 
@@ -275,12 +275,11 @@ Engine::Task TW00500::OpenedChapterInfoDetailViewCoroutine5() {
         co_return;
     detail->TutorialHideIndicator();
     if (SortieCount() >= 2) {
-        Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
-        Point(label ? label->parent() : nullptr);
+        Point(ParentOf(detail->m_lbFight.get()));
         co_return;
     }
-    Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbSetHero");
-    Engine::SceneObject* button = label && label->parent() ? label->parent()->parent() : nullptr;
+    Engine::SceneObject* holder = ParentOf(detail->m_lbSetHero.get());
+    Engine::SceneObject* button = holder ? holder->parent() : nullptr;
     Point(button);
     Talk(SET_HEROES_TALK, Engine::Vector3{-100, -20, 0});
 }
@@ -595,7 +594,7 @@ Engine::Task TW00800::SetExpHandlerCoroutine() {
 void TW00800::PlayStory2Comp() {
     Leave(80500105);
     Clear();
-    Point(ViewPart(Hero::View::HeroArrangeView::PrefabPath, "closeBtn"));
+    Point(HeroArrangeCloseButton());
 }
 
 bool TW00800::OpenedHeroDetailView(Observers::INotification* note) {
@@ -607,7 +606,7 @@ bool TW00800::OpenedHeroDetailView(Observers::INotification* note) {
         return true;
     }
     Clear();
-    Point(ViewPart(Hero::View::HeroArrangeView::PrefabPath, "closeBtn"));
+    Point(HeroArrangeCloseButton());
     Leave(80500106);
     return true;
 }

@@ -70,8 +70,7 @@ uint32_t SortieCount() {
 // The stage detail view's fight button (the parent of its label).
 Engine::SceneObject* FightButton() {
     Detail* detail = OpenedView<Detail>(Detail::m_strPrefabPath);
-    Engine::SceneObject* label = detail ? detail->gameObject()->FindDeep("m_lbFight") : nullptr;
-    return label ? label->parent() : nullptr;
+    return detail ? ParentOf(detail->m_lbFight.get()) : nullptr;
 }
 
 // The item stack, or null while the item list has not come (an owned count of 0 reads the same).
@@ -439,7 +438,7 @@ bool TW01100::OpenedHeroListView(Observers::INotification* note) {
 void TW01100::ClosedHeroListView() {
     Leave(80700108);
     Clear();
-    Point(ViewPart(Map::View::ArrangeHeroMainView::PREFAB_PATH, "btnClose"));
+    Point(ArrangeCloseButton());
 }
 
 bool TW01100::OpenedHeroArrangeView(Observers::INotification* note) {
@@ -713,7 +712,8 @@ bool TW01300::OpenedChapterInfoDetailView(Observers::INotification* note) {
 Engine::Task TW01300::OpenedChapterInfoDetailViewCoroutine() {
     Clear();
     co_await Engine::EndOfFrame();
-    Point(ViewPart(Detail::m_strPrefabPath, "m_FightBtn"));
+    Detail* detail = OpenedView<Detail>(Detail::m_strPrefabPath);
+    Point(detail ? detail->m_FightBtn.get() : nullptr);
 }
 
 // --- 1400
@@ -891,7 +891,7 @@ bool TW01500::OpenedStrengthenSuccessView(Observers::INotification* note) {
 void TW01500::PlayStory1Comp() {
     Invisible();
     Clear();
-    Point(ViewPart(Hero::View::HeroArrangeView::PrefabPath, "closeBtn"));
+    Point(HeroArrangeCloseButton());
 }
 
 bool TW01500::OpenedHeroDetailView(Observers::INotification* note) {
@@ -904,7 +904,7 @@ bool TW01500::OpenedHeroDetailView(Observers::INotification* note) {
     }
     Leave(80900106);
     Clear();
-    Point(ViewPart(Hero::View::HeroArrangeView::PrefabPath, "closeBtn"));
+    Point(HeroArrangeCloseButton());
     return true;
 }
 

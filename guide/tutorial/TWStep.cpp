@@ -8,10 +8,12 @@
 #include "campaign/map/ChangeFormationItem.h"
 #include "campaign/map/ChangeFormationView.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/GameController.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
+#include "heroscreens/view/HeroArrangeView.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "ui/UIMgr.h"
@@ -212,10 +214,16 @@ Engine::Task TWStep::ExceptHomeNewBuilding(uint32_t npcId) {
         guide->ExceptHomeNewBuildingButton(npcId);
 }
 
-Engine::SceneObject* TWStep::ViewPart(const char* viewPath, const char* name) {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    Engine::SceneObject* view = ui ? ui->Get(viewPath) : nullptr;
-    return view ? view->FindDeep(name) : nullptr;
+Engine::SceneObject* TWStep::ArrangeCloseButton() {
+    using View = Map::View::ArrangeHeroMainView;
+    View* view = OpenedView<View>(View::PREFAB_PATH);
+    return view ? view->btnClose.get() : nullptr;
+}
+
+Engine::SceneObject* TWStep::HeroArrangeCloseButton() {
+    using View = Hero::View::HeroArrangeView;
+    View* view = OpenedView<View>(View::PrefabPath);
+    return view ? view->closeBtn.get() : nullptr;
 }
 
 Engine::SceneObject* TWStep::TaskShortcut() {
@@ -251,8 +259,7 @@ Engine::Task TWStep::OpenedChapterInfoDetailViewCoroutine() {
     if (!detail)
         co_return;
     detail->TutorialHideIndicator();
-    Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
-    Point(label ? label->parent() : nullptr);
+    Point(ParentOf(detail->m_lbFight.get()));
 }
 
 bool TWStep::StageOpen(int32_t index) {

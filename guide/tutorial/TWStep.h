@@ -64,8 +64,9 @@ protected:
     static void EnsureOverlay();
     // The home camera turns to the building, 0.3 s later the guide's button sits on it and opens it.
     Engine::Task ExceptHomeNewBuilding(uint32_t npcId);
-    // A part of an open view found by its layout name; null when the view is not open or has none.
-    static Engine::SceneObject* ViewPart(const char* viewPath, const char* name);
+    // The close buttons of the open formation screen and of the open hero screen; null when it is not open.
+    static Engine::SceneObject* ArrangeCloseButton();
+    static Engine::SceneObject* HeroArrangeCloseButton();
     static Engine::SceneObject* TaskShortcut();
 
     // The formation lessons: once the formation screen has settled (1 s), its seat `position` pointed at.

@@ -105,6 +105,9 @@ public:
     // The press area of a card's tip, two levels below the card.
     static constexpr const char* TipAreaPath = "tips/area";
 
+    // The opponent cards, in layout order; bound when the view opens.
+    std::vector<Engine::Ref<Engine::SceneObject>> enemy;
+
     void OnArenaInfo(const Model::ArenaInfo& info);
     void RefreshDefence(const std::vector<uint32_t>& heroes);
     void RefreshRank();
@@ -155,7 +158,6 @@ private:
     void OnFeedChanged(const std::string& name);
 
     Model::ArenaInfo arenaInfo;
-    std::vector<Engine::Ref<Engine::SceneObject>> enemy;
     std::vector<Engine::Ref<Engine::SceneObject>> hero;
     std::vector<Engine::Ref<Engine::SceneObject>> goBtnTips;
     double _time = -1000.0;

@@ -74,6 +74,19 @@ TEST(JifenRewardView, UnclaimedQuestsComeFirstAndEachRowShowsItsState) {
     EXPECT_FALSE(Shown(r2, "canRewardGo"));
     EXPECT_FALSE(Shown(r2, "progressLabel"));
     ASSERT_EQ(r2->Find("baseResTable")->children().size(), 1u);
+    // Each copy holds its own parts, not the template's.
+    for (JifenRewardItemView* row : rows) {
+        Engine::SceneObject* o = row->gameObject();
+        EXPECT_EQ(row->iconSprite ? row->iconSprite->gameObject() : nullptr, o->Find("iconSprite"));
+        EXPECT_EQ(row->nameLabel ? row->nameLabel->gameObject() : nullptr, o->Find("nameLabel"));
+        EXPECT_EQ(row->rewardLabel ? row->rewardLabel->gameObject() : nullptr, o->Find("rewardLabel"));
+        EXPECT_EQ(row->progressLabel ? row->progressLabel->gameObject() : nullptr, o->Find("progressLabel"));
+        EXPECT_EQ(row->progressBar ? row->progressBar->gameObject() : nullptr, o->Find("progressBar"));
+        EXPECT_EQ(row->baseResTable.get(), o->Find("baseResTable"));
+        EXPECT_EQ(row->canRewardGo.get(), o->Find("canRewardGo"));
+        EXPECT_EQ(row->getedRewardGo.get(), o->Find("getedRewardGo"));
+        EXPECT_NE(row->nameLabel.get(), nullptr);
+    }
     // A quest update rebuilds the list; the completed 3 is then claimable.
     w.controller->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(W::Quest(3, true, 5));
     w.Step();
@@ -354,6 +367,73 @@ struct LadderWorld : W {
         Deliver(P::LOBBY2CLIENT_SERVERWARGETFIGHTINFO_RET, r);
     }
 };
+
+// Every row of the rankings, the reward tables and the championship ladder holds its own labels, portrait,
+// flag and reward grid, each the row's own child of that name, also when it is filled while its list is
+// hidden (before it woke).
+TEST(ServerWarRows, EachRowHoldsItsOwnLayoutParts) {
+    LadderWorld w;
+    auto* ladder = w.Open(EServerWarStatus::ZhengbaRunning);
+    auto* ranks = w.ui->Open<ServerWarRankView>(ServerWarRankView::PREFAB_PATH);
+    auto* rewards = w.ui->Open<ZhengbaRankView>(ZhengbaRankView::PREFAB_PATH);
+    w.Step();
+    const P::ClientServerWarPlayer p = W::Player(5, 100, 1, 4);
+    const auto table = Zel::ServerWar::Model::ServerWarRankData::GetServerWarRankData(
+        Zel::ServerWar::EServerWarRankType::Jifen);
+    ASSERT_FALSE(table.empty());
+    const std::string rank = Language::GetLanguageById(14810074, 4u);
+    auto label = [](const Engine::Ref<Engine::UILabel>& l) { return l ? l->gameObject() : nullptr; };
+    auto own = [](Engine::SceneObject* row, const char* name) {
+        Engine::SceneObject* o = row->Find(name);
+        EXPECT_NE(o, nullptr) << row->name() << "/" << name;
+        return o;
+    };
+    ASSERT_GE(ranks->RankRows().size(), 2u);
+    for (auto* r : ranks->RankRows()) {
+        Engine::SceneObject* o = r->gameObject();
+        r->ClientServerWarPlayer(&p);
+        EXPECT_EQ(label(r->labelRank), own(o, "labelRank"));
+        EXPECT_EQ(label(r->labelServer), own(o, "labelServer"));
+        EXPECT_EQ(label(r->labelName), own(o, "labelName"));
+        EXPECT_EQ(label(r->labelPower), own(o, "labelPower"));
+        EXPECT_EQ(label(r->labelScore), own(o, "labelScore"));
+        EXPECT_EQ(r->avatarSprite ? r->avatarSprite->gameObject() : nullptr, own(o, "avatarSprite"));
+        EXPECT_EQ(r->nationalSprite ? r->nationalSprite->gameObject() : nullptr, own(o, "nationalSprite"));
+        EXPECT_EQ(Text(o, "labelRank"), rank);
+    }
+    // The reward table is hidden while a country tab shows.
+    ASSERT_GE(ranks->RewardRows().size(), 2u);
+    for (auto* r : ranks->RewardRows()) {
+        ASSERT_FALSE(r->gameObject()->activeInHierarchy());
+        r->SetData(nullptr, table.front());
+        EXPECT_EQ(label(r->labelRank), own(r->gameObject(), "labelRank"));
+        EXPECT_EQ(r->rewardGrid.get(), own(r->gameObject(), "rewardGrid"));
+        EXPECT_EQ(Text(r->gameObject(), "labelRank"),
+                  Language::GetLanguageById(14810074, std::to_string(table.front()->rank)));
+    }
+    ASSERT_GE(rewards->Rows().size(), 2u);
+    for (auto* r : rewards->Rows()) {
+        Engine::SceneObject* o = r->gameObject();
+        r->SetData(table.front(), &p);
+        EXPECT_EQ(label(r->labelRank), own(o, "labelRank"));
+        EXPECT_EQ(label(r->labelServer), own(o, "labelServer"));
+        EXPECT_EQ(label(r->labelName), own(o, "labelName"));
+        EXPECT_EQ(r->rewardGrid.get(), own(o, "rewardGrid"));
+        EXPECT_EQ(Text(o, "labelRank"), rank);
+    }
+    ASSERT_GE(ladder->OpponentList().size(), 2u);
+    for (const auto& slot : ladder->OpponentList()) {
+        Engine::SceneObject* o = slot->gameObject();
+        slot->Data(&p);
+        EXPECT_EQ(label(slot->serverNameLabel), own(o, "serverNameLabel"));
+        EXPECT_EQ(label(slot->rankLabel), own(o, "rankLabel"));
+        EXPECT_EQ(label(slot->powerLabel), own(o, "powerLabel"));
+        EXPECT_EQ(slot->avatarSprite ? slot->avatarSprite->gameObject() : nullptr, own(o, "avatarSprite"));
+        EXPECT_EQ(slot->nationalSprite ? slot->nationalSprite->gameObject() : nullptr,
+                  own(o, "nationalSprite"));
+        EXPECT_EQ(Text(o, "rankLabel"), rank);
+    }
+}
 
 TEST(ZhengbaView, TheRunningLadderStartsAtTheStoredColumnReversed) {
     LadderWorld w;

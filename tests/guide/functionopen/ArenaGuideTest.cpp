@@ -3,6 +3,8 @@
 
 #include "guide/functionopen/StepArena.h"
 #include "home/mainui/MainUIView.h"
+#include "modes/arena/ArenaView.h"
+#include "modes/arena/RegisterArenaViews.h"
 #include "tests/guide/functionopen/FunctionOpenWorld.h"
 #include "ui/EUILayer.h"
 #include "ui/util/TransformUtil.h"
@@ -14,16 +16,23 @@ using Zel::NewHand::Controller::StepArena;
 
 constexpr const char* kHub = "ui/map_new/select_battle_type_view";
 
-// Level 2 opens the arena; the main screen is up.
+// Level 2 opens the arena; the main screen is up; the arena's screens are real.
 struct ArenaWorld : FunctionOpenWorld {
+    ModeScreenLinks links;
     ArenaWorld() : FunctionOpenWorld({25}) {
+        Zel::Arena::RegisterArenaViews();
         ui->Open(Zel::MainUI::MainUIView::PrefabPath, Zel::UI::EUILayer::MainUI);
         Step();
     }
+    Zel::Arena::View::ArenaView* Arena() const {
+        return ui->Get<Zel::Arena::View::ArenaView>(StepArena::ARENA_VIEW);
+    }
+    // The challenge button of the view's third opponent card.
     Engine::SceneObject* ChallengeButton() const {
-        Engine::SceneObject* arena = ui->Get(StepArena::ARENA_VIEW);
-        Engine::SceneObject* card = arena ? arena->Find(StepArena::CARD) : nullptr;
-        return Zel::UI::TransformUtil::FindChildAccurately(card, StepArena::CHALLENGE);
+        Zel::Arena::View::ArenaView* arena = Arena();
+        if (!arena || arena->enemy.size() < 3)
+            return nullptr;
+        return Zel::UI::TransformUtil::FindChildAccurately(arena->enemy[2].get(), StepArena::CHALLENGE);
     }
     void OpenArena() {
         ui->Close(StepArena::ARENA_VIEW);
@@ -79,6 +88,39 @@ TEST(ArenaGuide, OpensWithItsHighlightsAndEndsAfterTheBattle) {
     world.LevelUp(2);
     EXPECT_FALSE(world.HasComponent("StepArena"));
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// The button lit is the one of the view's third card, whichever object that is; a view with fewer than
+// three cards lights nothing, and the next opening with enough cards lights the button.
+TEST(ArenaGuide, TheThirdCardOfTheViewIsLitAndFewerCardsLightNothing) {
+    ArenaWorld world;
+    ASSERT_TRUE(world.LevelUp(2));
+    ASSERT_TRUE(world.EndStory());
+    world.OpenArena();
+    ASSERT_NE(world.Arena(), nullptr);
+    ASSERT_EQ(world.Arena()->enemy.size(), 5u);
+    Engine::SceneObject* third = world.Arena()->enemy[2].get();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->name(), "enemy2");
+    ASSERT_NE(world.Target(), nullptr);
+    EXPECT_EQ(world.Target(), world.ChallengeButton());
+    EXPECT_TRUE(world.Target()->IsChildOf(third));
+
+    // The view's cards in another order: the button of the card now third.
+    world.Arena()->enemy.erase(world.Arena()->enemy.begin());
+    world.Notify(StepArena::ARENA_VIEW, "open");
+    world.Step();
+    ASSERT_NE(world.Target(), nullptr);
+    EXPECT_TRUE(world.Target()->IsChildOf(world.ui->Get(StepArena::ARENA_VIEW)->Find("core/enemies/enemy3")));
+
+    // Two cards: nothing is lit, and the guide keeps waiting.
+    world.Arena()->enemy.resize(2);
+    world.Notify(StepArena::ARENA_VIEW, "open");
+    world.Step();
+    EXPECT_TRUE(world.Targets().empty());
+    EXPECT_TRUE(world.HasComponent("StepArena"));
+    world.OpenArena();
+    EXPECT_EQ(world.Target(), world.ChallengeButton());
 }
 
 // Exactly one battle leads to the ending branch; with none, or with more, the arena view points at the

@@ -2,12 +2,17 @@
 // the quantity chooser that ends it; after a battle the road opens by itself, once.
 #include <gtest/gtest.h>
 
+#include "economy/shop/GoodListView.h"
 #include "economy/shop/GoodView.h"
 #include "economy/shop/GoodsInfo.h"
+#include "economy/shop/RegisterShopComponents.h"
+#include "economy/shop/ShopView.h"
 #include "engine/SceneObject.h"
 #include "guide/functionopen/StepCrusade.h"
 #include "home/mainui/MainUIView.h"
+#include "modes/arena/RegisterArenaViews.h"
 #include "tests/guide/functionopen/FunctionOpenWorld.h"
+#include "ui/BaseView.h"
 #include "ui/EUILayer.h"
 
 namespace {
@@ -15,14 +20,19 @@ namespace {
 using namespace FunctionOpenTest;
 using Zel::NewHand::Controller::StepCrusade;
 
+// The crusade view and the shop's views are real.
 struct CrusadeWorld : FunctionOpenWorld {
     CrusadeWorld() : FunctionOpenWorld({40}) {
+        Zel::Arena::RegisterArenaViews();
+        Zel::Shop::RegisterShopComponents();
         ui->Open(Zel::MainUI::MainUIView::PrefabPath, Zel::UI::EUILayer::MainUI);
         Step();
     }
-    // A goods row of the open shop selling the item.
+    // A goods row of the open shop's goods grid selling the item.
     Engine::SceneObject* AddRow(uint32_t item) {
-        Engine::SceneObject* grid = ui->Get(StepCrusade::SHOP_VIEW)->Find(StepCrusade::GOODS_GRID);
+        auto* shop = ui->Get<Zel::Shop::View::ShopView>(StepCrusade::SHOP_VIEW);
+        Engine::SceneObject* grid = shop && shop->goods ? shop->goods->gridTrans.get() : nullptr;
+        EXPECT_NE(grid, nullptr);
         Engine::SceneObject* row = Engine::SceneObject::Create("row", grid);
         auto* view = row->AddComponent<Zel::Shop::View::GoodView>();
         Zel::Shop::Model::GoodsInfo goods;
@@ -45,6 +55,7 @@ TEST(CrusadeGuide, LeadsThroughTheShopToTheChooserWhoseClosingEndsIt) {
     ASSERT_TRUE(world.EndStory());
     EXPECT_EQ(world.newhand->SpeicificItemID(), StepCrusade::ITEM);
     Engine::SceneObject* shopButton = world.ui->Get(StepCrusade::CRUSADE_VIEW)->Find("core/Btn_Shop");
+    ASSERT_NE(world.ui->Get<Zel::UI::BaseView>(StepCrusade::CRUSADE_VIEW), nullptr);
     ASSERT_NE(shopButton, nullptr);
     EXPECT_EQ(world.Target(), shopButton);
     EXPECT_TRUE(world.MaskShown());

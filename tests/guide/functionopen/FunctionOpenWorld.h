@@ -5,10 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "features/FeatureGuideLinks.h"
 #include "framework/hub/Notification.h"
+#include "guide/functionopen/FeatureGuideLinks.h"
 #include "guide/functionopen/FunctionOpenStep.h"
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
+#include "guide/functionopen/StepArena.h"
+#include "guide/functionopen/StepServerWar.h"
 #include "tests/guide/newhand/NewHandWorld.h"
+#include "tests/support/Restore.h"
 
 namespace FunctionOpenTest {
 
@@ -19,6 +24,19 @@ using Zel::NewHand::Controller::FunctionOpenStep;
 inline Engine::SceneObject* HubCard(uint32_t function) {
     return FunctionOpenStep::HubCard(function);
 }
+
+// The guides' ways to the modes' screens as the client installs them, put back as they were at the end.
+struct ModeScreenLinks {
+    using Links = Zel::NewHand::Controller::FeatureGuideLinks;
+    TestSupport::Restore<Links> links{Links::Get()};
+    TestSupport::Restore<decltype(Zel::NewHand::Controller::StepArena::arenaEnemy)> arenaEnemy{
+        Zel::NewHand::Controller::StepArena::arenaEnemy};
+    TestSupport::Restore<decltype(Zel::NewHand::Controller::StepServerWar::btnShop)> btnShop{
+        Zel::NewHand::Controller::StepServerWar::btnShop};
+    TestSupport::Restore<decltype(Zel::NewHand::Controller::StepServerTeamWar::shopBtn)> shopBtn{
+        Zel::NewHand::Controller::StepServerTeamWar::shopBtn};
+    ModeScreenLinks() { Zel::Features::LinkFeatureGuides(); }
+};
 
 // The guide's world with the function-open guides registered under their table names, a level table whose
 // rows open the functions given, and a story player that records the stories and holds their ends until the

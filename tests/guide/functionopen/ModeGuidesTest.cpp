@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+#include "campaign/hub/ActivityChapterInfoView.h"
+#include "campaign/hub/HubViews.h"
+#include "crossserver/serverwar/RegisterServerWarViews.h"
+#include "crossserver/serverwar/ServerWarView.h"
+#include "crossserver/teamwar/RegisterTeamWarViews.h"
+#include "crossserver/teamwar/ServerTeamMainView.h"
 #include "guide/functionopen/StepActivityCopy.h"
 #include "guide/functionopen/StepServerWar.h"
 #include "guide/functionopen/StepTeamBattle.h"
@@ -39,23 +45,37 @@ struct ModeWorld : FunctionOpenWorld {
     }
 };
 
-// Each war guide follows its own row: its main-screen story, its hub card, its mode view's story and shop
-// button; the shop's notice ends it a frame later.
+// The shop buttons the mode views hold.
+Engine::SceneObject* CountryWarShop(Engine::SceneObject* view) {
+    auto* v = view ? view->GetComponent<Zel::ServerWar::View::ServerWarView>() : nullptr;
+    return v ? v->btnShop.get() : nullptr;
+}
+Engine::SceneObject* TeamWarShop(Engine::SceneObject* view) {
+    auto* v = view ? view->GetComponent<Zel::ServerTeamWar::View::ServerTeamMainView>() : nullptr;
+    return v ? v->shopBtn.get() : nullptr;
+}
+
+// Each war guide follows its own row: its main-screen story, its hub card, its mode view's story and the
+// shop button that view holds; the shop's notice ends it a frame later.
 TEST(WarGuides, EachTwinFollowsItsRowOfTheTable) {
     struct Case {
         const char* guide;
         uint32_t level;
         const WarGuideTerms& terms;
-        const char* shopName;  // the mode view's own name of its shop button
+        Engine::SceneObject* (*shop)(Engine::SceneObject* view);
+        const char* shopName;  // the layout's name of that button
     };
     const Case cases[] = {
-        {"StepServerWar", 2, StepServerWar::TERMS, "btnShop"},
-        {"StepServerTeamWar", 3, StepServerTeamWar::TERMS, "shopBtn"},
+        {"StepServerWar", 2, StepServerWar::TERMS, CountryWarShop, "btnShop"},
+        {"StepServerTeamWar", 3, StepServerTeamWar::TERMS, TeamWarShop, "shopBtn"},
     };
     ASSERT_NE(StepServerWar::TERMS.mainStory, StepServerTeamWar::TERMS.mainStory);
+    Zel::ServerWar::RegisterServerWarViews();
+    Zel::ServerTeamWar::RegisterTeamWarViews();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guide);
         ModeWorld world;
+        ModeScreenLinks links;
         ASSERT_TRUE(world.LevelUp(c.level));
         ASSERT_TRUE(world.HasComponent(c.guide));
         EXPECT_EQ(world.stories, std::vector<uint32_t>{c.terms.mainStory});
@@ -74,7 +94,7 @@ TEST(WarGuides, EachTwinFollowsItsRowOfTheTable) {
         EXPECT_EQ(world.View(), nullptr);
         EXPECT_EQ(world.stories.back(), c.terms.modeStory);
         ASSERT_TRUE(world.EndStory());
-        Engine::SceneObject* shop = world.ui->Get(c.terms.modeView)->Find(c.terms.shopWidget);
+        Engine::SceneObject* shop = c.shop(world.ui->Get(c.terms.modeView));
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->name(), c.shopName);
         EXPECT_EQ(world.Target(), shop);
@@ -87,6 +107,29 @@ TEST(WarGuides, EachTwinFollowsItsRowOfTheTable) {
         EXPECT_EQ(world.View(), nullptr);
         EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
     }
+}
+
+// The mode view closed before its story ends: nothing is lit and the guide view stays open; the next opening
+// replays the story and lights the shop button.
+TEST(WarGuides, AModeViewClosedDuringItsStoryLightsNothing) {
+    Zel::ServerWar::RegisterServerWarViews();
+    ModeWorld world;
+    ModeScreenLinks links;
+    ASSERT_TRUE(world.LevelUp(2));
+    ASSERT_TRUE(world.EndStory());
+    world.ui->Open(StepServerWar::TERMS.modeView);
+    world.Step();
+    ASSERT_EQ(world.stories.back(), StepServerWar::TERMS.modeStory);
+    world.ui->Close(StepServerWar::TERMS.modeView);
+    world.Step();
+    ASSERT_TRUE(world.EndStory());
+    EXPECT_TRUE(world.Targets().empty());
+    EXPECT_NE(world.View(), nullptr);
+    EXPECT_TRUE(world.HasComponent("StepServerWar"));
+    world.ui->Open(StepServerWar::TERMS.modeView);
+    world.Step();
+    ASSERT_TRUE(world.EndStory());
+    EXPECT_EQ(world.Target(), CountryWarShop(world.ui->Get(StepServerWar::TERMS.modeView)));
 }
 
 // The raid: every main-screen opening replays its story; the hub's closing clears; the raid view's story
@@ -123,6 +166,23 @@ TEST(TeamRaidGuide, StoriesLeadToTheCreateButtonAndTheRoomViewEndsIt) {
 // The daily copies: the activity list ends the guide 0.8 s later with its story, unless a battle was fought;
 // after a battle an activity chapter ends it with its own story, and a second battle brings the opening story
 // back.
+// Before a battle, an activity chapter view reached by another road lights that view's fight button.
+TEST(DailyCopyGuide, AChapterViewBeforeABattleLightsItsFightButton) {
+    Zel::MapNew::RegisterHubViews();
+    ModeWorld world;
+    ASSERT_TRUE(world.LevelUp(5));
+    ASSERT_TRUE(world.EndStory());
+    world.newhand->OpenNewHandView();
+    world.ui->Open(StepActivityCopy::CHAPTER_VIEW);
+    world.Step();
+    world.Step();
+    auto* chapter = world.ui->Get<Zel::MapNew::View::ActivityChapterInfoView>(StepActivityCopy::CHAPTER_VIEW);
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_NE(chapter->m_FightBtn.get(), nullptr);
+    EXPECT_EQ(world.Target(), chapter->m_FightBtn.get());
+    EXPECT_TRUE(world.HasComponent("StepActivityCopy"));
+}
+
 TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
     const char* list = "ui/map_new/select_challenge_chapter_view";
     {
@@ -238,7 +298,7 @@ class ProbeWar final : public WarGuide {
     ZEL_COMPONENT(ProbeWar)
 
 public:
-    static inline const WarGuideTerms TERMS{25, 31, "ui/arena/arena_view", 32, "core/rankTitle"};
+    static inline const WarGuideTerms TERMS{25, 31, "ui/arena/arena_view", 32};
     const WarGuideTerms& Terms() const override { return TERMS; }
     bool OpenProbeView(Note* note) {
         return ModeViewOpened(note, [this] { ModeViewRoutine(); });
@@ -246,6 +306,9 @@ public:
 
 protected:
     void ObserveModeView() override { Observe(TERMS.modeView, &ProbeWar::OpenProbeView); }
+    Engine::SceneObject* ShopWidget(Engine::SceneObject* modeView) const override {
+        return modeView->Find("core/rankTitle");
+    }
 };
 
 TEST(WarGuides, ADifferentRowMakesADifferentGuide) {

@@ -8,6 +8,7 @@
 #include "economy/lottery/LotteryController.h"
 #include "economy/lottery/LotteryProxy.h"
 #include "economy/lottery/RecruitPreviewView.h"
+#include "economy/recharge/RechargeShopProxy.h"
 #include "economy/regression/RegressionProxy.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopView.h"
@@ -82,6 +83,12 @@ void FollowFeatureEvents(MainUI::MainUIView& view, bool follow) {
     if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance()) {
         Follow(shops->refreshShopsInFuncReminder, view, &MainUIView::RefreshShopReminderByFunc, follow);
         Follow(shops->refreshMainShopReminder, view, &MainUIView::RefreshAllShopReminder, follow);
+    }
+    if (Recharge::Model::RechargeShopProxy* recharge = Recharge::Model::RechargeShopProxy::Instance()) {
+        using WithGoods = void (MainUIView::*)(const Recharge::Model::RechargeShopProxy::Goods&);
+        Follow(recharge->updateRechargeShopGoodsInfoHandler, view,
+               static_cast<WithGoods>(&MainUIView::UpdateRechargeReminder), follow);
+        Follow(recharge->changeRechargeActicity, view, &MainUIView::RefreshRechargeActicityHandler, follow);
     }
     if (Welfare::Model::DiaoChanRewardProxy* rewards = Welfare::Model::DiaoChanRewardProxy::Instance()) {
         Follow(rewards->getFindResHandler, view, &MainUIView::GetFindResHandler, follow);

@@ -27,6 +27,23 @@ uint32_t ParseUInt32(std::string_view piece) {
 
 }  // namespace
 
+std::vector<Story::StoryDialog> CSVUtil::ParesDialogData(std::string_view cell) {
+    std::vector<Story::StoryDialog> dialogs;
+    for (std::string_view entry : CSVCells::Split(cell, SYMBOL_FIRST)) {
+        if (CSVCells::Trim(entry).empty())
+            continue;
+        const std::vector<std::string_view> fields = CSVCells::Split(entry, SYMBOL_SECOND);
+        if (fields.size() != 3)
+            throw std::invalid_argument("story line \"" + std::string(entry) + "\" is not hero:side:word");
+        Story::StoryDialog dialog;
+        dialog.uiHeroID = CSVCells::Parse<uint32_t>(fields[0]);
+        dialog.eDirection = static_cast<Story::EStoryDirection>(CSVCells::Parse<uint32_t>(fields[1]));
+        dialog.uiLanguageID = CSVCells::Parse<uint32_t>(fields[2]);
+        dialogs.push_back(dialog);
+    }
+    return dialogs;
+}
+
 std::vector<uint32_t> CSVUtil::GetArrayByString(std::string_view str, std::string_view symbol) {
     std::vector<uint32_t> result;
     size_t start = 0;

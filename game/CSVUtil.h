@@ -15,6 +15,7 @@
 #include "game/CSVElementAttribute.h"
 #include "game/CSVTable.h"
 #include "game/GameResData.h"
+#include "game/StoryDialog.h"
 
 namespace Zel::Game {
 
@@ -67,6 +68,9 @@ public:
         std::string_view entrySymbol = SYMBOL_FIRST) {
         return CSVCells::ParseGameResDataList(cell, groupSymbol, entrySymbol);
     }
+    // A story's "Dialog" cell: entries split by ";" (empty ones dropped), each "hero:direction:word". Throws
+    // std::invalid_argument for an entry that is not three unsigned numbers, which refuses the table.
+    static std::vector<Story::StoryDialog> ParesDialogData(std::string_view cell);
 };
 
 template <class Row, class Key>

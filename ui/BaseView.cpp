@@ -43,6 +43,7 @@ void BaseView::RealClose() {
         ui->Close(ViewPath());
 }
 
+thread_local bool BaseView::shouldShowFinger = false;
 thread_local std::function<bool()> BaseView::guideRunning;
 thread_local std::function<void(Engine::SceneObject*, Engine::Vector3)> BaseView::showGuideFinger;
 thread_local std::function<void(Engine::SceneObject*, Engine::Vector3)> BaseView::highlightGuide;

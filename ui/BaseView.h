@@ -38,6 +38,9 @@ public:
     // This view showed the finger (the guide steps read it; the view clears it when it takes the finger
     // away).
     bool hasShownFinger = false;
+    // The finger may point now: one flag every view shares with the guide (the chapter map and the main
+    // screen set it when they point, and clear it when a guide or a covering view keeps the finger away).
+    static thread_local bool shouldShowFinger;
     ZEL_HOOK static thread_local std::function<bool()> guideRunning;
     ZEL_HOOK static thread_local std::function<void(Engine::SceneObject* target, Engine::Vector3 offset)>
         showGuideFinger;

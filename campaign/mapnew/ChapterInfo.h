@@ -49,7 +49,6 @@ public:
     void SetMapChestGotList(Game::EMapSubType type, std::vector<bool> got);
 
     uint32_t ChapterId() const { return data ? data->chapterID : 0; }
-    uint32_t ChallengeMapId() const { return _challengeMapId; }
     bool NormalStageCleared() const { return _normalStageCleared; }
     bool ChallengeMapReached();
     bool ChallengeMapCleared() const;
@@ -57,6 +56,8 @@ public:
     bool CanAutoShowNewChallengeLetterOnCleared() const;
 
     std::shared_ptr<const ChapterData> data;
+    // The Normal stage of the chapter's challenge letter (0 without one), set from the chapter's row.
+    uint32_t challengeMapId = 0;
 
 private:
     static bool CountsStars(Game::EMapSubType type);
@@ -65,7 +66,6 @@ private:
     std::map<Game::EMapSubType, int32_t> _chapterGotStars;
     std::map<Game::EMapSubType, std::vector<bool>> _chapterChestGot;
     std::map<Game::EMapSubType, std::vector<bool>> _chapterMapChestGot;
-    uint32_t _challengeMapId = 0;
     bool _challengeMapReached = false;
     uint32_t _finalNormalMapId = 0;
     bool _normalStageCleared = false;

@@ -72,8 +72,6 @@ bool SameColor(const Engine::Color& a, const Engine::Color& b) {
 }
 }  // namespace
 
-thread_local bool ChapterInfoView::shouldShowFinger = true;
-
 namespace {
 bool LevelUpGuide() {
     return MapController::levelUpTip && MapController::levelUpTip().running;
@@ -377,20 +375,20 @@ void ChapterInfoView::RefreshChapters(bool onInit) {
         switch (track) {
             case EMapSubType::Normal:
                 lbCurrentSubType->text(Language::GetLanguageById(14840001));
-                lbCurrentSubType->gradientBottom = NEW_CHAPTER_COLOR_GREEN;
+                lbCurrentSubType->gradientBottom = UI::UIUtil::NEW_CHAPTER_COLOR_GREEN;
                 break;
             case EMapSubType::Hard:
             case EMapSubType::Elite_Boss:
                 lbCurrentSubType->text(Language::GetLanguageById(14840002));
-                lbCurrentSubType->gradientBottom = NEW_CHAPTER_COLOR_YELLOW;
+                lbCurrentSubType->gradientBottom = UI::UIUtil::NEW_CHAPTER_COLOR_YELLOW;
                 break;
             case EMapSubType::Epic:
                 lbCurrentSubType->text(Language::GetLanguageById(14840003));
-                lbCurrentSubType->gradientBottom = NEW_CHAPTER_COLOR_RED;
+                lbCurrentSubType->gradientBottom = UI::UIUtil::NEW_CHAPTER_COLOR_RED;
                 break;
             case EMapSubType::Legend:
                 lbCurrentSubType->text(Language::GetLanguageById(14840004));
-                lbCurrentSubType->gradientBottom = NEW_CHAPTER_COLOR_ORANGE;
+                lbCurrentSubType->gradientBottom = UI::UIUtil::NEW_CHAPTER_COLOR_ORANGE;
                 break;
             default:
                 break;
@@ -733,7 +731,7 @@ void ChapterInfoView::RefreshFuncButtons() {
     if (btnElite)
         UI::UIUtil::ChangeButtonColor(elite, btnElite.get());
     if (Engine::UILabel* label = caption(1))
-        label->effectColor = elite ? NEW_CHAPTER_COLOR_YELLOW : Engine::Color::black();
+        label->effectColor = elite ? UI::UIUtil::NEW_CHAPTER_COLOR_YELLOW : Engine::Color::black();
     const bool epic = IsOpen(Game::FunctionType::Epic, false);
     if (btnEpic) {
         if (epic)
@@ -744,7 +742,7 @@ void ChapterInfoView::RefreshFuncButtons() {
     if (btnLegend)
         UI::UIUtil::ChangeButtonColor(legend, btnLegend.get());
     if (Engine::UILabel* label = caption(3))
-        label->effectColor = legend ? NEW_CHAPTER_COLOR_ORANGE : Engine::Color::black();
+        label->effectColor = legend ? UI::UIUtil::NEW_CHAPTER_COLOR_ORANGE : Engine::Color::black();
 }
 
 void ChapterInfoView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t) {
@@ -782,7 +780,7 @@ void ChapterInfoView::RefreshChallengeLetter() {
     const auto& chapter = page ? page->ChapterInfo() : nullptr;
     const bool show = Track() == EMapSubType::Normal && chapter && chapter->data && proxy &&
                       chapter->ChallengeMapReached() &&
-                      chapter->ChallengeMapId() != proxy->UnlockedEffStageId();
+                      chapter->challengeMapId != proxy->UnlockedEffStageId();
     goChallengeLetterBtn->SetActive(show);
     if (show && lbChallengeLetterTitle)
         lbChallengeLetterTitle->text(Language::GetLanguageById(chapter->data->challengeTitleId));

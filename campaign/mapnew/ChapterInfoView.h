@@ -49,12 +49,7 @@ public:
     static constexpr const char* NEW_HAND_SWITCHED_MODE = "NEW_HAND_SWITCHED_MODE";
     static constexpr size_t MAX_PAGES = 5;
 
-    // The track colours of the chapter screens.
-    static constexpr Engine::Color NEW_CHAPTER_COLOR_GREEN{0.43f, 0.91f, 0.35f, 1};
-    static constexpr Engine::Color NEW_CHAPTER_COLOR_YELLOW{1.0f, 0.85f, 0.26f, 1};
-    static constexpr Engine::Color NEW_CHAPTER_COLOR_RED{0.93f, 0.27f, 0.23f, 1};
-    static constexpr Engine::Color NEW_CHAPTER_COLOR_ORANGE{1.0f, 0.55f, 0.13f, 1};
-    static constexpr Engine::Color NEW_CHAPTER_COLOR_BLUE{0.31f, 0.67f, 1.0f, 1};
+    // The tints of a page's background by the chapter's state.
     static constexpr Engine::Color NEW_CHAPTER_COLOR_GRAY_MASK{0.55f, 0.55f, 0.55f, 1};
     static constexpr Engine::Color NEW_CHAPTER_COLOR_PURPLE_MASK{0.62f, 0.45f, 0.85f, 1};
     static constexpr Engine::Color NEW_CHAPTER_COLOR_RED_MASK{0.85f, 0.4f, 0.4f, 1};
@@ -75,8 +70,6 @@ public:
                                                             "ui/world_boss/world_boss_notification_view"};
     static constexpr const char* WEB_VIEW_INGAME = "ui/web_view_ingame";
     static constexpr const char* NOTIFICATION_USER_OPERATION = "NOTIFICATION_USER_OPERATION";
-    // The finger may point (the flag every view shares with the guide).
-    static thread_local bool shouldShowFinger;
 
     // Restarts the finger task: after 1 s without a further chapter it points at the newest stage; with one,
     // after 10 s at the right page button.

@@ -24,25 +24,22 @@ public:
     static void Clear();
     static const Game::CSVBindings<MapRewardData>& Bindings();
 
-    const std::vector<Game::GameResData>& FdRewardResData() const { return _fdRewardResData; }
-    const std::vector<Game::GameResData>& NormalRewardBaseResData() const { return _normalRewardBaseResData; }
-    const std::vector<Game::GameResData>& NormalRewardItemResData() const { return _normalRewardItemResData; }
     // The base resources followed by the item drops.
     std::vector<Game::GameResData> GetNormalDropResList() const;
 
     // The reward columns: writing a list fills its array.
-    void FDReward(std::vector<Game::GameResData> rewards) { _fdRewardResData = std::move(rewards); }
+    void FDReward(std::vector<Game::GameResData> rewards) { fdRewardResData = std::move(rewards); }
     void StaticRewards(std::vector<Game::GameResData> rewards) {
-        _normalRewardBaseResData = std::move(rewards);
+        normalRewardBaseResData = std::move(rewards);
     }
     void ClassicReward(std::vector<Game::GameResData> rewards) {
-        _normalRewardItemResData = std::move(rewards);
+        normalRewardItemResData = std::move(rewards);
     }
 
     uint32_t rewardID = 0;
-    std::vector<Game::GameResData> _fdRewardResData;
-    std::vector<Game::GameResData> _normalRewardBaseResData;
-    std::vector<Game::GameResData> _normalRewardItemResData;
+    std::vector<Game::GameResData> fdRewardResData;          // FDReward: the first clear's rewards
+    std::vector<Game::GameResData> normalRewardBaseResData;  // StaticRewards: every win's resources
+    std::vector<Game::GameResData> normalRewardItemResData;  // ClassicReward: the possible drops
 };
 
 }  // namespace Zel::MapNew::Model

@@ -104,23 +104,23 @@ void MapStageNode::RefreshMapInfo(std::shared_ptr<Model::MapInfo> stage) {
         case EMapSubType::Normal:
             if (_isFinalStageInChapter) {
                 style = 2;
-                point = ChapterInfoView::NEW_CHAPTER_COLOR_ORANGE;
+                point = UI::UIUtil::NEW_CHAPTER_COLOR_ORANGE;
             } else if (_info->data->isBossMap) {
                 style = 1;
-                point = ChapterInfoView::NEW_CHAPTER_COLOR_YELLOW;
+                point = UI::UIUtil::NEW_CHAPTER_COLOR_YELLOW;
             } else {
                 style = 0;
-                point = ChapterInfoView::NEW_CHAPTER_COLOR_BLUE;
+                point = UI::UIUtil::NEW_CHAPTER_COLOR_BLUE;
             }
             break;
         case EMapSubType::Hard:
             style = _isFinalStageInChapter ? 2 : 3;
-            point = _isFinalStageInChapter ? ChapterInfoView::NEW_CHAPTER_COLOR_ORANGE
-                                           : ChapterInfoView::NEW_CHAPTER_COLOR_YELLOW;
+            point = _isFinalStageInChapter ? UI::UIUtil::NEW_CHAPTER_COLOR_ORANGE
+                                           : UI::UIUtil::NEW_CHAPTER_COLOR_YELLOW;
             break;
         case EMapSubType::Epic:
             style = 4;
-            point = ChapterInfoView::NEW_CHAPTER_COLOR_RED;
+            point = UI::UIUtil::NEW_CHAPTER_COLOR_RED;
             collider = {180, 110, 1};
             break;
         case EMapSubType::Legend:
@@ -130,7 +130,7 @@ void MapStageNode::RefreshMapInfo(std::shared_ptr<Model::MapInfo> stage) {
             break;
         case EMapSubType::Elite_Boss:
             style = 3;
-            point = ChapterInfoView::NEW_CHAPTER_COLOR_YELLOW;
+            point = UI::UIUtil::NEW_CHAPTER_COLOR_YELLOW;
             if (goEliteBossNotClearEffect)
                 goEliteBossNotClearEffect->SetActive(!_displayAsDisabled && _info->m_uiStar == 0);
             break;

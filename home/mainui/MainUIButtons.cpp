@@ -10,8 +10,12 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILabelWithUISprite.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UITexture.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -46,30 +50,8 @@ using GameBase::Language::Language;
 
 namespace {
 
-// The sub-menus by type: the menu object, the button that opens it, whether its background follows its
-// buttons.
-struct SubMenu {
-    int type;
-    const char* menu;
-    const char* opener;
-    bool resized;
-};
-constexpr SubMenu kSubMenus[] = {
-    {1, "goBottomRightSubMenu", "btnRBMenu", true},
-    {2, "goShopSubMenu", "btnShop", true},
-    {3, "goBottomTopLeftSubMenu", "btnBWTreasures", false},
-    {4, "goMergeServerEventMenu", "btnMergeServerEvent", false},
-    {5, "goRewardSubMenu", "btnReward", true},
-    {6, "goBagSubMenu", "btnNewBag", true},
-    {7, "goHaiwaiSubMenu", "btnHaiwaiCenter", false},
-};
-
-const SubMenu* MenuOf(int type) {
-    for (const SubMenu& m : kSubMenus)
-        if (m.type == type)
-            return &m;
-    return nullptr;
-}
+// The sub-menus' types (SubMenuObject and SubMenuOpener give their objects).
+constexpr int kSubMenuTypes[] = {1, 2, 3, 4, 5, 6, 7};
 
 // Group A of the editions with the overseas share buttons.
 bool InGroupA(int32_t e) {
@@ -100,244 +82,583 @@ void OpenFilled(const char* path, const std::function<void(Engine::SceneObject*)
     else if (window)
         MDebug::LogWarning(unfilled);
 }
+
+void CallSdk(const char* name) {
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sdk->CallSdkByFunctionName(name);
+}
 }  // namespace
 
 const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handlers() {
     using V = MainUIView;
-    auto window = [](uint32_t func, uint64_t value = 0) {
-        return Handler{[func, value](V& v, int32_t) { v.OpenFunction(func, value); }};
-    };
-    auto view = [](const char* path, uint32_t gate = 0) {
-        return Handler{[path, gate](V& v, int32_t) {
-            if (gate == 0 || v.OpenWithTips(gate))
-                v.OpenView(path);
-        }};
-    };
-    // The seven-day buttons open the window on their event kind (0 for the server's, the button's index
-    // else).
-    auto sevenDays = [](uint32_t gate) {
-        return Handler{[gate](V& v, int32_t kind) {
-            if (!v.OpenWithTips(gate))
-                return;
-            if (HomeLinks::Get().openSevenDays)
-                HomeLinks::Get().openSevenDays(gate == 4 ? 0 : kind);
-            else
-                v.OpenView("ui/sevendays_award/sevendays_award_view");
-        }};
-    };
-    // The recharge buttons offer the first-recharge pop-ups first; during a guide, or when none applies,
-    // the recharge window opens.
-    auto recharge = [] {
-        return Handler{[](V& v, int32_t) {
-            if (!v.OpenWithTips(5))
-                return;
-            const auto& offer = HomeLinks::Get().openFirstRechargeView;
-            if (!HomeLinks::NoGuide() || !offer || !offer())
-                UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab,
-                                                    UI::RechargeEntry::ECheck::None);
-        }};
-    };
-    auto sdk = [](const char* name) {
-        return Handler{[name](V&, int32_t) {
-            if (Platform::SdkBase* s = Platform::SdkBase::Instance())
-                s->CallSdkByFunctionName(name);
-        }};
-    };
+    auto call = [](void (V::*handler)()) { return Handler{[handler](V& v, int32_t) { (v.*handler)(); }}; };
     static const std::map<std::string, Handler, std::less<>> handlers = {
-        {"ClickTask", window(2)},
-        {"ClickSignIn", window(3)},
-        {"ClickActivity", window(9)},
-        {"ClickMail", window(10)},
-        {"ClickBag", window(12)},
-        {"ClickNorCopy", Handler{[](V& v, int32_t) {
-             if (v.OpenWithTips(13))
-                 v.OpenFunction(13);
-         }}},
-        {"ClickHero", window(14)},
-        {"ClickSocial", window(23)},
-        {"ClickArenaShop", window(26)},
-        {"ClickGeneralShop", window(37)},
-        {"ClickRecycleHandler", window(38)},
-        {"ClickCrusadeShop", window(41)},
-        {"ClickRebelShop", window(44)},
-        {"ClickGuildShop", window(55)},
-        {"ClickRechargeShop", window(58, 1)},
-        {"ClickGold", Handler{[](V& v, int32_t) {
-             v.OpenFunction(58, static_cast<uint64_t>(Game::GameData::GetGameData().buyGoldDirection));
-         }}},
-        {"ClickDailyTask", window(61)},
-        {"ClickLottery", window(62)},
-        {"ClickStronger", window(68)},
-        {"ClickOfficialRank", window(82)},
-        {"ClickEquip", window(84)},
-        {"ClickGodWeapon", window(92)},
-        {"ClickCrossServerShop", window(93)},
-        {"ClickServerTeamShop", window(103)},
-        {"ClickSpanServerShop", window(104)},
-        {"ClickAwake", window(107)},
-        {"ClickUnchartedShop", window(110)},
-        {"ClickChenJiuTask", window(118)},
-        {"ClickDailyPrize", window(119)},
-        {"ClickGhost", window(140)},
-        {"ClickHeroAwakenShop", window(141)},
-        {"ClickMedal", window(142)},
-        {"ClickPlayerTitle", window(149)},
-        {"ClickActivityWalfare", window(158, 14)},
-        {"ClickCardActivity", window(159)},
-        {"ClickActivityTurnTable", window(186)},
-        {"ClickActivityJiJin", window(187)},
-        {"ClickPlant", window(188)},
-        {"ClickCompose", window(196)},
-        {"ClickVotiveBtn", window(203)},
-        {"ClickGodRank", window(208)},
-        {"ClickSacrificeBtn", window(210)},
-        {"ClickServerGuildBtn", window(213)},
-        {"ClickSererGuildAuction", window(215)},
-        {"ClickNewBag", Handler{[](V& v, int32_t func) {
-             if (func > 0)
-                 v.OpenFunction(static_cast<uint32_t>(func));
-         }}},
-        // Through the opener that walks the town figure to the building first.
-        {"ClickCopy", Handler{[](V&, int32_t) { UI::UIUtil::OpenSelectBattleTypeView(); }}},
-        // The formation opens on the player's own formation (challenge kind 1), as the hero screen's does.
-        {"ClickEmbattle", Handler{[](V&, int32_t) { Hero::View::HeroScreenLinks::OpenArrangeMain(); }}},
-        {"ClickChat", Handler{[](V& v, int32_t) {
-             GameProxy* game = GameProxy::Instance();
-             const bool gm = game && game->playerInfo() && game->playerInfo()->isGM;
-             if (!gm && !v.OpenWithTips(24))
-                 return;
-             OpenFilled("ui/chat/chat_view_new", HomeLinks::chatToWorld,
-                        "the chat window opened on the channel it showed last");
-         }}},
-        {"ClickDiamond", recharge()},
-        {"ClickCharge", recharge()},
-        {"ClickPlayerPhoto", view("ui/player_info/player_info_view")},
-        {"Click7Day", sevenDays(4)},
-        {"ClickUnit", sevenDays(99)},
-        {"ClickFirstRechargeActivity", view("ui/first_recharge/first_recharge_activity_view", 9)},
-        {"ClickFirstRechargeOnce", view("ui/first_recharge/first_recharge_once_view", 9)},
-        {"ClickFirstRechargeRepeatedly", view("ui/first_recharge/first_recharge_repeatedly_view", 9)},
-        {"ClickChargeActivity", view("ui/charge_activity/charge_activity_view", 83)},
-        {"ClickEveryDayRecharge", view("ui/recharge_shop/everyday_recharge")},
-        {"ClickNewFirstRechargeReward", view("ui/new_activity/new_first_recharge_activity_view")},
-        {"ClickEveryDayRechargeReward", view("ui/new_activity/every_day_recharge_reward_activity_view")},
-        {"ClickDiaoChanReward", view("ui/diao_chan_reward/diao_chan_reward_view")},
-        {"ClickMergeServerGuildWarQualify",
-         Handler{[](V&, int32_t) { UI::Alert::FlyWordErr(Language::GetLanguageById(14000100)); }}},
-        {"ClickGetFunctionReward", view("ui/mainui/function_open_reward_view")},
-        {"ClickSystemShop", Handler{[](V&, int32_t) {
-             OpenFilled("ui/shop/shop_view", HomeLinks::shopWithNoFunction,
-                        "the shop window opened on the function it chose itself");
-         }}},
-        {"ClickStrong", view("ui/strong_activity/strong_activity_view")},
-        {"ClickRecommend", view("ui/hero/recommend_hero_view")},
-        {"ClickChart", view("ui/ghost/ghost_chart_view")},
-        {"ClickEquipNewPreviewHandler", view("ui/recycle/recruit_preview_equip_new_view")},
-        {"ClickCustomerService", Handler{[](V& v, int32_t) {
-             if (v.IsSubMenuOpen(1))
-                 v.ToggleSubMenu(1);
-             GameProxy* game = GameProxy::Instance();
-             if (!game)
-                 return;
-             UI::Alert::ConfirmWithClose(
-                 Language::GetLanguageById(10032026),
-                 Language::GetLanguageById(10032027, game->GameNameInCS(), game->CustomerServiceMail()), {},
-                 {});
-         }}},
-        {"ClickSettings", Handler{[](V& v, int32_t) {
-             if (!v.OpenWithTips(8))
-                 return;
-             if (v.IsSubMenuOpen(1))
-                 v.ToggleSubMenu(1);
-             v.OpenView("ui/setting/setting_view");
-         }}},
-        {"ClickNewShare", view("ui/new_share/new_share_view")},
-        {"ClickShowVideoADBtn", Handler{[](V&, int32_t) {
-             if (videoDidLoad) {
-                 if (Platform::SdkBase* s = Platform::SdkBase::Instance())
-                     s->CallSdkByFunctionName("show_videoAD");
-             } else {
-                 UI::Alert::FlyWordErr("无视频可播放");
-             }
-         }}},
-        {"ClickFaceBook", sdk("show_facebook")},
-        {"ClickBBS", sdk("show_bbs")},
-        {"Click2025FaceBookInvite", sdk("Invite")},
-        {"Click2025PersonalCenter", sdk("PersonalCenter")},
-        {"Click2025Help", view("ui/platform/sdkhelp_view")},
-        // The guild window through its opener, without the function gate: the button's own rule decides.
-        {"ClickArmyGroup", Handler{[](V&, int32_t) { UI::UIUtil::OpenGuildView(); }}},
-        {"ClickRank", Handler{[](V&, int32_t) { UI::UIUtil::OpenRankView(); }}},
-        {"ClickTiLi", Handler{[](V&, int32_t) {
-             UI::Alert::ShowBuyGameRes(10100575, Game::GameResData(Game::EGameResType::ITEM, 121000060, 0));
-         }}},
-        {"ClickJingLi", Handler{[](V&, int32_t) { UI::Alert::ShowBuyEnergy(10100573); }}},
-        {"ClickOpenRegression", Handler{[](V& v, int32_t) { v.ClickOpenRegression(); }}},
-        {"ClickHeroRank", Handler{[](V&, int32_t) {
-             if (HomeLinks::openRecruitPreview)
-                 HomeLinks::openRecruitPreview(true);
-             else
-                 MDebug::LogWarning("the recruitment preview not opened");
-         }}},
-        {"ClickRecruitPreview", Handler{[](V&, int32_t) {
-             if (HomeLinks::openRecruitPreview)
-                 HomeLinks::openRecruitPreview(false);
-             else
-                 MDebug::LogWarning("the recruitment preview not opened");
-         }}},
-        {"ClickSevenDayRanking", Handler{[](V& v, int32_t) {
-             if (Feed().Test(UI::Reminder::SevenDayRankingProxy::CanOpenFunc))
-                 v.OpenView("ui/seven_day_ranking/seven_day_ranking_view");
-         }}},
-        {"ClickOpenNewUserUrl", Handler{[](V&, int32_t) {
-             // The invite address carries the character id encrypted under the edition's public key, never
-             // the bare id.
-             const std::string& page = Game::GameData::GetGameData().newShareUrl2;
-             auto row = Platform::SdkChannelData::GetSdkChannelData();
-             GameProxy* game = GameProxy::Instance();
-             if (page.empty() || !row || row->newShareKey.empty() || !game || !game->playerInfo()) {
-                 MDebug::LogWarning("the invite page not opened: this edition sets no invite address or key");
-                 return;
-             }
-             const std::string id =
-                 UI::EncryptUtil::Encrypt(std::to_string(game->playerInfo()->charId), row->newShareKey);
-             if (id.empty())
-                 return;  // the refusal is logged by the encryption
-             Engine::WebView::Get().OpenURL(page + id);
-         }}},
-        {"Click1085Help", Handler{[](V&, int32_t) {
-             Engine::WebView::Get().Open(Game::GameData::GetGameData().helpUrl1085);
-         }}},
-        {"Click1085Support", Handler{[](V&, int32_t) {
-             Engine::WebView::Get().Open(Game::GameData::GetGameData().supportUrl1085);
-         }}},
-        {"Click2025FaceBookShare", Handler{[](V&, int32_t) {
-             auto row = Platform::SdkChannelData::GetSdkChannelData();
-             Platform::PlatformController* platform = Platform::PlatformController::Instance();
-             if (!row || !platform) {
-                 MDebug::LogWarning(
-                     "Click2025FaceBookShare: no edition row or platform layer; nothing shared");
-                 return;
-             }
-             platform->ShareGame(Platform::PlatformController::FACEBOOK,
-                                 Language::GetLanguageById(row->shareWordId),
-                                 [](int32_t, int32_t, const std::string&) {});
-         }}},
-        {"Click2025FanPage", Handler{[](V&, int32_t) {
-             if (auto row = Platform::SdkChannelData::GetSdkChannelData(); row && !row->fanPageURL.empty())
-                 Engine::WebView::Get().OpenURL(row->fanPageURL);
-         }}},
-        {"QuickGetEquip", Handler{[](V& v, int32_t) { v.QuickGetEquip(); }}},
-        {"CloseHandler", Handler{[](V& v, int32_t) { v.CloseHandler(); }}},
-        {"ClickSubMenuBottomRight", Handler{[](V& v, int32_t) { v.ToggleSubMenu(1); }}},
-        {"ClickShop", Handler{[](V& v, int32_t) { v.ToggleSubMenu(2); }}},
-        {"ClickSubMenuTopLeft", Handler{[](V& v, int32_t) { v.ToggleSubMenu(3); }}},
-        {"ClickMergeServerEvent", Handler{[](V& v, int32_t) { v.ToggleSubMenu(4); }}},
-        {"ClickReward", Handler{[](V& v, int32_t) { v.ToggleSubMenu(5); }}},
-        {"ClickNewBagEvent", Handler{[](V& v, int32_t) { v.ToggleSubMenu(6); }}},
-        {"ClickHaiwai", Handler{[](V& v, int32_t) { v.ToggleSubMenu(7); }}},
+        {"ClickTask", call(&V::ClickTask)},
+        {"ClickSignIn", call(&V::ClickSignIn)},
+        {"ClickActivity", call(&V::ClickActivity)},
+        {"ClickMail", call(&V::ClickMail)},
+        {"ClickBag", call(&V::ClickBag)},
+        {"ClickNorCopy", call(&V::ClickNorCopy)},
+        {"ClickHero", call(&V::ClickHero)},
+        {"ClickSocial", call(&V::ClickSocial)},
+        {"ClickArenaShop", call(&V::ClickArenaShop)},
+        {"ClickGeneralShop", call(&V::ClickGeneralShop)},
+        {"ClickRecycleHandler", call(&V::ClickRecycleHandler)},
+        {"ClickCrusadeShop", call(&V::ClickCrusadeShop)},
+        {"ClickRebelShop", call(&V::ClickRebelShop)},
+        {"ClickGuildShop", call(&V::ClickGuildShop)},
+        {"ClickRechargeShop", call(&V::ClickRechargeShop)},
+        {"ClickGold", call(&V::ClickGold)},
+        {"ClickDailyTask", call(&V::ClickDailyTask)},
+        {"ClickLottery", call(&V::ClickLottery)},
+        {"ClickStronger", call(&V::ClickStronger)},
+        {"ClickOfficialRank", call(&V::ClickOfficialRank)},
+        {"ClickEquip", call(&V::ClickEquip)},
+        {"ClickGodWeapon", call(&V::ClickGodWeapon)},
+        {"ClickCrossServerShop", call(&V::ClickCrossServerShop)},
+        {"ClickServerTeamShop", call(&V::ClickServerTeamShop)},
+        {"ClickSpanServerShop", call(&V::ClickSpanServerShop)},
+        {"ClickAwake", call(&V::ClickAwake)},
+        {"ClickUnchartedShop", call(&V::ClickUnchartedShop)},
+        {"ClickChenJiuTask", call(&V::ClickChenJiuTask)},
+        {"ClickDailyPrize", call(&V::ClickDailyPrize)},
+        {"ClickGhost", call(&V::ClickGhost)},
+        {"ClickHeroAwakenShop", call(&V::ClickHeroAwakenShop)},
+        {"ClickMedal", call(&V::ClickMedal)},
+        {"ClickPlayerTitle", call(&V::ClickPlayerTitle)},
+        {"ClickActivityWalfare", call(&V::ClickActivityWalfare)},
+        {"ClickCardActivity", call(&V::ClickCardActivity)},
+        {"ClickActivityTurnTable", call(&V::ClickActivityTurnTable)},
+        {"ClickActivityJiJin", call(&V::ClickActivityJiJin)},
+        {"ClickPlant", call(&V::ClickPlant)},
+        {"ClickCompose", call(&V::ClickCompose)},
+        {"ClickVotiveBtn", call(&V::ClickVotiveBtn)},
+        {"ClickGodRank", call(&V::ClickGodRank)},
+        {"ClickSacrificeBtn", call(&V::ClickSacrificeBtn)},
+        {"ClickServerGuildBtn", call(&V::ClickServerGuildBtn)},
+        {"ClickSererGuildAuction", call(&V::ClickSererGuildAuction)},
+        {"ClickNewBag", Handler{[](V& v, int32_t value) { v.ClickNewBag(value); }}},
+        {"ClickCopy", call(&V::ClickCopy)},
+        {"ClickEmbattle", call(&V::ClickEmbattle)},
+        {"ClickChat", call(&V::ClickChat)},
+        {"ClickDiamond", call(&V::ClickDiamond)},
+        {"ClickCharge", call(&V::ClickCharge)},
+        {"ClickPlayerPhoto", call(&V::ClickPlayerPhoto)},
+        {"Click7Day", call(&V::Click7Day)},
+        {"ClickUnit", Handler{[](V& v, int32_t index) { v.ClickUnit(static_cast<uint32_t>(index)); }}},
+        {"ClickFirstRechargeActivity", call(&V::ClickFirstRechargeActivity)},
+        {"ClickFirstRechargeOnce", call(&V::ClickFirstRechargeOnce)},
+        {"ClickFirstRechargeRepeatedly", call(&V::ClickFirstRechargeRepeatedly)},
+        {"ClickChargeActivity", call(&V::ClickChargeActivity)},
+        {"ClickEveryDayRecharge", call(&V::ClickEveryDayRecharge)},
+        {"ClickNewFirstRechargeReward", call(&V::ClickNewFirstRechargeReward)},
+        {"ClickEveryDayRechargeReward", call(&V::ClickEveryDayRechargeReward)},
+        {"ClickDiaoChanReward", call(&V::ClickDiaoChanReward)},
+        {"ClickMergeServerGuildWarQualify", call(&V::ClickMergeServerGuildWarQualify)},
+        {"ClickGetFunctionReward", call(&V::ClickGetFunctionReward)},
+        {"ClickSystemShop", call(&V::ClickSystemShop)},
+        {"ClickStrong", call(&V::ClickStrong)},
+        {"ClickRecommend", call(&V::ClickRecommend)},
+        {"ClickChart", call(&V::ClickChart)},
+        {"ClickEquipNewPreviewHandler", call(&V::ClickEquipNewPreviewHandler)},
+        {"ClickCustomerService", call(&V::ClickCustomerService)},
+        {"ClickSettings", call(&V::ClickSettings)},
+        {"ClickNewShare", call(&V::ClickNewShare)},
+        {"ClickShowVideoADBtn", call(&V::ClickShowVideoADBtn)},
+        {"ClickFaceBook", call(&V::ClickFaceBook)},
+        {"ClickBBS", call(&V::ClickBBS)},
+        {"Click2025FaceBookInvite", call(&V::Click2025FaceBookInvite)},
+        {"Click2025PersonalCenter", call(&V::Click2025PersonalCenter)},
+        {"Click2025Help", call(&V::Click2025Help)},
+        {"ClickArmyGroup", call(&V::ClickArmyGroup)},
+        {"ClickRank", call(&V::ClickRank)},
+        {"ClickTiLi", call(&V::ClickTiLi)},
+        {"ClickJingLi", call(&V::ClickJingLi)},
+        {"ClickOpenRegression", call(&V::ClickOpenRegression)},
+        {"ClickHeroRank", call(&V::ClickHeroRank)},
+        {"ClickRecruitPreview", call(&V::ClickRecruitPreview)},
+        {"ClickSevenDayRanking", call(&V::ClickSevenDayRanking)},
+        {"ClickOpenNewUserUrl", call(&V::ClickOpenNewUserUrl)},
+        {"Click1085Help", call(&V::Click1085Help)},
+        {"Click1085Support", call(&V::Click1085Support)},
+        {"Click2025FaceBookShare", call(&V::Click2025FaceBookShare)},
+        {"Click2025FanPage", call(&V::Click2025FanPage)},
+        {"QuickGetEquip", call(&V::QuickGetEquip)},
+        {"CloseHandler", call(&V::CloseHandler)},
+        {"ClickSubMenuBottomRight", call(&V::ClickSubMenuBottomRight)},
+        {"ClickShop", call(&V::ClickShop)},
+        {"ClickSubMenuTopLeft", call(&V::ClickSubMenuTopLeft)},
+        {"ClickMergeServerEvent", call(&V::ClickMergeServerEvent)},
+        {"ClickReward", call(&V::ClickReward)},
+        {"ClickNewBagEvent", call(&V::ClickNewBagEvent)},
+        {"ClickHaiwai", call(&V::ClickHaiwai)},
     };
     return handlers;
+}
+
+// --- click handlers
+
+void MainUIView::OpenRecharge() {
+    // The recharge buttons offer the first-recharge pop-ups first; during a guide, or when none applies, the
+    // recharge window opens.
+    if (!OpenWithTips(5))
+        return;
+    const auto& offer = HomeLinks::Get().openFirstRechargeView;
+    if (!HomeLinks::NoGuide() || !offer || !offer())
+        UI::RechargeEntry::OpenRechargeShop(UI::RechargeEntry::DefaultTab, UI::RechargeEntry::ECheck::None);
+}
+
+void MainUIView::OpenSevenDays(uint32_t gate, int32_t kind) {
+    // The seven-day window opens on the event kind: 0 for the server's, the button's index else.
+    if (!OpenWithTips(gate))
+        return;
+    if (HomeLinks::Get().openSevenDays)
+        HomeLinks::Get().openSevenDays(kind);
+    else
+        OpenView("ui/sevendays_award/sevendays_award_view");
+}
+
+void MainUIView::ClickTask() {
+    OpenFunction(2);
+}
+
+void MainUIView::ClickSignIn() {
+    OpenFunction(3);
+}
+
+void MainUIView::ClickActivity() {
+    OpenFunction(9);
+}
+
+void MainUIView::ClickMail() {
+    OpenFunction(10);
+}
+
+void MainUIView::ClickBag() {
+    OpenFunction(12);
+}
+
+void MainUIView::ClickNorCopy() {
+    if (OpenWithTips(13))
+        OpenFunction(13);
+}
+
+void MainUIView::ClickHero() {
+    OpenFunction(14);
+}
+
+void MainUIView::ClickSocial() {
+    OpenFunction(23);
+}
+
+void MainUIView::ClickArenaShop() {
+    OpenFunction(26);
+}
+
+void MainUIView::ClickGeneralShop() {
+    OpenFunction(37);
+}
+
+void MainUIView::ClickRecycleHandler() {
+    OpenFunction(38);
+}
+
+void MainUIView::ClickCrusadeShop() {
+    OpenFunction(41);
+}
+
+void MainUIView::ClickRebelShop() {
+    OpenFunction(44);
+}
+
+void MainUIView::ClickGuildShop() {
+    OpenFunction(55);
+}
+
+void MainUIView::ClickRechargeShop() {
+    OpenFunction(58, 1);
+}
+
+void MainUIView::ClickGold() {
+    OpenFunction(58, static_cast<uint64_t>(Game::GameData::GetGameData().buyGoldDirection));
+}
+
+void MainUIView::ClickDailyTask() {
+    OpenFunction(61);
+}
+
+void MainUIView::ClickLottery() {
+    OpenFunction(62);
+}
+
+void MainUIView::ClickStronger() {
+    OpenFunction(68);
+}
+
+void MainUIView::ClickOfficialRank() {
+    OpenFunction(82);
+}
+
+void MainUIView::ClickEquip() {
+    OpenFunction(84);
+}
+
+void MainUIView::ClickGodWeapon() {
+    OpenFunction(92);
+}
+
+void MainUIView::ClickCrossServerShop() {
+    OpenFunction(93);
+}
+
+void MainUIView::ClickServerTeamShop() {
+    OpenFunction(103);
+}
+
+void MainUIView::ClickSpanServerShop() {
+    OpenFunction(104);
+}
+
+void MainUIView::ClickAwake() {
+    OpenFunction(107);
+}
+
+void MainUIView::ClickUnchartedShop() {
+    OpenFunction(110);
+}
+
+void MainUIView::ClickChenJiuTask() {
+    OpenFunction(118);
+}
+
+void MainUIView::ClickDailyPrize() {
+    OpenFunction(119);
+}
+
+void MainUIView::ClickGhost() {
+    OpenFunction(140);
+}
+
+void MainUIView::ClickHeroAwakenShop() {
+    OpenFunction(141);
+}
+
+void MainUIView::ClickMedal() {
+    OpenFunction(142);
+}
+
+void MainUIView::ClickPlayerTitle() {
+    OpenFunction(149);
+}
+
+void MainUIView::ClickActivityWalfare() {
+    OpenFunction(158, 14);
+}
+
+void MainUIView::ClickCardActivity() {
+    OpenFunction(159);
+}
+
+void MainUIView::ClickActivityTurnTable() {
+    OpenFunction(186);
+}
+
+void MainUIView::ClickActivityJiJin() {
+    OpenFunction(187);
+}
+
+void MainUIView::ClickPlant() {
+    OpenFunction(188);
+}
+
+void MainUIView::ClickCompose() {
+    OpenFunction(196);
+}
+
+void MainUIView::ClickVotiveBtn() {
+    OpenFunction(203);
+}
+
+void MainUIView::ClickGodRank() {
+    OpenFunction(208);
+}
+
+void MainUIView::ClickSacrificeBtn() {
+    OpenFunction(210);
+}
+
+void MainUIView::ClickServerGuildBtn() {
+    OpenFunction(213);
+}
+
+void MainUIView::ClickSererGuildAuction() {
+    OpenFunction(215);
+}
+
+void MainUIView::ClickNewBag(int32_t func) {
+    if (func > 0)
+        OpenFunction(static_cast<uint32_t>(func));
+}
+
+// Through the opener that walks the town figure to the building first.
+void MainUIView::ClickCopy() {
+    UI::UIUtil::OpenSelectBattleTypeView();
+}
+
+// The formation opens on the player's own formation (challenge kind 1), as the hero screen's does.
+void MainUIView::ClickEmbattle() {
+    Hero::View::HeroScreenLinks::OpenArrangeMain();
+}
+
+void MainUIView::ClickChat() {
+    GameProxy* game = GameProxy::Instance();
+    const bool gm = game && game->playerInfo() && game->playerInfo()->isGM;
+    if (!gm && !OpenWithTips(24))
+        return;
+    OpenFilled("ui/chat/chat_view_new", HomeLinks::chatToWorld,
+               "the chat window opened on the channel it showed last");
+}
+
+void MainUIView::ClickDiamond() {
+    OpenRecharge();
+}
+
+void MainUIView::ClickCharge() {
+    OpenRecharge();
+}
+
+void MainUIView::ClickPlayerPhoto() {
+    OpenView("ui/player_info/player_info_view");
+}
+
+void MainUIView::Click7Day() {
+    OpenSevenDays(4, 0);
+}
+
+void MainUIView::ClickUnit(uint32_t index) {
+    OpenSevenDays(99, static_cast<int32_t>(index));
+}
+
+void MainUIView::ClickFirstRechargeActivity() {
+    if (OpenWithTips(9))
+        OpenView("ui/first_recharge/first_recharge_activity_view");
+}
+
+void MainUIView::ClickFirstRechargeOnce() {
+    if (OpenWithTips(9))
+        OpenView("ui/first_recharge/first_recharge_once_view");
+}
+
+void MainUIView::ClickFirstRechargeRepeatedly() {
+    if (OpenWithTips(9))
+        OpenView("ui/first_recharge/first_recharge_repeatedly_view");
+}
+
+void MainUIView::ClickChargeActivity() {
+    if (OpenWithTips(83))
+        OpenView("ui/charge_activity/charge_activity_view");
+}
+
+void MainUIView::ClickEveryDayRecharge() {
+    OpenView("ui/recharge_shop/everyday_recharge");
+}
+
+void MainUIView::ClickNewFirstRechargeReward() {
+    OpenView("ui/new_activity/new_first_recharge_activity_view");
+}
+
+void MainUIView::ClickEveryDayRechargeReward() {
+    OpenView("ui/new_activity/every_day_recharge_reward_activity_view");
+}
+
+void MainUIView::ClickDiaoChanReward() {
+    OpenView("ui/diao_chan_reward/diao_chan_reward_view");
+}
+
+void MainUIView::ClickMergeServerGuildWarQualify() {
+    UI::Alert::FlyWordErr(Language::GetLanguageById(14000100));
+}
+
+void MainUIView::ClickGetFunctionReward() {
+    OpenView("ui/mainui/function_open_reward_view");
+}
+
+void MainUIView::ClickSystemShop() {
+    OpenFilled("ui/shop/shop_view", HomeLinks::shopWithNoFunction,
+               "the shop window opened on the function it chose itself");
+}
+
+void MainUIView::ClickStrong() {
+    OpenView("ui/strong_activity/strong_activity_view");
+}
+
+void MainUIView::ClickRecommend() {
+    OpenView("ui/hero/recommend_hero_view");
+}
+
+void MainUIView::ClickChart() {
+    OpenView("ui/ghost/ghost_chart_view");
+}
+
+void MainUIView::ClickEquipNewPreviewHandler() {
+    OpenView("ui/recycle/recruit_preview_equip_new_view");
+}
+
+void MainUIView::ClickCustomerService() {
+    if (IsSubMenuOpen(1))
+        ToggleSubMenu(1);
+    GameProxy* game = GameProxy::Instance();
+    if (!game)
+        return;
+    UI::Alert::ConfirmWithClose(
+        Language::GetLanguageById(10032026),
+        Language::GetLanguageById(10032027, game->GameNameInCS(), game->CustomerServiceMail()), {}, {});
+}
+
+void MainUIView::ClickSettings() {
+    if (!OpenWithTips(8))
+        return;
+    if (IsSubMenuOpen(1))
+        ToggleSubMenu(1);
+    OpenView("ui/setting/setting_view");
+}
+
+void MainUIView::ClickNewShare() {
+    OpenView("ui/new_share/new_share_view");
+}
+
+void MainUIView::ClickShowVideoADBtn() {
+    if (videoDidLoad) {
+        if (Platform::SdkBase* s = Platform::SdkBase::Instance())
+            s->CallSdkByFunctionName("show_videoAD");
+    } else {
+        UI::Alert::FlyWordErr("无视频可播放");
+    }
+}
+
+void MainUIView::ClickFaceBook() {
+    CallSdk("show_facebook");
+}
+
+void MainUIView::ClickBBS() {
+    CallSdk("show_bbs");
+}
+
+void MainUIView::Click2025FaceBookInvite() {
+    CallSdk("Invite");
+}
+
+void MainUIView::Click2025PersonalCenter() {
+    CallSdk("PersonalCenter");
+}
+
+void MainUIView::Click2025Help() {
+    OpenView("ui/platform/sdkhelp_view");
+}
+
+// The guild window through its opener, without the function gate: the button's own rule decides.
+void MainUIView::ClickArmyGroup() {
+    UI::UIUtil::OpenGuildView();
+}
+
+void MainUIView::ClickRank() {
+    UI::UIUtil::OpenRankView();
+}
+
+void MainUIView::ClickTiLi() {
+    UI::Alert::ShowBuyGameRes(10100575, Game::GameResData(Game::EGameResType::ITEM, 121000060, 0));
+}
+
+void MainUIView::ClickJingLi() {
+    UI::Alert::ShowBuyEnergy(10100573);
+}
+
+void MainUIView::ClickHeroRank() {
+    if (HomeLinks::openRecruitPreview)
+        HomeLinks::openRecruitPreview(true);
+    else
+        MDebug::LogWarning("the recruitment preview not opened");
+}
+
+void MainUIView::ClickRecruitPreview() {
+    if (HomeLinks::openRecruitPreview)
+        HomeLinks::openRecruitPreview(false);
+    else
+        MDebug::LogWarning("the recruitment preview not opened");
+}
+
+void MainUIView::ClickSevenDayRanking() {
+    if (Feed().Test(UI::Reminder::SevenDayRankingProxy::CanOpenFunc))
+        OpenView("ui/seven_day_ranking/seven_day_ranking_view");
+}
+
+void MainUIView::ClickOpenNewUserUrl() {
+    // The invite address carries the character id encrypted under the edition's public key, never
+    // the bare id.
+    const std::string& page = Game::GameData::GetGameData().newShareUrl2;
+    auto row = Platform::SdkChannelData::GetSdkChannelData();
+    GameProxy* game = GameProxy::Instance();
+    if (page.empty() || !row || row->newShareKey.empty() || !game || !game->playerInfo()) {
+        MDebug::LogWarning("the invite page not opened: this edition sets no invite address or key");
+        return;
+    }
+    const std::string id =
+        UI::EncryptUtil::Encrypt(std::to_string(game->playerInfo()->charId), row->newShareKey);
+    if (id.empty())
+        return;  // the refusal is logged by the encryption
+    Engine::WebView::Get().OpenURL(page + id);
+}
+
+void MainUIView::Click1085Help() {
+    Engine::WebView::Get().Open(Game::GameData::GetGameData().helpUrl1085);
+}
+
+void MainUIView::Click1085Support() {
+    Engine::WebView::Get().Open(Game::GameData::GetGameData().supportUrl1085);
+}
+
+void MainUIView::Click2025FaceBookShare() {
+    auto row = Platform::SdkChannelData::GetSdkChannelData();
+    Platform::PlatformController* platform = Platform::PlatformController::Instance();
+    if (!row || !platform) {
+        MDebug::LogWarning("Click2025FaceBookShare: no edition row or platform layer; nothing shared");
+        return;
+    }
+    platform->ShareGame(Platform::PlatformController::FACEBOOK, Language::GetLanguageById(row->shareWordId),
+                        [](int32_t, int32_t, const std::string&) {});
+}
+
+void MainUIView::Click2025FanPage() {
+    if (auto row = Platform::SdkChannelData::GetSdkChannelData(); row && !row->fanPageURL.empty())
+        Engine::WebView::Get().OpenURL(row->fanPageURL);
+}
+
+void MainUIView::ClickSubMenuBottomRight() {
+    ToggleSubMenu(1);
+}
+
+void MainUIView::ClickShop() {
+    ToggleSubMenu(2);
+}
+
+void MainUIView::ClickSubMenuTopLeft() {
+    ToggleSubMenu(3);
+}
+
+void MainUIView::ClickMergeServerEvent() {
+    ToggleSubMenu(4);
+}
+
+void MainUIView::ClickReward() {
+    ToggleSubMenu(5);
+}
+
+void MainUIView::ClickNewBagEvent() {
+    ToggleSubMenu(6);
+}
+
+void MainUIView::ClickHaiwai() {
+    ToggleSubMenu(7);
 }
 
 bool MainUIView::Click(const std::string& handler, int32_t argument) {
@@ -348,6 +669,10 @@ bool MainUIView::Click(const std::string& handler, int32_t argument) {
     return true;
 }
 
+void MainUIView::ResetBtnParent(UICustomMainButton* button, bool show) {
+    ResetBtnParent(button ? button->gameObject() : nullptr, show);
+}
+
 void MainUIView::ResetBtnParent(Engine::SceneObject* button, bool show) {
     if (button)
         button->SetActive(show);
@@ -356,19 +681,16 @@ void MainUIView::ResetBtnParent(Engine::SceneObject* button, bool show) {
 
 void MainUIView::BtnSortByOrder() {
     std::vector<std::pair<int32_t, Engine::SceneObject*>> buttons;
-    for (const auto& ref : tableTopRightList)
-        if (Engine::SceneObject* o = ref.get())
-            if (auto* b = o->GetComponent<UICustomMainButton>())
-                buttons.emplace_back(b->order, o);
+    for (const auto& button : tableTopRightList)
+        if (button)
+            buttons.emplace_back(button->order, button->gameObject());
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < buttons.size(); ++i) buttons[i].second->SetSiblingIndex(static_cast<int>(i));
-    if (Engine::SceneObject* o = Widget("tableTopRight"))
-        if (auto* t = o->GetComponent<Engine::UITable>())
-            t->Reposition();
-    if (Engine::SceneObject* o = Widget("topLeftBtnListGrid"))
-        if (auto* g = o->GetComponent<Engine::UIGrid>())
-            g->Reposition();
+    if (tableTopRight)
+        tableTopRight->Reposition();
+    if (topLeftBtnListGrid)
+        topLeftBtnListGrid->Reposition();
 }
 
 void MainUIView::RefreshFunctionOpenBtn() {
@@ -376,18 +698,18 @@ void MainUIView::RefreshFunctionOpenBtn() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     auto next = game ? game->NextFunctionOpenReward() : nullptr;
     if (!row116 || !row116->isShow || !next || !Open(116)) {
-        SetActive("btnFunctionReward", false);
+        SetActive(Obj(btnFunctionReward), false);
         return;
     }
-    SetActive("btnFunctionReward", true);
-    SetLabel("lbFunctionOpenRequirement",
+    SetActive(Obj(btnFunctionReward), true);
+    SetLabel(Obj(lbFunctionOpenRequirement),
              Language::GetLanguageById(10021003, next->playerLevel, WordOf(next->guideDescInMainUIBtn)));
-    if (Engine::SceneObject* o = Widget("btnFunctionReward")) {
+    if (Engine::SceneObject* o = Obj(btnFunctionReward)) {
         UI::SetFunctionIcon(o->GetComponent<Engine::UISprite>(), *next);
         if (auto* button = o->GetComponent<Engine::UIButton>())
             button->normalSprite(next->iconName);
     }
-    SetActive("goFunctionRewardReminder", Res(Game::EBaseResType::Level) >= next->playerLevel);
+    SetActive(Obj(goFunctionRewardReminder), Res(Game::EBaseResType::Level) >= next->playerLevel);
 }
 
 void MainUIView::RefreshVideoAD() {
@@ -395,7 +717,7 @@ void MainUIView::RefreshVideoAD() {
     const uint32_t watched = game ? game->GetRefreshCount(static_cast<Game::ERefershType>(75)) : 0;
     if (watched >= HomeSettings::Get().VideoADTimes || !Open(209))
         videoDidLoad = false;
-    SetActive("WatchVideoADObj", videoDidLoad);
+    SetActive(Obj(WatchVideoADObj), videoDidLoad);
 }
 
 void MainUIView::OnVideoState(bool loaded) {
@@ -404,12 +726,12 @@ void MainUIView::OnVideoState(bool loaded) {
 }
 
 void MainUIView::ShowNewUserOpenUrl() {
-    SetActive("btnNewUserOpenUrl",
+    SetActive(Obj(btnNewUserOpenUrl),
               Open(127) && Res(Game::EBaseResType::Level) >= HomeSettings::Get().newShare2Level);
 }
 
 void MainUIView::ShowChatBtn(bool show) {
-    Engine::SceneObject* chat = Widget("btnChat");
+    Engine::SceneObject* chat = Obj(btnChat);
     if (chat && chat->activeInHierarchy() != show)
         chat->SetActive(show);
 }
@@ -420,44 +742,83 @@ void MainUIView::RefreshEditionButtons() {
         return;
     const int32_t e = game->baseConfigVO.sdkSign;
     const auto& facebooks = HomeSettings::Get().showFaceBooks;
-    SetActive("btnFaceBook",
+    SetActive(Obj(btnFaceBook),
               std::find(facebooks.begin(), facebooks.end(), static_cast<uint32_t>(e)) != facebooks.end());
-    SetActive("btnBBS", e == 1036 || e == 1037);
+    SetActive(Obj(btnBBS), e == 1036 || e == 1037);
     const bool groupA = InGroupA(e) && game->ShowShareFaceBook();
-    SetActive("btn2025FaceBookInvite", groupA && e == 2025);
-    SetActive("btn2025FanPage", groupA && Feed().Test(UI::Reminder::SdkChannelData::fanPageURL));
-    for (const char* name :
-         {"btn2025FaceBookShare", "btn2025Help", "btn2025PersonalCenter", "btnHaiwaiCenter"})
-        SetActive(name, groupA);
-    SetActive("btn1085Help", e == 1085);
-    SetActive("btn1085Support", e == 1085);
-    SetActive("btn7241FaceBookBtn", game->ShowFaceBookbtn());
+    SetActive(Obj(btn2025FaceBookInvite), groupA && e == 2025);
+    SetActive(Obj(btn2025FanPage), groupA && Feed().Test(UI::Reminder::SdkChannelData::fanPageURL));
+    for (const auto* button : {&btn2025FaceBookShare, &btn2025Help, &btn2025PersonalCenter, &btnHaiwaiCenter})
+        SetActive(Obj(*button), groupA);
+    SetActive(Obj(btn1085Help), e == 1085);
+    SetActive(Obj(btn1085Support), e == 1085);
+    SetActive(Obj(btn7241FaceBookBtn), game->ShowFaceBookbtn());
     bool shop = false;
     for (uint32_t f : {37u, 26u, 41u, 55u, 44u, 93u, 103u})
         if (Open(f)) {
             shop = true;
             break;
         }
-    SetActive("btnSystemShop", shop);
+    SetActive(Obj(btnSystemShop), shop);
 }
 
 // --- sub-menus
 
+Engine::SceneObject* MainUIView::SubMenuObject(int type) const {
+    switch (type) {
+        case 1:
+            return goBottomRightSubMenu.get();
+        case 2:
+            return goShopSubMenu.get();
+        case 3:
+            return goBottomTopLeftSubMenu.get();
+        case 4:
+            return goMergeServerEventMenu.get();
+        case 5:
+            return goRewardSubMenu.get();
+        case 6:
+            return goBagSubMenu.get();
+        case 7:
+            return goHaiwaiSubMenu.get();
+        default:
+            return nullptr;
+    }
+}
+
+Engine::SceneObject* MainUIView::SubMenuOpener(int type) const {
+    switch (type) {
+        case 1:
+            return Obj(btnRBMenu);
+        case 2:
+            return Obj(btnShop);
+        case 3:
+            return Obj(btnBWTreasures);
+        case 4:
+            return Obj(btnMergeServerEvent);
+        case 5:
+            return Obj(btnReward);
+        case 6:
+            return Obj(btnNewBag);
+        case 7:
+            return Obj(btnHaiwaiCenter);
+        default:
+            return nullptr;
+    }
+}
+
 bool MainUIView::IsSubMenuOpen(int type) const {
-    const SubMenu* m = MenuOf(type);
-    return m && ObjectActive(m->menu);
+    return ObjectActive(SubMenuObject(type));
 }
 
 int MainUIView::OpenSubMenu() const {
-    for (const SubMenu& m : kSubMenus)
-        if (ObjectActive(m.menu))
-            return m.type;
+    for (int type : kSubMenuTypes)
+        if (ObjectActive(SubMenuObject(type)))
+            return type;
     return 0;
 }
 
 void MainUIView::ToggleSubMenu(int type) {
-    const SubMenu* menu = MenuOf(type);
-    Engine::SceneObject* object = menu ? Widget(menu->menu) : nullptr;
+    Engine::SceneObject* object = SubMenuObject(type);
     if (!object)
         return;
     auto repositionTable = [object] {
@@ -471,14 +832,14 @@ void MainUIView::ToggleSubMenu(int type) {
         ShowBottomRightSwitchPanel(!IsSubMenuOpen(1));
     else if (IsSubMenuOpen(1))
         ShowBottomRightSwitchPanel(false);
-    for (const SubMenu& m : kSubMenus)
-        if (m.type != type)
-            SetActive(m.menu, false);
+    for (int other : kSubMenuTypes)
+        if (other != type)
+            SetActive(SubMenuObject(other), false);
     const bool open = !object->activeSelf();
     object->SetActive(open);
     if (open) {
         // The top-left menu passes the shop menu, which its type never resizes.
-        SetSubMenuBgHeight(type == 3 ? Widget(MenuOf(2)->menu) : object, type);
+        SetSubMenuBgHeight(type == 3 ? Obj(goShopSubMenu) : object, type);
         if (type == 1)
             repositionTable();
     }
@@ -588,7 +949,7 @@ MainUIView::Rect MainUIView::OpenerRect(int type) const {
 }
 
 void MainUIView::ShowBottomRightSwitchPanel(bool playForward) {
-    Engine::SceneObject* button = Widget("btnRBMenu");
+    Engine::SceneObject* button = Obj(btnRBMenu);
     if (!button)
         return;
     auto* tween = button->GetComponent<Engine::TweenRotation>();
@@ -603,10 +964,9 @@ void MainUIView::ShowBottomRightSwitchPanel(bool playForward) {
 }
 
 void MainUIView::SetSubMenuBgHeight(Engine::SceneObject* subMenu, int menuType) {
-    const SubMenu* menu = MenuOf(menuType);
-    if (!menu)
+    if (!MenuRectOf(menuType))
         return;
-    Engine::SceneObject* own = Widget(menu->menu);
+    Engine::SceneObject* own = SubMenuObject(menuType);
     const bool resized = menuType != 3 && menuType != 4 && menuType != 7;
     if (resized && subMenu) {
         // The background grows with the buttons shown: rows of the table times the cell height.
@@ -632,12 +992,12 @@ void MainUIView::SetSubMenuBgHeight(Engine::SceneObject* subMenu, int menuType) 
         }
     }
     *MenuRectOf(menuType) = RectOf(own);
-    *OpenerRectOf(menuType) = RectOf(Widget(menu->opener));
+    *OpenerRectOf(menuType) = RectOf(SubMenuOpener(menuType));
 }
 
 Engine::Task MainUIView::CalculateRects() {
     co_await Engine::WaitSeconds(0.5f);
-    for (const SubMenu& m : kSubMenus) *OpenerRectOf(m.type) = RectOf(Widget(m.opener));
+    for (int type : kSubMenuTypes) *OpenerRectOf(type) = RectOf(SubMenuOpener(type));
 }
 
 void MainUIView::OnTap(Engine::Vector2 screen) {
@@ -655,8 +1015,8 @@ void MainUIView::TouchIsInSubMenuArea(Engine::Vector2 screen) {
     const Engine::Vector3 world =
         Engine::UICamera::ScreenToWorld(Engine::UICamera::Main(), {screen.x, screen.y, 0});
     const Engine::Vector2 p(world.x, world.y);
-    for (const SubMenu& m : kSubMenus)
-        if (OpenerRect(m.type).Contains(p))
+    for (int type : kSubMenuTypes)
+        if (OpenerRect(type).Contains(p))
             return;  // the opener's own handler toggles
     // One of these closes per tap, in this order.
     for (int type : {2, 5, 7, 6, 1}) {
@@ -664,20 +1024,21 @@ void MainUIView::TouchIsInSubMenuArea(Engine::Vector2 screen) {
             continue;
         if (type == 1)
             ShowBottomRightSwitchPanel(false);
-        SetActive(MenuOf(type)->menu, false);
+        SetActive(SubMenuObject(type), false);
         return;
     }
     for (int type : {3, 4})
         if (IsSubMenuOpen(type) && !MenuRect(type).Contains(p))
-            SetActive(MenuOf(type)->menu, false);
+            SetActive(SubMenuObject(type), false);
 }
 
-void MainUIView::HideAllSubMenusNew() {
+bool MainUIView::HideAllSubMenusNew(Observers::INotification*) {
     Invoke("DelayHideAllSubMenus", 0.1f, [this] { DelayHideAllSubMenus(); });
+    return true;
 }
 
 void MainUIView::DelayHideAllSubMenus() {
-    for (int type : {1, 7, 2, 5, 3}) SetActive(MenuOf(type)->menu, false);
+    for (int type : {1, 7, 2, 5, 3}) SetActive(SubMenuObject(type), false);
 }
 
 }  // namespace Zel::MainUI
@@ -686,14 +1047,12 @@ void MainUIView::DelayHideAllSubMenus() {
 
 namespace Zel::MainUI {
 
-thread_local bool MainUIView::shouldShowFinger = false;
-
 bool MainUIView::GuideRuns() const {
     return !HomeLinks::NoGuide();
 }
 
 void MainUIView::ShowMainTaskFinger() {
-    SetFigureObject(Widget("mainTaskObj"));
+    SetFigureObject(Obj(mainTaskObj));
     ShowFinger();
 }
 
@@ -747,14 +1106,14 @@ Engine::Task MainUIView::TryShowFingerCoroutine() {
 // --- the returning-player event
 
 void MainUIView::ShowRegressionBtn() {
-    SetActive("regressionBtn", Feed().Value(UI::Reminder::RegressionProxy::EndTime) != 0);
+    SetActive(Obj(regressionBtn), Feed().Value(UI::Reminder::RegressionProxy::EndTime) != 0);
     UpdateTaskHandler();
 }
 
 void MainUIView::UpdateTaskHandler() {
     // The dot follows the tasks only while the event runs.
     if (Feed().Value(UI::Reminder::RegressionProxy::EndTime) > 0)
-        SetDot("regressionBtn", Feed().Test(UI::Reminder::RegressionProxy::TaskDic));
+        SetDot(Obj(regressionBtn), Feed().Test(UI::Reminder::RegressionProxy::TaskDic));
 }
 
 void MainUIView::ClickOpenRegression() {

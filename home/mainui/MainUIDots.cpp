@@ -3,8 +3,14 @@
 #include <optional>
 #include <utility>
 
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILabelWithUISprite.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionData.h"
 #include "game/GameController.h"
@@ -169,70 +175,71 @@ bool MainUIView::CheckAllOnlinePrize() const {
 
 void MainUIView::ShowSocialReminder() {
     const ReminderFeed& f = Feed();
-    SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) || f.Test(R::FriendProxy::HasReminerGive) ||
-                            f.Test(R::FriendProxy::HasReminerRecv));
+    SetDot(Obj(btnSocial), f.Test(R::FriendProxy::HasReminerApply) ||
+                               f.Test(R::FriendProxy::HasReminerGive) ||
+                               f.Test(R::FriendProxy::HasReminerRecv));
     ShowBottomRightSwitchReminder();
 }
 
 void MainUIView::RecycleReminder() {
-    SetDot("btnRecycle", Feed().Test(R::RecycleUtil::CheckRecycleReminder));
+    SetDot(Obj(btnRecycle), Feed().Test(R::RecycleUtil::CheckRecycleReminder));
     ShowBottomRightSwitchReminder();
 }
 
 void MainUIView::RefreshBagNewHeroReminder() {
-    SetDot("btnBagNewHero", Feed().Test(R::ItemProxy::HasHeroSoulCanCombine));
+    SetDot(Obj(btnBagNewHero), Feed().Test(R::ItemProxy::HasHeroSoulCanCombine));
 }
 
 void MainUIView::RefreshBagNewEquipReminder() {
-    SetDot("btnBagNewEquip", Feed().Test(R::ItemProxy::HasChipCanCombineByPage(4)));
+    SetDot(Obj(btnBagNewEquip), Feed().Test(R::ItemProxy::HasChipCanCombineByPage(4)));
 }
 
 void MainUIView::ShowTaskReminder() {
-    SetDot("btnTask", true);
+    SetDot(Obj(btnTask), true);
     RefreshLTSubMenuReminder();
 }
 
 void MainUIView::HideTaskReminder() {
-    SetDot("btnTask", false);
+    SetDot(Obj(btnTask), false);
     RefreshLTSubMenuReminder();
 }
 
 void MainUIView::OpenEverydayTaskTag() {
-    SetDot("btnDailyTask", Open(61));
+    SetDot(Obj(btnDailyTask), Open(61));
     RefreshLTSubMenuReminder();
 }
 
 void MainUIView::CloseEverydayTaskTag() {
-    SetDot("btnDailyTask", false);
+    SetDot(Obj(btnDailyTask), false);
     RefreshLTSubMenuReminder();
 }
 
 void MainUIView::ShowChenJiuTaskReminder() {
-    SetDot("btnChenJiuTask", Open(118));
+    SetDot(Obj(btnChenJiuTask), Open(118));
     RefreshLTSubMenuReminder();
 }
 
 void MainUIView::HideChenJiuTaskReminder() {
-    SetDot("btnChenJiuTask", false);
+    SetDot(Obj(btnChenJiuTask), false);
     RefreshLTSubMenuReminder();
 }
 
 void MainUIView::ShowPlayerTitleReminder() {
-    SetDot("btnPlayerTitle", Open(149) && Feed().Test(R::PlayerTitleProxy::ShowReminder));
+    SetDot(Obj(btnPlayerTitle), Open(149) && Feed().Test(R::PlayerTitleProxy::ShowReminder));
     ShowBottomRightSwitchReminder();
 }
 
 void MainUIView::RefreshGodWeaponReminder() {
-    SetDot("btnGodWeapon", Feed().Test(R::GodWeaponProxy::ShowMainReminder));
+    SetDot(Obj(btnGodWeapon), Feed().Test(R::GodWeaponProxy::ShowMainReminder));
     ShowBottomRightSwitchReminder();
 }
 
 void MainUIView::ShowDiaoChanRewardReminder() {
     const ReminderFeed& f = Feed();
-    SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) ||
-                                    f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
-                                    f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
-                                    f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
+    SetDot(Obj(btnDiaoChanReward), f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) ||
+                                       f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
+                                       f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
+                                       f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
     ShowRewardReminder();
 }
 
@@ -267,11 +274,11 @@ void MainUIView::UpdatedOfficialRankHandler() {
 }
 
 void MainUIView::ResetNorCopyReminder() {
-    SetActive("norCopyReminder", Feed().Test(R::MapNewUtil::CheckAllIsShowReminder));
+    SetActive(Obj(norCopyReminder), Feed().Test(R::MapNewUtil::CheckAllIsShowReminder));
 }
 
 void MainUIView::RefreshBagNewTreasureReminder() {
-    SetDot("btnBagNewTreasure", false);  // this dot is never lit
+    SetDot(Obj(btnBagNewTreasure), false);  // this dot is never lit
 }
 
 void MainUIView::RefreshHasExploitRewardToReceiveReminderHandler() {
@@ -296,44 +303,43 @@ void MainUIView::ResetCopyReminder() {
 }
 
 void MainUIView::ShowMailReminder() {
-    SetDot("btnMail", Feed().Value(R::MailProxy::unReadMailNum) > 0);
+    SetDot(Obj(btnMail), Feed().Value(R::MailProxy::unReadMailNum) > 0);
     RefreshLTSubMenuReminder();
 }
 
 void MainUIView::ShowHeroReminder() {
     const ReminderFeed& f = Feed();
-    SetDot("btnHero", f.Test(R::HeroUtil::CheckFormationSolt) || f.Test(R::HeroUtil::CheckSupportSolt) ||
-                          f.Test(R::HeroUtil::CheckHerosRedPoint));
+    SetDot(Obj(btnHero), f.Test(R::HeroUtil::CheckFormationSolt) || f.Test(R::HeroUtil::CheckSupportSolt) ||
+                             f.Test(R::HeroUtil::CheckHerosRedPoint));
 }
 
 void MainUIView::RefreshLTSubMenuReminder() {
-    SetDot("btnBWTreasures", (Open(61) && Dot("btnDailyTask")) || (Open(2) && Dot("btnTask")) ||
-                                 (Open(10) && Dot("btnMail")) || (Open(208) && Dot("btnGodRank")) ||
-                                 Dot("btnChenJiuTask") || (Open(142) && Dot("medalBtn")));
+    SetDot(Obj(btnBWTreasures), (Open(61) && Dot(Obj(btnDailyTask))) || (Open(2) && Dot(Obj(btnTask))) ||
+                                    (Open(10) && Dot(Obj(btnMail))) || (Open(208) && Dot(Obj(btnGodRank))) ||
+                                    Dot(Obj(btnChenJiuTask)) || (Open(142) && Dot(Obj(medalBtn))));
 }
 
 void MainUIView::ShowBottomRightSwitchReminder() {
     bool any = false;
-    for (const char* b : {"btnGodWeapon", "btnSocial", "btnHeroAwake", "btnPlayerTitle", "btnRecycle"})
-        any = any || Dot(b);
-    SetActive("bottomRightSwitchReminder", any);
+    for (const auto* b : {&btnGodWeapon, &btnSocial, &btnHeroAwake, &btnPlayerTitle, &btnRecycle})
+        any = any || Dot(Obj(*b));
+    SetActive(Obj(bottomRightSwitchReminder), any);
 }
 
 void MainUIView::ShowRewardReminder() {
     auto unitDot = [this](size_t i) {
-        Engine::SceneObject* b = i < btn7DayUnits.size() ? btn7DayUnits[i].get() : nullptr;
-        auto* button = b ? b->GetComponent<UICustomMainButton>() : nullptr;
+        UICustomMainButton* button = i < btn7DayUnits.size() ? btn7DayUnits[i].get() : nullptr;
         return button && button->ShowSpriteReminder();
     };
-    SetActive("rewardReminder", Dot("btnDiaoChanReward") || unitDot(0) || unitDot(1));
+    SetActive(Obj(rewardReminder), Dot(Obj(btnDiaoChanReward)) || unitDot(0) || unitDot(1));
 }
 
 void MainUIView::RefreshBagNewReminder() {
-    SetDot("btnNewBag", Dot("btnBag") || Dot("btnBagNewEquip") || Dot("btnBagNewHero"));
+    SetDot(Obj(btnNewBag), Dot(Obj(btnBag)) || Dot(Obj(btnBagNewEquip)) || Dot(Obj(btnBagNewHero)));
 }
 
 void MainUIView::ShowActivityReminder() {
-    SetActive("activityReminder", Feed().Test(R::ActivityProxy::CanActivityGetReward(1)));
+    SetActive(Obj(activityReminder), Feed().Test(R::ActivityProxy::CanActivityGetReward(1)));
 }
 
 void MainUIView::ProcItems(bool) {
@@ -342,8 +348,8 @@ void MainUIView::ProcItems(bool) {
     RecycleReminder();
     ShowHeroAwake();
     ShowActivityReminder();
-    SetDot("btnBag", f.Test(R::ItemProxy::HasHeroSoulCanCombine) || f.Test(R::ItemProxy::HasConsumeItem) ||
-                         f.Test(R::ItemProxy::HasChipCanCombineByPage(1)));
+    SetDot(Obj(btnBag), f.Test(R::ItemProxy::HasHeroSoulCanCombine) || f.Test(R::ItemProxy::HasConsumeItem) ||
+                            f.Test(R::ItemProxy::HasChipCanCombineByPage(1)));
     Home(196, f.Test(R::ComposeUtil::CheckComposeRestric));
     RefreshBagNewHeroReminder();
     RefreshBagNewEquipReminder();
@@ -354,16 +360,16 @@ void MainUIView::ProcItems(bool) {
 void MainUIView::RefreshAllShopReminder() {
     const ReminderFeed& f = Feed();
     auto shop = [&f](uint32_t n) { return f.Test(R::ShopProxy::CheckReminder(std::to_string(n))); };
-    SetDot("btnUnchartedShop", shop(110));
-    SetDot("btnRechargeShop", false);
-    SetDot("btnSpanServerShop", false);
-    SetDot("btnHeroAwakeShop", shop(141));
-    SetDot("btnSystemShop", shop(37) || shop(26) || shop(41) || shop(55) || shop(44) || shop(103));
+    SetDot(Obj(btnUnchartedShop), shop(110));
+    SetDot(Obj(btnRechargeShop), false);
+    SetDot(Obj(btnSpanServerShop), false);
+    SetDot(Obj(btnHeroAwakeShop), shop(141));
+    SetDot(Obj(btnSystemShop), shop(37) || shop(26) || shop(41) || shop(55) || shop(44) || shop(103));
     RefreshShopReminder();
 }
 
 void MainUIView::RefreshShopReminder() {
-    SetDot("btnShop", Feed().Test(R::ShopProxy::AllShopReminder));
+    SetDot(Obj(btnShop), Feed().Test(R::ShopProxy::AllShopReminder));
 }
 
 void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
@@ -391,7 +397,7 @@ void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
             break;
         }
         case 104:
-            SetDot("btnRechargeShop", show);
+            SetDot(Obj(btnRechargeShop), show);
             break;
         case 110:
         case 136:
@@ -400,7 +406,7 @@ void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
             Home(219, show);
             break;
         case 141:
-            SetDot("btnHeroAwakeShop", show);
+            SetDot(Obj(btnHeroAwakeShop), show);
             break;
         default:
             break;
@@ -414,26 +420,28 @@ void MainUIView::ShowActivityHandle() {
         return;
     const ReminderFeed& f = Feed();
     if (f.Value(R::ActivityProxy::ClientActivityCount) == 0) {
-        for (const char* dot : {"activityReminder", "welfareReminder", "jijinReminder",
-                                "everyDayRechargeRewardeminder", "newFirstRechargeRewardeminder"})
-            SetActive(dot, false);
-        for (const char* b :
-             {"btnEveryDayRechargeReward", "btnNewFirstRechargeReward", "btnEveryDayRecharge"})
-            ResetBtnParent(Widget(b), false);
+        for (const auto* dot : {&activityReminder, &welfareReminder, &jijinReminder,
+                                &everyDayRechargeRewardeminder, &newFirstRechargeRewardeminder})
+            SetActive(dot->get(), false);
+        for (Engine::SceneObject* b :
+             {Obj(btnEveryDayRechargeReward), Obj(btnNewFirstRechargeReward), Obj(btnEveryDayRecharge)})
+            ResetBtnParent(b, false);
         if (HomeLinks::requestActivityList)
             HomeLinks::requestActivityList();
         return;
     }
-    SetActive("activityReminder", f.Test(R::ActivityProxy::CanActivityGetReward(1)));
-    SetActive("welfareReminder", f.Test(R::ActivityProxy::CanActivityGetReward(2)));
-    SetActive("jijinReminder", f.Test(R::ActivityProxy::CanActivityGetReward(4)));
-    SetActive("everyDayRechargeRewardeminder", f.Test(R::ActivityProxy::CanEveryDayRechargeRewardGetReward));
-    SetActive("newFirstRechargeRewardeminder", f.Test(R::ActivityProxy::CanNewFirstRechargeRewardGetReward));
+    SetActive(Obj(activityReminder), f.Test(R::ActivityProxy::CanActivityGetReward(1)));
+    SetActive(Obj(welfareReminder), f.Test(R::ActivityProxy::CanActivityGetReward(2)));
+    SetActive(Obj(jijinReminder), f.Test(R::ActivityProxy::CanActivityGetReward(4)));
+    SetActive(Obj(everyDayRechargeRewardeminder),
+              f.Test(R::ActivityProxy::CanEveryDayRechargeRewardGetReward));
+    SetActive(Obj(newFirstRechargeRewardeminder),
+              f.Test(R::ActivityProxy::CanNewFirstRechargeRewardGetReward));
     if (auto firstRecharge = HomeLinks::Activity(7)) {
         RefreshFirstPayHideHandler();
         RefreshFirstPayReminderHandler(&*firstRecharge);
     } else {
-        SetDot("btnFirstRechargeActivity", false);
+        SetDot(Obj(btnFirstRechargeActivity), false);
     }
     RefreshCardHandler();
     RefreshEveryDayRechargeHandler();
@@ -444,12 +452,12 @@ void MainUIView::ShowActivityHandle() {
 }
 
 void MainUIView::RefreshFirstPayReminderHandler(const HomeLinks::ActivityEntry* act) {
-    SetDot("btnFirstRechargeActivity", act && act->value != 0 && act->rewardsGot == 0);
+    SetDot(Obj(btnFirstRechargeActivity), act && act->value != 0 && act->rewardsGot == 0);
 }
 
 void MainUIView::RefreshCardHandler() {
-    ResetBtnParent(Widget("btnCardActivity"), HomeLinks::Activity(15).has_value() && Open(159));
-    SetDot("btnCardActivity", HomeLinks::monthCardRewardWaiting && HomeLinks::monthCardRewardWaiting());
+    ResetBtnParent(Obj(btnCardActivity), HomeLinks::Activity(15).has_value() && Open(159));
+    SetDot(Obj(btnCardActivity), HomeLinks::monthCardRewardWaiting && HomeLinks::monthCardRewardWaiting());
 }
 
 namespace {
@@ -476,9 +484,9 @@ std::optional<HomeLinks::ActivityEntry> FirstActivity(std::initializer_list<int3
 
 void MainUIView::RefreshEveryDayRechargeHandler() {
     auto act = EveryDayRecharge();
-    ResetBtnParent(Widget("btnEveryDayRecharge"), act.has_value());
+    ResetBtnParent(Obj(btnEveryDayRecharge), act.has_value());
     if (act)
-        SetLabel("labelEveryDayRecharge", act->name);
+        SetLabel(Obj(labelEveryDayRecharge), act->name);
 }
 
 void MainUIView::RefreshOpenRecharge() {
@@ -511,28 +519,31 @@ void MainUIView::RefreshOpenRecharge() {
 
 void MainUIView::RefreshEveryDayRechargeRewardHideHandler() {
     auto act = FirstActivity({50, 57, 58});
-    ResetBtnParent(Widget("btnEveryDayRechargeReward"), act.has_value());
+    ResetBtnParent(Obj(btnEveryDayRechargeReward), act.has_value());
     if (act)
-        SetLabel("labelEveryDayRechargeReward", act->name);
+        SetLabel(Obj(labelEveryDayRechargeReward), act->name);
 }
 
 void MainUIView::RefreshNewFirstRechargeRewardHideHandler() {
     auto act = HomeLinks::newFirstRechargeReward ? HomeLinks::newFirstRechargeReward() : std::nullopt;
-    ResetBtnParent(Widget("btnNewFirstRechargeReward"), act.has_value());
+    ResetBtnParent(Obj(btnNewFirstRechargeReward), act.has_value());
     if (act)
-        SetLabel("labelNewFirstRechargeReward", act->name);
+        SetLabel(Obj(labelNewFirstRechargeReward), act->name);
+}
+
+void MainUIView::UpdateRechargeReminder(const std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo>&) {
+    UpdateRechargeReminder(Game::EBaseResType::VipLevel, 0, 0);
 }
 
 void MainUIView::UpdateRechargeReminder(Game::EBaseResType type, uint32_t, uint32_t) {
     if (type == Game::EBaseResType::Diamond || type == Game::EBaseResType::Level ||
         type == Game::EBaseResType::VipLevel)
-        SetActive("rechargeReminder", Feed().Test(R::RechargeShopProxy::CanBuyVipGift));
+        SetActive(Obj(rechargeReminder), Feed().Test(R::RechargeShopProxy::CanBuyVipGift));
     ShowHeroAwake();
 }
 
 void MainUIView::RefreshRechargeActicityHandler() {
-    ResetBtnParent(Widget("btnSecret"),
-                   Feed().Test(R::RechargeShopProxy::CanOpenRechargeActivity) && Open(83));
+    ResetBtnParent(Obj(btnSecret), Feed().Test(R::RechargeShopProxy::CanOpenRechargeActivity) && Open(83));
 }
 
 void MainUIView::RefreshStrongHandler() {
@@ -541,14 +552,14 @@ void MainUIView::RefreshStrongHandler() {
     const bool show = row && row->isShow && f.Has(R::StrongActivityProxy::GetBtnStatus) &&
                       f.Value(R::StrongActivityProxy::GetBtnStatus) != 3 &&
                       f.Test(R::StrongActivityProxy::Rewards);
-    ResetBtnParent(Widget("btnStrongActivity"), show);
+    ResetBtnParent(Obj(btnStrongActivity), show);
 }
 
 void MainUIView::RefreshSevenDayBtnHandler() {
     auto row = Game::FunctionData::GetFunctionData(99u);
     const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
     for (size_t i = 1; i < btn7DayUnits.size(); ++i)
-        if (Engine::SceneObject* b = btn7DayUnits[i].get())
+        if (Engine::SceneObject* b = Obj(btn7DayUnits[i]))
             ResetBtnParent(b, static_cast<int64_t>(i) - 1 < individuals && row && row->isShow);
 }
 
@@ -557,24 +568,23 @@ void MainUIView::RefreshFirstPayHideHandler() {
     const ReminderFeed& f = Feed();
     switch (f.Value(R::FirstRechargeProxy::GetFirstRechargeTextType)) {
         case 4:
-            ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false);
+            ResetBtnParent(Obj(btnFirstRechargeRepeatedly), false);
             break;
         case 2:
-            ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true);
-            SetLabel("labelFirstRechargeRepeatedly", FirstRechargeName());
+            ResetBtnParent(Obj(btnFirstRechargeRepeatedly), true);
+            SetLabel(Obj(labelFirstRechargeRepeatedly), FirstRechargeName());
             break;
         case 1:
-            ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true);
+            ResetBtnParent(Obj(btnFirstRechargeRepeatedly), true);
             InvokeRepeating("FirstRechargeTimeUpdate", 0, 1, [this] { FirstRechargeTimeUpdate(); });
             break;
         default:
             break;  // other kinds leave the button as it is
     }
-    ResetBtnParent(Widget("btnFirstRechargeActivity"),
-                   f.Test(R::FirstRechargeProxy::GetFirstRechargeActivity));
+    ResetBtnParent(Obj(btnFirstRechargeActivity), f.Test(R::FirstRechargeProxy::GetFirstRechargeActivity));
     if (auto firstRecharge = HomeLinks::Activity(7))
-        SetLabel("labelFirstRechargeActivity", firstRecharge->name);
-    ResetBtnParent(Widget("btnFirstRechargeOnce"), f.Test(R::FirstRechargeProxy::CanShowFirstRechargeOnce));
+        SetLabel(Obj(labelFirstRechargeActivity), firstRecharge->name);
+    ResetBtnParent(Obj(btnFirstRechargeOnce), f.Test(R::FirstRechargeProxy::CanShowFirstRechargeOnce));
 }
 
 std::string MainUIView::FirstRechargeName() {
@@ -586,28 +596,28 @@ void MainUIView::FirstRechargeTimeUpdate() {
     const int64_t seconds = Feed().Value(R::FirstRechargeProxy::GetCdTime);
     if (seconds <= 0) {
         CancelInvoke("FirstRechargeTimeUpdate");
-        ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false);
+        ResetBtnParent(Obj(btnFirstRechargeRepeatedly), false);
         return;
     }
     SetLabel(
-        "labelFirstRechargeRepeatedly",
+        Obj(labelFirstRechargeRepeatedly),
         Language::GetLanguageById(137000129, FirstRechargeName(), UI::TimeUtil::FormatTimeToHMS(seconds)));
 }
 
 void MainUIView::ShowSevenDayRankingReminder() {
     // The contest's "no config" answer brings its current day up to date first.
     if (Feed().Test(R::SevenDayRankingProxy::NoConfig)) {
-        SetActive("btnSevenDayRanking", false);
+        SetActive(Obj(btnSevenDayRanking), false);
     } else {
-        SetActive("btnSevenDayRanking", true);
-        SetDot("btnSevenDayRanking", Feed().Test(R::SevenDayRankingProxy::ShowReminderInMainUI));
+        SetActive(Obj(btnSevenDayRanking), true);
+        SetDot(Obj(btnSevenDayRanking), Feed().Test(R::SevenDayRankingProxy::ShowReminderInMainUI));
         ResetMergeServerEventReminder();
     }
     RefreshTableMergeServerEvents();
 }
 
 void MainUIView::ResetMergeServerEventReminder() {
-    SetDot("btnMergeServerEvent", Dot("btnSevenDayRanking"));
+    SetDot(Obj(btnMergeServerEvent), Dot(Obj(btnSevenDayRanking)));
 }
 
 void MainUIView::UpdateSevendaysDataHandler(uint32_t /*id*/) {
@@ -631,36 +641,35 @@ void MainUIView::CloseSevendayHandler(int kind) {
     if (!Feed().Test(R::SevendaysAwardProxy::closeSevenday(std::to_string(kind))))
         return;
     if (kind >= 0 && static_cast<size_t>(kind) < btn7DayUnits.size())
-        if (Engine::SceneObject* b = btn7DayUnits[kind].get())
-            b->SetActive(false);
+        SetActive(Obj(btn7DayUnits[kind]), false);
     BtnSortByOrder();
 }
 
 void MainUIView::RefreshSpanServerShop() {
-    SetActive("btnSpanServerShop", Feed().Test(R::ActivityProxy::GetClientActivityByType(99)) &&
-                                       Feed().Test(R::ShopProxy::GetShopInfosByFunc(104)));
+    SetActive(Obj(btnSpanServerShop), Feed().Test(R::ActivityProxy::GetClientActivityByType(99)) &&
+                                          Feed().Test(R::ShopProxy::GetShopInfosByFunc(104)));
 }
 
 void MainUIView::RefreshCrossServerShopBtn() {
-    SetActive("btnRechargeShop", Feed().Test(R::ShopProxy::GetShopInfosByFunc(93)));
+    SetActive(Obj(btnRechargeShop), Feed().Test(R::ShopProxy::GetShopInfosByFunc(93)));
 }
 
 void MainUIView::RefreshTableMergeServerEvents() {
-    Engine::SceneObject* table = Widget("tableMergeServerEvents");
+    Engine::SceneObject* table = Obj(tableMergeServerEvents);
     bool anyShown = false;
     for (int i = 0; table && i < table->childCount(); ++i) {
         Engine::SceneObject* child = table->GetChild(i);
         anyShown = anyShown || (child->activeSelf() && child->GetComponent<UICustomMainButton>());
     }
     if (!anyShown) {
-        SetActive("btnMergeServerEvent", false);
-        SetActive("goMergeServerEventMenu", false);
+        SetActive(Obj(btnMergeServerEvent), false);
+        SetActive(Obj(goMergeServerEventMenu), false);
     } else if (Open(MergeServerEvents)) {
-        SetActive("btnMergeServerEvent", true);
+        SetActive(Obj(btnMergeServerEvent), true);
         if (auto* layout = table->GetComponent<Engine::UITable>())
             layout->Reposition();
     }
-    SetDot("btnMergeServerEvent", Dot("btnSevenDayRanking"));
+    SetDot(Obj(btnMergeServerEvent), Dot(Obj(btnSevenDayRanking)));
 }
 
 void MainUIView::InitEquipTip() {
@@ -671,14 +680,12 @@ void MainUIView::InitEquipTip() {
     if (!game || !heroes)
         return;
     auto team = heroes->GetHeroesList(game->GetFormation());
-    Engine::SceneObject* effectObject = Widget("effect");
-    auto* effect = effectObject ? effectObject->GetComponent<EquipNew::View::EquipNewSuitEffect>() : nullptr;
     if (effect)
         effect->Init();
     std::shared_ptr<Hero::Model::HeroInfo> who;
     std::shared_ptr<Hero::Model::EquipNewInfo> piece;
     if (Hero::Model::HeroUtil::CheckHeroListIsHaveEquip(team, who, piece)) {
-        SetActive("equipTip", false);
+        SetActive(Obj(equipTip), false);
         hero.reset();
         equipNewInfo.reset();
         return;
@@ -687,34 +694,33 @@ void MainUIView::InitEquipTip() {
         return;  // nothing proposed (an empty formation): the tip stays as it is
     hero = who;
     equipNewInfo = piece;
-    SetActive("equipTip", true);
+    SetActive(Obj(equipTip), true);
     auto data = piece->Data();
-    auto icon = [this](std::string_view root, const Game::GameResData& res) {
-        if (UI::GameResBigView* view = UI::GameResUtil::GetBaseResBigView(Widget(root), true)) {
+    auto icon = [](Engine::SceneObject* root, const Game::GameResData& res) {
+        if (UI::GameResBigView* view = UI::GameResUtil::GetBaseResBigView(root, true)) {
             view->GameResData(res);
             view->Scale(60);
         }
     };
     if (data)
-        icon("equipIconRoot", {Game::EGameResType::EQUIP, data->newEquipID, 0});
-    icon("heroIconRoot", {Game::EGameResType::HERO, who->TemplateId(), 0});
-    SetLabel("equipNewTipLable", Language::GetLanguageById(10020030));
-    SetLabel("equipBtnLable", Language::GetLanguageById(17919002));
+        icon(equipIconRoot.get(), {Game::EGameResType::EQUIP, data->newEquipID, 0});
+    icon(heroIconRoot.get(), {Game::EGameResType::HERO, who->TemplateId(), 0});
+    SetLabel(Obj(equipNewTipLable), Language::GetLanguageById(10020030));
+    SetLabel(Obj(equipBtnLable), Language::GetLanguageById(17919002));
     if (effect && data) {
         effect->Show(data->quality);
         effect->gameObject()->localScale({0, 0, 0});
     }
-    auto colour = [this](std::string_view name, const Engine::Color& c) {
-        if (Engine::SceneObject* o = Widget(name))
-            if (auto* label = o->GetComponent<Engine::UILabel>())
-                label->color(c);
+    auto colour = [](const Engine::Ref<Engine::UILabel>& label, const Engine::Color& c) {
+        if (label)
+            label->color(c);
     };
     if (data) {
-        SetLabel("equipNewName", Language::GetLanguageById(data->equipName));
-        colour("equipNewName", UI::GameUtil::GetColorByQuality(data->quality));
+        SetLabel(Obj(equipNewName), Language::GetLanguageById(data->equipName));
+        colour(equipNewName, UI::GameUtil::GetColorByQuality(data->quality));
     }
-    SetLabel("heroName", who->RealName());
-    colour("heroName", UI::GameUtil::GetColorByHeroStar(who->StarLevel()));
+    SetLabel(Obj(heroName), who->RealName());
+    colour(heroName, UI::GameUtil::GetColorByHeroStar(who->StarLevel()));
 }
 
 void MainUIView::QuickGetEquip() {

@@ -2,8 +2,14 @@
 #include <map>
 #include <utility>
 
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
@@ -18,6 +24,7 @@
 #include "hero/model/HeroUtil.h"
 #include "home/mainui/GodRankTasks.h"
 #include "home/mainui/MainUIView.h"
+#include "home/mainui/UICustomMainButton.h"
 #include "protocol/proto/enums.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -46,25 +53,23 @@ std::string Fraction(uint32_t a, uint32_t b) {
 void MainUIView::InitPlayerInfo() {
     GameProxy* game = GameProxy::Instance();
     const Game::PlayerInfo* info = game ? game->playerInfo() : nullptr;
-    SetLabel("nameLabel", info ? info->ColorName() : std::string());
+    SetLabel(Obj(nameLabel), info ? info->ColorName() : std::string());
     const uint32_t vip = Res(EBaseResType::VipLevel);
-    SetActive("vipSprite", vip > 0 && game && game->ShowVip());
-    SetVIPLevelSprite(
-        vip, Widget("vipLevelDecade") ? Widget("vipLevelDecade")->GetComponent<Engine::UISprite>() : nullptr,
-        Widget("vipLevelUnit") ? Widget("vipLevelUnit")->GetComponent<Engine::UISprite>() : nullptr);
-    SetLabel("levelLabel", GameBase::Language::Language::GetLanguageById(
-                               10100420, std::to_string(Res(EBaseResType::Level))));
+    SetActive(Obj(vipSprite), vip > 0 && game && game->ShowVip());
+    SetVIPLevelSprite(vip, vipLevelDecade.get(), vipLevelUnit.get());
+    SetLabel(Obj(levelLabel), GameBase::Language::Language::GetLanguageById(
+                                  10100420, std::to_string(Res(EBaseResType::Level))));
     UpdateExpBar();
-    SetLabel("jingliLabel", Fraction(Res(EBaseResType::JingLi), Res(EBaseResType::JingLiMax)));
-    SetLabel("tiLiLabel", Fraction(Res(EBaseResType::TiLi), Res(EBaseResType::TiLiMax)));
-    SetLabel("goldLabel", UI::UIUtil::ParseResCount(Res(EBaseResType::Gold)));
-    SetLabel("diamondLabel", UI::UIUtil::ParseResCount(Res(EBaseResType::Diamond)));
+    SetLabel(Obj(jingliLabel), Fraction(Res(EBaseResType::JingLi), Res(EBaseResType::JingLiMax)));
+    SetLabel(Obj(tiLiLabel), Fraction(Res(EBaseResType::TiLi), Res(EBaseResType::TiLiMax)));
+    SetLabel(Obj(goldLabel), UI::UIUtil::ParseResCount(Res(EBaseResType::Gold)));
+    SetLabel(Obj(diamondLabel), UI::UIUtil::ParseResCount(Res(EBaseResType::Diamond)));
     ShowRechargePoints();
 }
 
 void MainUIView::ShowRechargePoints() {
     const int64_t points = Feed().Value(UI::Reminder::ItemProxy::GetItemCount(125021510));
-    SetLabel("lbRechargePoint",
+    SetLabel(Obj(lbRechargePoint),
              UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
     // Spent recharge points count towards the god rank. The item events reach this screen without telling
     // gains from removals, so a fall of the count since the last look is the spending, and every look
@@ -79,8 +84,7 @@ void MainUIView::ShowRechargePoints() {
 }
 
 void MainUIView::UpdateExpBar() {
-    Engine::SceneObject* o = Widget("sliderExp");
-    auto* bar = o ? o->GetComponent<Engine::UIProgressBar>() : nullptr;
+    Engine::UIProgressBar* bar = sliderExp.get();
     if (!bar)
         return;
     auto row = Game::PlayerExpData::GetPlayerExpData(Res(EBaseResType::Level));
@@ -102,8 +106,7 @@ void MainUIView::SetPhoto(uint32_t photoId, Engine::UISprite* sprite) {
     if (photoId == 0)
         return;
     if (!sprite)
-        if (Engine::SceneObject* o = Widget("heroAvatar"))
-            sprite = o->GetComponent<Engine::UISprite>();
+        sprite = heroAvatar.get();
     MDebug::Log("SetPhoto:" + std::to_string(photoId));
     // The hero row's portrait with its atlas; an id without a row is logged and changes nothing.
     UI::UIUtil::SetHeroPhoto(sprite, photoId);
@@ -113,7 +116,7 @@ void MainUIView::SetPlayerPower() {
     GameProxy* game = GameProxy::Instance();
     const Game::PlayerInfo* info = game ? game->playerInfo() : nullptr;
     const uint64_t power = info ? info->PlayerEffect : 0;
-    SetLabel("power",
+    SetLabel(Obj(this->power),
              GameBase::Language::Language::GetLanguageById(10020101, UI::UIUtil::ParseResCount(power)));
     if (IGodRankTasks* tasks = IGodRankTasks::Get()) {
         const uint64_t last = tasks->LastPlayerEffect();
@@ -179,22 +182,22 @@ void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_
             break;
         case EBaseResType::TiLi:
         case EBaseResType::TiLiMax:
-            SetLabel("tiLiLabel", Fraction(Res(EBaseResType::TiLi), Res(EBaseResType::TiLiMax)));
+            SetLabel(Obj(tiLiLabel), Fraction(Res(EBaseResType::TiLi), Res(EBaseResType::TiLiMax)));
             break;
         case EBaseResType::Gold:
             ShowHeroReminder();
             ShowActivityReminder();
-            SetLabel("goldLabel", UI::UIUtil::ParseResCount(newValue));
+            SetLabel(Obj(goldLabel), UI::UIUtil::ParseResCount(newValue));
             break;
         case EBaseResType::Diamond:
             ShowHeroReminder();
             ShowActivityReminder();
-            SetLabel("diamondLabel", UI::UIUtil::ParseResCount(newValue));
+            SetLabel(Obj(diamondLabel), UI::UIUtil::ParseResCount(newValue));
             break;
         case EBaseResType::Level:
             ShowHeroReminder();
             UnlockDailyTaskReminder();
-            SetLabel("levelLabel",
+            SetLabel(Obj(levelLabel),
                      GameBase::Language::Language::GetLanguageById(10100420, std::to_string(newValue)));
             UpdateExpBar();
             RefreshFunctionOpenBtn();
@@ -204,12 +207,8 @@ void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_
             break;
         case EBaseResType::VipLevel: {
             GameProxy* game = GameProxy::Instance();
-            SetActive("vipSprite", newValue > 0 && game && game->ShowVip());
-            SetVIPLevelSprite(
-                newValue,
-                Widget("vipLevelDecade") ? Widget("vipLevelDecade")->GetComponent<Engine::UISprite>()
-                                         : nullptr,
-                Widget("vipLevelUnit") ? Widget("vipLevelUnit")->GetComponent<Engine::UISprite>() : nullptr);
+            SetActive(Obj(vipSprite), newValue > 0 && game && game->ShowVip());
+            SetVIPLevelSprite(newValue, vipLevelDecade.get(), vipLevelUnit.get());
             break;
         }
         case EBaseResType::AvatarId:
@@ -217,7 +216,7 @@ void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_
             break;
         case EBaseResType::JingLi:
         case EBaseResType::JingLiMax:
-            SetLabel("jingliLabel", Fraction(Res(EBaseResType::JingLi), Res(EBaseResType::JingLiMax)));
+            SetLabel(Obj(jingliLabel), Fraction(Res(EBaseResType::JingLi), Res(EBaseResType::JingLiMax)));
             break;
         default:
             break;
@@ -226,7 +225,7 @@ void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_
 
 void MainUIView::SetPlayerNameHandler(const std::string&, const std::string&) {
     GameProxy* game = GameProxy::Instance();
-    SetLabel("nameLabel", game && game->playerInfo() ? game->playerInfo()->ColorName() : std::string());
+    SetLabel(Obj(nameLabel), game && game->playerInfo() ? game->playerInfo()->ColorName() : std::string());
 }
 
 void MainUIView::SetLevelHandler(uint64_t, uint32_t, uint32_t, std::shared_ptr<const Hero::Model::HeroInfo>) {
@@ -371,7 +370,7 @@ void MainUIView::SetRefreshCountHandler(Game::ERefershType type, uint32_t) {
 }
 
 void MainUIView::ShowHeroAwake() {
-    SetDot("btnHeroAwake", Feed().Test(UI::Reminder::HeroUtil::CheckAllHeroCanAwake));
+    SetDot(Obj(btnHeroAwake), Feed().Test(UI::Reminder::HeroUtil::CheckAllHeroCanAwake));
     ShowBottomRightSwitchReminder();
 }
 

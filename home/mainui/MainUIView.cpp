@@ -6,8 +6,13 @@
 #include "campaign/map/MapProxy.h"
 #include "campaign/mapnew/MapController.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILabelWithUISprite.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITouch.h"
 #include "framework/hub/Facade.h"
@@ -19,6 +24,7 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "heroscreens/heroawake/HeroAwakeProxy.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/GodRankTasks.h"
@@ -66,27 +72,41 @@ Engine::SceneObject* MainUIView::Widget(std::string_view name) const {
 }
 
 UICustomMainButton* MainUIView::Button(std::string_view name) const {
-    Engine::SceneObject* o = Widget(name);
-    return o ? o->GetComponent<UICustomMainButton>() : nullptr;
+    return Button(Widget(name));
+}
+
+UICustomMainButton* MainUIView::Button(Engine::SceneObject* object) {
+    return object ? object->GetComponent<UICustomMainButton>() : nullptr;
 }
 
 void MainUIView::SetLabel(std::string_view name, const std::string& text) {
-    if (Engine::SceneObject* o = Widget(name)) {
-        if (auto* label = o->GetComponent<Engine::UILabel>()) {
-            label->text(text);
-        } else if (Engine::SceneObject* inner = o->FindDeep("Label")) {
-            if (auto* l = inner->GetComponent<Engine::UILabel>())
-                l->text(text);
-        }
+    SetLabel(Widget(name), text);
+}
+
+void MainUIView::SetLabel(Engine::SceneObject* o, const std::string& text) {
+    if (!o)
+        return;
+    if (auto* label = o->GetComponent<Engine::UILabel>()) {
+        label->text(text);
+    } else if (auto* framed = o->GetComponent<Engine::UILabelWithUISprite>()) {
+        framed->text(text);
+    } else if (Engine::SceneObject* inner = o->FindDeep("Label")) {
+        if (auto* l = inner->GetComponent<Engine::UILabel>())
+            l->text(text);
     }
 }
 
 std::string MainUIView::LabelText(std::string_view name) const {
-    Engine::SceneObject* o = Widget(name);
+    return LabelText(Widget(name));
+}
+
+std::string MainUIView::LabelText(Engine::SceneObject* o) {
     if (!o)
         return {};
     if (auto* label = o->GetComponent<Engine::UILabel>())
         return label->text();
+    if (auto* framed = o->GetComponent<Engine::UILabelWithUISprite>())
+        return framed->text();
     if (Engine::SceneObject* inner = o->FindDeep("Label"))
         if (auto* l = inner->GetComponent<Engine::UILabel>())
             return l->text();
@@ -94,30 +114,47 @@ std::string MainUIView::LabelText(std::string_view name) const {
 }
 
 std::string MainUIView::SpriteName(std::string_view name) const {
-    Engine::SceneObject* o = Widget(name);
+    return SpriteName(Widget(name));
+}
+
+std::string MainUIView::SpriteName(Engine::SceneObject* o) {
     auto* sprite = o ? o->GetComponent<Engine::UISprite>() : nullptr;
     return sprite ? sprite->spriteName() : std::string();
 }
 
 void MainUIView::SetActive(std::string_view name, bool active) {
-    if (Engine::SceneObject* o = Widget(name))
+    SetActive(Widget(name), active);
+}
+
+void MainUIView::SetActive(Engine::SceneObject* o, bool active) {
+    if (o)
         o->SetActive(active);
 }
 
 bool MainUIView::ObjectActive(std::string_view name) const {
-    Engine::SceneObject* o = Widget(name);
+    return ObjectActive(Widget(name));
+}
+
+bool MainUIView::ObjectActive(Engine::SceneObject* o) {
     return o && o->activeSelf();
 }
 
 bool MainUIView::Dot(std::string_view buttonName) const {
-    UICustomMainButton* b = Button(buttonName);
-    if (b)
+    return Dot(Widget(buttonName));
+}
+
+bool MainUIView::Dot(Engine::SceneObject* o) {
+    if (UICustomMainButton* b = Button(o))
         return b->ShowSpriteReminder();
-    return ObjectActive(buttonName);
+    return ObjectActive(o);
 }
 
 void MainUIView::SetDot(std::string_view buttonName, bool show) {
-    if (UICustomMainButton* b = Button(buttonName))
+    SetDot(Widget(buttonName), show);
+}
+
+void MainUIView::SetDot(Engine::SceneObject* o, bool show) {
+    if (UICustomMainButton* b = Button(o))
         b->ShowSpriteReminder(show);
 }
 
@@ -148,8 +185,172 @@ void MainUIView::OpenView(const std::string& path) {
 
 // --- life cycle
 
+template <class T>
+void MainUIView::BindField(Engine::Ref<T>& field, std::string_view name) {
+    auto it = m_widgets.find(name);
+    Engine::SceneObject* o = it != m_widgets.end() ? it->second.get() : nullptr;
+    if constexpr (std::is_same_v<T, Engine::SceneObject>)
+        field = o;
+    else
+        field = o ? o->GetComponent<T>() : nullptr;
+}
+
+void MainUIView::BindFields() {
+    BindField(MainCityBg, "MainCityBg");
+    BindField(btnTiLi, "btnTiLi");
+    BindField(btnGold, "btnGold");
+    BindField(tiLiLabel, "tiLiLabel");
+    BindField(goldLabel, "goldLabel");
+    BindField(diamondLabel, "diamondLabel");
+    BindField(jingliLabel, "jingliLabel");
+    BindField(lbRechargePoint, "lbRechargePoint");
+    BindField(heroAvatar, "heroAvatar");
+    BindField(vipSprite, "vipSprite");
+    BindField(vipLevelUnit, "vipLevelUnit");
+    BindField(vipLevelDecade, "vipLevelDecade");
+    BindField(levelLabel, "levelLabel");
+    BindField(power, "power");
+    BindField(nameLabel, "nameLabel");
+    BindField(sliderExp, "sliderExp");
+    BindField(btnActivity, "btnActivity");
+    BindField(btnSecret, "btnSecret");
+    BindField(btnCopy, "btnCopy");
+    BindField(btnMainCopy, "btnMainCopy");
+    BindField(btnChat, "btnChat");
+    BindField(btnArmyGroup, "btnArmyGroup");
+    BindField(bottomRightSwitchGo, "bottomRightSwitchGo");
+    BindField(systemLabel, "systemLabel");
+    BindField(btnCharge, "btnCharge");
+    BindField(btnStrongActivity, "btnStrongActivity");
+    BindField(btnFirstRechargeActivity, "btnFirstRechargeActivity");
+    BindField(btnFirstRechargeOnce, "btnFirstRechargeOnce");
+    BindField(btnFirstRechargeRepeatedly, "btnFirstRechargeRepeatedly");
+    BindField(btnEveryDayRecharge, "btnEveryDayRecharge");
+    BindField(btnCardActivity, "btnCardActivity");
+    BindField(labelEveryDayRecharge, "labelEveryDayRecharge");
+    BindField(labelFirstRechargeActivity, "labelFirstRechargeActivity");
+    BindField(labelFirstRechargeRepeatedly, "labelFirstRechargeRepeatedly");
+    BindField(labelEveryDayRechargeReward, "labelEveryDayRechargeReward");
+    BindField(labelNewFirstRechargeReward, "labelNewFirstRechargeReward");
+    BindField(topLeftBtnListGrid, "topLeftBtnListGrid");
+    BindField(tableTopRight, "tableTopRight");
+    BindField(tableMergeServerEvents, "tableMergeServerEvents");
+    BindField(btnNewUserOpenUrl, "btnNewUserOpenUrl");
+    BindField(btnBWTreasures, "btnBWTreasures");
+    BindField(btnAide, "btnAide");
+    BindField(btnEveryDayRechargeReward, "btnEveryDayRechargeReward");
+    BindField(btnNewFirstRechargeReward, "btnNewFirstRechargeReward");
+    BindField(btnTask, "btnTask");
+    BindField(btnDailyTask, "btnDailyTask");
+    BindField(btnChenJiuTask, "btnChenJiuTask");
+    BindField(btnGodRank, "btnGodRank");
+    BindField(btnRBMenu, "btnRBMenu");
+    BindField(btnLottery, "btnLottery");
+    BindField(btnRecycle, "btnRecycle");
+    BindField(btnCompose, "btnCompose");
+    BindField(btnHero, "btnHero");
+    BindField(btnShop, "btnShop");
+    BindField(btnReward, "btnReward");
+    BindField(btnSystemShop, "btnSystemShop");
+    BindField(btnRechargeShop, "btnRechargeShop");
+    BindField(btnSpanServerShop, "btnSpanServerShop");
+    BindField(btnHeroAwakeShop, "btnHeroAwakeShop");
+    BindField(btnUnchartedShop, "btnUnchartedShop");
+    BindField(btnOfficialRank, "btnOfficialRank");
+    BindField(btnGodWeapon, "btnGodWeapon");
+    BindField(btnMail, "btnMail");
+    BindField(btnSocial, "btnSocial");
+    BindField(btnStronger, "btnStronger");
+    BindField(btnRank, "btnRank");
+    BindField(btnFaceBook, "btnFaceBook");
+    BindField(btnBBS, "btnBBS");
+    BindField(btnHeroAwake, "btnHeroAwake");
+    BindField(btn2025FaceBookInvite, "btn2025FaceBookInvite");
+    BindField(btn2025FaceBookShare, "btn2025FaceBookShare");
+    BindField(btn2025FanPage, "btn2025FanPage");
+    BindField(btn2025Help, "btn2025Help");
+    BindField(btn2025PersonalCenter, "btn2025PersonalCenter");
+    BindField(btnHaiwaiCenter, "btnHaiwaiCenter");
+    BindField(btn1085Help, "btn1085Help");
+    BindField(btn1085Support, "btn1085Support");
+    BindField(btn7241FaceBookBtn, "btn7241FaceBookBtn");
+    BindField(btnCustomerService, "btnCustomerService");
+    BindField(btnPlayerTitle, "btnPlayerTitle");
+    BindField(btnMergeServerEvent, "btnMergeServerEvent");
+    BindField(btnSevenDayRanking, "btnSevenDayRanking");
+    BindField(btnMergeGuildWar, "btnMergeGuildWar");
+    BindField(btnNewBag, "btnNewBag");
+    BindField(btnBag, "btnBag");
+    BindField(btnBagNewHero, "btnBagNewHero");
+    BindField(btnBagNewEquip, "btnBagNewEquip");
+    BindField(btnBagNewTreasure, "btnBagNewTreasure");
+    BindField(btnDiaoChanReward, "btnDiaoChanReward");
+    BindField(equipIconRoot, "equipIconRoot");
+    BindField(heroIconRoot, "heroIconRoot");
+    BindField(equipNewTipLable, "equipNewTipLable");
+    BindField(equipBtnLable, "equipBtnLable");
+    BindField(equipNewName, "equipNewName");
+    BindField(heroName, "heroName");
+    BindField(lbFunctionOpenRequirement, "lbFunctionOpenRequirement");
+    BindField(btnFunctionReward, "btnFunctionReward");
+    BindField(goFunctionRewardReminder, "goFunctionRewardReminder");
+    BindField(mainTaskObj, "mainTaskObj");
+    BindField(btnHeroFormation, "btnHeroFormation");
+    BindField(SubViewTaskSHort, "SubViewTaskSHort");
+    BindField(goShopSubMenu, "goShopSubMenu");
+    BindField(goBottomRightSubMenu, "goBottomRightSubMenu");
+    BindField(goBottomTopLeftSubMenu, "goBottomTopLeftSubMenu");
+    BindField(goMergeServerEventMenu, "goMergeServerEventMenu");
+    BindField(goRewardSubMenu, "goRewardSubMenu");
+    BindField(goBagSubMenu, "goBagSubMenu");
+    BindField(goHaiwaiSubMenu, "goHaiwaiSubMenu");
+    BindField(bottomRightSwitchReminder, "bottomRightSwitchReminder");
+    BindField(activityReminder, "activityReminder");
+    BindField(welfareReminder, "welfareReminder");
+    BindField(jijinReminder, "jijinReminder");
+    BindField(everyDayRechargeRewardeminder, "everyDayRechargeRewardeminder");
+    BindField(newFirstRechargeRewardeminder, "newFirstRechargeRewardeminder");
+    BindField(rechargeReminder, "rechargeReminder");
+    BindField(rewardReminder, "rewardReminder");
+    BindField(copyReminder, "copyReminder");
+    BindField(norCopyReminder, "norCopyReminder");
+    BindField(lbNormalCopyBtn, "lbNormalCopyBtn");
+    BindField(equipTip, "equipTip");
+    BindField(regressionBtn, "regressionBtn");
+    BindField(medalBtn, "medalBtn");
+    BindField(effect7DayNew, "effect7DayNew");
+    BindField(effectMainCopy, "effectMainCopy");
+    BindField(effectCopy, "effectCopy");
+    BindField(bgTexture, "bgTexture");
+    BindField(WatchVideoADObj, "WatchVideoADObj");
+    if (equipTip)
+        if (Engine::SceneObject* o = equipTip->FindDeep("effect"))
+            effect = o->GetComponent<EquipNew::View::EquipNewSuitEffect>();
+    for (int i = 0; i <= 4; ++i) {
+        Engine::Ref<UICustomMainButton> button;
+        BindField(button, "btn7DayUnit" + std::to_string(i));
+        btn7DayUnits.push_back(button);
+        sevendaysReminder.emplace_back(button ? button->gameObject()->Find("reminder") : nullptr);
+    }
+    if (Engine::SceneObject* table = Obj(tableTopRight))
+        for (int i = 0; i < table->childCount(); ++i)
+            if (auto* button = table->GetChild(i)->GetComponent<UICustomMainButton>())
+                tableTopRightList.emplace_back(button);
+    auto colliderOf = [](const Engine::Ref<Engine::SceneObject>& menu) {
+        return Engine::Ref<Engine::UIBoxCollider>(menu ? menu->GetComponent<Engine::UIBoxCollider>()
+                                                       : nullptr);
+    };
+    colliderRBMenu = colliderOf(goBottomRightSubMenu);
+    colliderShopMenu = colliderOf(goShopSubMenu);
+    colliderLTMenu = colliderOf(goBottomTopLeftSubMenu);
+    colliderMergeServerEventMenu = colliderOf(goMergeServerEventMenu);
+    colliderRewardMenu = colliderOf(goRewardSubMenu);
+    colliderBagMenu = colliderOf(goBagSubMenu);
+    colliderHaiwaiMenu = colliderOf(goHaiwaiSubMenu);
+}
+
 void MainUIView::Awake() {
-    // Every named object of the layout is a field of the view.
+    // The layout's named objects, to bind the fields by their names (and for look-ups by name).
     std::vector<Engine::SceneObject*> stack{gameObject()};
     while (!stack.empty()) {
         Engine::SceneObject* o = stack.back();
@@ -158,33 +359,7 @@ void MainUIView::Awake() {
             m_widgets.emplace(o->name(), o);
         for (int i = 0; i < o->childCount(); ++i) stack.push_back(o->GetChild(i));
     }
-    for (auto [name, field] :
-         {std::pair{"btnTiLi", &btnTiLi}, std::pair{"btnGold", &btnGold},
-          std::pair{"btnActivity", &btnActivity}, std::pair{"btnMainCopy", &btnMainCopy},
-          std::pair{"btnArmyGroup", &btnArmyGroup}, std::pair{"btnStronger", &btnStronger},
-          std::pair{"btnMergeGuildWar", &btnMergeGuildWar}, std::pair{"copyReminder", &copyReminder},
-          std::pair{"bottomRightSwitchGo", &bottomRightSwitchGo}})
-        *field = Widget(name);
-    if (Engine::SceneObject* table = Widget("tableTopRight"))
-        for (int i = 0; i < table->childCount(); ++i)
-            if (table->GetChild(i)->GetComponent<UICustomMainButton>())
-                tableTopRightList.emplace_back(table->GetChild(i));
-    auto colliderOf = [this](std::string_view menu) {
-        Engine::SceneObject* o = Widget(menu);
-        return Engine::Ref<Engine::UIBoxCollider>(o ? o->GetComponent<Engine::UIBoxCollider>() : nullptr);
-    };
-    colliderRBMenu = colliderOf("goBottomRightSubMenu");
-    colliderShopMenu = colliderOf("goShopSubMenu");
-    colliderLTMenu = colliderOf("goBottomTopLeftSubMenu");
-    colliderMergeServerEventMenu = colliderOf("goMergeServerEventMenu");
-    colliderRewardMenu = colliderOf("goRewardSubMenu");
-    colliderBagMenu = colliderOf("goBagSubMenu");
-    colliderHaiwaiMenu = colliderOf("goHaiwaiSubMenu");
-    for (int i = 0; i <= 4; ++i) {
-        Engine::SceneObject* button = Widget("btn7DayUnit" + std::to_string(i));
-        btn7DayUnits.emplace_back(button);
-        sevendaysReminder.emplace_back(button ? button->Find("reminder") : nullptr);
-    }
+    BindFields();
     for (const auto& [name, handler] : Handlers())
         RegisterMessage(name, [this, name = name](const Engine::MessageArg& arg) {
             const int32_t* value = std::get_if<int>(&arg);
@@ -330,10 +505,10 @@ void MainUIView::RefreshFunctionButtons() {
 
 void MainUIView::InitFixedObjects() {
     RefreshFunctionButtons();
-    SetDot("btnTask", Feed().Test(R::TaskProxy::MainTaskHasFinish));
-    SetDot("btnDailyTask", Feed().Test(R::TaskProxy::EveryDayTaskHasFinish));
-    SetDot("btnChenJiuTask", Feed().Test(R::TaskProxy::AchievementTaskHasFinish));
-    SetActive("equipTip", false);
+    SetDot(Obj(btnTask), Feed().Test(R::TaskProxy::MainTaskHasFinish));
+    SetDot(Obj(btnDailyTask), Feed().Test(R::TaskProxy::EveryDayTaskHasFinish));
+    SetDot(Obj(btnChenJiuTask), Feed().Test(R::TaskProxy::AchievementTaskHasFinish));
+    SetActive(Obj(equipTip), false);
     InitWords();
     ShowHeroAwake();
     ShowCustomerService();
@@ -350,14 +525,14 @@ void MainUIView::InitFixedObjects() {
 }
 
 void MainUIView::InitWords() {
-    SetLabel("btnCopy", Language::GetLanguageById(10020012));
-    SetLabel("lbNormalCopyBtn", Language::GetLanguageById(10020065));
-    SetLabel("systemLabel", Language::GetLanguageById(10020020));
+    SetLabel(Obj(btnCopy), Language::GetLanguageById(10020012));
+    SetLabel(Obj(lbNormalCopyBtn), Language::GetLanguageById(10020065));
+    SetLabel(Obj(systemLabel), Language::GetLanguageById(10020020));
 }
 
 void MainUIView::ShowCustomerService() {
     GameProxy* game = GameProxy::Instance();
-    SetActive("btnCustomerService", game && !game->GameNameInCS().empty());
+    SetActive(Obj(btnCustomerService), game && !game->GameNameInCS().empty());
 }
 
 // The in-game notice opens once: its address is spent by the opening.
@@ -373,27 +548,26 @@ void MainUIView::InitEffects() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (!ui)
         return;
-    ui->AddEffect(Widget("effect7DayNew"), "ui_new", gameObject(), false);
-    ui->AddEffect(Widget("effectMainCopy"), "ui_button_rotate", gameObject(), false);
-    ui->AddEffect(Widget("effectCopy"), "ui_button_rotate", gameObject(), false);
+    ui->AddEffect(Obj(effect7DayNew), "ui_new", gameObject(), false);
+    ui->AddEffect(Obj(effectMainCopy), "ui_button_rotate", gameObject(), false);
+    ui->AddEffect(Obj(effectCopy), "ui_button_rotate", gameObject(), false);
     if (HomeLinks::NoGuide())
-        ui->AddEffect(Widget("btnCharge"), "ui_button_rotate_big", gameObject(), false);
+        ui->AddEffect(Obj(btnCharge), "ui_button_rotate_big", gameObject(), false);
 }
 
 void MainUIView::OnStartProc() {
     UI::BaseView::OnStartProc();
     const Game::GameData& data = Game::GameData::GetGameData();
     // The main city's background shows the start-up's main picture when the settings ask for it.
-    if (data.ShowMainCity > 0 && Widget("MainCityBg")) {
-        if (Engine::SceneObject* bg = Widget("bgTexture"))
-            if (auto* texture = bg->GetComponent<Engine::UITexture>(); texture && Login::Startup::Instance())
-                texture->mainTexture(Login::Startup::Instance()->MainBGTEX);
-        SetActive("MainCityBg", true);
+    if (data.ShowMainCity > 0 && Obj(MainCityBg)) {
+        if (bgTexture && Login::Startup::Instance())
+            bgTexture->mainTexture(Login::Startup::Instance()->MainBGTEX);
+        SetActive(Obj(MainCityBg), true);
     } else {
-        SetActive("MainCityBg", false);
+        SetActive(Obj(MainCityBg), false);
     }
     StartCoroutine(CalculateRects(), "CalculateRects");
-    if (Engine::SceneObject* aide = Widget("btnAide")) {
+    if (Engine::SceneObject* aide = Obj(btnAide)) {
         if (HomeLinks::followAide)
             HomeLinks::followAide(gameObject(), aide);
         else
@@ -437,7 +611,7 @@ void MainUIView::OnStartProc() {
     UnlockDailyTaskReminder();
     InitEquipTip();
     if (GameProxy* game = GameProxy::Instance(); game && !game->ShowVip())
-        SetActive("vipSprite", false);
+        SetActive(Obj(vipSprite), false);
     RefreshRechargeActicityHandler();
     // The main screen is up: scrolling notices may play.
     if (Login::NoticeProxy* notices = Login::NoticeProxy::Instance()) {

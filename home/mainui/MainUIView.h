@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -24,9 +25,21 @@
 
 namespace Engine {
 class UIBoxCollider;
+class UIButton;
+class UIGrid;
 class UILabel;
+class UILabelWithUISprite;
+class UIProgressBar;
 class UISprite;
+class UITable;
+class UITexture;
 }  // namespace Engine
+namespace Zel::EquipNew::View {
+class EquipNewSuitEffect;
+}
+namespace Zel::Recharge::Model {
+class RechargeShopGoodsInfo;
+}
 namespace Observers {
 class INotification;
 }
@@ -51,8 +64,8 @@ class UICustomMainButton;
 
 // The main screen over the home: the player panel (name, level, experience, VIP, power, portrait), the
 // resource counters, the feature buttons with their sub-menus and red dots, the function-open reward entry,
-// the recharge and event prompts and the equipment tip. Its widgets are found in its layout by name (the
-// field names); a widget the layout lacks is simply not shown.
+// the recharge and event prompts and the equipment tip. Its widgets are fields bound once to the layout's
+// objects of the same names; a widget the layout lacks stays null and is simply not shown.
 class MainUIView final : public UI::BaseView {
     ZEL_COMPONENT(MainUIView)
 
@@ -85,6 +98,105 @@ public:
     // --- buttons and sub-menus
     // Runs a click handler by its name (as the layout's buttons do); false for an unknown name.
     bool Click(const std::string& handler, int32_t argument = 0);
+    // The click handlers the layout's buttons are bound to.
+    void ClickTask();
+    void ClickSignIn();
+    void ClickActivity();
+    void ClickMail();
+    void ClickBag();
+    void ClickNorCopy();
+    void ClickHero();
+    void ClickSocial();
+    void ClickArenaShop();
+    void ClickGeneralShop();
+    void ClickRecycleHandler();
+    void ClickCrusadeShop();
+    void ClickRebelShop();
+    void ClickGuildShop();
+    void ClickRechargeShop();
+    void ClickGold();
+    void ClickDailyTask();
+    void ClickLottery();
+    void ClickStronger();
+    void ClickOfficialRank();
+    void ClickEquip();
+    void ClickGodWeapon();
+    void ClickCrossServerShop();
+    void ClickServerTeamShop();
+    void ClickSpanServerShop();
+    void ClickAwake();
+    void ClickUnchartedShop();
+    void ClickChenJiuTask();
+    void ClickDailyPrize();
+    void ClickGhost();
+    void ClickHeroAwakenShop();
+    void ClickMedal();
+    void ClickPlayerTitle();
+    void ClickActivityWalfare();
+    void ClickCardActivity();
+    void ClickActivityTurnTable();
+    void ClickActivityJiJin();
+    void ClickPlant();
+    void ClickCompose();
+    void ClickVotiveBtn();
+    void ClickGodRank();
+    void ClickSacrificeBtn();
+    void ClickServerGuildBtn();
+    void ClickSererGuildAuction();
+    void ClickNewBag(int32_t func);
+    void ClickCopy();
+    void ClickEmbattle();
+    void ClickChat();
+    void ClickDiamond();
+    void ClickCharge();
+    void ClickPlayerPhoto();
+    void Click7Day();
+    void ClickUnit(uint32_t index);
+    void ClickFirstRechargeActivity();
+    void ClickFirstRechargeOnce();
+    void ClickFirstRechargeRepeatedly();
+    void ClickChargeActivity();
+    void ClickEveryDayRecharge();
+    void ClickNewFirstRechargeReward();
+    void ClickEveryDayRechargeReward();
+    void ClickDiaoChanReward();
+    void ClickMergeServerGuildWarQualify();
+    void ClickGetFunctionReward();
+    void ClickSystemShop();
+    void ClickStrong();
+    void ClickRecommend();
+    void ClickChart();
+    void ClickEquipNewPreviewHandler();
+    void ClickCustomerService();
+    void ClickSettings();
+    void ClickNewShare();
+    void ClickShowVideoADBtn();
+    void ClickFaceBook();
+    void ClickBBS();
+    void Click2025FaceBookInvite();
+    void Click2025PersonalCenter();
+    void Click2025Help();
+    void ClickArmyGroup();
+    void ClickRank();
+    void ClickTiLi();
+    void ClickJingLi();
+    void ClickHeroRank();
+    void ClickRecruitPreview();
+    void ClickSevenDayRanking();
+    void ClickOpenNewUserUrl();
+    void Click1085Help();
+    void Click1085Support();
+    void Click2025FaceBookShare();
+    void Click2025FanPage();
+    void ClickSubMenuBottomRight();
+    void ClickShop();
+    void ClickSubMenuTopLeft();
+    void ClickMergeServerEvent();
+    void ClickReward();
+    void ClickNewBagEvent();
+    void ClickHaiwai();
+    // Shows or hides a button, then sorts the top-right table again.
+    void ResetBtnParent(UICustomMainButton* button, bool show);
     void ResetBtnParent(Engine::SceneObject* button, bool show);
     void BtnSortByOrder();
     void RefreshFunctionOpenBtn();
@@ -111,7 +223,8 @@ public:
     void SetSubMenuBgHeight(Engine::SceneObject* subMenu, int menuType);
     // A tap anywhere: closes an open sub-menu when the tap is outside it and outside every opener.
     void TouchIsInSubMenuArea(Engine::Vector2 screen);
-    void HideAllSubMenusNew();
+    // Hides the sub-menus 0.1 s later (DelayHideAllSubMenus); the bag and merge-server ones stay.
+    bool HideAllSubMenusNew(Observers::INotification* notification);
     // The older notification of the same name closes nothing.
     bool HideAllSubMenus(Observers::INotification*) { return true; }
     void DelayHideAllSubMenus();
@@ -124,12 +237,69 @@ public:
     // The hand this screen shows (read by the guide steps).
     bool isShowHand = false;
 
-    // Layout members read by name elsewhere (the guide steps and the prompts), bound when the screen wakes.
-    Engine::Ref<Engine::SceneObject> btnTiLi, btnGold, btnActivity, btnMainCopy, btnArmyGroup, btnStronger,
-        btnMergeGuildWar, copyReminder, bottomRightSwitchGo;
+    // The layout's widgets, bound once when the screen wakes (null where the layout lacks one). Public: the
+    // guide steps point at the buttons.
+    Engine::Ref<Engine::SceneObject> MainCityBg;
+    Engine::Ref<Engine::UIButton> btnTiLi, btnGold;
+    Engine::Ref<Engine::UILabel> tiLiLabel, goldLabel, diamondLabel, jingliLabel, lbRechargePoint;
+    Engine::Ref<Engine::UISprite> heroAvatar, vipSprite, vipLevelUnit, vipLevelDecade;
+    Engine::Ref<Engine::UILabel> levelLabel, power;
+    Engine::Ref<Engine::UILabelWithUISprite> nameLabel;
+    Engine::Ref<Engine::UIProgressBar> sliderExp;
+    Engine::Ref<UICustomMainButton> btnActivity, btnSecret;
+    Engine::Ref<Engine::UIButton> btnCopy, btnMainCopy, btnChat;
+    Engine::Ref<UICustomMainButton> btnArmyGroup;
+    Engine::Ref<Engine::SceneObject> bottomRightSwitchGo;
+    Engine::Ref<Engine::UILabel> systemLabel;
+    Engine::Ref<UICustomMainButton> btnCharge;
+    // One per seven-day kind (0 the server's, 1 to 4 the individual ones).
+    std::vector<Engine::Ref<UICustomMainButton>> btn7DayUnits;
+    Engine::Ref<UICustomMainButton> btnStrongActivity, btnFirstRechargeActivity, btnFirstRechargeOnce,
+        btnFirstRechargeRepeatedly, btnEveryDayRecharge, btnCardActivity;
+    Engine::Ref<Engine::UILabel> labelEveryDayRecharge, labelFirstRechargeActivity,
+        labelFirstRechargeRepeatedly, labelEveryDayRechargeReward, labelNewFirstRechargeReward;
+    Engine::Ref<Engine::UIGrid> topLeftBtnListGrid;
+    Engine::Ref<Engine::UITable> tableTopRight, tableMergeServerEvents;
+    // The sortable buttons of the top-right table.
+    std::vector<Engine::Ref<UICustomMainButton>> tableTopRightList;
+    Engine::Ref<Engine::SceneObject> btnNewUserOpenUrl;
+    Engine::Ref<UICustomMainButton> btnBWTreasures, btnAide, btnEveryDayRechargeReward;
+    Engine::Ref<Engine::SceneObject> btnNewFirstRechargeReward;
+    Engine::Ref<UICustomMainButton> btnTask, btnDailyTask, btnChenJiuTask, btnGodRank;
+    Engine::Ref<Engine::UIButton> btnRBMenu;
+    Engine::Ref<UICustomMainButton> btnLottery, btnRecycle, btnCompose, btnHero, btnShop, btnReward,
+        btnSystemShop, btnRechargeShop, btnSpanServerShop, btnHeroAwakeShop, btnUnchartedShop,
+        btnOfficialRank, btnGodWeapon, btnMail, btnSocial, btnStronger, btnRank, btnFaceBook, btnBBS,
+        btnHeroAwake, btn2025FaceBookInvite, btn2025FaceBookShare, btn2025FanPage, btn2025Help,
+        btn2025PersonalCenter, btnHaiwaiCenter, btn1085Help, btn1085Support, btn7241FaceBookBtn,
+        btnCustomerService, btnPlayerTitle, btnMergeServerEvent, btnSevenDayRanking, btnMergeGuildWar,
+        btnNewBag, btnBag, btnBagNewHero, btnBagNewEquip, btnBagNewTreasure, btnDiaoChanReward;
+    Engine::Ref<Engine::SceneObject> equipIconRoot, heroIconRoot;
+    Engine::Ref<Engine::UILabel> equipNewTipLable, equipBtnLable, equipNewName, heroName;
+    Engine::Ref<Engine::UILabel> lbFunctionOpenRequirement;
+    Engine::Ref<Engine::UIButton> btnFunctionReward;
+    Engine::Ref<Engine::SceneObject> goFunctionRewardReminder;
+    Engine::Ref<Engine::SceneObject> mainTaskObj, btnHeroFormation, SubViewTaskSHort;
+    Engine::Ref<Engine::SceneObject> goShopSubMenu, goBottomRightSubMenu, goBottomTopLeftSubMenu,
+        goMergeServerEventMenu, goRewardSubMenu, goBagSubMenu, goHaiwaiSubMenu;
+    Engine::Ref<Engine::SceneObject> bottomRightSwitchReminder, activityReminder, welfareReminder,
+        jijinReminder, everyDayRechargeRewardeminder, newFirstRechargeRewardeminder;
+    // The seven-day buttons' dots, by kind.
+    std::vector<Engine::Ref<Engine::SceneObject>> sevendaysReminder;
+    Engine::Ref<Engine::SceneObject> rechargeReminder, rewardReminder;
+    Engine::Ref<Engine::UISprite> copyReminder, norCopyReminder;
+    Engine::Ref<Engine::UILabel> lbNormalCopyBtn;
+    // The equipment tip's piece and hero, its suit effect and its layout object.
+    std::shared_ptr<Hero::Model::EquipNewInfo> equipNewInfo;
+    std::shared_ptr<Hero::Model::HeroInfo> hero;
+    Engine::Ref<EquipNew::View::EquipNewSuitEffect> effect;
+    Engine::Ref<Engine::SceneObject> equipTip;
+    int32_t index = 0;
     uint32_t UnitOne = 1, UnitTwo = 2;
-    // Whether the main screen last decided to show the hand; cleared when the screen goes.
-    static thread_local bool shouldShowFinger;
+    Engine::Ref<UICustomMainButton> regressionBtn, medalBtn;
+    Engine::Ref<Engine::SceneObject> effect7DayNew, effectMainCopy, effectCopy;
+    Engine::Ref<Engine::UITexture> bgTexture;
+    Engine::Ref<Engine::SceneObject> WatchVideoADObj;
 
     // --- the returning-player event
     // The entry button shows while the event runs.
@@ -196,10 +366,14 @@ public:
     void ShowGodRankReminder(bool isshow);
     bool Dot(std::string_view buttonName) const;
     bool ObjectActive(std::string_view name) const;
+    static bool Dot(Engine::SceneObject* button);
+    static bool ObjectActive(Engine::SceneObject* object);
 
     // --- prompts
     void ShowActivityHandle();
     void UpdateRechargeReminder(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    // A recharge goods changed: the resource form for the VIP level.
+    void UpdateRechargeReminder(const std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo>& goods);
     void RefreshRechargeActicityHandler();
     void RefreshStrongHandler();
     void RefreshSevenDayBtnHandler();
@@ -235,6 +409,17 @@ public:
     std::string SpriteName(std::string_view name) const;
     Engine::SceneObject* Widget(std::string_view name) const;
     UICustomMainButton* Button(std::string_view name) const;
+    static std::string LabelText(Engine::SceneObject* object);
+    static std::string SpriteName(Engine::SceneObject* object);
+    static UICustomMainButton* Button(Engine::SceneObject* object);
+    // The scene object of a bound field (null when unbound).
+    template <class T>
+    static Engine::SceneObject* Obj(const Engine::Ref<T>& field) {
+        if constexpr (std::is_same_v<T, Engine::SceneObject>)
+            return field.get();
+        else
+            return field ? field->gameObject() : nullptr;
+    }
 
     void RealClose() override {}
     void CloseHandler();
@@ -259,11 +444,16 @@ private:
     void SetLabel(std::string_view name, const std::string& text);
     void SetActive(std::string_view name, bool active);
     void SetDot(std::string_view buttonName, bool show);
+    static void SetLabel(Engine::SceneObject* object, const std::string& text);
+    static void SetActive(Engine::SceneObject* object, bool active);
+    static void SetDot(Engine::SceneObject* button, bool show);
     void Home(uint32_t func, bool show);
     bool Open(uint32_t func) const;
     bool OpenWithTips(uint32_t func) const;
     void OpenFunction(uint32_t func, uint64_t value = 0);
     void OpenView(const std::string& path);
+    void OpenRecharge();
+    void OpenSevenDays(uint32_t gate, int32_t kind);
 
     void SetLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                          std::shared_ptr<const Hero::Model::HeroInfo> old);
@@ -335,11 +525,9 @@ private:
     void ShowRechargePoints();
 
     std::map<std::string, Engine::Ref<Engine::SceneObject>, std::less<>> m_widgets;
-    std::vector<Engine::Ref<Engine::SceneObject>> tableTopRightList;  // the sortable top-right buttons
-    // The seven-day buttons (0 the server's, 1 to 4 the individual ones) and their dots.
-    std::vector<Engine::Ref<Engine::SceneObject>> btn7DayUnits, sevendaysReminder;
-    std::shared_ptr<Hero::Model::HeroInfo> hero;
-    std::shared_ptr<Hero::Model::EquipNewInfo> equipNewInfo;
+    template <class T>
+    void BindField(Engine::Ref<T>& field, std::string_view name);
+    void BindFields();
     Engine::Task TryShowFingerCoroutine();
     bool GuideRuns() const;
     void ShowMainTaskFinger();
@@ -358,6 +546,9 @@ private:
     Rect* MenuRectOf(int type);
     Rect* OpenerRectOf(int type);
     Engine::UIBoxCollider* ColliderOf(int type) const;
+    // A sub-menu type's menu and its opener; null for a type outside 1..7.
+    Engine::SceneObject* SubMenuObject(int type) const;
+    Engine::SceneObject* SubMenuOpener(int type) const;
 };
 
 }  // namespace Zel::MainUI

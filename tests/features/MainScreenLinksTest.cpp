@@ -23,6 +23,7 @@
 #include "economy/lottery/LotteryProxy.h"
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
+#include "economy/recharge/RechargeShopProxy.h"
 #include "economy/regression/RegisterRegressionComponents.h"
 #include "economy/regression/RegressionProxy.h"
 #include "economy/regression/RegressionView.h"
@@ -267,7 +268,8 @@ TEST(MainScreenLinks, WithNoActivityHeldTheMainScreenAsksForTheListAndOpensNoWin
 
 // Each model event the main screen follows reaches the handler its row names: the treasure events light the
 // function-102 building (a treasure given) or the treasure building (none given), the activity events re-run
-// the strength button and the first-recharge buttons, the shop events light the shops' buttons and buildings.
+// the strength button and the first-recharge buttons, a recharge goods the recharge dot, the shop events
+// light the shops' buttons and buildings.
 // The answers are set quietly beforehand, so only the event itself can show them.
 TEST(MainScreenLinks, EachFollowedEventRunsItsRowsHandler) {
     using Zel::Treasure::Model::TreasureProxy;
@@ -275,9 +277,11 @@ TEST(MainScreenLinks, EachFollowedEventRunsItsRowsHandler) {
         Zel::Activity::Model::ActivityProxy* activities = nullptr;
         TreasureProxy* treasure = nullptr;
         Zel::Shop::Controller::ShopController* shops = nullptr;
+        Zel::Recharge::Model::RechargeShopProxy* recharge = nullptr;
         MainUIView* view = nullptr;
         World() : LinkedHome(30) {
             activities = root->AddComponent<Zel::Activity::Model::ActivityProxy>();
+            recharge = root->AddComponent<Zel::Recharge::Model::RechargeShopProxy>();
             treasure = root->AddComponent<TreasureProxy>();
             shops = root->AddComponent<Zel::Shop::Controller::ShopController>();
             Step();
@@ -336,6 +340,12 @@ TEST(MainScreenLinks, EachFollowedEventRunsItsRowsHandler) {
          [](World&) { return HomeWorld::HomeDot(219); }},
         {"61 the hero-awake shop", [](World& w) { w.shops->refreshShopsInFuncReminder.Invoke(141, true); },
          [](World& w) { return w.view->Dot("btnHeroAwakeShop"); }},
+        {"37 a recharge goods",
+         [](World& w) {
+             World::Quietly(R::RechargeShopProxy::CanBuyVipGift);
+             w.recharge->updateRechargeShopGoodsInfoHandler.Invoke(nullptr);
+         },
+         [](World& w) { return w.view->ObjectActive("rechargeReminder"); }},
         {"62 every shop",
          [](World& w) {
              World::Quietly(R::ShopProxy::AllShopReminder);

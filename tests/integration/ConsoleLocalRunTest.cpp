@@ -46,7 +46,7 @@ TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged)
          // The player panel's power and name: the team's power and the main hero, who bears the player's
          // name.
          "/Main/ui/mainui/main_ui_view/playerPanel/power  text=\"Power 15400\"",
-         "/Main/ui/mainui/main_ui_view/playerPanel/nameLabel  text=\"[01E9FD]Ann[-]\"",
+         "/Main/ui/mainui/main_ui_view/playerPanel/nameLabel/Label  text=\"[01E9FD]Ann[-]\"",
          "fight needs a STAGE; the stages of chapter 1 (highest open stage 1010101):",
          "  1010101 open, stars 0", "  1010102 locked", "changes: opened ui/map/arrange_hero_main_view",
          "shown \"" + formation + seat(0) + " Guan Yu\"", "shown \"" + formation + seat(1) + " Zhang Fei\"",

@@ -83,6 +83,13 @@ public:
     static constexpr Engine::Color BTN_DISABLE_COLOR{0, 1, 1, 1};
     static constexpr Engine::Color NormalColor{1, 1, 1, 1};
     static constexpr Engine::Color GrayColor{0, 1, 1, 1};
+    // The campaign tracks' colours (Normal green, Hard yellow, Epic red, Legend orange); the chapter map's
+    // stage points use them with blue for an ordinary stage.
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_GREEN{0.43f, 0.91f, 0.35f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_YELLOW{1.0f, 0.85f, 0.26f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_RED{0.93f, 0.27f, 0.23f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_ORANGE{1.0f, 0.55f, 0.13f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_BLUE{0.31f, 0.67f, 1.0f, 1};
     // Labels of a darkened (inactive) group.
     static constexpr Engine::Color DarkColor{129.0f / 255, 121.0f / 255, 121.0f / 255, 1};
 

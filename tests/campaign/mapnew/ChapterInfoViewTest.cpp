@@ -561,6 +561,8 @@ namespace {
 // The guide finger: with no further chapter to page to it points at the newest stage after 1 s; with one,
 // at the right page button after 10 s without input; a blocking view keeps it away.
 TEST(ChapterInfoViewTest, TheFingerPointsAtTheNewestStageOrAtTheRightPageButton) {
+    TestSupport::Restore keepFlag(Zel::UI::BaseView::shouldShowFinger);
+    Zel::UI::BaseView::shouldShowFinger = false;
     {
         MapWorld w(0);  // chapter 1 is the highest unlocked: nothing to page to
         ChapterInfoView* view = w.Open(1);
@@ -569,7 +571,7 @@ TEST(ChapterInfoViewTest, TheFingerPointsAtTheNewestStageOrAtTheRightPageButton)
         ASSERT_NE(view->_newestMapOne.get(), nullptr);
         w.Step(0.5, 3);
         EXPECT_EQ(view->FingerTarget(), view->_newestMapOne.get());
-        EXPECT_TRUE(ChapterInfoView::shouldShowFinger);
+        EXPECT_TRUE(Zel::UI::BaseView::shouldShowFinger);
     }
     {
         MapWorld w(1);  // chapter 2 unlocked: the right button leads on

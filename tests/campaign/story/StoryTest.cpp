@@ -9,6 +9,7 @@
 #include "engine/device/AudioSink.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "game/CSVUtil.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/support/SourcePaths.h"
@@ -74,12 +75,12 @@ TEST(StoryDataTest, DialogCellsParseAndBadCellsRefuseTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         if (!c.valid) {
-            EXPECT_THROW(Zel::Story::StoryData::ParesDialogData(c.cell), std::invalid_argument);
+            EXPECT_THROW(Zel::Game::CSVUtil::ParesDialogData(c.cell), std::invalid_argument);
             continue;
         }
-        EXPECT_EQ(Zel::Story::StoryData::ParesDialogData(c.cell).size(), c.lines);
+        EXPECT_EQ(Zel::Game::CSVUtil::ParesDialogData(c.cell).size(), c.lines);
     }
-    const auto lines = Zel::Story::StoryData::ParesDialogData("999999999:2:500004");
+    const auto lines = Zel::Game::CSVUtil::ParesDialogData("999999999:2:500004");
     EXPECT_EQ(lines[0].uiHeroID, Zel::Story::StoryDialog::MAIN_HERO_ID);
     EXPECT_EQ(lines[0].eDirection, Zel::Story::EStoryDirection::Right);
     EXPECT_EQ(lines[0].uiLanguageID, 500004u);

@@ -43,7 +43,7 @@ struct HandWorld : HomeWorld {
     }
     ~HandWorld() {
         GameController::IsBattleToMain = false;
-        MainUIView::shouldShowFinger = false;
+        Zel::UI::BaseView::shouldShowFinger = false;
     }
     void Seconds(double seconds) { Step(static_cast<int>(seconds * 30 + 0.5)); }
     static Engine::SceneObject* Hand(MainUIView* view) { return view->FingerTarget(); }
@@ -58,7 +58,7 @@ TEST(MainScreenGuideHand, PointsAtTheTaskShortcutOnceThePlayerIdles) {
     EXPECT_EQ(HandWorld::Hand(view), nullptr) << "the hand waits half a second and the idle time";
     world.Seconds(0.4);
     EXPECT_EQ(HandWorld::Hand(view), view->Widget("mainTaskObj"));
-    EXPECT_TRUE(MainUIView::shouldShowFinger);
+    EXPECT_TRUE(Zel::UI::BaseView::shouldShowFinger);
     EXPECT_FALSE(view->isShowHand) << "only the way back from a battle marks the hand as the screen's own";
 }
 
@@ -107,7 +107,7 @@ TEST(MainScreenGuideHand, StaysAwayUnderAnOpenViewOrTheOpenBottomRightMenu) {
         view->ToggleSubMenu(1);
         world.Seconds(4);
         EXPECT_EQ(HandWorld::Hand(view), nullptr);
-        EXPECT_FALSE(MainUIView::shouldShowFinger);
+        EXPECT_FALSE(Zel::UI::BaseView::shouldShowFinger);
     }
     {
         HandWorld world;
@@ -145,10 +145,10 @@ TEST(MainScreenGuideHand, BackFromABattleWithTheMainTaskDoneTheHandShowsAtOnce) 
     HandWorld world(12, 0);
     GameController::IsBattleToMain = true;
     world.OpenMainScreen();
-    ASSERT_TRUE(MainUIView::shouldShowFinger);
+    ASSERT_TRUE(Zel::UI::BaseView::shouldShowFinger);
     world.ui->Close(MainUIView::PrefabPath);
     world.Step();
-    EXPECT_FALSE(MainUIView::shouldShowFinger);
+    EXPECT_FALSE(Zel::UI::BaseView::shouldShowFinger);
 }
 
 TEST(MainScreenEffects, TheAnchorsCarryTheirEffectsAndTheRechargeButtonItsBigOneOutsideTheGuide) {

@@ -25,8 +25,10 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UITouch.h"
 #include "framework/crypto/Base64.h"
 #include "framework/lang/Language.h"
@@ -36,6 +38,7 @@
 #include "game/FunctionData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
+#include "heroscreens/equipview/EquipNewSuitEffect.h"
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/GodRankTasks.h"
 #include "home/mainui/HomeLinks.h"
@@ -85,6 +88,171 @@ TEST(MainScreenButtons, AppearAsTheirFunctionsOpenWithTheLevel) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->ObjectActive(c.button), c.shown) << c.button << " at level " << c.level;
     }
+}
+
+// Every widget the screen lists is a field bound to its own layout object of the same name when the screen
+// wakes, with the component of its kind (a main button's field holds the main button, a label's the label).
+TEST(MainScreenFields, EachWidgetIsAMemberBoundToItsLayoutObject) {
+    HomeWorld world(1001, 12);
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    auto object = [](const Engine::RefBase& member) -> Engine::SceneObject* {
+        Engine::Object* o = member.object();
+        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
+            return so;
+        auto* c = dynamic_cast<Engine::Component*>(o);
+        return c ? c->gameObject() : nullptr;
+    };
+    const std::pair<const Engine::RefBase*, const char*> widgets[] = {
+        {&view->MainCityBg, "MainCityBg"},
+        {&view->btnTiLi, "btnTiLi"},
+        {&view->btnGold, "btnGold"},
+        {&view->tiLiLabel, "tiLiLabel"},
+        {&view->goldLabel, "goldLabel"},
+        {&view->diamondLabel, "diamondLabel"},
+        {&view->jingliLabel, "jingliLabel"},
+        {&view->lbRechargePoint, "lbRechargePoint"},
+        {&view->heroAvatar, "heroAvatar"},
+        {&view->vipSprite, "vipSprite"},
+        {&view->vipLevelUnit, "vipLevelUnit"},
+        {&view->vipLevelDecade, "vipLevelDecade"},
+        {&view->levelLabel, "levelLabel"},
+        {&view->power, "power"},
+        {&view->nameLabel, "nameLabel"},
+        {&view->sliderExp, "sliderExp"},
+        {&view->btnActivity, "btnActivity"},
+        {&view->btnSecret, "btnSecret"},
+        {&view->btnCopy, "btnCopy"},
+        {&view->btnMainCopy, "btnMainCopy"},
+        {&view->btnChat, "btnChat"},
+        {&view->btnArmyGroup, "btnArmyGroup"},
+        {&view->bottomRightSwitchGo, "bottomRightSwitchGo"},
+        {&view->systemLabel, "systemLabel"},
+        {&view->btnCharge, "btnCharge"},
+        {&view->btnStrongActivity, "btnStrongActivity"},
+        {&view->btnFirstRechargeActivity, "btnFirstRechargeActivity"},
+        {&view->btnFirstRechargeOnce, "btnFirstRechargeOnce"},
+        {&view->btnFirstRechargeRepeatedly, "btnFirstRechargeRepeatedly"},
+        {&view->btnEveryDayRecharge, "btnEveryDayRecharge"},
+        {&view->btnCardActivity, "btnCardActivity"},
+        {&view->labelEveryDayRecharge, "labelEveryDayRecharge"},
+        {&view->labelFirstRechargeActivity, "labelFirstRechargeActivity"},
+        {&view->labelFirstRechargeRepeatedly, "labelFirstRechargeRepeatedly"},
+        {&view->labelEveryDayRechargeReward, "labelEveryDayRechargeReward"},
+        {&view->labelNewFirstRechargeReward, "labelNewFirstRechargeReward"},
+        {&view->topLeftBtnListGrid, "topLeftBtnListGrid"},
+        {&view->tableTopRight, "tableTopRight"},
+        {&view->tableMergeServerEvents, "tableMergeServerEvents"},
+        {&view->btnNewUserOpenUrl, "btnNewUserOpenUrl"},
+        {&view->btnBWTreasures, "btnBWTreasures"},
+        {&view->btnAide, "btnAide"},
+        {&view->btnEveryDayRechargeReward, "btnEveryDayRechargeReward"},
+        {&view->btnNewFirstRechargeReward, "btnNewFirstRechargeReward"},
+        {&view->btnTask, "btnTask"},
+        {&view->btnDailyTask, "btnDailyTask"},
+        {&view->btnChenJiuTask, "btnChenJiuTask"},
+        {&view->btnGodRank, "btnGodRank"},
+        {&view->btnRBMenu, "btnRBMenu"},
+        {&view->btnLottery, "btnLottery"},
+        {&view->btnRecycle, "btnRecycle"},
+        {&view->btnCompose, "btnCompose"},
+        {&view->btnHero, "btnHero"},
+        {&view->btnShop, "btnShop"},
+        {&view->btnReward, "btnReward"},
+        {&view->btnSystemShop, "btnSystemShop"},
+        {&view->btnRechargeShop, "btnRechargeShop"},
+        {&view->btnSpanServerShop, "btnSpanServerShop"},
+        {&view->btnHeroAwakeShop, "btnHeroAwakeShop"},
+        {&view->btnUnchartedShop, "btnUnchartedShop"},
+        {&view->btnOfficialRank, "btnOfficialRank"},
+        {&view->btnGodWeapon, "btnGodWeapon"},
+        {&view->btnMail, "btnMail"},
+        {&view->btnSocial, "btnSocial"},
+        {&view->btnStronger, "btnStronger"},
+        {&view->btnRank, "btnRank"},
+        {&view->btnFaceBook, "btnFaceBook"},
+        {&view->btnBBS, "btnBBS"},
+        {&view->btnHeroAwake, "btnHeroAwake"},
+        {&view->btn2025FaceBookInvite, "btn2025FaceBookInvite"},
+        {&view->btn2025FaceBookShare, "btn2025FaceBookShare"},
+        {&view->btn2025FanPage, "btn2025FanPage"},
+        {&view->btn2025Help, "btn2025Help"},
+        {&view->btn2025PersonalCenter, "btn2025PersonalCenter"},
+        {&view->btnHaiwaiCenter, "btnHaiwaiCenter"},
+        {&view->btn1085Help, "btn1085Help"},
+        {&view->btn1085Support, "btn1085Support"},
+        {&view->btn7241FaceBookBtn, "btn7241FaceBookBtn"},
+        {&view->btnCustomerService, "btnCustomerService"},
+        {&view->btnPlayerTitle, "btnPlayerTitle"},
+        {&view->btnMergeServerEvent, "btnMergeServerEvent"},
+        {&view->btnSevenDayRanking, "btnSevenDayRanking"},
+        {&view->btnMergeGuildWar, "btnMergeGuildWar"},
+        {&view->btnNewBag, "btnNewBag"},
+        {&view->btnBag, "btnBag"},
+        {&view->btnBagNewHero, "btnBagNewHero"},
+        {&view->btnBagNewEquip, "btnBagNewEquip"},
+        {&view->btnBagNewTreasure, "btnBagNewTreasure"},
+        {&view->btnDiaoChanReward, "btnDiaoChanReward"},
+        {&view->equipIconRoot, "equipIconRoot"},
+        {&view->heroIconRoot, "heroIconRoot"},
+        {&view->equipNewTipLable, "equipNewTipLable"},
+        {&view->equipBtnLable, "equipBtnLable"},
+        {&view->equipNewName, "equipNewName"},
+        {&view->heroName, "heroName"},
+        {&view->lbFunctionOpenRequirement, "lbFunctionOpenRequirement"},
+        {&view->btnFunctionReward, "btnFunctionReward"},
+        {&view->goFunctionRewardReminder, "goFunctionRewardReminder"},
+        {&view->mainTaskObj, "mainTaskObj"},
+        {&view->btnHeroFormation, "btnHeroFormation"},
+        {&view->SubViewTaskSHort, "SubViewTaskSHort"},
+        {&view->goShopSubMenu, "goShopSubMenu"},
+        {&view->goBottomRightSubMenu, "goBottomRightSubMenu"},
+        {&view->goBottomTopLeftSubMenu, "goBottomTopLeftSubMenu"},
+        {&view->goMergeServerEventMenu, "goMergeServerEventMenu"},
+        {&view->goRewardSubMenu, "goRewardSubMenu"},
+        {&view->goBagSubMenu, "goBagSubMenu"},
+        {&view->goHaiwaiSubMenu, "goHaiwaiSubMenu"},
+        {&view->bottomRightSwitchReminder, "bottomRightSwitchReminder"},
+        {&view->activityReminder, "activityReminder"},
+        {&view->welfareReminder, "welfareReminder"},
+        {&view->jijinReminder, "jijinReminder"},
+        {&view->everyDayRechargeRewardeminder, "everyDayRechargeRewardeminder"},
+        {&view->newFirstRechargeRewardeminder, "newFirstRechargeRewardeminder"},
+        {&view->rechargeReminder, "rechargeReminder"},
+        {&view->rewardReminder, "rewardReminder"},
+        {&view->copyReminder, "copyReminder"},
+        {&view->norCopyReminder, "norCopyReminder"},
+        {&view->lbNormalCopyBtn, "lbNormalCopyBtn"},
+        {&view->equipTip, "equipTip"},
+        {&view->regressionBtn, "regressionBtn"},
+        {&view->medalBtn, "medalBtn"},
+        {&view->effect7DayNew, "effect7DayNew"},
+        {&view->effectMainCopy, "effectMainCopy"},
+        {&view->effectCopy, "effectCopy"},
+        {&view->bgTexture, "bgTexture"},
+        {&view->WatchVideoADObj, "WatchVideoADObj"},
+    };
+    for (const auto& [member, name] : widgets) {
+        Engine::SceneObject* o = object(*member);
+        ASSERT_NE(o, nullptr) << name << " is not bound";
+        EXPECT_EQ(o->name(), name);
+        EXPECT_EQ(o, view->gameObject()->FindDeep(name)) << name << " is bound to another object";
+    }
+    // The lists: the seven-day buttons with their dots, and the sortable top-right buttons.
+    ASSERT_EQ(view->btn7DayUnits.size(), 5u);
+    ASSERT_EQ(view->sevendaysReminder.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(view->btn7DayUnits[i]) << i;
+        EXPECT_EQ(view->btn7DayUnits[i]->gameObject()->name(), "btn7DayUnit" + std::to_string(i));
+        EXPECT_EQ(view->sevendaysReminder[i].get(), view->btn7DayUnits[i]->gameObject()->Find("reminder"));
+    }
+    EXPECT_FALSE(view->tableTopRightList.empty());
+    for (const auto& button : view->tableTopRightList) {
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->gameObject()->parent(), view->tableTopRight->gameObject());
+    }
+    ASSERT_TRUE(view->effect) << "the equipment tip's suit effect";
+    EXPECT_EQ(view->effect->gameObject()->parent(), view->equipTip.get());
 }
 
 TEST(MainScreenButtons, ALevelRiseShowsTheButtonWithoutReopening) {
@@ -174,6 +342,29 @@ TEST(MainScreenSubMenus, AtMostOneIsOpenAndATapOutsideClosesIt) {
               (std::vector<std::string>{
                   "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open", "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open",
                   "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open", "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:close"}));
+}
+
+// Hiding every sub-menu waits 0.1 s and leaves the bag and merge-server sub-menus as they are.
+TEST(MainScreenSubMenus, HidingAllLeavesTheBagAndMergeServerMenus) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    for (int type = 1; type <= 7; ++type) {
+        Engine::SceneObject* menus[] = {
+            view->goBottomRightSubMenu.get(),   view->goShopSubMenu.get(),
+            view->goBottomTopLeftSubMenu.get(), view->goMergeServerEventMenu.get(),
+            view->goRewardSubMenu.get(),        view->goBagSubMenu.get(),
+            view->goHaiwaiSubMenu.get()};
+        Engine::SceneObject* menu = menus[type - 1];
+        ASSERT_NE(menu, nullptr) << type;
+        menu->SetActive(true);
+        EXPECT_TRUE(view->HideAllSubMenusNew(nullptr));
+        EXPECT_TRUE(view->IsSubMenuOpen(type)) << "not at once: type " << type;
+        world.Step(6);
+        const bool stays = type == 4 || type == 6;
+        EXPECT_EQ(view->IsSubMenuOpen(type), stays) << "type " << type;
+        menu->SetActive(false);
+    }
 }
 
 TEST(MainScreenSubMenus, TheBackgroundGrowsWithTheShownButtons) {

@@ -10,6 +10,7 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
+#include "framework/res/ResMgr.h"
 #include "game/EBaseResType.h"
 #include "game/FunctionType.h"
 #include "game/GameController.h"
@@ -171,6 +172,9 @@ void PlantControl::EnterPlant() {
     }
     if (UI::UIMgr* ui = Ui())
         ui->CloseAll();
+    // The scene's bundle is opened into the cache first, so the scene load finds it there.
+    if (GameBase::ResMgr::ResMgr* res = GameBase::ResMgr::ResMgr::instance)
+        res->Load(PLANT_SCENE);
     if (!Engine::SceneManager::LoadSceneAsync(PLANT_SCENE))
         MDebug::LogError("farm: the scene \"plant\" is not registered");
 }

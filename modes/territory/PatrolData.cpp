@@ -182,10 +182,9 @@ void PatrolSkillData::ParsePatrolSkillLevelData(std::string_view cell, int colum
     }
 }
 
-std::vector<std::shared_ptr<const PatrolSkillData>> PatrolSkillData::GetPatrolskillDataDic() {
-    std::vector<std::shared_ptr<const PatrolSkillData>> out;
-    for (const auto& [id, row] : Skills().All()) out.push_back(row);
-    return out;
+const tsl::ordered_map<int32_t, std::shared_ptr<const PatrolSkillData>>&
+PatrolSkillData::GetPatrolskillDataDic() {
+    return Skills().All();
 }
 
 std::shared_ptr<const PatrolSkillData> PatrolSkillData::GetPatrolskillData(int32_t manorId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -89,7 +91,8 @@ public:
     static constexpr const char* PATH = "config/patrolskill";
     static constexpr const char* KEY = "ManorID";
 
-    static std::vector<std::shared_ptr<const PatrolSkillData>> GetPatrolskillDataDic();
+    // Manor id to row, in the order of the table.
+    static const tsl::ordered_map<int32_t, std::shared_ptr<const PatrolSkillData>>& GetPatrolskillDataDic();
     static std::shared_ptr<const PatrolSkillData> GetPatrolskillData(int32_t manorId);
     static void Clear();
     static const Game::CSVBindings<PatrolSkillData>& Bindings();

@@ -128,6 +128,10 @@ TEST_F(PatrolTables, SkillLevelsAndAMissingRow) {
     EXPECT_EQ(row->patrolSkillLevelData[1].openCondition, 0u) << "an unreadable hour count is 0";
     EXPECT_EQ(row->patrolSkillLevelData[2].openCondition, 10u);
     EXPECT_EQ(PatrolSkillData::GetPatrolskillData(2), nullptr);
+    // The dictionary is keyed by manor id.
+    const auto& dic = PatrolSkillData::GetPatrolskillDataDic();
+    ASSERT_EQ(dic.size(), 1u);
+    EXPECT_EQ(dic.at(1), row);
     Patrol("60", "0", "1", "1:103:1", "5:5", "60");
     EXPECT_EQ(PatrolData::GetPatrolData(4), nullptr);
 }

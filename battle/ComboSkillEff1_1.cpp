@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -18,7 +19,7 @@ void ComboSkillEff1_1::Awake() {
     if (!avatarAniTemplate)
         avatarAniTemplate = root->Find("avatarAniTemplate");
     if (!avatarParent)
-        avatarParent = root->Find("avatarParent");
+        avatarParent = Engine::UIBinder(root).TryGet<Engine::UIGrid>("avatarParent");
     if (!blackBg)
         blackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("blackBg");
 }
@@ -30,7 +31,8 @@ void ComboSkillEff1_1::PlayComboSkill(std::shared_ptr<Controller::ComboSkillInfo
     _currentHeroIndex = 0;
     _currentTime = 0;
     _heroTotalNum = data ? static_cast<int32_t>(data->heroArr.size()) : 0;
-    UI::TransformUtil::ClearChildren(avatarParent.get(), true);
+    if (Engine::UIGrid* grid = avatarParent.get())
+        UI::TransformUtil::ClearChildren(grid->gameObject(), true);
     if (Engine::UISprite* bg = blackBg.get())
         bg->width(Engine::Screen::width() * 2);
 }

@@ -6,8 +6,9 @@
 #include "engine/Component.h"
 
 namespace Engine {
+class UIGrid;
 class UISprite;
-}
+}  // namespace Engine
 namespace Zel::Battle::Controller {
 class ComboSkillInfo;
 }
@@ -19,7 +20,8 @@ class ComboSkillEff1_1 final : public Engine::Component {
     ZEL_COMPONENT(ComboSkillEff1_1)
 
 public:
-    Engine::Ref<Engine::SceneObject> skillNameT, avatarAniTemplate, avatarParent;
+    Engine::Ref<Engine::SceneObject> skillNameT, avatarAniTemplate;
+    Engine::Ref<Engine::UIGrid> avatarParent;
     Engine::Ref<Engine::UISprite> blackBg;
     std::shared_ptr<Controller::ComboSkillInfo> _csi;
     int32_t _heroTotalNum = 0;

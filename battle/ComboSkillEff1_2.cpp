@@ -15,15 +15,15 @@ namespace Zel::Battle::View {
 namespace {
 
 void Band(const std::shared_ptr<Controller::ComboSkillInfo>& csi, Engine::SceneObject* title,
-          Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent) {
+          Engine::SceneObject* avatarTemplate, Engine::UIGrid* parent) {
     const Hero::Model::ComboSkillData* data = csi ? csi->data.get() : nullptr;
     UI::UIUtil::SetText(title, CutInText::ComboTitle(data));
-    UI::TransformUtil::ClearChildren(parent, true);
+    if (!parent)
+        return;
+    UI::TransformUtil::ClearChildren(parent->gameObject(), true);
     if (data)
         for (uint32_t hero : data->heroArr) CutInAvatars::AddAvatar(avatarTemplate, parent, hero);
-    if (parent)
-        if (auto* grid = parent->GetComponent<Engine::UIGrid>())
-            grid->Reposition();
+    parent->Reposition();
 }
 
 }  // namespace
@@ -33,12 +33,12 @@ void ComboSkillEff1_2::Awake() {
     topGo = root->Find("topGo");
     topSkillNameT = root->Find("topGo/topSkillNameT");
     topAvatarAniTemplate = root->Find("topGo/topAvatarAniTemplate");
-    topAvatarParent = root->Find("topGo/topAvatarParent");
+    topAvatarParent = Engine::UIBinder(root).TryGet<Engine::UIGrid>("topGo/topAvatarParent");
     topBlackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("topGo/topBlackBg");
     bottomGo = root->Find("bottomGo");
     bottomSkillNameT = root->Find("bottomGo/bottomSkillNameT");
     bottomAvatarAniTemplate = root->Find("bottomGo/bottomAvatarAniTemplate");
-    bottomAvatarParent = root->Find("bottomGo/bottomAvatarParent");
+    bottomAvatarParent = Engine::UIBinder(root).TryGet<Engine::UIGrid>("bottomGo/bottomAvatarParent");
     bottomBlackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("bottomGo/bottomBlackBg");
 }
 

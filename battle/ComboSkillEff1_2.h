@@ -5,8 +5,9 @@
 #include "engine/Component.h"
 
 namespace Engine {
+class UIGrid;
 class UISprite;
-}
+}  // namespace Engine
 namespace Zel::Battle::Controller {
 class ComboSkillInfo;
 }
@@ -19,8 +20,10 @@ class ComboSkillEff1_2 final : public Engine::Component {
     ZEL_COMPONENT(ComboSkillEff1_2)
 
 public:
-    Engine::Ref<Engine::SceneObject> topGo, topSkillNameT, topAvatarAniTemplate, topAvatarParent;
-    Engine::Ref<Engine::SceneObject> bottomGo, bottomSkillNameT, bottomAvatarAniTemplate, bottomAvatarParent;
+    Engine::Ref<Engine::SceneObject> topGo, topSkillNameT, topAvatarAniTemplate;
+    Engine::Ref<Engine::UIGrid> topAvatarParent;
+    Engine::Ref<Engine::SceneObject> bottomGo, bottomSkillNameT, bottomAvatarAniTemplate;
+    Engine::Ref<Engine::UIGrid> bottomAvatarParent;
     Engine::Ref<Engine::UISprite> topBlackBg, bottomBlackBg;
 
     void PlayComboSkill(const std::shared_ptr<Controller::ComboSkillInfo>& first,

@@ -10,7 +10,7 @@ namespace Zel::Battle::View {
 
 void CutInAvatars::Step(float unscaledDeltaTime, int32_t heroTotalNum, int32_t& currentHeroIndex,
                         float& currentTime, const std::vector<uint32_t>& heroIds,
-                        Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent) {
+                        Engine::SceneObject* avatarTemplate, Engine::UIGrid* parent) {
     if (currentHeroIndex < 0 || currentHeroIndex >= heroTotalNum)
         return;
     currentTime += unscaledDeltaTime;
@@ -22,14 +22,15 @@ void CutInAvatars::Step(float unscaledDeltaTime, int32_t heroTotalNum, int32_t& 
     ++currentHeroIndex;
 }
 
-Engine::SceneObject* CutInAvatars::AddAvatar(Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent,
+Engine::SceneObject* CutInAvatars::AddAvatar(Engine::SceneObject* avatarTemplate, Engine::UIGrid* parent,
                                              uint32_t heroId) {
     if (!avatarTemplate || !parent)
         return nullptr;
-    Engine::SceneObject* avatar = Engine::SceneObject::Instantiate(avatarTemplate, parent);
+    Engine::SceneObject* row = parent->gameObject();
+    Engine::SceneObject* avatar = Engine::SceneObject::Instantiate(avatarTemplate, row);
     avatar->name("avatar_" + std::to_string(heroId));
     avatar->SetActive(true);
-    avatar->SetLayerRecursively(parent->layer());
+    avatar->SetLayerRecursively(row->layer());
     // The half-body picture: the hero row's body under "ani", on the avatar's layer.
     if (Engine::SceneObject* ani = avatar->Find("ani")) {
         auto row = Hero::Model::HeroData::GetHeroData(heroId);
@@ -38,8 +39,7 @@ Engine::SceneObject* CutInAvatars::AddAvatar(Engine::SceneObject* avatarTemplate
             body->SetLayerRecursively(avatar->layer());
         }
     }
-    if (auto* grid = parent->GetComponent<Engine::UIGrid>())
-        grid->Reposition();
+    parent->Reposition();
     return avatar;
 }
 

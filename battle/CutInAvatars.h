@@ -22,10 +22,10 @@ struct CutInAvatars {
     // interval is passed.
     static void Step(float unscaledDeltaTime, int32_t heroTotalNum, int32_t& currentHeroIndex,
                      float& currentTime, const std::vector<uint32_t>& heroIds,
-                     Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent);
+                     Engine::SceneObject* avatarTemplate, Engine::UIGrid* parent);
 
     // One avatar at once (the two-band cut-in shows every hero at once).
-    static Engine::SceneObject* AddAvatar(Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent,
+    static Engine::SceneObject* AddAvatar(Engine::SceneObject* avatarTemplate, Engine::UIGrid* parent,
                                           uint32_t heroId);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 #include "hero/model/SkillData.h"
 #include "ui/util/TransformUtil.h"
@@ -18,7 +19,7 @@ void DaZhaoSkillEff1_1::Awake() {
     if (!avatarAniTemplate)
         avatarAniTemplate = root->Find("avatarAniTemplate");
     if (!avatarParent)
-        avatarParent = root->Find("avatarParent");
+        avatarParent = Engine::UIBinder(root).TryGet<Engine::UIGrid>("avatarParent");
     if (!blackBg)
         blackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("blackBg");
 }
@@ -29,7 +30,8 @@ void DaZhaoSkillEff1_1::PlayDaZhaoSkill(const Hero::Model::SkillData* skillInfo,
     _heroTotalNum = 1;
     _currentHeroIndex = 0;
     _currentTime = 0;
-    UI::TransformUtil::ClearChildren(avatarParent.get(), true);
+    if (Engine::UIGrid* grid = avatarParent.get())
+        UI::TransformUtil::ClearChildren(grid->gameObject(), true);
     if (Engine::UISprite* bg = blackBg.get())
         bg->width(Engine::Screen::width() * 2);
 }

@@ -6,8 +6,9 @@
 #include "engine/Component.h"
 
 namespace Engine {
+class UIGrid;
 class UISprite;
-}
+}  // namespace Engine
 namespace Zel::Hero::Model {
 class SkillData;
 }
@@ -19,7 +20,8 @@ class DaZhaoSkillEff1_1 final : public Engine::Component {
     ZEL_COMPONENT(DaZhaoSkillEff1_1)
 
 public:
-    Engine::Ref<Engine::SceneObject> skillNameT, avatarAniTemplate, avatarParent;
+    Engine::Ref<Engine::SceneObject> skillNameT, avatarAniTemplate;
+    Engine::Ref<Engine::UIGrid> avatarParent;
     Engine::Ref<Engine::UISprite> blackBg;
     uint32_t _heroID = 0;
     int32_t _heroTotalNum = 0;

@@ -83,7 +83,7 @@ void ChapterAchievableView::Awake() {
     grid = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/sv/grid");
     scrollView = Engine::UIBinder(self).TryGet<Engine::UIScrollView>("core/sv");
     tagsGrid = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/tags");
-    templateObj = self->Find("core/template");
+    templateObj = Engine::UIBinder(self).TryGet<ChapterAchievableTemplate>("core/template");
     toggleList.clear();
     for (int i = 0; i < 6; ++i)
         if (Engine::SceneObject* o = self->Find("core/tags/tab" + std::to_string(i)))
@@ -242,7 +242,7 @@ void ChapterAchievableView::SetMapSubType(EMapSubType type) {
     }
     init_once = true;
     if (templateObj)
-        templateObj->SetActive(false);
+        templateObj->gameObject()->SetActive(false);
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     const uint32_t max = proxy ? proxy->GetMaxUnlockedChapterId(type) : 0;
     if (grid) {
@@ -286,7 +286,8 @@ void ChapterAchievableView::BuildRows() {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     const int32_t count = std::min<int32_t>(static_cast<int32_t>(allMapId.size()), limitDisplayItemCount);
     for (int32_t i = 0; i < count; ++i) {
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templateObj.get(), wraproot.get());
+        Engine::SceneObject* copy =
+            Engine::SceneObject::Instantiate(templateObj->gameObject(), wraproot.get());
         copy->SetActive(true);
         copy->localPosition({0, -ROW_HEIGHT * static_cast<float>(i), 0});
         copy->name(std::to_string(allMapId[i]));

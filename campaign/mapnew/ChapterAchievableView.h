@@ -24,6 +24,7 @@ class INotification;
 namespace Zel::MapNew::View {
 
 class ChapterAchievableSelectView;
+class ChapterAchievableTemplate;
 
 // The chapter achievement screen: the chapters of one track with their stars, all-stars mark, reward hint and
 // red dot, sending the player to a chapter. On the Normal and Legend tracks two more tabs choose stages for
@@ -55,8 +56,9 @@ public:
     Game::EGuaJiORChongZhi CurrType() const { return curr_type; }
     uint32_t ResetAllNeedDiamond() const { return resetAllNeedDiamond; }
 
-    Engine::Ref<Engine::SceneObject> core, wraproot, sp_select_all, sp_gou, panel_right, sp_chongzhi,
-        templateObj;
+    Engine::Ref<Engine::SceneObject> core, wraproot, sp_select_all, sp_gou, panel_right, sp_chongzhi;
+    // The hidden row template (`template` is a reserved word).
+    Engine::Ref<ChapterAchievableTemplate> templateObj;
     Engine::Ref<Engine::UIGrid> grid;
     Engine::Ref<Engine::UIScrollView> scrollView;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;

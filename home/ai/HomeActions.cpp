@@ -26,21 +26,6 @@ using GameBase::Language::Language;
 using Zel::Home::HomeSoldierInstance;
 using Zel::Home::Model::NpcData;
 
-// Every NPC row, taken once (per client) and dropped with the other config caches.
-std::vector<std::shared_ptr<const NpcData>>& NpcList() {
-    static thread_local std::vector<std::shared_ptr<const NpcData>> list;
-    static thread_local bool filled = false;
-    if (!filled) {
-        filled = true;
-        for (const auto& [id, row] : NpcData::GetNpcDataDic()) list.push_back(row);
-        Game::ConfigCacheRegistry::Register(&list, "MoveToRandom._npcDataList", [] {
-            list.clear();
-            filled = false;
-        });
-    }
-    return list;
-}
-
 View::SoldierHeadView* HeadView(SoldierInstance* s) {
     if (!s)
         return nullptr;
@@ -57,8 +42,24 @@ bool IsZero(Engine::Vector3 v) {
 
 // --- MoveToRandom
 
+thread_local std::vector<std::shared_ptr<const NpcData>> MoveToRandom::_npcDataList;
+thread_local bool MoveToRandom::_npcDataListFilled = false;
+
+// Every NPC row, taken once (per client) and dropped with the other config caches.
+const std::vector<std::shared_ptr<const NpcData>>& MoveToRandom::NpcDataList() {
+    if (!_npcDataListFilled) {
+        _npcDataListFilled = true;
+        for (const auto& [id, row] : NpcData::GetNpcDataDic()) _npcDataList.push_back(row);
+        Game::ConfigCacheRegistry::Register(&_npcDataList, "MoveToRandom._npcDataList", [] {
+            _npcDataList.clear();
+            _npcDataListFilled = false;
+        });
+    }
+    return _npcDataList;
+}
+
 std::shared_ptr<const NpcData> MoveToRandom::GetRandomNpc() {
-    auto& list = NpcList();
+    const auto& list = NpcDataList();
     if (list.empty())
         return nullptr;
     return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
@@ -86,7 +87,7 @@ BtStatus MoveToRandom::OnStart() {
     std::shared_ptr<const NpcData> row;
     if (Engine::Random::Range(0, 100) < NPC_CHANCE) {
         // With a single NPC there is no other to draw: the walk goes to a free-roam point instead.
-        bool onlyTheLast = NpcList().size() == 1 && _lastNpcData && NpcList().front() == _lastNpcData;
+        bool onlyTheLast = NpcDataList().size() == 1 && _lastNpcData && NpcDataList().front() == _lastNpcData;
         if (!onlyTheLast)
             do row = GetRandomNpc();
             while (row && _lastNpcData && row == _lastNpcData);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Object.h"
@@ -38,6 +39,8 @@ public:
     // The walk's completion (its flag and the values the walk was given).
     void MoveCompleteHandler(bool succ, const Zel::Home::HomeSoldierInstance::Params& values);
     bool MoveComplete() const { return _moveComplete; }
+    // Every row of the NPC table, read on first use.
+    static const std::vector<std::shared_ptr<const Zel::Home::Model::NpcData>>& NpcDataList();
 
 protected:
     BtStatus OnStart() override;
@@ -45,6 +48,8 @@ protected:
     void OnReset() override;
 
 private:
+    static thread_local std::vector<std::shared_ptr<const Zel::Home::Model::NpcData>> _npcDataList;
+    static thread_local bool _npcDataListFilled;
     std::shared_ptr<const Zel::Home::Model::NpcData> _lastNpcData;
     Engine::Vector3 _lastPos;
     bool _moveComplete = false;

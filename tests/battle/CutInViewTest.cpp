@@ -1,11 +1,15 @@
 #include "ComboTestWorld.h"
 #include "battle/ComboSkillEff1.h"
+#include "battle/ComboSkillEff1_1.h"
+#include "battle/ComboSkillEff1_2.h"
 #include "battle/ComboSkillEff2.h"
 #include "battle/CutInViews.h"
 #include "battle/DaZhaoSkillEff.h"
+#include "battle/DaZhaoSkillEff1_1.h"
 #include "battle/SoldierHeadView.h"
 #include "engine/camera/Camera.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
@@ -72,6 +76,35 @@ TEST(CutInView, AnUltimateWithoutSkillDataEndsAtOnce) {
     eff->PlayDaZhaoSkill(nullptr, 104);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(world.ui->IsOpening(DaZhaoSkillEff::PATH));
+}
+
+// Each band's avatar row is the layout's grid itself, bound when the band wakes.
+TEST(CutInView, EachBandHoldsItsAvatarRowAsTheLayoutsGrid) {
+    StrongSkillWorld world(true);
+    Zel::Battle::View::RegisterCutInViews();
+    auto gridAt = [](Engine::SceneObject* view, const char* path) {
+        Engine::SceneObject* o = view->Find(path);
+        return o ? o->GetComponent<Engine::UIGrid>() : nullptr;
+    };
+    auto* ultimate = world.ui->Open<DaZhaoSkillEff>(DaZhaoSkillEff::PATH);
+    ASSERT_TRUE(ultimate && ultimate->daZhaoSkillEff1_1);
+    ultimate->daZhaoSkillEff1_1->gameObject()->SetActive(true);  // a band wakes when it is first shown
+    Engine::UIGrid* row = ultimate->daZhaoSkillEff1_1->avatarParent.get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, gridAt(ultimate->gameObject(), "daZhaoSkillEff1_1/avatarParent"));
+    auto* combo = world.ui->Open<ComboSkillEff1>(ComboSkillEff1::PATH);
+    ASSERT_TRUE(combo && combo->comboSkillEff1_1 && combo->comboSkillEff1_2);
+    combo->comboSkillEff1_1->gameObject()->SetActive(true);
+    combo->comboSkillEff1_2->gameObject()->SetActive(true);
+    const std::pair<Engine::UIGrid*, const char*> rows[] = {
+        {combo->comboSkillEff1_1->avatarParent.get(), "comboSkillEff1_1/avatarParent"},
+        {combo->comboSkillEff1_2->topAvatarParent.get(), "comboSkillEff1_2/topGo/topAvatarParent"},
+        {combo->comboSkillEff1_2->bottomAvatarParent.get(), "comboSkillEff1_2/bottomGo/bottomAvatarParent"},
+    };
+    for (const auto& [grid, path] : rows) {
+        EXPECT_NE(grid, nullptr) << path;
+        EXPECT_EQ(grid, gridAt(combo->gameObject(), path)) << path;
+    }
 }
 
 // The combination cut-in: three heroes appear one by one just after 0.2, 0.4 and 0.6 s of real time whatever

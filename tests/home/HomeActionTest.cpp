@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierBTLib.h"
 #include "battle/soldier/SoldierInstance.h"
@@ -94,6 +96,19 @@ TEST(HomeAction, MoveToRandomWalksAndNeverRepeatsTheLastNpc) {
     }
     EXPECT_GT(npcWalks, 3);
     EXPECT_EQ(repeats, 0);
+}
+
+// The stroll draws from every row of the NPC table, the same list each time it is asked.
+TEST(HomeAction, MoveToRandomKeepsEveryNpcRowOfTheTable) {
+    Town town;
+    const auto& list = Home::MoveToRandom::NpcDataList();
+    ASSERT_EQ(list.size(), NpcData::GetNpcDataDic().size());
+    ASSERT_FALSE(list.empty());
+    for (const auto& [id, row] : NpcData::GetNpcDataDic())
+        EXPECT_NE(std::find(list.begin(), list.end(), row), list.end()) << id;
+    EXPECT_EQ(&Home::MoveToRandom::NpcDataList(), &list);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(std::find(list.begin(), list.end(), Home::MoveToRandom::GetRandomNpc()), list.end());
 }
 
 // A figure that arrives where no other player stands is done at once; one that stands inside another

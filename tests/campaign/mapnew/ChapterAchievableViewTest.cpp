@@ -77,6 +77,11 @@ TEST(ChapterAchievableViewTest, ChaptersToWorkOnComeFirstThenTheFinishedOnes) {
     w.Open();
     EXPECT_EQ(w.view->AllMapId(), (std::vector<uint32_t>{1, 3, 4, 6, 7, 2, 5}));
     EXPECT_EQ(w.view->Perfect(), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
+    // The rows are copies of the hidden template row the screen holds.
+    ChapterAchievableTemplate* prototype = w.view->templateObj.get();
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_EQ(prototype->gameObject(), w.FindInView(VIEW, "core/template"));
+    EXPECT_FALSE(prototype->gameObject()->activeSelf());
     // Only the first eight rows exist; with more than four chapters the list recycles them.
     EXPECT_NE(w.FindInView(VIEW, "core/sv/wraproot")->GetComponent<Engine::UICustomWrapContent>(), nullptr);
     ChapterAchievableTemplate* finished = w.Row(2);

@@ -956,14 +956,15 @@ void BattleProxy::ShowBoxOpen(Engine::SceneObject* node) {
 
 Engine::Task BattleProxy::BoxOpenTask(Engine::Ref<Engine::SceneObject> effect) {
     co_await Engine::WaitSeconds(1.0);
-    if (auto* raid = TeamBattle::Model::TeamBattleProxy::instance)
-        raid->ShowBoxReward();
+    // The open effect goes first; the box then pays into the chat and the tally.
     if (Engine::SceneObject* e = effect.get()) {
         if (BattleResMgr* res = BattleResMgr::instance)
             res->DestroyRescource(e);
         else
             Engine::SceneObject::Destroy(e);
     }
+    if (auto* raid = TeamBattle::Model::TeamBattleProxy::instance)
+        raid->ShowBoxReward();
     destroyTeamBattleRewardHandler.Invoke();
 }
 

@@ -97,6 +97,8 @@ public:
     using RemoveTeamBattlePlayerInfoHandler = Engine::Event<uint64_t>;
     using DisposeTeamBattleHandler = Engine::Event<>;
     using CreateTeamBattleHandler = Engine::Event<const Protocol::ClientRaidTeamArmy&>;
+    // monster id, boss hit points, seconds to live, bosses defeated
+    using ChangeTeamBattleMonsterHandler = Engine::Event<uint32_t, uint32_t, uint32_t, uint16_t>;
 
     AddRoomListHandler addRoomListHandler;
     CreateRoomHandler createRoomHandler;  // the player's entry into a gathering room
@@ -106,18 +108,17 @@ public:
     RemoveMemberHandler removeMemberHandler;
     BattleTimerStartHandler battleTimerStartHandler;
     BattleTimerStopHandler battleTimerStopHandler;
-    AddRequestHandler addRequestHanler;
-    CreateTeamBattleHandler createTeamBattleHandler;
-
     AddTeamChatHandler addTeamChatHandler;  // text, show effect
     AddRewardHandler addRewardHandler;
+    AddRequestHandler addRequestHanler;
     AddHeroHpBarHandler addHeroHpBarHandler;
     RemoveHeroHpBarHandler removeHeroHpBarHandler;
+
     AddTeamBattlePlayerInfoHandler addTeamBattlePlayerInfoHandler;
     RemoveTeamBattlePlayerInfoHandler removeTeamBattlePlayerInfoHandler;
     DisposeTeamBattleHandler disposeTeamBattleHandler;
-    // monster id, boss hit points, seconds to live, bosses defeated
-    Engine::Event<uint32_t, uint32_t, uint32_t, uint16_t> changeTeamBattleMonsterHandler;
+    CreateTeamBattleHandler createTeamBattleHandler;
+    ChangeTeamBattleMonsterHandler changeTeamBattleMonsterHandler;
 
     // --- the lobby's room list
     bool AddRoomToDic(const google::protobuf::RepeatedPtrField<Protocol::ClientRaidTeamArmy>& armies);
@@ -223,15 +224,15 @@ private:
     MemberDic _teamMemberDic;
     RoomDic _teamRoomDic;
     std::optional<TeamBattleRoomInfo> myTeamRoomInfo;
+    RewardDic _rewardDic;
     std::deque<TeamBattlePlayerInfo> _requestQueue;
+    std::deque<std::vector<Protocol::ClientSource>> _boxRewardList;
     uint32_t _roomId = 0;
     int64_t _battleStartST = 0;
     uint32_t _battleStartNT = 0;
-    Protocol::RaidTeamNtf team_opt = Protocol::RTN_DATA;
-    RewardDic _rewardDic;
-    std::deque<std::vector<Protocol::ClientSource>> _boxRewardList;
     int64_t _getBossHpST = 0, _killBossNT = 0, _serverInterval = 0;
     int64_t _tempGetBossHpST = 0, _tempKillBossNT = 0, _tempServerInterval = 0;
+    Protocol::RaidTeamNtf team_opt = Protocol::RTN_DATA;
     bool _showHpBar = false;
     bool _showBox = false;
 };

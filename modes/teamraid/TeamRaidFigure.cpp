@@ -38,8 +38,8 @@ uint32_t FigureHero(const Engine::SceneObject* anchor) {
     return 0;
 }
 
-void LoadTexture(Engine::UITexture* texture, const char* path) {
-    UI::SetLanguagePicture(texture, path);
+void LoadTexture(Engine::UITexture* texture, const char* name) {
+    UI::SetLanguagePicture(texture, std::string("texture/") + name);
 }
 
 }  // namespace Zel::TeamBattle::View::Raid

@@ -154,11 +154,17 @@ void UnchartedPurchaseOnSaleGoodsView::ClickPurchase() {
         c->TryBuyOnSaleGoods();
 }
 
+void UnchartedRankingView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UnchartedController::RankingViewPath);
+}
+
 void UnchartedPurchaseOnSaleGoodsView::RealClose() {
     if (m_closing)
         return;
     m_closing = true;
-    UI::BaseView::RealClose();
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UnchartedController::PurchaseViewPath);
     if (UnchartedController* c = UnchartedController::Instance())
         c->ShowGotFreeTimesHint();
 }

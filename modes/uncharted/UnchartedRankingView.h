@@ -49,6 +49,7 @@ class UnchartedRankingView final : public UI::BaseView {
 public:
     static constexpr uint32_t WordTitle = 15007101;
     void CreateItems(const std::vector<Protocol::ClientRankList>& lists);
+    void RealClose() override;
 
     Engine::Ref<Engine::UILabel> lbTitle;
     Engine::Ref<Engine::UIGrid> gdRanking;

@@ -127,6 +127,11 @@ void UnchartedChooseDiffView::ClickDiff(int32_t diffIndex) {
         c->TryStartBattle(diffIndex);
 }
 
+void UnchartedChooseDiffView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UnchartedController::ChooseDiffViewPath);
+}
+
 // --- chest
 
 void UnchartedOpenBoxView::RegisterDelegates() {
@@ -176,12 +181,28 @@ void UnchartedOpenBoxView::ClickClose() {
         c->TryActionWhenQuitOpenBoxView();
 }
 
+void UnchartedOpenBoxView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UnchartedController::OpenBoxViewPath);
+}
+
 // --- award preview
 
-void UnchartedPreviewTemplate::SetInfo(const std::vector<Game::GameResData>* rewards, int32_t n) {
+void UnchartedPreviewTemplate::Awake() {
+    Bind();
+}
+
+void UnchartedPreviewTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder p(gameObject());
     desc = p.TryGet<Engine::UILabel>("desc");
     grid = p.TryGet<Engine::UIGrid>("grid");
+}
+
+void UnchartedPreviewTemplate::SetInfo(const std::vector<Game::GameResData>* rewards, int32_t n) {
+    Bind();
     Label(desc, Language::GetLanguageById(WordStars, n * 3));
     if (!rewards || !grid)
         return;
@@ -207,6 +228,11 @@ void UnchartedPreviewView::InitFixedObjects() {
     scrollView = p.TryGet<Engine::UIScrollView>("core/scroll");
     templ = gameObject()->Find("core/template");
     Label(title, Word(WordTitle));
+}
+
+void UnchartedPreviewView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 void UnchartedPreviewView::Init(const std::shared_ptr<const Model::UnchartedChapterData>& row,

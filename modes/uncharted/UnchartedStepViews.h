@@ -55,6 +55,7 @@ public:
 
     void SetData(int32_t stageIndex);
     void ClickDiff(int32_t diffIndex);
+    void RealClose() override;
     const std::vector<Engine::Ref<UnchartedDiffTemplate>>& Diffs() const { return goDiffs; }
 
 protected:
@@ -77,6 +78,7 @@ public:
 
     void ClickOpen();
     void ClickClose() override;
+    void RealClose() override;
     void RefreshTimes();
 
 protected:
@@ -97,7 +99,12 @@ public:
     static constexpr uint32_t WordStars = 15000007;
     void SetInfo(const std::vector<Game::GameResData>* rewards, int32_t n);
 
+protected:
+    void Awake() override;
+
 private:
+    void Bind();
+    bool m_bound = false;
     Engine::Ref<Engine::UILabel> desc;
     Engine::Ref<Engine::UIGrid> grid;
 };
@@ -113,6 +120,7 @@ public:
     void Init(const std::shared_ptr<const Model::UnchartedChapterData>& row, int32_t firstFloor,
               int32_t stars);
     void CloseHandler() { ClickClose(); }
+    void RealClose() override;
 
 protected:
     void InitFixedObjects() override;

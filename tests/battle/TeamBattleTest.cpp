@@ -576,6 +576,31 @@ TEST(TeamBattleScreen, AnOpenedBoxRaisesItsRewardsForASecond) {
     EXPECT_EQ(w.raid->GetRewardDic().size(), 2u);
 }
 
+TEST(TeamBattle, AnOpenedBoxPaysOnlyOnceItsOpenEffectHasGone) {
+    RaidWorld w;
+    w.Open(450, 30);
+    w.raid->AddRewardToList({Source(1, 103, 20)});
+    Engine::SceneObject* root = w.world.battle->effectRoot.get();
+    ASSERT_NE(root, nullptr);
+    auto openEffectShown = [root] {
+        for (const auto& child : root->children())
+            if (child->name() == "eff/treasure_open" && child->activeSelf())
+                return true;
+        return false;
+    };
+    std::vector<bool> shownAtPayout;
+    w.raid->addTeamChatHandler.Add(&shownAtPayout,
+                                   [&](std::string, bool) { shownAtPayout.push_back(openEffectShown()); });
+    Engine::SceneObject* node = Engine::SceneObject::Create("node", root);
+    w.world.battle->ShowBoxOpen(node);
+    EXPECT_TRUE(openEffectShown());
+    EXPECT_TRUE(shownAtPayout.empty());
+    w.world.Step(0.1, 12);
+    ASSERT_EQ(shownAtPayout.size(), 2u);  // heading and reward line
+    EXPECT_EQ(shownAtPayout, (std::vector<bool>{false, false}));
+    w.raid->addTeamChatHandler.Remove(&shownAtPayout);
+}
+
 TEST(TeamBattle, TheRoomGoneEndsTheRaidBattlesCompanion) {
     RaidWorld w;
     w.Open(450, 30);

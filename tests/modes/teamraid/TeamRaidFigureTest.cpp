@@ -61,8 +61,8 @@ void ExpectShown(SoldierInstance* si, uint32_t hero, int order) {
 TEST(CreateTeamBattleRoomView, ShowsEachRaidsBossAsAFigureOverItsBackground) {
     TeamRaidWorld w;
     Engine::InstallMotionLoaders();  // the heroes' models, as the client loads them
-    w.memory->Put(Zel::TeamBattle::View::Raid::TEXTURE_BG, "png", ".png");
-    w.memory->Put(Zel::TeamBattle::View::Raid::HERO_LIGHT, "png", ".png");
+    w.memory->Put("texture/panjun_bg", "png", ".png");
+    w.memory->Put("texture/wujiang_light", "png", ".png");
     w.ui->Open(CreateTeamBattleRoomView::PrefabPath);
     w.Step();
     auto* create = w.ui->Get<CreateTeamBattleRoomView>(CreateTeamBattleRoomView::PrefabPath);
@@ -101,7 +101,7 @@ TEST(CreateTeamBattleRoomView, ShowsEachRaidsBossAsAFigureOverItsBackground) {
 TEST(TeamMemberTempletView, EachMemberStandsAsHisHerosFigureAndAnEmptySlotShowsNone) {
     TeamRaidWorld w;
     Engine::InstallMotionLoaders();
-    w.memory->Put(Zel::TeamBattle::View::Raid::TEXTURE_BG, "png", ".png");
+    w.memory->Put("texture/panjun_bg", "png", ".png");
     w.ui->Open(TeamBattleMainView::PrefabPath);
     w.Step();
     EXPECT_EQ(w.In(TeamBattleMainView::PrefabPath, "core/texture_bg")

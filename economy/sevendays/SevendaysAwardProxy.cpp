@@ -252,12 +252,15 @@ void SevendaysAwardProxy::OpenServerTime(int64_t time) {
 }
 
 Engine::Task SevendaysAwardProxy::StartSevenDayTimer() {
+    std::optional<Engine::WaitAwaiter> second;
     for (;;) {
         UpdateStatus(SevenDayType::Server);
         for (int32_t k = 1; k <= 4; ++k)
             if (openSevenDay.size() >= static_cast<size_t>(k))
                 UpdateStatus(static_cast<SevenDayType>(k));
-        co_await Engine::WaitSeconds(1.0);
+        if (!second)
+            second = Engine::WaitSeconds(1.0);
+        co_await *second;
     }
 }
 

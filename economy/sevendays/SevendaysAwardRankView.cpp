@@ -23,11 +23,12 @@ void SevendaysAwardRankView::Awake() {
     Engine::UIBinder parts(gameObject());
     rankGrid = parts.TryGet<Engine::UIGrid>("rankGrid");
     rewardGrid = parts.TryGet<Engine::UIGrid>("rewardGrid");
-    rankTempView = gameObject()->Find("rankTemp");
+    if (Engine::SceneObject* temp = gameObject()->Find("rankTemp"))
+        rankTempView = temp->GetComponent<RankTempView>();
     rankTimer = parts.TryGet<Engine::UILabel>("timer");
     labelTitle = parts.TryGet<Engine::UILabel>("title");
     if (rankTempView)
-        rankTempView->SetActive(false);
+        rankTempView->gameObject()->SetActive(false);
 }
 
 void SevendaysAwardRankView::SetData(const std::vector<Model::SevenDayRankElement>* list,
@@ -43,7 +44,7 @@ void SevendaysAwardRankView::SetData(const std::vector<Model::SevenDayRankElemen
         if (list && rankTempView)
             for (const Model::SevenDayRankElement& e : *list) {
                 Engine::SceneObject* o =
-                    Engine::SceneObject::Instantiate(rankTempView.get(), rankGrid->gameObject());
+                    Engine::SceneObject::Instantiate(rankTempView->gameObject(), rankGrid->gameObject());
                 o->SetActive(true);
                 if (auto* r = o->GetComponent<RankTempView>())
                     r->SetData(e, 0, row);

@@ -17,6 +17,8 @@ class UILabel;
 
 namespace Zel::SevendaysAward::View {
 
+class RankTempView;
+
 // The ranking tab of the seven-day window: the day's ranked players, the first reward list and the time left,
 // which ticks each second only during the ranking's last day.
 class SevendaysAwardRankView final : public Engine::Component {
@@ -36,7 +38,8 @@ private:
     Engine::Task ShowTimer();
 
     Engine::Ref<Engine::UIGrid> rankGrid, rewardGrid;
-    Engine::Ref<Engine::SceneObject> rankTempView;
+    // The row cloned per ranked player; kept hidden outside the grid.
+    Engine::Ref<RankTempView> rankTempView;
     Engine::Ref<Engine::UILabel> rankTimer, labelTitle;
     uint32_t _curday = 0;
 };

@@ -22,10 +22,13 @@ void ActivityArenaBonusView::Awake() {
     descLabel = b.TryGet<Engine::UILabel>("descLabel");
     tableRewards = b.TryGet<Engine::UIGrid>("tableRewards");
     heroTexture = b.TryGet<Engine::UITexture>("heroTexture");
+    RegisterMessage("ClickGoArena", [this](const Engine::MessageArg&) { ClickGoArena(); });
+}
+
+void ActivityArenaBonusView::Start() {
     ActivityPages::ShowHeroFigure(heroTexture.get(), HeroId);
     if (btnLabel)
         btnLabel->text(GameBase::Language::Language::GetLanguageById(WordGo));
-    RegisterMessage("ClickGoArena", [this](const Engine::MessageArg&) { ClickGoArena(); });
 }
 
 void ActivityArenaBonusView::SetData(Model::ConstClientActivityPtr data, bool /*isResetPosition*/) {

@@ -53,12 +53,15 @@ void ActivityChallangeView::Awake() {
     texture_bg = b.TryGet<Engine::UITexture>("texture_bg");
     texture_character = b.TryGet<Engine::UITexture>("texture_character");
     texture_left = b.TryGet<Engine::UITexture>("texture_left");
+    RegisterMessage("ClickConfim", [this](const Engine::MessageArg&) { ClickConfim(); });
+}
+
+void ActivityChallangeView::Start() {
     ActivityPages::ShowTexture(texture_bg.get(), TEXTURE_BG);
     ActivityPages::ShowHeroFigure(texture_character.get(), CharacterHeroId);
     ActivityPages::ShowHeroFigure(texture_left.get(), LeftHeroId);
     if (m_labelGoToTip)
         m_labelGoToTip->text(Language::GetLanguageById(WordGoTo));
-    RegisterMessage("ClickConfim", [this](const Engine::MessageArg&) { ClickConfim(); });
 }
 
 void ActivityChallangeView::SetData(Model::ConstClientActivityPtr data, bool /*isResetPosition*/) {

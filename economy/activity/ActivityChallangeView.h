@@ -40,6 +40,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     Game::FunctionType _accessKey = Game::FunctionType::Null;

@@ -263,6 +263,8 @@ TEST(ActivityArenaBonusPageTest, NumbersJoinedRewardsOfEveryRowAndTheArenaButton
     w.game->RegisterFunctionWindow(Zel::Game::FunctionType::Arena, [&](uint64_t) { ++opened; });
     auto* page = w.ui->Open<ActivityArenaBonusView>(ActivityArenaBonusView::PrefabPath);
     ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->btnLabel->text(), ActivityWorld::Word(ActivityArenaBonusView::WordGo))
+        << "set as it starts";
     w.Step();
     EXPECT_EQ(page->btnLabel->text(), ActivityWorld::Word(ActivityArenaBonusView::WordGo));
     P::ClientActivity a = Act(23, 23);
@@ -297,6 +299,8 @@ TEST(ActivityChallengePageTest, DatesTitleAndTheButtonOpensTheNamedFunction) {
                                    [&](uint64_t v) { value = v + 1; });
     auto* page = w.ui->Open<ActivityChallangeView>(ActivityChallangeView::PrefabPath);
     ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->m_labelGoToTip->text(), ActivityWorld::Word(ActivityChallangeView::WordGoTo))
+        << "set as it starts";
     w.Step();
     EXPECT_EQ(page->m_labelGoToTip->text(), ActivityWorld::Word(ActivityChallangeView::WordGoTo));
     P::ClientActivity a = Act(6, 6);

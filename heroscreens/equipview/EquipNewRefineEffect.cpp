@@ -58,10 +58,12 @@ Engine::SceneObject* EquipNewRefineEffect::Fly(Engine::SceneObject* source, cons
         copy->localPosition({0, 0, 0});
         copy->localScale({1, 1, 1});
     }
-    // The target point in the source's own space, held by a marker that outlives the flight's start.
-    Engine::SceneObject* marker = Engine::SceneObject::Create("refine_effect_target", source);
+    // The target point in the source's own space, held by a short-lived copy of the target.
+    Engine::SceneObject* target = targetTransform.get();
+    Engine::SceneObject* marker = target ? Engine::SceneObject::Instantiate(target, source)
+                                         : Engine::SceneObject::Create("target", source);
     marker->localScale({1, 1, 1});
-    if (Engine::SceneObject* target = targetTransform.get())
+    if (target)
         marker->position(target->position());
     auto* flight = element->GetComponent<EffectDestory>();
     if (!flight)

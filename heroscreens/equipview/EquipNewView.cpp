@@ -68,14 +68,9 @@ void EquipNewView::Awake() {
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     Show(closeBtn.get(), false);
-    auto label = [this](const char* path, uint32_t word) {
-        if (Engine::SceneObject* o = gameObject()->Find(path))
-            if (auto* l = o->GetComponent<Engine::UILabel>())
-                l->text(Language::GetLanguageById(word));
-    };
-    label("core/btnGrid/btnUnfix/Label", 10410008);
-    label("core/btnGrid/btnReplace/Label", 10410009);
-    label("core/btnGrid/btnRecycle/Label", 10140033);
+    Label(btnUnfixLabel.get(), Language::GetLanguageById(10410008));
+    Label(btnReplaceLabel.get(), Language::GetLanguageById(10410009));
+    Label(btnRecycleLabel.get(), Language::GetLanguageById(10140033));
     for (const auto& piece : suitList)
         if (EquipNewSuitTemplate* p = piece.get())
             p->onClick = [self = Engine::Ref<EquipNewView>(this)](EquipNewSuitTemplate* tapped) {
@@ -138,6 +133,9 @@ void EquipNewView::Bind() {
     btnUnfix = object("core/btnGrid/btnUnfix");
     btnReplace = object("core/btnGrid/btnReplace");
     btnRecycle = object("core/btnGrid/btnRecycle");
+    btnUnfixLabel = label("core/btnGrid/btnUnfix/Label");
+    btnReplaceLabel = label("core/btnGrid/btnReplace/Label");
+    btnRecycleLabel = label("core/btnGrid/btnRecycle/Label");
     replaceReminder = object("core/btnGrid/btnReplace/reminder");
     closeBtn = object("core/closeBtn");
 }

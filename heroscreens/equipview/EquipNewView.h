@@ -64,6 +64,7 @@ public:
     std::vector<Engine::Ref<Engine::UILabel>> strengPropertyList, refinePropertyList;
     Engine::Ref<Engine::UILabel> equipName, strengTitle, refineTitle, suitTitle, refineSkillTitle,
         refineSkillDesc;
+    Engine::Ref<Engine::UILabel> btnUnfixLabel, btnReplaceLabel, btnRecycleLabel;
     std::vector<Engine::Ref<EquipNewSuitTemplate>> suitList;
     std::vector<Engine::Ref<Engine::UILabel>> suitTierList;  // suitTitle_2, suitTitle_4, suitTitle_6
     Engine::Ref<Engine::SceneObject> suitGo, suitBg, refineSkillGo, iconRoot, btnGrid, btnUnfix, btnReplace,

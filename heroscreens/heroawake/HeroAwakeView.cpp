@@ -9,10 +9,10 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/UiSkillType.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "hero/model/HeroUtil.h"
 #include "hero/model/SkillData.h"
 #include "heroscreens/heroawake/HeroAwakeController.h"
 #include "heroscreens/heroawake/HeroAwakeData.h"
@@ -168,8 +168,8 @@ void HeroAwakeView::SetInfo() {
             t->Reposition();
     if (awakeLimitTitle)
         awakeLimitTitle->text(Language::GetLanguageById(WordLimitTitle, hero.NameWithColor()));
-    if (heroTexture && Hero::Model::HeroUtil::LoadHeroBodyMat(&hero))
-        heroTexture->material("texture_hero/" + hero.halfBody + "/b0_m");
+    // A hero without a body picture clears the previous hero's.
+    Hero::Model::ShowHeroBodyMat(heroTexture.get(), &hero);
     WriteAwakeLabel();
     for (auto& cell : needLimitResList)
         if (cell)

@@ -197,50 +197,70 @@ std::vector<ArenaContinueFightTemplate*> ArenaContinueFightView::Rows() const {
 
 // --- score chests
 
-void ArenaScoreTemplate::Awake() {
+void ArenaScoreTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::SceneObject* o = gameObject();
-    Label(o, "claimed", W(WordClaimed));
-    Label(o, "description", W(WordDescription));
-    Label(o, "cannotClaim", W(WordCannotClaim));
-    Label(o, "btnClaim/label", W(WordClaim));
-    Show(o, "marker", false);
+    using UI::ViewParts::Part;
+    rewardGrid = Part<Engine::UIGrid>(o, "score/scroll/rewards");
+    rewardScroll = Part<Engine::UIScrollView>(o, "score/scroll");
+    thresholdLabel = Part<Engine::UILabel>(o, "threshold");
+    claimedLabel = Part<Engine::UILabel>(o, "claimed");
+    cannotClaimLabel = Part<Engine::UILabel>(o, "cannotClaim");
+    descriptionLabel = Part<Engine::UILabel>(o, "description");
+    claimLabel = Part<Engine::UILabel>(o, "btnClaim/label");
+    claimBtn = o->Find("btnClaim");
+    scorePart = o->Find("score");
+    marker = Part<Engine::UISprite>(o, "marker");
+}
+
+void ArenaScoreTemplate::Awake() {
+    Bind();
+    Label(claimedLabel, W(WordClaimed));
+    Label(descriptionLabel, W(WordDescription));
+    Label(cannotClaimLabel, W(WordCannotClaim));
+    Label(claimLabel, W(WordClaim));
+    Show(marker, false);
     RegisterMessage("ClickClaim", [this](const Engine::MessageArg&) { ClickClaim(); });
 }
 
 void ArenaScoreTemplate::SetHeader() {
-    Engine::SceneObject* o = gameObject();
+    Bind();
     m_state = State::Header;
-    Label(o, "threshold", "0");
-    Show(o, "score", false);
-    Show(o, "description", true);
+    Label(thresholdLabel, "0");
+    Show(scorePart, false);
+    Show(descriptionLabel, true);
 }
 
 void ArenaScoreTemplate::SetData(int32_t id, const Model::ArenaScoreInfo& info) {
-    Engine::SceneObject* o = gameObject();
+    Bind();
     bid = static_cast<uint32_t>(id);
-    Show(o, "score", true);
-    Show(o, "description", false);
+    Show(scorePart, true);
+    Show(descriptionLabel, false);
     const uint32_t record = info.arenaRewardData ? info.arenaRewardData->record : 0;
-    Label(o, "threshold", std::to_string(record));
+    Label(thresholdLabel, std::to_string(record));
     UI::FillRewardCards(
-        o->Find("score/scroll/rewards"),
+        rewardGrid.get() ? rewardGrid->gameObject() : nullptr,
         info.arenaRewardData ? info.arenaRewardData->RewardRes : std::vector<Game::GameResData>{},
         RewardSize);
-    if (Engine::SceneObject* scroll = o->Find("score/scroll"))
-        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>())
-            sv->ResetPosition();
-    Show(o, "claimed", false);
-    Show(o, "btnClaim", false);
-    Show(o, "cannotClaim", false);
+    if (Engine::UIScrollView* sv = rewardScroll.get())
+        sv->ResetPosition();
+    Show(claimedLabel, false);
+    Show(claimBtn, false);
+    Show(cannotClaimLabel, false);
     if (ArenaScore() < record) {
-        Show(o, "marker", false);
-        Show(o, "cannotClaim", true);
+        Show(marker, false);
+        Show(cannotClaimLabel, true);
         m_state = State::CannotClaim;
         return;
     }
-    Show(o, "marker", true);
+    Show(marker, true);
     const bool claimable = info.got < 1;
-    Show(o, claimable ? "btnClaim" : "claimed", true);
+    if (claimable)
+        Show(claimBtn, true);
+    else
+        Show(claimedLabel, true);
     m_state = claimable ? State::Claimable : State::Claimed;
 }
 
@@ -266,7 +286,22 @@ void ArenaScoreView::UnregisterDelegates() {
         }
 }
 
+void ArenaScoreView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* o = gameObject();
+    using UI::ViewParts::Part;
+    titleLabel = Part<Engine::UILabel>(o, "core/title");
+    scoreLabel = Part<Engine::UILabel>(o, "core/score");
+    claimAllLabel = Part<Engine::UILabel>(o, "core/btnClaimAll/label");
+    templateRow = o->Find("core/template");
+    grid = Part<Engine::UIGrid>(o, "core/scroll/grid");
+    scrollView = Part<Engine::UIScrollView>(o, "core/scroll");
+}
+
 void ArenaScoreView::InitFixedObjects() {
+    Bind();
     Init();
     Build();
 }
@@ -276,25 +311,26 @@ void ArenaScoreView::OnStartProc() {
 }
 
 void ArenaScoreView::Init() {
+    Bind();
     arenaScoreDic.clear();
-    Engine::SceneObject* o = gameObject();
-    Label(o, "core/title", W(WordTitle));
-    Label(o, "core/btnClaimAll/label", W(WordClaimAll));
-    Label(o, "core/score", Language::GetLanguageById(WordScore, ArenaScore()));
-    Show(o, "core/template", false);
+    Label(titleLabel, W(WordTitle));
+    Label(claimAllLabel, W(WordClaimAll));
+    Label(scoreLabel, Language::GetLanguageById(WordScore, ArenaScore()));
+    Show(templateRow, false);
 }
 
 void ArenaScoreView::Build() {
-    Engine::SceneObject* templ = gameObject()->Find("core/template");
-    Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid");
-    if (!templ || !grid)
+    Bind();
+    Engine::SceneObject* templ = templateRow.get();
+    Engine::SceneObject* list = grid.get() ? grid->gameObject() : nullptr;
+    if (!templ || !list)
         return;
     std::vector<Engine::SceneObject*> old;
-    for (const auto& child : grid->children()) old.push_back(child.get());
+    for (const auto& child : list->children()) old.push_back(child.get());
     for (Engine::SceneObject* child : old) Engine::SceneObject::Destroy(child);
     arenaScoreDic.clear();
     auto add = [&]() {
-        Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, list);
         row->SetActive(true);
         return row;
     };
@@ -307,11 +343,9 @@ void ArenaScoreView::Build() {
                 t->SetData(id, info);
             arenaScoreDic[id] = row;
         }
-    if (auto* g = grid->GetComponent<Engine::UIGrid>())
-        g->Reposition();
-    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
-        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>())
-            sv->ResetPosition();
+    grid->Reposition();
+    if (Engine::UIScrollView* sv = scrollView.get())
+        sv->ResetPosition();
 }
 
 ArenaScoreTemplate* ArenaScoreView::Row(int32_t id) const {
@@ -344,33 +378,49 @@ uint32_t ArenaWinView::PlacesRisen(uint32_t bestRank, uint32_t newRank, uint32_t
 
 void ArenaWinView::InitFixedObjects() {
     Engine::SceneObject* o = gameObject();
-    Label(o, "core/title", W(WordTitle));
-    Label(o, "core/previousTip", W(WordPrevious));
-    Label(o, "core/currentTip", W(WordCurrent));
-    Label(o, "core/awardTip", W(WordAward));
-    Label(o, "core/award/notice", W(WordAwardNotice));
-    Label(o, "core/confirmTip", W(WordConfirm));
-    Label(o, "core/noAward", W(WordNoAward));
+    using UI::ViewParts::Part;
+    titleLabel = Part<Engine::UILabel>(o, "core/title");
+    previousTip = Part<Engine::UILabel>(o, "core/previousTip");
+    previousValue = Part<Engine::UILabel>(o, "core/previous");
+    currentTip = Part<Engine::UILabel>(o, "core/currentTip");
+    currentValue = Part<Engine::UILabel>(o, "core/current");
+    risenValue = Part<Engine::UILabel>(o, "core/risen");
+    awardTip = Part<Engine::UILabel>(o, "core/awardTip");
+    awardValue = Part<Engine::UILabel>(o, "core/award/value");
+    awardNotice = Part<Engine::UILabel>(o, "core/award/notice");
+    confirmTip = Part<Engine::UILabel>(o, "core/confirmTip");
+    noRankLabel = Part<Engine::UILabel>(o, "core/noRank");
+    noAwardLabel = Part<Engine::UILabel>(o, "core/noAward");
+    awardNode = o->Find("core/award");
+    noAwardNode = o->Find("core/noAward");
+    effectNode = o->Find("core/effect");
+    Label(titleLabel, W(WordTitle));
+    Label(previousTip, W(WordPrevious));
+    Label(currentTip, W(WordCurrent));
+    Label(awardTip, W(WordAward));
+    Label(awardNotice, W(WordAwardNotice));
+    Label(confirmTip, W(WordConfirm));
+    Label(noAwardLabel, W(WordNoAward));
     const ArenaProxy* proxy = ArenaProxy::Instance();
     if (!proxy)
         return;
     const Model::ArenaReward& r = proxy->ChallengeArenaReward();
-    Label(o, "core/previous", std::to_string(r.bestRank));
-    Label(o, "core/current", std::to_string(r.newRank));
-    Label(o, "core/risen",
+    Label(previousValue, std::to_string(r.bestRank));
+    Label(currentValue, std::to_string(r.newRank));
+    Label(risenValue,
           std::to_string(PlacesRisen(r.bestRank, r.newRank, Game::GameData::GetGameData().arenaMaxRank)));
-    Show(o, "core/award", r.coinDiamond != 0);
-    Show(o, "core/noAward", r.coinDiamond == 0);
-    Label(o, "core/award/value", std::to_string(r.coinDiamond));
-    Show(o, "core/noRank", r.bestRank == 0 && r.newRank == 0);
-    Show(o, "core/previous", r.bestRank != 0);
+    Show(awardNode, r.coinDiamond != 0);
+    Show(noAwardNode, r.coinDiamond == 0);
+    Label(awardValue, std::to_string(r.coinDiamond));
+    Show(noRankLabel, r.bestRank == 0 && r.newRank == 0);
+    Show(previousValue, r.bestRank != 0);
 }
 
 void ArenaWinView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIpvp, gameObject());
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->AddEffect(gameObject()->Find("core/effect"), WinEffect, gameObject(), true);
+        ui->AddEffect(effectNode.get(), WinEffect, gameObject(), true);
 }
 
 void ArenaWinView::ClickClose() {
@@ -399,16 +449,29 @@ namespace Model = Arena::Model;
 using GameBase::Language::Language;
 using Model::ArenaProxy;
 
+void ArenaRegulationView::InitFixedObjects() {
+    Engine::SceneObject* o = gameObject();
+    using UI::ViewParts::Part;
+    titleLabel = Part<Engine::UILabel>(o, "core/title");
+    descriptionLabel = Part<Engine::UILabel>(o, "core/description");
+    rankLabel = Part<Engine::UILabel>(o, "core/rankTitle");
+    rulesLabel = Part<Engine::UILabel>(o, "core/rulesTitle");
+    contentLabel = Part<Engine::UILabel>(o, "core/rules");
+    bestRankLabel = Part<Engine::UILabel>(o, "core/best");
+    iconTemplate = Part<Engine::UISprite>(o, "core/icon");
+    panel = o->Find("core/panel");
+}
+
 void ArenaRegulationView::OnStartProc() {
     UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     const ArenaProxy* proxy = ArenaProxy::Instance();
     const Model::ArenaInfo info = proxy ? proxy->GetArenaInfo() : Model::ArenaInfo{};
     uiCurRank = info.rank;
-    Engine::SceneObject* o = gameObject();
-    Label(o, "core/title", W(WordTitle));
-    Label(o, "core/rankTitle", W(WordRankTitle));
-    Label(o, "core/rulesTitle", W(WordRulesTitle));
-    Label(o, "core/rules", W(WordContent));
+    Show(iconTemplate, false);
+    Label(titleLabel, W(WordTitle));
+    Label(rankLabel, W(WordRankTitle));
+    Label(rulesLabel, W(WordRulesTitle));
+    Label(contentLabel, W(WordContent));
     using Model::RankRewardData;
     auto row = RankRewardData::GetRankRewardData(uiCurRank);
     std::string description;
@@ -426,30 +489,27 @@ void ArenaRegulationView::OnStartProc() {
         else
             description = Language::GetLanguageById(WordFrom, uiCurRank, min + 1);
     }
-    Label(o, "core/description", description);
-    Label(o, "core/best",
+    Label(descriptionLabel, description);
+    Label(bestRankLabel,
           info.bestRank == 0 ? W(WordNoBest) : Language::GetLanguageById(WordBest, info.bestRank));
-    Engine::SceneObject* templ = o->Find("core/icon");
-    Engine::SceneObject* panel = o->Find("core/panel");
+    Engine::SceneObject* templ = iconTemplate.get() ? iconTemplate->gameObject() : nullptr;
     m_icons = 0;
-    if (uiCurRank != 0 && row && templ && panel) {
+    if (uiCurRank != 0 && row && templ && panel.get()) {
         templ->SetActive(true);
         float x = templ->localPosition().x;
         for (const auto& r : row->RewardRes) {
-            Engine::SceneObject* icon = Engine::SceneObject::Instantiate(templ, panel);
+            Engine::SceneObject* icon = Engine::SceneObject::Instantiate(templ, panel.get());
             icon->name(std::to_string(m_icons++));
             icon->localPosition({x, templ->localPosition().y, 0.0f});
             auto* sprite = icon->GetComponent<Engine::UISprite>();
             if (sprite)
                 ShowRewardSprite(*sprite, r);
             Label(icon, "count", std::to_string(r.count));
-            Engine::SceneObject* count = icon->Find("count");
-            auto* label = count ? count->GetComponent<Engine::UILabel>() : nullptr;
+            auto* label = UI::ViewParts::Part<Engine::UILabel>(icon, "count");
             x += static_cast<float>(sprite ? sprite->width() : 0) + (label ? label->printedSize().x : 0.0f);
         }
     }
-    if (templ)
-        templ->SetActive(false);
+    Show(iconTemplate, false);
 }
 
 std::string ArenaRegulationView::Text(const char* part) const {

@@ -109,10 +109,19 @@ public:
     uint32_t Id() const { return bid; }
     void ClickClaim();
 
+    // The row's widgets, bound once to its copy of the template.
+    Engine::Ref<Engine::UIGrid> rewardGrid;
+    Engine::Ref<Engine::UIScrollView> rewardScroll;
+    Engine::Ref<Engine::UILabel> thresholdLabel, claimedLabel, cannotClaimLabel, descriptionLabel, claimLabel;
+    Engine::Ref<Engine::SceneObject> claimBtn, scorePart;
+    Engine::Ref<Engine::UISprite> marker;
+
 protected:
     void Awake() override;
 
 private:
+    void Bind();
+    bool m_bound = false;
     uint32_t bid = 0;
     State m_state = State::Header;
 };
@@ -130,6 +139,11 @@ public:
     size_t RowCount() const { return arenaScoreDic.size(); }
     void ClickClaimAll();
 
+    Engine::Ref<Engine::UILabel> titleLabel, scoreLabel, claimAllLabel;
+    Engine::Ref<Engine::SceneObject> templateRow;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
+
 protected:
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
@@ -140,6 +154,8 @@ private:
     void Init();
     void OnScore(int32_t id, const Model::ArenaScoreInfo* info);
     void OnDaily(int32_t, const Model::ArenaScoreInfo*);
+    void Bind();
+    bool m_bound = false;
     std::map<int32_t, Engine::Ref<Engine::SceneObject>> arenaScoreDic;
     bool m_hooked = false;
 };
@@ -162,6 +178,11 @@ public:
     bool Shown(const char* part) const;
     // The result is stored again as shown before the close animation plays.
     void ClickClose() override;
+
+    Engine::Ref<Engine::UILabel> previousTip, previousValue, currentTip, currentValue, risenValue, awardTip,
+        awardValue, awardNotice, confirmTip, noRankLabel, noAwardLabel, titleLabel;
+    // Shown with an award and without one.
+    Engine::Ref<Engine::SceneObject> awardNode, noAwardNode, effectNode;
 
 protected:
     void InitFixedObjects() override;
@@ -186,7 +207,15 @@ public:
     std::string Text(const char* part) const;
     size_t IconCount() const { return m_icons; }
 
+    Engine::Ref<Engine::UILabel> titleLabel, descriptionLabel, rankLabel, rulesLabel, contentLabel,
+        bestRankLabel;
+    // The reward icon copied per reward (a sprite with its count label below it) and the panel the copies go
+    // on.
+    Engine::Ref<Engine::UISprite> iconTemplate;
+    Engine::Ref<Engine::SceneObject> panel;
+
 protected:
+    void InitFixedObjects() override;
     void OnStartProc() override;
 
 private:

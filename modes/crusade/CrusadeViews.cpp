@@ -689,33 +689,61 @@ void CrusadeDefenseView::UnregisterDelegates() {
             g->setFormationListHandler.Remove(this, &CrusadeDefenseView::OnFormation);
 }
 
+void CrusadeDefenseView::BindSides() {
+    if (m_sidesBound)
+        return;
+    m_sidesBound = true;
+    for (auto [name, side] : {std::pair{"defender", &defender}, std::pair{"attacker", &attacker}}) {
+        const std::string base = std::string("core/") + name;
+        side->photo = WidgetAt<Engine::UISprite>(gameObject(), base + "/photo");
+        side->vip = gameObject()->Find(base + "/vip");
+        side->vipTens = WidgetAt<Engine::UISprite>(gameObject(), base + "/vip/tens");
+        side->vipUnits = WidgetAt<Engine::UISprite>(gameObject(), base + "/vip/units");
+        side->level = WidgetAt<Engine::UILabel>(gameObject(), base + "/level");
+        side->name = WidgetAt<Engine::UILabel>(gameObject(), base + "/name");
+        side->power = WidgetAt<Engine::UILabel>(gameObject(), base + "/power");
+    }
+    // The seats in seat order.
+    for (auto [name, list] : {std::pair{"defender", &defenseList}, std::pair{"attacker", &attackList}}) {
+        list->clear();
+        for (size_t k = 0; k < SeatCount; ++k) {
+            Engine::SceneObject* o =
+                gameObject()->Find(std::string("core/") + name + "/seats/seat" + std::to_string(k));
+            list->emplace_back(o ? o->GetComponent<DefenseView>() : nullptr);
+        }
+    }
+}
+
+const CrusadeDefenseView::SideParts& CrusadeDefenseView::Side(const char* side) const {
+    return std::string_view(side) == "defender" ? defender : attacker;
+}
+
 void CrusadeDefenseView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    BindSides();
     btnMakeWar = Part<Engine::UILabel>(gameObject(), "core/btnMakeWar/label");
     btnEmbattle = Part<Engine::UILabel>(gameObject(), "core/btnEmbattle/label");
     if (btnMakeWar)
         btnMakeWar->text(W(WordFight));
     if (btnEmbattle)
         btnEmbattle->text(W(WordFormation));
-    for (const char* side : {"defender", "attacker"}) {
-        const std::string base = std::string("core/") + side + "/vip";
-        for (const char* digit : {"/tens", "/units"}) Show(gameObject(), base + digit, false);
+    for (SideParts* side : {&defender, &attacker}) {
+        Show(side->vipTens, false);
+        Show(side->vipUnits, false);
         if (!ShowsVip())
-            Show(gameObject(), base, false);
+            Show(side->vip, false);
     }
 }
 
-void CrusadeDefenseView::SetVip(const std::string& side, uint32_t vipLevel) {
-    const std::string base = "core/" + side + "/vip";
-    Show(gameObject(), base, vipLevel != 0 && ShowsVip());
-    auto* tens = WidgetAt<Engine::UISprite>(gameObject(), base + "/tens");
-    auto* units = WidgetAt<Engine::UISprite>(gameObject(), base + "/units");
+void CrusadeDefenseView::SetVip(SideParts& side, uint32_t vipLevel) {
+    Show(side.vip, vipLevel != 0 && ShowsVip());
     if (vipLevel == 0) {
-        Show(gameObject(), base + "/tens", false);
-        Show(gameObject(), base + "/units", false);
+        Show(side.vipTens, false);
+        Show(side.vipUnits, false);
         return;
     }
-    UI::VipLevelDigits::Draw(vipLevel, tens, units, UI::VipLevelDigits::OneDigitOn::Units);
+    UI::VipLevelDigits::Draw(vipLevel, side.vipTens.get(), side.vipUnits.get(),
+                             UI::VipLevelDigits::OneDigitOn::Units);
 }
 
 bool CrusadeDefenseView::ShowsVip() {
@@ -724,12 +752,12 @@ bool CrusadeDefenseView::ShowsVip() {
 }
 
 std::pair<std::string, std::string> CrusadeDefenseView::VipSprites(const char* side) const {
-    const std::string base = std::string("core/") + side + "/vip/";
-    auto name = [&](const char* digit) {
-        const auto* sprite = WidgetAt<Engine::UISprite>(gameObject(), base + digit);
+    const SideParts& parts = Side(side);
+    auto name = [](const Engine::Ref<Engine::UISprite>& digit) {
+        const Engine::UISprite* sprite = digit.get();
         return sprite && sprite->gameObject()->activeSelf() ? sprite->spriteName() : std::string();
     };
-    return {name("tens"), name("units")};
+    return {name(parts.vipTens), name(parts.vipUnits)};
 }
 
 void CrusadeDefenseView::Chapter(std::shared_ptr<const Model::CrusadeInfo> chapter) {
@@ -742,13 +770,13 @@ void CrusadeDefenseView::FillDefender() {
     m_defender.assign(SeatCount, 0);
     if (!_chapter)
         return;
-    UI::UIUtil::SetHeroPhoto(WidgetAt<Engine::UISprite>(gameObject(), "core/defender/photo"),
-                             _chapter->PlayIcon);
-    Label(gameObject(), "core/defender/level", std::to_string(_chapter->PlayerLevel));
-    Label(gameObject(), "core/defender/name", _chapter->PlayerName);
-    Label(gameObject(), "core/defender/power",
+    BindSides();
+    UI::UIUtil::SetHeroPhoto(defender.photo.get(), _chapter->PlayIcon);
+    Label(defender.level, std::to_string(_chapter->PlayerLevel));
+    Label(defender.name, _chapter->PlayerName);
+    Label(defender.power,
           Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(_chapter->FightValue)));
-    SetVip("defender", _chapter->VipLevel);
+    SetVip(defender, _chapter->VipLevel);
     for (size_t k = 0; k < SeatCount; ++k)
         if (DefenseView* seat = Seat("defender", k))
             seat->Init(_chapter->PlayerName);
@@ -767,13 +795,13 @@ void CrusadeDefenseView::FillAttacker() {
     const Game::GameProxy* g = Game();
     const Game::PlayerInfo* me = g ? g->playerInfo() : nullptr;
     const std::string name = me ? me->playerName : std::string();
-    UI::UIUtil::SetHeroPhoto(WidgetAt<Engine::UISprite>(gameObject(), "core/attacker/photo"),
-                             BaseRes(Game::EBaseResType::AvatarId));
-    Label(gameObject(), "core/attacker/level", std::to_string(BaseRes(Game::EBaseResType::Level)));
-    Label(gameObject(), "core/attacker/name", name);
-    Label(gameObject(), "core/attacker/power",
+    BindSides();
+    UI::UIUtil::SetHeroPhoto(attacker.photo.get(), BaseRes(Game::EBaseResType::AvatarId));
+    Label(attacker.level, std::to_string(BaseRes(Game::EBaseResType::Level)));
+    Label(attacker.name, name);
+    Label(attacker.power,
           Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(me ? me->PlayerEffect : 0)));
-    SetVip("attacker", BaseRes(Game::EBaseResType::VipLevel));
+    SetVip(attacker, BaseRes(Game::EBaseResType::VipLevel));
     for (size_t k = 0; k < SeatCount; ++k)
         if (DefenseView* seat = Seat("attacker", k))
             seat->Init(name);
@@ -793,14 +821,7 @@ void CrusadeDefenseView::FillAttacker() {
 }
 
 DefenseView* CrusadeDefenseView::Seat(const char* side, size_t i) {
-    // The seats in seat order, taken once from the layout.
-    if (defenseList.empty() && attackList.empty())
-        for (auto [name, list] : {std::pair{"defender", &defenseList}, std::pair{"attacker", &attackList}})
-            for (size_t k = 0; k < SeatCount; ++k) {
-                Engine::SceneObject* o =
-                    gameObject()->Find(std::string("core/") + name + "/seats/seat" + std::to_string(k));
-                list->emplace_back(o ? o->GetComponent<DefenseView>() : nullptr);
-            }
+    BindSides();
     const auto& list = std::string_view(side) == "defender" ? defenseList : attackList;
     return i < list.size() ? list[i].get() : nullptr;
 }

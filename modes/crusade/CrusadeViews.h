@@ -200,6 +200,15 @@ public:
     // The sprites of a side's VIP badge, tens then units ("" for a hidden digit).
     std::pair<std::string, std::string> VipSprites(const char* side) const;
 
+    // One side's widgets: portrait, VIP badge with its tens and units digits, level, name and power.
+    struct SideParts {
+        Engine::Ref<Engine::UISprite> photo, vipTens, vipUnits;
+        Engine::Ref<Engine::SceneObject> vip;
+        Engine::Ref<Engine::UILabel> level, name, power;
+    };
+    // The opponent's side and mine, bound once.
+    SideParts defender, attacker;
+
 protected:
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
@@ -209,7 +218,10 @@ private:
     void FillDefender();
     void FillAttacker();
     void OnFormation(const std::vector<uint32_t>&) { FillAttacker(); }
-    void SetVip(const std::string& side, uint32_t vipLevel);
+    void SetVip(SideParts& side, uint32_t vipLevel);
+    void BindSides();
+    const SideParts& Side(const char* side) const;
+    bool m_sidesBound = false;
     static bool ShowsVip();
     std::shared_ptr<const Model::CrusadeInfo> _chapter;
     // One per formation seat, in seat order: the opponent's and mine.

@@ -1,9 +1,12 @@
 #include "social/guild/GuildRaidStageTemplate.h"
 
+#include <string>
+
 #include "battle/MapData.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
+#include "framework/log/MDebug.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/MonsterData.h"
 #include "social/guild/GuildRaidInfo.h"
@@ -22,9 +25,13 @@ using GameBase::Language::Language;
 
 std::string GuildRaidStageTemplate::BossBodyMaterial(const MapNew::Model::MapData* map) {
     auto monster = map ? Hero::Model::MonsterData::GetMonsterData(map->bossID) : nullptr;
-    return monster && Hero::Model::HeroUtil::LoadHeroBodyMat(monster.get())
-               ? "texture_hero/" + monster->halfBody + "/b0_m"
-               : std::string();
+    if (!monster || monster->halfBody.empty())
+        return {};
+    // A picture this edition lacks keeps its name, so a later content update finds it.
+    const std::string name = "texture_hero/" + monster->halfBody + "/b0_m";
+    if (!Hero::Model::HeroUtil::LoadHeroBodyMat(monster.get()))
+        GameBase::MDebug::LogWarning("no material " + name);
+    return name;
 }
 
 void GuildRaidStageTemplate::SetInfo(int32_t stageIndex, const std::shared_ptr<Model::GuildRaidInfo>& info) {

@@ -21,8 +21,8 @@ class GuildRaidStageTemplate final : public Engine::Component {
 public:
     void SetInfo(int32_t stageIndex, const std::shared_ptr<Model::GuildRaidInfo>& info);
     int32_t Index() const { return mIndex; }
-    // The half-body material of a stage map's boss, for the player's language; empty when the content or
-    // the rows lack it.
+    // The half-body material of a stage map's boss, for the player's language; empty when the rows name
+    // none.
     static std::string BossBodyMaterial(const MapNew::Model::MapData* map);
 
     int32_t mIndex = 0;

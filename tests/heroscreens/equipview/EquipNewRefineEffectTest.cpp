@@ -80,6 +80,29 @@ TEST(EquipNewRefineEffect, HiddenSourcesAreSkippedAndTheGroupsCallbacksRunOnceAf
     EXPECT_FALSE(world.Flight(world.sources[0]));
 }
 
+TEST(EquipNewRefineEffect, TheTargetPointIsACopyOfTheTargetUnderTheSourceForOneSecond) {
+    FlyWorld world;
+    world.target->localScale({2, 2, 2});
+    Engine::SceneObject::Create("ring", world.target);
+    Engine::SceneObject* plate = Engine::SceneObject::Create("plate", world.stage);
+    world.effect->Play(world.sources[0], plate);
+    auto copies = [&] {
+        std::vector<Engine::SceneObject*> found;
+        for (Engine::SceneObject* c : world.Live(world.sources[0]))
+            if (c->name().rfind("target", 0) == 0)
+                found.push_back(c);
+        return found;
+    };
+    ASSERT_EQ(copies().size(), 1u);
+    Engine::SceneObject* copy = copies()[0];
+    EXPECT_TRUE(copy->Find("ring"));
+    EXPECT_FLOAT_EQ(copy->localScale().x, 1.0f);
+    EXPECT_NEAR(copy->localPosition().x, -100, 0.01);
+    EXPECT_NEAR(copy->localPosition().y, -110, 0.01);
+    world.Run(1.1);
+    EXPECT_TRUE(copies().empty());
+}
+
 TEST(EquipNewRefineEffect, WithoutTheOnceFlagNoCallbacksAndTwoCloseGroupsRunThemTwice) {
     FlyWorld world;
     Zel::UI::GameResBigView* icon = Zel::UI::GameResUtil::GetBaseResBigView(world.sources[0], true);

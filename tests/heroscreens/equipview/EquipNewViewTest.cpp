@@ -131,6 +131,12 @@ TEST(EquipNewView, FromTheBagEveryPieceCountsAndThereIsNoTakeOffOrReplace) {
     EXPECT_FALSE(world.Shown(EquipNewView::PATH, "core/btnGrid/btnReplace"));
     EXPECT_TRUE(world.Shown(EquipNewView::PATH, "core/btnGrid/btnRecycle"));
     EXPECT_EQ(world.Core("btnGrid/btnRecycle/Label"), world.Word(10140033));
+    // The three button labels are the screen's own.
+    ASSERT_TRUE(view->btnUnfixLabel && view->btnReplaceLabel && view->btnRecycleLabel);
+    EXPECT_EQ(view->btnUnfixLabel->text(), world.Word(10410008));
+    EXPECT_EQ(view->btnReplaceLabel->text(), world.Word(10410009));
+    EXPECT_EQ(view->btnRecycleLabel.get(),
+              view->gameObject()->Find("core/btnGrid/btnRecycle/Label")->GetComponent<Engine::UILabel>());
     EXPECT_EQ(world.Core("strengTitle"), Language::GetLanguageById(10410002, world.Word(10410001), 2, 5));
     EXPECT_NE(world.Core("strengPropertyTitle1"), "");
     // The attribute labels are the screen's own, kept in its two lists in order.

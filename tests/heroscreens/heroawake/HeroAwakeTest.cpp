@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UITexture.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroUtil.h"
 #include "heroscreens/heroawake/HeroAwakeController.h"
@@ -230,6 +231,24 @@ TEST(HeroAwakeView, ListsRowsShowsRequirementsAndUnlocksTheSelectedRow) {
     EXPECT_EQ(label(1, "progressDesc"), Language::GetLanguageById(17850002, 0, 2));
     EXPECT_EQ(cells[0]->OwnStrengLevel(), 2u);
     EXPECT_FALSE(cells[0]->gameObject()->Find("mask")->activeSelf());
+}
+
+TEST(HeroAwakeView, TheFigureIsTheSelectedHerosBodyAndAHeroWithoutOneClearsIt) {
+    AwakeWorld world;
+    // Hero 101 shows a half body; hero 102's row shows none.
+    world.Table(HeroAwakeData::PATH, "id,AwakeHeroId,WordsID,limit,AwakeLimit\n1,101,0,,\n2,102,0,,\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    world.proxy->Init({});
+    world.game->OpenFunctionWindow(Zel::Game::FunctionType::HeroAwake);
+    world.Step();
+    auto* view = world.ui->Get(HeroAwakeView::PrefabPath)->GetComponent<HeroAwakeView>();
+    auto* figure = view->gameObject()->Find("core/heroTexture")->GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(figure);
+    // The picture is named even where this edition does not ship it.
+    EXPECT_EQ(figure->material(), "texture_hero/gy/b0_m");
+    view->ClickHeroHandler(2);
+    EXPECT_EQ(view->ShownHero()->id, 102u);
+    EXPECT_EQ(figure->material(), "");
 }
 
 TEST(HeroAwakeData, EnteringTheGameServerDropsTheTableAndAnEmptyTableSelectsNothing) {

@@ -478,6 +478,87 @@ TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBYGetPrizeReq>()[0]->para(), 3u);
 }
 
+// The score, win and rules screens and the score rows hold their widgets, bound once to their layout parts.
+TEST(ArenaScreens, TheScoreWinAndRulesScreensHoldTheirWidgets) {
+    ArenaWorld w;
+    const auto label = [](Engine::SceneObject* root, const char* path) {
+        Engine::SceneObject* o = root->Find(path);
+        return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    };
+    w.proxy->SetArenaScoreInfo();
+    w.game->SetBaseRes(EBaseResType::ArenaScore, 30);
+    auto* score = w.ui->Open<ArenaScoreView>(ArenaScoreView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(score);
+    Engine::SceneObject* so = score->gameObject();
+    EXPECT_EQ(score->titleLabel.get(), label(so, "core/title"));
+    EXPECT_EQ(score->titleLabel->text(), w.Word(ArenaScoreView::WordTitle));
+    EXPECT_EQ(score->scoreLabel.get(), label(so, "core/score"));
+    EXPECT_EQ(score->claimAllLabel.get(), label(so, "core/btnClaimAll/label"));
+    EXPECT_EQ(score->templateRow.get(), so->Find("core/template"));
+    EXPECT_EQ(score->grid.get(), so->Find("core/scroll/grid")->GetComponent<Engine::UIGrid>());
+    EXPECT_EQ(score->scrollView.get(), so->Find("core/scroll")->GetComponent<Engine::UIScrollView>());
+    ArenaScoreTemplate* row = score->Row(1);
+    ASSERT_TRUE(row);
+    Engine::SceneObject* ro = row->gameObject();
+    ASSERT_NE(ro, score->templateRow.get());
+    EXPECT_EQ(row->thresholdLabel.get(), label(ro, "threshold"));
+    EXPECT_EQ(row->claimedLabel.get(), label(ro, "claimed"));
+    EXPECT_EQ(row->cannotClaimLabel.get(), label(ro, "cannotClaim"));
+    EXPECT_EQ(row->descriptionLabel.get(), label(ro, "description"));
+    EXPECT_EQ(row->claimLabel.get(), label(ro, "btnClaim/label"));
+    EXPECT_EQ(row->claimLabel->text(), w.Word(ArenaScoreTemplate::WordClaim));
+    EXPECT_EQ(row->claimBtn.get(), ro->Find("btnClaim"));
+    EXPECT_TRUE(row->claimBtn->activeSelf()) << "claimable";
+    EXPECT_EQ(row->scorePart.get(), ro->Find("score"));
+    EXPECT_EQ(row->marker.get(), ro->Find("marker")->GetComponent<Engine::UISprite>());
+    EXPECT_EQ(row->rewardGrid.get(), ro->Find("score/scroll/rewards")->GetComponent<Engine::UIGrid>());
+    EXPECT_EQ(row->rewardScroll.get(), ro->Find("score/scroll")->GetComponent<Engine::UIScrollView>());
+
+    w.ArenaResult(0, 8, 0);
+    w.controller->C2SGetArenaInfo(true);
+    w.ArenaInfoReply(0, 8, 0, {31010201}, {"Bo"});
+    auto* win = w.ui->Get<ArenaWinView>(ArenaWinView::PrefabPath);
+    ASSERT_TRUE(win);
+    w.Step();
+    Engine::SceneObject* wo = win->gameObject();
+    const std::pair<Engine::UILabel*, const char*> winLabels[] = {
+        {win->titleLabel.get(), "core/title"},         {win->previousTip.get(), "core/previousTip"},
+        {win->previousValue.get(), "core/previous"},   {win->currentTip.get(), "core/currentTip"},
+        {win->currentValue.get(), "core/current"},     {win->risenValue.get(), "core/risen"},
+        {win->awardTip.get(), "core/awardTip"},        {win->awardValue.get(), "core/award/value"},
+        {win->awardNotice.get(), "core/award/notice"}, {win->confirmTip.get(), "core/confirmTip"},
+        {win->noRankLabel.get(), "core/noRank"},       {win->noAwardLabel.get(), "core/noAward"},
+    };
+    for (const auto& [bound, path] : winLabels) {
+        ASSERT_TRUE(bound) << path;
+        EXPECT_EQ(bound, label(wo, path)) << path;
+    }
+    EXPECT_EQ(win->currentValue->text(), "8");
+    EXPECT_EQ(win->awardNode.get(), wo->Find("core/award"));
+    EXPECT_EQ(win->noAwardNode.get(), wo->Find("core/noAward"));
+    EXPECT_EQ(win->effectNode.get(), wo->Find("core/effect"));
+    EXPECT_TRUE(win->effectNode->Find(ArenaWinView::WinEffect));
+
+    auto* rules = w.ui->Open<ArenaRegulationView>(ArenaRegulationView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(rules);
+    Engine::SceneObject* go = rules->gameObject();
+    const std::pair<Engine::UILabel*, const char*> ruleLabels[] = {
+        {rules->titleLabel.get(), "core/title"},    {rules->descriptionLabel.get(), "core/description"},
+        {rules->rankLabel.get(), "core/rankTitle"}, {rules->rulesLabel.get(), "core/rulesTitle"},
+        {rules->contentLabel.get(), "core/rules"},  {rules->bestRankLabel.get(), "core/best"},
+    };
+    for (const auto& [bound, path] : ruleLabels) {
+        ASSERT_TRUE(bound) << path;
+        EXPECT_EQ(bound, label(go, path)) << path;
+    }
+    EXPECT_EQ(rules->contentLabel->text(), w.Word(ArenaRegulationView::WordContent));
+    EXPECT_EQ(rules->iconTemplate.get(), go->Find("core/icon")->GetComponent<Engine::UISprite>());
+    EXPECT_FALSE(rules->iconTemplate->gameObject()->activeSelf());
+    EXPECT_EQ(rules->panel.get(), go->Find("core/panel"));
+}
+
 TEST(ArenaScreens, PlacesRisenAreClampedAndAFirstRecordCountsFromTheLaddersEnd) {
     struct Case {
         uint32_t best, now, max, risen;

@@ -361,6 +361,24 @@ TEST(CrusadeDefenseView, SeatsFollowTheTeamsAndTheFormation) {
     EXPECT_EQ(view->AttackerSeats(), (std::vector<uint32_t>{31010201, 0, 31010202, 0, 0, 0}));
     w.game->SetFormation({31010203});
     EXPECT_EQ(view->AttackerSeats()[0], 31010203u) << "a formation change refills my side";
+    // Each side holds its widgets, bound once to its part of the layout, and its seats in seat order.
+    Engine::SceneObject* o = view->gameObject();
+    for (auto [name, side] :
+         {std::pair{"defender", &view->defender}, std::pair{"attacker", &view->attacker}}) {
+        const std::string base = std::string("core/") + name;
+        EXPECT_EQ(side->photo.get(), o->Find(base + "/photo")->GetComponent<Engine::UISprite>()) << name;
+        EXPECT_EQ(side->vip.get(), o->Find(base + "/vip")) << name;
+        EXPECT_EQ(side->vipTens.get(), o->Find(base + "/vip/tens")->GetComponent<Engine::UISprite>()) << name;
+        EXPECT_EQ(side->vipUnits.get(), o->Find(base + "/vip/units")->GetComponent<Engine::UISprite>())
+            << name;
+        EXPECT_EQ(side->level.get(), o->Find(base + "/level")->GetComponent<Engine::UILabel>()) << name;
+        EXPECT_EQ(side->name.get(), o->Find(base + "/name")->GetComponent<Engine::UILabel>()) << name;
+        EXPECT_EQ(side->power.get(), o->Find(base + "/power")->GetComponent<Engine::UILabel>()) << name;
+        for (size_t k = 0; k < CrusadeDefenseView::SeatCount; ++k)
+            EXPECT_EQ(view->Seat(name, k),
+                      o->Find(base + "/seats/seat" + std::to_string(k))->GetComponent<DefenseView>());
+    }
+    EXPECT_EQ(view->defender.name->text(), "Guard");
 }
 
 // A seat's name in the rich-text colour of the hero's star level.

@@ -267,23 +267,33 @@ TEST(GuildRaidScreens, AnOpenedChestRefusesAndAClosedOneIsClaimed) {
     EXPECT_FALSE(world.ui->IsOpening(GuildRaidClearRewardView::PATH));
 }
 
-// The raid maps' boss 7101 gets the half body "raid_boss", whose material the content holds.
-void GiveTheBossAHalfBody() {
-    auto assets = std::make_shared<ZelTest::MemoryProvider>();
-    assets->Put(
-        "config/monster",
-        "MonsterID,NameUIWordsID,MonsterLv,MonsterMod,WeaponMod,UseHeroModel,Country,Gender,HeroType,ex,"
-        "OutLine,MoSize,FootHalo,IconAtlas,Icon,HalfBody,SkillID,SkillLevel,StartSkill,NormalSkill,"
-        "SpecialSkill,NormalAtk,DaZhao,AtkInterval,IsBoss,Property\n"
-        "7101,0,12,,,0,3,1,2,,0,1,0,,,raid_boss,,,,2001,,2001,0,1,1,4:1000;5:60\n");
-    assets->Put("texture_hero/raid_boss/b0_m", "mat", ".mat");
-    Engine::Resources::Get().AddProvider(assets);
-    Zel::Game::ConfigCacheRegistry::ClearAll();
-}
+// The raid maps' boss 7101 gets the half body "raid_boss", whose material the content holds when shipped;
+// gone again with the guard.
+struct BossHalfBody {
+    explicit BossHalfBody(bool shipped = true) {
+        assets->Put(
+            "config/monster",
+            "MonsterID,NameUIWordsID,MonsterLv,MonsterMod,WeaponMod,UseHeroModel,Country,Gender,HeroType,ex,"
+            "OutLine,MoSize,FootHalo,IconAtlas,Icon,HalfBody,SkillID,SkillLevel,StartSkill,NormalSkill,"
+            "SpecialSkill,NormalAtk,DaZhao,AtkInterval,IsBoss,Property\n"
+            "7101,0,12,,,0,3,1,2,,0,1,0,,,raid_boss,,,,2001,,2001,0,1,1,4:1000;5:60\n");
+        if (shipped)
+            assets->Put("texture_hero/raid_boss/b0_m", "mat", ".mat");
+        Engine::Resources::Get().AddProvider(assets);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    }
+    ~BossHalfBody() {
+        Engine::Resources::Get().RemoveProvider(assets.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    }
+    BossHalfBody(const BossHalfBody&) = delete;
+    BossHalfBody& operator=(const BossHalfBody&) = delete;
+    std::shared_ptr<ZelTest::MemoryProvider> assets = std::make_shared<ZelTest::MemoryProvider>();
+};
 
 TEST(GuildRaidScreens, AStageTabWithoutTheOwnRewardShowsItsBossesHalfBodyMaterial) {
     GuildRaidWorld world;
-    GiveTheBossAHalfBody();
+    BossHalfBody bossBody;
     world.JoinGuild(3, 4);
     world.Copy()->TryOpenRaidStageClearView(world.raid->TryGetRaidInfo(1));
     auto* view = world.ui->Get<GuildRaidClearRewardView>(GuildRaidClearRewardView::PATH);
@@ -524,22 +534,25 @@ TEST(GuildRaidScreens, StagesWithoutAFinisherPulseAndFinishedOnesStandStill) {
 }
 
 TEST(GuildRaidScreens, EveryStageOfTheChapterShowsItsBossesHalfBodyMaterial) {
-    GuildRaidWorld world;
-    GiveTheBossAHalfBody();
-    world.JoinGuild(1, 4);
-    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
-                  GuildRaidWorld::MapInfo(1, false, 1, {{1, {{false, {10}}, {false, {10}}, {}, {}}}}));
-    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(1));
-    world.Step(18);
-    Engine::SceneObject* view = world.ui->Get(GuildCopy::RAID_DETAIL_VIEW);
-    ASSERT_NE(view, nullptr);
-    for (int i : {1, 2}) {
-        Engine::SceneObject* boss = view->Find("core/stage" + std::to_string(i) + "/stage/texBoss");
-        ASSERT_NE(boss, nullptr) << "stage " << i;
-        auto* picture = boss->GetComponent<Engine::UITexture>();
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->material(), "texture_hero/raid_boss/b0_m") << "stage " << i;
-        EXPECT_TRUE(picture->mainTexture().empty()) << "stage " << i;
+    for (bool shipped : {true, false}) {
+        GuildRaidWorld world;
+        // A picture the content does not ship is named all the same.
+        BossHalfBody bossBody(shipped);
+        world.JoinGuild(1, 4);
+        world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                      GuildRaidWorld::MapInfo(1, false, 1, {{1, {{false, {10}}, {false, {10}}, {}, {}}}}));
+        world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(1));
+        world.Step(18);
+        Engine::SceneObject* view = world.ui->Get(GuildCopy::RAID_DETAIL_VIEW);
+        ASSERT_NE(view, nullptr);
+        for (int i : {1, 2}) {
+            Engine::SceneObject* boss = view->Find("core/stage" + std::to_string(i) + "/stage/texBoss");
+            ASSERT_NE(boss, nullptr) << "stage " << i;
+            auto* picture = boss->GetComponent<Engine::UITexture>();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->material(), "texture_hero/raid_boss/b0_m") << "stage " << i << " " << shipped;
+            EXPECT_TRUE(picture->mainTexture().empty()) << "stage " << i;
+        }
     }
 }
 

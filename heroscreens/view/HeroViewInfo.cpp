@@ -16,6 +16,15 @@
 
 namespace Zel::Hero::View {
 
+namespace {
+// The object a template block sits on, the one that is cloned.
+template <class Block>
+Engine::SceneObject* ObjectOf(const Engine::Ref<Block>& model) {
+    Block* block = model.get();
+    return block ? block->gameObject() : nullptr;
+}
+}  // namespace
+
 void HeroViewInfo::Awake() {
     Bind();
     const std::pair<const char*, void (HeroViewInfo::*)()> clicks[] = {
@@ -63,17 +72,20 @@ void HeroViewInfo::Bind() {
         table = b.TryGet<Engine::UITable>("scrollView/table");
     if (!BaseInfoParent)
         BaseInfoParent = o->Find("BaseInfoParent");
-    const std::pair<Engine::Ref<Engine::SceneObject>*, const char*> models[] = {
-        {&ptv, "templates/ptv"},
-        {&bitv, "templates/bitv"},
-        {&fvTemplate, "templates/fvTemplate"},
-        {&stv, "templates/stv"},
-        {&btv, "templates/btv"},
-        {&hvifbt, "templates/hvifbt"},
-        {&nullTemplate, "templates/nullTemplate"}};
-    for (const auto& [field, path] : models)
-        if (!*field)
-            *field = o->Find(path);
+    if (!ptv)
+        ptv = b.TryGet<PropertyTemplateView>("templates/ptv");
+    if (!bitv)
+        bitv = b.TryGet<BaseInfoTemplateView>("templates/bitv");
+    if (!fvTemplate)
+        fvTemplate = b.TryGet<FateView>("templates/fvTemplate");
+    if (!stv)
+        stv = b.TryGet<SkillTemplateView>("templates/stv");
+    if (!btv)
+        btv = b.TryGet<BreakTemplateView>("templates/btv");
+    if (!hvifbt)
+        hvifbt = b.TryGet<HeroViewInfoFateBtnTemplate>("templates/hvifbt");
+    if (!nullTemplate)
+        nullTemplate = o->Find("templates/nullTemplate");
 }
 
 void HeroViewInfo::OnEnable() {
@@ -103,7 +115,7 @@ Engine::SceneObject* HeroViewInfo::CreateTemplate(const Engine::SceneObject* ori
 }
 
 void HeroViewInfo::AddBreakBlock() {
-    Engine::SceneObject* copy = CreateTemplate(btv.get(), parent.get());
+    Engine::SceneObject* copy = CreateTemplate(ObjectOf(btv), parent.get());
     auto* block = copy ? copy->GetComponent<BreakTemplateView>() : nullptr;
     if (!block)
         return;
@@ -123,10 +135,10 @@ void HeroViewInfo::SetInfo() {
     const Model::HeroData& row = *_heroInfo->data;
     if (!isShowSkill) {
         if (bitv) {
-            bitv->SetActive(false);
+            bitv->gameObject()->SetActive(false);
             Engine::SceneObject* under =
                 isNewBaseInfo && BaseInfoParent ? BaseInfoParent.get() : parent.get();
-            if (Engine::SceneObject* copy = CreateTemplate(bitv.get(), under))
+            if (Engine::SceneObject* copy = CreateTemplate(bitv->gameObject(), under))
                 baseView = copy->GetComponent<BaseInfoTemplateView>();
             if (baseView) {
                 baseView->SetInfo(_heroInfo, isIllustrated);
@@ -141,13 +153,13 @@ void HeroViewInfo::SetInfo() {
             AddBreakBlock();
         }
         if (isShowFate)
-            if (Engine::SceneObject* copy = CreateTemplate(fvTemplate.get(), parent.get()))
+            if (Engine::SceneObject* copy = CreateTemplate(ObjectOf(fvTemplate), parent.get()))
                 if (auto* block = copy->GetComponent<FateView>()) {
                     block->SetInfo(_heroInfo);
                     tempList.emplace_back(block);
                 }
         if (isShowFateBtn)
-            if (Engine::SceneObject* copy = CreateTemplate(hvifbt.get(), parent.get()))
+            if (Engine::SceneObject* copy = CreateTemplate(ObjectOf(hvifbt), parent.get()))
                 if (auto* block = copy->GetComponent<HeroViewInfoFateBtnTemplate>()) {
                     block->SetInfo(row.fateIDArr);
                     tempList.emplace_back(block);
@@ -166,7 +178,7 @@ void HeroViewInfo::SetInfo() {
     const float dazhao =
         _heroInfo->HeroPD() ? _heroInfo->HeroPD()->GetProperty(Game::EPropertyType::DaZhaoLv) : 0.0f;
     const uint32_t level = dazhao > 0 && std::isfinite(dazhao) ? static_cast<uint32_t>(dazhao) : 0;
-    Engine::SceneObject* skills = CreateTemplate(stv.get(), parent.get());
+    Engine::SceneObject* skills = CreateTemplate(ObjectOf(stv), parent.get());
     if (auto* block = skills ? skills->GetComponent<SkillTemplateView>() : nullptr) {
         block->SetInfo(row.skillIdArr, row.combosSkillIDArr, level);
         tempList.emplace_back(block);

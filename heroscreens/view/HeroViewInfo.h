@@ -16,6 +16,11 @@ class UITable;
 namespace Zel::Hero::View {
 
 class BaseInfoTemplateView;
+class BreakTemplateView;
+class FateView;
+class HeroViewInfoFateBtnTemplate;
+class PropertyTemplateView;
+class SkillTemplateView;
 class TemplateView;
 
 // The info tab: one hero as a column of blocks cloned from the layout's templates — the base block (picture,
@@ -52,7 +57,14 @@ public:
     Engine::Ref<Engine::SceneObject> BaseInfoParent, parent;
     Engine::Ref<Engine::UITable> table;
     std::vector<Engine::Ref<TemplateView>> tempList;
-    Engine::Ref<Engine::SceneObject> ptv, bitv, fvTemplate, stv, btv, hvifbt, nullTemplate;
+    Engine::Ref<PropertyTemplateView> ptv;
+    Engine::Ref<BaseInfoTemplateView> bitv;
+    Engine::Ref<FateView> fvTemplate;
+    Engine::Ref<SkillTemplateView> stv;
+    Engine::Ref<BreakTemplateView> btv;
+    Engine::Ref<HeroViewInfoFateBtnTemplate> hvifbt;
+    // An empty spacer object.
+    Engine::Ref<Engine::SceneObject> nullTemplate;
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<BaseInfoTemplateView> baseView;
 

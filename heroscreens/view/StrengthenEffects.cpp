@@ -13,6 +13,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
 #include "heroscreens/view/HeroFigure.h"
+#include "heroscreens/view/HeroView.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/sound/SoundMgr.h"
@@ -120,7 +121,10 @@ void StrengthenEffect::Awake() {
 
 bool StrengthenEffect::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "hv") {
-        hv = value.Object();
+        Engine::SceneObject* screen = value.Object();
+        hv = screen ? screen->GetComponent<HeroView>() : nullptr;
+        if (!hv)
+            GameBase::MDebug::LogWarning("strengthen effect: the layout's hv is no hero screen");
         return hv.assigned();
     }
     return false;
@@ -141,10 +145,11 @@ Engine::Task StrengthenEffect::Run() {
     co_await Engine::WaitSeconds(DoneAfter - SoundAfter);
     if (effect)
         effect->SetActive(false);
-    const char* call = isOpenEffect ? "QualityEffect" : "StrengthenHero";
-    if (Engine::SceneObject* screen = hv.get()) {
-        if (!screen->SendMessage(call))
-            GameBase::MDebug::LogWarning(std::string("strengthen effect: its screen does not take ") + call);
+    if (HeroView* screen = hv.get()) {
+        if (isOpenEffect)
+            screen->QualityEffect();
+        else
+            screen->StrengthenHero();
     } else {
         GameBase::MDebug::LogWarning("strengthen effect: no screen to call back");
     }

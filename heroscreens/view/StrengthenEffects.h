@@ -62,9 +62,11 @@ private:
     bool m_closing = false;
 };
 
+class HeroView;
+
 // The strengthen effect a classic hero screen's layout starts: shows `effect`, plays the burst sound after
-// 1.8 s and after 2.6 s hides it and tells the screen `hv` "QualityEffect" (a quality step) or
-// "StrengthenHero". `hv` comes from the layout.
+// 1.8 s and after 2.6 s hides it and calls the screen `hv` back: QualityEffect (a quality step) or
+// StrengthenHero. `hv` is the screen the layout names.
 class StrengthenEffect final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(StrengthenEffect)
 
@@ -74,7 +76,8 @@ public:
 
     void Begin(bool isOpen);
 
-    Engine::Ref<Engine::SceneObject> effect, hv;
+    Engine::Ref<Engine::SceneObject> effect;
+    Engine::Ref<HeroView> hv;
     bool isOpenEffect = false;
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;

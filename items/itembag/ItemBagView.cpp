@@ -207,8 +207,9 @@ void ItemBagView::Awake() {
                 {"ClickUseMulti", &ItemBagView::ClickUseMulti},
                 {"ClickClose", &ItemBagView::ClickClose},
                 {"RealClose", &ItemBagView::RealClose},
-                {"CloseCallHandler", &ItemBagView::CloseCallHandler},
                 {"OnClickCloseHeroModelHandler", &ItemBagView::OnClickCloseHeroModelHandler}});
+    RegisterMessage("CloseCallHandler",
+                    [this](const Engine::MessageArg&) { CloseCallHandler(m_heroPanel.get()); });
     if (goFxRecruitHero)
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             if (Engine::SceneObject* fx =
@@ -767,7 +768,8 @@ ItemTemplate* ItemBagView::GetDictTemplate(int32_t position) const {
     return it->second->GetComponent<ItemTemplate>();
 }
 
-void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isNew, const sReward& reward) {
+void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isNew, Game::EGameResType kind,
+                                     uint32_t rewardId, uint32_t rewardCount, bool) {
     _iIndex = position;
     if (m_boxShowModelBg)
         m_boxShowModelBg->enabled(false);
@@ -807,11 +809,11 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
     }
     if (isNew) {
         Label(m_labelTransform, "");
-    } else if (reward.eReward == Game::EGameResType::ITEM) {
-        if (auto item = Model::ItemData::GetItemData(reward.id))
+    } else if (kind == Game::EGameResType::ITEM) {
+        if (auto item = Model::ItemData::GetItemData(rewardId))
             Label(m_labelTransform,
                   Language::GetLanguageById(
-                      WordTransform, reward.count,
+                      WordTransform, rewardCount,
                       UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
                                                      Language::GetLanguageById(item->nameUiWordsId))));
     }
@@ -908,12 +910,13 @@ void ItemBagView::ShowBtn() {
     Show(m_btnClose, true);
 }
 
-void ItemBagView::CloseCallHandler() {
+void ItemBagView::CloseCallHandler(Engine::SceneObject* object) {
     for (auto& [k, cell] : _dictClone)
         if (cell)
             Engine::SceneObject::Destroy(cell.get());
     _dictClone.clear();
-    Show(m_heroPanel, false);
+    if (object)
+        object->SetActive(false);
 }
 
 }  // namespace Zel::Item::View

@@ -111,11 +111,13 @@ public:
     void ShowTipsHandler(Engine::SceneObject* cell, bool pressed);
     void Finish();
     ItemTemplate* GetDictTemplate(int32_t position) const;
-    void ShowModelInterface(uint32_t heroId, int32_t position, bool isNew, const sReward& reward);
+    void ShowModelInterface(uint32_t heroId, int32_t position, bool isNew, Game::EGameResType kind,
+                            uint32_t rewardId, uint32_t rewardCount, bool bNewHero);
     void OnClickCloseHeroModelHandler();
     void CloseModelInterface();
     void ShowBtn();
-    void CloseCallHandler();
+    // Destroys the reveal's cells and hides the given object (the reward panel).
+    void CloseCallHandler(Engine::SceneObject* object);
     // What the reveal's hero figure shows: the model it loaded, the clip it plays, the moves it made.
     struct HeroShow {
         uint32_t heroId = 0;

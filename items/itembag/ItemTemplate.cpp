@@ -114,14 +114,16 @@ void ItemTemplate::OnFinished() {
     ItemBagView* bag = Bag();
     if (_reward.eReward == Game::EGameResType::HERO) {
         if (bag)
-            bag->ShowModelInterface(_reward.id, iIndex, _reward.bNewHero, _reward);
+            bag->ShowModelInterface(_reward.id, iIndex, _reward.bNewHero, _reward.eReward, _reward.id,
+                                    _reward.count, _reward.bNewHero);
         return;
     }
     auto row = Model::ItemData::GetItemData(_reward.id);
     const Game::GameResData* target = row ? row->FirstCombineTarget() : nullptr;
     if (row && row->itemType == Game::EItemType::RecruitToken && target) {
         if (bag)
-            bag->ShowModelInterface(target->subId, iIndex, false, _reward);
+            bag->ShowModelInterface(target->subId, iIndex, false, _reward.eReward, _reward.id, _reward.count,
+                                    _reward.bNewHero);
         return;
     }
     SetTweenEvent();

@@ -174,7 +174,6 @@ Engine::SceneObject* TipsView::Clone(Engine::SceneObject* templ, const char* err
         templ->SetActive(true);
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(
         templ, m_tranTipsContentRoot ? m_tranTipsContentRoot.get() : gameObject(), false);
-    copy->localPosition({0, 0, 0});
     m_panel = copy;
     return copy;
 }

@@ -197,6 +197,20 @@ TEST_F(TipsFixture, TheKindChoosesThePanel) {
     EXPECT_FALSE(view->m_tranTipsPos);
 }
 
+// The copy keeps the template's own local placement under the content root.
+TEST_F(TipsFixture, ThePanelKeepsItsTemplatesLocalPlacement) {
+    TipsView* view = OpenWith([&](TipsView* v) {
+        ASSERT_TRUE(v->m_T_ResTipsView);
+        v->m_T_ResTipsView->localPosition({7, -3, 0});
+        v->SetTips(GameResData(EGameResType::RES, 103, 0), anchor);
+    });
+    ASSERT_TRUE(view && view->m_panel);
+    EXPECT_EQ(view->m_panel->parent(), view->m_tranTipsContentRoot.get());
+    const Engine::Vector3 at = view->m_panel->localPosition();
+    EXPECT_FLOAT_EQ(at.x, 7);
+    EXPECT_FLOAT_EQ(at.y, -3);
+}
+
 TEST_F(TipsFixture, NewEquipmentShowsItsLinesAndSuitHeight) {
     TipsView* view = OpenAt({0, 0, 0}, GameResData(EGameResType::EQUIP, 3101, 0));
     auto* panel = view->m_panel->GetComponent<Zel::Tips::View::EquipNewTipsView>();

@@ -89,6 +89,13 @@ TEST_F(InfoTab, InfoModeBuildsBaseBreakFateAndFateButtonBlocksInOrder) {
     EXPECT_EQ(buttons->buttons.size(), 3u) << "one button a fate id";
     EXPECT_EQ(Text(blocks[2]->gameObject(), "title"), HeroScreenWorld::Word(13380009));
     EXPECT_FALSE(Text(blocks[2]->gameObject(), "describe").empty());
+    // The templates are held as the blocks they are, each a hidden one the blocks were cloned from.
+    ASSERT_TRUE(tab->bitv && tab->btv && tab->fvTemplate && tab->hvifbt && tab->stv);
+    for (const TemplateView* model : std::initializer_list<const TemplateView*>{
+             tab->bitv.get(), tab->btv.get(), tab->fvTemplate.get(), tab->hvifbt.get(), tab->stv.get()}) {
+        EXPECT_FALSE(model->gameObject()->activeSelf()) << model->gameObject()->name();
+        for (const auto& block : blocks) EXPECT_NE(block.get(), model);
+    }
     // Every block sits under the scroll view's table, and a second hero replaces them.
     EXPECT_EQ(tab->parent->children().size(), 4u);
     tab->HeroInfo(w.world.heroes->GetHero(105));

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/ui/UIButton.h"
 #include "heroscreens/view/HeroStrengthenResView.h"
+#include "heroscreens/view/StrengthenEffects.h"
+#include "heroscreens/view/StrengthenSuccessView.h"
 #include "tests/heroscreens/view/StarTestWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/util/GameUtil.h"
@@ -318,6 +320,41 @@ TEST(StarTab, AStarBeyondTheMaximumFromTheServerIsShownAsTheMaximum) {
     w.Settle();
     EXPECT_EQ(StarWorld::Look(popup->currStar.get()), "******");
     EXPECT_EQ(StarWorld::Look(popup->prevStar.get()), "***ooo");
+}
+
+}  // namespace
+
+namespace {
+
+// The strengthen effect in the classic screen's layout holds that screen and calls it back when its glow
+// ends: a quality step opens the quality show, any other step the strengthen success pop-up.
+TEST(StrengthenEffectOnTheClassicScreen, CallsItsScreenBackByTheKindOfStep) {
+    using Zel::Hero::View::HeroQualityEffect;
+    using Zel::Hero::View::StrengthenEffect;
+    using Zel::Hero::View::StrengthenSuccessView;
+    const struct {
+        bool open;
+        const char* opened;
+    } cases[] = {{false, StrengthenSuccessView::PrefabPath}, {true, HeroQualityEffect::PrefabPath}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        StarWorld w;
+        w.Own(1000, {{101, 3}});
+        HeroView* view = w.Open(101);
+        ASSERT_NE(view, nullptr);
+        Engine::SceneObject* holder = view->gameObject()->FindDeep("strengthenEffect");
+        ASSERT_NE(holder, nullptr);
+        auto* effect = holder->GetComponent<StrengthenEffect>();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->hv.get(), view);
+        holder->SetActive(true);
+        effect->Begin(c.open);
+        w.world.runtime.Step(0.1, 20);
+        EXPECT_EQ(w.world.ui->Get(c.opened), nullptr) << "not before 2.6 s";
+        w.world.runtime.Step(0.1, 8);
+        w.world.Step();
+        EXPECT_NE(w.world.ui->Get(c.opened), nullptr);
+    }
 }
 
 }  // namespace

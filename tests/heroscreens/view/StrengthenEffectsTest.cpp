@@ -22,20 +22,6 @@ using Zel::Hero::View::HeroQualityEffect;
 using Zel::Hero::View::StrengthenEffect;
 using Zel::Hero::View::SuccessRotate;
 
-// A screen that records the calls an effect makes back into it.
-class Host final : public Engine::Component {
-    ZEL_COMPONENT(Host)
-
-public:
-    std::vector<std::string> calls;
-
-protected:
-    void Awake() override {
-        for (const char* name : {"StrengthenHero", "QualityEffect"})
-            RegisterMessage(name, [this, name](const Engine::MessageArg&) { calls.emplace_back(name); });
-    }
-};
-
 struct Effects : ::testing::Test {
     FormationTest::FormationWorld world;
 
@@ -105,30 +91,24 @@ TEST_F(Effects, ClosingTheQualityShowEarlyLeavesNoCloseOrTurnPending) {
     EXPECT_TRUE(world.ui->IsOpen(HeroQualityEffect::PrefabPath));
 }
 
-TEST_F(Effects, TheStrengthenEffectCallsItsScreenBackAfterTwoPointSixSeconds) {
-    const struct {
-        bool open;
-        const char* call;
-    } cases[] = {{false, "StrengthenHero"}, {true, "QualityEffect"}};
-    for (const auto& c : cases) {
-        Engine::SceneObject* screen = Engine::SceneObject::Create("screen", world.root);
-        Host* host = screen->AddComponent<Host>();
-        Engine::SceneObject* holder = Engine::SceneObject::Create("strengthenEffect", screen);
+// The call back into the classic screen is tested with that screen (StarTabTest).
+TEST_F(Effects, TheStrengthenEffectShowsItsGlowAndSoundsTheBurstBeforeItHides) {
+    for (const bool open : {false, true}) {
+        Engine::SceneObject* holder = Engine::SceneObject::Create("strengthenEffect", world.root);
         Engine::SceneObject* glow = Engine::SceneObject::Create("effect", holder);
         glow->SetActive(false);
         auto* effect = holder->AddComponent<StrengthenEffect>();
-        effect->hv = screen;
         Engine::AudioSink::Get().ClearRecord();
-        effect->Begin(c.open);
+        effect->Begin(open);
         EXPECT_TRUE(glow->activeSelf());
         world.runtime.Step(1.0);
+        EXPECT_TRUE(Engine::AudioSink::Get().record().empty()) << "not before 1.8 s";
         world.runtime.Step(0.9);
         EXPECT_FALSE(Engine::AudioSink::Get().record().empty()) << "the burst sound at 1.8 s";
-        EXPECT_TRUE(host->calls.empty());
+        EXPECT_TRUE(glow->activeSelf());
         world.runtime.Step(0.8);
         EXPECT_FALSE(glow->activeSelf());
-        EXPECT_EQ(host->calls, (std::vector<std::string>{c.call}));
-        Engine::SceneObject::Destroy(screen);
+        Engine::SceneObject::Destroy(holder);
         world.Step();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/effects/ParticleScale.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
@@ -200,9 +201,25 @@ TEST_F(ItemBag, TheRevealStepsThroughTheRewardsAndAHeroPausesIt) {
     world.Step(0.1, 5);
     EXPECT_TRUE(finished(2));
     EXPECT_TRUE(Shown("m_heroPanel/m_btnClose"));
-    view->CloseCallHandler();
+    // The panel's close control hands the panel itself over to be hidden.
+    world.In(Path, "m_heroPanel/m_btnClose")->GetComponent<Engine::UIButton>()->onClick.Invoke();
     EXPECT_EQ(view->RevealCount(), 0u);
     EXPECT_FALSE(Shown("m_heroPanel"));
+}
+
+// Closing the reveal hides the object it is given, whichever that is, after destroying the cells.
+TEST_F(ItemBag, ClosingTheRevealHidesTheObjectItIsGiven) {
+    world.Login({{Box, 1}}, {}, {});
+    ItemBagView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    view->InstantiateObject({{EGameResType::ITEM, Box, 1, false}, {EGameResType::ITEM, ChipA, 2, false}});
+    ASSERT_EQ(view->RevealCount(), 2u);
+    Engine::SceneObject* grid = world.In(Path, "m_heroPanel/m_heroGrid");
+    ASSERT_NE(grid, nullptr);
+    view->CloseCallHandler(grid);
+    EXPECT_EQ(view->RevealCount(), 0u);
+    EXPECT_FALSE(grid->activeSelf());
+    EXPECT_TRUE(Shown("m_heroPanel"));
 }
 
 // The show's figure is drawn just above the bag on the UI layer with its particles at 0.4; its controls come

@@ -2,7 +2,9 @@
 // board of an unranked player and the per-hero ranking's reward bands.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "hero/model/HeroData.h"
@@ -166,6 +168,57 @@ TEST(RankArenaView, AnUnrankedPlayerSeesNotRankedAndTheLastRewardBand) {
     EXPECT_EQ(view->Text("core/targetRank"), Language::GetLanguageById(14200002, 100));
     EXPECT_EQ(view->Text("core/myReward/reward1/count"), "20");
     EXPECT_EQ(view->RowCount(), 2u);
+    // The screen and its rows hold their widgets, bound once to their layout parts.
+    Engine::SceneObject* o = view->gameObject();
+    const auto label = [](Engine::SceneObject* root, const std::string& path) {
+        Engine::SceneObject* part = root->Find(path);
+        return part ? part->GetComponent<Engine::UILabel>() : nullptr;
+    };
+    const auto sprite = [](Engine::SceneObject* root, const std::string& path) {
+        Engine::SceneObject* part = root->Find(path);
+        return part ? part->GetComponent<Engine::UISprite>() : nullptr;
+    };
+    const std::pair<Engine::UILabel*, const char*> labels[] = {
+        {view->title.get(), "core/title"},
+        {view->myRank.get(), "core/myRank"},
+        {view->targetRank.get(), "core/targetRank"},
+        {view->tip.get(), "core/tip"},
+        {view->rankAward.get(), "core/rankAward"},
+        {view->diamond.get(), "core/diamond"},
+        {view->gold.get(), "core/gold"},
+        {view->arenaCoin.get(), "core/arenaCoin"},
+    };
+    for (const auto& [bound, path] : labels) {
+        ASSERT_TRUE(bound) << path;
+        EXPECT_EQ(bound, label(o, path)) << path;
+    }
+    EXPECT_EQ(view->myRank->text(), Language::GetLanguageById(14200001, w.Word(13340008)));
+    EXPECT_EQ(view->rowTemplate.get(), o->Find("core/template"));
+    EXPECT_EQ(view->rowParent.get(), o->Find("core/sv/grid"));
+    EXPECT_EQ(view->grid.get(), o->Find("core/sv/grid")->GetComponent<Engine::UIGrid>());
+    EXPECT_EQ(view->scrollView.get(), o->Find("core/sv")->GetComponent<Engine::UIScrollView>());
+    for (size_t k = 0; k < 3; ++k) {
+        const std::string slot = "core/myReward/reward" + std::to_string(k + 1);
+        EXPECT_EQ(view->rewardIcons[k].get(), sprite(o, slot)) << k;
+        EXPECT_EQ(view->rewardCounts[k].get(), label(o, slot + "/count")) << k;
+    }
+    EXPECT_EQ(view->rewardCounts[0]->text(), "20");
+    Engine::SceneObject* first = view->rowParent->children().front().get();
+    auto* row = first->GetComponent<Zel::Rank::View::RankArenaTemplate>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->vip.get(), sprite(first, "vip"));
+    EXPECT_EQ(row->portrait.get(), sprite(first, "portrait"));
+    EXPECT_EQ(row->medal.get(), sprite(first, "medal"));
+    EXPECT_EQ(row->level.get(), label(first, "level"));
+    EXPECT_EQ(row->name.get(), label(first, "name"));
+    EXPECT_EQ(row->guild.get(), label(first, "guild"));
+    EXPECT_EQ(row->rank.get(), label(first, "rank"));
+    EXPECT_EQ(row->name->text(), row->Entry().playername());
+    for (size_t k = 0; k < 3; ++k) {
+        const std::string slot = "reward" + std::to_string(k + 1);
+        EXPECT_EQ(row->rewardIcons[k].get(), sprite(first, slot)) << k;
+        EXPECT_EQ(row->rewardCounts[k].get(), label(first, slot + "/count")) << k;
+    }
 }
 
 // Each arena row listens for the five-hero tip while it lives, and shows it only while it waits for one:

@@ -278,6 +278,55 @@ Zel::Hero::Model::HeroData Bands(std::vector<uint32_t> bounds) {
     return hd;
 }
 
+// The hero ranking and its rows hold their widgets, bound once: a medal place shows its medal and its own
+// effect, a later place its number.
+TEST(RankHeroView, TheScreenAndItsRowsHoldTheirWidgets) {
+    ArenaWorld w;
+    auto* view = w.ui->Open<RankHeroView>(Zel::Rank::Model::RankProxy::RankHeroViewPath);
+    ASSERT_TRUE(view);
+    std::vector<P::ClientHeroRank> list(2);
+    for (size_t k = 0; k < list.size(); ++k) {
+        list[k].set_rank(k == 0 ? 2 : 7);
+        list[k].set_name(k == 0 ? "Bo" : "Cy");
+        list[k].set_level(30);
+    }
+    view->Init(31010201, 7, list);
+    w.Step();
+    Engine::SceneObject* o = view->gameObject();
+    const std::pair<Engine::UILabel*, const char*> labels[] = {
+        {view->heroName.get(), "core/heroName"}, {view->title.get(), "core/title"},
+        {view->myRank.get(), "core/myRank"},     {view->reward.get(), "core/reward"},
+        {view->hint.get(), "core/hint"},
+    };
+    for (const auto& [bound, path] : labels) {
+        ASSERT_TRUE(bound) << path;
+        EXPECT_EQ(bound, o->Find(path)->GetComponent<Engine::UILabel>()) << path;
+    }
+    EXPECT_EQ(view->myRank->text(), Language::GetLanguageById(17870006, 7));
+    EXPECT_EQ(view->grid.get(), o->Find("core/sv/grid")->GetComponent<Engine::UIGrid>());
+    EXPECT_EQ(view->scrollView.get(), o->Find("core/sv")->GetComponent<Engine::UIScrollView>());
+    EXPECT_EQ(view->portrait.get(), o->Find("core/portrait"));
+    EXPECT_EQ(view->rowTemplate.get(), o->Find("core/template"));
+    ASSERT_EQ(view->RowCount(), 2u);
+    const auto& rows = view->grid->gameObject()->children();
+    auto* second = rows[0]->GetComponent<Zel::Rank::View::RankHeroTemplate>();
+    auto* seventh = rows[1]->GetComponent<Zel::Rank::View::RankHeroTemplate>();
+    ASSERT_TRUE(second && seventh);
+    Engine::SceneObject* r = second->gameObject();
+    EXPECT_EQ(second->name.get(), r->Find("name")->GetComponent<Engine::UILabel>());
+    EXPECT_EQ(second->name->text(), "Bo");
+    EXPECT_EQ(second->medal.get(), r->Find("medal")->GetComponent<Engine::UISprite>());
+    EXPECT_EQ(second->medal->spriteName(), "paihangbang_no2_icon");
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(second->effects[k].get(), r->Find("effect" + std::to_string(k + 1))) << k;
+        EXPECT_EQ(second->effects[k]->activeSelf(), k == 1) << k;
+    }
+    EXPECT_EQ(seventh->rank->text(), Language::GetLanguageById(14200050, 7));
+    EXPECT_TRUE(seventh->rank->gameObject()->activeSelf());
+    EXPECT_FALSE(seventh->medal->gameObject()->activeSelf());
+    EXPECT_EQ(seventh->level.get(), rows[1]->Find("level")->GetComponent<Engine::UILabel>());
+}
+
 TEST(RankHeroView, TheRewardOfAPlaceIsItsBandsAndTheDefaultOutside) {
     ArenaWorld w;
     const auto hd = Bands({1, 3, 10});

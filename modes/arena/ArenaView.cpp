@@ -221,6 +221,12 @@ void ArenaView::Bind() {
     for (const auto& card : enemy)
         if (Engine::SceneObject* area = card.get() ? card->Find(TipAreaPath) : nullptr)
             goBtnTips.emplace_back(area);
+    for (size_t i = 0; i < RewardSlots; ++i) {
+        const std::string slot = "core/rewards/reward" + std::to_string(i);
+        rewardSlots[i].background = Part<Engine::UISprite>(gameObject(), slot);
+        rewardSlots[i].icon = Part<Engine::UISprite>(gameObject(), slot + "/icon");
+        rewardSlots[i].label = Part<Engine::UILabel>(gameObject(), slot + "/count");
+    }
 }
 
 void ArenaView::RegisterDelegates() {
@@ -415,14 +421,13 @@ void ArenaView::RefreshRank() {
     auto row = ranked ? Model::RankRewardData::GetRankRewardDataEX(arenaInfo.rank) : nullptr;
     const size_t rewards = row ? row->RewardRes.size() : 0;
     for (size_t i = 0; i < RewardSlots; ++i) {
-        const std::string slot = "core/rewards/reward" + std::to_string(i);
-        Show(o, slot, i < rewards);
+        const RewardSlot& slot = rewardSlots[i];
+        Show(slot.background, i < rewards);
         if (i >= rewards)
             continue;
         const Game::GameResData& reward = row->RewardRes[i];
-        Label(o, slot + "/count", std::to_string(reward.count));
-        Engine::SceneObject* icon = o->Find(slot + "/icon");
-        auto* sprite = icon ? icon->GetComponent<Engine::UISprite>() : nullptr;
+        Label(slot.label, std::to_string(reward.count));
+        Engine::UISprite* sprite = slot.icon.get();
         if (!sprite)
             continue;
         const bool baseRes = reward.eGameResType == Game::EGameResType::RES;
@@ -433,7 +438,7 @@ void ArenaView::RefreshRank() {
             baseRes ? UI::GameResUtil::GetBaseResIcon(static_cast<Game::EBaseResType>(reward.subId))
                     : UI::GameResUtil::GetGameResIcon(reward));
         const float k = baseRes ? 1.0f : OtherRewardScale;
-        icon->localScale({k, k, 1.0f});
+        sprite->gameObject()->localScale({k, k, 1.0f});
     }
     Show(o, "core/noReward", rewards == 0);
     RefreshPower();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -158,6 +159,16 @@ private:
     void OnFeedChanged(const std::string& name);
 
     Model::ArenaInfo arenaInfo;
+
+public:
+    // One slot of the rank reward: its count label, its icon and the background it sits on.
+    struct RewardSlot {
+        Engine::Ref<Engine::UILabel> label;
+        Engine::Ref<Engine::UISprite> icon, background;
+    };
+    std::array<RewardSlot, RewardSlots> rewardSlots;
+
+private:
     std::vector<Engine::Ref<Engine::SceneObject>> hero;
     std::vector<Engine::Ref<Engine::SceneObject>> goBtnTips;
     double _time = -1000.0;

@@ -42,20 +42,31 @@ const std::vector<Game::GameResData>* RewardsOf(std::shared_ptr<const RankReward
 
 bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResData>* rewards,
                      bool bigIcons) {
+    RewardIcons icons;
+    RewardCounts counts;
+    for (size_t k = 0; k < icons.size(); ++k) {
+        const std::string slot = "reward" + std::to_string(k + 1);
+        icons[k] = Part<Engine::UISprite>(root, slot);
+        counts[k] = Part<Engine::UILabel>(root, slot + "/count");
+    }
+    return ShowRankRewards(icons, counts, rewards, bigIcons);
+}
+
+bool ShowRankRewards(const RewardIcons& icons, const RewardCounts& counts,
+                     const std::vector<Game::GameResData>* rewards, bool bigIcons) {
     if (!rewards || rewards->empty()) {
         MDebug::LogError("res data is null");
         return false;
     }
-    for (int k = 1; k <= 3; ++k) Show(root, "reward" + std::to_string(k), false);
-    for (size_t k = 0; k < rewards->size() && k < 3; ++k) {
+    for (const auto& icon : icons) Show(icon, false);
+    for (size_t k = 0; k < rewards->size() && k < icons.size(); ++k) {
         const Game::GameResData& res = (*rewards)[k];
-        const std::string slot = "reward" + std::to_string(k + 1);
-        Show(root, slot, true);
-        Label(root, slot + "/count", UI::UIUtil::ParseResCount(res.count));
-        Engine::SceneObject* place = root->Find(slot);
-        auto* icon = place ? place->GetComponent<Engine::UISprite>() : nullptr;
+        Engine::UISprite* icon = icons[k].get();
         if (!icon)
             continue;
+        Engine::SceneObject* place = icon->gameObject();
+        Show(place, true);
+        Label(counts[k], UI::UIUtil::ParseResCount(res.count));
         const bool baseRes = res.eGameResType == Game::EGameResType::RES;
         UI::GameResBigView* big = place->GetComponentInChildren<UI::GameResBigView>(true);
         if (big)
@@ -86,6 +97,19 @@ bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResD
 // --- row
 
 void RankArenaTemplate::Awake() {
+    Engine::SceneObject* self = gameObject();
+    vip = Part<Engine::UISprite>(self, "vip");
+    portrait = Part<Engine::UISprite>(self, "portrait");
+    medal = Part<Engine::UISprite>(self, "medal");
+    level = Part<Engine::UILabel>(self, "level");
+    name = Part<Engine::UILabel>(self, "name");
+    guild = Part<Engine::UILabel>(self, "guild");
+    rank = Part<Engine::UILabel>(self, "rank");
+    for (size_t k = 0; k < rewardIcons.size(); ++k) {
+        const std::string slot = "reward" + std::to_string(k + 1);
+        rewardIcons[k] = Part<Engine::UISprite>(self, slot);
+        rewardCounts[k] = Part<Engine::UILabel>(self, slot + "/count");
+    }
     RegisterMessage("ReleaseButton", [this](const Engine::MessageArg&) { ReleaseButton(); });
     RegisterMessage("PressButton", [this](const Engine::MessageArg&) { PressButton(); });
 }
@@ -115,32 +139,31 @@ std::string RankArenaTemplate::Text(const char* part) const {
 }
 
 void RankArenaTemplate::SetData(const P::ClientRank& cr) {
-    Engine::SceneObject* self = gameObject();
     m_show = false;
     m_cr = cr;
-    Label(self, "name", cr.playername());
-    Label(self, "guild",
+    Label(name, cr.playername());
+    Label(guild,
           Language::GetLanguageById(
               10161017, cr.playerguild().empty() ? Language::GetLanguageById(10161015) : cr.playerguild()));
-    Label(self, "level", std::to_string(cr.playerlev()));
+    Label(level, std::to_string(cr.playerlev()));
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    Show(self, "vip", cr.viplev() != 0 && game && game->ShowVip());
-    if (auto* vip = Part<Engine::UISprite>(self, "vip"))
-        vip->spriteName(UI::UIUtil::GetBaseVipResIcon(cr.viplev()));
-    const uint32_t rank = cr.rank();
-    Show(self, "medal", rank < 4);
-    Show(self, "rank", rank > 3);
-    if (rank >= 1 && rank <= 3) {
-        if (auto* medal = Part<Engine::UISprite>(self, "medal"))
-            medal->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
-    } else if (rank > 3) {
-        Label(self, "rank", Language::GetLanguageById(14200050, rank));
+    Show(vip, cr.viplev() != 0 && game && game->ShowVip());
+    if (Engine::UISprite* v = vip.get())
+        v->spriteName(UI::UIUtil::GetBaseVipResIcon(cr.viplev()));
+    const uint32_t place = cr.rank();
+    Show(medal, place < 4);
+    Show(rank, place > 3);
+    if (place >= 1 && place <= 3) {
+        if (Engine::UISprite* m = medal.get())
+            m->spriteName("paihangbang_no" + std::to_string(place) + "_icon");
+    } else if (place > 3) {
+        Label(rank, Language::GetLanguageById(14200050, place));
     }
-    if (auto* portrait = Part<Engine::UISprite>(self, "portrait"))
-        UI::UIUtil::SetHeroPhoto(portrait, cr.photo());
-    auto row = rank == 0 ? RankRewardData::GetRankRewardData(RankRewardData::GetRankRewardLastKey())
-                         : RankRewardData::GetRankRewardDataEX(rank);
-    ShowRankRewards(self, RewardsOf(row), true);
+    if (Engine::UISprite* p = portrait.get())
+        UI::UIUtil::SetHeroPhoto(p, cr.photo());
+    auto row = place == 0 ? RankRewardData::GetRankRewardData(RankRewardData::GetRankRewardLastKey())
+                          : RankRewardData::GetRankRewardDataEX(place);
+    ShowRankRewards(rewardIcons, rewardCounts, RewardsOf(row), true);
 }
 
 void RankArenaTemplate::ClickShowTips() {
@@ -157,13 +180,30 @@ void RankArenaTemplate::ClickShowTips() {
 void RankArenaView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
     Engine::SceneObject* self = gameObject();
-    Show(self, "core/template", false);
-    Label(self, "core/title", Language::GetLanguageById(14200020));
-    Label(self, "core/rankAward", Language::GetLanguageById(14200052));
+    title = Part<Engine::UILabel>(self, "core/title");
+    myRank = Part<Engine::UILabel>(self, "core/myRank");
+    targetRank = Part<Engine::UILabel>(self, "core/targetRank");
+    tip = Part<Engine::UILabel>(self, "core/tip");
+    rankAward = Part<Engine::UILabel>(self, "core/rankAward");
+    diamond = Part<Engine::UILabel>(self, "core/diamond");
+    gold = Part<Engine::UILabel>(self, "core/gold");
+    arenaCoin = Part<Engine::UILabel>(self, "core/arenaCoin");
+    rowTemplate = self->Find("core/template");
+    rowParent = self->Find("core/sv/grid");
+    grid = Part<Engine::UIGrid>(self, "core/sv/grid");
+    scrollView = Part<Engine::UIScrollView>(self, "core/sv");
+    for (size_t k = 0; k < rewardIcons.size(); ++k) {
+        const std::string slot = "core/myReward/reward" + std::to_string(k + 1);
+        rewardIcons[k] = Part<Engine::UISprite>(self, slot);
+        rewardCounts[k] = Part<Engine::UILabel>(self, slot + "/count");
+    }
+    Show(rowTemplate, false);
+    Label(title, Language::GetLanguageById(14200020));
+    Label(rankAward, Language::GetLanguageById(14200052));
 }
 
 size_t RankArenaView::RowCount() const {
-    Engine::SceneObject* rows = gameObject()->Find("core/sv/grid");
+    Engine::SceneObject* rows = rowParent.get();
     return rows ? rows->children().size() : 0;
 }
 
@@ -174,33 +214,31 @@ std::string RankArenaView::Text(const char* path) const {
 void RankArenaView::CreateItems(const std::vector<P::ClientRankList>& list, int32_t) {
     if (list.empty())
         return;
-    Engine::SceneObject* self = gameObject();
     const Arena::Model::ArenaProxy* arena = Arena::Model::ArenaProxy::Instance();
     const uint32_t rank = arena ? arena->GetArenaInfo().rank : 0;
     std::shared_ptr<const RankRewardData> reward;
     if (rank != 0) {
-        Label(self, "core/myRank", Language::GetLanguageById(14200001, rank));
+        Label(myRank, Language::GetLanguageById(14200001, rank));
         if (rank == 1) {
-            Label(self, "core/targetRank", Language::GetLanguageById(14200051));
-            Label(self, "core/tip", Language::GetLanguageById(14200053, 1));
+            Label(targetRank, Language::GetLanguageById(14200051));
+            Label(tip, Language::GetLanguageById(14200053, 1));
             reward = RankRewardData::GetRankRewardDataEX(1);
         } else {
             const uint32_t target = RankRewardData::GetRankMin(rank);
-            Label(self, "core/targetRank", Language::GetLanguageById(14200002, target));
-            Label(self, "core/tip", Language::GetLanguageById(14200004, target));
+            Label(targetRank, Language::GetLanguageById(14200002, target));
+            Label(tip, Language::GetLanguageById(14200004, target));
             reward = RankRewardData::GetRankRewardDataEX(target);
         }
     } else {
         const uint32_t last = RankRewardData::GetRankRewardLastKey();
-        Label(self, "core/myRank", Language::GetLanguageById(14200001, Language::GetLanguageById(13340008)));
-        Label(self, "core/targetRank", Language::GetLanguageById(14200002, last));
-        Label(self, "core/tip", Language::GetLanguageById(14200004, last));
+        Label(myRank, Language::GetLanguageById(14200001, Language::GetLanguageById(13340008)));
+        Label(targetRank, Language::GetLanguageById(14200002, last));
+        Label(tip, Language::GetLanguageById(14200004, last));
         reward = RankRewardData::GetRankRewardData(last);
     }
-    if (Engine::SceneObject* mine = self->Find("core/myReward"))
-        ShowRankRewards(mine, RewardsOf(reward));
-    Engine::SceneObject* tmpl = self->Find("core/template");
-    Engine::SceneObject* parent = self->Find("core/sv/grid");
+    ShowRankRewards(rewardIcons, rewardCounts, RewardsOf(reward));
+    Engine::SceneObject* tmpl = rowTemplate.get();
+    Engine::SceneObject* parent = rowParent.get();
     if (tmpl && parent)
         for (const P::ClientRank& entry : list.front().items()) {
             Engine::SceneObject* row = Engine::SceneObject::Instantiate(tmpl, parent);
@@ -210,9 +248,9 @@ void RankArenaView::CreateItems(const std::vector<P::ClientRankList>& list, int3
             if (auto* filler = row->GetComponent<RankArenaTemplate>())
                 filler->SetData(entry);
         }
-    if (auto* grid = Part<Engine::UIGrid>(self, "core/sv/grid"))
-        grid->Reposition();
-    if (auto* sv = Part<Engine::UIScrollView>(self, "core/sv"))
+    if (Engine::UIGrid* g = grid.get())
+        g->Reposition();
+    if (Engine::UIScrollView* sv = scrollView.get())
         sv->ResetPosition();
 }
 

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "game/GameResData.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Rank::View {
 
@@ -26,6 +36,12 @@ public:
     void ClickShowTips();
     bool Showing() const { return m_show; }
     std::string Text(const char* part) const;
+
+    // The row's widgets, bound once to its copy of the template.
+    Engine::Ref<Engine::UISprite> vip, portrait, medal;
+    Engine::Ref<Engine::UILabel> level, name, guild, rank;
+    std::array<Engine::Ref<Engine::UISprite>, 3> rewardIcons;
+    std::array<Engine::Ref<Engine::UILabel>, 3> rewardCounts;
 
 protected:
     void Awake() override;
@@ -55,6 +71,17 @@ public:
     size_t RowCount() const;
     std::string Text(const char* path) const;
 
+    Engine::Ref<Engine::UILabel> title, myRank, targetRank, tip, rankAward;
+    // Shown by the layout; this screen does not fill them.
+    Engine::Ref<Engine::UILabel> diamond, gold, arenaCoin;
+    // The row template, the object the rows go under, its grid and the list's scroll view.
+    Engine::Ref<Engine::SceneObject> rowTemplate, rowParent;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::UIScrollView> scrollView;
+    // The reward of my next place.
+    std::array<Engine::Ref<Engine::UISprite>, 3> rewardIcons;
+    std::array<Engine::Ref<Engine::UILabel>, 3> rewardCounts;
+
 protected:
     void InitFixedObjects() override;
 };
@@ -66,5 +93,10 @@ protected:
 inline constexpr float RowIconSize = 26.0f, OtherRewardScale = 0.8f;
 bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResData>* rewards,
                      bool bigIcons = false);
+// The same for three slots in hand.
+using RewardIcons = std::array<Engine::Ref<Engine::UISprite>, 3>;
+using RewardCounts = std::array<Engine::Ref<Engine::UILabel>, 3>;
+bool ShowRankRewards(const RewardIcons& icons, const RewardCounts& counts,
+                     const std::vector<Game::GameResData>* rewards, bool bigIcons = false);
 
 }  // namespace Zel::Rank::View

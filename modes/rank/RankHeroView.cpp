@@ -43,27 +43,48 @@ std::string BandRewards(const std::vector<Game::GameResData>& rewards) {
 
 // --- row
 
-void RankHeroTemplate::SetData(const P::ClientHeroRank& entry) {
+void RankHeroTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::SceneObject* self = gameObject();
-    Label(self, "name", entry.name());
-    Label(self, "guild", Language::GetLanguageById(133900015, entry.guild()));
-    const uint32_t rank = entry.rank();
-    for (int k = 1; k <= 3; ++k) Show(self, "effect" + std::to_string(k), false);
-    Show(self, "medal", rank < 4);
-    Show(self, "rank", rank > 3);
-    if (rank >= 1 && rank <= 3) {
-        if (auto* medal = Part<Engine::UISprite>(self, "medal"))
-            medal->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
-        Show(self, "effect" + std::to_string(rank), true);
-    } else if (rank > 3) {
-        Label(self, "rank", Language::GetLanguageById(14200050, rank));
+    portrait = Part<Engine::UISprite>(self, "portrait");
+    medal = Part<Engine::UISprite>(self, "medal");
+    name = Part<Engine::UILabel>(self, "name");
+    guild = Part<Engine::UILabel>(self, "guild");
+    rank = Part<Engine::UILabel>(self, "rank");
+    strengthen = Part<Engine::UILabel>(self, "strengthen");
+    wings = Part<Engine::UILabel>(self, "wings");
+    level = Part<Engine::UILabel>(self, "level");
+    deification = Part<Engine::UILabel>(self, "deification");
+    for (size_t k = 0; k < effects.size(); ++k) effects[k] = self->Find("effect" + std::to_string(k + 1));
+}
+
+void RankHeroTemplate::Awake() {
+    Bind();
+}
+
+void RankHeroTemplate::SetData(const P::ClientHeroRank& entry) {
+    Bind();
+    Label(name, entry.name());
+    Label(guild, Language::GetLanguageById(133900015, entry.guild()));
+    const uint32_t place = entry.rank();
+    for (const auto& effect : effects) Show(effect, false);
+    Show(medal, place < 4);
+    Show(rank, place > 3);
+    if (place >= 1 && place <= 3) {
+        if (Engine::UISprite* m = medal.get())
+            m->spriteName("paihangbang_no" + std::to_string(place) + "_icon");
+        Show(effects[place - 1], true);
+    } else if (place > 3) {
+        Label(rank, Language::GetLanguageById(14200050, place));
     }
-    Label(self, "strengthen", Language::GetLanguageById(17870002, entry.forcelevel()));
-    Label(self, "wings", Language::GetLanguageById(17870003, entry.wingslevel()));
-    Label(self, "level", Language::GetLanguageById(17870004, entry.level()));
-    Label(self, "deification", Language::GetLanguageById(17870005, entry.deificationlevel()));
-    if (auto* portrait = Part<Engine::UISprite>(self, "portrait"))
-        UI::UIUtil::SetHeroPhoto(portrait, entry.photo());
+    Label(strengthen, Language::GetLanguageById(17870002, entry.forcelevel()));
+    Label(wings, Language::GetLanguageById(17870003, entry.wingslevel()));
+    Label(level, Language::GetLanguageById(17870004, entry.level()));
+    Label(deification, Language::GetLanguageById(17870005, entry.deificationlevel()));
+    if (Engine::UISprite* p = portrait.get())
+        UI::UIUtil::SetHeroPhoto(p, entry.photo());
 }
 
 std::string RankHeroTemplate::Text(const char* part) const {
@@ -72,8 +93,25 @@ std::string RankHeroTemplate::Text(const char* part) const {
 
 // --- view
 
+void RankHeroView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* self = gameObject();
+    grid = Part<Engine::UIGrid>(self, "core/sv/grid");
+    scrollView = Part<Engine::UIScrollView>(self, "core/sv");
+    heroName = Part<Engine::UILabel>(self, "core/heroName");
+    title = Part<Engine::UILabel>(self, "core/title");
+    myRank = Part<Engine::UILabel>(self, "core/myRank");
+    reward = Part<Engine::UILabel>(self, "core/reward");
+    hint = Part<Engine::UILabel>(self, "core/hint");
+    portrait = self->Find("core/portrait");
+    rowTemplate = self->Find("core/template");
+}
+
 void RankHeroView::InitFixedObjects() {
     closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    Bind();
     RegisterMessage("ClickHelpHandler", [this](const Engine::MessageArg&) { ClickHelpHandler(); });
 }
 
@@ -118,7 +156,7 @@ void RankHeroView::ClickHelpHandler() {
 }
 
 size_t RankHeroView::RowCount() const {
-    Engine::SceneObject* rows = gameObject()->Find("core/sv/grid");
+    Engine::SceneObject* rows = grid.get() ? grid->gameObject() : nullptr;
     return rows ? rows->children().size() : 0;
 }
 
@@ -127,41 +165,40 @@ std::string RankHeroView::Text(const char* path) const {
 }
 
 void RankHeroView::Init(uint32_t heroID, uint32_t myRank, const std::vector<P::ClientHeroRank>& rankList) {
-    Engine::SceneObject* self = gameObject();
+    Bind();
     hd = Hero::Model::HeroData::GetHeroData(heroID);
-    Label(self, "core/title", Language::GetLanguageById(17870001));
-    Label(self, "core/reward", GetRewardDescribe(hd.get(), myRank));
-    Label(self, "core/myRank",
-          myRank >= 1 && myRank <= 50
-              ? Language::GetLanguageById(17870006, myRank)
-              : Language::GetLanguageById(17870006, Language::GetLanguageById(17870007)));
-    Label(self, "core/hint", Language::GetLanguageById(17870009));
+    Label(title, Language::GetLanguageById(17870001));
+    Label(reward, GetRewardDescribe(hd.get(), myRank));
+    Label(this->myRank, myRank >= 1 && myRank <= 50
+                            ? Language::GetLanguageById(17870006, myRank)
+                            : Language::GetLanguageById(17870006, Language::GetLanguageById(17870007)));
+    Label(hint, Language::GetLanguageById(17870009));
     // The hero's half body stands on the portrait parent when the hero shows one.
-    Engine::SceneObject* portrait = self->Find("core/portrait");
-    UI::TransformUtil::ClearChildren(portrait, true);
-    Show(self, "core/portrait", hd && hd->showHalfBody);
-    if (portrait && hd && hd->showHalfBody)
+    Engine::SceneObject* bodyParent = portrait.get();
+    UI::TransformUtil::ClearChildren(bodyParent, true);
+    Show(portrait, hd && hd->showHalfBody);
+    if (bodyParent && hd && hd->showHalfBody)
         if (Engine::SceneObject* body = Hero::Model::HeroUtil::LoadHeroBodyB1(hd.get())) {
-            body->SetParent(portrait, false);
+            body->SetParent(bodyParent, false);
             body->localPosition(Engine::Vector3::zero());
             body->localScale(Engine::Vector3::one());
         }
-    Label(self, "core/heroName", hd ? hd->NameWithColor() : std::string());
-    Engine::SceneObject* grid = self->Find("core/sv/grid");
-    Engine::SceneObject* tmpl = self->Find("core/template");
-    UI::TransformUtil::ClearChildren(grid, true);
-    if (grid && tmpl)
+    Label(heroName, hd ? hd->NameWithColor() : std::string());
+    Engine::SceneObject* rows = grid.get() ? grid->gameObject() : nullptr;
+    Engine::SceneObject* tmpl = rowTemplate.get();
+    UI::TransformUtil::ClearChildren(rows, true);
+    if (rows && tmpl)
         for (const P::ClientHeroRank& entry : rankList) {
-            Engine::SceneObject* row = Engine::SceneObject::Instantiate(tmpl, grid);
+            Engine::SceneObject* row = Engine::SceneObject::Instantiate(tmpl, rows);
             row->SetActive(true);
             if (auto* filler = row->GetComponent<RankHeroTemplate>())
                 filler->SetData(entry);
         }
-    if (auto* g = Part<Engine::UIGrid>(self, "core/sv/grid"))
+    if (Engine::UIGrid* g = grid.get())
         g->Reposition();
-    if (auto* sv = Part<Engine::UIScrollView>(self, "core/sv"))
+    if (Engine::UIScrollView* sv = scrollView.get())
         sv->ResetPosition();
-    Show(self, "core/template", false);
+    Show(rowTemplate, false);
 }
 
 }  // namespace Zel::Rank::View

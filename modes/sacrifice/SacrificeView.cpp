@@ -161,6 +161,14 @@ void SacrificeView::Awake() {
     m_grid = b.TryGet<Engine::UIGrid>("core/scroll/grid");
     m_scroll = b.TryGet<Engine::UIScrollView>("core/scroll");
     m_template = b.root()->Find("core/template");
+    for (uint32_t k = 1; k <= SacrificeBoxData::ShownBoxes; ++k) {
+        const std::string at = "core/chests/box" + std::to_string(k);
+        ChestParts& chest = chests[k - 1];
+        chest.box = b.root()->Find(at);
+        chest.glow = b.root()->Find(at + "/glow");
+        chest.label = b.TryGet<Engine::UILabel>(at + "/label");
+        chest.icon = b.TryGet<Engine::UISprite>(at + "/icon");
+    }
     for (uint32_t k = 1; k <= SacrificeBoxData::ShownBoxes; ++k)
         RegisterMessage("PressBox" + std::to_string(k),
                         [this, k](const Engine::MessageArg&) { PressBox(k); });
@@ -270,21 +278,20 @@ void SacrificeView::InitTimesInfo() {
     const uint32_t lastTimes = last ? last->Times : 0;
     if (m_bar)
         m_bar->value(lastTimes == 0 ? 1.0f : std::min(1.0f, static_cast<float>(today) / lastTimes));
-    Engine::UIBinder b(gameObject());
     for (uint32_t k = 1; k <= SacrificeBoxData::ShownBoxes; ++k) {
-        const std::string at = "core/chests/box" + std::to_string(k);
+        const ChestParts& chest = chests[k - 1];
         auto row = SacrificeBoxData::GetSacrificeBoxData(k);
         const uint32_t times = row ? row->Times : 0;
-        Label(b.TryGet<Engine::UILabel>(at + "/label"), Language::GetLanguageById(WordTimes, times));
-        if (auto* icon = b.TryGet<Engine::UISprite>(at + "/icon"))
+        Label(chest.label, Language::GetLanguageById(WordTimes, times));
+        if (Engine::UISprite* icon = chest.icon.get())
             icon->spriteName((proxy->boxIsOpen(k) ? "icon_baoxiang_kai" : "icon_baoxiang_guan") +
                              std::to_string(k));
-        if (Engine::SceneObject* box = gameObject()->Find(at)) {
+        if (Engine::SceneObject* box = chest.box.get()) {
             const double share =
                 lastTimes == 0 ? 0.0 : std::round(static_cast<double>(times) / lastTimes * 100) / 100;
             box->localPosition({static_cast<float>(share * BarWidth), 2, 0});
         }
-        Engine::SceneObject* glow = gameObject()->Find(at + "/glow");
+        Engine::SceneObject* glow = chest.glow.get();
         const bool canOpen = proxy->GetBoxType(k) == SacrificeBoxType::CanOpen;
         Show(glow, canOpen);
         if (canOpen && glow)

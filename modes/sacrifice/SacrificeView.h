@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +71,15 @@ public:
     void ClickHelp();
     std::vector<SacrificeTemplate*> Cards() const;
     bool BannerShown() const;
+
+    // One chest of the daily total: the object placed along the bar, its times label, its icon and its glow.
+    struct ChestParts {
+        Engine::Ref<Engine::SceneObject> box, glow;
+        Engine::Ref<Engine::UILabel> label;
+        Engine::Ref<Engine::UISprite> icon;
+    };
+    // Chests 1 to 3, bound once.
+    std::array<ChestParts, SacrificeBoxData::ShownBoxes> chests;
 
 protected:
     void Awake() override;

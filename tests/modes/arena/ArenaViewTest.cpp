@@ -106,6 +106,21 @@ TEST(ArenaView, RankRewardsShowTheirIconsAndThePowerIsDrawnWithTheRank) {
     EXPECT_EQ(icon->GetComponent<Engine::UISprite>()->spriteName(),
               Zel::UI::GameResUtil::GetBaseResIcon(static_cast<EBaseResType>(104)));
     EXPECT_EQ(w.Text(ArenaView::PrefabPath, "core/rewards/reward0/count"), "80");
+    // The three reward slots are held, each bound to its background, icon and count label.
+    for (size_t i = 0; i < ArenaView::RewardSlots; ++i) {
+        const std::string slot = "core/rewards/reward" + std::to_string(i);
+        const ArenaView::RewardSlot& held = view->rewardSlots[i];
+        EXPECT_EQ(held.background.get(), w.In(ArenaView::PrefabPath, slot)->GetComponent<Engine::UISprite>())
+            << i;
+        EXPECT_EQ(held.icon.get(),
+                  w.In(ArenaView::PrefabPath, slot + "/icon")->GetComponent<Engine::UISprite>())
+            << i;
+        EXPECT_EQ(held.label.get(),
+                  w.In(ArenaView::PrefabPath, slot + "/count")->GetComponent<Engine::UILabel>())
+            << i;
+    }
+    EXPECT_TRUE(view->rewardSlots[0].background->gameObject()->activeSelf());
+    EXPECT_EQ(view->rewardSlots[0].label->text(), "80");
     w.game->playerInfo()->PlayerEffect = 4321;
     w.proxy->refreshArenaRankingHandler.Invoke();
     EXPECT_EQ(view->Text("power"), GameBase::Language::Language::GetLanguageById(

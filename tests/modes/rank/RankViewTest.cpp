@@ -2,7 +2,9 @@
 // board of an unranked player and the per-hero ranking's reward bands.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "hero/model/HeroData.h"
@@ -166,6 +168,57 @@ TEST(RankArenaView, AnUnrankedPlayerSeesNotRankedAndTheLastRewardBand) {
     EXPECT_EQ(view->Text("core/targetRank"), Language::GetLanguageById(14200002, 100));
     EXPECT_EQ(view->Text("core/myReward/reward1/count"), "20");
     EXPECT_EQ(view->RowCount(), 2u);
+    // The screen and its rows hold their widgets, bound once to their layout parts.
+    Engine::SceneObject* o = view->gameObject();
+    const auto label = [](Engine::SceneObject* root, const std::string& path) {
+        Engine::SceneObject* part = root->Find(path);
+        return part ? part->GetComponent<Engine::UILabel>() : nullptr;
+    };
+    const auto sprite = [](Engine::SceneObject* root, const std::string& path) {
+        Engine::SceneObject* part = root->Find(path);
+        return part ? part->GetComponent<Engine::UISprite>() : nullptr;
+    };
+    const std::pair<Engine::UILabel*, const char*> labels[] = {
+        {view->title.get(), "core/title"},
+        {view->myRank.get(), "core/myRank"},
+        {view->targetRank.get(), "core/targetRank"},
+        {view->tip.get(), "core/tip"},
+        {view->rankAward.get(), "core/rankAward"},
+        {view->diamond.get(), "core/diamond"},
+        {view->gold.get(), "core/gold"},
+        {view->arenaCoin.get(), "core/arenaCoin"},
+    };
+    for (const auto& [bound, path] : labels) {
+        ASSERT_TRUE(bound) << path;
+        EXPECT_EQ(bound, label(o, path)) << path;
+    }
+    EXPECT_EQ(view->myRank->text(), Language::GetLanguageById(14200001, w.Word(13340008)));
+    EXPECT_EQ(view->rowTemplate.get(), o->Find("core/template"));
+    EXPECT_EQ(view->rowParent.get(), o->Find("core/sv/grid"));
+    EXPECT_EQ(view->grid.get(), o->Find("core/sv/grid")->GetComponent<Engine::UIGrid>());
+    EXPECT_EQ(view->scrollView.get(), o->Find("core/sv")->GetComponent<Engine::UIScrollView>());
+    for (size_t k = 0; k < 3; ++k) {
+        const std::string slot = "core/myReward/reward" + std::to_string(k + 1);
+        EXPECT_EQ(view->rewardIcons[k].get(), sprite(o, slot)) << k;
+        EXPECT_EQ(view->rewardCounts[k].get(), label(o, slot + "/count")) << k;
+    }
+    EXPECT_EQ(view->rewardCounts[0]->text(), "20");
+    Engine::SceneObject* first = view->rowParent->children().front().get();
+    auto* row = first->GetComponent<Zel::Rank::View::RankArenaTemplate>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->vip.get(), sprite(first, "vip"));
+    EXPECT_EQ(row->portrait.get(), sprite(first, "portrait"));
+    EXPECT_EQ(row->medal.get(), sprite(first, "medal"));
+    EXPECT_EQ(row->level.get(), label(first, "level"));
+    EXPECT_EQ(row->name.get(), label(first, "name"));
+    EXPECT_EQ(row->guild.get(), label(first, "guild"));
+    EXPECT_EQ(row->rank.get(), label(first, "rank"));
+    EXPECT_EQ(row->name->text(), row->Entry().playername());
+    for (size_t k = 0; k < 3; ++k) {
+        const std::string slot = "reward" + std::to_string(k + 1);
+        EXPECT_EQ(row->rewardIcons[k].get(), sprite(first, slot)) << k;
+        EXPECT_EQ(row->rewardCounts[k].get(), label(first, slot + "/count")) << k;
+    }
 }
 
 // Each arena row listens for the five-hero tip while it lives, and shows it only while it waits for one:
@@ -223,6 +276,55 @@ Zel::Hero::Model::HeroData Bands(std::vector<uint32_t> bounds) {
     for (size_t k = 0; k < bounds.size(); ++k)
         hd.heroRankList.push_back({Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 10 * (k + 1))});
     return hd;
+}
+
+// The hero ranking and its rows hold their widgets, bound once: a medal place shows its medal and its own
+// effect, a later place its number.
+TEST(RankHeroView, TheScreenAndItsRowsHoldTheirWidgets) {
+    ArenaWorld w;
+    auto* view = w.ui->Open<RankHeroView>(Zel::Rank::Model::RankProxy::RankHeroViewPath);
+    ASSERT_TRUE(view);
+    std::vector<P::ClientHeroRank> list(2);
+    for (size_t k = 0; k < list.size(); ++k) {
+        list[k].set_rank(k == 0 ? 2 : 7);
+        list[k].set_name(k == 0 ? "Bo" : "Cy");
+        list[k].set_level(30);
+    }
+    view->Init(31010201, 7, list);
+    w.Step();
+    Engine::SceneObject* o = view->gameObject();
+    const std::pair<Engine::UILabel*, const char*> labels[] = {
+        {view->heroName.get(), "core/heroName"}, {view->title.get(), "core/title"},
+        {view->myRank.get(), "core/myRank"},     {view->reward.get(), "core/reward"},
+        {view->hint.get(), "core/hint"},
+    };
+    for (const auto& [bound, path] : labels) {
+        ASSERT_TRUE(bound) << path;
+        EXPECT_EQ(bound, o->Find(path)->GetComponent<Engine::UILabel>()) << path;
+    }
+    EXPECT_EQ(view->myRank->text(), Language::GetLanguageById(17870006, 7));
+    EXPECT_EQ(view->grid.get(), o->Find("core/sv/grid")->GetComponent<Engine::UIGrid>());
+    EXPECT_EQ(view->scrollView.get(), o->Find("core/sv")->GetComponent<Engine::UIScrollView>());
+    EXPECT_EQ(view->portrait.get(), o->Find("core/portrait"));
+    EXPECT_EQ(view->rowTemplate.get(), o->Find("core/template"));
+    ASSERT_EQ(view->RowCount(), 2u);
+    const auto& rows = view->grid->gameObject()->children();
+    auto* second = rows[0]->GetComponent<Zel::Rank::View::RankHeroTemplate>();
+    auto* seventh = rows[1]->GetComponent<Zel::Rank::View::RankHeroTemplate>();
+    ASSERT_TRUE(second && seventh);
+    Engine::SceneObject* r = second->gameObject();
+    EXPECT_EQ(second->name.get(), r->Find("name")->GetComponent<Engine::UILabel>());
+    EXPECT_EQ(second->name->text(), "Bo");
+    EXPECT_EQ(second->medal.get(), r->Find("medal")->GetComponent<Engine::UISprite>());
+    EXPECT_EQ(second->medal->spriteName(), "paihangbang_no2_icon");
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(second->effects[k].get(), r->Find("effect" + std::to_string(k + 1))) << k;
+        EXPECT_EQ(second->effects[k]->activeSelf(), k == 1) << k;
+    }
+    EXPECT_EQ(seventh->rank->text(), Language::GetLanguageById(14200050, 7));
+    EXPECT_TRUE(seventh->rank->gameObject()->activeSelf());
+    EXPECT_FALSE(seventh->medal->gameObject()->activeSelf());
+    EXPECT_EQ(seventh->level.get(), rows[1]->Find("level")->GetComponent<Engine::UILabel>());
 }
 
 TEST(RankHeroView, TheRewardOfAPlaceIsItsBandsAndTheDefaultOutside) {

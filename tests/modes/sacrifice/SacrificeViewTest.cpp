@@ -2,6 +2,7 @@
 // the multiplier activity.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/FunctionType.h"
 #include "modes/sacrifice/SacrificeView.h"
@@ -85,6 +86,16 @@ TEST(SacrificeView, AReachedChestGlowsAndIsClaimedAClaimedOneOpensThePreview) {
     view->PressBox(1);
     EXPECT_EQ(w.Sent<P::Client2Lobby_GetSacrificeBox_Req>().size(), 1u);
     EXPECT_TRUE(w.ui->IsOpening("ui/map_new/chapter_chest_preview_view"));
+    // Each chest holds its parts, bound once to its object on the bar.
+    for (size_t k = 0; k < view->chests.size(); ++k) {
+        const std::string at = "core/chests/box" + std::to_string(k + 1);
+        const SacrificeView::ChestParts& chest = view->chests[k];
+        EXPECT_EQ(chest.box.get(), w.In(kView, at)) << k;
+        EXPECT_EQ(chest.glow.get(), w.In(kView, at + "/glow")) << k;
+        EXPECT_EQ(chest.label.get(), w.In(kView, at + "/label")->GetComponent<Engine::UILabel>()) << k;
+        EXPECT_EQ(chest.icon.get(), w.In(kView, at + "/icon")->GetComponent<Engine::UISprite>()) << k;
+    }
+    EXPECT_EQ(view->chests[0].icon->spriteName(), "icon_baoxiang_kai1");
 }
 
 TEST(SacrificeView, TheBannerCountsDownAndAReopenedScreenAfterTheEndDropsTheMultiplier) {

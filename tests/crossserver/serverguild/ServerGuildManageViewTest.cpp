@@ -88,6 +88,20 @@ TEST(ServerGuildManageView, AgreeingRespectsTheLimitAndAnsweredRowsLeave) {
     }
 }
 
+TEST(ServerGuildManageView, FillingReplacesRowsAlreadyUnderTheGrid) {
+    ManageWorld w;
+    w.ui->Open(V::m_strPrefabPath);
+    auto* view = w.ui->Get<V>(V::m_strPrefabPath);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->grid && view->membersTemplate);
+    // A row left under the grid before the screen starts (a layout's sample row).
+    Engine::SceneObject::Instantiate(view->membersTemplate.get(), view->grid.get())->SetActive(true);
+    w.Step();
+    ASSERT_EQ(view->RowCount(), 2u) << "one row per application, the stray one gone";
+    EXPECT_EQ(w.Row(view, 0)->charID, 11u);
+    EXPECT_EQ(w.Row(view, 1)->charID, 12u);
+}
+
 TEST(ServerGuildManageView, ClosingSendsTheAutomaticAgreementThatChanged) {
     struct Case {
         const char* name;

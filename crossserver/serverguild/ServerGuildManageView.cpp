@@ -1,6 +1,7 @@
 #include "crossserver/serverguild/ServerGuildManageView.h"
 
 #include <charconv>
+#include <vector>
 
 #include "crossserver/serverguild/ServerGuildController.h"
 #include "crossserver/serverguild/ServerGuildMembersManageTemplate.h"
@@ -107,6 +108,13 @@ void ServerGuildManageView::Start() {
     isChange = false;  // filling the input is no edit
     if (membersTemplate)
         membersTemplate->SetActive(false);
+    if (grid) {
+        std::vector<Engine::SceneObject*> rows;
+        for (const auto& child : grid->children())
+            if (child->GetComponent<ServerGuildMembersManageTemplate>() && !child->destroying())
+                rows.push_back(child.get());
+        for (Engine::SceneObject* row : rows) Engine::SceneObject::DestroyImmediate(row);
+    }
     if (grid && membersTemplate && p)
         for (const auto& a : p->applyInfoList) {
             Engine::SceneObject* row = Engine::SceneObject::Instantiate(membersTemplate.get(), grid.get());
@@ -141,7 +149,7 @@ void ServerGuildManageView::refreshApplyList(uint64_t charID, bool isAgree) {
                 break;
             }
     RelayOut();
-    UI::Alert::FlyWordErr(Language::GetLanguageById(isAgree ? 19383069 : 19383070));
+    UI::Alert::FlyWordsB(Language::GetLanguageById(isAgree ? 19383069 : 19383070));
 }
 
 void ServerGuildManageView::ClickAuto() {

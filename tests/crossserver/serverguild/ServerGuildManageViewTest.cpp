@@ -6,6 +6,7 @@
 #include "crossserver/serverguild/ServerGuildMembersManageTemplate.h"
 #include "engine/ui/UIInput.h"
 #include "tests/crossserver/CrossServerWorld.h"
+#include "ui/alert/FlyWord.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ struct ManageWorld : CrossServerWorld {
         Step();
         return ui->Get<V>(V::m_strPrefabPath);
     }
+    const Zel::UI::FlyWord* LastFly() const {
+        const Zel::UI::FlyWord* last = nullptr;
+        for (const auto& child : ui->Root()->children())
+            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
+                last = word;
+        return last;
+    }
     ServerGuildMembersManageTemplate* Row(V* view, size_t i) {
         return view->grid->children()[i]->GetComponent<ServerGuildMembersManageTemplate>();
     }
@@ -55,6 +63,7 @@ TEST(ServerGuildManageView, AgreeingRespectsTheLimitAndAnsweredRowsLeave) {
         EXPECT_EQ(view->RowCount(), 1u);
         EXPECT_EQ(w.Row(view, 0)->charID, 11u);
         EXPECT_EQ(w.FlyTexts().back(), w.Word(19383070));
+        EXPECT_EQ(w.LastFly()->kind, Zel::UI::FlyWord::Kind::Info) << "an answered row is news, not an error";
         view->ClickAllAgree();
         ASSERT_EQ(w.Sent<P::Client2Lobby_ManageApplyAll_Req>().size(), 1u);
         w.Deliver(P::LOBBY2CLIENT_MANAGE_APPLY_ALL_RET, P::Lobby2Client_ManageApplyAll_Ret());
@@ -77,6 +86,20 @@ TEST(ServerGuildManageView, AgreeingRespectsTheLimitAndAnsweredRowsLeave) {
         ASSERT_EQ(full.Sent<P::Client2Lobby_ManageApplyAll_Req>().size(), 1u);
         EXPECT_FALSE(full.Sent<P::Client2Lobby_ManageApplyAll_Req>()[0]->all_agree());
     }
+}
+
+TEST(ServerGuildManageView, FillingReplacesRowsAlreadyUnderTheGrid) {
+    ManageWorld w;
+    w.ui->Open(V::m_strPrefabPath);
+    auto* view = w.ui->Get<V>(V::m_strPrefabPath);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->grid && view->membersTemplate);
+    // A row left under the grid before the screen starts (a layout's sample row).
+    Engine::SceneObject::Instantiate(view->membersTemplate.get(), view->grid.get())->SetActive(true);
+    w.Step();
+    ASSERT_EQ(view->RowCount(), 2u) << "one row per application, the stray one gone";
+    EXPECT_EQ(w.Row(view, 0)->charID, 11u);
+    EXPECT_EQ(w.Row(view, 1)->charID, 12u);
 }
 
 TEST(ServerGuildManageView, ClosingSendsTheAutomaticAgreementThatChanged) {

@@ -452,6 +452,37 @@ TEST(ComboDirector, ACombinationHoldsARunningUltimateAndLetsItGoOnAfterwards) {
     EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
 }
 
+// In a team battle my soldiers release their ultimates by their skill counters, anger or not; when two
+// counters run out in the same frame the first starts its cut-in and the second only draws a new count.
+TEST(ComboDirector, TeamBattleCountersReleaseOneUltimateAFrameAndRenewTheOthers) {
+    StrongSkillWorld world(true);
+    world.OpenWith(204, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(104, 1)}, true,
+                   false);
+    ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+    std::vector<SoldierInstance*> mine = world.battle->MySoldierList();
+    ASSERT_EQ(mine.size(), 2u);
+    for (SoldierInstance* s : mine) EXPECT_EQ(s->BattleSoldierInfo()->Anger(), 0.0f);
+    auto info = world.battle->BattleStartInfo();
+    const auto subType = info->eMapSubType;
+    info->eMapSubType = Zel::Game::EMapSubType::Team;
+    for (SoldierInstance* s : mine)
+        while (s->TeamBattleSkillIndex() > 0) s->TeamBattleSkillIndexNext();
+    world.Step(1.0 / 30);
+    info->eMapSubType = subType;
+    ASSERT_TRUE(world.director->IsPlayingDaZhaoSkillAni());
+    EXPECT_EQ(world.director->DaZhaoPlayingNum(), 1);
+    EXPECT_EQ(mine[1]->EStrongSkillType(), EStrongSkillType::Null);
+    for (SoldierInstance* s : mine) {
+        // A fresh count of 5 to 7 (the soldier's own skill search of that frame may have used one).
+        EXPECT_GE(s->TeamBattleSkillIndex(), 4);
+        EXPECT_LE(s->TeamBattleSkillIndex(), 7);
+    }
+    // The first one's ultimate plays when its cut-in ends.
+    ASSERT_TRUE(world.StepUntil([&] { return !world.director->IsPlayingDaZhaoSkillAni(); }, 30 * 5));
+    EXPECT_EQ(mine[0]->EStrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_EQ(mine[1]->EStrongSkillType(), EStrongSkillType::Null);
+}
+
 namespace {
 
 // The guide's side of the first tutorial battle: this battle is it, and the mask's changes are recorded.

@@ -359,6 +359,130 @@ TEST(ComboDirector, ARefusedUltimateDoesNotHoldTheFreeze) {
     EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
 }
 
+// A combination with a lord hero is played by the lord; with the lord dead by the first living sender; with
+// no living sender it ends at once and, being the group's last, gives the battle its speed back.
+TEST(ComboDirector, TheLordPlaysTheCombinationElseTheFirstLivingSenderElseItEndsAtOnce) {
+    struct Case {
+        const char* name;
+        std::vector<size_t> killed;  // of mine, by slot
+        int player;                  // slot that plays the skill; -1 for none
+    };
+    const Case cases[] = {
+        {"lord alive", {}, 1},
+        {"lord dead", {1}, 0},
+        {"nobody left", {0, 1}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrongSkillWorld world;
+        world.OpenWith(204,
+                       {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1),
+                        StrongSkillWorld::StrongHero(104, 2)},
+                       true, false);
+        ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+        world.director->enabled(false);
+        world.battle->CurrentSpeed(2);
+        Watch watch;
+        watch.Attach(world.director);
+        std::vector<SoldierInstance*> mine = world.battle->MySoldierList();
+        auto row = std::make_shared<Zel::Hero::Model::ComboSkillData>(
+            *Zel::Hero::Model::ComboSkillData::GetComboSkillData(801));
+        row->senderHeroId = 102;
+        auto combo = std::make_shared<ComboSkillInfo>();
+        combo->data = row;
+        combo->level = 3;
+        for (size_t i : {0u, 1u}) {
+            combo->senderSoldierList.emplace_back(mine[i]);
+            mine[i]->ChangeAnger(1000, false, false);
+        }
+        for (size_t i : c.killed) mine[i]->ChangeHp(-1e9f, false, false);
+        world.director->PlayComboSkillList({combo}, false);
+        for (int i : {0, 1})
+            EXPECT_EQ(mine[static_cast<size_t>(i)]->EStrongSkillType(),
+                      i == c.player ? EStrongSkillType::Combo : EStrongSkillType::Null)
+                << "slot " << i;
+        EXPECT_EQ(mine[0]->BattleSoldierInfo()->Anger(), 0.0f);
+        EXPECT_EQ(mine[1]->BattleSoldierInfo()->Anger(), 0.0f);
+        EXPECT_EQ(world.director->IsPlayingComboSkill(), c.player >= 0);
+        EXPECT_EQ(watch.Count("stop combo"), c.player >= 0 ? 0u : 1u);
+        EXPECT_EQ(Engine::Time::timeScale(), c.player >= 0 ? 0.0f : 2.0f);
+    }
+}
+
+// A combination starting while an ultimate plays holds that ultimate; when the combination ends the ultimate
+// goes on, the scene stays dark for it and the rest of the battle runs at its speed again.
+TEST(ComboDirector, ACombinationHoldsARunningUltimateAndLetsItGoOnAfterwards) {
+    StrongSkillWorld world;
+    world.OpenWith(204,
+                   {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1),
+                    StrongSkillWorld::StrongHero(104, 2)},
+                   true, true);
+    ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+    world.director->enabled(false);
+    world.battle->CurrentSpeed(2);
+    std::vector<SoldierInstance*> mine = world.battle->MySoldierList();
+    SoldierInstance* alone = mine[2];
+    alone->ChangeAnger(1000, false, false);
+    world.director->PlayDaZhao(alone, true);  // the cut-in-less path: it plays at once
+    ASSERT_EQ(alone->EStrongSkillType(), EStrongSkillType::DaZhao);
+    world.camera->BlackCamera(true);
+    auto combo = std::make_shared<ComboSkillInfo>();
+    combo->data = Zel::Hero::Model::ComboSkillData::GetComboSkillData(801);
+    combo->level = 3;
+    for (size_t i : {0u, 1u}) {
+        combo->senderSoldierList.emplace_back(mine[i]);
+        mine[i]->ChangeAnger(1000, false, false);
+    }
+    world.director->PlayComboSkillList({combo}, false);
+    ASSERT_TRUE(world.director->IsPlayingComboSkill());
+    EXPECT_TRUE(alone->IsPause());
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    SoldierInstance* player = mine[0]->EStrongSkillType() == EStrongSkillType::Combo ? mine[0] : mine[1];
+    ASSERT_EQ(player->EStrongSkillType(), EStrongSkillType::Combo);
+    world.director->StopComboSkill(player);
+    EXPECT_FALSE(world.director->IsPlayingComboSkill());
+    EXPECT_FALSE(alone->IsPause());
+    EXPECT_EQ(alone->EStrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_TRUE(world.camera->IsBlack());
+    EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
+    EXPECT_EQ(world.director->DaZhaoPlayingNum(), 1);
+    // The ultimate's end then lifts the dark.
+    world.director->StopDaZhao(alone);
+    EXPECT_FALSE(world.camera->IsBlack());
+    EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
+}
+
+// In a team battle my soldiers release their ultimates by their skill counters, anger or not; when two
+// counters run out in the same frame the first starts its cut-in and the second only draws a new count.
+TEST(ComboDirector, TeamBattleCountersReleaseOneUltimateAFrameAndRenewTheOthers) {
+    StrongSkillWorld world(true);
+    world.OpenWith(204, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(104, 1)}, true,
+                   false);
+    ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+    std::vector<SoldierInstance*> mine = world.battle->MySoldierList();
+    ASSERT_EQ(mine.size(), 2u);
+    for (SoldierInstance* s : mine) EXPECT_EQ(s->BattleSoldierInfo()->Anger(), 0.0f);
+    auto info = world.battle->BattleStartInfo();
+    const auto subType = info->eMapSubType;
+    info->eMapSubType = Zel::Game::EMapSubType::Team;
+    for (SoldierInstance* s : mine)
+        while (s->TeamBattleSkillIndex() > 0) s->TeamBattleSkillIndexNext();
+    world.Step(1.0 / 30);
+    info->eMapSubType = subType;
+    ASSERT_TRUE(world.director->IsPlayingDaZhaoSkillAni());
+    EXPECT_EQ(world.director->DaZhaoPlayingNum(), 1);
+    EXPECT_EQ(mine[1]->EStrongSkillType(), EStrongSkillType::Null);
+    for (SoldierInstance* s : mine) {
+        // A fresh count of 5 to 7 (the soldier's own skill search of that frame may have used one).
+        EXPECT_GE(s->TeamBattleSkillIndex(), 4);
+        EXPECT_LE(s->TeamBattleSkillIndex(), 7);
+    }
+    // The first one's ultimate plays when its cut-in ends.
+    ASSERT_TRUE(world.StepUntil([&] { return !world.director->IsPlayingDaZhaoSkillAni(); }, 30 * 5));
+    EXPECT_EQ(mine[0]->EStrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_EQ(mine[1]->EStrongSkillType(), EStrongSkillType::Null);
+}
+
 namespace {
 
 // The guide's side of the first tutorial battle: this battle is it, and the mask's changes are recorded.

@@ -61,6 +61,14 @@ void GuildRaidProxy::InitGuildRaids() {
     const uint32_t count = GuildRaidData::GetGuildRaidCount();
     for (uint32_t k = 1; k <= count; ++k) mRaidInfos[k] = std::make_shared<GuildRaidInfo>(k);
     mCurrentRaidTarget = GetResetedRaidTarget();
+    // A target kept over a clear belongs to the old infos: take the rebuilt info of its chapter, so the
+    // target is the one the screens and the entry checks look up.
+    if (mCurrentRaidTarget) {
+        auto it = mRaidInfos.find(mCurrentRaidTarget->ChapterId());
+        mCurrentRaidTarget = it != mRaidInfos.end() ? it->second : nullptr;
+        if (!mCurrentRaidTarget)
+            mCurrentRaidTarget = GetResetedRaidTarget();
+    }
 }
 
 GuildRaidProxy::InfoPtr GuildRaidProxy::GetResetedRaidTarget() {

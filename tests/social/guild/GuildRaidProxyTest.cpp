@@ -206,5 +206,18 @@ TEST(GuildRaidProxy, LeavingTheGuildClearsTheRaidAndTheResetTargetStepsBack) {
     EXPECT_FALSE(world.raid->TryGetRaidInfo(2)->IsBattleCleared());
 }
 
+TEST(GuildRaidProxy, AfterLeavingTheRebuiltInfosHoldTheCurrentTarget) {
+    GuildRaidWorld world;
+    world.JoinGuild(10, 4);
+    world.raid->UpdateRaidInfos(3, GuildRaidWorld::MapInfo(2, false, 3, {{3, {{true}}}}).info());
+    ASSERT_EQ(world.raid->CurrentTargetID(), 3u);
+    world.raid->ClearAllRaidInfo();
+    auto rebuilt = world.raid->TryGetRaidInfo(3);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(world.raid->CurrentBattleInfo(), rebuilt) << "the target is the rebuilt info of its chapter";
+    EXPECT_EQ(world.raid->CurrentBattleInfo()->CurrentChapterProgress(), 0.0f) << "no progress kept";
+    EXPECT_TRUE(world.raid->CanEnterStage(*rebuilt, false));
+}
+
 }  // namespace
 }  // namespace GuildRaidTest

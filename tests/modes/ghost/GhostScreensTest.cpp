@@ -401,6 +401,24 @@ TEST(GhostBagView, CombinableItemsComeFirstThenQualityThenCount) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CanResolveList_Req>().size(), 1u);
 }
 
+// The rows stand upright under the grid whatever the prototype's own turn.
+TEST(GhostBagView, RowsAreLaidUnderTheGridUnturned) {
+    GhostWorld w;
+    w.Hold({{126100001, 2}, {126100002, 7}});
+    auto* bag = w.ui->Open<GhostBagView>(GhostBagView::PrefabPath);
+    ASSERT_TRUE(bag);
+    Engine::SceneObject* prototype = bag->gameObject()->Find("core/rowTemplate");
+    ASSERT_TRUE(prototype);
+    prototype->localEulerAngles({0, 0, 30});
+    w.Step();
+    ASSERT_EQ(bag->Rows().size(), 2u);
+    for (GhostBagItemView* row : bag->Rows()) {
+        const Engine::Quaternion q = row->gameObject()->localRotation();
+        EXPECT_FLOAT_EQ(q.w, 1.0f) << row->gameObject()->name();
+        EXPECT_FLOAT_EQ(q.z, 0.0f) << row->gameObject()->name();
+    }
+}
+
 // A bag row's resolve opens the pop-up under the bag's title; its confirm sends the item compound request
 // with the chosen pieces and the resolve operation.
 TEST(GhostBagView, ARowsResolveSendsTheChosenPiecesAsAResolveCompound) {

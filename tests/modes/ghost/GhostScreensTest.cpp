@@ -3,6 +3,9 @@
 // ranking.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/motion/TweenRotation.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -634,6 +637,26 @@ TEST(GhostLotteryRewardView, ASingleDrawFliesToTheSecondSlotAndFiveFillTheSlotsO
     w.Step(0.35, 8);
     EXPECT_EQ(view->Flown().size(), 5u);
     EXPECT_TRUE(view->ButtonsShown());
+}
+
+// Each icon turns a whole turn on its way: half-way through the flight it stands upside down.
+TEST(GhostLotteryRewardView, AnIconTurnsOnceOnItsWay) {
+    GhostWorld w;
+    Zel::Ghost::Model::GhostProxy::Sources one;
+    auto* s = one.Add();
+    s->set_sourcetype(2);
+    s->set_sourceid(126100001);
+    s->set_sourcenum(1);
+    w.proxy->CallOpenRewardView(10, one, {7});
+    auto* view = w.ui->Get<GhostLotteryRewardView>(GhostLotteryRewardView::PrefabPath);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Flown().size(), 1u);
+    Engine::SceneObject* icon = view->Flown()[0]->gameObject();
+    auto* spin = icon->GetComponent<Engine::TweenRotation>();
+    ASSERT_TRUE(spin);
+    EXPECT_FLOAT_EQ(spin->to.z, -360.0f);
+    w.Step(GhostLotteryRewardView::FlightSeconds / 2);
+    EXPECT_NEAR(std::fabs(icon->localRotation().z), 1.0f, 0.05f) << "a half turn about z";
 }
 
 TEST(GhostRankView, ThisServersRowsShowMedalsAndTheCrossServerRankingReplacesThem) {

@@ -600,15 +600,20 @@ TEST(GhostSelectView, AFullSelectionRefusesMoreAndClosesWhenAsked) {
     EXPECT_FALSE(w.ui->Get(GhostSelectView::PrefabPath));
 }
 
-TEST(GhostLotteryRewardView, ASingleDrawFliesToTheSecondSlotAndFiveFillTheSlotsOneAfterAnother) {
-    GhostWorld w;
+// The reward screen of a free single draw of one ghost item with 7 adventure points.
+GhostLotteryRewardView* OpenSingleDraw(GhostWorld& w) {
     Zel::Ghost::Model::GhostProxy::Sources one;
     auto* s = one.Add();
     s->set_sourcetype(2);
     s->set_sourceid(126100001);
     s->set_sourcenum(1);
     w.proxy->CallOpenRewardView(10, one, {7});
-    auto* view = w.ui->Get<GhostLotteryRewardView>(GhostLotteryRewardView::PrefabPath);
+    return w.ui->Get<GhostLotteryRewardView>(GhostLotteryRewardView::PrefabPath);
+}
+
+TEST(GhostLotteryRewardView, ASingleDrawFliesToTheSecondSlotAndFiveFillTheSlotsOneAfterAnother) {
+    GhostWorld w;
+    auto* view = OpenSingleDraw(w);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->curType, 1);
     ASSERT_EQ(view->Flown().size(), 1u);
@@ -642,13 +647,7 @@ TEST(GhostLotteryRewardView, ASingleDrawFliesToTheSecondSlotAndFiveFillTheSlotsO
 // Each icon turns a whole turn on its way: half-way through the flight it stands upside down.
 TEST(GhostLotteryRewardView, AnIconTurnsOnceOnItsWay) {
     GhostWorld w;
-    Zel::Ghost::Model::GhostProxy::Sources one;
-    auto* s = one.Add();
-    s->set_sourcetype(2);
-    s->set_sourceid(126100001);
-    s->set_sourcenum(1);
-    w.proxy->CallOpenRewardView(10, one, {7});
-    auto* view = w.ui->Get<GhostLotteryRewardView>(GhostLotteryRewardView::PrefabPath);
+    auto* view = OpenSingleDraw(w);
     ASSERT_TRUE(view);
     ASSERT_EQ(view->Flown().size(), 1u);
     Engine::SceneObject* icon = view->Flown()[0]->gameObject();

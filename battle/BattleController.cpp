@@ -11,7 +11,6 @@
 #include "protocol/proto/cross_war.pb.h"
 #include "protocol/proto/ghost.pb.h"
 #include "protocol/proto/guild.pb.h"
-#include "protocol/proto/raid.pb.h"
 #include "protocol/proto/territory.pb.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -240,19 +239,12 @@ void BattleController::ReportWorldBoss(bool won, bool skipped) {
     const uint64_t harm = Engine::Numbers::SubtractFloorZero(boss->curHealth, remainder);
     if (links.worldBossHarm)
         links.worldBossHarm(harm);
-    if (links.sendMsgArmyBossBattleEnd) {
-        links.sendMsgArmyBossBattleEnd(won, remainder, harm, boss->ownerUserId, skipped);
+    // The world boss alone sends its end request; the battle never builds one of its own.
+    if (!links.sendMsgArmyBossBattleEnd) {
+        MDebug::LogError("battle outcome not sent: no world boss to report the battle to");
         return;
     }
-    Protocol::CLIENT2LOBBYRebelArmyBattleEndReq req;
-    req.set_bwin(won);
-    req.set_isskip(skipped);
-    req.set_curhealth(0);
-    req.set_harm(0);
-    req.set_harmbig(harm);
-    req.set_curhealthbig(remainder);
-    req.set_targetcharid(boss->ownerUserId);
-    Game::GameController::SendProtocol(req);
+    links.sendMsgArmyBossBattleEnd(won, remainder, harm, boss->ownerUserId, skipped);
 }
 
 void BattleController::ReportGuild(bool won) {

@@ -128,6 +128,7 @@ void GhostBagView::CloneItemBtn(Engine::SceneObject* prototype, const ItemStack&
     copy->name("item" + std::to_string(item->GetItemId()));
     copy->localPosition(Engine::Vector3::zero());
     copy->localScale({1, 1, 1});
+    copy->localRotation(Engine::Quaternion::identity());
     if (auto* row = copy->GetComponent<GhostBagItemView>()) {
         row->SetTempletValue(item, false);
         if (auto old = ghostBagDic.find(item->GetItemId()); old != ghostBagDic.end())

@@ -108,9 +108,11 @@ void GhostLotteryRewardView::CloneGameResBigView(size_t slot) {
     Engine::SceneObject* o = icon->gameObject();
     o->localPosition(iconFrom.get() ? iconFrom.get()->localPosition() : Engine::Vector3::zero());
     o->localRotation(Engine::Quaternion::Euler(0, 0, 0));
-    Engine::TweenRotation* spin =
-        Engine::TweenRotation::Begin(o, FlightSeconds, Engine::Quaternion::Euler(0, 0, -360));
-    (void)spin;
+    // A whole turn: given as an end rotation it equals the start, so the angles are set as angles.
+    if (Engine::TweenRotation* spin = Engine::TweenRotation::Begin(o, FlightSeconds, Engine::Quaternion())) {
+        spin->from = Engine::Vector3::zero();
+        spin->to = {0, 0, -360};
+    }
     Engine::TweenPosition* fly = Engine::TweenPosition::Begin(o, FlightSeconds, target->localPosition());
     Engine::Ref<Engine::SceneObject> textRef(text);
     fly->onFinished.Add(o, [self = Engine::Ref<GhostLotteryRewardView>(this),

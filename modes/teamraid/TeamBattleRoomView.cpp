@@ -180,6 +180,7 @@ void TeamBattleRoomView::CreateMemberItems() {
         copy->SetActive(true);
         copy->localPosition(Engine::Vector3::zero());
         copy->localScale(Engine::Vector3::one());
+        copy->localRotation(Engine::Quaternion::identity());
         auto* slot = copy->GetComponent<TeamMemberTempletView>();
         if (!slot)
             continue;

@@ -201,38 +201,45 @@ TEST(Report, AWorldBossFightReportsItsDamageNeverBelowZero) {
     uint64_t harm = 999;
     auto& links = BattleReportLinks::Get();
     links.worldBossHarm = [&](uint64_t h) { harm = h; };
+    std::vector<std::string> calls;
+    links.sendMsgArmyBossBattleEnd = [&calls](bool won, uint64_t left, uint64_t harm, uint64_t owner,
+                                              bool skipped) {
+        calls.push_back(std::to_string(won) + " " + std::to_string(left) + " " + std::to_string(harm) + " " +
+                        std::to_string(owner) + " " + std::to_string(skipped));
+    };
     struct Case {
         bool strong;
         uint64_t curHealth;
+        uint64_t harm;
+        const char* call;  // won, left, harm, owner, skipped
         const char* note;
     };
+    // Only the boss's own health is left over (the wolf of slot 0, 600 hp); its guard of slot 1 is not part
+    // of the boss's health.
     for (const Case& c :
-         {Case{true, 5000, "won: the whole health"}, Case{false, 5000, "lost: health minus what is left"},
-          Case{false, 10, "lost against a boss the server says is almost dead: 0, not a wrapped number"}}) {
+         {Case{true, 5000, 5000, "1 0 5000 77 0", "won: the whole health"},
+          Case{false, 5000, 4400, "0 600 4400 77 0", "lost: health minus what is left"},
+          Case{false, 10, 0, "0 600 0 77 0",
+               "lost against a boss the server says is almost dead: 0, not a wrapped number"}}) {
+        calls.clear();
         links.currentAttackWorldBossInfo = [&] {
             return std::optional<BattleReportLinks::WorldBossTarget>({{c.curHealth, 77}});
         };
-        auto sent = Fight(E::WorldBoss, c.strong);
-        ASSERT_EQ(sent.size(), 1u) << c.note;
-        const std::string& r = sent[0];
-        EXPECT_NE(r.find("Zel.Protocol.CLIENT2LOBBYRebelArmyBattleEndReq"), std::string::npos) << c.note;
-        EXPECT_NE(r.find("targetcharId: 77"), std::string::npos) << c.note;
-        EXPECT_NE(r.find("curHealth: 0"), std::string::npos) << c.note;
-        EXPECT_NE(r.find("harm: 0"), std::string::npos) << c.note;
-        EXPECT_NE(r.find(std::string("harmBig: ") + std::to_string(harm)), std::string::npos)
-            << c.note << " " << r;
-        if (c.strong) {
-            EXPECT_EQ(harm, 5000u) << c.note;
-            EXPECT_NE(r.find("curhealthbig: 0"), std::string::npos) << c.note;
-        } else if (c.curHealth == 5000) {
-            // Only the boss's own health is left over (the wolf of slot 0, 600 hp); its guard of slot 1 is
-            // not part of the boss's health.
-            EXPECT_EQ(harm, 4400u) << c.note;
-            EXPECT_NE(r.find("curhealthbig: 600"), std::string::npos) << c.note << " " << r;
-        } else {
-            EXPECT_EQ(harm, 0u) << c.note;
-        }
+        EXPECT_TRUE(Fight(E::WorldBoss, c.strong).empty())
+            << c.note << ": the world boss sends, not the battle";
+        EXPECT_EQ(harm, c.harm) << c.note;
+        EXPECT_EQ(calls, std::vector<std::string>{c.call}) << c.note;
     }
+}
+
+TEST(Report, AWorldBossFightWithoutTheWorldBossSendsNothingAndSaysSo) {
+    LinksReset reset;
+    BattleReportLinks::Get().currentAttackWorldBossInfo = [] {
+        return std::optional<BattleReportLinks::WorldBossTarget>({{5000, 77}});
+    };
+    LogCapture log;
+    EXPECT_TRUE(Fight(E::WorldBoss, false).empty());
+    EXPECT_TRUE(log.Contains("battle outcome not sent: no world boss to report the battle to"));
 }
 
 TEST(Report, AWorldBossFightsEndGoesThroughTheWorldBoss) {

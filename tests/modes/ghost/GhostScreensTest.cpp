@@ -3,6 +3,9 @@
 // ranking.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/motion/TweenRotation.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -401,6 +404,24 @@ TEST(GhostBagView, CombinableItemsComeFirstThenQualityThenCount) {
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CanResolveList_Req>().size(), 1u);
 }
 
+// The rows stand upright under the grid whatever the prototype's own turn.
+TEST(GhostBagView, RowsAreLaidUnderTheGridUnturned) {
+    GhostWorld w;
+    w.Hold({{126100001, 2}, {126100002, 7}});
+    auto* bag = w.ui->Open<GhostBagView>(GhostBagView::PrefabPath);
+    ASSERT_TRUE(bag);
+    Engine::SceneObject* prototype = bag->gameObject()->Find("core/rowTemplate");
+    ASSERT_TRUE(prototype);
+    prototype->localEulerAngles({0, 0, 30});
+    w.Step();
+    ASSERT_EQ(bag->Rows().size(), 2u);
+    for (GhostBagItemView* row : bag->Rows()) {
+        const Engine::Quaternion q = row->gameObject()->localRotation();
+        EXPECT_FLOAT_EQ(q.w, 1.0f) << row->gameObject()->name();
+        EXPECT_FLOAT_EQ(q.z, 0.0f) << row->gameObject()->name();
+    }
+}
+
 // A bag row's resolve opens the pop-up under the bag's title; its confirm sends the item compound request
 // with the chosen pieces and the resolve operation.
 TEST(GhostBagView, ARowsResolveSendsTheChosenPiecesAsAResolveCompound) {
@@ -579,15 +600,20 @@ TEST(GhostSelectView, AFullSelectionRefusesMoreAndClosesWhenAsked) {
     EXPECT_FALSE(w.ui->Get(GhostSelectView::PrefabPath));
 }
 
-TEST(GhostLotteryRewardView, ASingleDrawFliesToTheSecondSlotAndFiveFillTheSlotsOneAfterAnother) {
-    GhostWorld w;
+// The reward screen of a free single draw of one ghost item with 7 adventure points.
+GhostLotteryRewardView* OpenSingleDraw(GhostWorld& w) {
     Zel::Ghost::Model::GhostProxy::Sources one;
     auto* s = one.Add();
     s->set_sourcetype(2);
     s->set_sourceid(126100001);
     s->set_sourcenum(1);
     w.proxy->CallOpenRewardView(10, one, {7});
-    auto* view = w.ui->Get<GhostLotteryRewardView>(GhostLotteryRewardView::PrefabPath);
+    return w.ui->Get<GhostLotteryRewardView>(GhostLotteryRewardView::PrefabPath);
+}
+
+TEST(GhostLotteryRewardView, ASingleDrawFliesToTheSecondSlotAndFiveFillTheSlotsOneAfterAnother) {
+    GhostWorld w;
+    auto* view = OpenSingleDraw(w);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->curType, 1);
     ASSERT_EQ(view->Flown().size(), 1u);
@@ -616,6 +642,20 @@ TEST(GhostLotteryRewardView, ASingleDrawFliesToTheSecondSlotAndFiveFillTheSlotsO
     w.Step(0.35, 8);
     EXPECT_EQ(view->Flown().size(), 5u);
     EXPECT_TRUE(view->ButtonsShown());
+}
+
+// Each icon turns a whole turn on its way: half-way through the flight it stands upside down.
+TEST(GhostLotteryRewardView, AnIconTurnsOnceOnItsWay) {
+    GhostWorld w;
+    auto* view = OpenSingleDraw(w);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Flown().size(), 1u);
+    Engine::SceneObject* icon = view->Flown()[0]->gameObject();
+    auto* spin = icon->GetComponent<Engine::TweenRotation>();
+    ASSERT_TRUE(spin);
+    EXPECT_FLOAT_EQ(spin->to.z, -360.0f);
+    w.Step(GhostLotteryRewardView::FlightSeconds / 2);
+    EXPECT_NEAR(std::fabs(icon->localRotation().z), 1.0f, 0.05f) << "a half turn about z";
 }
 
 TEST(GhostRankView, ThisServersRowsShowMedalsAndTheCrossServerRankingReplacesThem) {

@@ -246,6 +246,27 @@ TEST(TeamBattleController, CreateEnterKickAndLeaveChangeTheRoomAndItsSlots) {
     EXPECT_EQ(w.raid->GetLeaderId(), 0u);
 }
 
+// The slots stand upright in the grid whatever the template's own turn.
+TEST(TeamBattleRoomView, SlotsAreLaidUnturned) {
+    TeamRaidWorld w;
+    w.ui->Open(TeamBattleMainView::PrefabPath);
+    w.Step();
+    w.Notify(TeamRaidWorld::Notice(P::RTN_ENTER, TeamRaidWorld::Room(Me, {Me}), Me));
+    w.Step();
+    auto* room = w.ui->Get<TeamBattleRoomView>(RoomPath);
+    ASSERT_NE(room, nullptr);
+    w.Step();
+    Engine::SceneObject* templ = room->gameObject()->Find("core/template");
+    ASSERT_NE(templ, nullptr);
+    templ->localEulerAngles({0, 0, 45});
+    room->CreateMemberItems();
+    ASSERT_EQ(room->Slots().size(), 3u);
+    for (const auto& [k, slot] : room->Slots()) {
+        ASSERT_TRUE(slot) << k;
+        EXPECT_FLOAT_EQ(slot->gameObject()->localRotation().w, 1.0f) << k;
+    }
+}
+
 TEST(TeamBattleController, AKickOfThePlayerEndsTheRoomAndStopsTheCountdown) {
     TeamRaidWorld w;
     w.ui->Open(TeamBattleMainView::PrefabPath);

@@ -11,24 +11,17 @@ namespace Zel::Map {
 
 using Game::FunctionType;
 
-namespace {
-// The function rows that open the seats, by seat.
-constexpr FunctionType HeroLineupAndSlot1{15}, HeroLineupAndSlot2{16}, HeroLineupAndSlot3{17},
-    HeroLineupAndSlot4{18}, HeroLineupAndSlot5{19}, HeroLineupAndSlot6{74};
-constexpr FunctionType SupportSlot1{49}, SupportSlot2{50}, SupportSlot3{51}, SupportSlot4{52},
-    SupportSlot5{53}, SupportSlot6{75};
-}  // namespace
-
 const std::array<FunctionType, FormationSeats::SeatCount>& FormationSeats::SortieRows() {
-    static const std::array<FunctionType, SeatCount> rows = {HeroLineupAndSlot1, HeroLineupAndSlot2,
-                                                             HeroLineupAndSlot3, HeroLineupAndSlot4,
-                                                             HeroLineupAndSlot5, HeroLineupAndSlot6};
+    static const std::array<FunctionType, SeatCount> rows = {
+        FunctionType::HeroLineupAndSlot1, FunctionType::HeroLineupAndSlot2, FunctionType::HeroLineupAndSlot3,
+        FunctionType::HeroLineupAndSlot4, FunctionType::HeroLineupAndSlot5, FunctionType::HeroLineupAndSlot6};
     return rows;
 }
 
 const std::array<FunctionType, FormationSeats::SeatCount>& FormationSeats::SupportRows() {
-    static const std::array<FunctionType, SeatCount> rows = {SupportSlot1, SupportSlot2, SupportSlot3,
-                                                             SupportSlot4, SupportSlot5, SupportSlot6};
+    static const std::array<FunctionType, SeatCount> rows = {
+        FunctionType::SupportSlot1, FunctionType::SupportSlot2, FunctionType::SupportSlot3,
+        FunctionType::SupportSlot4, FunctionType::SupportSlot5, FunctionType::SupportSlot6};
     return rows;
 }
 

@@ -117,10 +117,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
     }
     if (starts(R::ItemProxy::Owner) || starts(R::ComposeUtil::Owner))
         ProcItems(false);
-    if (starts(R::RechargeShopProxy::Owner)) {
-        UpdateRechargeReminder(Game::EBaseResType::VipLevel, 0, 0);
-        RefreshRechargeActicityHandler();
-    }
+    // The recharge model's changes come with its goods and activity events (and the player's resources),
+    // which the screen follows; recomputing here too would run each handler twice.
     if (starts(R::StrongActivityProxy::Owner))
         RefreshStrongHandler();
     if (starts(R::SevendaysAwardProxy::Owner)) {

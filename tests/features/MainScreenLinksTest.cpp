@@ -367,6 +367,57 @@ TEST(MainScreenLinks, EachFollowedEventRunsItsRowsHandler) {
     }
 }
 
+// Each recharge change reaches the recharge dot and the activity button once: a goods row through its event,
+// the activity's availability through its event, the VIP level through the player's resources.
+TEST(MainScreenLinks, EachRechargeChangeRunsItsHandlerOnce) {
+    namespace R = Zel::UI::Reminder;
+    struct Case {
+        const char* what;
+        std::function<void(Zel::Recharge::Model::RechargeShopProxy&, Zel::Game::GameProxy&)> raise;
+        int64_t giftAsks;
+        int64_t activityAsks;
+    };
+    const Case cases[] = {
+        {"a goods row",
+         [](Zel::Recharge::Model::RechargeShopProxy& shop, Zel::Game::GameProxy&) {
+             google::protobuf::RepeatedPtrField<Zel::Protocol::ClientChargeShop> rows;
+             rows.Add()->set_shopid(7);
+             shop.AddRechargeShopGoodsInfos(rows, false);
+         },
+         1, 0},
+        {"the activity's availability",
+         [](Zel::Recharge::Model::RechargeShopProxy& shop, Zel::Game::GameProxy&) {
+             shop.changeRechargeActicity.Invoke();
+             Zel::UI::ReminderFeed::Get().Changed(R::RechargeShopProxy::CanOpenRechargeActivity);
+         },
+         0, 1},
+        {"a VIP level",
+         [](Zel::Recharge::Model::RechargeShopProxy&, Zel::Game::GameProxy& game) {
+             game.SetBaseRes(Zel::Game::EBaseResType::VipLevel, 3);
+         },
+         1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinkedHome world(30);
+        auto* shop = world.root->AddComponent<Zel::Recharge::Model::RechargeShopProxy>();
+        world.Step();
+        MainUIView* view = world.OpenMainScreen();
+        ASSERT_NE(view, nullptr);
+        int64_t giftAsks = 0;
+        int64_t activityAsks = 0;
+        auto& feed = Zel::UI::ReminderFeed::Get();
+        feed.Provide(R::RechargeShopProxy::CanBuyVipGift, [&giftAsks] { return ++giftAsks, int64_t{0}; });
+        feed.Provide(R::RechargeShopProxy::CanOpenRechargeActivity,
+                     [&activityAsks] { return ++activityAsks, int64_t{0}; });
+        c.raise(*shop, *world.game);
+        EXPECT_EQ(giftAsks, c.giftAsks);
+        EXPECT_EQ(activityAsks, c.activityAsks);
+        feed.Withdraw(R::RechargeShopProxy::CanBuyVipGift);
+        feed.Withdraw(R::RechargeShopProxy::CanOpenRechargeActivity);
+    }
+}
+
 // The day's openings of the first main screen after entering the game, through the client's links to the
 // activity and first-recharge models: the views that apply open in their order on the first pass that holds
 // the activity list, once; every pass is counted.

@@ -14,12 +14,9 @@ namespace Zel::Item::Model {
 using Game::CSVCells;
 using GameBase::Language::Language;
 
-namespace {
-Game::ConfigTable<ItemData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<ItemData, uint32_t> _itemDataDic(ItemData::PATH, ItemData::KEY);
-    return _itemDataDic;
-}
+thread_local Game::ConfigTable<ItemData, uint32_t> ItemData::_itemDataDic(ItemData::PATH, ItemData::KEY);
 
+namespace {
 // "PointComItemID" and "ReclaimSoul": a cell of exactly "0" is not parsed and leaves no list.
 std::optional<std::vector<Game::GameResData>> ListUnlessZero(std::string_view cell) {
     if (cell == "0")
@@ -116,13 +113,13 @@ void ItemData::Restrict(std::string_view cell) {
 }
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const ItemData>>& ItemData::GetItemDataDic() {
-    return Table().All();
+    return _itemDataDic.All();
 }
 std::shared_ptr<const ItemData> ItemData::GetItemData(uint32_t itemId) {
-    return Table().Get(itemId);
+    return _itemDataDic.Get(itemId);
 }
 void ItemData::Clear() {
-    Table().Clear();
+    _itemDataDic.Clear();
 }
 
 std::string ItemData::NameWithColor() const {

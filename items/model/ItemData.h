@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
+#include "game/ConfigTable.h"
 #include "game/EItemPageType.h"
 #include "game/EItemSubType.h"
 #include "game/EItemType.h"
@@ -109,6 +110,10 @@ public:
     void sellPriceString(std::string_view cell);
     void PropertyString(std::string_view cell);
     void Decompose(std::string_view cell);
+
+private:
+    // The rows by item id: filled on first use, kept until Clear.
+    static thread_local Game::ConfigTable<ItemData, uint32_t> _itemDataDic;
 };
 
 const char* EItemTypeName(Game::EItemType type);

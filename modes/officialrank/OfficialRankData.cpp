@@ -17,13 +17,10 @@ thread_local uint8_t OfficialRankData::_totalDegreeNum = 0;
 thread_local Game::PropertyData OfficialRankData::_totalBonusPropAdd;
 thread_local Game::PropertyData OfficialRankData::_totalBonusPropPercent;
 
-Game::ConfigTable<OfficialRankData, uint32_t>& OfficialRankData::_dataDic() {
-    static thread_local Game::ConfigTable<OfficialRankData, uint32_t> table(PATH, KEY);
-    return table;
-}
+thread_local Game::ConfigTable<OfficialRankData, uint32_t> OfficialRankData::_dataDic(PATH, KEY);
 
 void OfficialRankData::Built() {
-    if (_dataDic().Loaded())
+    if (_dataDic.Loaded())
         return;
     _dataDicDetail.clear();
     _degreeIconName.clear();
@@ -31,7 +28,7 @@ void OfficialRankData::Built() {
     _totalDegreeNum = 0;
     _totalBonusPropAdd = Game::PropertyData();
     _totalBonusPropPercent = Game::PropertyData();
-    for (const auto& [id, row] : _dataDic().All()) {
+    for (const auto& [id, row] : _dataDic.All()) {
         auto [it, fresh] = _dataDicDetail.try_emplace(row->degreeId);
         if (fresh) {
             ++_totalDegreeNum;
@@ -77,7 +74,7 @@ const Game::CSVBindings<OfficialRankData>& OfficialRankData::Bindings() {
 
 OfficialRankData::Row OfficialRankData::GetOfficialRankData(uint32_t id) {
     Built();
-    return _dataDic().Get(id);
+    return _dataDic.Get(id);
 }
 
 const OfficialRankData::RowList* OfficialRankData::GetOfficialRankDataByDegreeIndex(uint8_t degree) {
@@ -114,7 +111,7 @@ uint32_t OfficialRankData::GetDegreeNameIDByIndex(uint8_t degree) {
 }
 
 void OfficialRankData::Clear() {
-    _dataDic().Clear();
+    _dataDic.Clear();
 }
 
 }  // namespace Zel::OfficialRank::Model

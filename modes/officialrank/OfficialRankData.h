@@ -51,7 +51,7 @@ public:
 
 private:
     // Rank id to row, parsed from "config/position" on first use.
-    static Game::ConfigTable<OfficialRankData, uint32_t>& _dataDic();
+    static thread_local Game::ConfigTable<OfficialRankData, uint32_t> _dataDic;
     // Built from the table together; a cleared table (entry to the game server) rebuilds them all.
     static thread_local std::map<uint8_t, RowList> _dataDicDetail;
     static thread_local std::map<uint8_t, std::string> _degreeIconName;

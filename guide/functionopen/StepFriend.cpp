@@ -39,7 +39,7 @@ void StepFriend::PointAtSocialButton() {
     guide->ShowMask(true);
     Engine::SceneObject* screen = m_mainScreen.get();
     auto* main = screen ? screen->GetComponent<MainUI::MainUIView>() : nullptr;
-    if (Engine::SceneObject* button = main ? main->Widget("btnSocial") : nullptr)
+    if (Engine::SceneObject* button = main ? main->btnSocial.get() : nullptr)
         guide->ExceptGameObject(button);
 }
 
@@ -48,7 +48,7 @@ bool StepFriend::OpenedMainUISubMenu(Note* note) {
         return true;
     if (NewHandController* guide = Guide()) {
         guide->ClearExceptGameObject();
-        if (Engine::SceneObject* button = MainScreenWidget("btnSocial"))
+        if (Engine::SceneObject* button = MainScreenWidget(&MainUI::MainUIView::btnSocial))
             guide->ExceptGameObject(button);
     }
     return true;

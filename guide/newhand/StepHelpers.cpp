@@ -184,10 +184,10 @@ void OpenInvisible() {
     }
 }
 
-Engine::SceneObject* MainScreenWidget(std::string_view name) {
+Engine::SceneObject* MainScreenWidget(MainScreenButton button) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* main = ui ? ui->Get<MainUI::MainUIView>(UI::UIMgr::MAIN_UI_VIEW) : nullptr;
-    return main ? main->Widget(name) : nullptr;
+    return main ? (main->*button).get() : nullptr;
 }
 
 Engine::SceneObject* CampaignCard() {

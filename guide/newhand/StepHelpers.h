@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Object.h"
 #include "engine/Task.h"
 #include "guide/newhand/NewHandController.h"
 #include "ui/UIMgr.h"
@@ -24,6 +25,9 @@ class BattleSoldierInfo;
 }
 namespace Observers {
 class INotification;
+}
+namespace Zel::MainUI {
+class MainUIView;
 }
 
 namespace Zel::NewHand::Controller {
@@ -85,8 +89,9 @@ bool NoteBodyIs(const Observers::INotification* note, const char* path);
 // Opens the overlay with its mask hidden / invisible but still blocking touches.
 void OpenWithoutMask();
 void OpenInvisible();
-// A control of the main screen by name, when the screen is open.
-Engine::SceneObject* MainScreenWidget(std::string_view name);
+// A button the main screen holds, when the screen is open.
+using MainScreenButton = Engine::Ref<Engine::SceneObject> MainUI::MainUIView::*;
+Engine::SceneObject* MainScreenWidget(MainScreenButton button);
 // The campaign card of the battle-mode hub, the newest normal stage of the chapter page, when open.
 Engine::SceneObject* CampaignCard();
 Engine::SceneObject* NewestStage();

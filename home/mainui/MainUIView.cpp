@@ -158,12 +158,35 @@ void MainUIView::Awake() {
             m_widgets.emplace(o->name(), o);
         for (int i = 0; i < o->childCount(); ++i) stack.push_back(o->GetChild(i));
     }
-    for (auto [name, field] :
-         {std::pair{"btnTiLi", &btnTiLi}, std::pair{"btnGold", &btnGold},
-          std::pair{"btnActivity", &btnActivity}, std::pair{"btnMainCopy", &btnMainCopy},
-          std::pair{"btnArmyGroup", &btnArmyGroup}, std::pair{"btnStronger", &btnStronger},
-          std::pair{"btnMergeGuildWar", &btnMergeGuildWar}, std::pair{"copyReminder", &copyReminder},
-          std::pair{"bottomRightSwitchGo", &bottomRightSwitchGo}})
+    for (auto [name, field] : {std::pair{"btnTiLi", &btnTiLi},
+                               std::pair{"btnGold", &btnGold},
+                               std::pair{"btnActivity", &btnActivity},
+                               std::pair{"btnMainCopy", &btnMainCopy},
+                               std::pair{"btnArmyGroup", &btnArmyGroup},
+                               std::pair{"btnStronger", &btnStronger},
+                               std::pair{"btnMergeGuildWar", &btnMergeGuildWar},
+                               std::pair{"copyReminder", &copyReminder},
+                               std::pair{"bottomRightSwitchGo", &bottomRightSwitchGo},
+                               std::pair{"btnHero", &btnHero},
+                               std::pair{"btnCopy", &btnCopy},
+                               std::pair{"btnShop", &btnShop},
+                               std::pair{"btnBag", &btnBag},
+                               std::pair{"btnTask", &btnTask},
+                               std::pair{"btnReward", &btnReward},
+                               std::pair{"btnNewBag", &btnNewBag},
+                               std::pair{"btnRecycle", &btnRecycle},
+                               std::pair{"btnLottery", &btnLottery},
+                               std::pair{"btnSocial", &btnSocial},
+                               std::pair{"btnCharge", &btnCharge},
+                               std::pair{"btnHeroAwake", &btnHeroAwake},
+                               std::pair{"btnSystemShop", &btnSystemShop},
+                               std::pair{"btnRBMenu", &btnRBMenu},
+                               std::pair{"btnBWTreasures", &btnBWTreasures},
+                               std::pair{"btnMergeServerEvent", &btnMergeServerEvent},
+                               std::pair{"btnBagNewHero", &btnBagNewHero},
+                               std::pair{"btnHeroFormation", &btnHeroFormation},
+                               std::pair{"SubViewTaskSHort", &SubViewTaskSHort},
+                               std::pair{"mainTaskObj", &mainTaskObj}})
         *field = Widget(name);
     if (Engine::SceneObject* table = Widget("tableTopRight"))
         for (int i = 0; i < table->childCount(); ++i)

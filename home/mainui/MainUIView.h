@@ -127,6 +127,10 @@ public:
     // Layout members read by name elsewhere (the guide steps and the prompts), bound when the screen wakes.
     Engine::Ref<Engine::SceneObject> btnTiLi, btnGold, btnActivity, btnMainCopy, btnArmyGroup, btnStronger,
         btnMergeGuildWar, copyReminder, bottomRightSwitchGo;
+    // The buttons the guide steps point at.
+    Engine::Ref<Engine::SceneObject> btnHero, btnCopy, btnShop, btnBag, btnTask, btnReward, btnNewBag,
+        btnRecycle, btnLottery, btnSocial, btnCharge, btnHeroAwake, btnSystemShop, btnRBMenu, btnBWTreasures,
+        btnMergeServerEvent, btnBagNewHero, btnHeroFormation, SubViewTaskSHort, mainTaskObj;
     uint32_t UnitOne = 1, UnitTwo = 2;
     // Whether the main screen last decided to show the hand; cleared when the screen goes.
     static thread_local bool shouldShowFinger;

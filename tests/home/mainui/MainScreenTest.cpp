@@ -96,6 +96,40 @@ TEST(MainScreenButtons, ALevelRiseShowsTheButtonWithoutReopening) {
     EXPECT_EQ(view->LabelText("levelLabel"), Language::GetLanguageById(10100420, std::string("15")));
 }
 
+TEST(MainScreenButtons, TheButtonsTheGuidesPointAtAreMembersBoundToTheirLayoutObjects) {
+    using Field = Engine::Ref<Engine::SceneObject> MainUIView::*;
+    const std::vector<std::pair<const char*, Field>> fields = {
+        {"btnHero", &MainUIView::btnHero},
+        {"btnCopy", &MainUIView::btnCopy},
+        {"btnShop", &MainUIView::btnShop},
+        {"btnBag", &MainUIView::btnBag},
+        {"btnTask", &MainUIView::btnTask},
+        {"btnReward", &MainUIView::btnReward},
+        {"btnNewBag", &MainUIView::btnNewBag},
+        {"btnRecycle", &MainUIView::btnRecycle},
+        {"btnLottery", &MainUIView::btnLottery},
+        {"btnSocial", &MainUIView::btnSocial},
+        {"btnCharge", &MainUIView::btnCharge},
+        {"btnHeroAwake", &MainUIView::btnHeroAwake},
+        {"btnSystemShop", &MainUIView::btnSystemShop},
+        {"btnRBMenu", &MainUIView::btnRBMenu},
+        {"btnBWTreasures", &MainUIView::btnBWTreasures},
+        {"btnMergeServerEvent", &MainUIView::btnMergeServerEvent},
+        {"btnBagNewHero", &MainUIView::btnBagNewHero},
+        {"btnHeroFormation", &MainUIView::btnHeroFormation},
+        {"SubViewTaskSHort", &MainUIView::SubViewTaskSHort},
+        {"mainTaskObj", &MainUIView::mainTaskObj},
+    };
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    for (const auto& [name, field] : fields) {
+        Engine::SceneObject* bound = (view->*field).get();
+        ASSERT_NE(bound, nullptr) << name;
+        EXPECT_EQ(bound, view->gameObject()->FindDeep(name)) << name;
+    }
+}
+
 TEST(MainScreenPanel, ShowsVipDigitsAndCounts) {
     HomeWorld world;
     world.game->SetBaseRes(EBaseResType::VipLevel, 0);

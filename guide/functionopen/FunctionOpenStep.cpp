@@ -141,8 +141,8 @@ void FunctionOpenStep::ForceItem(uint32_t itemId) {
         g->SpeicificItemID(itemId);
 }
 
-Engine::SceneObject* FunctionOpenStep::MainWidget(const char* name) {
-    return MainScreenWidget(name);
+Engine::SceneObject* FunctionOpenStep::MainWidget(const MainScreenButton& button) {
+    return MainScreenWidget(button);
 }
 
 bool FunctionOpenStep::ViewOpen(const char* path) {

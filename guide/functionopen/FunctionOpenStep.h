@@ -13,6 +13,7 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/NotifyCallback.h"
 #include "guide/newhand/StepBase.h"
+#include "guide/newhand/StepHelpers.h"
 #include "ui/UIMgr.h"
 
 namespace Engine {
@@ -84,7 +85,7 @@ public:
     static Engine::SceneObject* Highlight(Engine::SceneObject* go, Engine::Vector2 offset);
     static void Talk(uint32_t word, Engine::Vector3 at);
     static void ForceItem(uint32_t itemId);
-    static Engine::SceneObject* MainWidget(const char* name);
+    static Engine::SceneObject* MainWidget(const MainScreenButton& button);
     // The open view's object under that layout path, or null; a part of it by its path below that object.
     static Engine::SceneObject* ViewObject(const std::string& path);
     static Engine::SceneObject* ViewPart(const std::string& path, std::string_view part);

@@ -7,6 +7,7 @@
 #include "guide/newhand/TutorialFunctions.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroDetailView.h"
+#include "home/mainui/MainUIView.h"
 
 namespace Zel::NewHand::Controller {
 
@@ -31,14 +32,14 @@ void StepHeroAwake::OpenedMainUIView(MainUI::MainUIView*) {
 
 void StepHeroAwake::StoryDone() {
     Open();
-    Highlight(MainWidget("btnRBMenu"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnRBMenu));
 }
 
 bool StepHeroAwake::OpenedMainUISubMenu(Note* note) {
     if (!IsOpenNote(note))
         return true;
     Clear();
-    Highlight(MainWidget("btnHeroAwake"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnHeroAwake));
     return true;
 }
 

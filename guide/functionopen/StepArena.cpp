@@ -32,7 +32,7 @@ void ModeOpeningGuide::StoryToBattleButton(uint32_t story, MainUI::MainUIView* v
     PlayStoryThen(story, [main] {
         Mask(true);
         if (MainUI::MainUIView* screen = main.get())
-            Highlight(screen->Widget("btnCopy"));
+            Highlight(MainScreenButton(&MainUI::MainUIView::btnCopy)(*screen));
     });
 }
 

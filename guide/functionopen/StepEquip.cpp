@@ -9,6 +9,7 @@
 #include "guide/newhand/TutorialFunctions.h"
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroViewEquip.h"
+#include "home/mainui/MainUIView.h"
 #include "items/itembag/CombineChipView.h"
 #include "items/itembag/ItemBagView.h"
 #include "ui/util/TransformUtil.h"
@@ -123,7 +124,7 @@ void StepNewCombineHero::OpenedMainUIView(MainUI::MainUIView*) {
 void StepNewCombineHero::StoryDone() {
     ForceItem(SOUL_ID);
     Open();
-    Highlight(MainWidget("btnBag"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnBag));
 }
 
 bool StepNewCombineHero::OpenItemBagView(Note* note) {

@@ -81,7 +81,7 @@ void EquipTabGuide::OpenedMainUIView(MainUI::MainUIView*) {
 }
 
 void EquipTabGuide::PlayStory1Complate() {
-    Engine::SceneObject* button = MainWidget("btnHero");
+    Engine::SceneObject* button = MainWidget(&MainUI::MainUIView::btnHero);
     Clear();
     Highlight(button);
 }
@@ -255,7 +255,7 @@ bool StepEvolveWeapon::ActionWidget(Engine::SceneObject* panel, Engine::SceneObj
 }
 
 void StepEvolveWeapon::HeroScreenClosed() {
-    Engine::SceneObject* campaign = MainWidget("btnCopy");
+    Engine::SceneObject* campaign = MainWidget(&MainUI::MainUIView::btnCopy);
     Clear();
     Talk(LEAVE_TALK, {0, 0, 0});
     if (campaign)

@@ -62,7 +62,7 @@ void RefineGuide::OpenedMainUIView(MainUI::MainUIView* view) {
     PlayStoryThen(Terms().mainStory, [main] {
         Open();
         if (MainUI::MainUIView* screen = main.get())
-            Highlight(screen->Widget("btnHero"));
+            Highlight(MainScreenButton(&MainUI::MainUIView::btnHero)(*screen));
     });
 }
 

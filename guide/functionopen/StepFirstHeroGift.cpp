@@ -4,6 +4,7 @@
 #include "game/FunctionType.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
+#include "home/mainui/MainUIView.h"
 #include "items/itembag/ItemBagView.h"
 
 namespace Zel::NewHand::Controller {
@@ -46,7 +47,7 @@ void StepFirstHeroGift::PlayStory1Complete() {
     Clear();
     Mask(true);
     ForceItem(TARGET_ITEM_ID);
-    Highlight(MainWidget("btnBag"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnBag));
 }
 
 bool StepFirstHeroGift::OpenItemBagView(Note* note) {
@@ -64,7 +65,7 @@ void StepFirstHeroGift::OpenItemBagViewCoroutine() {
 }
 
 void StepFirstHeroGift::CloseItemBagViewCoroutine() {
-    Highlight(MainWidget("btnCopy"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnCopy));
 }
 
 bool StepFirstHeroGift::OpenedGetAwardView(Note* note) {

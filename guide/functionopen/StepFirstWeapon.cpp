@@ -77,7 +77,7 @@ void StepFirstWeapon::PlayStory1Complate() {
         CloseAllButMainScreen();
     Open();
     Mask(true);
-    Highlight(MainWidget("btnHero"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnHero));
 }
 
 void StepFirstWeapon::HighlightWeaponSlot(bool talk) {

@@ -39,7 +39,8 @@ void StepFriend::PointAtSocialButton() {
     guide->ShowMask(true);
     Engine::SceneObject* screen = m_mainScreen.get();
     auto* main = screen ? screen->GetComponent<MainUI::MainUIView>() : nullptr;
-    if (Engine::SceneObject* button = main ? main->Widget("btnSocial") : nullptr)
+    if (Engine::SceneObject* button =
+            main ? MainScreenButton(&MainUI::MainUIView::btnSocial)(*main) : nullptr)
         guide->ExceptGameObject(button);
 }
 
@@ -48,7 +49,7 @@ bool StepFriend::OpenedMainUISubMenu(Note* note) {
         return true;
     if (NewHandController* guide = Guide()) {
         guide->ClearExceptGameObject();
-        if (Engine::SceneObject* button = MainScreenWidget("btnSocial"))
+        if (Engine::SceneObject* button = MainScreenWidget(&MainUI::MainUIView::btnSocial))
             guide->ExceptGameObject(button);
     }
     return true;

@@ -16,6 +16,7 @@
 #include "guide/task/TaskView.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/view/HeroArrangeView.h"
+#include "home/mainui/MainUIView.h"
 #include "items/itembag/ItemBagView.h"
 #include "items/recycle/RecycleView.h"
 #include "ui/util/TransformUtil.h"
@@ -85,7 +86,7 @@ void StepHeroLineupAndSlot4::OpenedMainUIView(MainUI::MainUIView*) {
 
 void StepHeroLineupAndSlot4::TaskStoryDone() {
     Open();
-    Highlight(MainWidget("btnBWTreasures"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnBWTreasures));
 }
 
 // 2.
@@ -93,9 +94,9 @@ bool StepHeroLineupAndSlot4::OpenedMainUISubMenu(Note* note) {
     if (!IsOpenNote(note))
         return true;
     if (_openedMainUISubMenuTimes == 0)
-        Highlight(MainWidget("btnTask"));
+        Highlight(MainWidget(&MainUI::MainUIView::btnTask));
     else if (_openedMainUISubMenuTimes == 1)
-        Highlight(MainWidget("btnSystemShop"));
+        Highlight(MainWidget(&MainUI::MainUIView::btnSystemShop));
     else
         return true;
     ++_openedMainUISubMenuTimes;
@@ -134,7 +135,7 @@ bool StepHeroLineupAndSlot4::OpenTaskView(Note* note) {
 void StepHeroLineupAndSlot4::RecycleStoryDone() {
     Open();
     ForceItem(HERO_ORDER);
-    Highlight(MainWidget("btnRecycle"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnRecycle));
 }
 
 // 4 and 5.
@@ -169,14 +170,14 @@ void StepHeroLineupAndSlot4::RecycleClosed() {
 void StepHeroLineupAndSlot4::ShopStoryDone() {
     ForceItem(SOUL_ID);
     Open();
-    Highlight(MainWidget("btnShop"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnShop));
 }
 
 // 14 to 16 are the shared shop sub-steps; 17.
 void StepHeroLineupAndSlot4::ShopClosed() {
     Talk(900001128, kTalkAt);
     ForceItem(SOUL_ID);
-    Highlight(MainWidget("btnBag"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnBag));
 }
 
 // 18 and 23.
@@ -191,7 +192,7 @@ bool StepHeroLineupAndSlot4::OpenItemBagView(Note* note) {
         }));
     } else if (IsCloseNote(note)) {
         Talk(900001129, kTalkAt);
-        Highlight(MainWidget("btnHero"));
+        Highlight(MainWidget(&MainUI::MainUIView::btnHero));
     }
     return true;
 }

@@ -52,7 +52,7 @@ void StepUncharted::PointAtCopyButton() {
     guide->ShowMask(true);
     Engine::SceneObject* screen = m_mainScreen.get();
     auto* main = screen ? screen->GetComponent<MainUI::MainUIView>() : nullptr;
-    if (Engine::SceneObject* button = main ? main->Widget("btnCopy") : nullptr)
+    if (Engine::SceneObject* button = main ? MainScreenButton(&MainUI::MainUIView::btnCopy)(*main) : nullptr)
         guide->ExceptGameObject(button);
 }
 

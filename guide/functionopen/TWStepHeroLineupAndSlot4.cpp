@@ -19,6 +19,7 @@
 #include "guide/task/TaskView.h"
 #include "heroscreens/view/HeroArrangeView.h"
 #include "heroscreens/view/HeroListView.h"
+#include "home/mainui/MainUIView.h"
 #include "items/bag/BagNewTabTemplate.h"
 #include "items/bag/BagNewTemplate.h"
 #include "items/bag/BagNewView.h"
@@ -335,14 +336,15 @@ void TWStepHeroLineupAndSlot4::OpenedMainUIView(MainUI::MainUIView*) {
 
 void TWStepHeroLineupAndSlot4::TaskStoryDone() {
     Open();
-    Highlight(MainWidget("btnTask"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnTask));
 }
 
 bool TWStepHeroLineupAndSlot4::OpenedMainUISubMenu(Note* note) {
     if (!IsOpenNote(note))
         return true;
     Clear();
-    static constexpr const char* kButtons[] = {"btnTask", "btnRecycle", "btnSystemShop"};
+    static const MainScreenButton kButtons[] = {&MainUI::MainUIView::btnTask, &MainUI::MainUIView::btnRecycle,
+                                                &MainUI::MainUIView::btnSystemShop};
     if (_openedMainUISubMenuTimes < 3) {
         Highlight(MainWidget(kButtons[_openedMainUISubMenuTimes]));
         ++_openedMainUISubMenuTimes;
@@ -424,20 +426,20 @@ void TWStepHeroLineupAndSlot4::RecycleClosed() {
 void TWStepHeroLineupAndSlot4::RecycleStoryDone() {
     Mask(true);
     ForceItem(SOUL_ID);
-    Highlight(MainWidget("btnShop"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnShop));
 }
 
 void TWStepHeroLineupAndSlot4::ShopClosed() {
     Talk(900001128, kTalkAt);
     ForceItem(SOUL_ID);
-    Highlight(MainWidget("btnBagNewHero"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnBagNewHero));
 }
 
 bool TWStepHeroLineupAndSlot4::OpenNewItemBagView(Note* note) {
     Clear();
     if (IsCloseNote(note)) {
         Talk(900001129, kTalkAt);
-        Highlight(MainWidget("btnHero"));
+        Highlight(MainWidget(&MainUI::MainUIView::btnHero));
     }
     return true;
 }
@@ -491,14 +493,14 @@ void TWStepHeroLineupAndSlot4_1::Start() {
 void TWStepHeroLineupAndSlot4_1::StoryDone() {
     Mask(true);
     ForceItem(HERO_ORDER);
-    Highlight(MainWidget("btnRBMenu"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnRBMenu));
 }
 
 bool TWStepHeroLineupAndSlot4_1::OpenedMainUISubMenu(Note* note) {
     if (!IsOpenNote(note))
         return true;
     Clear();
-    Highlight(MainWidget("btnRecycle"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnRecycle));
     return true;
 }
 
@@ -538,14 +540,14 @@ void TWStepHeroLineupAndSlot4_2::Start() {
 void TWStepHeroLineupAndSlot4_2::StoryDone() {
     ForceItem(SOUL_ID);
     Mask(true);
-    Highlight(MainWidget("btnShop"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnShop));
 }
 
 bool TWStepHeroLineupAndSlot4_2::OpenedMainUISubMenu(Note* note) {
     if (!IsOpenNote(note))
         return true;
     Clear();
-    Highlight(MainWidget("btnSystemShop"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnSystemShop));
     return true;
 }
 
@@ -571,7 +573,7 @@ void TWStepHeroLineupAndSlot4_3::Start() {
     Open();
     Talk(900001128, kTalkAt);
     ForceItem(SOUL_ID);
-    Highlight(MainWidget("btnNewBag"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnNewBag));
 }
 
 bool TWStepHeroLineupAndSlot4_3::AnswerBagList() {
@@ -585,7 +587,7 @@ bool TWStepHeroLineupAndSlot4_3::OpenedMainUISubMenu(Note* note) {
     if (!IsOpenNote(note))
         return true;
     Clear();
-    Highlight(MainWidget("btnBagNewHero"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnBagNewHero));
     return true;
 }
 
@@ -626,7 +628,7 @@ void TWStepHeroLineupAndSlot4_4::Start() {
             &TWStepHeroLineupAndSlot4_4::RefreshedArrangeHeroList);
     Open();
     Talk(900001129, kTalkAt);
-    Highlight(MainWidget("btnHero"));
+    Highlight(MainWidget(&MainUI::MainUIView::btnHero));
 }
 
 bool TWStepHeroLineupAndSlot4_4::RefreshedArrangeHeroList(Note*) {

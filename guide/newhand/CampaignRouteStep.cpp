@@ -9,6 +9,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
 #include "guide/newhand/TutorialFunctions.h"
+#include "home/mainui/MainUIView.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::NewHand::Controller {
@@ -108,7 +109,7 @@ void CampaignRouteStep::PointToCampaignButton(uint32_t talk) {
                        NewHandController* guide = NewHandController::instance;
                        if (!guide)
                            return;
-                       guide->ExceptGameObject(MainScreenWidget("btnCopy"));
+                       guide->ExceptGameObject(MainScreenWidget(&MainUI::MainUIView::btnCopy));
                        if (talk != 0)
                            guide->GuiderTalk(talk);
                    }),

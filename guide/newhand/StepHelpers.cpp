@@ -184,10 +184,10 @@ void OpenInvisible() {
     }
 }
 
-Engine::SceneObject* MainScreenWidget(std::string_view name) {
+Engine::SceneObject* MainScreenWidget(const MainScreenButton& button) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* main = ui ? ui->Get<MainUI::MainUIView>(UI::UIMgr::MAIN_UI_VIEW) : nullptr;
-    return main ? main->Widget(name) : nullptr;
+    return main ? button(*main) : nullptr;
 }
 
 Engine::SceneObject* CampaignCard() {

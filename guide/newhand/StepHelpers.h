@@ -4,9 +4,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/Object.h"
 #include "engine/Task.h"
+#include "engine/ui/UIButton.h"
 #include "guide/newhand/NewHandController.h"
+#include "home/mainui/MainUIView.h"
+#include "home/mainui/UICustomMainButton.h"
 #include "ui/UIMgr.h"
 
 namespace Engine {
@@ -24,6 +29,9 @@ class BattleSoldierInfo;
 }
 namespace Observers {
 class INotification;
+}
+namespace Zel::MainUI {
+class MainUIView;
 }
 
 namespace Zel::NewHand::Controller {
@@ -85,8 +93,26 @@ bool NoteBodyIs(const Observers::INotification* note, const char* path);
 // Opens the overlay with its mask hidden / invisible but still blocking touches.
 void OpenWithoutMask();
 void OpenInvisible();
-// A control of the main screen by name, when the screen is open.
-Engine::SceneObject* MainScreenWidget(std::string_view name);
+// A button the main screen holds, named by its member (of whatever widget type the screen gives it).
+class MainScreenButton {
+public:
+    template <typename W>
+    MainScreenButton(Engine::Ref<W> MainUI::MainUIView::*member)  // NOLINT(google-explicit-constructor)
+        : m_object([member](const MainUI::MainUIView& view) -> Engine::SceneObject* {
+              W* widget = (view.*member).get();
+              if constexpr (std::is_same_v<W, Engine::SceneObject>)
+                  return widget;
+              else
+                  return widget ? widget->gameObject() : nullptr;
+          }) {}
+    // The member's object on that screen, or null when the layout lacks it.
+    Engine::SceneObject* operator()(const MainUI::MainUIView& view) const { return m_object(view); }
+
+private:
+    std::function<Engine::SceneObject*(const MainUI::MainUIView&)> m_object;
+};
+// That button's object, when the main screen is open.
+Engine::SceneObject* MainScreenWidget(const MainScreenButton& button);
 // The campaign card of the battle-mode hub, the newest normal stage of the chapter page, when open.
 Engine::SceneObject* CampaignCard();
 Engine::SceneObject* NewestStage();

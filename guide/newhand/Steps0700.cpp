@@ -4,6 +4,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
 #include "heroscreens/view/HeroArrangeView.h"
+#include "home/mainui/MainUIView.h"
 
 namespace Zel::NewHand::Controller {
 
@@ -39,7 +40,7 @@ void Step00700::PlayStory1Comp() {
         return;
     guide->SyncLeavePoint(80200103);
     guide->OpenNewHandView();
-    guide->ExceptGameObject(MainScreenWidget("btnHero"));
+    guide->ExceptGameObject(MainScreenWidget(&MainUI::MainUIView::btnHero));
 }
 
 bool Step00700::OpenedHeroArrangeView(Observers::INotification* note) {

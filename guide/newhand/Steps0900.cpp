@@ -8,6 +8,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
 #include "heroscreens/view/HeroArrangeView.h"
+#include "home/mainui/MainUIView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 
@@ -51,7 +52,7 @@ bool Step00900::OpenedMainUIView(Observers::INotification* note) {
     if (!IsOpen(note) || !guide || Finished())
         return true;
     MDebug::Log("906");
-    PointAt(MainScreenWidget("btnLottery"));
+    PointAt(MainScreenWidget(&MainUI::MainUIView::btnLottery));
     guide->GuiderTalk(TALK);
     guide->SyncLeavePoint(80300109);
     return true;
@@ -171,7 +172,7 @@ bool Step01100::OpenedMainUIView(Observers::INotification* note) {
     if (!IsOpen(note) || !guide || Finished())
         return true;
     MDebug::Log("1106");
-    PointAt(MainScreenWidget("btnHero"));
+    PointAt(MainScreenWidget(&MainUI::MainUIView::btnHero));
     guide->GuiderTalk(HERO_TALK);
     return true;
 }

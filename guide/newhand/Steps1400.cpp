@@ -12,6 +12,7 @@
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroViewTrain.h"
 #include "heroscreens/view/HeroViewTrainItem.h"
+#include "home/mainui/MainUIView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Controller {
@@ -78,7 +79,7 @@ bool Step01400::OpenedMainUIView(Observers::INotification* note) {
 void Step01400::PlayStory1Comp() {
     if (NewHandController* guide = Guide()) {
         guide->OpenNewHandView();
-        guide->ExceptGameObject(MainScreenWidget("btnHero"));
+        guide->ExceptGameObject(MainScreenWidget(&MainUI::MainUIView::btnHero));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroViewStrengthen.h"
 #include "heroscreens/view/StrengthenSuccessView.h"
+#include "home/mainui/MainUIView.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
 #include "ui/UIMgr.h"
@@ -62,7 +63,7 @@ bool Step01700::OpenedMainUIView(Observers::INotification* note) {
         guide->OpenNewHandView();
     StartCoroutine(AtEndOfFrame([] {
                        if (NewHandController* guide = Guide()) {
-                           guide->ExceptGameObject(MainScreenWidget("btnHero"));
+                           guide->ExceptGameObject(MainScreenWidget(&MainUI::MainUIView::btnHero));
                            guide->GuiderTalk(TALK);
                        }
                    }),

@@ -6,6 +6,7 @@
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/StepHelpers.h"
+#include "home/mainui/MainUIView.h"
 
 namespace Zel::NewHand::Controller {
 
@@ -56,7 +57,7 @@ void Step01800::PlayStory1Comp() {
         return;
     guide->SyncLeavePoint(81100101);
     guide->OpenNewHandView();
-    guide->ExceptGameObject(MainScreenWidget("btnCopy"));
+    guide->ExceptGameObject(MainScreenWidget(&MainUI::MainUIView::btnCopy));
     guide->GuiderTalk(TALK);
 }
 
@@ -94,7 +95,7 @@ bool Step02000::OpenedMainUIView(Observers::INotification* note) {
 void Step02000::PlayStory1Comp() {
     if (NewHandController* guide = Guide()) {
         guide->OpenNewHandView();
-        guide->ExceptGameObject(MainScreenWidget("btnCopy"));
+        guide->ExceptGameObject(MainScreenWidget(&MainUI::MainUIView::btnCopy));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "guide/newhand/StepHelpers.h"
 #include "heroscreens/view/HeroArrangeView.h"
 #include "heroscreens/view/HeroDetailView.h"
+#include "home/mainui/MainUIView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Model {
@@ -49,8 +50,8 @@ void TutorialBaseFunction::GuideFunction(std::function<void()> act, uint32_t sto
 }
 
 void TutorialHeroFunctions::GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float x, float y) {
-    TutorialBaseFunction::GuideFunction([] { Highlight(Controller::MainScreenWidget("btnHero")); }, storyId,
-                                        tipsId, x, y);
+    TutorialBaseFunction::GuideFunction(
+        [] { Highlight(Controller::MainScreenWidget(&MainUI::MainUIView::btnHero)); }, storyId, tipsId, x, y);
 }
 
 void TutorialHeroFunctions::GuideToTrainButtonInHeroView(uint32_t storyId, uint32_t tipsId, float x,
@@ -90,8 +91,8 @@ void TutorialHeroFunctions::GuideToTabInHeroDetailView(uint32_t functionType, in
 }
 
 void TutorialMainBattleFunctions::GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float x, float y) {
-    TutorialBaseFunction::GuideFunction([] { Highlight(Controller::MainScreenWidget("btnCopy")); }, storyId,
-                                        tipsId, x, y);
+    TutorialBaseFunction::GuideFunction(
+        [] { Highlight(Controller::MainScreenWidget(&MainUI::MainUIView::btnCopy)); }, storyId, tipsId, x, y);
 }
 
 void TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(uint32_t storyId, uint32_t tipsId,

@@ -32,6 +32,7 @@
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroViewTrain.h"
 #include "heroscreens/view/HeroViewTrainItem.h"
+#include "home/mainui/MainUIView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
@@ -180,7 +181,7 @@ bool TW00500::OpenedMainUIView(Observers::INotification* note) {
     Clear();
     if (SortieCount() < 2) {
         EnsureOverlay();
-        Point(MainScreenWidget("btnHeroFormation"));
+        Point(MainScreenWidget(&MainUI::MainUIView::btnHeroFormation));
     } else {
         StartCoroutine(ExceptHomeNewBuilding(BUILDING), "ExceptHomeNewBuilding");
     }
@@ -379,7 +380,7 @@ bool TW00700::OpenedSubMenu(Observers::INotification* note) {
     if (!IsOpen(note) || Ended())
         return true;
     Clear();
-    Point(MainScreenWidget("btnTask"));
+    Point(MainScreenWidget(&MainUI::MainUIView::btnTask));
     Talk(TALK, Engine::Vector3{-100, 90, 0});
     Leave(80400101);
     return true;
@@ -486,7 +487,7 @@ bool TW00800::OpenedMainUIView(Observers::INotification* note) {
 
 void TW00800::PlayStory1Comp() {
     Clear();
-    Point(MainScreenWidget("btnHero"));
+    Point(MainScreenWidget(&MainUI::MainUIView::btnHero));
 }
 
 bool TW00800::RefreshedArrangeHeroList(Observers::INotification*) {

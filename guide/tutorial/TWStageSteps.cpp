@@ -35,6 +35,7 @@
 #include "heroscreens/view/HeroDetailView.h"
 #include "heroscreens/view/HeroViewStrengthen.h"
 #include "heroscreens/view/StrengthenSuccessView.h"
+#include "home/mainui/MainUIView.h"
 #include "items/itembag/ItemBagView.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
@@ -314,7 +315,7 @@ void TW01000::PlayStroy1End() {
     Mask(true);
     if (NewHandController* guide = G())
         guide->SpeicificItemID(TARGET_ITEM_ID);
-    Point(MainScreenWidget("btnNewBag"));
+    Point(MainScreenWidget(&MainUI::MainUIView::btnNewBag));
     Leave(80700101);
 }
 
@@ -322,7 +323,7 @@ bool TW01000::OpenedSubMenu(Observers::INotification* note) {
     if (!IsOpen(note) || Ended())
         return true;
     Clear();
-    Point(MainScreenWidget("btnBag"));
+    Point(MainScreenWidget(&MainUI::MainUIView::btnBag));
     return true;
 }
 
@@ -407,7 +408,7 @@ void TW01100::PlayStroy1End() {
     EnsureOverlay();
     Mask(true);
     Clear();
-    Point(MainScreenWidget("btnHeroFormation"));
+    Point(MainScreenWidget(&MainUI::MainUIView::btnHeroFormation));
 }
 
 bool TW01100::RefreshedArrangeHeroList(Observers::INotification*) {
@@ -739,7 +740,7 @@ bool TW01400::OpenedMainUIView(Observers::INotification* note) {
     if (!IsOpen(note) || Ended())
         return true;
     EnsureOverlay();
-    Point(MainScreenWidget("btnCopy"));
+    Point(MainScreenWidget(&MainUI::MainUIView::btnCopy));
     Talk(TALK, Engine::Vector3{0, 0, 0});
     return true;
 }
@@ -808,7 +809,7 @@ bool TW01500::OpenedMainUIView(Observers::INotification* note) {
 Engine::Task TW01500::OpenedMainUIViewCoroutine() {
     Clear();
     co_await Engine::EndOfFrame();
-    Point(MainScreenWidget("btnHero"));
+    Point(MainScreenWidget(&MainUI::MainUIView::btnHero));
     Talk(TALK, Engine::Vector3{0, 0, 0});
 }
 

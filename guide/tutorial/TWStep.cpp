@@ -16,6 +16,7 @@
 #include "heroscreens/view/HeroArrangeView.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewProxy.h"
+#include "home/mainui/MainUIView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Controller {
@@ -227,7 +228,7 @@ Engine::SceneObject* TWStep::HeroArrangeCloseButton() {
 }
 
 Engine::SceneObject* TWStep::TaskShortcut() {
-    return MainScreenWidget("SubViewTaskSHort");
+    return MainScreenWidget(&MainUI::MainUIView::SubViewTaskSHort);
 }
 
 bool TWStep::OpenSelectBattleTypeView(Observers::INotification* note) {

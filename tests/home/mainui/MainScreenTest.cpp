@@ -36,6 +36,7 @@
 #include "game/ConfigCacheRegistry.h"
 #include "game/EPrizeType.h"
 #include "game/FunctionData.h"
+#include "guide/newhand/StepHelpers.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "heroscreens/equipview/EquipNewSuitEffect.h"
@@ -262,6 +263,40 @@ TEST(MainScreenButtons, ALevelRiseShowsTheButtonWithoutReopening) {
     world.Level(15);
     EXPECT_TRUE(view->ObjectActive("btnSocial"));
     EXPECT_EQ(view->LabelText("levelLabel"), Language::GetLanguageById(10100420, std::string("15")));
+}
+
+TEST(MainScreenButtons, TheButtonsTheGuidesPointAtAreMembersBoundToTheirLayoutObjects) {
+    using Field = Zel::NewHand::Controller::MainScreenButton;
+    const std::vector<std::pair<const char*, Field>> fields = {
+        {"btnHero", &MainUIView::btnHero},
+        {"btnCopy", &MainUIView::btnCopy},
+        {"btnShop", &MainUIView::btnShop},
+        {"btnBag", &MainUIView::btnBag},
+        {"btnTask", &MainUIView::btnTask},
+        {"btnReward", &MainUIView::btnReward},
+        {"btnNewBag", &MainUIView::btnNewBag},
+        {"btnRecycle", &MainUIView::btnRecycle},
+        {"btnLottery", &MainUIView::btnLottery},
+        {"btnSocial", &MainUIView::btnSocial},
+        {"btnCharge", &MainUIView::btnCharge},
+        {"btnHeroAwake", &MainUIView::btnHeroAwake},
+        {"btnSystemShop", &MainUIView::btnSystemShop},
+        {"btnRBMenu", &MainUIView::btnRBMenu},
+        {"btnBWTreasures", &MainUIView::btnBWTreasures},
+        {"btnMergeServerEvent", &MainUIView::btnMergeServerEvent},
+        {"btnBagNewHero", &MainUIView::btnBagNewHero},
+        {"btnHeroFormation", &MainUIView::btnHeroFormation},
+        {"SubViewTaskSHort", &MainUIView::SubViewTaskSHort},
+        {"mainTaskObj", &MainUIView::mainTaskObj},
+    };
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    for (const auto& [name, field] : fields) {
+        Engine::SceneObject* bound = field(*view);
+        ASSERT_NE(bound, nullptr) << name;
+        EXPECT_EQ(bound, view->gameObject()->FindDeep(name)) << name;
+    }
 }
 
 TEST(MainScreenPanel, ShowsVipDigitsAndCounts) {

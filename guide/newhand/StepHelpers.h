@@ -96,8 +96,9 @@ void OpenInvisible();
 // A button the main screen holds, named by its member (of whatever widget type the screen gives it).
 class MainScreenButton {
 public:
+    // Implicit, so that a call names the member itself: MainScreenWidget(&MainUI::MainUIView::btnHero).
     template <typename W>
-    MainScreenButton(Engine::Ref<W> MainUI::MainUIView::*member)  // NOLINT(google-explicit-constructor)
+    MainScreenButton(Engine::Ref<W> MainUI::MainUIView::*member)
         : m_object([member](const MainUI::MainUIView& view) -> Engine::SceneObject* {
               W* widget = (view.*member).get();
               if constexpr (std::is_same_v<W, Engine::SceneObject>)

@@ -18,6 +18,7 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -65,12 +66,6 @@ Game::GameProxy* Game_() {
     return Game::GameProxy::Instance();
 }
 
-template <class T>
-T* Part(Engine::SceneObject* root, const char* path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 void LoadTexture(const Engine::Ref<Engine::UITexture>& texture, const std::string& name) {
     if (texture)
         UI::UIUtil::SetLanguageTexture(texture.get(), name);
@@ -100,32 +95,33 @@ void ActivityChapterInfoView::BindWidgets() {
         return;
     m_bound = true;
     Engine::SceneObject* root = gameObject();
+    const Engine::UIBinder b(root);
     m_tranChapterModelRoot = root->Find("core/mid/m_tranChapterModelRoot");
     uiPanel = root->GetComponent<Engine::UIPanel>();
-    m_textureBg = Part<Engine::UITexture>(root, "m_textureBg");
-    textureHeroBg = Part<Engine::UITexture>(root, "core/right/textureHeroBg");
-    textureListBg = Part<Engine::UITexture>(root, "core/left/textureListBg");
-    nextBossNameLabel = Part<Engine::UILabel>(root, "core/right/nextBossNameLabel");
-    m_lbNextBossMapDescription = Part<Engine::UILabel>(root, "core/right/m_lbNextBossMapDescription");
-    myPowerLabel = Part<Engine::UILabel>(root, "core/right/myPowerLabel");
-    recommendPowerLabel = Part<Engine::UILabel>(root, "core/right/recommendPowerLabel");
+    m_textureBg = b.TryGet<Engine::UITexture>("m_textureBg");
+    textureHeroBg = b.TryGet<Engine::UITexture>("core/right/textureHeroBg");
+    textureListBg = b.TryGet<Engine::UITexture>("core/left/textureListBg");
+    nextBossNameLabel = b.TryGet<Engine::UILabel>("core/right/nextBossNameLabel");
+    m_lbNextBossMapDescription = b.TryGet<Engine::UILabel>("core/right/m_lbNextBossMapDescription");
+    myPowerLabel = b.TryGet<Engine::UILabel>("core/right/myPowerLabel");
+    recommendPowerLabel = b.TryGet<Engine::UILabel>("core/right/recommendPowerLabel");
     m_containerPassReward = root->Find("core/right/m_containerPassReward");
-    m_lbRewardExp = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardExp");
+    m_lbRewardExp = b.TryGet<Engine::UILabel>("core/right/m_containerPassReward/m_lbRewardExp");
     m_sprRewardGold = root->Find("core/right/m_containerPassReward/m_sprRewardGold");
-    m_lbRewardGold = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardGold");
-    m_RewardTypeLabel = Part<Engine::UILabel>(root, "core/right/m_RewardTypeLabel");
-    svRewards = Part<Engine::UIScrollView>(root, "core/right/svRewards");
-    gdRewards = Part<Engine::UIGrid>(root, "core/right/svRewards/gdRewards");
+    m_lbRewardGold = b.TryGet<Engine::UILabel>("core/right/m_containerPassReward/m_lbRewardGold");
+    m_RewardTypeLabel = b.TryGet<Engine::UILabel>("core/right/m_RewardTypeLabel");
+    svRewards = b.TryGet<Engine::UIScrollView>("core/right/svRewards");
+    gdRewards = b.TryGet<Engine::UIGrid>("core/right/svRewards/gdRewards");
     m_FightBtn = root->Find("core/right/buttons/m_FightBtn");
-    m_lbFight = Part<Engine::UILabel>(root, "core/right/buttons/m_FightBtn/m_lbFight");
-    m_lbSetHero = Part<Engine::UILabel>(root, "core/right/buttons/m_SetFormationBtn/m_lbSetHero");
-    m_lbClearMap = Part<Engine::UILabel>(root, "core/right/buttons/m_lbClearMap");
-    m_lbResetMap = Part<Engine::UILabel>(root, "core/right/buttons/resetBtn/m_lbResetMap");
-    m_svMapList = Part<Engine::UIScrollView>(root, "core/left/m_svMapList");
-    m_gdMapList = Part<Engine::UIGrid>(root, GRID);
+    m_lbFight = b.TryGet<Engine::UILabel>("core/right/buttons/m_FightBtn/m_lbFight");
+    m_lbSetHero = b.TryGet<Engine::UILabel>("core/right/buttons/m_SetFormationBtn/m_lbSetHero");
+    m_lbClearMap = b.TryGet<Engine::UILabel>("core/right/buttons/m_lbClearMap");
+    m_lbResetMap = b.TryGet<Engine::UILabel>("core/right/buttons/resetBtn/m_lbResetMap");
+    m_svMapList = b.TryGet<Engine::UIScrollView>("core/left/m_svMapList");
+    m_gdMapList = b.TryGet<Engine::UIGrid>(GRID);
     m_T_MapBtn = root->Find(TEMPLATE);
-    m_lbActivityDescription = Part<Engine::UILabel>(root, "core/left/m_lbActivityDescription");
-    lbActivityRemainTimes = Part<Engine::UILabel>(root, "core/left/lbActivityRemainTimes");
+    m_lbActivityDescription = b.TryGet<Engine::UILabel>("core/left/m_lbActivityDescription");
+    lbActivityRemainTimes = b.TryGet<Engine::UILabel>("core/left/lbActivityRemainTimes");
     BuyTimesBtn = root->Find("core/left/BuyTimesBtn");
 }
 

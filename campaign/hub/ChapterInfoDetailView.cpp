@@ -75,11 +75,6 @@ bool MainTrack(EMapSubType t) {
            t == EMapSubType::Legend;
 }
 
-template <class T>
-T* Part(Engine::SceneObject* root, const char* path) {
-    return Engine::UIBinder(root).TryGet<T>(path);
-}
-
 Engine::SceneObject* ObjectOf(const Engine::RefBase& widget) {
     Engine::Object* o = widget.object();
     if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
@@ -151,34 +146,35 @@ void ChapterInfoDetailView::InitFixedObjects() {
     goLeftPanel = gameObject()->Find("core/left");
     transRightPanel = gameObject()->Find("core/right");
     Engine::SceneObject* root = gameObject();
+    const Engine::UIBinder b(root);
     m_tranChapterModelRoot = root->Find("core/left/m_tranChapterModelRoot");
-    m_textureBg = Part<Engine::UITexture>(root, "m_textureBg");
-    textureHeroBg = Part<Engine::UITexture>(root, "core/right/textureHeroBg");
-    nextBossNameLabel = Part<Engine::UILabel>(root, "core/right/nextBossNameLabel");
-    m_lbNextBossMapDescription = Part<Engine::UILabel>(root, "core/right/m_lbNextBossMapDescription");
-    starView = Part<Hero::View::StarView>(root, "core/right/starView");
-    cousumeTiLi = Part<Engine::UILabel>(root, "core/right/cousumeTiLi");
-    times = Part<Engine::UILabel>(root, "core/right/times");
-    levelLimit = Part<Engine::UILabel>(root, "core/right/levelLimit");
-    myPowerLabel = Part<Engine::UILabel>(root, "core/right/myPowerLabel");
-    recommendPowerLabel = Part<Engine::UILabel>(root, "core/right/recommendPowerLabel");
+    m_textureBg = b.TryGet<Engine::UITexture>("m_textureBg");
+    textureHeroBg = b.TryGet<Engine::UITexture>("core/right/textureHeroBg");
+    nextBossNameLabel = b.TryGet<Engine::UILabel>("core/right/nextBossNameLabel");
+    m_lbNextBossMapDescription = b.TryGet<Engine::UILabel>("core/right/m_lbNextBossMapDescription");
+    starView = b.TryGet<Hero::View::StarView>("core/right/starView");
+    cousumeTiLi = b.TryGet<Engine::UILabel>("core/right/cousumeTiLi");
+    times = b.TryGet<Engine::UILabel>("core/right/times");
+    levelLimit = b.TryGet<Engine::UILabel>("core/right/levelLimit");
+    myPowerLabel = b.TryGet<Engine::UILabel>("core/right/myPowerLabel");
+    recommendPowerLabel = b.TryGet<Engine::UILabel>("core/right/recommendPowerLabel");
     m_containerPassReward = root->Find("core/right/m_containerPassReward");
-    m_lbRewardExp = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardExp");
+    m_lbRewardExp = b.TryGet<Engine::UILabel>("core/right/m_containerPassReward/m_lbRewardExp");
     m_sprRewardGold = root->Find("core/right/m_containerPassReward/m_sprRewardGold");
-    m_lbRewardGold = Part<Engine::UILabel>(root, "core/right/m_containerPassReward/m_lbRewardGold");
-    m_RewardTypeLabel = Part<Engine::UILabel>(root, "core/right/m_RewardTypeLabel");
-    svRewards = Part<Engine::UIScrollView>(root, "core/right/svRewards");
-    gdRewards = Part<Engine::UIGrid>(root, "core/right/svRewards/gdRewards");
-    sprEliteBossIcon = Part<Engine::UISprite>(root, "core/right/sprEliteBossIcon");
-    lbEliteBossTitle = Part<Engine::UILabel>(root, "core/right/lbEliteBossTitle");
-    lbUnlockCondition = Part<Engine::UILabel>(root, "core/right/lbUnlockCondition");
+    m_lbRewardGold = b.TryGet<Engine::UILabel>("core/right/m_containerPassReward/m_lbRewardGold");
+    m_RewardTypeLabel = b.TryGet<Engine::UILabel>("core/right/m_RewardTypeLabel");
+    svRewards = b.TryGet<Engine::UIScrollView>("core/right/svRewards");
+    gdRewards = b.TryGet<Engine::UIGrid>("core/right/svRewards/gdRewards");
+    sprEliteBossIcon = b.TryGet<Engine::UISprite>("core/right/sprEliteBossIcon");
+    lbEliteBossTitle = b.TryGet<Engine::UILabel>("core/right/lbEliteBossTitle");
+    lbUnlockCondition = b.TryGet<Engine::UILabel>("core/right/lbUnlockCondition");
     m_FightBtn = root->Find("core/right/buttons/m_FightBtn");
-    m_lbFight = Part<Engine::UILabel>(root, "core/right/buttons/m_FightBtn/m_lbFight");
+    m_lbFight = b.TryGet<Engine::UILabel>("core/right/buttons/m_FightBtn/m_lbFight");
     m_SetFormationBtn = root->Find("core/right/buttons/m_SetFormationBtn");
-    m_lbSetHero = Part<Engine::UILabel>(root, "core/right/buttons/m_SetFormationBtn/m_lbSetHero");
-    m_ClearMapBtn = Part<Engine::UIButton>(root, "core/right/buttons/m_ClearMapBtn");
-    m_lbClearMap = Part<Engine::UILabel>(root, "core/right/buttons/m_ClearMapBtn/m_lbClearMap");
-    m_lbResetMap = Part<Engine::UILabel>(root, "core/right/buttons/resetBtn/m_lbResetMap");
+    m_lbSetHero = b.TryGet<Engine::UILabel>("core/right/buttons/m_SetFormationBtn/m_lbSetHero");
+    m_ClearMapBtn = b.TryGet<Engine::UIButton>("core/right/buttons/m_ClearMapBtn");
+    m_lbClearMap = b.TryGet<Engine::UILabel>("core/right/buttons/m_ClearMapBtn/m_lbClearMap");
+    m_lbResetMap = b.TryGet<Engine::UILabel>("core/right/buttons/resetBtn/m_lbResetMap");
     btn_nianya = root->Find("core/right/buttons/btn_nianya");
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->ShouldBlockMainUIGuideChecking = true;

@@ -11,8 +11,8 @@
 #include "framework/lang/Language.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
@@ -146,8 +146,9 @@ void FirstRechargeCampView::ShowCamp(int32_t position) {
                 s.background->SetActive(true);
             if (s.picture) {
                 Show(s.picture.get(), true);
-                if (hero && Hero::Model::HeroUtil::LoadHeroBodyMat(std::string_view(hero->halfBody)))
-                    s.picture->material("texture_hero/" + hero->halfBody + "/b0_m");
+                // Named even when this edition lacks the picture; a hero without a body clears the last one.
+                Hero::Model::ShowHeroBodyMat(s.picture.get(),
+                                             std::string_view(hero ? hero->halfBody : std::string()));
             }
             if (s.name) {
                 Show(s.name.get(), true);

@@ -58,7 +58,7 @@ void FirstRechargeProxy::SetFirstChargeInfo(const Protocol::LOBBY2CLIENTContinue
     lastSetverTime = ServerSeconds();
     curIndex = msg.index();
     cdTimer = msg.gettime();
-    updateFirstRechargeIcon.Invoke();
+    UpdateFirstRechargeIcon.Invoke();
     UI::ReminderFeed::Get().Changed(R::GetFirstRechargeTextType);
     UI::ReminderFeed::Get().Changed(R::GetCdTime);
 }

@@ -36,7 +36,7 @@ public:
     static FirstRechargeProxy* Instance() { return instance; }
 
     // Step k of the notice replaces key k (earlier keys beyond the notice stay); the server time, the
-    // current step and its remaining seconds are kept; raises updateFirstRechargeIcon.
+    // current step and its remaining seconds are kept; raises UpdateFirstRechargeIcon.
     void SetFirstChargeInfo(const Protocol::LOBBY2CLIENTContinueChargeNtf& msg);
     // The pay amounts of the current step; none without one.
     std::optional<std::vector<uint32_t>> GetChargeStalls() const;
@@ -69,8 +69,8 @@ public:
     uint32_t FirstLogin() const { return firstLogin; }
     void FirstLogin(uint32_t value) { firstLogin = value; }
 
-    using UpdateFirstRechargeIcon = Engine::Event<>;
-    UpdateFirstRechargeIcon updateFirstRechargeIcon;
+    // Raised after every continued-first-recharge notice, for the main screen's first-recharge button.
+    Engine::Event<> UpdateFirstRechargeIcon;
 
     // Opens the new first-recharge activity view one frame later, after the other first-recharge screens.
     void StartOpenNewFirst();

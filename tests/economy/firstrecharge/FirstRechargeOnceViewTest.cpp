@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/device/AudioSink.h"
 #include "engine/ui/UITexture.h"
+#include "hero/model/HeroData.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/BaseView.h"
 #include "ui/alert/SelectView.h"
@@ -84,6 +85,40 @@ TEST(FirstRechargeOnceView, CampPicturesLoadWhereTheBundlesHoldThem) {
     }
 }
 
+// The hero slot names the hero's half-body picture whether or not this edition ships it, and each camp
+// shows its own hero.
+TEST(FirstRechargeOnceView, TheHeroSlotNamesTheLastStepsHeroBodyOnEveryCamp) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    auto* view = world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH);
+    ASSERT_TRUE(view);
+    world.Step();
+    int withBody = 0;
+    for (int step = 1; step <= 4; ++step) {
+        const int camp = (view->Index() + 1) % 4;
+        ASSERT_TRUE(world.Tap(FirstRechargeOnceView::PATH, "core/camps/camp" + std::to_string(camp)));
+        world.Step();
+        ASSERT_EQ(view->Index(), camp);
+        auto row = FirstRechargeData::GetFirstRechargeByInfluence(static_cast<uint32_t>(camp + 1));
+        ASSERT_TRUE(row);
+        const auto* last = row->GetRewardsByPayCount(static_cast<uint32_t>(row->firstPaySum.size()));
+        ASSERT_TRUE(last);
+        ASSERT_EQ(last->back().eGameResType, Zel::Game::EGameResType::HERO);
+        auto hero = Zel::Hero::Model::HeroData::GetHeroData(last->back().subId);
+        ASSERT_TRUE(hero);
+        auto* picture = world.In(FirstRechargeOnceView::PATH, "core/heroes/hero0/picture")
+                            ->GetComponent<Engine::UITexture>();
+        ASSERT_TRUE(picture);
+        const std::string expected =
+            hero->halfBody.empty() ? std::string() : "texture_hero/" + hero->halfBody + "/b0_m";
+        withBody += hero->halfBody.empty() ? 0 : 1;
+        EXPECT_EQ(picture->material(), expected) << "camp " << camp;
+    }
+    // The demo's camps give heroes with and without a body, so both cases ran.
+    EXPECT_GT(withBody, 0);
+    EXPECT_LT(withBody, 4);
+}
+
 TEST(FirstRechargeOnceView, ChangingTheCampReplacesEveryRow) {
     RechargeWorld world;
     Zel::FirstRecharge::RegisterFirstRechargeComponents();
@@ -113,7 +148,7 @@ TEST(FirstRechargeProxy, TheCurrentStepGivesItsAmountsSkillsAndCampRewards) {
     ASSERT_TRUE(proxy);
     EXPECT_FALSE(proxy->GetChargeStalls());
     int icons = 0;
-    proxy->updateFirstRechargeIcon.Add(&icons, [&] { ++icons; });
+    proxy->UpdateFirstRechargeIcon.Add(&icons, [&] { ++icons; });
     P::LOBBY2CLIENTContinueChargeNtf msg;
     P::ClientContinueCharge* step = msg.add_conf();
     step->set_index(1);

@@ -81,7 +81,7 @@ TEST(FirstRechargeProxy, TheButtonFormFollowsTheCurrentStepAndItsTimeLeft) {
 TEST(FirstRechargeProxy, TheCountdownRunsOnTheServerClockFromTheNotice) {
     FirstRechargeWorld world;
     int icons = 0;
-    world.proxy->updateFirstRechargeIcon.Add(&icons, [&] { ++icons; });
+    world.proxy->UpdateFirstRechargeIcon.Add(&icons, [&] { ++icons; });
     world.Deliver(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF, Notice(2, 2, 3600));
     EXPECT_EQ(icons, 1);
     EXPECT_EQ(world.proxy->LastSetverTime(), int64_t{RechargeWorld::ServerNow});
@@ -91,7 +91,7 @@ TEST(FirstRechargeProxy, TheCountdownRunsOnTheServerClockFromTheNotice) {
     EXPECT_EQ(world.proxy->GetCdTime(), 3500);
     EXPECT_EQ(Zel::UI::ReminderFeed::Get().Value(R::GetCdTime), 3500);
     EXPECT_EQ(world.proxy->GetFirstRechargeName(), "step2");
-    world.proxy->updateFirstRechargeIcon.Remove(&icons);
+    world.proxy->UpdateFirstRechargeIcon.Remove(&icons);
 }
 
 TEST(FirstRechargeProxy, ASecondNoticeWithFewerStepsKeepsTheEarlierSurplus) {

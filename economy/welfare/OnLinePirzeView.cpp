@@ -14,8 +14,7 @@
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/OnlineRewardInfo.h"
-#include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "items/tips/ResSystemTips.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -70,10 +69,8 @@ void OnLinePirzeView::Start() {
         m_title->text(Language::GetLanguageById(WordTitle));
     if (m_getAllLabel)
         m_getAllLabel->text(Language::GetLanguageById(WordGetAll));
-    if (m_hero)
-        if (auto row = Hero::Model::HeroData::GetHeroData(HeroPicture))
-            if (Hero::Model::HeroUtil::LoadHeroBodyMat(std::string_view(row->halfBody)))
-                m_hero->material("texture_hero/" + row->halfBody + "/b0_m");
+    // Named even when this edition lacks the picture.
+    Hero::Model::ShowHeroBodyMat(m_hero.get(), HeroPicture);
     InvokeRepeating(TimerName, 0, 1);
     CreateAwardItems();
 }

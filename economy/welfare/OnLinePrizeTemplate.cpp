@@ -20,7 +20,9 @@ void OnLinePrizeTemplate::Awake() {
     m_getButton = gameObject()->Find("getBtn");
     m_stateLabel = parts.TryGet<Engine::UILabel>("stateLabel");
     m_timeLabel = parts.TryGet<Engine::UILabel>("timeLabel");
-    for (PrizeResView* slot : gameObject()->GetComponentsInChildren<PrizeResView>(true))
+    m_grid = gameObject()->Find("slots");
+    for (PrizeResView* slot :
+         (m_grid ? m_grid.get() : gameObject())->GetComponentsInChildren<PrizeResView>(true))
         m_slots.emplace_back(slot);
     RegisterMessage("ClickGet", [this](const Engine::MessageArg&) {
         if (auto* view = gameObject()->GetComponentInParent<OnLinePirzeView>())

@@ -45,6 +45,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_getButton;
     Engine::Ref<Engine::UILabel> m_stateLabel;
     Engine::Ref<Engine::UILabel> m_timeLabel;
+    Engine::Ref<Engine::SceneObject> m_grid;
     std::vector<Engine::Ref<PrizeResView>> m_slots;
     std::shared_ptr<Game::OnlineRewardInfo> m_info;
 };

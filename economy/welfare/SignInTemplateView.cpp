@@ -24,9 +24,12 @@ void SignInTemplateView::Awake() {
     m_stateSprite = parts.TryGet<Engine::UISprite>("state");
     m_doubleBadge = gameObject()->Find("double");
     m_vipLabel = parts.TryGet<Engine::UILabel>("double/vipLabel");
+    m_background = parts.TryGet<Engine::UISprite>("bg");
     m_mask = parts.TryGet<Engine::UISprite>("mask");
+    m_offset = gameObject()->Find("offset");
     m_iconRoot = gameObject()->Find("offset/iconRoot");
     m_effect = gameObject()->Find("offset/effect");
+    m_quality = parts.TryGet<EquipNew::View::EquipNewSuitEffect>("offset/effect");
     RegisterMessage("ClickReward", [this](const Engine::MessageArg&) {
         if (auto* view = gameObject()->GetComponentInParent<SignInView>())
             view->ClickReward(m_index);
@@ -82,7 +85,7 @@ void SignInTemplateView::SetInfo(std::shared_ptr<Model::SignInInfo> info) {
             m_vipLabel->text(Language::GetLanguageById(WordVipDouble, m_info->DoubleRewardVipLevel));
     }
     const SignInProxy* proxy = SignInProxy::Instance();
-    auto* quality = m_effect ? m_effect->GetComponent<EquipNew::View::EquipNewSuitEffect>() : nullptr;
+    EquipNew::View::EquipNewSuitEffect* quality = m_quality.get();
     if (proxy && m_index == proxy->CurrIndex) {
         ResetEffect();
         if (m_effect)

@@ -16,6 +16,9 @@ class TweenScale;
 namespace Zel::UI {
 class GameResBigView;
 }
+namespace Zel::EquipNew::View {
+class EquipNewSuitEffect;
+}
 
 namespace Zel::Welfare::Model {
 class SignInInfo;
@@ -48,9 +51,12 @@ private:
     Engine::Ref<Engine::UISprite> m_stateSprite;
     Engine::Ref<Engine::SceneObject> m_doubleBadge;
     Engine::Ref<Engine::UILabel> m_vipLabel;
+    Engine::Ref<Engine::UISprite> m_background;
     Engine::Ref<Engine::UISprite> m_mask;
+    Engine::Ref<Engine::SceneObject> m_offset;
     Engine::Ref<Engine::SceneObject> m_iconRoot;
     Engine::Ref<Engine::SceneObject> m_effect;
+    Engine::Ref<EquipNew::View::EquipNewSuitEffect> m_quality;
     Engine::Ref<UI::GameResBigView> m_res;
     Engine::Ref<Engine::TweenScale> m_iconTween;
     Engine::Ref<Engine::TweenScale> m_effectTween;

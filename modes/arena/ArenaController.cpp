@@ -111,8 +111,8 @@ void ArenaController::Start() {
     Battle::View::BattleScreenLinks::InstallModeBattleAgain(Game::EMapSubType::Arena, [] {
         ArenaController* c = Instance();
         ArenaProxy* proxy = Proxy();
-        if (c && proxy && proxy->GetArenaEnemy().index >= 0)
-            c->C2SChallengeArena(proxy->GetArenaEnemy().index, proxy->GetArenaEnemy().name,
+        if (c && proxy && proxy->ArenaEnemy().index >= 0)
+            c->C2SChallengeArena(proxy->ArenaEnemy().index, proxy->ArenaEnemy().name,
                                  Game::EChallengeType::Arena);
     });
 }
@@ -287,7 +287,7 @@ bool ArenaController::LOBBY2CLIENT_ChallengeArena_Ret_Handler(Observers::INotifi
     if (!msg)
         return true;
     ArenaProxy* proxy = Proxy();
-    uint32_t mapId = proxy ? proxy->GetArenaEnemy().mapId : 0;
+    uint32_t mapId = proxy ? proxy->ArenaEnemy().mapId : 0;
     if (mapId == 0)
         mapId = Game::GameData::GetGameData().pvpMapID;
     auto start = MapNew::MapNewUtil::InitBattleStartInfo(

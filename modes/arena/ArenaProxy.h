@@ -11,8 +11,9 @@
 
 namespace Zel::Arena::Model {
 
-// The opponent card chosen for the running challenge: the battle result challenges it again.
-struct ArenaEnemy {
+// What the proxy keeps of the opponent card chosen for the running challenge (the card itself goes with the
+// arena screen when the battle loads): the battle result challenges it again.
+struct ArenaEnemyCard {
     int32_t index = -1;  // in the opponent list
     std::string name;    // the shown name
     uint32_t mapId = 0;  // the battle map
@@ -50,8 +51,8 @@ public:
     bool OpenWinView();
     void SetChallengeArenaReward(const ArenaReward& reward) { m_reward = reward; }
     const ArenaReward& ChallengeArenaReward() const { return m_reward; }
-    const ArenaEnemy& GetArenaEnemy() const { return arenaEnemy; }
-    void SetArenaEnemy(const ArenaEnemy& enemy) { arenaEnemy = enemy; }
+    const ArenaEnemyCard& ArenaEnemy() const { return arenaEnemy; }
+    void ArenaEnemy(const ArenaEnemyCard& enemy) { arenaEnemy = enemy; }
     const std::map<int32_t, ArenaScoreInfo>& ScoreDic() const { return scoreDic; }
     // Rebuilds the score rows from "config/arenareward" and takes the claimed flags of the player's prizes.
     void SetArenaScoreInfo();
@@ -65,7 +66,7 @@ protected:
 
 private:
     ArenaInfo arenaInfo;
-    ArenaEnemy arenaEnemy;
+    ArenaEnemyCard arenaEnemy;
     ArenaReward m_reward;
     std::map<int32_t, ArenaScoreInfo> scoreDic;
 };

@@ -217,7 +217,8 @@ void ArenaView::Bind() {
             enemy.emplace_back(o);
     for (size_t i = 0; i < SeatCount; ++i)
         if (Engine::SceneObject* o = gameObject()->Find("core/defence/hero" + std::to_string(i)))
-            hero.emplace_back(o);
+            if (auto* seat = o->GetComponent<ArenaHeroView>())
+                hero.emplace_back(seat);
     for (const auto& card : enemy)
         if (Engine::SceneObject* area = card.get() ? card->Find(TipAreaPath) : nullptr)
             goBtnTips.emplace_back(area);
@@ -396,18 +397,16 @@ void ArenaView::FillCards() {
 
 void ArenaView::RefreshDefence(const std::vector<uint32_t>& heroes) {
     for (auto& seat : hero)
-        if (Engine::SceneObject* o = seat.get())
-            if (auto* s = o->GetComponent<ArenaHeroView>())
-                s->ClearData();
+        if (seat)
+            seat->ClearData();
     size_t k = 0;
     for (uint32_t id : heroes) {
         if (id == 0)
             continue;
         if (k >= hero.size())
             break;
-        if (Engine::SceneObject* o = hero[k++].get())
-            if (auto* s = o->GetComponent<ArenaHeroView>())
-                s->SetData(id);
+        if (ArenaHeroView* seat = hero[k++].get())
+            seat->SetData(id);
     }
     RefreshPower();
 }
@@ -499,7 +498,7 @@ void ArenaView::SendChallenge(AreanEnemyView* card) {
     if (!card || !c)
         return;
     if (ArenaProxy* proxy = ArenaProxy::Instance())
-        proxy->SetArenaEnemy({card->Index(), card->ShownName(), card->MapId()});
+        proxy->ArenaEnemy({card->Index(), card->ShownName(), card->MapId()});
     c->C2SChallengeArena(card->Index(), card->ShownName(), Game::EChallengeType::Arena);
 }
 
@@ -586,8 +585,7 @@ AreanEnemyView* ArenaView::Card(size_t i) const {
 }
 
 ArenaHeroView* ArenaView::Seat(size_t i) const {
-    Engine::SceneObject* o = i < hero.size() ? hero[i].get() : nullptr;
-    return o ? o->GetComponent<ArenaHeroView>() : nullptr;
+    return i < hero.size() ? hero[i].get() : nullptr;
 }
 
 std::string ArenaView::Text(const char* part) const {

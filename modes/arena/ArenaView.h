@@ -169,7 +169,8 @@ public:
     std::array<RewardSlot, RewardSlots> rewardSlots;
 
 private:
-    std::vector<Engine::Ref<Engine::SceneObject>> hero;
+    // The defence seats, in layout order.
+    std::vector<Engine::Ref<ArenaHeroView>> hero;
     std::vector<Engine::Ref<Engine::SceneObject>> goBtnTips;
     double _time = -1000.0;
     // The least gap between two accepted challenge taps, in seconds.

@@ -88,7 +88,7 @@ TEST(ArenaController, ARefusedChallengeResultOffersOnlyTheReload) {
 
 TEST(ArenaController, TheBattleResultFightsTheSameOpponentAgain) {
     ArenaWorld w;
-    w.proxy->SetArenaEnemy({3, "Di", 104});
+    w.proxy->ArenaEnemy({3, "Di", 104});
     Zel::Battle::View::BattleScreenLinks::Get().ModeBattleAgain(Zel::Game::EMapSubType::Arena);
     auto sent = w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>();
     ASSERT_EQ(sent.size(), 1u);

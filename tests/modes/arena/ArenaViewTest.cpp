@@ -270,7 +270,7 @@ TEST(ArenaView, TwoQuickTapsSendOneChallenge) {
     view->Card(1)->ClickChallenge();
     ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>().size(), 1u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>()[0]->robotname(), "Cy");
-    EXPECT_EQ(w.proxy->GetArenaEnemy().index, 1);
+    EXPECT_EQ(w.proxy->ArenaEnemy().index, 1);
     w.Step(1.0, 3);
     view->Card(0)->ClickChallenge();
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>().size(), 2u) << "after the interval a tap counts";
@@ -306,8 +306,8 @@ TEST(ArenaView, TheEndOfTheChallengeEffectChallengesWithoutTheTapsChecks) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1]->opponentindex(), 1u);
     EXPECT_EQ(sent[1]->robotname(), "Cy");
-    EXPECT_EQ(w.proxy->GetArenaEnemy().index, 1);
-    EXPECT_EQ(w.proxy->GetArenaEnemy().name, "Cy");
+    EXPECT_EQ(w.proxy->ArenaEnemy().index, 1);
+    EXPECT_EQ(w.proxy->ArenaEnemy().name, "Cy");
     EXPECT_FALSE(w.Select()) << "no purchase offered";
 }
 

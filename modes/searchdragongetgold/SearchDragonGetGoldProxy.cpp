@@ -146,11 +146,12 @@ bool SearchDragonGetGoldProxy::OpenUI() {
     return ui->Open(ViewPath) != nullptr;
 }
 
-bool SearchDragonGetGoldProxy::PlayerBattle() {
+bool SearchDragonGetGoldProxy::PlayerBattle(const P::ClientBattlePlayer& my,
+                                            const std::vector<Game::GameResData>&, bool, uint32_t) {
     const P::ClientBattlePlayer& enemy = Enemy();
     const uint32_t mapId = Game::GameData::GetGameData().pkMapID;
     auto start =
-        MapNew::MapNewUtil::InitBattleStartInfo(Game::EMapSubType::SearchDragonPlayer, mapId, &_my, &enemy);
+        MapNew::MapNewUtil::InitBattleStartInfo(Game::EMapSubType::SearchDragonPlayer, mapId, &my, &enemy);
     if (!start) {
         MDebug::LogError("search dragon: rival battle on map " + std::to_string(mapId) + " cannot be fought");
         return false;
@@ -160,7 +161,7 @@ bool SearchDragonGetGoldProxy::PlayerBattle() {
 }
 
 bool SearchDragonGetGoldProxy::BossBattle(const P::ClientBattlePlayer& my,
-                                          const std::vector<Game::GameResData>& rewards) {
+                                          const std::vector<Game::GameResData>& rewards, bool, uint32_t) {
     auto step = XunLongData::GetXunLongData(_currSearchID, CurrSearchDragonStep());
     auto map = step ? MapNew::Model::MapData::GetMapData(step->mapId) : nullptr;
     if (!map) {

@@ -65,10 +65,14 @@ public:
     // Opens the screen unless it is open or a battle runs; true when it opened.
     bool OpenUI();
 
-    // The fight with the pending rival; false (logged) when no battle could be set up.
-    bool PlayerBattle();
-    // The boss of the shown step, fought on the boss's own map (its monsters are the enemy side).
-    bool BossBattle(const Protocol::ClientBattlePlayer& my, const std::vector<Game::GameResData>& rewards);
+    // The fight of `my` side with the pending rival on the duel map; false (logged) when no battle could be
+    // set up. The rewards, skip flag and map id are taken and not used.
+    bool PlayerBattle(const Protocol::ClientBattlePlayer& my, const std::vector<Game::GameResData>& rewards,
+                      bool isSkip = false, uint32_t mapId = 0);
+    // The boss of the shown step, fought on the boss's own map (its monsters are the enemy side). The skip
+    // flag and map id are taken and not used.
+    bool BossBattle(const Protocol::ClientBattlePlayer& my, const std::vector<Game::GameResData>& rewards,
+                    bool isSkip = false, uint32_t mapId = 0);
 
 protected:
     void Awake() override;

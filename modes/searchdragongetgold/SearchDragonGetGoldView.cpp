@@ -209,7 +209,7 @@ void SearchDragonPlayerView::GetFriendHandler() {
 
 void SearchDragonPlayerView::FightToPlayer() {
     if (SearchDragonGetGoldProxy* proxy = Proxy())
-        proxy->PlayerBattle();
+        proxy->PlayerBattle(proxy->My(), {}, false, 0);
 }
 
 void SearchDragonGearView::Awake() {
@@ -280,7 +280,7 @@ void SearchGragonBossView::Init(std::shared_ptr<const Model::XunLongData> step) 
 void SearchGragonBossView::FightHandler() {
     SearchDragonGetGoldProxy* proxy = Proxy();
     if (m_hasMap && proxy)
-        proxy->BossBattle(proxy->My(), {});
+        proxy->BossBattle(proxy->My(), {}, false, 0);
 }
 
 // --- the screen

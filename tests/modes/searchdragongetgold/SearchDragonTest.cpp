@@ -313,7 +313,7 @@ TEST(SearchDragonGetGoldProxy, ThePendingRivalIsFoughtOnTheDuelMapWithoutASkipAn
     P::TombImp record = SearchWorld::Record(1, 1, 20, 2);
     *record.mutable_opponent() = ArenaWorld::Player("Rival", 2);
     w.Info(1, {record}, true);
-    ASSERT_TRUE(w.search->PlayerBattle());
+    ASSERT_TRUE(w.search->PlayerBattle(w.search->My(), {}));
     const auto& start = w.entry->got;
     ASSERT_TRUE(start);
     EXPECT_EQ(start->eMapSubType, Zel::Game::EMapSubType::SearchDragonPlayer);

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -91,8 +92,37 @@ void RotateMarkers(Engine::SceneObject* row, EquipNew::EquipNewEffectManager* ro
 // --- player row
 
 void RankTemplate2::Awake() {
+    Bind();
     RegisterMessage("ReleaseButton", [this](const Engine::MessageArg&) { ReleaseButton(); });
     RegisterMessage("PressButton", [this](const Engine::MessageArg&) { PressButton(); });
+}
+
+void RankTemplate2::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* self = gameObject();
+    vip = Part<Engine::UISprite>(self, "vip");
+    portrait = Part<Engine::UISprite>(self, "portrait");
+    medal = Part<Engine::UISprite>(self, "medal");
+    star = Part<Engine::UISprite>(self, "star");
+    refineSprite = Part<Engine::UISprite>(self, "refineSprite");
+    level = Part<Engine::UILabel>(self, "level");
+    heroLevel = Part<Engine::UILabel>(self, "heroLevel");
+    name = Part<Engine::UILabel>(self, "name");
+    guild = Part<Engine::UILabel>(self, "guild");
+    rank = Part<Engine::UILabel>(self, "rank");
+    content = Part<Engine::UILabel>(self, "content");
+    strengthen = Part<Engine::UILabel>(self, "strengthen");
+    refine = Part<Engine::UILabel>(self, "refine");
+    for (int k = 1; k <= 5; ++k)
+        if (auto* s = Part<Engine::UISprite>(self, "stars/s" + std::to_string(k)))
+            stars.emplace_back(s);
+    button = self->GetComponent<Engine::UIButton>();
+    weaponDecoration = self->Find("weapon");
+    for (size_t k = 0; k < rankEffects.size(); ++k)
+        rankEffects[k] = self->Find("effect" + std::to_string(k + 1));
+    flag = Part<PlayerInfoMsg::View::NationalSpriteTemp>(self, "flag");
 }
 
 void RankTemplate2::Start() {
@@ -121,56 +151,68 @@ bool RankTemplate2::IsMine() const {
     return m_cr.charid() == MyCharId();
 }
 
-void RankTemplate2::SetRankMedal(uint32_t rank) {
-    ShowMedal(gameObject(), rank);
+Engine::SceneObject* RankTemplate2::PortraitObject() const {
+    return portrait ? portrait->gameObject() : nullptr;
+}
+
+void RankTemplate2::SetRankMedal(uint32_t place) {
+    for (const auto& effect : rankEffects) Show(effect.get(), false);
+    Show(medal, place < 4);
+    Show(rank, place > 3);
+    if (place >= 1 && place <= 3) {
+        if (medal)
+            medal->spriteName("paihangbang_no" + std::to_string(place) + "_icon");
+        Show(rankEffects[place - 1].get(), true);
+    } else if (place > 3) {
+        Label(rank, Language::GetLanguageById(14200050, place));
+    }
 }
 
 void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
-    Engine::SceneObject* self = gameObject();
+    Bind();
     m_cr = cr;
     m_type = type;
     m_show = false;
-    Label(self, "name", cr.playername());
-    Label(self, "guild", Guild(cr.playerguild()));
-    Show(self, "level", false);
-    Label(self, "heroLevel", std::to_string(cr.playerlev()));
-    Show(self, "heroLevel", type == P::ERankType_Hero);
+    Label(name, cr.playername());
+    Label(guild, Guild(cr.playerguild()));
+    Show(level, false);
+    Label(heroLevel, std::to_string(cr.playerlev()));
+    Show(heroLevel, type == P::ERankType_Hero);
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    Show(self, "vip", cr.viplev() != 0 && game && game->ShowVip());
-    if (auto* vip = Part<Engine::UISprite>(self, "vip"))
+    Show(vip, cr.viplev() != 0 && game && game->ShowVip());
+    if (vip)
         vip->spriteName(UI::UIUtil::GetBaseVipResIcon(cr.viplev()));
-    if (auto* flag = Part<PlayerInfoMsg::View::NationalSpriteTemp>(self, "flag"))
+    if (flag)
         flag->setInfo(cr.nationalid(), false);
-    Show(self, "star", type == P::ERankType_CopyStars);
-    for (int k = 1; k <= 5; ++k) Show(self, "stars/s" + std::to_string(k), false);
-    Show(self, "weapon", type == P::ERankType_Weapon);
+    Show(star, type == P::ERankType_CopyStars);
+    for (const auto& s : stars) Show(s, false);
+    Show(weaponDecoration.get(), type == P::ERankType_Weapon);
     // A reused row's markers leave the rotation first (which hides them).
     if (EquipNew::EquipNewEffectManager* rotation = effectManager.get())
         rotation->Reset();
-    Show(self, "strengthen", false);
-    Show(self, "refine", false);
-    Show(self, "refineSprite", false);
-    auto* portrait = Part<Engine::UISprite>(self, "portrait");
+    Show(strengthen, false);
+    Show(refine, false);
+    Show(refineSprite, false);
     if (type == P::ERankType_Weapon) {
         if (auto row = Hero::Model::EquipNewData::GetEquipNewData(cr.templateid()); row && portrait) {
             portrait->spriteName(row->icon);
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 portrait->atlas(ui->GetAtlas(row->atlas));
         }
-        const uint32_t strengthen = cr.instancevalue() % 1000, refine = cr.instancevalue() / 1000;
-        if (strengthen != 0) {
-            Show(self, "strengthen", true);
-            Label(self, "strengthen", Language::GetLanguageById(10410010, strengthen));
+        const uint32_t strengthenLevel = cr.instancevalue() % 1000, refineLevel = cr.instancevalue() / 1000;
+        if (strengthenLevel != 0) {
+            Show(strengthen, true);
+            Label(strengthen, Language::GetLanguageById(10410010, strengthenLevel));
         }
-        if (refine != 0) {
-            Show(self, "refine", true);
-            Show(self, "refineSprite", true);
-            Label(self, "refine", std::to_string(refine));
+        if (refineLevel != 0) {
+            Show(refine, true);
+            Show(refineSprite, true);
+            Label(refine, std::to_string(refineLevel));
         }
-        if (strengthen != 0 && refine != 0) {
+        if (strengthenLevel != 0 && refineLevel != 0) {
             if (!effectManager)
-                effectManager = self->AddComponent<EquipNew::EquipNewEffectManager>();
-            RotateMarkers(self, effectManager.get());
+                effectManager = gameObject()->AddComponent<EquipNew::EquipNewEffectManager>();
+            RotateMarkers(gameObject(), effectManager.get());
         }
     } else if (type == P::ERankType_Hero) {
         if (auto row = Hero::Model::HeroData::GetHeroData(cr.templateid())) {
@@ -179,14 +221,12 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
                 if (UI::UIMgr* ui = UI::UIMgr::Instance())
                     portrait->atlas(ui->GetAtlas(row->iconAtlas100));
             }
-            for (uint32_t k = 1; k <= 5 && k <= row->baseStar; ++k)
-                Show(self, "stars/s" + std::to_string(k), true);
+            for (uint32_t k = 0; k < stars.size() && k < row->baseStar; ++k) Show(stars[k], true);
         }
     } else if (portrait) {
-        UI::UIUtil::SetHeroPhoto(portrait, cr.photo());
+        UI::UIUtil::SetHeroPhoto(portrait.get(), cr.photo());
     }
     SetRankMedal(cr.rank());
-    auto* content = Part<Engine::UILabel>(self, "content");
     if (content) {
         if (isGodRank != 0)
             content->text(Language::GetLanguageById(isGodRank) + "：" +
@@ -199,7 +239,7 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
 }
 
 void RankTemplate2::SetCGRankData(const P::CGCenterRankInfo& info) {
-    Engine::SceneObject* self = gameObject();
+    Bind();
     const P::CenterRankInfo& r = info.rank_info();
     isCGRank = true;
     m_show = false;
@@ -207,18 +247,23 @@ void RankTemplate2::SetCGRankData(const P::CGCenterRankInfo& info) {
     m_cr.set_charid(r.charid());
     m_cr.set_rank(r.rank());
     m_cr.set_value(r.value());
-    Label(self, "name", r.charname() + "." + r.servername());
-    Label(self, "guild", Language::GetLanguageById(19383081) + info.guild_name());
-    Show(self, "level", false);
-    for (const char* part : {"heroLevel", "vip", "star", "weapon", "strengthen", "refine", "refineSprite"})
-        Show(self, part, false);
-    for (int k = 1; k <= 5; ++k) Show(self, "stars/s" + std::to_string(k), false);
-    if (auto* flag = Part<PlayerInfoMsg::View::NationalSpriteTemp>(self, "flag"))
+    Label(name, r.charname() + "." + r.servername());
+    Label(guild, Language::GetLanguageById(19383081) + info.guild_name());
+    Show(level, false);
+    Show(heroLevel, false);
+    Show(vip, false);
+    Show(star, false);
+    Show(weaponDecoration.get(), false);
+    Show(strengthen, false);
+    Show(refine, false);
+    Show(refineSprite, false);
+    for (const auto& s : stars) Show(s, false);
+    if (flag)
         flag->setInfo(r.nationalid(), false);
-    if (auto* portrait = Part<Engine::UISprite>(self, "portrait"))
-        UI::UIUtil::SetHeroPhoto(portrait, r.photo());
+    if (portrait)
+        UI::UIUtil::SetHeroPhoto(portrait.get(), r.photo());
     SetRankMedal(r.rank());
-    if (auto* content = Part<Engine::UILabel>(self, "content")) {
+    if (content) {
         content->text(Language::GetLanguageById(isGodRank) + "：" + UI::UIUtil::ParseResCount(r.value()));
         content->fontSize(32);
     }
@@ -266,21 +311,21 @@ void RankTemplate2::OnFiveHero(std::shared_ptr<const P::ClientArenaOpponent> opp
     if (!m_show)
         return;
     if (auto* tips = Tips::View::TipsView::Open())
-        tips->SetTips(opponent, gameObject()->Find("portrait"), Engine::Vector3{});
+        tips->SetTips(opponent, PortraitObject(), Engine::Vector3{});
 }
 
 void RankTemplate2::OnHero(std::shared_ptr<const Hero::Model::HeroInfo> hero) {
     if (!m_show)
         return;
     if (auto* tips = Tips::View::TipsView::Open())
-        tips->SetTips(hero, gameObject()->Find("portrait"));
+        tips->SetTips(hero, PortraitObject());
 }
 
 void RankTemplate2::OnWeapon(std::shared_ptr<const Hero::Model::EquipNewData> weapon) {
     if (!m_show)
         return;
     if (auto* tips = Tips::View::TipsView::Open())
-        tips->SetTips(weapon, gameObject()->Find("portrait"), nullptr);
+        tips->SetTips(weapon, PortraitObject(), nullptr);
 }
 
 // --- guild row

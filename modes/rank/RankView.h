@@ -14,10 +14,14 @@
 
 namespace Engine {
 class SceneObject;
+class UIButton;
 class UILabel;
 class UISprite;
 class UIToggle;
 }  // namespace Engine
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 namespace Zel::EquipNew {
 class EquipNewEffectManager;
 }  // namespace Zel::EquipNew
@@ -57,17 +61,31 @@ public:
     const Protocol::ClientRank& Entry() const { return m_cr; }
     std::string Text(const char* part) const;
 
+    // The row's widgets, bound once (a god-list layout may lack some).
+    Engine::Ref<Engine::UISprite> vip, portrait, medal, star, refineSprite;
+    Engine::Ref<Engine::UILabel> level, heroLevel, name, guild, rank, content, strengthen, refine;
+    std::vector<Engine::Ref<Engine::UISprite>> stars;
+    Engine::Ref<Engine::UIButton> button;
+    Engine::Ref<Engine::SceneObject> weaponDecoration;
+    std::array<Engine::Ref<Engine::SceneObject>, 3> rankEffects;
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> flag;
+
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void SetRankMedal(uint32_t rank);
+    void Bind();
+    void SetRankMedal(uint32_t place);
+    // The portrait's object, where a row's tips are anchored.
+    Engine::SceneObject* PortraitObject() const;
     bool IsMine() const;
     void OnFiveHero(std::shared_ptr<const Protocol::ClientArenaOpponent> opponent);
     void OnHero(std::shared_ptr<const Hero::Model::HeroInfo> hero);
     void OnWeapon(std::shared_ptr<const Hero::Model::EquipNewData> weapon);
+
+    bool m_bound = false;
 
     Protocol::ClientRank m_cr;
     int32_t m_type = 0;

@@ -2,6 +2,7 @@
 // board of an unranked player and the per-hero ranking's reward bands.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -21,6 +22,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -153,6 +155,52 @@ TEST(RankView, AHeroRowsTipIsShownOnlyByTheRowThatAskedAndNotAfterItsRelease) {
     rows[1]->ClickShowTips(nullptr, false);
     w.Deliver(P::LOBBY2CLIENT_GETRANKHERO_RET, hero);
     EXPECT_FALSE(w.ui->IsOpening(Zel::Tips::View::TipsView::m_strPrefabPath)) << "released: shown by no row";
+}
+
+// A row's widgets are bound once to its own layout objects, and what a row shows goes through them.
+TEST(RankView, ARowHoldsItsWidgetsBoundToItsOwnLayoutObjects) {
+    ArenaWorld w;
+    ASSERT_TRUE(OpenWith(w, Ranking(P::ERankType_Hero, {900, 2001, 2002}, 1, 50)));
+    auto rows = Rows(w);
+    ASSERT_EQ(rows.size(), 3u);
+    for (RankTemplate2* row : rows) {
+        Engine::SceneObject* o = row->gameObject();
+        const std::pair<Engine::UISprite*, const char*> sprites[] = {
+            {row->vip.get(), "vip"},   {row->portrait.get(), "portrait"},         {row->medal.get(), "medal"},
+            {row->star.get(), "star"}, {row->refineSprite.get(), "refineSprite"},
+        };
+        for (const auto& [bound, path] : sprites) {
+            ASSERT_TRUE(bound) << path;
+            EXPECT_EQ(bound, o->Find(path)->GetComponent<Engine::UISprite>()) << path;
+        }
+        const std::pair<Engine::UILabel*, const char*> labels[] = {
+            {row->level.get(), "level"},
+            {row->heroLevel.get(), "heroLevel"},
+            {row->name.get(), "name"},
+            {row->guild.get(), "guild"},
+            {row->rank.get(), "rank"},
+            {row->content.get(), "content"},
+            {row->strengthen.get(), "strengthen"},
+            {row->refine.get(), "refine"},
+        };
+        for (const auto& [bound, path] : labels) {
+            ASSERT_TRUE(bound) << path;
+            EXPECT_EQ(bound, o->Find(path)->GetComponent<Engine::UILabel>()) << path;
+        }
+        ASSERT_EQ(row->stars.size(), 5u);
+        for (size_t k = 0; k < row->stars.size(); ++k)
+            EXPECT_EQ(row->stars[k].get(),
+                      o->Find("stars/s" + std::to_string(k + 1))->GetComponent<Engine::UISprite>());
+        EXPECT_EQ(row->weaponDecoration.get(), o->Find("weapon"));
+        for (size_t k = 0; k < row->rankEffects.size(); ++k)
+            EXPECT_EQ(row->rankEffects[k].get(), o->Find("effect" + std::to_string(k + 1)));
+        EXPECT_TRUE(row->flag);
+        EXPECT_TRUE(row->button);
+        EXPECT_EQ(row->name->text(), row->Entry().playername());
+        EXPECT_EQ(row->heroLevel->gameObject()->activeSelf(), true) << "the hero kind shows the hero level";
+    }
+    EXPECT_TRUE(rows[0]->medal->gameObject()->activeSelf());
+    EXPECT_TRUE(rows[0]->rankEffects[0]->activeSelf());
 }
 
 TEST(RankArenaView, AnUnrankedPlayerSeesNotRankedAndTheLastRewardBand) {

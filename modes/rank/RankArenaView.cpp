@@ -131,7 +131,7 @@ void RankArenaTemplate::OnFiveHero(std::shared_ptr<const P::ClientArenaOpponent>
     if (!m_show)
         return;
     if (auto* tips = Tips::View::TipsView::Open())
-        tips->SetTips(opponent, gameObject()->Find("portrait"), Engine::Vector3{});
+        tips->SetTips(opponent, portrait ? portrait->gameObject() : nullptr, Engine::Vector3{});
 }
 
 std::string RankArenaTemplate::Text(const char* part) const {

@@ -379,6 +379,8 @@ void RankView::InitFixedObjects() {
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggle(t); });
     }
     m_listTransform = {self->Find("core/sv/top"), self->Find("core/sv/grid")};
+    m_grid = Part<Engine::UIGrid>(self, "core/sv/grid");
+    m_scrollView = Part<Engine::UIScrollView>(self, "core/sv");
     for (int k = 0; k < 3; ++k) {
         m_listLabelValue[k] = Part<Engine::UILabel>(self, "core/summary/value" + std::to_string(k + 1));
         m_listSpriteValue[k] = Part<Engine::UISprite>(self, "core/summary/icon" + std::to_string(k + 1));
@@ -458,7 +460,6 @@ std::string RankView::Summary(int i) const {
 void RankView::CreateItems(const std::vector<P::ClientRankList>& list, int32_t type) {
     if (type == P::ERankType_Arena)
         return;
-    Engine::SceneObject* self = gameObject();
     m_shownType = type;
     for (const auto& parent : m_listTransform) UI::TransformUtil::ClearChildren(parent.get(), true);
     for (auto& icon : m_listSpriteValue)
@@ -534,9 +535,9 @@ void RankView::CreateItems(const std::vector<P::ClientRankList>& list, int32_t t
                     filler->SetData(entry, type);
             }
     }
-    if (auto* grid = Part<Engine::UIGrid>(self, "core/sv/grid"))
+    if (Engine::UIGrid* grid = m_grid.get())
         grid->Reposition();
-    if (auto* sv = Part<Engine::UIScrollView>(self, "core/sv"))
+    if (Engine::UIScrollView* sv = m_scrollView.get())
         sv->ResetPosition();
 }
 

@@ -15,7 +15,9 @@
 namespace Engine {
 class SceneObject;
 class UIButton;
+class UIGrid;
 class UILabel;
+class UIScrollView;
 class UISprite;
 class UIToggle;
 }  // namespace Engine
@@ -143,6 +145,8 @@ private:
     std::array<Engine::Ref<Engine::UILabel>, kTabs> m_listToggleLabel;
     std::array<Engine::Ref<Engine::UIToggle>, kTabs> m_listToggleBtn;
     std::array<Engine::Ref<Engine::UISprite>, kTabs> m_listSpriteChip;
+    Engine::Ref<Engine::UIGrid> m_grid;
+    Engine::Ref<Engine::UIScrollView> m_scrollView;
     // The two content parents: the rows go under the second.
     std::array<Engine::Ref<Engine::SceneObject>, 2> m_listTransform;
     std::array<Engine::Ref<Engine::UILabel>, 3> m_listLabelValue;

@@ -368,15 +368,18 @@ void VotiveView::SetLevel() {
     Label(b.TryGet<Engine::UILabel>("core/level/btnVotive/label"), Language::GetLanguageById(WordPrice));
     const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
     const bool dong = sdk && sdk->ShowYueNanPrice();
-    // Both currency sprites are of the main atlas (the layout's); the dong's stands beside the converted
-    // price.
+    // Both currency sprites are of the atlas "main"; the dong's stands beside the converted price.
     auto currency = [&](const char* path, bool shown, const std::string& sprite) {
         auto* unit = b.TryGet<Engine::UISprite>(path);
         if (!unit)
             return;
         unit->gameObject()->SetActive(shown);
-        if (shown)
-            unit->spriteName(sprite);
+        if (!shown)
+            return;
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto atlas = ui->GetAtlas(CurrencyAtlas))
+                unit->atlas(atlas);
+        unit->spriteName(sprite);
     };
     currency("core/level/btnVotive/unit", !dong, UI::GameResUtil::ProcessPriceUnitDisplay());
     currency("core/level/btnVotive/unit2", dong, DongSprite);

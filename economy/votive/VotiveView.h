@@ -87,6 +87,7 @@ public:
                               WordPrice = 19310012, WordReward = 19310013, WordChestTip = 19310021,
                               WordTimes = 137000803;
     static constexpr const char* DongSprite = "currency_vnd";
+    static constexpr const char* CurrencyAtlas = "main";
     static constexpr float BarWidth = 330.0f;
 
     void SetData(bool afterWish);

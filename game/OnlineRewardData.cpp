@@ -10,10 +10,7 @@
 
 namespace Zel::Game {
 
-ConfigTable<OnlineRewardData, uint32_t>& OnlineRewardData::onlineRewardDataDic() {
-    static thread_local ConfigTable<OnlineRewardData, uint32_t> table(PATH, KEY);
-    return table;
-}
+thread_local ConfigTable<OnlineRewardData, uint32_t> OnlineRewardData::onlineRewardDataDic(PATH, KEY);
 
 const CSVBindings<OnlineRewardData>& OnlineRewardData::Bindings() {
     using R = OnlineRewardData;
@@ -31,15 +28,15 @@ void OnlineRewardData::onlinePrize(std::string_view cell) {
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const OnlineRewardData>>&
 OnlineRewardData::GetOnlineRewardDataDic() {
-    return onlineRewardDataDic().All();
+    return onlineRewardDataDic.All();
 }
 
 std::shared_ptr<const OnlineRewardData> OnlineRewardData::GetGetOnlineRewardData(uint32_t id) {
-    return onlineRewardDataDic().Get(id);
+    return onlineRewardDataDic.Get(id);
 }
 
 void OnlineRewardData::Clear() {
-    onlineRewardDataDic().Clear();
+    onlineRewardDataDic.Clear();
 }
 
 bool OnlineRewardData::AllOnlinePrizesGot() {

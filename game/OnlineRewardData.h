@@ -37,7 +37,7 @@ public:
 
 private:
     // The rows by id, read on first use.
-    static ConfigTable<OnlineRewardData, uint32_t>& onlineRewardDataDic();
+    static thread_local ConfigTable<OnlineRewardData, uint32_t> onlineRewardDataDic;
 };
 
 }  // namespace Zel::Game

@@ -22,6 +22,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "hero/model/HeroBodyPicture.h"
 #include "platform/SdkBase.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -209,10 +210,10 @@ void VotiveView::InitFixedObjects() {
     Label(b.TryGet<Engine::UILabel>("core/cards/desc"),
           Language::GetLanguageById(WordCardsDesc, Game::GameData::GetGameData().VotiveCardLimit));
     Label(b.TryGet<Engine::UILabel>("core/chests/label"), Language::GetLanguageById(WordChests));
+    // The body is named even when this edition lacks its picture.
     const std::string& hero = Game::GameData::GetGameData().VotiveHeroTex;
-    Activity::View::ActivityPages::ShowHeroFigure(
-        b.TryGet<Engine::UITexture>("core/hero"),
-        static_cast<uint32_t>(std::strtoul(hero.c_str(), nullptr, 10)));
+    Hero::Model::ShowHeroBodyMat(b.TryGet<Engine::UITexture>("core/hero"),
+                                 static_cast<uint32_t>(std::strtoul(hero.c_str(), nullptr, 10)));
     Show(gameObject()->Find("core/historyTemplate"), false);
     Show(gameObject()->Find("core/chests/tip"), false);
     if (Engine::SceneObject* result = gameObject()->Find("result"))

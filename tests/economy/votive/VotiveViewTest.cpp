@@ -3,8 +3,12 @@
 
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/GameData.h"
+#include "hero/model/HeroData.h"
 #include "tests/economy/votive/VotiveWorld.h"
 #include "tests/support/PopUpClose.h"
+#include "tests/support/Restore.h"
 #include "ui/component/GameResUtil.h"
 
 namespace {
@@ -26,6 +30,19 @@ TEST(VotiveView, WithNoWishLeftThePaymentAreaGivesWayToItsWord) {
         EXPECT_TRUE(Active(w, "core/noWish"));
         EXPECT_EQ(w.Text(kView, "core/noWish/label"), w.Word(19310022));
     }
+}
+
+// The screen draws the body of the hero the global setting names, whether or not this edition ships it.
+TEST(VotiveView, TheFigureIsTheBodyOfTheHeroTheSettingNames) {
+    VotiveWorld w;
+    TestSupport::Restore<std::string> keep{Zel::Game::GameData::GetGameData().VotiveHeroTex};
+    Zel::Game::GameData::GetGameData().VotiveHeroTex = "101";
+    ASSERT_NE(w.Open(EVotiveType::Good, 0), nullptr);
+    auto* figure = w.In(kView, "core/hero")->GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(figure);
+    auto hero = Zel::Hero::Model::HeroData::GetHeroData(101);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(figure->material(), "texture_hero/" + hero->halfBody + "/b0_m");
 }
 
 TEST(VotiveView, ThePriceIsShownInWholeUnitsOrWithTwoDecimals) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "economy/activity/ActivityPages.h"
 #include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "economy/recharge/RechargeShopProxy.h"
 #include "economy/votive/VotiveController.h"

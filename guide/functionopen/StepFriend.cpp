@@ -78,7 +78,7 @@ void StepFriend::PointAtFirstAddButton() {
     if (!view)
         return;
     Engine::SceneObject* row = nullptr;
-    for (const auto& [charId, object] : view->Rows())
+    for (const auto& [charId, object] : view->m_gameObjectsDict)
         if ((row = object.get()) != nullptr)
             break;
     if (!row) {
@@ -86,7 +86,7 @@ void StepFriend::PointAtFirstAddButton() {
         return;
     }
     auto* entry = row->GetComponent<Friend::View::FriendInfoTemplate>();
-    if (Engine::SceneObject* add = entry ? entry->AddBtn() : nullptr)
+    if (Engine::SceneObject* add = entry ? entry->m_addBtn.get() : nullptr)
         Highlight(add);
 }
 

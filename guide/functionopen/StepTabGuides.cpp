@@ -13,10 +13,12 @@
 namespace Zel::NewHand::Controller {
 
 namespace {
-Engine::SceneObject* MainButton(const Engine::Ref<Engine::SceneObject>& screen, std::string_view name) {
+// The button of the main screen given to the guide, while that screen lives.
+Engine::SceneObject* MainButton(const Engine::Ref<Engine::SceneObject>& screen,
+                                const MainScreenButton& button) {
     Engine::SceneObject* o = screen.get();
     auto* main = o ? o->GetComponent<MainUI::MainUIView>() : nullptr;
-    return main ? main->Widget(name) : nullptr;
+    return main ? button(*main) : nullptr;
 }
 
 template <class List>
@@ -43,7 +45,7 @@ void StepRechargeGift::PointAtRechargeButton() {
     if (!guide)
         return;
     guide->OpenNewHandView();
-    if (Engine::SceneObject* button = MainButton(m_mainScreen, "btnCharge"))
+    if (Engine::SceneObject* button = MainButton(m_mainScreen, &MainUI::MainUIView::btnCharge))
         guide->ExceptGameObject(button);
 }
 
@@ -103,7 +105,7 @@ void StepDailyTask::PointAtTaskButton() {
     if (!guide)
         return;
     guide->ShowMask(true);
-    if (Engine::SceneObject* button = MainButton(m_mainScreen, "btnTask"))
+    if (Engine::SceneObject* button = MainButton(m_mainScreen, &MainUI::MainUIView::btnTask))
         guide->ExceptGameObject(button);
 }
 

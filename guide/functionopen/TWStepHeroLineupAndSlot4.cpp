@@ -663,22 +663,22 @@ bool TWStepHeroLineupAndSlot4_4::OpenedHeroListView(Note* note) {
         }));
     } else if (IsCloseNote(note)) {
         ForceItem(0);
-        StartCoroutine(
-            []() -> Engine::Task {
-                Clear();
-                if (NewHandController* guide = Guide())
-                    guide->SetMaskAlphaAsInvisible();
-                co_await Engine::WaitSeconds(2.0);
-                if (NewHandController* guide = Guide())
-                    guide->ResetMaskAlpha();
-                Clear();
-                using Arrange = Hero::View::HeroArrangeView;
-                if (auto* view = Get<Arrange>(Arrange::PrefabPath))
-                    Highlight(view->closeBtn.get());
-            }(),
-            "ClosedHeroListViewCoroutine");
+        StartCoroutine(ClosedHeroListViewCoroutine(), "ClosedHeroListViewCoroutine");
     }
     return true;
+}
+
+Engine::Task TWStepHeroLineupAndSlot4_4::ClosedHeroListViewCoroutine() {
+    Clear();
+    if (NewHandController* guide = Guide())
+        guide->SetMaskAlphaAsInvisible();
+    co_await Engine::WaitSeconds(2.0);
+    if (NewHandController* guide = Guide())
+        guide->ResetMaskAlpha();
+    Clear();
+    using Arrange = Hero::View::HeroArrangeView;
+    if (auto* view = Get<Arrange>(Arrange::PrefabPath))
+        Highlight(view->closeBtn.get());
 }
 
 bool TWStepHeroLineupAndSlot4_4::OpenedHeroArrangeView(Note* note) {

@@ -194,6 +194,8 @@ protected:
     void Start() override;
 
 private:
+    // The hero list closed: the arrange screen's close button, after a pause of 2 s without the mask's shade.
+    Engine::Task ClosedHeroListViewCoroutine();
     void StoryDone();
 };
 

@@ -194,8 +194,12 @@ bool TW00500::RefreshedArrangeHeroList(Observers::INotification*) {
     refreshed = true;
     Leave(80200101);
     Clear();
-    StartCoroutine(PointAtFormationSeat(0), "OpenedHeroArrangeViewCoroutine");
+    StartCoroutine(OpenedHeroArrangeViewCoroutine(), "OpenedHeroArrangeViewCoroutine");
     return true;
+}
+
+Engine::Task TW00500::OpenedHeroArrangeViewCoroutine() {
+    co_await PointAtFormationSeat(0);
 }
 
 bool TW00500::OpenedHeroListView(Observers::INotification* note) {
@@ -203,16 +207,28 @@ bool TW00500::OpenedHeroListView(Observers::INotification* note) {
         if (SortieCount() > 1)
             return false;
         Clear();
-        // The sortie list shows seat 1 at entry 3.
-        StartCoroutine(PointAtSortieEntry(3, 1), "OpenedHeroListViewCoroutine");
+        StartCoroutine(OpenedHeroListViewCoroutine(), "OpenedHeroListViewCoroutine");
         Leave(80200102);
     } else if (IsClose(note)) {
         if (SortieCount() > 2)
             return false;
-        StartCoroutine(AfterSortieListClosed([this] { ClosedHeroListView(); }),
-                       "ClosedHeroListViewCoroutine");
+        StartCoroutine(ClosedHeroListViewCoroutine(), "ClosedHeroListViewCoroutine");
     }
     return true;
+}
+
+Engine::Task TW00500::OpenedHeroListViewCoroutine() {
+    // The sortie list shows seat 1 at entry 3.
+    co_await PointAtSortieEntry(3, 1);
+}
+
+Engine::Task TW00500::ClosedHeroListViewCoroutine() {
+    co_await AfterSortieListClosed([this] { PlayStory2Comp(); });
+}
+
+// Plays no story: it only leads on to the close-button prompt.
+void TW00500::PlayStory2Comp() {
+    ClosedHeroListView();
 }
 
 void TW00500::ClosedHeroListView() {
@@ -263,11 +279,11 @@ bool TW00500::OpenedChapterInfoDetailView(Observers::INotification* note) {
     if (!IsOpen(note) || Ended())
         return true;
     Leave(80300102);
-    StartCoroutine(OpenedChapterInfoDetailViewCoroutine5(), "OpenedChapterInfoDetailViewCoroutine");
+    StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
     return true;
 }
 
-Engine::Task TW00500::OpenedChapterInfoDetailViewCoroutine5() {
+Engine::Task TW00500::OpenedChapterInfoDetailViewCoroutine() {
     Clear();
     co_await Engine::EndOfFrame();
     using Detail = MapNew::View::ChapterInfoDetailView;

@@ -56,15 +56,20 @@ public:
     bool OnLoadedChapter(Observers::INotification* note);
     bool OpenViewStartMove(Observers::INotification* note);
     void EnterBattleHandler() override;
+    void PlayStory2Comp();
     void ClosedHeroListView();
 
 protected:
     void Start() override;
 
 private:
+    Engine::Task OpenedHeroArrangeViewCoroutine();
+    Engine::Task OpenedHeroListViewCoroutine();
+    Engine::Task ClosedHeroListViewCoroutine();
     Engine::Task ClosedHeroArrangeViewCoroutine();
     Engine::Task OpenedSelectChapterViewCoroutine();
-    Engine::Task OpenedChapterInfoDetailViewCoroutine5();
+    // This step's own detail prompt, in place of the route's.
+    Engine::Task OpenedChapterInfoDetailViewCoroutine();
 };
 
 // The first stage's battle: its first two ultimates, the report at its end, the end at the result's close.

@@ -417,8 +417,12 @@ bool TW01100::RefreshedArrangeHeroList(Observers::INotification*) {
     refreshed = true;
     Leave(80700106);
     Clear();
-    StartCoroutine(PointAtFormationSeat(1), "OpenedHeroArrangeViewCoroutine");
+    StartCoroutine(OpenedHeroArrangeViewCoroutine(), "OpenedHeroArrangeViewCoroutine");
     return true;
+}
+
+Engine::Task TW01100::OpenedHeroArrangeViewCoroutine() {
+    co_await PointAtFormationSeat(1);
 }
 
 bool TW01100::OpenedHeroListView(Observers::INotification* note) {
@@ -426,14 +430,26 @@ bool TW01100::OpenedHeroListView(Observers::INotification* note) {
         return true;
     if (IsOpen(note)) {
         Clear();
-        // The sortie list shows seat 2 at entry 1.
-        StartCoroutine(PointAtSortieEntry(1, 2), "OpenedHeroListViewCoroutine");
+        StartCoroutine(OpenedHeroListViewCoroutine(), "OpenedHeroListViewCoroutine");
         Leave(80700107);
     } else if (IsClose(note)) {
-        StartCoroutine(AfterSortieListClosed([this] { ClosedHeroListView(); }),
-                       "ClosedHeroListViewCoroutine");
+        StartCoroutine(ClosedHeroListViewCoroutine(), "ClosedHeroListViewCoroutine");
     }
     return true;
+}
+
+Engine::Task TW01100::OpenedHeroListViewCoroutine() {
+    // The sortie list shows seat 2 at entry 1.
+    co_await PointAtSortieEntry(1, 2);
+}
+
+Engine::Task TW01100::ClosedHeroListViewCoroutine() {
+    co_await AfterSortieListClosed([this] { PlayStory2Comp(); });
+}
+
+// Plays no story: it only leads on to the close-button prompt.
+void TW01100::PlayStory2Comp() {
+    ClosedHeroListView();
 }
 
 void TW01100::ClosedHeroListView() {

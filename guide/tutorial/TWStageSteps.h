@@ -121,10 +121,16 @@ public:
     bool RefreshedArrangeHeroList(Observers::INotification* note);
     void PlayStroy1Start();
     void PlayStroy1End();
+    void PlayStory2Comp();
     void ClosedHeroListView();
 
 protected:
     void Start() override;
+
+private:
+    Engine::Task OpenedHeroArrangeViewCoroutine();
+    Engine::Task OpenedHeroListViewCoroutine();
+    Engine::Task ClosedHeroListViewCoroutine();
 };
 
 // The third stage under the combination rule; the rule goes at the first own release, or with the step. In

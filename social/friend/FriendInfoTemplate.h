@@ -62,8 +62,8 @@ public:
     void ClickRemove();
     void ClickAdd();
     void ClickGoFriendPlant();
-    // The add-friend button of the row.
-    Engine::SceneObject* AddBtn() const { return m_addBtn.get(); }
+    // The add-friend button of the row (the friend guide lights it).
+    Engine::Ref<Engine::SceneObject> m_addBtn;
 
 protected:
     void Awake() override;
@@ -84,7 +84,7 @@ private:
     Engine::Ref<Engine::UILabel> m_nameLabel, m_lvLabel, m_powerLabel, m_guildLabel, m_onlineLabel;
     Engine::Ref<Engine::SceneObject> m_vipSprite, nationalSprite;
     Engine::Ref<Engine::SceneObject> m_getSuperEnergyBtn, m_giveSuperEnergyBtn, m_argeeBtn, m_disargeeBtn,
-        m_removeBtn, m_addBtn, m_goFriendPlantBtn, m_Reminder;
+        m_removeBtn, m_goFriendPlantBtn, m_Reminder;
     Engine::Ref<Engine::UILabel> m_getSuperEnergyLabel, m_giveSuperEnergyLabel, m_argeeLabel, m_disargeeLabel,
         m_removeLabel, m_addLabel, m_goFriendLabel;
 

@@ -44,10 +44,9 @@ public:
                               WordTips = 910001001;
 
     int32_t TabIndex() const { return m_tabIndex; }
-    // The rows now in the grid, in creation order.
-    const std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>>& Rows() const {
-        return m_gameObjectsDict;
-    }
+    // The rows now in the grid by player id, in creation order (the friend guide lights the first one's add
+    // button). Only the window changes it.
+    std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>> m_gameObjectsDict;
     // The tab buttons: 0 friends, 1 black list, 2 applications, 3 add friends; null outside them.
     Engine::SceneObject* m_button(size_t index) const;
 
@@ -80,7 +79,6 @@ private:
     void Relayout();
 
     int32_t m_tabIndex = 0;
-    std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>> m_gameObjectsDict;
     Engine::Ref<Engine::SceneObject> core, m_Template, m_rootObject, m_findFriendObject, m_recommandDrag,
         tipsZone1, tipsZone2;
     Engine::Ref<Engine::UILabel> m_friendLabel, m_blackFriendLabel, m_applyFriendLabel, m_addFriendLabel,

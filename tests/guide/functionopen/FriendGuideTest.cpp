@@ -72,12 +72,12 @@ TEST(FriendGuide, TheAddTabLeadsToTheFirstRecommendedPlayerOrEndsWithoutOne) {
         EXPECT_EQ(w.Running(), anyone);
         if (!anyone)
             continue;
-        ASSERT_EQ(view->Rows().size(), 2u);
-        auto* first = view->Rows()[0].second->GetComponent<FriendInfoTemplate>();
+        ASSERT_EQ(view->m_gameObjectsDict.size(), 2u);
+        auto* first = view->m_gameObjectsDict[0].second->GetComponent<FriendInfoTemplate>();
         ASSERT_NE(first, nullptr);
-        EXPECT_EQ(w.Highlighted(), first->AddBtn());
+        EXPECT_EQ(w.Highlighted(), first->m_addBtn.get());
         // The second player's own button also ends it.
-        view->Rows()[1].second->GetComponent<FriendInfoTemplate>()->ClickAdd();
+        view->m_gameObjectsDict[1].second->GetComponent<FriendInfoTemplate>()->ClickAdd();
         w.Step();
         w.Step();
         EXPECT_FALSE(w.Running());

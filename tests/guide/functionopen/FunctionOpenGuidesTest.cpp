@@ -38,6 +38,7 @@
 #include "guide/task/TaskView.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "heroscreens/view/HeroArrangeView.h"
 #include "home/HomeScenes.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/MainUIView.h"
@@ -773,6 +774,37 @@ TEST(SlotFourChain, APeriodGoneLeavesItsStoryEndWithoutEffect) {
     ASSERT_TRUE(world.EndStory());
     // The chain's trigger is still known: the story's end did not finish a chain that is gone.
     EXPECT_TRUE(world.newhand->FunctionOpenTypes().contains(kSlot4));
+}
+
+// The arrange period: the hero list's close drops the forced hero at once, and only 2 s later points at
+// the arrange screen's close button.
+TEST(SlotFourChain, TheArrangePeriodPointsAtTheCloseButtonTwoSecondsAfterTheHeroList) {
+    using Arrange = Zel::Hero::View::HeroArrangeView;
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    world.Add<Steps::TWStepHeroLineupAndSlot4_4>();
+    auto* arrange = world.ui->Open<Arrange>(Arrange::PrefabPath);
+    ASSERT_NE(arrange, nullptr);
+    world.Step(1.5, 2);
+    ASSERT_NE(arrange->closeBtn.get(), nullptr);
+    auto pointsAtClose = [&] {
+        NewHandView* view = world.View();
+        if (!view)
+            return false;
+        for (const auto& target : view->_exceptGameObjectList)
+            if (target.get() == arrange->closeBtn.get())
+                return true;
+        return false;
+    };
+    world.newhand->SpeicificItemID(SlotFourPeriod::HERO_ID);
+    world.Note("ui/hero/hero_list_view", "close");
+    EXPECT_EQ(world.newhand->SpeicificItemID(), 0u) << "the forced hero goes with the list";
+    EXPECT_FALSE(pointsAtClose());
+    world.Step(1.5, 1);
+    EXPECT_FALSE(pointsAtClose()) << "the pause is 2 s";
+    world.Step(0.6, 1);
+    world.Step();
+    EXPECT_TRUE(pointsAtClose());
 }
 
 // The normal fourth-seat guide: coming back to the main screen starts its counters again, so the sub-menus

@@ -30,7 +30,7 @@ FriendView* Open(FriendWorld& w) {
 
 std::vector<uint64_t> RowIds(const FriendView* view) {
     std::vector<uint64_t> out;
-    for (const auto& [id, row] : view->Rows()) out.push_back(id);
+    for (const auto& [id, row] : view->m_gameObjectsDict) out.push_back(id);
     return out;
 }
 
@@ -216,11 +216,11 @@ TEST(FriendView, AnUnknownRemovalOnTheAddTabFillsInTheRecommendedPlayersNotShown
     ASSERT_EQ(view->TabIndex(), 3);
     w.friends->m_recommandList.push_back(FriendWorld::Player(8, "Late"));
     // A row the map holds is filled again and shown, wherever it was.
-    Engine::SceneObject* shown = view->Rows().front().second.get();
+    Engine::SceneObject* shown = view->m_gameObjectsDict.front().second.get();
     shown->SetActive(false);
     w.fc->RefreshRecommendFriendViewRemove(99);
     EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{7, 8}));
-    EXPECT_EQ(view->Rows().front().second.get(), shown);
+    EXPECT_EQ(view->m_gameObjectsDict.front().second.get(), shown);
     EXPECT_TRUE(shown->activeSelf());
 }
 
@@ -234,7 +234,7 @@ TEST(FriendView, TheDailyRefreshAsksForTheListOnlyOnTheFriendsTab) {
     view->SetTabIndex(0);
     w.fc->DailyRefresh(0);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetFriendInfo_Req>().size(), 1u);
-    EXPECT_TRUE(view->Rows().empty());
+    EXPECT_TRUE(view->m_gameObjectsDict.empty());
     EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(),
               "Collections left today: 10");
 }

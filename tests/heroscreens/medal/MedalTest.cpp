@@ -130,6 +130,20 @@ TEST(MedalProxy, MedalsActivateAtTheirLimitAndTheFirstLookRaisesNothing) {
     EXPECT_FALSE(world.medals->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Quest(4242, true, 1)));
 }
 
+TEST(MedalData, TheTableIsReadOnceAndKeptWhenTheGameStartsAgain) {
+    MedalWorld world;
+    ASSERT_EQ(world.proxy->GetMedalTotalCount(), 3);
+    // A new entry to the game server clears the config caches and the shipped table has changed since:
+    // the medals stay as first read.
+    world.Table(Zel::Medal::Model::MedalData::PATH,
+                "MedalID,Name,Text,Icon,CollectiveDrawings,LimitVal,MedalQuality,MedalPro\n"
+                "8,13931001,0,medal_1,medal,-1,2,4:100:9:0:0\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    EXPECT_EQ(world.proxy->GetMedalTotalCount(), 3);
+    EXPECT_TRUE(Zel::Medal::Model::MedalData::GetMedalData(7));
+    EXPECT_FALSE(Zel::Medal::Model::MedalData::GetMedalData(8));
+}
+
 TEST(MedalController, AClaimMarksItsTaskAndShowsItsRewardOnce) {
     MedalWorld world;
     world.Login({Quest(9001, true, 1), Quest(9002, true, 5), Quest(9003, false, 2)});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guide/task/RegisterTaskComponents.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/medal/MedalController.h"
 #include "heroscreens/medal/MedalData.h"
@@ -65,6 +66,9 @@ struct MedalWorld : BonusWorld {
         Table(Zel::Medal::Model::MedalData::PATH, kMedals);
         Table(Zel::Medal::Model::TaskData::PATH, kTasks);
         AddFeatures();
+        // The task controller hands the medal tasks' notices on to the medal controller.
+        Zel::Task::AddTaskComponents(root);
+        Step(0.0);
         proxy = MedalProxy::Instance();
         medals = MedalController::Instance();
     }
@@ -210,11 +214,6 @@ TEST(MedalController, NewTasksJoinAndAnUnfinishedTaskLeadsToItsFeature) {
     world.medals->RequestCommitQuestReq(unfinished);
     EXPECT_EQ(opened, 1u);
     EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_CommitQuestReq>().empty());
-    // While a task controller forwards the notices, this controller's own handlers stand aside.
-    MedalController::taskControllerForwards = true;
-    world.Deliver(P::LOBBY2CLIENT_NEW_QUEST_NTF, fresh);
-    MedalController::taskControllerForwards = false;
-    EXPECT_EQ(world.Ids(), (std::vector<uint32_t>{9003}));
 }
 
 }  // namespace

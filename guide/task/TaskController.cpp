@@ -142,7 +142,6 @@ void TaskController::Start() {
             return std::nullopt;
         return MapNew::View::ChapterChestPreviewView::TaskScoreRow{row->score, row->rewardList};
     };
-    Medal::Controller::MedalController::taskControllerForwards = true;
     if (Game::GameController* gc = Game::GameController::Instance()) {
         gc->charInfoModelsHandler.Add(this, &TaskController::OnCharInfo);
         gc->newDayModelsHandler.Add(this, &TaskController::OnNewDay);
@@ -181,7 +180,6 @@ void TaskController::OnDestroy() {
             game->RemoveFunctionWindow(Game::FunctionType::Task_Achivement);
         }
     if (instance == this) {
-        Medal::Controller::MedalController::taskControllerForwards = false;
         GetAward::Controller::GetAwardController::taskRewardReader = nullptr;
     }
     Engine::ReleaseSingleton(instance, this);

@@ -141,10 +141,11 @@ void EquipNewSystemTemplate::SetInfo(Piece equip, const Goal& nextGoal, Kind typ
         const uint32_t goal = nextGoal->goalVal;
         const bool below = currValue < goal;
         if (QualityKind(type)) {
-            const std::string names =
-                Language::GetLanguageById(WordQualities, QualityName(currValue), QualityName(goal));
-            text = Language::GetLanguageById(WordReached,
-                                             below ? Language::GetLanguageById(WordShort, names) : names);
+            // As for the levels, only the current quality shows as short of the goal.
+            const std::string current =
+                below ? Language::GetLanguageById(WordShort, QualityName(currValue)) : QualityName(currValue);
+            text = Language::GetLanguageById(
+                WordReached, Language::GetLanguageById(WordQualities, current, QualityName(goal)));
         } else if (below) {
             text =
                 Language::GetLanguageById(WordRatio, Language::GetLanguageById(WordShort, currValue), goal);

@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "framework/hub/RouteTable.h"
 
-namespace Observers {
-class INotification;
-}
 namespace Zel::Protocol {
 class ClientQuest;
 }
@@ -21,17 +17,14 @@ struct TaskInfo;
 namespace Zel::Medal::Controller {
 
 // The medal tasks' dialogue: the task controller hands medal tasks on here (new tasks, progress, claims),
-// and the claim request goes out from here. Until a task controller forwards them, this controller answers
-// the task notices of medal tasks itself. A singleton component of the start scene.
+// and the claim request goes out from here. It observes nothing at the hub itself. A singleton component of
+// the start scene.
 class MedalController final : public Engine::Component {
     ZEL_COMPONENT(MedalController)
 
 public:
     static thread_local MedalController* instance;
     static MedalController* Instance() { return instance; }
-    // Set by the task controller once it forwards the medal tasks; this controller's own task handlers then
-    // stand aside.
-    static thread_local bool taskControllerForwards;
 
     void AddTaskInfoToList(const std::shared_ptr<Model::TaskInfo>& task);
     bool LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(const Protocol::ClientQuest& quest);
@@ -39,20 +32,12 @@ public:
     // A complete task is claimed; an unfinished one leads to its feature; a claimed one does nothing.
     void RequestCommitQuestReq(const Model::TaskInfo& task);
 
-    // The task notices while no task controller forwards them.
-    bool CommitQuestRet(Observers::INotification* n);
-    bool NewQuestNtf(Observers::INotification* n);
-    bool QuestObjNtf(Observers::INotification* n);
-
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    using Route = Observers::Route<MedalController>;
-    static const std::vector<Route>& Routes();
-    Observers::RouteTable m_routes;
     bool m_window = false;
 };
 

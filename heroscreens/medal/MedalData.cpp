@@ -9,12 +9,8 @@
 
 namespace Zel::Medal::Model {
 
-namespace {
-std::optional<MedalData::Map>& Cache() {
-    static thread_local std::optional<MedalData::Map> cache;
-    return cache;
-}
-}  // namespace
+thread_local Game::ConfigTable<MedalData, int32_t> MedalData::medalDataDic{
+    PATH, KEY, Game::ConfigTable<MedalData, int32_t>::ELifetime::Process};
 
 const Game::CSVBindings<MedalData>& MedalData::Bindings() {
     using R = MedalData;
@@ -36,31 +32,12 @@ const Game::CSVBindings<MedalData>& MedalData::Bindings() {
     return bindings;
 }
 
-const MedalData::Map& MedalData::medalDataDic() {
-    std::optional<Map>& cache = Cache();
-    if (cache)
-        return *cache;
-    cache.emplace();
-    std::optional<std::string> text = Game::CSVTable::LoadText(PATH);
-    if (!text) {
-        GameBase::MDebug::LogWarning(std::string("config table ") + PATH + " not found");
-        return *cache;
-    }
-    Game::CSVTable table;
-    if (table.Load(PATH, *text))
-        if (auto rows = table.BindByKey<int32_t, MedalData>(Bindings(), KEY))
-            cache = std::move(*rows);
-    return *cache;
-}
-
 std::shared_ptr<const MedalData> MedalData::GetMedalData(int32_t id) {
-    const Map& rows = medalDataDic();
-    auto it = rows.find(id);
-    return it == rows.end() ? nullptr : it->second;
+    return medalDataDic.Get(id);
 }
 
 void MedalData::ResetForTests() {
-    Cache().reset();
+    medalDataDic.Clear();
 }
 
 bool MedalData::IsActive() const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/CSVElementAttribute.h"
+#include "game/ConfigTable.h"
 #include "game/PropertyData.h"
 
 namespace Zel::Medal::Model {
@@ -21,8 +22,9 @@ public:
     using Map = tsl::ordered_map<int32_t, std::shared_ptr<const MedalData>>;
 
     static const Game::CSVBindings<MedalData>& Bindings();
-    // The rows in file order.
-    static const Map& medalDataDic();
+    // The rows in file order, read on first use and kept for the whole process (never cleared on a new
+    // game start).
+    static thread_local Game::ConfigTable<MedalData, int32_t> medalDataDic;
     static std::shared_ptr<const MedalData> GetMedalData(int32_t id);
     // Forgets the table so that a test can read another; the game never calls it.
     static void ResetForTests();

@@ -19,7 +19,7 @@ thread_local std::function<void(const Model::MedalData&, Engine::SceneObject*)> 
 
 void MedalItemView::Awake() {
     Bind();
-    RegisterMessage("ClickIconHandler", [this](const Engine::MessageArg&) { ClickIconHandler(); });
+    RegisterMessage("ClickIconHandler", [this](const Engine::MessageArg&) { ClickIconHandler(_medalData); });
 }
 
 // Items are filled before they wake (their list is built while the screen is not yet active).
@@ -75,8 +75,8 @@ void MedalItemView::SetData(const std::shared_ptr<Model::MedalInfo>& info, bool 
         UI::UIUtil::SetChildColor(spriteIcon->gameObject(), labelDic, active);
 }
 
-void MedalItemView::ClickIconHandler() {
-    if (!_medalData)
+void MedalItemView::ClickIconHandler(const std::shared_ptr<const Model::MedalData>& row) {
+    if (!row)
         return;
     if (!showTips) {
         GameBase::MDebug::LogWarning("MedalItemView: no medal tips view");
@@ -84,7 +84,7 @@ void MedalItemView::ClickIconHandler() {
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open(TIPS_VIEW, UI::EUILayer::TIPS);
-    showTips(*_medalData, gameObject());
+    showTips(*row, gameObject());
 }
 
 }  // namespace Zel::Medal::View

@@ -37,7 +37,8 @@ public:
 
     // With effect: the activation effect, its fly-word and, 1.5 s later, the claimed task's reward.
     void SetData(const std::shared_ptr<Model::MedalInfo>& info, bool withEffect);
-    void ClickIconHandler();
+    // A tap on the icon with the item's row.
+    void ClickIconHandler(const std::shared_ptr<const Model::MedalData>& row);
     const std::shared_ptr<const Model::MedalData>& Data() const { return _medalData; }
     Engine::SceneObject* Effect() const { return effect.get(); }
 

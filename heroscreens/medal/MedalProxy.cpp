@@ -98,14 +98,14 @@ void MedalProxy::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) {
 
 void MedalProxy::MakeMedalDic() {
     medalDic.emplace();
-    for (const auto& [id, row] : MedalData::medalDataDic())
+    for (const auto& [id, row] : MedalData::medalDataDic.All())
         (*medalDic)[id] = std::make_shared<MedalInfo>(row);
 }
 
 bool MedalProxy::RetestMedals() {
     bool any = false;
     int32_t index = 0;
-    for (const auto& [id, row] : MedalData::medalDataDic()) {
+    for (const auto& [id, row] : MedalData::medalDataDic.All()) {
         auto it = medalDic->find(id);
         if (it != medalDic->end() && !it->second->IsActivate() && row->IsActive()) {
             tempMedalData = row;
@@ -170,20 +170,20 @@ MedalProxy::Info MedalProxy::GetMedalInfo(int32_t medalId) {
 
 int32_t MedalProxy::GetActivateMedalCount() const {
     int32_t count = 0;
-    for (const auto& [id, row] : MedalData::medalDataDic())
+    for (const auto& [id, row] : MedalData::medalDataDic.All())
         if (row->IsActive())
             ++count;
     return count;
 }
 
 int32_t MedalProxy::GetMedalTotalCount() const {
-    return static_cast<int32_t>(MedalData::medalDataDic().size());
+    return static_cast<int32_t>(MedalData::medalDataDic.All().size());
 }
 
 void MedalProxy::ReadActiveBonus(PropertyData& value, PropertyData& percent) {
     value = PropertyData();
     percent = PropertyData();
-    for (const auto& [id, row] : MedalData::medalDataDic()) {
+    for (const auto& [id, row] : MedalData::medalDataDic.All()) {
         if (!row->IsActive())
             continue;
         value += row->Value();

@@ -30,7 +30,7 @@ using UI::ViewParts::Show;
 
 void MedalTaskItemView::Awake() {
     Bind();
-    RegisterMessage("ClickItem", [this](const Engine::MessageArg&) { ClickItem(); });
+    RegisterMessage("ClickItem", [this](const Engine::MessageArg&) { ClickItem(_taskInfo); });
 }
 
 // Rows are filled before they wake (their list is built while the screen is not yet active).
@@ -189,11 +189,11 @@ void MedalTaskItemView::RefreshData() {
     }
 }
 
-void MedalTaskItemView::ClickItem() {
-    if (!_taskInfo)
+void MedalTaskItemView::ClickItem(const std::shared_ptr<Model::TaskInfo>& task) {
+    if (!task)
         return;
     if (Controller::MedalController* controller = Controller::MedalController::Instance())
-        controller->RequestCommitQuestReq(*_taskInfo);
+        controller->RequestCommitQuestReq(*task);
 }
 
 }  // namespace Zel::Medal::View

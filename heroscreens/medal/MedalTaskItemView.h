@@ -41,7 +41,8 @@ public:
     void SetData(const std::shared_ptr<Model::TaskInfo>& task);
     // The progress again; a claimed task stays shown as claimed.
     void RefreshData();
-    void ClickItem();
+    // A tap on the row's buttons with the row's task.
+    void ClickItem(const std::shared_ptr<Model::TaskInfo>& task);
     const std::shared_ptr<Model::TaskInfo>& Task() const { return _taskInfo; }
 
 protected:

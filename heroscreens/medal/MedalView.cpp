@@ -86,7 +86,7 @@ void MedalView::CreateMedalList() {
         return;
     UI::TransformUtil::ClearChildren(gridMedal.get());
     MedalProxy* proxy = MedalProxy::Instance();
-    for (const auto& [id, row] : Model::MedalData::medalDataDic()) {
+    for (const auto& [id, row] : Model::MedalData::medalDataDic.All()) {
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(itemView->gameObject(), gridMedal.get());
         copy->SetActive(true);
         copy->localPosition({0, 0, 0});

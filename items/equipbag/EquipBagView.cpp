@@ -117,7 +117,7 @@ void EquipBagView::Bind() {
     m_lbUse = parts.TryGet<Engine::UILabel>(d + "m_btnUse/m_lbUse");
     m_lbGainLong = parts.TryGet<Engine::UILabel>(d + "m_btnGainLong/m_lbGainLong");
     m_lbHeroSoul = parts.TryGet<Engine::UILabel>(d + "m_lbHeroSoul");
-    restric = self->Find(d + "restric");
+    restric = parts.TryGet<Engine::UILabel>(d + "restric");
     for (auto [ref, name] :
          {std::pair{&m_btnGain, "m_btnGain"}, std::pair{&m_btnUse, "m_btnUse"},
           std::pair{&m_btnUseMulti, "m_btnUseMulti"}, std::pair{&m_btnGainLong, "m_btnGainLong"},
@@ -248,11 +248,12 @@ UI::ItemBtnView* EquipBagView::CreateItemBtn(const Stack& item) {
         Engine::SceneObject::Instantiate(m_T_ItemBtn.get(), m_gdItemList->gameObject());
     m_T_ItemBtn->SetActive(false);
     cell->localPosition({0, 0, 0});
+    cell->localRotation(Engine::Quaternion::identity());
     cell->localScale({1, 1, 1});
     auto* button = cell->GetComponent<UI::ItemBtnView>();
     if (!button)
         return nullptr;
-    button->SetResTempletValue({Game::EGameResType::ITEM, item->GetItemId(), item->m_uiCount}, true);
+    button->SetTempletValue(item, true);
     if (auto* ui = cell->GetComponent<Engine::UIButton>()) {
         Engine::Ref<UI::ItemBtnView> ref(button);
         ui->onClick.Add(this, [this, ref] {
@@ -273,6 +274,7 @@ void EquipBagView::CreateEquipBtn(const Piece& piece) {
         Engine::SceneObject::Instantiate(templateObject.get(), m_gdItemList->gameObject());
     cell->SetActive(true);
     cell->localPosition({0, 0, 0});
+    cell->localRotation(Engine::Quaternion::identity());
     cell->localScale({1, 1, 1});
     auto* button = cell->GetComponent<EquipBtnView>();
     if (!button)
@@ -431,14 +433,15 @@ void EquipBagView::ResetItemInfo(const Stack& item) {
     } else if (row.itemType == EItemType::Consumable) {
         restricted = true;
         if (restric)
-            UI::UIUtil::SetText(restric.get(), Item::Model::ItemUtil::GetItemRestric(row));
+            restric->text(Item::Model::ItemUtil::GetItemRestric(row));
     } else if (type >= 1 && type <= 10 && row.itemType != EItemType::Equip) {
         if (m_lbChipCount)
             m_lbChipCount->text(count);
     }
     if (combineGroup)
         combineGroup->SetActive(combine);
-    Show(restric, restricted);
+    if (restric)
+        restric->gameObject()->SetActive(restricted);
     if (m_lbPrice)
         m_lbPrice->text(std::to_string(row.sellGolds));
     Show(m_btnUse, row.CanUse());
@@ -529,8 +532,10 @@ void EquipBagView::ClickUseMulti() {
 void EquipBagView::CountDown() {
     CancelInvoke("CountDown");
     for (auto* button : {m_btnUse.get(), m_btnUseMulti.get()})
-        if (auto* b = button ? button->GetComponent<Engine::UIButton>() : nullptr)
+        if (auto* b = button ? button->GetComponent<Engine::UIButton>() : nullptr) {
             b->isEnabled(true);
+            b->pressScale = true;
+        }
 }
 
 void EquipBagView::Proc_AddItem(const ItemProxy::Records& records) {
@@ -541,8 +546,7 @@ void EquipBagView::Proc_AddItem(const ItemProxy::Records& records) {
             continue;
         auto button = m_dictItemBtn.find(record.templateid());
         if (button != m_dictItemBtn.end() && button->second)
-            button->second->SetResTempletValue({Game::EGameResType::ITEM, item->GetItemId(), item->m_uiCount},
-                                               true);
+            button->second->SetTempletValue(item, true);
         else if (item->data)
             CreateItemBtn(item);
         if (record.templateid() == m_uiSelectItemID)
@@ -559,7 +563,7 @@ void EquipBagView::Proc_RemoveItem(const ItemProxy::Records& records) {
         auto button = m_dictItemBtn.find(id);
         if (item) {
             if (button != m_dictItemBtn.end() && button->second)
-                button->second->SetResTempletValue({Game::EGameResType::ITEM, id, item->m_uiCount}, true);
+                button->second->SetTempletValue(item, true);
             if (id == m_uiSelectItemID)
                 ResetItemInfo(item);
             continue;

@@ -72,14 +72,13 @@ public:
     std::vector<Engine::Ref<Engine::UIToggle>> m_listToggle;
     std::vector<Engine::Ref<Engine::SceneObject>> m_listTipIcon;
     Engine::Ref<Engine::UILabel> m_lbTitle, m_lbItemName, m_lbItemCount, m_lbItemUseCount, m_lbItemDes,
-        m_lbItemJoke, m_lbChipItemNeedCnt, m_lbChipCount, m_lbChipCombine, m_lbPrice;
+        m_lbItemJoke, m_lbChipItemNeedCnt, m_lbChipCount, m_lbChipCombine, m_lbPrice, restric;
     // The info window's fixed captions.
     Engine::Ref<Engine::UILabel> m_lbSaleSingle, m_lbSale, m_lbGain, m_lbUse, m_lbGainLong, m_lbHeroSoul;
     Engine::Ref<Engine::UIScrollView> m_svItemList;
     Engine::Ref<Engine::UIGrid> m_gdItemList;
     Engine::Ref<Engine::UISprite> m_spSlideHelper;
-    Engine::Ref<Engine::SceneObject> m_T_ItemBtn, m_spItemInfoWin, restric, iconRoot, templateObject,
-        m_goCore;
+    Engine::Ref<Engine::SceneObject> m_T_ItemBtn, m_spItemInfoWin, iconRoot, templateObject, m_goCore;
     Engine::Ref<Engine::SceneObject> m_btnGain, m_btnUse, m_btnUseMulti, m_btnGainLong, m_btnSale,
         m_btnCombine;
     Engine::Ref<UI::GameResBigView> resBigView;

@@ -6,7 +6,6 @@
 #include "engine/ui/UIScrollView.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildViewUtil.h"
-#include "social/guild/GuildWar.h"
 #include "social/guild/GuildWarOpponentListTemplate.h"
 
 namespace Zel::Guild::View {
@@ -14,7 +13,6 @@ namespace Zel::Guild::View {
 namespace {
 using U = GuildViewUtil;
 using Controller::GuildController;
-using Controller::GuildWar;
 }  // namespace
 
 void GuildChooseWarOpponentView::RegisterDelegates() {
@@ -39,8 +37,8 @@ void GuildChooseWarOpponentView::InitFixedObjects() {
     rowTemplate = self->Find("core/rowTemplate");
     U::Word(lbTitle, 14440006);
     U::Show(rowTemplate, false);
-    if (GuildWar* war = GuildWar::Current())
-        war->SendRetrieveOpponentListRequest();
+    if (GuildController* guild = GuildController::Instance())
+        guild->SendRetrieveOpponentListRequest();
 }
 
 void GuildChooseWarOpponentView::OnLeave() {
@@ -51,7 +49,7 @@ void GuildChooseWarOpponentView::RefreshOpponentList() {
     Engine::UIGrid* grid = gdOpponents;
     Engine::UIScrollView* sv = svOpponents;
     Engine::SceneObject* row = rowTemplate;
-    GuildWar* war = GuildWar::Current();
+    GuildController* war = GuildController::Instance();
     if (!grid || !row || !war)
         return;
     U::ClearChildren(grid->gameObject());
@@ -81,8 +79,8 @@ void GuildChooseWarOpponentView::RefreshOpponentList() {
 }
 
 void GuildChooseWarOpponentView::ClickShowMembers(uint32_t targetGuildId) {
-    if (GuildWar* war = GuildWar::Current())
-        war->OpenGuildWarOpponentMembersView(targetGuildId);
+    if (GuildController* guild = GuildController::Instance())
+        guild->OpenGuildWarOpponentMembersView(targetGuildId);
 }
 
 }  // namespace Zel::Guild::View

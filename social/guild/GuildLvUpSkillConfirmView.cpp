@@ -4,7 +4,6 @@
 #include "game/GameProxy.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildSkillData.h"
-#include "social/guild/GuildTech.h"
 #include "social/guild/GuildViewUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -91,8 +90,8 @@ void GuildLvUpSkillConfirmView::SetData(uint32_t skillId, uint32_t mySkillLv) {
 }
 
 void GuildLvUpSkillConfirmView::ClickConfirm() {
-    if (Controller::GuildTech* tech = Controller::GuildTech::Current())
-        tech->SendLevelUpSkillRequest(_skillId);
+    if (GuildController* guild = GuildController::Instance())
+        guild->SendLevelUpSkillRequest(_skillId);
 }
 
 }  // namespace Zel::Guild::View

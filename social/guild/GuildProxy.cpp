@@ -251,7 +251,8 @@ void GuildProxy::RefreshGuildSkillBonusProp(const std::vector<uint32_t>& skillLe
             heroes->SetAllHeroPropertyData();
 }
 
-void GuildProxy::SetSkillLevels(const SkillList& guildSkills, std::vector<uint32_t>& clientSkillLevel) {
+void GuildProxy::SetSkillLevels(const SkillList& guildSkills, std::vector<uint32_t>& clientSkillLevel,
+                                bool shouldChangeData) {
     clientSkillLevel.clear();
     const uint32_t total = GuildSkillData::GetTotalTechNum();
     for (uint32_t id = 1; id <= total; ++id) {
@@ -263,17 +264,19 @@ void GuildProxy::SetSkillLevels(const SkillList& guildSkills, std::vector<uint32
             }
         clientSkillLevel.push_back(level);
     }
+    if (shouldChangeData && instance)
+        RefreshGuildSkillBonusProp(instance->_myGuildSkillLevel, instance->_guildTechPropAddBonus,
+                                   instance->_guildTechPropPercentBonus, true);
 }
 
 void GuildProxy::SetMyGuildSkills(const SkillList& myGuildSkills) {
-    SetSkillLevels(myGuildSkills, _myGuildSkillLevel);
-    RefreshGuildSkillBonusProp(_myGuildSkillLevel, _guildTechPropAddBonus, _guildTechPropPercentBonus, true);
+    SetSkillLevels(myGuildSkills, _myGuildSkillLevel, true);
 }
 
 void GuildProxy::ReadAllPropBySkillLevels(const SkillList& skills, Game::PropertyData& basePropData,
                                           Game::PropertyData& percentPropData) {
     std::vector<uint32_t> levels;
-    SetSkillLevels(skills, levels);
+    SetSkillLevels(skills, levels, false);
     RefreshGuildSkillBonusProp(levels, basePropData, percentPropData, false);
 }
 
@@ -284,6 +287,15 @@ void GuildProxy::ReadTotalBonusPropertyData(Game::PropertyData& baseProp,
 }
 
 // --- war
+
+void GuildProxy::RefreshWarStat() {
+    const Controller::GuildController* c = Controller::GuildController::Instance();
+    if (!c) {
+        MDebug::LogWarning("guild war: no guild controller to read the war's phase from");
+        return;
+    }
+    RefreshWarStat(c->IsWarInProgress(), c->WarRemainSeconds());
+}
 
 void GuildProxy::RefreshWarStat(bool isWarInProgress, uint32_t warRemainSeconds) {
     if (warRemainSeconds == 0)

@@ -88,17 +88,38 @@ public:
     static void RefreshGuildSkillBonusProp(const std::vector<uint32_t>& skillLevels,
                                            Game::PropertyData& basePropData,
                                            Game::PropertyData& percentPropData, bool shouldChangeMyData);
-    // One level per skill id 1 to the table's count: the first record of the id, else 0.
-    static void SetSkillLevels(const SkillList& guildSkills, std::vector<uint32_t>& clientSkillLevel);
+    // One level per skill id 1 to the table's count: the first record of the id, else 0. With
+    // shouldChangeData the member's bonus is then recomputed from the member's levels, with every hero.
+    static void SetSkillLevels(const SkillList& guildSkills, std::vector<uint32_t>& clientSkillLevel,
+                               bool shouldChangeData);
     void SetMyGuildSkills(const SkillList& myGuildSkills);
     static void ReadAllPropBySkillLevels(const SkillList& skills, Game::PropertyData& basePropData,
                                          Game::PropertyData& percentPropData);
     void ReadTotalBonusPropertyData(Game::PropertyData& baseProp, Game::PropertyData& percentProp) const;
 
     // --- war
-    GuildWarLog& WarLog() { return _warLog; }
-    const std::vector<std::string>& WarMessages() const { return _warLog.WarMessages(); }
-    // After a war information reply: a phase reported with seconds left sets the reminder's flag.
+    static constexpr size_t MAX_MESSAGE_COUNT = GuildWarLog::MAX_MESSAGE_COUNT;
+    GuildWarLog& WarLog() { return _warMessages; }
+    const std::vector<std::string>& WarMessages() const { return _warMessages.WarMessages(); }
+    // The log's operations, kept by the log itself.
+    void RefreshWarMessages(const GuildWarLog::WarMsgs& list, bool shouldClearList) {
+        _warMessages.RefreshWarMessages(list, shouldClearList);
+    }
+    void RefreshWarEndMessages(const GuildWarLog::EndMsgs& list) { _warMessages.RefreshWarEndMessages(list); }
+    void RefreshWarEndMessages(const Protocol::ClientGuildWarEndMsg& msg) {
+        _warMessages.RefreshWarEndMessages(msg);
+    }
+    static std::string ConvertServerWarMessage(const Protocol::ClientGuildWarMsg& msg, bool isOnGuildWarUI) {
+        return GuildWarLog::ConvertServerWarMessage(msg, isOnGuildWarUI);
+    }
+    static std::string ConvertServerWarEndMessage(const Protocol::ClientGuildWarEndMsg& msg) {
+        return GuildWarLog::ConvertServerWarEndMessage(msg);
+    }
+    static void SendToChat(const GuildWarLog::WarMsgs& list) { GuildWarLog::SendToChat(list); }
+    static void SendToChatWindow(const std::string& word) { GuildWarLog::SendToChatWindow(word); }
+    // After a war information reply: a phase reported with seconds left sets the reminder's flag. The
+    // first form reads the phase from the war handler.
+    void RefreshWarStat();
     void RefreshWarStat(bool isWarInProgress, uint32_t warRemainSeconds);
     // The VIP level's war attacks less the attacks made today, not below 0.
     uint32_t GetRemainWarTimes() const;
@@ -123,7 +144,7 @@ private:
     std::vector<uint32_t> _myGuildSkillLevel;
     Game::PropertyData _guildTechPropAddBonus;
     Game::PropertyData _guildTechPropPercentBonus;
-    GuildWarLog _warLog;
+    GuildWarLog _warMessages;
     bool _canStartGuildBattle = false;
 };
 

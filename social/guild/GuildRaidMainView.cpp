@@ -26,14 +26,6 @@ constexpr size_t ALWAYS_SHOWN = 8;
 constexpr float CARD_STEP = 150, CARD_RISE = 100;
 }  // namespace
 
-void GuildRaidMainView::Awake() {
-    RegisterMessage("ClickRaid", [this](const Engine::MessageArg& arg) {
-        if (const int* id = std::get_if<int>(&arg))
-            ClickRaid(static_cast<uint32_t>(*id));
-    });
-    BaseView::Awake();
-}
-
 void GuildRaidMainView::RegisterDelegates() {
     if (GuildController* c = GuildController::Instance())
         c->refreshMapInfoHandler.Add(this, &GuildRaidMainView::OnRefreshMapInfo);
@@ -121,7 +113,12 @@ void GuildRaidMainView::RefreshRaidList() {
             entry->SetInfo(static_cast<int32_t>(i), unlock);
         if (auto* button = copy->GetComponent<Engine::UIButton>()) {
             button->onClick.Clear();
-            Engine::UILayoutValue::AddMessage(button->onClick, this, "ClickRaid", static_cast<int>(k));
+            // A tap hands on the card's chapter.
+            Engine::Ref<GuildRaidTemplate> tapped(entry);
+            button->onClick.Add(this, [this, tapped] {
+                if (GuildRaidTemplate* t = tapped.get())
+                    ClickRaid(t->Info());
+            });
         }
         // From the sixth chapter on the current target lies off screen: the scroll view centres on it.
         if (k >= 6 && entry && entry->mInfo && entry->mInfo->mIsCurrentGuildBattleTarget)
@@ -152,11 +149,9 @@ void GuildRaidMainView::CenterChild() {
     mChild = nullptr;
 }
 
-void GuildRaidMainView::ClickRaid(uint32_t chapterId) {
-    GuildRaidProxy* raid = GuildRaidProxy::Instance();
-    GuildController* guild = GuildController::Instance();
-    if (raid && guild)
-        guild->TryOpenRaidDetailView(raid->TryGetRaidInfo(chapterId));
+void GuildRaidMainView::ClickRaid(const std::shared_ptr<Model::GuildRaidInfo>& info) {
+    if (GuildController* guild = GuildController::Instance())
+        guild->TryOpenRaidDetailView(info);
 }
 
 }  // namespace Zel::Guild::View

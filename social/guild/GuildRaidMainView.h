@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/BaseView.h"
+
+namespace Zel::Guild::Model {
+class GuildRaidInfo;
+}
 
 namespace Zel::Guild::View {
 
@@ -19,7 +24,8 @@ public:
 
     // The last chapter shown beyond the first eight cards.
     static uint32_t VisibleLimit();
-    void ClickRaid(uint32_t chapterId);
+    // A card's tap: the chapter screen of its chapter.
+    void ClickRaid(const std::shared_ptr<Model::GuildRaidInfo>& info);
     void RefreshRaidList();
     void DoneRefreshSize();
 
@@ -28,7 +34,6 @@ public:
     Engine::UICenterOnChild* CentringTarget() const { return mChild.get(); }
 
 protected:
-    void Awake() override;
     void RegisterDelegates() override;
     void UnregisterDelegates() override;
     void InitFixedObjects() override;

@@ -19,28 +19,39 @@ float GuildRitualChestTemplate::ChestX(int32_t parentWidth, uint32_t score, uint
     return static_cast<float>(along - parentWidth / 2);
 }
 
+void GuildRitualChestTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    spChest = U::Get<Engine::UISprite>(gameObject(), "spChest");
+    goCanClaim = gameObject()->Find("goCanClaim");
+    lbScore = U::Get<Engine::UILabel>(gameObject(), "lbScore");
+}
+
 void GuildRitualChestTemplate::Start() {
+    Bind();
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->AddEffect(gameObject()->Find("goCanClaim"), "ui_jisibaoxiang",
-                      ui->Get(Controller::GuildRitual::RITUAL_VIEW), false);
+        ui->AddEffect(goCanClaim.get(), "ui_jisibaoxiang", ui->Get(Controller::GuildRitual::RITUAL_VIEW),
+                      false);
 }
 
 void GuildRitualChestTemplate::SetData(size_t index, int32_t parentWidth) {
+    Bind();
     GuildProxy* proxy = GuildProxy::Instance();
     const auto& guild = proxy ? proxy->MyGuildInfo() : nullptr;
     _box = Model::GuildRitualBoxData::GetData(guild ? guild->level : 0);
     _score = _box ? _box->ScoreAt(index) : 0;
     gameObject()->localPosition({ChestX(parentWidth, _score, _box ? _box->maxscore : 0), 0, 0});
-    U::Text(U::Get<Engine::UILabel>(gameObject(), "lbScore"), std::to_string(_score));
+    U::Text(lbScore.get(), std::to_string(_score));
 }
 
 void GuildRitualChestTemplate::ChangeChestStatus(size_t index) {
-    Engine::SceneObject* self = gameObject();
-    U::Show(self->Find("goCanClaim"), false);
+    Bind();
+    U::Show(goCanClaim.get(), false);
     GuildProxy* proxy = GuildProxy::Instance();
     const auto& ritual = proxy ? proxy->MyRitualInfo() : nullptr;
     const auto& guild = proxy ? proxy->MyGuildInfo() : nullptr;
-    auto* sprite = U::Get<Engine::UISprite>(self, "spChest");
+    Engine::UISprite* sprite = spChest.get();
     if (ritual && ritual->HasReceivedChest(index)) {
         if (sprite)
             sprite->spriteName(OPEN_SPRITE);
@@ -49,7 +60,7 @@ void GuildRitualChestTemplate::ChangeChestStatus(size_t index) {
     if (sprite)
         sprite->spriteName(CLOSED_SPRITE);
     if (guild && guild->todayRitualProgress >= _score)
-        U::Show(self->Find("goCanClaim"), true);
+        U::Show(goCanClaim.get(), true);
 }
 
 }  // namespace Zel::Guild::View

@@ -4,7 +4,12 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
+namespace Engine {
+class UILabel;
+class UISprite;
+}  // namespace Engine
 namespace Zel::Guild::Model {
 class GuildRitualBoxData;
 }
@@ -27,10 +32,19 @@ public:
 
     uint32_t Score() const { return _score; }
 
+    // The chest's picture, the holder of the can-claim effect and the threshold's label.
+    Engine::Ref<Engine::UISprite> spChest;
+    Engine::Ref<Engine::SceneObject> goCanClaim;
+    Engine::Ref<Engine::UILabel> lbScore;
+
 protected:
+    void Awake() override { Bind(); }
     void Start() override;
 
 private:
+    // Chests are filled as soon as they are copied, before they may have woken.
+    void Bind();
+    bool m_bound = false;
     std::shared_ptr<const Model::GuildRitualBoxData> _box;
     uint32_t _score = 0;
 };

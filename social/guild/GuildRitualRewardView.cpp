@@ -2,9 +2,9 @@
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
-#include "social/guild/GuildRitual.h"
 #include "social/guild/GuildRitualBoxData.h"
 #include "social/guild/GuildViewUtil.h"
 #include "ui/component/GameResBigView.h"
@@ -47,8 +47,20 @@ void GuildRitualRewardView::UnregisterDelegates() {
     }
 }
 
+void GuildRitualRewardView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* self = gameObject();
+    lbPrompt = U::Get<Engine::UILabel>(self, "core/lbPrompt");
+    lbReceive = U::Get<Engine::UILabel>(self, "core/btnReceive/lbReceive");
+    grid = U::Get<Engine::UIGrid>(self, "core/grid");
+    btnReceive = U::Get<Engine::UIButton>(self, "core/btnReceive");
+}
+
 void GuildRitualRewardView::InitFixedObjects() {
-    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/btnReceive/lbReceive"), 14409928);
+    Bind();
+    U::Word(lbReceive.get(), 14409928);
 }
 
 void GuildRitualRewardView::OnLeave() {
@@ -56,22 +68,21 @@ void GuildRitualRewardView::OnLeave() {
 }
 
 void GuildRitualRewardView::SetData(uint32_t index) {
+    Bind();
     _index = index;
-    Engine::SceneObject* self = gameObject();
     auto box = Box();
     const size_t chest = index > 0 ? index - 1 : 0;
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbPrompt"), 14409303, box ? box->ScoreAt(chest) : 0);
-    auto* grid = U::Get<Engine::UIGrid>(self, "core/grid");
-    if (grid) {
-        U::ClearChildren(grid->gameObject());
+    U::Word(lbPrompt.get(), 14409303, box ? box->ScoreAt(chest) : 0);
+    if (Engine::UIGrid* cells = grid.get()) {
+        U::ClearChildren(cells->gameObject());
         if (box && chest < box->rewards.size())
             for (const Game::GameResData& res : box->rewards[chest])
-                if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid->gameObject())) {
+                if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(cells->gameObject())) {
                     icon->isShowName = true;
                     icon->isShowCount = true;
                     icon->GameResData(res);
                 }
-        grid->Reposition();
+        cells->Reposition();
     }
     RefreshReceiveButton();
 }
@@ -84,13 +95,14 @@ void GuildRitualRewardView::RefreshReceiveButton() {
     const size_t chest = _index > 0 ? _index - 1 : 0;
     const bool can = _index > 0 && ritual && guild && box && !ritual->HasReceivedChest(chest) &&
                      guild->todayRitualProgress >= box->ScoreAt(chest);
-    if (auto* button = U::Get<Engine::UIButton>(gameObject(), "core/btnReceive"))
+    Bind();
+    if (Engine::UIButton* button = btnReceive.get())
         button->isEnabled(can);
 }
 
 void GuildRitualRewardView::ClickReceive() {
-    if (Controller::GuildRitual* ritual = Controller::GuildRitual::Current())
-        ritual->SendRetriveGuildRitualRewardRequest(_index);
+    if (GuildController* guild = GuildController::Instance())
+        guild->SendRetriveGuildRitualRewardRequest(_index);
 }
 
 }  // namespace Zel::Guild::View

@@ -2,7 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/Object.h"
 #include "ui/BaseView.h"
+
+namespace Engine {
+class UIButton;
+class UIGrid;
+class UILabel;
+}  // namespace Engine
 
 namespace Zel::Guild::View {
 
@@ -19,6 +26,10 @@ public:
 
     uint32_t ChestIndex() const { return _index; }
 
+    Engine::Ref<Engine::UILabel> lbPrompt, lbReceive;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::UIButton> btnReceive;
+
 protected:
     void Awake() override;
     void RegisterDelegates() override;
@@ -26,7 +37,9 @@ protected:
     void InitFixedObjects() override;
 
 private:
+    void Bind();
     void OnLeave();
+    bool m_bound = false;
     uint32_t _index = 0;
 };
 

@@ -132,9 +132,8 @@ bool GuildWar::LOBBY2CLIENT_GUILDWARMSG_NTF_Handler(Observers::INotification* n)
     GuildProxy* proxy = GuildProxy::Instance();
     if (!msg || !proxy || msg->msg().empty())
         return true;
-    proxy->WarLog().RefreshWarMessages(msg->msg(), false);
-    Raise(&GuildController::refreshWarMsgHandler);
-    Model::GuildWarLog::SendToChat(msg->msg());
+    RefreshWarMessage(msg->msg(), false);
+    GuildProxy::SendToChat(msg->msg());
     RefreshMyGuildWarExp(msg->msg(msg->msg_size() - 1).total_exp());
     return true;
 }
@@ -150,7 +149,7 @@ bool GuildWar::LOBBY2CLIENT_GUILDWARENDPLAYERMSG_NTF_Handler(Observers::INotific
 
 void GuildWar::RefreshWarEndPlayerMessage(const P::ClientGuildWarEndMsg& msg) {
     if (GuildProxy* proxy = GuildProxy::Instance())
-        proxy->WarLog().RefreshWarEndMessages(msg);
+        proxy->RefreshWarEndMessages(msg);
     Raise(&GuildController::refreshWarMsgHandler);
 }
 
@@ -166,7 +165,7 @@ bool GuildWar::LOBBY2CLIENT_GUILDWARENDMSG_NTF_Handler(Observers::INotification*
 
 void GuildWar::RefreshWarEndMessage(const google::protobuf::RepeatedPtrField<P::ClientGuildWarEndMsg>& list) {
     if (GuildProxy* proxy = GuildProxy::Instance())
-        proxy->WarLog().RefreshWarEndMessages(list);
+        proxy->RefreshWarEndMessages(list);
     Raise(&GuildController::refreshWarMsgHandler);
 }
 
@@ -177,15 +176,19 @@ bool GuildWar::LOBBY2CLIENT_GETGUILDWARINFO_RET_Handler(Observers::INotification
     if (!msg)
         return true;
     RefreshWarInfo(msg->has_enemyguild() ? &msg->enemyguild() : nullptr, msg->opening(), msg->seconds());
-    GuildProxy* proxy = GuildProxy::Instance();
-    if (proxy && !msg->msg().empty()) {
-        proxy->WarLog().RefreshWarMessages(msg->msg(), true);
-        Raise(&GuildController::refreshWarMsgHandler);
-    }
+    if (!msg->msg().empty())
+        RefreshWarMessage(msg->msg(), true);
     RefreshMyGuildWarExp(msg->total_exp());
-    if (proxy)
-        proxy->RefreshWarStat(_isWarInProgress, _warRemainSeconds);
+    if (GuildProxy* proxy = GuildProxy::Instance())
+        proxy->RefreshWarStat();
     return true;
+}
+
+void GuildWar::RefreshWarMessage(const google::protobuf::RepeatedPtrField<P::ClientGuildWarMsg>& list,
+                                 bool shouldClearList) {
+    if (GuildProxy* proxy = GuildProxy::Instance())
+        proxy->RefreshWarMessages(list, shouldClearList);
+    Raise(&GuildController::refreshWarMsgHandler);
 }
 
 void GuildWar::RefreshWarInfo(const P::ClientGuildInfo* opponentGuildInfo, bool isInProgress,

@@ -54,6 +54,9 @@ public:
 
     void RefreshWarInfo(const Protocol::ClientGuildInfo* opponentGuildInfo, bool isInProgress,
                         uint32_t remainSeconds);
+    // The war log takes the messages (replacing it, or appended), then its followers are told.
+    void RefreshWarMessage(const google::protobuf::RepeatedPtrField<Protocol::ClientGuildWarMsg>& list,
+                           bool shouldClearList);
     void RefreshMyGuildWarExp(uint32_t totalWarExp);
     // The war's end lines: one member's result, or the guild's results (then the war is over).
     void RefreshWarEndPlayerMessage(const Protocol::ClientGuildWarEndMsg& msg);

@@ -396,7 +396,7 @@ namespace {
 TEST_F(TipsFixture, TheMedalTipShowsTheMedalTheScreenHandsIt) {
     using Zel::Medal::Model::MedalData;
     using Zel::Medal::Model::MedalProxy;
-    const auto& medals = MedalData::medalDataDic();
+    const auto& medals = MedalData::medalDataDic.All();
     ASSERT_FALSE(medals.empty()) << "the demo content has medals";
     const MedalData& medal = *medals.begin()->second;
     Zel::Tips::View::MedalTipsView::Install();

@@ -194,6 +194,18 @@ TEST(EquipNewSystemStrengView, QualityTabsHaveNoOneKeyBlockAndAClosedRefineTabKe
     EXPECT_EQ(detail->equipControlView->CurrentSelectedIndex(), 0);
 }
 
+TEST(EquipNewSystemStrengView, AQualityShortOfTheNextRowShowsOnlyTheCurrentQualityAsShort) {
+    SetWorld world;
+    // A weapon of quality 1 alone: no current quality row, the next is the kind's first (quality 4).
+    EquipNewSystemStrengView* view = world.Open(world.Hero(101, {{1, 3003}}), 4);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->goalType, Zel::Hero::Model::EEquipNewGoalType::EquipQuality);
+    const std::string shortOf = Language::GetLanguageById(10100568, world.Word(100100151));
+    EXPECT_EQ(world.Core("slots/slot0/progressValue"),
+              Language::GetLanguageById(10100569,
+                                        Language::GetLanguageById(10410109, shortOf, world.Word(100100154))));
+}
+
 TEST(EquipNewSystemStrengView, SlotsOfferTheBagsPiecesOrWhereToGetOne) {
     SetWorld world;
     auto hero = world.Hero(101, {{2, 3010}});

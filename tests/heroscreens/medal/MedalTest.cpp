@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guide/task/RegisterTaskComponents.h"
 #include "hero/model/HeroInfo.h"
 #include "heroscreens/medal/MedalController.h"
 #include "heroscreens/medal/MedalData.h"
@@ -65,6 +66,9 @@ struct MedalWorld : BonusWorld {
         Table(Zel::Medal::Model::MedalData::PATH, kMedals);
         Table(Zel::Medal::Model::TaskData::PATH, kTasks);
         AddFeatures();
+        // The task controller hands the medal tasks' notices on to the medal controller.
+        Zel::Task::AddTaskComponents(root);
+        Step(0.0);
         proxy = MedalProxy::Instance();
         medals = MedalController::Instance();
     }
@@ -128,6 +132,20 @@ TEST(MedalProxy, MedalsActivateAtTheirLimitAndTheFirstLookRaisesNothing) {
     EXPECT_FLOAT_EQ(pair.percent.basePhyDef, 4);
     // A progress notice of a task without a row is ignored.
     EXPECT_FALSE(world.medals->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Quest(4242, true, 1)));
+}
+
+TEST(MedalData, TheTableIsReadOnceAndKeptWhenTheGameStartsAgain) {
+    MedalWorld world;
+    ASSERT_EQ(world.proxy->GetMedalTotalCount(), 3);
+    // A new entry to the game server clears the config caches and the shipped table has changed since:
+    // the medals stay as first read.
+    world.Table(Zel::Medal::Model::MedalData::PATH,
+                "MedalID,Name,Text,Icon,CollectiveDrawings,LimitVal,MedalQuality,MedalPro\n"
+                "8,13931001,0,medal_1,medal,-1,2,4:100:9:0:0\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    EXPECT_EQ(world.proxy->GetMedalTotalCount(), 3);
+    EXPECT_TRUE(Zel::Medal::Model::MedalData::GetMedalData(7));
+    EXPECT_FALSE(Zel::Medal::Model::MedalData::GetMedalData(8));
 }
 
 TEST(MedalController, AClaimMarksItsTaskAndShowsItsRewardOnce) {
@@ -196,11 +214,6 @@ TEST(MedalController, NewTasksJoinAndAnUnfinishedTaskLeadsToItsFeature) {
     world.medals->RequestCommitQuestReq(unfinished);
     EXPECT_EQ(opened, 1u);
     EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_CommitQuestReq>().empty());
-    // While a task controller forwards the notices, this controller's own handlers stand aside.
-    MedalController::taskControllerForwards = true;
-    world.Deliver(P::LOBBY2CLIENT_NEW_QUEST_NTF, fresh);
-    MedalController::taskControllerForwards = false;
-    EXPECT_EQ(world.Ids(), (std::vector<uint32_t>{9003}));
 }
 
 }  // namespace

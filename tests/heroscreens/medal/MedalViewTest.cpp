@@ -7,6 +7,7 @@
 
 #include "engine/ui/UISprite.h"
 #include "features/TaskLinks.h"
+#include "guide/task/RegisterTaskComponents.h"
 #include "guide/task/TaskProxy.h"
 #include "heroscreens/medal/MedalController.h"
 #include "heroscreens/medal/MedalData.h"
@@ -62,6 +63,9 @@ struct MedalViewWorld : BonusWorld {
         Table(Zel::Medal::Model::MedalData::PATH, kMedals);
         Table(Zel::Medal::Model::TaskData::PATH, tasks);
         AddFeatures();
+        // The task controller hands the medal tasks' notices on to the medal controller.
+        Zel::Task::AddTaskComponents(root);
+        Step(0.0);
         P::LOBBY2CLIENT_CharInfo msg;
         for (const auto& q : {Quest(9001, true, 1), Quest(9002, false, 3), Quest(9003, false, 4),
                               Quest(9004, true, 10, true), Quest(9002, false, 0, false, false)})
@@ -154,7 +158,8 @@ namespace {
 // redraws its progress; once the screen is gone the event reaches nothing.
 TEST(MedalView, RowsFollowTheTaskModelsCounts) {
     MedalViewWorld world;
-    auto* tasks = world.root->AddComponent<Zel::Task::Model::TaskProxy>();
+    auto* tasks = Zel::Task::Model::TaskProxy::Instance();
+    ASSERT_TRUE(tasks);
     Zel::Features::LinkTask();
     world.Step();
     const size_t before = tasks->setCountHandler.Count();

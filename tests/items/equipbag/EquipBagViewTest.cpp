@@ -2,12 +2,16 @@
 // and the model events it follows.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "items/equipbag/EquipBagView.h"
 #include "items/rewards/GetAwardView.h"
 #include "tests/items/recycle/RecycleWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/widgets/ItemBtnView.h"
 
 namespace {
 
@@ -53,6 +57,51 @@ TEST_F(EquipBag, TheItemTabListsTheConfiguredPagesCombinableFirst) {
           std::pair{view->m_lbUse, 10140031u}, std::pair{view->m_lbHeroSoul, 10140032u}}) {
         ASSERT_TRUE(label) << word;
         EXPECT_EQ(label->text(), RecycleWorld::Word(word)) << word;
+    }
+}
+
+TEST_F(EquipBag, EachItemButtonShowsItsStackWithItsKindPageAndRedPoint) {
+    // Twelve soul stones of a page-1 soul that combines at ten carry a red point; tokens and the drawing do
+    // not.
+    world.Login({{141000100, 5}, {31099901, 12}, {125000101, 1}});
+    auto* view = Open();
+    ASSERT_TRUE(view);
+    struct Case {
+        uint32_t id;
+        Zel::Game::EItemType kind;
+        bool redPoint;
+    };
+    for (const Case& c : {Case{31099901, Zel::Game::EItemType::HeroSoul, true},
+                          Case{141000100, Zel::Game::EItemType::RecruitToken, false},
+                          Case{125000101, Zel::Game::EItemType::Consumable, false}}) {
+        ASSERT_TRUE(view->m_dictItemBtn.contains(c.id)) << c.id;
+        Zel::UI::ItemBtnView* button = view->m_dictItemBtn.at(c.id).get();
+        ASSERT_TRUE(button && button->resBigView) << c.id;
+        EXPECT_EQ(button->m_eItemType, c.kind) << c.id;
+        EXPECT_EQ(button->m_tabIndex, 1u) << c.id;
+        EXPECT_EQ(button->resBigView->IsShowRedPoint(), c.redPoint) << c.id;
+    }
+    // A consumable's window shows its restriction line; a soul's does not.
+    ASSERT_TRUE(view->restric);
+    EXPECT_FALSE(view->restric->gameObject()->activeSelf());
+    view->ClickItemBtn(view->m_dictItemBtn.at(125000101).get());
+    EXPECT_TRUE(view->restric->gameObject()->activeSelf());
+}
+
+TEST_F(EquipBag, CountDownEnablesTheUseButtonsWithTheirPressScale) {
+    world.Login({{125000101, 2}});
+    auto* view = Open();
+    ASSERT_TRUE(view && view->m_btnUse && view->m_btnUseMulti);
+    for (auto* button : {view->m_btnUse.get(), view->m_btnUseMulti.get()}) {
+        auto* ui = button->GetComponent<Engine::UIButton>();
+        ui->isEnabled(false);
+        ui->pressScale = false;
+    }
+    view->CountDown();
+    for (auto* button : {view->m_btnUse.get(), view->m_btnUseMulti.get()}) {
+        auto* ui = button->GetComponent<Engine::UIButton>();
+        EXPECT_TRUE(ui->isEnabled()) << button->name();
+        EXPECT_TRUE(ui->pressScale) << button->name();
     }
 }
 

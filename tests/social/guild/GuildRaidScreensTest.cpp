@@ -599,9 +599,14 @@ TEST(GuildRaidScreens, TheChapterStageAndFrameButtonsLeadToTheirScreensAndTheFig
     world.JoinGuild(3, 4);
     world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(0, false, 1, {{1, {}}}));
     world.game->SetRefreshCount(Zel::Game::ERefershType::AttackGuildMapTimes, 1);
-    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(1));
+    world.Copy()->OpenGuildStage();
     world.Step(2);
-    ASSERT_TRUE(world.ui->IsOpening(GuildCopy::RAID_DETAIL_VIEW));
+    EXPECT_TRUE(world.Tap(GuildRaidMainView::PATH, "core/sv/content/raid_1"));
+    world.Step(2);
+    ASSERT_TRUE(world.ui->IsOpening(GuildCopy::RAID_DETAIL_VIEW)) << "the card's tap opens its chapter";
+    auto* detail = world.ui->Get<Zel::Guild::View::GuildRaidDetailView>(GuildCopy::RAID_DETAIL_VIEW);
+    ASSERT_TRUE(detail && detail->mInfo);
+    EXPECT_EQ(detail->mInfo, world.raid->TryGetRaidInfo(1));
     EXPECT_TRUE(world.Tap(GuildCopy::RAID_DETAIL_VIEW, "core/stage2/stage"));
     world.Step(2);
     ASSERT_TRUE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW)) << "the second stage's tap opens its screen";

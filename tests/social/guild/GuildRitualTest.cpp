@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "framework/lang/Format.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/EBaseResType.h"
@@ -260,6 +262,14 @@ TEST(GuildRitualScreen, ChestsBecomeClaimableAtTheirThresholds) {
     EXPECT_EQ(reward->ChestIndex(), 2u);
     auto* receive = w.In(GuildRitualRewardView::PATH, "core/btnReceive")->GetComponent<Engine::UIButton>();
     EXPECT_TRUE(receive->isEnabled());
+    // The widgets are members bound to their layout objects.
+    EXPECT_EQ(reward->btnReceive.get(), receive);
+    ASSERT_TRUE(reward->lbPrompt && reward->lbReceive && reward->grid);
+    EXPECT_EQ(reward->lbReceive->text(), w.Word(14409928));
+    const GuildRitualChestTemplate* second = view->Chests()[1].get();
+    EXPECT_EQ(second->goCanClaim.get(), second->gameObject()->Find("goCanClaim"));
+    ASSERT_TRUE(second->lbScore && second->spChest);
+    EXPECT_EQ(second->lbScore->text(), "80");
     receive->onClick.Invoke();
     auto claims = w.Sent<P::CLIENT2LOBBY_GetGuildRitualRateReward_Req>();
     ASSERT_EQ(claims.size(), 1u);

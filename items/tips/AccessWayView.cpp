@@ -240,7 +240,7 @@ Engine::Task AccessWayView::CreateAccessWaysItem(std::shared_ptr<const Model::Ac
         item->SetData(produce);
         row->localPosition({-intervalX / 2, y, 0});
         row->SetActive(true);
-        item->PlayEasyInEffect({-intervalX / 2, y}, {0, y}, {5, 0}, spendTime);
+        item->PlayEasyInEffect({-intervalX / 2, y}, {0, y}, offset, spendTime);
         y -= intervalY;
         if (chooseObj && !chooseObj->activeSelf() && item->isSaoDang)
             chooseObj->SetActive(true);

@@ -165,7 +165,6 @@ void AccessWayView::Awake() {
     RegisterMessage("ClickChooseBtnOne", [this](const Engine::MessageArg&) { ClickChooseBtnOne(); });
     RegisterMessage("ClickChooseBtnTwo", [this](const Engine::MessageArg&) { ClickChooseBtnTwo(); });
     RegisterMessage("ClickChooseBtnThree", [this](const Engine::MessageArg&) { ClickChooseBtnThree(); });
-    RegisterResChange();
 }
 
 void AccessWayView::Start() {
@@ -183,6 +182,7 @@ void AccessWayView::Start() {
         lbChooseThree->text(option(10));
     if (m_descLabel)
         m_descLabel->text(Language::GetLanguageById(WordDesc));
+    RegisterResChange();
 }
 
 void AccessWayView::OnDestroy() {

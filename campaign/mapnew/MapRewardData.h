@@ -29,6 +29,8 @@ public:
 
     // The reward columns: writing a list fills its array.
     void FDReward(std::vector<Game::GameResData> rewards) { fdRewardResData = std::move(rewards); }
+    // The first clear's rewards, as the views read them.
+    const std::vector<Game::GameResData>& FdRewardResData() const { return fdRewardResData; }
     void StaticRewards(std::vector<Game::GameResData> rewards) {
         normalRewardBaseResData = std::move(rewards);
     }

@@ -106,16 +106,19 @@ void AwakeResTemplate::Bind() {
     canOutFit = b.TryGet<Engine::UILabel>("canOutFit");
 }
 
-void AwakeResTemplate::SetInfo(const Game::GameResData& res, EHeroAwakeSlotType type,
-                               Model::CompoundCounter& counter) {
+uint64_t AwakeResTemplate::CheckCompoundNum(uint32_t itemId) {
+    return NewCounter().CheckCompoundNum(itemId);
+}
+
+void AwakeResTemplate::SetInfo(const Game::GameResData& res, EHeroAwakeSlotType type) {
     Bind();
     slotType = type;
     if (type != EHeroAwakeSlotType::HaveItem) {
         if (Owned(res.subId) > 0)
             slotType = EHeroAwakeSlotType::CanOutFit;
         else
-            slotType = counter.CheckCompoundNum(res.subId) > 0 ? EHeroAwakeSlotType::CanCompound
-                                                               : EHeroAwakeSlotType::NoneItem;
+            slotType = CheckCompoundNum(res.subId) > 0 ? EHeroAwakeSlotType::CanCompound
+                                                       : EHeroAwakeSlotType::NoneItem;
     }
     resData = res;
     ShowLabel(canCompound.get(), false);
@@ -155,6 +158,12 @@ void AwakeResTemplate::SetInfo(const Game::GameResData& res, EHeroAwakeSlotType 
 }
 
 void AwakeResTemplate::ClickItemHandler() {
+    for (Engine::SceneObject* o = gameObject()->parent(); o; o = o->parent())
+        if (auto* tab = o->GetComponent<HeroViewAwake>()) {
+            tab->ClickItemHandler(resData, slotType);
+            return;
+        }
+    // A row outside the tab opens the item pop-up for the hero it was drawn for.
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (auto* view = ui->Open<HeroAwakeResView>(HeroAwakeResView::PrefabPath))
             view->Init(resData, slotType, heroId);
@@ -191,18 +200,21 @@ void FixAwakeResTemplate::SetInfo(const Game::GameResData& cost) {
             UI::UIUtil::ParsePropertyValue(static_cast<float>(owned), 10000, 1000), cost.count));
     }
     if (Engine::UILabel* l = itemName.get()) {
-        l->text(UI::GameResUtil::GetGameResName(cost));
-        l->color(UI::GameResUtil::GetGameResColor(cost));
+        // The icon's own name line, text and colour.
+        const UI::GameResBigView* icon = resView.get();
+        if (icon && icon->nameLabel) {
+            l->text(icon->nameLabel->text());
+            l->color(icon->nameLabel->color());
+        } else {
+            l->text(UI::GameResUtil::GetGameResName(cost));
+            l->color(UI::GameResUtil::GetGameResColor(cost));
+        }
     }
 }
 
 bool FixAwakeResTemplate::CheckNeedRes() const {
-    if (!resView)
-        return false;
-    if (UI::GameResUtil::GetGameResCount(res, true) >= res.count)
-        return true;
-    UI::UIUtil::ShowResTips(res, Game::ResTipsType::Lack);
-    return false;
+    const UI::GameResBigView* icon = resView.get();
+    return icon && icon->CheckNeedRes();
 }
 
 // --- the tab
@@ -223,8 +235,10 @@ void HeroViewAwake::Awake() {
     SetText(fixNeedResTitle.get(), Language::GetLanguageById(10100804));
     SetText(previewLabel.get(), Language::GetLanguageById(10100816));
     SetText(awakeShopLabel.get(), Language::GetLanguageById(10100825));
-    Show(resTemplate.get(), false);
-    Show(fixResTemplate.get(), false);
+    if (resTemplate)
+        Show(resTemplate->gameObject(), false);
+    if (fixResTemplate)
+        Show(fixResTemplate->gameObject(), false);
     RegisterMessage("ClickAwakeHandler", [this](const Engine::MessageArg&) { ClickAwakeHandler(); });
     RegisterMessage("PlayEffect", [this](const Engine::MessageArg&) { PlayEffect(); });
     RegisterMessage("ClickAwakeShopHandler", [this](const Engine::MessageArg&) { ClickAwakeShopHandler(); });
@@ -279,10 +293,10 @@ void HeroViewAwake::Bind() {
     fixObject = root->Find("fixObject");
     needResTitle = b.TryGet<Engine::UILabel>("itemObject/needResTitle");
     resGrid = b.TryGet<Engine::UIGrid>("itemObject/resGrid");
-    resTemplate = root->Find("templates/resTemplate");
+    resTemplate = b.TryGet<AwakeResTemplate>("templates/resTemplate");
     fixNeedResTitle = b.TryGet<Engine::UILabel>("fixObject/fixNeedResTitle");
     fixResGrid = b.TryGet<Engine::UIGrid>("fixObject/fixResGrid");
-    fixResTemplate = root->Find("templates/fixResTemplate");
+    fixResTemplate = b.TryGet<FixAwakeResTemplate>("templates/fixResTemplate");
     needBaseResIcon = b.TryGet<Engine::UISprite>("maxObject/needBaseResIcon");
     needResCount = b.TryGet<Engine::UILabel>("maxObject/needResCount");
     awakeBtnLable = b.TryGet<Engine::UILabel>("maxObject/awakeBtn/awakeBtnLable");
@@ -388,8 +402,6 @@ void HeroViewAwake::SetNeedRes() {
     SetText(awakeBtnLable.get(),
             Language::GetLanguageById(hero.GetWakeMissingEquipResList().empty() ? WordAwaken : WordPutIn));
 
-    // One counter for the whole draw: slots sharing materials reuse each other's walk.
-    Model::CompoundCounter counter = NewCounter();
     m_slots.clear();
     resTransformList.clear();
     resGoList.clear();
@@ -397,7 +409,7 @@ void HeroViewAwake::SetNeedRes() {
         UI::TransformUtil::ClearChildren(grid->gameObject(), true);
         for (const Game::GameResData& item : items) {
             Engine::SceneObject* copy =
-                resTemplate ? Engine::SceneObject::Instantiate(resTemplate.get(), grid->gameObject())
+                resTemplate ? Engine::SceneObject::Instantiate(resTemplate->gameObject(), grid->gameObject())
                             : nullptr;
             auto* slot = copy ? copy->GetComponent<AwakeResTemplate>() : nullptr;
             if (!slot)
@@ -406,7 +418,7 @@ void HeroViewAwake::SetNeedRes() {
             slot->heroId = hero.TemplateId();
             const bool in = std::find(hero.awakeItemList.begin(), hero.awakeItemList.end(), item.subId) !=
                             hero.awakeItemList.end();
-            slot->SetInfo(item, in ? EHeroAwakeSlotType::HaveItem : EHeroAwakeSlotType::Null, counter);
+            slot->SetInfo(item, in ? EHeroAwakeSlotType::HaveItem : EHeroAwakeSlotType::Null);
             m_slots.emplace_back(slot);
             resTransformList.push_back(copy);
             resGoList.push_back(copy);
@@ -417,9 +429,9 @@ void HeroViewAwake::SetNeedRes() {
     if (Engine::UIGrid* grid = fixResGrid.get()) {
         UI::TransformUtil::ClearChildren(grid->gameObject(), true);
         for (size_t i = 1; i < costs.size(); ++i) {
-            Engine::SceneObject* copy =
-                fixResTemplate ? Engine::SceneObject::Instantiate(fixResTemplate.get(), grid->gameObject())
-                               : nullptr;
+            Engine::SceneObject* copy = fixResTemplate ? Engine::SceneObject::Instantiate(
+                                                             fixResTemplate->gameObject(), grid->gameObject())
+                                                       : nullptr;
             auto* row = copy ? copy->GetComponent<FixAwakeResTemplate>() : nullptr;
             if (!row)
                 continue;

@@ -27,9 +27,8 @@ class EquipNewRefineEffect;
 }
 
 namespace Zel::Hero::Model {
-class CompoundCounter;
 class HeroData;
-}  // namespace Zel::Hero::Model
+}
 
 namespace Zel::Hero::View {
 
@@ -50,8 +49,11 @@ class AwakeResTemplate final : public Engine::Component {
     ZEL_COMPONENT(AwakeResTemplate)
 
 public:
-    // The slot's state from the bag; `counter` works out the makeable count (one counter a tab draw).
-    void SetInfo(const Game::GameResData& res, EHeroAwakeSlotType type, Model::CompoundCounter& counter);
+    // The slot's state from the bag: in the hero's slot, owned, makeable, or none of these.
+    void SetInfo(const Game::GameResData& res, EHeroAwakeSlotType type);
+    // How many of the item the bag could make, down the recipe tree.
+    static uint64_t CheckCompoundNum(uint32_t itemId);
+    // The row's tap: the tab's ClickItemHandler with the row's resource and state.
     void ClickItemHandler();
 
     Engine::Ref<Engine::SceneObject> notObject, noneRoot, resRoot;
@@ -128,7 +130,9 @@ public:
     Engine::Ref<StarView> starView;
     Engine::Ref<Engine::UISprite> needBaseResIcon;
     Engine::Ref<Engine::UIGrid> resGrid, fixResGrid;
-    Engine::Ref<Engine::SceneObject> resTemplate, fixResTemplate, maxObject, fixObject, itemObject, effect;
+    Engine::Ref<AwakeResTemplate> resTemplate;
+    Engine::Ref<FixAwakeResTemplate> fixResTemplate;
+    Engine::Ref<Engine::SceneObject> maxObject, fixObject, itemObject, effect;
     // The hero detail screen holding the tab: the burst effect sorts with it.
     Engine::Ref<Engine::SceneObject> rootGo;
     std::vector<Engine::Ref<FixAwakeResTemplate>> fixAwakeResTemplateList;

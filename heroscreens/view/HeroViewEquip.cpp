@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -96,8 +97,8 @@ void HeroEquipInfoView::Bind() {
     m_currencyIcon = b.TryGet<Engine::UISprite>("currencyIcon");
     arrow = b.TryGet<Engine::UISprite>("arrow");
     m_redPoint = r->Find("redPoint");
-    m_btnUp = r->Find("btnUp");
-    m_buttonAdd = r->Find("btnAdd");
+    m_btnUp = b.TryGet<Engine::UIButton>("btnUp");
+    m_buttonAdd = b.TryGet<Engine::UIButton>("btnAdd");
     resRoot = r->Find("resRoot");
 }
 
@@ -135,7 +136,8 @@ void HeroEquipInfoView::Info(const Model::EquipInfo& equip) {
     const Game::GameResData* first = FirstCost();
     if (!first) {
         // The top level: nothing more to pay for.
-        Show(m_btnUp.get(), false);
+        if (m_btnUp)
+            Show(m_btnUp->gameObject(), false);
         if (arrow)
             Show(arrow->gameObject(), false);
         Label(needResCount, Language::GetLanguageById(WordTop));
@@ -146,7 +148,8 @@ void HeroEquipInfoView::Info(const Model::EquipInfo& equip) {
     } else {
         if (auto next = Model::EquipData::GetEquipData(row->upEquipID))
             ShowAttributes(*next, {}, m_lavelPropertyNextValue);
-        Show(m_btnUp.get(), true);
+        if (m_btnUp)
+            Show(m_btnUp->gameObject(), true);
         if (Engine::UISprite* icon = m_currencyIcon.get()) {
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(*first)))
@@ -248,9 +251,15 @@ void HeroViewEquip::Bind() {
     if (m_bound)
         return;
     m_bound = true;
-    heroEquipInfoVIew = gameObject()->Find("heroEquipInfoVIew");
-    equipInfoGrid = Engine::UIBinder(gameObject()).TryGet<Engine::UIGrid>("equipInfoGrid");
-    Show(heroEquipInfoVIew.get(), false);
+    Engine::UIBinder b(gameObject());
+    heroEquipInfoVIew = b.TryGet<HeroEquipInfoView>("heroEquipInfoVIew");
+    equipInfoGrid = b.TryGet<Engine::UIGrid>("equipInfoGrid");
+    ShowTemplate(false);
+}
+
+void HeroViewEquip::ShowTemplate(bool shown) {
+    if (HeroEquipInfoView* row = heroEquipInfoVIew.get())
+        Show(row->gameObject(), shown);
 }
 
 void HeroViewEquip::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
@@ -269,12 +278,12 @@ void HeroViewEquip::Init() {
     equipList.clear();
     if (!_heroInfo || !grid || !heroEquipInfoVIew)
         return;
-    Show(heroEquipInfoVIew.get(), true);
+    ShowTemplate(true);
     for (size_t i = 0; i < equipDataList.size(); ++i) {
         if (!equipDataList[i].data)
             continue;
         Engine::SceneObject* copy =
-            Engine::SceneObject::Instantiate(heroEquipInfoVIew.get(), grid->gameObject());
+            Engine::SceneObject::Instantiate(heroEquipInfoVIew->gameObject(), grid->gameObject());
         copy->name("equip" + std::to_string(i));
         auto* row = copy->GetComponent<HeroEquipInfoView>();
         if (!row)
@@ -282,7 +291,7 @@ void HeroViewEquip::Init() {
         equipList.emplace_back(row);
         row->OpenUI(_heroInfo, static_cast<uint32_t>(i), _heroInfo->level, equipDataList[i]);
     }
-    Show(heroEquipInfoVIew.get(), false);
+    ShowTemplate(false);
     grid->Reposition();
 }
 

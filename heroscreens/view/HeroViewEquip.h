@@ -11,6 +11,7 @@
 
 namespace Engine {
 class SceneObject;
+class UIButton;
 class UIGrid;
 class UILabel;
 class UISprite;
@@ -56,7 +57,8 @@ public:
     Engine::Ref<Engine::UILabel> m_lavelPropertyTitle, m_lavelPropertyCurrValue, m_lavelPropertyNextValue,
         m_labelLevel, m_currencyCount, needResCount;
     Engine::Ref<Engine::UISprite> m_spriteIcon, m_currencyIcon, arrow;
-    Engine::Ref<Engine::SceneObject> m_redPoint, m_btnUp, m_buttonAdd, resRoot;
+    Engine::Ref<Engine::SceneObject> m_redPoint, resRoot;
+    Engine::Ref<Engine::UIButton> m_btnUp, m_buttonAdd;
     Engine::Ref<UI::GameResBigView> resView;
     Game::GameResData costRes;
     uint64_t ownCount = 0;
@@ -89,7 +91,8 @@ public:
 
     std::vector<Model::EquipInfo> equipDataList;
     std::vector<Engine::Ref<HeroEquipInfoView>> equipList;
-    Engine::Ref<Engine::SceneObject> heroEquipInfoVIew;
+    // The row template, kept hidden outside the grid.
+    Engine::Ref<HeroEquipInfoView> heroEquipInfoVIew;
     Engine::Ref<Engine::UIGrid> equipInfoGrid;
 
 protected:
@@ -98,6 +101,7 @@ protected:
 
 private:
     void Bind();
+    void ShowTemplate(bool shown);
     void StrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo>,
                            std::shared_ptr<const Model::EquipInfo>);
 

@@ -40,10 +40,10 @@ public:
 
     Engine::Ref<Engine::UIPanel> root;
     Engine::Ref<Engine::SceneObject> parent;
+    Engine::Ref<Engine::UITable> table;
     Engine::Ref<CombSkillView> combTemplate;
     Engine::Ref<FateView> fateTemplate;
     Engine::Ref<TitleView> titleTemplate;
-    Engine::Ref<Engine::UITable> table;
 
 protected:
     void Awake() override;

@@ -308,6 +308,14 @@ Engine::Task HeroViewWings::WaitByDurationTime() {
         autoUpgradeDurationTime, AttemptPause);
 }
 
+std::string HeroViewWings::GetBigSkillNameByHeroinfo(const Model::HeroInfo& hero) {
+    return WingsText::GetBigSkillNameByHeroinfo(hero);
+}
+
+Engine::Task HeroViewWings::SliderEffect(uint32_t oldRate) {
+    return WingsText::SliderEffect(_heroInfo, wd, slider, sliderLabel, sliderSpeed, oldRate);
+}
+
 float HeroViewWings::SliderValue() const {
     return slider ? slider->value() : 0.0f;
 }
@@ -316,8 +324,7 @@ void HeroViewWings::SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_
     // Only the shown hero's rate moves this bar.
     if (!_heroInfo || _heroInfo->guid != guid)
         return;
-    RestartCoroutine(WingsText::SliderEffect(_heroInfo, wd, slider, sliderLabel, sliderSpeed, oldRate),
-                     SliderName);
+    RestartCoroutine(SliderEffect(oldRate), SliderName);
     const int64_t gain = static_cast<int64_t>(newRate) - static_cast<int64_t>(oldRate);
     HeroGrowthFly::Gain(Language::GetLanguageById(WordRateGain, gain), {126, -27, 0});
 }

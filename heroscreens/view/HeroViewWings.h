@@ -58,6 +58,8 @@ public:
     void ClickNeedRes();
     void ClickPreview();
     void UpgradeWings();
+    // The hero's ultimate skills, each with "Lv.{0}", then a line per combo skill with "Lv.{1}".
+    static std::string GetBigSkillNameByHeroinfo(const Model::HeroInfo& hero);
 
     bool IsAuto() const { return _isAuto; }
     void IsAuto(bool on);
@@ -96,6 +98,8 @@ private:
     void SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_t newRate);
     void ItemsChanged();
     Engine::Task WaitByDurationTime();
+    // The bar running from the old rate to the hero's, then the rate label.
+    Engine::Task SliderEffect(uint32_t oldRate);
 
     std::shared_ptr<Model::HeroInfo> _heroInfo;
     std::shared_ptr<const Model::WingsData> wd;

@@ -8,7 +8,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
-#include "heroscreens/view/AbstractHeroView.h"
+#include "heroscreens/view/AbstractHeroWings.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 
@@ -17,21 +17,21 @@ namespace Zel::Hero::View {
 void HeroWingsView::Awake() {
     Engine::UIBinder b(gameObject());
     core = gameObject()->Find("core");
-    content = gameObject()->Find("core/content");
+    content = b.TryGet<AbstractHeroWings>("core/content");
     title = b.TryGet<Engine::UILabel>("core/title");
     if (Engine::UILabel* l = title.get())
         l->text(GameBase::Language::Language::GetLanguageById(WordTitle));
-    if (auto* bg = b.TryGet<Engine::UITexture>("bg"))
-        UI::UIUtil::SetLanguageTexture(bg, TEXTURE_BG);
+    bg = b.TryGet<Engine::UITexture>("bg");
+    if (bg)
+        UI::UIUtil::SetLanguageTexture(bg.get(), TEXTURE_BG);
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void HeroWingsView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     _currentHeroInfo = std::move(hero);
-    if (Engine::SceneObject* c = content.get())
-        if (auto* panel = c->GetComponent<AbstractHeroView>())
-            panel->HeroInfo(_currentHeroInfo);
+    if (AbstractHeroWings* panel = content.get())
+        panel->HeroInfo(_currentHeroInfo);
 }
 
 void HeroWingsView::CloseHandler() {

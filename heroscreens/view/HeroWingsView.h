@@ -8,6 +8,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Hero::Model {
@@ -16,7 +17,7 @@ class HeroInfo;
 
 namespace Zel::Hero::View {
 
-class AbstractHeroView;
+class AbstractHeroWings;
 
 // The wings window ("ui/hero/wings_view"): a title and one content panel that is given the hero.
 class HeroWingsView final : public Engine::Component {
@@ -32,8 +33,11 @@ public:
     void CloseHandler();
     void RealClose();
 
-    Engine::Ref<Engine::SceneObject> core, content;
+    Engine::Ref<Engine::SceneObject> core;
+    // The window's panel: the preview or the level-up panel the layout holds.
+    Engine::Ref<AbstractHeroWings> content;
     Engine::Ref<Engine::UILabel> title;
+    Engine::Ref<Engine::UITexture> bg;
 
 protected:
     void Awake() override;

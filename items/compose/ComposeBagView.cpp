@@ -11,6 +11,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -60,18 +61,19 @@ void ComposeBagView::Bind() {
     for (int i = 0; i < 3; ++i) {
         Engine::SceneObject* t = self->Find("core/tabs/tab" + std::to_string(i));
         m_listToggle.emplace_back(t ? t->GetComponent<Engine::UIToggle>() : nullptr);
-        m_listTipIcon.emplace_back(t ? t->Find("tip") : nullptr);
+        m_listTipIcon.emplace_back(
+            t ? parts.TryGet<Engine::UISprite>("core/tabs/tab" + std::to_string(i) + "/tip") : nullptr);
     }
     m_svItemList = parts.TryGet<Engine::UIScrollView>("core/list");
     m_gdItemList = parts.TryGet<Engine::UIGrid>("core/list/grid");
     itemWrap = parts.TryGet<Item::View::ItemWrap>("core/list/grid");
-    m_T_ItemBtn = self->Find("core/m_T_ItemBtn");
+    m_T_ItemBtn = parts.TryGet<UI::ItemBtnView>("core/m_T_ItemBtn");
     titleLabelT1 = self->Find("core/titleLabelT1");
     titleLabelT2 = self->Find("core/titleLabelT2");
     m_heroPanel = self->Find("m_heroPanel");
     m_hero_Template = self->Find("m_heroPanel/m_hero_Template");
     const std::string d = "core/m_spItemInfoWin/";
-    m_spItemInfoWin = self->Find("core/m_spItemInfoWin");
+    m_spItemInfoWin = parts.TryGet<Engine::UISprite>("core/m_spItemInfoWin");
     iconRoot = self->Find(d + "iconRoot");
     m_lbItemName = parts.TryGet<Engine::UILabel>(d + "m_lbItemName");
     m_lbItemCount = parts.TryGet<Engine::UILabel>(d + "m_lbItemCount");
@@ -193,7 +195,7 @@ void ComposeBagView::ShowInfoWin(bool show) {
 }
 
 bool ComposeBagView::DetailShown() const {
-    return m_spItemInfoWin && m_spItemInfoWin->activeSelf();
+    return m_spItemInfoWin && m_spItemInfoWin->gameObject()->activeSelf();
 }
 
 std::vector<Engine::SceneObject*> ComposeBagView::Cells() const {
@@ -236,8 +238,8 @@ void ComposeBagView::CreatePage() {
     ShowDetail(*first);
     ShowInfoWin(true);
     const int count = static_cast<int>(currPageItemListTemp.size());
-    Item::View::CloneItemCells(this, m_T_ItemBtn.get(), m_gdItemList.get(), m_svItemList.get(), count,
-                               MaxCells, currShowItemObjectList,
+    Item::View::CloneItemCells(this, m_T_ItemBtn ? m_T_ItemBtn->gameObject() : nullptr, m_gdItemList.get(),
+                               m_svItemList.get(), count, MaxCells, currShowItemObjectList,
                                [this](UI::ItemBtnView* cell) { ClickItemBtn(cell); });
     if (!itemWrap)
         return;

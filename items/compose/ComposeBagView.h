@@ -15,6 +15,7 @@ namespace Engine {
 class UIGrid;
 class UILabel;
 class UIScrollView;
+class UISprite;
 class UIToggle;
 }  // namespace Engine
 namespace Zel::UI {
@@ -55,12 +56,14 @@ public:
     uint32_t m_uiSelectComposeID = 0;
     Engine::Ref<UI::ItemBtnView> currSelectItem;
     std::vector<Engine::Ref<Engine::UIToggle>> m_listToggle;
-    std::vector<Engine::Ref<Engine::SceneObject>> m_listTipIcon;
+    std::vector<Engine::Ref<Engine::UISprite>> m_listTipIcon;
     Engine::Ref<Engine::UIGrid> m_gdItemList;
     Engine::Ref<Engine::UIScrollView> m_svItemList;
     Engine::Ref<Item::View::ItemWrap> itemWrap;
-    Engine::Ref<Engine::SceneObject> m_T_ItemBtn, m_spItemInfoWin, iconRoot, m_goCore, m_heroPanel,
-        m_hero_Template, titleLabelT1, titleLabelT2;
+    Engine::Ref<UI::ItemBtnView> m_T_ItemBtn;
+    Engine::Ref<Engine::UISprite> m_spItemInfoWin;
+    Engine::Ref<Engine::SceneObject> iconRoot, m_goCore, m_heroPanel, m_hero_Template, titleLabelT1,
+        titleLabelT2;
     Engine::Ref<UI::GameResBigView> resBigView;
     std::vector<Engine::Ref<Engine::SceneObject>> currShowItemObjectList;
     Engine::Ref<Engine::UILabel> m_lbItemName, m_lbItemCount, m_lbNeedGold, m_lbNeedGoldCount,

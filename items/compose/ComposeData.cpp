@@ -19,16 +19,6 @@ Game::ConfigTable<ComposeData, uint32_t>& Rows() {
     return table;
 }
 
-// The recipes that can be read: the raw table without the rows that lack a target or a gold cost.
-struct Usable {
-    bool filled = false;
-    ComposeData::Table rows;
-};
-Usable& Cache() {
-    static thread_local Usable _ComposeDataDic;
-    return _ComposeDataDic;
-}
-
 std::optional<Game::GameResData> First(std::string_view cell) {
     std::vector<Game::GameResData> list = CSVCells::ParseGameResData(cell);
     if (list.empty())
@@ -36,6 +26,8 @@ std::optional<Game::GameResData> First(std::string_view cell) {
     return list.front();
 }
 }  // namespace
+
+thread_local std::optional<ComposeData::Table> ComposeData::_ComposeDataDic;
 
 const Game::CSVBindings<ComposeData>& ComposeData::Bindings() {
     using R = ComposeData;
@@ -80,11 +72,10 @@ void ComposeData::unlocklimit(std::string_view cell) {
 }
 
 const ComposeData::Table& ComposeData::GetComposeDataDic() {
-    Usable& usable = Cache();
-    if (!usable.filled) {
-        Game::ConfigCacheRegistry::Register(&usable, std::string(PATH) + " recipes",
-                                            [] { Cache() = Usable{}; });
-        usable.rows.clear();
+    if (!_ComposeDataDic) {
+        Game::ConfigCacheRegistry::Register(&_ComposeDataDic, std::string(PATH) + " recipes",
+                                            [] { _ComposeDataDic.reset(); });
+        Table& rows = _ComposeDataDic.emplace();
         const auto& raw = Rows().All();
         for (const auto& [id, row] : raw) {
             if (!row->targetGameRes || !row->composeGoldCost) {
@@ -92,11 +83,10 @@ const ComposeData::Table& ComposeData::GetComposeDataDic() {
                                    " without a target or gold cost; skipped");
                 continue;
             }
-            usable.rows.emplace(id, row);
+            rows.emplace(id, row);
         }
-        usable.filled = true;
     }
-    return usable.rows;
+    return *_ComposeDataDic;
 }
 
 std::shared_ptr<const ComposeData> ComposeData::GetComposeData(uint32_t id) {
@@ -107,7 +97,7 @@ std::shared_ptr<const ComposeData> ComposeData::GetComposeData(uint32_t id) {
 
 void ComposeData::Clear() {
     Rows().Clear();
-    Cache() = Usable{};
+    _ComposeDataDic.reset();
 }
 
 }  // namespace Zel::Compose::Model

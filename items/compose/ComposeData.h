@@ -42,6 +42,10 @@ public:
     void costStr(std::string_view cell);
     void drawingStr(std::string_view cell);
     void unlocklimit(std::string_view cell);
+
+private:
+    // The recipes that can be read: the raw table without the rows that lack a target or a gold cost.
+    static thread_local std::optional<Table> _ComposeDataDic;
 };
 
 // A recipe and further holders; the compose screens work on the rows directly.

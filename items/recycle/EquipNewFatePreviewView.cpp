@@ -38,7 +38,8 @@ void EquipNewFatePreviewView::Bind() {
     title = parts.TryGet<Engine::UILabel>("title");
     scrollView = parts.TryGet<Engine::UIScrollView>("scrollView");
     grid = parts.TryGet<Engine::UIGrid>("scrollView/grid");
-    chemistryDetailButtonPrefab = gameObject()->Find("chemistryDetailButtonPrefab");
+    chemistryDetailButtonPrefab =
+        parts.TryGet<Hero::View::ChemistryDetailButton>("chemistryDetailButtonPrefab");
 }
 
 void EquipNewFatePreviewView::EquipNewData(std::shared_ptr<const Hero::Model::EquipNewData> row) {
@@ -76,29 +77,31 @@ void EquipNewFatePreviewView::SetInfo() {
         // Each row is the hero screens' fate button: the hero's icon, the fate's text and the go label; its
         // tap leads to where the fate's hero comes from.
         Engine::SceneObject* o =
-            Engine::SceneObject::Instantiate(chemistryDetailButtonPrefab.get(), grid->gameObject());
+            Engine::SceneObject::Instantiate(chemistryDetailButtonPrefab->gameObject(), grid->gameObject());
         o->SetActive(true);
-        if (auto* button = o->GetComponent<Hero::View::ChemistryDetailButton>())
+        auto* button = o->GetComponent<Hero::View::ChemistryDetailButton>();
+        if (button)
             button->SetData(Hero::Model::FateData::GetFateData(fate.fateID),
                             Hero::Model::HeroData::GetHeroData(fate.heroID));
-        const uint32_t fateId = fate.fateID, heroId = fate.heroID;
-        if (auto* tap = o->GetComponent<Engine::UIButton>())
-            tap->onClick.Add(o, [this, fateId, heroId] { ClickChemistryDetailButton(fateId, heroId); });
+        if (auto* tap = o->GetComponent<Engine::UIButton>(); tap && button)
+            tap->onClick.Add(o, [this, row = Engine::Ref<Hero::View::ChemistryDetailButton>(button)] {
+                ClickChemistryDetailButton(row.get());
+            });
         m_rows.emplace_back(o);
     }
     if (chemistryDetailButtonPrefab)
-        chemistryDetailButtonPrefab->SetActive(false);
+        chemistryDetailButtonPrefab->gameObject()->SetActive(false);
     if (grid)
         grid->Reposition();
     if (scrollView)
         scrollView->ResetPosition();
 }
 
-void EquipNewFatePreviewView::ClickChemistryDetailButton(uint32_t fateId, uint32_t heroId) {
-    auto fate = Hero::Model::FateData::GetFateData(fateId);
+void EquipNewFatePreviewView::ClickChemistryDetailButton(const Hero::View::ChemistryDetailButton* row) {
     Game::GameResData res;
-    if (fate && static_cast<uint32_t>(fate->fateType) == 2)
-        res = Game::GameResData(Game::EGameResType::HERO, heroId, 0);
+    if (row && row->FateData() && row->HeroData() &&
+        row->FateData()->fateType == Hero::Model::EFateType::EquipFateType)
+        res = Game::GameResData(Game::EGameResType::HERO, row->HeroData()->id, 0);
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* view =
         ui ? ui->Open<AccessWay::View::AccessWayView>(AccessWay::View::AccessWayView::PrefabPath) : nullptr;

@@ -17,6 +17,9 @@ class EquipNewData;
 namespace Zel::UI {
 class GameResBigView;
 }
+namespace Zel::Hero::View {
+class ChemistryDetailButton;
+}
 
 namespace Zel::Recycle::View {
 
@@ -26,7 +29,9 @@ class EquipNewFatePreviewView final : public Engine::Component {
     ZEL_COMPONENT(EquipNewFatePreviewView)
 
 public:
-    Engine::Ref<Engine::SceneObject> iconRoot, chemistryDetailButtonPrefab;
+    Engine::Ref<Engine::SceneObject> iconRoot;
+    // The row template: the hero screens' fate button.
+    Engine::Ref<Hero::View::ChemistryDetailButton> chemistryDetailButtonPrefab;
     Engine::Ref<UI::GameResBigView> resView;
     Engine::Ref<Engine::UILabel> equipName, equipDesc, title;
     Engine::Ref<Engine::UIGrid> grid;
@@ -37,7 +42,7 @@ public:
     const std::shared_ptr<const Hero::Model::EquipNewData>& EquipNewData() const { return _equipNewData; }
     void EquipNewData(std::shared_ptr<const Hero::Model::EquipNewData> row);
     void SetInfo();
-    void ClickChemistryDetailButton(uint32_t fateId, uint32_t heroId);
+    void ClickChemistryDetailButton(const Hero::View::ChemistryDetailButton* row);
 
 protected:
     void Awake() override;

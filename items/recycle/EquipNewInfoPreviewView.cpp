@@ -64,10 +64,12 @@ void EquipNewInfoPreviewView::Bind() {
             break;
         suitList.emplace_back(slot->GetComponent<EquipNew::View::EquipNewSuitTemplate>());
     }
-    stringLableList = {parts.TryGet<Engine::UILabel>("strengPropertyTitle1"),
-                       parts.TryGet<Engine::UILabel>("strengPropertyTitle2")};
-    refineLabelList = {parts.TryGet<Engine::UILabel>("refineProperty_1"),
-                       parts.TryGet<Engine::UILabel>("refineProperty_2")};
+    strengPropertyTitle1 = parts.TryGet<Engine::UILabel>("strengPropertyTitle1");
+    strengPropertyTitle2 = parts.TryGet<Engine::UILabel>("strengPropertyTitle2");
+    refineProperty_1 = parts.TryGet<Engine::UILabel>("refineProperty_1");
+    refineProperty_2 = parts.TryGet<Engine::UILabel>("refineProperty_2");
+    stringLableList = {strengPropertyTitle1, strengPropertyTitle2};
+    refineLabelList = {refineProperty_1, refineProperty_2};
     refineSkillTitle = parts.TryGet<Engine::UILabel>("refineSkillTitle");
     refineSkillScrollView = parts.TryGet<Engine::UIScrollView>("refineSkillScrollView");
     refineSkillTable = parts.TryGet<Engine::UITable>("refineSkillScrollView/refineSkillTable");

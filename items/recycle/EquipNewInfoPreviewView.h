@@ -34,6 +34,8 @@ public:
     Engine::Ref<Engine::UILabel> equipName, suitTitle, suitTitle_2, suitTitle_4, suitTitle_6;
     // The suit's piece slots: grey while the player owns no piece of the id, in colour with the owned one.
     std::vector<Engine::Ref<EquipNew::View::EquipNewSuitTemplate>> suitList;
+    Engine::Ref<Engine::UILabel> strengPropertyTitle1, strengPropertyTitle2, refineProperty_1,
+        refineProperty_2;
     std::vector<Engine::Ref<Engine::UILabel>> stringLableList, refineLabelList;
     Engine::Ref<Engine::UILabel> refineSkillTitle, refineSkillDesc;
     Engine::Ref<Engine::UITable> refineSkillTable;

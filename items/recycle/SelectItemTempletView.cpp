@@ -2,6 +2,7 @@
 
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/model/HeroUtil.h"
@@ -19,7 +20,7 @@ using GameBase::Language::Language;
 void SelectItemTempletView::Awake() {
     Bind();
     if (selectIcon)
-        selectIcon->SetActive(false);
+        selectIcon->gameObject()->SetActive(false);
     if (fateCount) {
         fateCount->text("");
         fateCount->gameObject()->SetActive(false);
@@ -45,7 +46,7 @@ void SelectItemTempletView::Bind() {
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     equipIconRoot = gameObject()->Find("equipIconRoot");
-    selectIcon = gameObject()->Find("selectIcon");
+    selectIcon = parts.TryGet<Engine::UISprite>("selectIcon");
     fateCount = parts.TryGet<Engine::UILabel>("fateCount");
     equipLimit = parts.TryGet<Engine::UILabel>("equipLimit");
 }
@@ -125,11 +126,11 @@ void SelectItemTempletView::SetInfo(std::shared_ptr<Game::RecycleResData> res) {
 
 void SelectItemTempletView::SetSelect(bool selected) {
     if (selectIcon)
-        selectIcon->SetActive(selected);
+        selectIcon->gameObject()->SetActive(selected);
 }
 
 bool SelectItemTempletView::IsSelected() const {
-    return selectIcon && selectIcon->activeSelf();
+    return selectIcon && selectIcon->gameObject()->activeSelf();
 }
 
 void SelectItemTempletView::ShowFateCount(const Hero::Model::HeroInfo* hero) {

@@ -10,7 +10,8 @@
 
 namespace Engine {
 class UILabel;
-}
+class UISprite;
+}  // namespace Engine
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
@@ -34,7 +35,8 @@ public:
     uint64_t templetID = 0;
     bool isEnough = true;
     Game::ERecycleType recycleType = Game::ERecycleType::Null;
-    Engine::Ref<Engine::SceneObject> equipIconRoot, selectIcon;
+    Engine::Ref<Engine::SceneObject> equipIconRoot;
+    Engine::Ref<Engine::UISprite> selectIcon;
     Engine::Ref<UI::GameResBigView> resBigView;
     Engine::Ref<Engine::UILabel> fateCount, equipLimit;
 

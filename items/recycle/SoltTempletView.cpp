@@ -1,6 +1,9 @@
 #include "items/recycle/SoltTempletView.h"
 
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 
@@ -15,8 +18,9 @@ void SoltTempletView::Bind() {
         return;
     m_bound = true;
     iconRoot = gameObject()->Find("iconRoot");
-    plus = gameObject()->Find("plus");
-    close = gameObject()->Find("close");
+    Engine::UIBinder parts(gameObject());
+    plus = parts.TryGet<Engine::UISprite>("plus");
+    close = parts.TryGet<Engine::UISprite>("close");
 }
 
 void SoltTempletView::Init() {
@@ -30,9 +34,9 @@ void SoltTempletView::Init() {
     if (resBigView)
         resBigView->gameObject()->SetActive(false);
     if (close)
-        close->SetActive(false);
+        close->gameObject()->SetActive(false);
     if (plus)
-        plus->SetActive(true);
+        plus->gameObject()->SetActive(true);
     resData = nullptr;
 }
 
@@ -45,9 +49,9 @@ void SoltTempletView::SetInfo(std::shared_ptr<Game::RecycleResData> res) {
         Init();
     resData = std::move(res);
     if (plus)
-        plus->SetActive(false);
+        plus->gameObject()->SetActive(false);
     if (close)
-        close->SetActive(true);
+        close->gameObject()->SetActive(true);
     UI::GameResBigView* icon = resBigView.get();
     if (!icon)
         return;

@@ -8,6 +8,9 @@
 #include "game/RecycleResData.h"
 #include "items/recycle/ERecycleType.h"
 
+namespace Engine {
+class UISprite;
+}
 namespace Zel::UI {
 class GameResBigView;
 }
@@ -22,7 +25,8 @@ public:
     uint32_t index = 0;
     std::shared_ptr<Game::RecycleResData> resData;
     Game::ERecycleType recycleType = Game::ERecycleType::Null;
-    Engine::Ref<Engine::SceneObject> iconRoot, plus, close;
+    Engine::Ref<Engine::SceneObject> iconRoot;
+    Engine::Ref<Engine::UISprite> plus, close;
     Engine::Ref<UI::GameResBigView> resBigView;
 
     void Init();

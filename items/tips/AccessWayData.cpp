@@ -1,7 +1,5 @@
 #include "items/tips/AccessWayData.h"
 
-#include <optional>
-
 #include "framework/log/MDebug.h"
 #include "game/CSVCells.h"
 #include "game/CSVTable.h"
@@ -11,12 +9,7 @@ namespace Zel::AccessWay::Model {
 
 using GameBase::MDebug;
 
-namespace {
-std::optional<AccessWayData::Dic>& Cache() {
-    static thread_local std::optional<AccessWayData::Dic> _accessWayDataDic;
-    return _accessWayDataDic;
-}
-}  // namespace
+thread_local std::optional<AccessWayData::Dic> AccessWayData::_accessWayDataDic;
 
 const Game::CSVBindings<AccessWayData>& AccessWayData::Bindings() {
     using R = AccessWayData;
@@ -50,10 +43,10 @@ std::string AccessWayData::Key(Game::EGameResType type, uint32_t resId) {
 }
 
 const AccessWayData::Dic& AccessWayData::GetAccessWayDataList() {
-    auto& cache = Cache();
+    auto& cache = _accessWayDataDic;
     if (cache)
         return *cache;
-    Game::ConfigCacheRegistry::Register(&Cache(), PATH, [] { Clear(); });
+    Game::ConfigCacheRegistry::Register(&_accessWayDataDic, PATH, [] { Clear(); });
     cache.emplace();
     std::optional<std::string> text = Game::CSVTable::LoadText(PATH);
     if (!text) {
@@ -76,7 +69,7 @@ std::shared_ptr<const AccessWayData> AccessWayData::GetAccessWayData(uint32_t id
 }
 
 void AccessWayData::Clear() {
-    Cache().reset();
+    _accessWayDataDic.reset();
 }
 
 }  // namespace Zel::AccessWay::Model

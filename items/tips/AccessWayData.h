@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,10 @@ public:
     uint32_t resId = 0;                                  // ResID
     Game::EGameResType type = Game::EGameResType::Null;  // Type
     std::vector<Produce> produceList;                    // ProduceList
+
+private:
+    // Filled on first use, dropped by Clear.
+    static thread_local std::optional<Dic> _accessWayDataDic;
 };
 
 }  // namespace Zel::AccessWay::Model

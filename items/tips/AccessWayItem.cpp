@@ -4,6 +4,7 @@
 
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapInfo.h"
+#include "campaign/mapnew/MapRewardData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
@@ -50,7 +51,7 @@ void AccessWayItem::ShowStage(const MapNew::Model::MapInfo& stage) {
         return;
     UI::TransformUtil::ClearChildren(gdRewards->gameObject(), true);
     gdRewards->Reposition();
-    for (const Game::GameResData& reward : R::GetCorrespondingRewardGoodsList(stage)) {
+    for (const Game::GameResData& reward : GetCorrespondingRewardGoodsList(stage)) {
         if (reward.subId == static_cast<uint32_t>(Game::EBaseResType::Exp) ||
             reward.subId == static_cast<uint32_t>(Game::EBaseResType::Gold))
             continue;
@@ -64,6 +65,18 @@ void AccessWayItem::ShowStage(const MapNew::Model::MapInfo& stage) {
         icon->GameResData(reward);
     }
     gdRewards->Reposition();
+}
+
+std::vector<Game::GameResData> AccessWayItem::GetCorrespondingRewardGoodsList(
+    const MapNew::Model::MapInfo& stage) {
+    if (!stage.data)
+        return {};
+    const auto reward = MapNew::Model::MapRewardData::GetMapRewardData(stage.data->mapRewardID);
+    if (!reward)
+        return {};
+    if ((stage.m_uiStar == 0 || stage.IsIsolatedMap()) && !reward->FdRewardResData().empty())
+        return reward->FdRewardResData();
+    return reward->GetNormalDropResList();
 }
 
 void AccessWayItem::ShowTimes(uint32_t times, uint32_t daily) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "game/GameResData.h"
 #include "items/tips/AccessWayRow.h"
 
 namespace Engine {
@@ -29,6 +31,9 @@ public:
     bool isSaoDang = false;
 
     void ClickBtn();
+    // The stage's rewards as its icons show them: first-clear rewards while it has no stars (or is isolated).
+    static std::vector<Game::GameResData> GetCorrespondingRewardGoodsList(
+        const MapNew::Model::MapInfo& stage);
 
     uint32_t canSaoDangTimes() const { return _canSaoDangTimes; }
     uint32_t curMapID() const { return _curMapID; }

@@ -3,7 +3,6 @@
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
-#include "campaign/mapnew/MapRewardData.h"
 #include "game/EBaseResType.h"
 #include "game/FunctionData.h"
 #include "game/FunctionType.h"
@@ -88,17 +87,6 @@ StageTimes TimesOf(const MapNew::Model::MapInfo& stage) {
         out.times = campaign->GetDisplayCanChallengeTimes(stage);
     out.daily = stage.data ? stage.data->enterCount : 0;
     return out;
-}
-
-std::vector<Game::GameResData> GetCorrespondingRewardGoodsList(const MapNew::Model::MapInfo& stage) {
-    if (!stage.data)
-        return {};
-    const auto reward = MapNew::Model::MapRewardData::GetMapRewardData(stage.data->mapRewardID);
-    if (!reward)
-        return {};
-    if ((stage.m_uiStar == 0 || stage.IsIsolatedMap()) && !reward->fdRewardResData.empty())
-        return reward->fdRewardResData;
-    return reward->GetNormalDropResList();
 }
 
 std::shared_ptr<MapNew::Model::MapInfo> StageOf(uint32_t mapId) {

@@ -42,8 +42,6 @@ struct StageTimes {
     uint32_t daily = 0;  // the stage's daily limit, 0 = none
 };
 StageTimes TimesOf(const MapNew::Model::MapInfo& stage);
-// The stage's rewards as its icons show them: first-clear rewards while it has no stars (or is isolated).
-std::vector<Game::GameResData> GetCorrespondingRewardGoodsList(const MapNew::Model::MapInfo& stage);
 std::shared_ptr<MapNew::Model::MapInfo> StageOf(uint32_t mapId);
 
 }  // namespace Zel::AccessWay::View::RowParts

@@ -165,7 +165,6 @@ void AccessWayView::Awake() {
     RegisterMessage("ClickChooseBtnOne", [this](const Engine::MessageArg&) { ClickChooseBtnOne(); });
     RegisterMessage("ClickChooseBtnTwo", [this](const Engine::MessageArg&) { ClickChooseBtnTwo(); });
     RegisterMessage("ClickChooseBtnThree", [this](const Engine::MessageArg&) { ClickChooseBtnThree(); });
-    RegisterResChange();
 }
 
 void AccessWayView::Start() {
@@ -183,6 +182,7 @@ void AccessWayView::Start() {
         lbChooseThree->text(option(10));
     if (m_descLabel)
         m_descLabel->text(Language::GetLanguageById(WordDesc));
+    RegisterResChange();
 }
 
 void AccessWayView::OnDestroy() {
@@ -240,7 +240,7 @@ Engine::Task AccessWayView::CreateAccessWaysItem(std::shared_ptr<const Model::Ac
         item->SetData(produce);
         row->localPosition({-intervalX / 2, y, 0});
         row->SetActive(true);
-        item->PlayEasyInEffect({-intervalX / 2, y}, {0, y}, {5, 0}, spendTime);
+        item->PlayEasyInEffect({-intervalX / 2, y}, {0, y}, offset, spendTime);
         y -= intervalY;
         if (chooseObj && !chooseObj->activeSelf() && item->isSaoDang)
             chooseObj->SetActive(true);

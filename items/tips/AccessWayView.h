@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "engine/Vector.h"
 #include "game/GameResData.h"
 #include "protocol/proto/shared_records.pb.h"
 
@@ -38,6 +39,7 @@ public:
     static constexpr float intervalY = 123.0f;
     static constexpr float spendTime = 0.15f;
     static constexpr float intervalTime = 0.15f;
+    static constexpr Engine::Vector2 offset{5, 0};  // the slide-in's overshoot
     static constexpr uint32_t WordDefaultTitle = 136000001;
     static constexpr uint32_t WordOwned = 136000002;  // count text
     static constexpr uint32_t WordNone = 136000005;
@@ -93,6 +95,9 @@ public:
     static constexpr const char* PrefabPath = "ui/access_way/access_way_view";
     static constexpr float intervalX = 430.0f;
     static constexpr float intervalY = 85.0f;
+    static constexpr float spendTime = AccessWayView::spendTime;
+    static constexpr float intervalTime = AccessWayView::intervalTime;
+    static constexpr Engine::Vector2 offset = AccessWayView::offset;
     static constexpr float Scale = 85.0f;
 
     Engine::Ref<Engine::SceneObject> core, resPos, scrollView, m_templateGO;

@@ -35,14 +35,55 @@ void ResSystemTips::Uninstall() {
 }
 
 std::string ResSystemTips::BaseResName(uint32_t subId) {
-    static constexpr std::array<std::pair<uint32_t, const char*>, 20> names{{
-        {101, "Exp"},        {102, "TiLi"},          {103, "Gold"},
-        {104, "Diamond"},    {105, "CoinJingJi"},    {106, "CoinYuanZheng"},
-        {108, "Level"},      {109, "VipExp"},        {110, "VipLevel"},
-        {113, "SkillPoint"}, {115, "JingLi"},        {119, "HeroExp"},
-        {120, "HeroSoul"},   {123, "Exploits"},      {124, "PunitiveFreeTime"},
-        {127, "CoinGuild"},  {132, "TaskScore"},     {135, "Crystal"},
-        {150, "Medal"},      {156, "Advertisement"},
+    static constexpr std::array<std::pair<uint32_t, const char*>, 48> names{{
+        {101, "Exp"},
+        {102, "TiLi"},
+        {103, "Gold"},
+        {104, "Diamond"},
+        {105, "CoinJingJi"},
+        {106, "CoinYuanZheng"},
+        {108, "Level"},
+        {109, "VipExp"},
+        {110, "VipLevel"},
+        {111, "TiLiMax"},
+        {112, "AvatarId"},
+        {113, "SkillPoint"},
+        {115, "JingLi"},
+        {116, "SkillPointMax"},
+        {117, "PlayerGender"},
+        {118, "JingLiMax"},
+        {119, "HeroExp"},
+        {120, "HeroSoul"},
+        {121, "Recharge"},
+        {122, "BattleValue"},
+        {123, "Exploits"},
+        {124, "PunitiveFreeTime"},
+        {125, "PunitiveFreeTimeMax"},
+        {126, "DailyDiamondsConsume"},
+        {127, "CoinGuild"},
+        {131, "RaidTeamCount"},
+        {132, "TaskScore"},
+        {133, "GuildExp"},
+        {134, "GuildTechnologyExp"},
+        {135, "Crystal"},
+        {136, "ServerHonor"},
+        {137, "ServerScore"},
+        {139, "ServerTeamScore"},
+        {140, "ServerTeamHonor"},
+        {141, "Courage"},
+        {142, "SearchDragonMovePoint"},
+        {143, "SearchDragonFightPoint"},
+        {144, "Uncharted_Coin"},
+        {145, "ArenaScore"},
+        {146, "Regression_Point_Coin"},
+        {147, "TerritoryPatrolTotalMinutes"},
+        {148, "GodSoul"},
+        {150, "Medal"},
+        {151, "GhostCoin"},
+        {152, "Adventures"},
+        {153, "Diagram"},
+        {155, "Food"},
+        {156, "Advertisement"},
     }};
     for (const auto& [id, name] : names)
         if (id == subId)
@@ -57,13 +98,13 @@ void ResSystemTips::ShowResTips(EGameResType eGameResType, uint32_t resId, Game:
 
 void ResSystemTips::ShowResTips(const Game::GameResData& grdata, Game::ResTipsType resTipsType,
                                 const std::optional<std::string>& alertContent) {
-    auto confirmRecharge = [&](uint32_t word) {
+    auto confirmRecharge = [&](uint32_t word, const std::function<void()>& action) {
         UI::Alert::Confirm("", alertContent.value_or(Language::GetLanguageById(word)),
-                           Language::GetLanguageById(WordRechargeButton), RechargeAction());
+                           Language::GetLanguageById(WordRechargeButton), action);
     };
     if (grdata.eGameResType == EGameResType::ITEM) {
         if (grdata.subId == Item::Model::ItemData::JINZUAN_ID)
-            return confirmRecharge(WordDiamondItemLack);
+            return confirmRecharge(WordDiamondItemLack, DiamondItemAction());
         return OpenAccessWay(grdata, "");
     }
     if (resTipsType != Game::ResTipsType::Lack || grdata.eGameResType != EGameResType::RES)
@@ -74,7 +115,7 @@ void ResSystemTips::ShowResTips(const Game::GameResData& grdata, Game::ResTipsTy
         case EBaseResType::Gold:
             return OpenAccessWay(grdata, Language::GetLanguageById(WordGoldTitle));
         case EBaseResType::Diamond:
-            return confirmRecharge(WordDiamondLack);
+            return confirmRecharge(WordDiamondLack, DiamondAction());
         case EBaseResType::VipLevel: {
             Game::GameProxy* game = Game::GameProxy::Instance();
             if (game && game->ShowVip() &&
@@ -105,10 +146,17 @@ void ResSystemTips::OpenAccessWay(const Game::GameResData& grdata, const std::st
         grdata, AccessWay::Model::AccessWayData::GetAccessWayData(grdata.subId, grdata.eGameResType), title);
 }
 
-const std::function<void()>& ResSystemTips::RechargeAction() {
-    static const std::function<void()> action = [] {
-        UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::WithTips);
-    };
+void ResSystemTips::OpenRechargeShop() {
+    UI::RechargeEntry::OpenRechargeShop(0, UI::RechargeEntry::ECheck::WithTips);
+}
+
+const std::function<void()>& ResSystemTips::DiamondItemAction() {
+    static const std::function<void()> action = OpenRechargeShop;
+    return action;
+}
+
+const std::function<void()>& ResSystemTips::DiamondAction() {
+    static const std::function<void()> action = OpenRechargeShop;
     return action;
 }
 

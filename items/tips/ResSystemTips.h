@@ -39,7 +39,11 @@ public:
 
 private:
     static void OpenAccessWay(const Game::GameResData& grdata, const std::string& title);
-    static const std::function<void()>& RechargeAction();
+    // The recharge shop on its first tab, when recharge is open.
+    static void OpenRechargeShop();
+    // The cached confirm actions of the two diamond prompts.
+    static const std::function<void()>& DiamondItemAction();
+    static const std::function<void()>& DiamondAction();
 };
 
 }  // namespace Zel::ResSystemTips

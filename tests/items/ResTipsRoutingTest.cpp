@@ -124,6 +124,10 @@ TEST(ResTipsRoutingText, TheCallersTextReplacesThePromptWords) {
 TEST(ResTipsRoutingText, ABaseResourceWithoutARuleIsLoggedByName) {
     EXPECT_EQ(ResSystemTips::BaseResName(101), "Exp");
     EXPECT_EQ(ResSystemTips::BaseResName(115), "JingLi");
+    // Every member has its name, the counters' limits and the later currencies too.
+    EXPECT_EQ(ResSystemTips::BaseResName(111), "TiLiMax");
+    EXPECT_EQ(ResSystemTips::BaseResName(155), "Food");
+    EXPECT_EQ(ResSystemTips::BaseResName(138), "138");  // a gap in the numbers
     EXPECT_EQ(ResSystemTips::BaseResName(999), "999");
 }
 

@@ -1,6 +1,9 @@
 #include "ui/widgets/RechargeTipsView.h"
 
+#include <string_view>
+
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
@@ -27,10 +30,8 @@ void RechargeTipsView::Awake() {
     Engine::UIBinder parts(gameObject());
     if (Engine::SceneObject* o = gameObject()->FindChild("core"))
         core = o;
-    if (Engine::SceneObject* o = gameObject()->Find("core/confirmBtn"))
-        confirmBtn = o;
-    if (Engine::SceneObject* o = gameObject()->Find("core/closeBtn"))
-        closeBtn = o;
+    confirmBtn = parts.TryGet<Engine::UIButton>("core/confirmBtn");
+    closeBtn = parts.TryGet<Engine::UIButton>("core/closeBtn");
     cofirmLabel = parts.TryGet<Engine::UILabel>("core/confirmBtn/Label");
     contentLabel = parts.TryGet<Engine::UILabel>("core/content");
     cryGirl = parts.TryGet<Engine::UITexture>("core/cryGirl");
@@ -40,8 +41,8 @@ void RechargeTipsView::Awake() {
 }
 
 void RechargeTipsView::Start() {
-    const std::string texture = std::string("texture/") + CRY_GIRL;
-    UI::UIUtil::SetLanguageTexture(cryGirl.get(), texture);
+    static_assert(std::string_view(CRY_GIRL_TEXTURE).ends_with(CRY_GIRL));
+    UI::UIUtil::SetLanguageTexture(cryGirl.get(), CRY_GIRL_TEXTURE);
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
     if (cofirmLabel)
         cofirmLabel->text(Language::GetLanguageById(WordConfirm));

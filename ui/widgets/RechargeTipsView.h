@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 
 namespace Engine {
+class UIButton;
 class UILabel;
 class UITexture;
 }  // namespace Engine
@@ -20,12 +21,14 @@ class RechargeTipsView final : public Engine::Component {
 
 public:
     static constexpr const char* CRY_GIRL = "tanchukuang_head";
+    // The picture, loaded through the language folders.
+    static constexpr const char* CRY_GIRL_TEXTURE = "texture/tanchukuang_head";
     static constexpr const char* PrefabPath = "ui/alert/recharge_tips_view";
     static constexpr uint32_t WordConfirm = 136000015;
 
     Engine::Ref<Engine::SceneObject> core;
-    Engine::Ref<Engine::SceneObject> confirmBtn;
-    Engine::Ref<Engine::SceneObject> closeBtn;
+    Engine::Ref<Engine::UIButton> confirmBtn;
+    Engine::Ref<Engine::UIButton> closeBtn;
     Engine::Ref<Engine::UILabel> cofirmLabel;
     Engine::Ref<Engine::UILabel> contentLabel;
     Engine::Ref<Engine::UITexture> cryGirl;

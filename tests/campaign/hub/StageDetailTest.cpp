@@ -15,6 +15,7 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "engine/Log.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -318,7 +319,7 @@ TEST_F(StageDetail, OverwhelmBelowItsVipLevelOpensTheVipTipsWithTheirRechargeBut
     ASSERT_NE(tips, nullptr) << "the VIP tips, not a flying text";
     ASSERT_TRUE(tips->contentLabel);
     EXPECT_EQ(tips->contentLabel->text(), GameBase::Language::Language::GetLanguageById(10170066, 5u));
-    EXPECT_TRUE(tips->confirmBtn && tips->confirmBtn->activeInHierarchy());
+    EXPECT_TRUE(tips->confirmBtn && tips->confirmBtn->gameObject()->activeInHierarchy());
     EXPECT_TRUE(sent.empty()) << "no sweep is asked for";
     Zel::Game::FunctionData::Clear();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
 #include "features/ItemLinks.h"
@@ -325,6 +326,9 @@ TEST_F(PopUps, ThePreviewOpensOnTheNextRowAndPagesRoundBothEnds) {
     ASSERT_NE(window, nullptr);
     auto* preview = window->content->GetComponent<HeroWingPreviewView>();
     ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(window->content.get(), preview) << "the window's panel is the layout's preview";
+    ASSERT_TRUE(window->bg);
+    EXPECT_EQ(window->bg->gameObject(), window->gameObject()->Find("bg"));
     // Mode 0, wings level 0 of three rows: the row of level 1 first, its name shown.
     ASSERT_NE(preview->Wd(), nullptr);
     EXPECT_EQ(preview->Wd()->id, 901u);

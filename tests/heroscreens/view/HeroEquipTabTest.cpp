@@ -287,7 +287,9 @@ struct OldTab : ::testing::Test {
             Engine::SceneObject::Create(label, t)->AddComponent<Engine::UILabel>();
         for (const char* sprite : {"icon", "currencyIcon", "arrow"})
             Engine::SceneObject::Create(sprite, t)->AddComponent<Engine::UISprite>();
-        for (const char* part : {"redPoint", "btnUp", "resRoot"}) Engine::SceneObject::Create(part, t);
+        for (const char* part : {"redPoint", "resRoot"}) Engine::SceneObject::Create(part, t);
+        for (const char* button : {"btnUp", "btnAdd"})
+            Engine::SceneObject::Create(button, t)->AddComponent<Engine::UIButton>();
         t->AddComponent<HeroEquipInfoView>();
         tab = o->AddComponent<HeroViewEquip>();
         w.Step(0.0);
@@ -314,7 +316,10 @@ TEST_F(OldTab, OneRowPerSlotWithItsCostsAndAStrengthenThatLocksUntilTheAnswer) {
     HeroEquipInfoView* top = Row(1);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(Label(top->needResCount), Language::GetLanguageById(HeroEquipInfoView::WordTop));
-    EXPECT_FALSE(top->m_btnUp->activeSelf());
+    ASSERT_TRUE(top->m_btnUp && top->m_buttonAdd);
+    EXPECT_FALSE(top->m_btnUp->gameObject()->activeSelf());
+    EXPECT_TRUE(first->m_btnUp->gameObject()->activeSelf()) << "a row with a next step keeps its button";
+    EXPECT_EQ(tab->heroEquipInfoVIew->gameObject()->activeSelf(), false) << "the template stays hidden";
     EXPECT_FALSE(top->TutorialCloneObject(*top));
 
     // Short of the item: its tips, nothing sent.

@@ -471,6 +471,15 @@ TEST_F(GrowthTabs, TheItemPopUpPutsOneItemInAndClosesAndTheMarkedListDeletesByRo
     auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}, {kPiece, 3}});
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->Slots().size(), 2u);
+    // The rows are copies of the tab's typed templates, which stay hidden.
+    ASSERT_TRUE(tab->resTemplate && tab->fixResTemplate);
+    EXPECT_FALSE(tab->resTemplate->gameObject()->activeSelf());
+    EXPECT_FALSE(tab->fixResTemplate->gameObject()->activeSelf());
+    EXPECT_NE(tab->Slots()[0].get(), tab->resTemplate.get());
+    // The row's makeable count: three pieces make one of the second item; a material without a recipe
+    // counts what is held.
+    EXPECT_EQ(AwakeResTemplate::CheckCompoundNum(kWake2), 1u);
+    EXPECT_EQ(AwakeResTemplate::CheckCompoundNum(kPiece), 3u);
     tab->Slots()[0]->ClickItemHandler();  // owned: it can go in
     w.world.Step(2);
     auto* item = w.world.ui->Get<HeroAwakeResView>(HeroAwakeResView::PrefabPath);

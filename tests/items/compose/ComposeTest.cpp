@@ -3,6 +3,7 @@
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILayout.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "game/EItemType.h"
@@ -171,6 +172,18 @@ TEST_F(Compose, TheViewOpensOnTheTabItIsGivenWithTheHighestRecipeSelected) {
     // The tab red points: the equipment tab has an affordable recipe (23), the hero tab none.
     EXPECT_TRUE(world.In(View, "core/tabs/tab1/tip")->activeSelf());
     EXPECT_FALSE(world.In(View, "core/tabs/tab0/tip")->activeSelf());
+    // The red points, the detail panel and the cell template are the layout's own widgets.
+    ASSERT_EQ(view->m_listTipIcon.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(
+            view->m_listTipIcon[i].get(),
+            world.In(View, "core/tabs/tab" + std::to_string(i) + "/tip")->GetComponent<Engine::UISprite>())
+            << i;
+    EXPECT_EQ(view->m_spItemInfoWin.get(),
+              world.In(View, "core/m_spItemInfoWin")->GetComponent<Engine::UISprite>());
+    ASSERT_TRUE(view->m_T_ItemBtn);
+    EXPECT_EQ(view->m_T_ItemBtn->gameObject(), world.In(View, "core/m_T_ItemBtn"));
+    EXPECT_FALSE(view->m_T_ItemBtn->gameObject()->activeSelf());
 }
 
 TEST_F(Compose, CostRowsShowOwnedAgainstNeededInRedWhenShort) {

@@ -15,6 +15,7 @@
 #include "items/recycle/EquipNewIllustrationView.h"
 #include "items/recycle/EquipNewInfoPreviewView.h"
 #include "items/recycle/RecruitPreviewEquipNewView.h"
+#include "items/tips/AccessWayView.h"
 #include "tests/items/recycle/RecycleWorld.h"
 #include "ui/component/GameResBigView.h"
 
@@ -122,6 +123,46 @@ TEST_F(EquipPreview, TheFateTabIsOfferedOnlyForRicherPiecesWithFates) {
     ASSERT_TRUE(tap);
     tap->OnClick();
     EXPECT_TRUE(world.ui->Get("ui/access_way/access_way_view"));
+}
+
+// Each fate row is a copy of the panel's fate-button template; its tap hands the row itself to the panel,
+// which leads to the ways of getting the fate's hero for an equipment fate and to an empty list otherwise.
+TEST_F(EquipPreview, AFateRowsTapLeadsToItsHeroOnlyForAnEquipmentFate) {
+    auto* catalogue = Catalogue();
+    ASSERT_TRUE(catalogue);
+    catalogue->ClickEquipNewHandler(catalogue->_equipNewButtonViewList.front().get());
+    world.Step();
+    auto* view = world.ui->Get<EquipNewIllustrationView>(EquipNewIllustrationView::PrefabPath);
+    ASSERT_TRUE(view && view->fateView);
+    auto row = std::make_shared<EquipNewData>(*EquipNewData::GetEquipNewData(3201));
+    row->equipFateArray = {{101, 801}, {102, 802}};  // an equipment fate, then a hero fate
+    view->EqiupNewData(row);
+    world.Step();
+    ASSERT_TRUE(view->fateView->chemistryDetailButtonPrefab);
+    std::vector<Engine::UIButton*> taps;
+    for (const auto& child : view->fateView->grid->gameObject()->children())
+        if (child->activeSelf())
+            taps.push_back(child->GetComponent<Engine::UIButton>());
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_FALSE(view->fateView->chemistryDetailButtonPrefab->gameObject()->activeSelf());
+    struct Case {
+        size_t row;
+        Zel::Game::EGameResType type;
+        uint32_t id;
+    };
+    for (const Case c :
+         {Case{0, Zel::Game::EGameResType::HERO, 101}, Case{1, Zel::Game::EGameResType::Null, 0}}) {
+        ASSERT_TRUE(taps[c.row]);
+        taps[c.row]->OnClick();
+        world.Step();
+        auto* ways = world.ui->Get<Zel::AccessWay::View::AccessWayView>(
+            Zel::AccessWay::View::AccessWayView::PrefabPath);
+        ASSERT_TRUE(ways) << c.row;
+        EXPECT_EQ(ways->shown().eGameResType, c.type) << c.row;
+        EXPECT_EQ(ways->shown().subId, c.id) << c.row;
+        world.ui->Close(Zel::AccessWay::View::AccessWayView::PrefabPath);
+        world.Step();
+    }
 }
 
 TEST_F(EquipPreview, TheSuitBlockShowsOwnedPiecesInColour) {

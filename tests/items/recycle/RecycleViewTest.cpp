@@ -3,6 +3,7 @@
 
 #include "economy/lottery/RecruitPreviewView.h"
 #include "engine/device/AudioSink.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "hero/model/HeroData.h"
@@ -11,11 +12,13 @@
 #include "items/itembag/ItemMultiUseView.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/recycle/RecycleGetRewardView.h"
+#include "items/recycle/RecycleResBase.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "items/recycle/RecycleResViewRebirthView.h"
 #include "items/recycle/RecycleView.h"
 #include "items/recycle/SelectItemTempletView.h"
 #include "items/recycle/SelectItemView.h"
+#include "items/recycle/SoltTempletView.h"
 #include "items/rewards/GetAwardView.h"
 #include "tests/items/recycle/RecycleWorld.h"
 
@@ -250,6 +253,13 @@ TEST_F(RecycleScreen, LeavingATabEmptiesItsSlotsAndClosingEmptiesAll) {
     EXPECT_EQ(Slots(ERecycleType::EquipNew), (std::vector<uint64_t>{0, 0, 0, 0, 0}));
     EXPECT_FALSE(world.In(View, Part(1) + "slots/slot0/close")->activeSelf());
     EXPECT_TRUE(world.In(View, Part(1) + "slots/slot0/plus")->activeSelf());
+    // The slot's plus and remove marks are the layout's two sprites.
+    const auto* slot = view->contentsList[1]->soltList[0].get();
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->plus.get(),
+              world.In(View, Part(1) + "slots/slot0/plus")->GetComponent<Engine::UISprite>());
+    EXPECT_EQ(slot->close.get(),
+              world.In(View, Part(1) + "slots/slot0/close")->GetComponent<Engine::UISprite>());
     world.ui->Close(View, true);
     world.Step();
     EXPECT_TRUE(world.recycle->GetResDicValueList(ERecycleType::EquipNewRebirth)->empty());
@@ -263,6 +273,10 @@ TEST_F(RecycleScreen, ChosenRecordsFillEmptySlotsFromTheTappedOneAndUnchosenOnes
     ASSERT_TRUE(world.Open(List));
     ASSERT_TRUE(Cell(11) && Cell(12) && Cell(13) && Cell(16));
     EXPECT_TRUE(Cell(11)->IsSelected()) << "what the slots hold is shown as chosen";
+    ASSERT_TRUE(Cell(11)->selectIcon);
+    EXPECT_EQ(Cell(11)->selectIcon->gameObject(), Cell(11)->gameObject()->Find("selectIcon"))
+        << "the mark is the cell's own sprite";
+    EXPECT_FALSE(Cell(13)->selectIcon->gameObject()->activeSelf());
     Pick(13);
     Pick(16);
     world.Press(List, "core/btnConfirm");

@@ -96,8 +96,8 @@ std::vector<Game::GameResData> GetCorrespondingRewardGoodsList(const MapNew::Mod
     const auto reward = MapNew::Model::MapRewardData::GetMapRewardData(stage.data->mapRewardID);
     if (!reward)
         return {};
-    if ((stage.m_uiStar == 0 || stage.IsIsolatedMap()) && !reward->fdRewardResData.empty())
-        return reward->fdRewardResData;
+    if ((stage.m_uiStar == 0 || stage.IsIsolatedMap()) && !reward->FdRewardResData().empty())
+        return reward->FdRewardResData();
     return reward->GetNormalDropResList();
 }
 

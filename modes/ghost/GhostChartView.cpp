@@ -50,7 +50,7 @@ void GhostChartView::Awake() {
     Engine::UIBinder b(gameObject());
     core = b.Object("core");
     grid = b.Object("core/list/grid");
-    chapterTemplate = b.root()->Find("core/chapterTemplate");
+    chapterTemplate = b.TryGet<GhostChartChapterTemplate>("core/chapterTemplate");
     tweenPosition = b.TryGet<Engine::TweenPosition>("core/bonus");
     arrow = b.root()->Find("core/bonus/arrow");
     achievemengReminder = b.root()->Find("core/btnAchievement/reminder");
@@ -79,7 +79,7 @@ void GhostChartView::Awake() {
     isShow = false;
     if (Engine::TweenPosition* tween = tweenPosition.get())
         tween->PlayReverse();
-    Show(chapterTemplate, false);
+    ShowWidget(chapterTemplate.get(), false);
     Texture(bg.get(), "texture/star_bg");
 }
 
@@ -120,7 +120,7 @@ void GhostChartView::Init() {
     SetActivatedText();
     UI::TransformUtil::ClearChildren(grid.get(), true);
     chapterList.clear();
-    Engine::SceneObject* templ = chapterTemplate.get();
+    Engine::SceneObject* templ = chapterTemplate ? chapterTemplate->gameObject() : nullptr;
     Engine::SceneObject* parent = grid.get();
     if (!templ || !parent) {
         GameBase::MDebug::LogError("Clone item btn failed: null item info.");

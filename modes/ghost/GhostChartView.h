@@ -62,7 +62,8 @@ private:
     void SetAchievementMark();
 
     std::vector<Engine::Ref<Engine::UILabel>> propertyDescList;
-    Engine::Ref<Engine::SceneObject> core, grid, chapterTemplate, arrow, achievemengReminder;
+    Engine::Ref<Engine::SceneObject> core, grid, arrow, achievemengReminder;
+    Engine::Ref<GhostChartChapterTemplate> chapterTemplate;
     Engine::Ref<Engine::TweenPosition> tweenPosition;  // slides the bonus panel
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> titleLabel, propertyAddTip, propertyTitle, diagramRankLabel,

@@ -19,7 +19,7 @@ void GhostDiagramStarPreviewView::Awake() {
     RegisterMessage("RealClose", [this](const M&) { RealClose(); });
     Engine::UIBinder b(gameObject());
     core = b.Object("core");
-    templ = b.Object("core/rowTemplate");
+    templ = b.TryGet<GhostDiagramPreviewTemplate>("core/rowTemplate");
     grid = b.Object("core/list/grid");
     scrollView = b.TryGet<Engine::UIScrollView>("core/list");
     title = b.TryGet<Engine::UILabel>("core/title");
@@ -27,7 +27,7 @@ void GhostDiagramStarPreviewView::Awake() {
 }
 
 void GhostDiagramStarPreviewView::Start() {
-    Show(templ, false);
+    ShowWidget(templ.get(), false);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     Text(confimLabel, Language::GetLanguageById(WordConfirm));
 }
@@ -37,7 +37,7 @@ void GhostDiagramStarPreviewView::SetInfo(const Model::GhostZhentuData::Ptr& dat
         return;
     Text(title, Language::GetLanguageById(WordTitle));
     UI::TransformUtil::ClearChildren(grid.get(), true);
-    Engine::SceneObject* prototype = templ.get();
+    Engine::SceneObject* prototype = templ ? templ->gameObject() : nullptr;
     Engine::SceneObject* parent = grid.get();
     if (prototype && parent)
         for (size_t i = 1; i < data->zhenTuAddPropertyList.size(); ++i) {
@@ -49,7 +49,7 @@ void GhostDiagramStarPreviewView::SetInfo(const Model::GhostZhentuData::Ptr& dat
                              i < data->zhenTuPercentPropertyList.size() ? data->zhenTuPercentPropertyList[i]
                                                                         : Game::PropertyData());
         }
-    Show(templ, false);
+    ShowWidget(templ.get(), false);
     if (parent)
         if (auto* g = parent->GetComponent<Engine::UIGrid>())
             g->Reposition();

@@ -12,6 +12,8 @@ class UIScrollView;
 
 namespace Zel::Ghost::View {
 
+class GhostDiagramPreviewTemplate;
+
 // The star preview of a diagram ("ui/ghost/ghost_diagram_star_preview_view"): the cumulative bonus of every
 // star level after the activation.
 class GhostDiagramStarPreviewView final : public Engine::Component {
@@ -30,7 +32,8 @@ protected:
     void Start() override;
 
 private:
-    Engine::Ref<Engine::SceneObject> core, templ, grid;
+    Engine::Ref<Engine::SceneObject> core, grid;
+    Engine::Ref<GhostDiagramPreviewTemplate> templ;  // the hidden level row
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> title, confimLabel;
 };

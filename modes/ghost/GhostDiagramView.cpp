@@ -21,7 +21,7 @@ void GhostDiagramView::Awake() {
     RegisterMessage("RealClose", [this](const M&) { RealClose(); });
     Engine::UIBinder b(gameObject());
     core = b.Object("core");
-    templ = b.Object("core/rowTemplate");
+    templ = b.TryGet<GhostDiagramTemplate>("core/rowTemplate");
     grid = b.Object("core/list/grid");
     scrollView = b.TryGet<Engine::UIScrollView>("core/list");
     title = b.TryGet<Engine::UILabel>("core/title");
@@ -31,12 +31,12 @@ void GhostDiagramView::Awake() {
         m_hooked = true;
     }
     Texture(bg.get(), "texture/star_bg");
-    Show(templ, false);
+    ShowWidget(templ.get(), false);
 }
 
 void GhostDiagramView::Start() {
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
-    Show(templ, false);
+    ShowWidget(templ.get(), false);
 }
 
 void GhostDiagramView::OnDestroy() {
@@ -72,7 +72,7 @@ void GhostDiagramView::SetInfo(const std::vector<Model::GhostZhentuData::Ptr>& r
     Text(title, Language::GetLanguageById(rows.front()->ChapterName));
     diagramDic.clear();
     UI::TransformUtil::ClearChildren(grid.get(), true);
-    Engine::SceneObject* prototype = templ.get();
+    Engine::SceneObject* prototype = templ ? templ->gameObject() : nullptr;
     Engine::SceneObject* parent = grid.get();
     if (!prototype || !parent)
         return;

@@ -45,7 +45,8 @@ private:
     void Lay();
 
     tsl::ordered_map<uint32_t, Engine::Ref<GhostDiagramTemplate>> diagramDic;
-    Engine::Ref<Engine::SceneObject> core, templ, grid;
+    Engine::Ref<Engine::SceneObject> core, grid;
+    Engine::Ref<GhostDiagramTemplate> templ;  // the hidden diagram row
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> title;
     Engine::Ref<Engine::UITexture> bg;

@@ -120,8 +120,7 @@ void TeamBattleRoomView::Awake() {
     Engine::UIBinder p(gameObject());
     if (Engine::SceneObject* o = gameObject()->Find("core"))
         core = o;
-    if (Engine::SceneObject* o = gameObject()->Find("core/template"))
-        m_templet = o;
+    m_templet = p.TryGet<TeamMemberTempletView>("core/template");
     if (Engine::SceneObject* o = gameObject()->Find("core/btnStart"))
         m_btnStart = o;
     m_grid = p.TryGet<Engine::UIGrid>("core/grid");
@@ -162,7 +161,7 @@ void TeamBattleRoomView::OnDestroy() {
 
 void TeamBattleRoomView::CreateMemberItems() {
     Engine::UIGrid* grid = m_grid.get();
-    Engine::SceneObject* templ = m_templet.get();
+    Engine::SceneObject* templ = m_templet ? m_templet->gameObject() : nullptr;
     if (!grid || !templ)
         return;
     UI::TransformUtil::ClearChildren(grid->gameObject(), true);

@@ -84,7 +84,8 @@ protected:
 
 private:
     std::map<int32_t, Engine::Ref<TeamMemberTempletView>> _memberTempViewDic;
-    Engine::Ref<Engine::SceneObject> core, m_templet, m_btnStart;
+    Engine::Ref<Engine::SceneObject> core, m_btnStart;
+    Engine::Ref<TeamMemberTempletView> m_templet;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UILabel> m_lbExitBtn, m_lbStart;
     Engine::Ref<Engine::UITexture> texture_bg;

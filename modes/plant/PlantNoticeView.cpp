@@ -222,7 +222,7 @@ void PlantNoticeView::RealClose() {
 
 void FriendNoticeView::Awake() {
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
-    RegisterMessage("RealClose", [](const Engine::MessageArg&) { CloseView(PrefabPath); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     Engine::UIBinder p(gameObject());
     m_goCore = gameObject()->Find("core");
     m_titleLabel = p.TryGet<Engine::UILabel>("core/title");
@@ -241,6 +241,10 @@ void FriendNoticeView::Start() {
 void FriendNoticeView::ClickClose() {
     UI::UIUtil::PlayCloseViewAni(m_goCore.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::NormalView);
+}
+
+void FriendNoticeView::RealClose() {
+    CloseView(PrefabPath);
 }
 
 }  // namespace Zel::Plant::View

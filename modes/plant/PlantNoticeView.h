@@ -88,6 +88,7 @@ public:
     static constexpr const char* PrefabPath = "ui/plant/plant_friendNotice_view";
 
     void ClickClose();
+    void RealClose();
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "battle/team/TeamBattleData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
@@ -46,10 +47,8 @@ void TeamMemberTempletView::Bind() {
         m_heroModelTransfrom = o;
     if (Engine::SceneObject* o = gameObject()->Find("captain"))
         m_captainMark = o;
-    if (Engine::SceneObject* o = gameObject()->Find("btnClear"))
-        m_clearBtn = o;
-    if (Engine::SceneObject* o = gameObject()->Find("btnHelp"))
-        m_btnHelp = o;
+    m_clearBtn = p.TryGet<Engine::UIButton>("btnClear");
+    m_btnHelp = p.TryGet<Engine::UIButton>("btnHelp");
     m_memberName = p.TryGet<Engine::UILabel>("name");
     m_fightingCapacity = p.TryGet<Engine::UILabel>("power");
     m_helpLabel = p.TryGet<Engine::UILabel>("btnHelp/label");
@@ -121,8 +120,7 @@ void TeamBattleRoomView::Awake() {
     if (Engine::SceneObject* o = gameObject()->Find("core"))
         core = o;
     m_templet = p.TryGet<TeamMemberTempletView>("core/template");
-    if (Engine::SceneObject* o = gameObject()->Find("core/btnStart"))
-        m_btnStart = o;
+    m_btnStart = p.TryGet<Engine::UIButton>("core/btnStart");
     m_grid = p.TryGet<Engine::UIGrid>("core/grid");
     m_lbExitBtn = p.TryGet<Engine::UILabel>("core/btnExit/label");
     m_lbStart = p.TryGet<Engine::UILabel>("core/btnStart/label");

@@ -49,7 +49,7 @@ void GhostChartView::Awake() {
     RegisterMessage("RealClose", [this](const M&) { RealClose(); });
     Engine::UIBinder b(gameObject());
     core = b.Object("core");
-    grid = b.Object("core/list/grid");
+    grid = b.TryGet<Engine::UIGrid>("core/list/grid");
     chapterTemplate = b.TryGet<GhostChartChapterTemplate>("core/chapterTemplate");
     tweenPosition = b.TryGet<Engine::TweenPosition>("core/bonus");
     arrow = b.root()->Find("core/bonus/arrow");
@@ -118,10 +118,10 @@ void GhostChartView::SetAchievementMark() {
 
 void GhostChartView::Init() {
     SetActivatedText();
-    UI::TransformUtil::ClearChildren(grid.get(), true);
+    UI::TransformUtil::ClearChildren((grid ? grid->gameObject() : nullptr), true);
     chapterList.clear();
     Engine::SceneObject* templ = chapterTemplate ? chapterTemplate->gameObject() : nullptr;
-    Engine::SceneObject* parent = grid.get();
+    Engine::SceneObject* parent = (grid ? grid->gameObject() : nullptr);
     if (!templ || !parent) {
         GameBase::MDebug::LogError("Clone item btn failed: null item info.");
         return;
@@ -137,8 +137,7 @@ void GhostChartView::Init() {
             chapterList.emplace_back(row);
         }
     }
-    if (auto* g = parent->GetComponent<Engine::UIGrid>())
-        g->Reposition();
+    grid->Reposition();
     if (Engine::UIScrollView* sc = scrollView.get())
         sc->ResetPosition();
     ShowDiagromProperty();

@@ -20,7 +20,7 @@ void GhostDiagramStarPreviewView::Awake() {
     Engine::UIBinder b(gameObject());
     core = b.Object("core");
     templ = b.TryGet<GhostDiagramPreviewTemplate>("core/rowTemplate");
-    grid = b.Object("core/list/grid");
+    grid = b.TryGet<Engine::UIGrid>("core/list/grid");
     scrollView = b.TryGet<Engine::UIScrollView>("core/list");
     title = b.TryGet<Engine::UILabel>("core/title");
     confimLabel = b.TryGet<Engine::UILabel>("core/btnConfirm/Label");
@@ -36,9 +36,9 @@ void GhostDiagramStarPreviewView::SetInfo(const Model::GhostZhentuData::Ptr& dat
     if (!data)
         return;
     Text(title, Language::GetLanguageById(WordTitle));
-    UI::TransformUtil::ClearChildren(grid.get(), true);
+    UI::TransformUtil::ClearChildren((grid ? grid->gameObject() : nullptr), true);
     Engine::SceneObject* prototype = templ ? templ->gameObject() : nullptr;
-    Engine::SceneObject* parent = grid.get();
+    Engine::SceneObject* parent = (grid ? grid->gameObject() : nullptr);
     if (prototype && parent)
         for (size_t i = 1; i < data->zhenTuAddPropertyList.size(); ++i) {
             Engine::SceneObject* copy = Engine::SceneObject::Instantiate(prototype, parent);
@@ -50,9 +50,8 @@ void GhostDiagramStarPreviewView::SetInfo(const Model::GhostZhentuData::Ptr& dat
                                                                         : Game::PropertyData());
         }
     ShowWidget(templ.get(), false);
-    if (parent)
-        if (auto* g = parent->GetComponent<Engine::UIGrid>())
-            g->Reposition();
+    if (Engine::UIGrid* layout = grid.get())
+        layout->Reposition();
     if (Engine::UIScrollView* sc = scrollView.get())
         sc->ResetPosition();
 }

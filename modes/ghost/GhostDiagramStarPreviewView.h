@@ -6,6 +6,7 @@
 
 namespace Engine {
 class SceneObject;
+class UIGrid;
 class UILabel;
 class UIScrollView;
 }  // namespace Engine
@@ -32,7 +33,8 @@ protected:
     void Start() override;
 
 private:
-    Engine::Ref<Engine::SceneObject> core, grid;
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::UIGrid> grid;
     Engine::Ref<GhostDiagramPreviewTemplate> templ;  // the hidden level row
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> title, confimLabel;

@@ -355,7 +355,8 @@ Game::GameResData ActivityChapterInfoView::Estimate(uint32_t subId) const {
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
     if (!reward)
         return out;
-    const auto& list = m_MapInfo->m_uiStar > 0 ? reward->normalRewardBaseResData : reward->fdRewardResData;
+    const auto& list =
+        m_MapInfo->m_uiStar > 0 ? reward->NormalRewardBaseResData() : reward->FdRewardResData();
     for (const auto& r : list)
         if (r.subId == subId) {
             out.count = r.count;
@@ -368,11 +369,11 @@ std::vector<Game::GameResData> ActivityChapterInfoView::GetCorrespondingRewardGo
     if (!m_MapInfo || !m_MapInfo->data)
         return {};
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
-    const bool repeat = m_MapInfo->m_uiStar > 0 || !reward || reward->fdRewardResData.empty();
+    const bool repeat = m_MapInfo->m_uiStar > 0 || !reward || reward->FdRewardResData().empty();
     Text(m_RewardTypeLabel, Language::GetLanguageById(repeat ? 10170213 : 10170214));
     if (!reward)
         return {};
-    return repeat ? reward->GetNormalDropResList() : reward->fdRewardResData;
+    return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
 }
 
 void ActivityChapterInfoView::InitMapInfoWin() {

@@ -306,7 +306,7 @@ Game::GameResData ChapterInfoDetailView::Estimate(uint32_t subId, bool gold) con
         return out;
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
     if (reward) {
-        const auto& list = FirstClearCase() ? reward->fdRewardResData : reward->normalRewardBaseResData;
+        const auto& list = FirstClearCase() ? reward->FdRewardResData() : reward->NormalRewardBaseResData();
         for (const auto& r : list)
             if (r.subId == subId) {
                 out.count = r.count;
@@ -333,12 +333,12 @@ std::vector<Game::GameResData> ChapterInfoDetailView::GetCorrespondingRewardGood
                       : nullptr;
     Engine::UILabel* caption = m_RewardTypeLabel.get();
     const bool repeat = (m_MapInfo->m_uiStar > 0 && !m_MapInfo->m_isIsolatedMap) || !reward ||
-                        reward->fdRewardResData.empty();
+                        reward->FdRewardResData().empty();
     if (caption)
         caption->text(Language::GetLanguageById(repeat ? 10170213 : 10170214));
     if (!reward)
         return {};
-    return repeat ? reward->GetNormalDropResList() : reward->fdRewardResData;
+    return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
 }
 
 void ChapterInfoDetailView::InitMapInfoWin() {

@@ -28,7 +28,7 @@ ChapterInfo::ChapterInfo(std::shared_ptr<const ChapterData> row) : data(std::mov
     if (!data)
         return;
     if (data->challengeMapIndex > 0)
-        challengeMapId = data->GetMapID(EMapSubType::Normal, data->challengeMapIndex - 1);
+        _challengeMapId = data->GetMapID(EMapSubType::Normal, data->challengeMapIndex - 1);
     if (const std::vector<uint32_t>* normal = data->GetMapIds(EMapSubType::Normal);
         normal && !normal->empty())
         _finalNormalMapId = normal->back();
@@ -167,10 +167,10 @@ void ChapterInfo::SetMapChestGotList(EMapSubType type, std::vector<bool> got) {
 bool ChapterInfo::ChallengeMapReached() {
     if (_challengeMapReached)
         return true;
-    if (challengeMapId == 0)
+    if (_challengeMapId == 0)
         return false;
     MapProxy* proxy = MapProxy::Instance();
-    if (proxy && proxy->GetMaxUnlockedMapId(EMapSubType::Normal) >= challengeMapId)
+    if (proxy && proxy->GetMaxUnlockedMapId(EMapSubType::Normal) >= _challengeMapId)
         _challengeMapReached = true;
     return _challengeMapReached;
 }
@@ -183,7 +183,7 @@ bool ChapterInfo::ChallengeMapCleared() const {
 bool ChapterInfo::CanAutoShowChallengeLetterOnNew() const {
     MapProxy* proxy = MapProxy::Instance();
     return data && data->challengeMapIndex > 0 && proxy &&
-           proxy->GetMaxUnlockedMapId(EMapSubType::Normal) == challengeMapId;
+           proxy->GetMaxUnlockedMapId(EMapSubType::Normal) == _challengeMapId;
 }
 
 bool ChapterInfo::CanAutoShowNewChallengeLetterOnCleared() const {

@@ -57,7 +57,7 @@ public:
 
     std::shared_ptr<const ChapterData> data;
     // The Normal stage of the chapter's challenge letter (0 without one), set from the chapter's row.
-    uint32_t challengeMapId = 0;
+    uint32_t ChallengeMapId() const { return _challengeMapId; }
 
 private:
     static bool CountsStars(Game::EMapSubType type);
@@ -66,6 +66,7 @@ private:
     std::map<Game::EMapSubType, int32_t> _chapterGotStars;
     std::map<Game::EMapSubType, std::vector<bool>> _chapterChestGot;
     std::map<Game::EMapSubType, std::vector<bool>> _chapterMapChestGot;
+    uint32_t _challengeMapId = 0;
     bool _challengeMapReached = false;
     uint32_t _finalNormalMapId = 0;
     bool _normalStageCleared = false;

@@ -780,7 +780,7 @@ void ChapterInfoView::RefreshChallengeLetter() {
     const auto& chapter = page ? page->ChapterInfo() : nullptr;
     const bool show = Track() == EMapSubType::Normal && chapter && chapter->data && proxy &&
                       chapter->ChallengeMapReached() &&
-                      chapter->challengeMapId != proxy->UnlockedEffStageId();
+                      chapter->ChallengeMapId() != proxy->UnlockedEffStageId();
     goChallengeLetterBtn->SetActive(show);
     if (show && lbChallengeLetterTitle)
         lbChallengeLetterTitle->text(Language::GetLanguageById(chapter->data->challengeTitleId));

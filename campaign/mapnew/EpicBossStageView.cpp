@@ -93,7 +93,7 @@ void EpicBossStageView::SplitRewards(uint32_t rewardId, Game::GameResData& exp, 
     gold = Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Gold), 0);
     others.clear();
     if (auto row = Model::MapRewardData::GetMapRewardData(rewardId))
-        for (const Game::GameResData& res : row->fdRewardResData) {
+        for (const Game::GameResData& res : row->FdRewardResData()) {
             if (res.subId == static_cast<uint32_t>(Game::EBaseResType::Exp))
                 exp.count += res.count;
             else if (res.subId == static_cast<uint32_t>(Game::EBaseResType::Gold))

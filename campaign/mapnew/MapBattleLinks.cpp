@@ -106,7 +106,7 @@ std::vector<Game::GameResData> MapBattleLinks::FirstClearRewards(uint32_t mapId)
         MDebug::Log("battle screens: no first-clear reward row for map " + std::to_string(mapId));
         return {};
     }
-    return rewards->fdRewardResData;
+    return rewards->FdRewardResData();
 }
 
 std::optional<uint32_t> MapBattleLinks::MapStars(uint32_t mapId) {

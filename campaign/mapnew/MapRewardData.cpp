@@ -39,8 +39,8 @@ void MapRewardData::Clear() {
 }
 
 std::vector<Game::GameResData> MapRewardData::GetNormalDropResList() const {
-    std::vector<Game::GameResData> list = normalRewardBaseResData;
-    list.insert(list.end(), normalRewardItemResData.begin(), normalRewardItemResData.end());
+    std::vector<Game::GameResData> list = _normalRewardBaseResData;
+    list.insert(list.end(), _normalRewardItemResData.begin(), _normalRewardItemResData.end());
     return list;
 }
 

@@ -28,20 +28,25 @@ public:
     std::vector<Game::GameResData> GetNormalDropResList() const;
 
     // The reward columns: writing a list fills its array.
-    void FDReward(std::vector<Game::GameResData> rewards) { fdRewardResData = std::move(rewards); }
-    // The first clear's rewards, as the views read them.
-    const std::vector<Game::GameResData>& FdRewardResData() const { return fdRewardResData; }
+    void FDReward(std::vector<Game::GameResData> rewards) { _fdRewardResData = std::move(rewards); }
     void StaticRewards(std::vector<Game::GameResData> rewards) {
-        normalRewardBaseResData = std::move(rewards);
+        _normalRewardBaseResData = std::move(rewards);
     }
     void ClassicReward(std::vector<Game::GameResData> rewards) {
-        normalRewardItemResData = std::move(rewards);
+        _normalRewardItemResData = std::move(rewards);
     }
 
+    // The three arrays, read-only.
+    const std::vector<Game::GameResData>& FdRewardResData() const { return _fdRewardResData; }
+    const std::vector<Game::GameResData>& NormalRewardBaseResData() const { return _normalRewardBaseResData; }
+    const std::vector<Game::GameResData>& NormalRewardItemResData() const { return _normalRewardItemResData; }
+
     uint32_t rewardID = 0;
-    std::vector<Game::GameResData> fdRewardResData;          // FDReward: the first clear's rewards
-    std::vector<Game::GameResData> normalRewardBaseResData;  // StaticRewards: every win's resources
-    std::vector<Game::GameResData> normalRewardItemResData;  // ClassicReward: the possible drops
+
+private:
+    std::vector<Game::GameResData> _fdRewardResData;          // FDReward: the first clear's rewards
+    std::vector<Game::GameResData> _normalRewardBaseResData;  // StaticRewards: every win's resources
+    std::vector<Game::GameResData> _normalRewardItemResData;  // ClassicReward: the possible drops
 };
 
 }  // namespace Zel::MapNew::Model

@@ -260,14 +260,14 @@ void AdjustPosHome::OnReset() {
 void AddHomeActionParsers(SoldierBTLib& lib) {
     using GameBase::BT::BTAttributes;
     using NodePtr = std::unique_ptr<GameBase::BT::Node<SoldierInstance*>>;
+    lib.AddNodeParser("talk", [](const pugi::xml_node& x, std::string_view) -> NodePtr {
+        return std::make_unique<Talk>(BTAttributes::Text(x, "talk_content").value_or(""));
+    });
     lib.AddNodeParser("move_to_random", [](const pugi::xml_node&, std::string_view) -> NodePtr {
         return std::make_unique<MoveToRandom>();
     });
     lib.AddNodeParser("adjust_pos_home", [](const pugi::xml_node&, std::string_view) -> NodePtr {
         return std::make_unique<AdjustPosHome>();
-    });
-    lib.AddNodeParser("talk", [](const pugi::xml_node& x, std::string_view) -> NodePtr {
-        return std::make_unique<Talk>(BTAttributes::Text(x, "talk_content").value_or(""));
     });
 }
 

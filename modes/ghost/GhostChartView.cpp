@@ -49,8 +49,8 @@ void GhostChartView::Awake() {
     RegisterMessage("RealClose", [this](const M&) { RealClose(); });
     Engine::UIBinder b(gameObject());
     core = b.Object("core");
-    grid = b.Object("core/list/grid");
-    chapterTemplate = b.root()->Find("core/chapterTemplate");
+    grid = b.TryGet<Engine::UIGrid>("core/list/grid");
+    chapterTemplate = b.TryGet<GhostChartChapterTemplate>("core/chapterTemplate");
     tweenPosition = b.TryGet<Engine::TweenPosition>("core/bonus");
     arrow = b.root()->Find("core/bonus/arrow");
     achievemengReminder = b.root()->Find("core/btnAchievement/reminder");
@@ -79,7 +79,7 @@ void GhostChartView::Awake() {
     isShow = false;
     if (Engine::TweenPosition* tween = tweenPosition.get())
         tween->PlayReverse();
-    Show(chapterTemplate, false);
+    ShowWidget(chapterTemplate.get(), false);
     Texture(bg.get(), "texture/star_bg");
 }
 
@@ -118,10 +118,10 @@ void GhostChartView::SetAchievementMark() {
 
 void GhostChartView::Init() {
     SetActivatedText();
-    UI::TransformUtil::ClearChildren(grid.get(), true);
+    UI::TransformUtil::ClearChildren((grid ? grid->gameObject() : nullptr), true);
     chapterList.clear();
-    Engine::SceneObject* templ = chapterTemplate.get();
-    Engine::SceneObject* parent = grid.get();
+    Engine::SceneObject* templ = chapterTemplate ? chapterTemplate->gameObject() : nullptr;
+    Engine::SceneObject* parent = (grid ? grid->gameObject() : nullptr);
     if (!templ || !parent) {
         GameBase::MDebug::LogError("Clone item btn failed: null item info.");
         return;
@@ -137,8 +137,7 @@ void GhostChartView::Init() {
             chapterList.emplace_back(row);
         }
     }
-    if (auto* g = parent->GetComponent<Engine::UIGrid>())
-        g->Reposition();
+    grid->Reposition();
     if (Engine::UIScrollView* sc = scrollView.get())
         sc->ResetPosition();
     ShowDiagromProperty();

@@ -11,6 +11,7 @@
 namespace Engine {
 class SceneObject;
 class TweenPosition;
+class UIGrid;
 class UILabel;
 class UIScrollView;
 class UITexture;
@@ -62,7 +63,9 @@ private:
     void SetAchievementMark();
 
     std::vector<Engine::Ref<Engine::UILabel>> propertyDescList;
-    Engine::Ref<Engine::SceneObject> core, grid, chapterTemplate, arrow, achievemengReminder;
+    Engine::Ref<Engine::SceneObject> core, arrow, achievemengReminder;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<GhostChartChapterTemplate> chapterTemplate;
     Engine::Ref<Engine::TweenPosition> tweenPosition;  // slides the bonus panel
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> titleLabel, propertyAddTip, propertyTitle, diagramRankLabel,

@@ -19,15 +19,15 @@ void GhostDiagramStarPreviewView::Awake() {
     RegisterMessage("RealClose", [this](const M&) { RealClose(); });
     Engine::UIBinder b(gameObject());
     core = b.Object("core");
-    templ = b.Object("core/rowTemplate");
-    grid = b.Object("core/list/grid");
+    templ = b.TryGet<GhostDiagramPreviewTemplate>("core/rowTemplate");
+    grid = b.TryGet<Engine::UIGrid>("core/list/grid");
     scrollView = b.TryGet<Engine::UIScrollView>("core/list");
     title = b.TryGet<Engine::UILabel>("core/title");
     confimLabel = b.TryGet<Engine::UILabel>("core/btnConfirm/Label");
 }
 
 void GhostDiagramStarPreviewView::Start() {
-    Show(templ, false);
+    ShowWidget(templ.get(), false);
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     Text(confimLabel, Language::GetLanguageById(WordConfirm));
 }
@@ -36,9 +36,9 @@ void GhostDiagramStarPreviewView::SetInfo(const Model::GhostZhentuData::Ptr& dat
     if (!data)
         return;
     Text(title, Language::GetLanguageById(WordTitle));
-    UI::TransformUtil::ClearChildren(grid.get(), true);
-    Engine::SceneObject* prototype = templ.get();
-    Engine::SceneObject* parent = grid.get();
+    UI::TransformUtil::ClearChildren((grid ? grid->gameObject() : nullptr), true);
+    Engine::SceneObject* prototype = templ ? templ->gameObject() : nullptr;
+    Engine::SceneObject* parent = (grid ? grid->gameObject() : nullptr);
     if (prototype && parent)
         for (size_t i = 1; i < data->zhenTuAddPropertyList.size(); ++i) {
             Engine::SceneObject* copy = Engine::SceneObject::Instantiate(prototype, parent);
@@ -49,10 +49,9 @@ void GhostDiagramStarPreviewView::SetInfo(const Model::GhostZhentuData::Ptr& dat
                              i < data->zhenTuPercentPropertyList.size() ? data->zhenTuPercentPropertyList[i]
                                                                         : Game::PropertyData());
         }
-    Show(templ, false);
-    if (parent)
-        if (auto* g = parent->GetComponent<Engine::UIGrid>())
-            g->Reposition();
+    ShowWidget(templ.get(), false);
+    if (Engine::UIGrid* layout = grid.get())
+        layout->Reposition();
     if (Engine::UIScrollView* sc = scrollView.get())
         sc->ResetPosition();
 }

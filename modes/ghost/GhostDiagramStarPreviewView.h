@@ -6,11 +6,14 @@
 
 namespace Engine {
 class SceneObject;
+class UIGrid;
 class UILabel;
 class UIScrollView;
 }  // namespace Engine
 
 namespace Zel::Ghost::View {
+
+class GhostDiagramPreviewTemplate;
 
 // The star preview of a diagram ("ui/ghost/ghost_diagram_star_preview_view"): the cumulative bonus of every
 // star level after the activation.
@@ -30,7 +33,9 @@ protected:
     void Start() override;
 
 private:
-    Engine::Ref<Engine::SceneObject> core, templ, grid;
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<GhostDiagramPreviewTemplate> templ;  // the hidden level row
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> title, confimLabel;
 };

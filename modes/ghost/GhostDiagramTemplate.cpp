@@ -39,7 +39,7 @@ void GhostDiagramTemplate::Awake() {
     RegisterMessage("ClickUpgradeHandler", [this](const M&) { ClickUpgradeHandler(); });
     RegisterMessage("ClickPreviewHandler", [this](const M&) { ClickPreviewHandler(); });
     Engine::UIBinder b(gameObject());
-    grid = b.Object("items");
+    grid = b.TryGet<Engine::UIGrid>("items");
     previewObject = b.root()->Find("btnPreview");
     buttonObject = b.root()->Find("btnActivate");
     starView = b.TryGet<Hero::View::StarView>("stars");
@@ -75,9 +75,10 @@ void GhostDiagramTemplate::SetInfo(Model::GhostZhentuData::Ptr data) {
     if (Hero::View::StarView* stars = starView.get())
         stars->StarNum(0);
     bigViewList.clear();
-    UI::TransformUtil::ClearChildren(grid.get(), true);
+    UI::TransformUtil::ClearChildren((grid ? grid->gameObject() : nullptr), true);
     for (const Game::GameResData& item : m_data->itemList) {
-        UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid.get(), false);
+        UI::GameResBigView* icon =
+            UI::GameResUtil::GetBaseResBigView((grid ? grid->gameObject() : nullptr), false);
         if (!icon)
             continue;
         icon->Scale(80);
@@ -93,9 +94,8 @@ void GhostDiagramTemplate::SetInfo(Model::GhostZhentuData::Ptr data) {
         icon->GameResData(item);
         bigViewList.emplace_back(icon);
     }
-    if (Engine::SceneObject* g = grid.get())
-        if (auto* layout = g->GetComponent<Engine::UIGrid>())
-            layout->Reposition();
+    if (Engine::UIGrid* layout = grid.get())
+        layout->Reposition();
     RefreshInfo();
 }
 

@@ -12,6 +12,7 @@
 #include "modes/ghost/GhostZhentuData.h"
 
 namespace Engine {
+class UIGrid;
 class SceneObject;
 class UILabel;
 class UISprite;
@@ -74,7 +75,8 @@ private:
     double _time = -1;
     bool m_hooked = false;
     std::vector<Engine::Ref<Engine::UILabel>> prepertyLabelList;
-    Engine::Ref<Engine::SceneObject> grid, previewObject, buttonObject;
+    Engine::Ref<Engine::SceneObject> previewObject, buttonObject;
+    Engine::Ref<Engine::UIGrid> grid;
     Engine::Ref<Hero::View::StarView> starView;
     Engine::Ref<Engine::UILabel> preview, activation, maxLevel;
     Engine::Ref<Engine::UISprite> btnActivationSprite;

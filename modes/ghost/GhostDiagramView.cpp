@@ -21,8 +21,8 @@ void GhostDiagramView::Awake() {
     RegisterMessage("RealClose", [this](const M&) { RealClose(); });
     Engine::UIBinder b(gameObject());
     core = b.Object("core");
-    templ = b.Object("core/rowTemplate");
-    grid = b.Object("core/list/grid");
+    templ = b.TryGet<GhostDiagramTemplate>("core/rowTemplate");
+    grid = b.TryGet<Engine::UIGrid>("core/list/grid");
     scrollView = b.TryGet<Engine::UIScrollView>("core/list");
     title = b.TryGet<Engine::UILabel>("core/title");
     bg = b.TryGet<Engine::UITexture>("core/bg");
@@ -31,12 +31,12 @@ void GhostDiagramView::Awake() {
         m_hooked = true;
     }
     Texture(bg.get(), "texture/star_bg");
-    Show(templ, false);
+    ShowWidget(templ.get(), false);
 }
 
 void GhostDiagramView::Start() {
     UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
-    Show(templ, false);
+    ShowWidget(templ.get(), false);
 }
 
 void GhostDiagramView::OnDestroy() {
@@ -54,8 +54,7 @@ int GhostDiagramView::SortDiagram(const GhostDiagramTemplate* a, const GhostDiag
 }
 
 void GhostDiagramView::Lay() {
-    Engine::SceneObject* g = grid.get();
-    auto* layout = g ? g->GetComponent<Engine::UIGrid>() : nullptr;
+    Engine::UIGrid* layout = grid.get();
     if (!layout)
         return;
     layout->sorting = Engine::UIGrid::Sorting::Custom;
@@ -71,9 +70,9 @@ void GhostDiagramView::SetInfo(const std::vector<Model::GhostZhentuData::Ptr>& r
         return;
     Text(title, Language::GetLanguageById(rows.front()->ChapterName));
     diagramDic.clear();
-    UI::TransformUtil::ClearChildren(grid.get(), true);
-    Engine::SceneObject* prototype = templ.get();
-    Engine::SceneObject* parent = grid.get();
+    UI::TransformUtil::ClearChildren((grid ? grid->gameObject() : nullptr), true);
+    Engine::SceneObject* prototype = templ ? templ->gameObject() : nullptr;
+    Engine::SceneObject* parent = (grid ? grid->gameObject() : nullptr);
     if (!prototype || !parent)
         return;
     for (const auto& row : rows) {
@@ -94,11 +93,10 @@ void GhostDiagramView::SetInfo(const std::vector<Model::GhostZhentuData::Ptr>& r
 
 std::vector<GhostDiagramTemplate*> GhostDiagramView::Rows() const {
     std::vector<GhostDiagramTemplate*> out;
-    if (const Engine::SceneObject* g = grid.get())
-        if (const auto* layout = g->GetComponent<Engine::UIGrid>())
-            for (Engine::SceneObject* child : layout->GetChildList())
-                if (auto* t = child->GetComponent<GhostDiagramTemplate>())
-                    out.push_back(t);
+    if (const Engine::UIGrid* layout = grid.get())
+        for (Engine::SceneObject* child : layout->GetChildList())
+            if (auto* t = child->GetComponent<GhostDiagramTemplate>())
+                out.push_back(t);
     return out;
 }
 

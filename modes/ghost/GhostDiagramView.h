@@ -9,6 +9,7 @@
 
 namespace Engine {
 class SceneObject;
+class UIGrid;
 class UILabel;
 class UIScrollView;
 class UITexture;
@@ -45,7 +46,9 @@ private:
     void Lay();
 
     tsl::ordered_map<uint32_t, Engine::Ref<GhostDiagramTemplate>> diagramDic;
-    Engine::Ref<Engine::SceneObject> core, templ, grid;
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<GhostDiagramTemplate> templ;  // the hidden diagram row
     Engine::Ref<Engine::UIScrollView> scrollView;
     Engine::Ref<Engine::UILabel> title;
     Engine::Ref<Engine::UITexture> bg;

@@ -48,13 +48,12 @@ void PlantBagView::Awake() {
     Engine::SceneObject* self = gameObject();
     Engine::UIBinder p(self);
     core = self->Find("core");
-    m_gdItemList = self->Find("core/list/grid");
-    m_grid = p.TryGet<Engine::UIGrid>("core/list/grid");
+    m_gdItemList = p.TryGet<Engine::UIGrid>("core/list/grid");
     m_svItemList = p.TryGet<Engine::UIScrollView>("core/list");
     itemWrap = p.TryGet<Item::View::ItemWrap>("core/list/grid");
-    m_T_ItemBtn = self->Find("core/itemTemplate");
+    m_T_ItemBtn = p.TryGet<UI::ItemBtnView>("core/itemTemplate");
     m_spItemInfoWin = self->Find("core/info");
-    m_btnUse = self->Find("core/info/btnUse");
+    m_btnUse = p.TryGet<Engine::UIButton>("core/info/btnUse");
     iconRoot = self->Find("core/info/icon");
     m_noSeedLabel = p.TryGet<Engine::UILabel>("noSeed");
     m_lbItemName = p.TryGet<Engine::UILabel>("core/info/name");
@@ -95,6 +94,11 @@ void PlantBagView::Start() {
         Show(m_noSeedLabel, true);
         Label(m_noSeedLabel, Language::GetLanguageById(WordNoSeeds));
     }
+    // Nothing of an earlier list stays under the grid; the template stays hidden.
+    if (Engine::SceneObject* grid = m_gdItemList ? m_gdItemList->gameObject() : nullptr)
+        for (int i = grid->childCount() - 1; i >= 0; --i)
+            Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
+    Show(m_T_ItemBtn, false);
     CreateCells();
 }
 
@@ -115,7 +119,7 @@ void PlantBagView::SortItem(std::vector<SeedPtr>& list) {
 }
 
 void PlantBagView::CreateCells() {
-    Engine::SceneObject* grid = m_gdItemList.get();
+    Engine::SceneObject* grid = m_gdItemList ? m_gdItemList->gameObject() : nullptr;
     if (itemWrap)
         itemWrap->ClearChilds();
     else if (grid)
@@ -127,7 +131,7 @@ void PlantBagView::CreateCells() {
     m_uiSelectItemID = currPageItemListTemp.front()->SeedId();
     ResetItemInfo(currPageItemListTemp.front());
     Show(m_spItemInfoWin, true);
-    Engine::SceneObject* templ = m_T_ItemBtn.get();
+    Engine::SceneObject* templ = m_T_ItemBtn ? m_T_ItemBtn->gameObject() : nullptr;
     if (!templ || !grid) {
         GameBase::MDebug::LogError("Clone item btn failed: null item info.");
         return;
@@ -150,8 +154,8 @@ void PlantBagView::CreateCells() {
                         bag->ClickItemBtn(c.get());
                 });
     }
-    if (m_grid)
-        m_grid->Reposition();
+    if (m_gdItemList)
+        m_gdItemList->Reposition();
     if (m_svItemList)
         m_svItemList->ResetPosition();
     // The cells stand for every seed: the wrap moves the rows that scroll out to the other end and fills

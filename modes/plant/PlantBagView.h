@@ -11,6 +11,7 @@
 
 namespace Engine {
 class SceneObject;
+class UIButton;
 class UIGrid;
 class UILabel;
 class UIScrollView;
@@ -66,14 +67,16 @@ private:
     // Fills a cell of the recycling grid with the seed its place stands for.
     void OnInitializeItem(Engine::SceneObject* cell, int wrapIndex, int realIndex);
 
-    Engine::Ref<Engine::SceneObject> core, m_gdItemList, m_T_ItemBtn, m_spItemInfoWin, m_btnUse, iconRoot;
+    Engine::Ref<Engine::SceneObject> core, m_spItemInfoWin, iconRoot;
+    Engine::Ref<UI::ItemBtnView> m_T_ItemBtn;
+    Engine::Ref<Engine::UIButton> m_btnUse;
     Engine::Ref<Engine::UILabel> m_noSeedLabel, m_lbItemName, m_lbItemCount, m_lbItemDes, m_lbChipItemNeedCnt,
         m_lbChipCount, restric, m_lbUse;
     Engine::Ref<UI::ItemBtnView> currSelectItem;
     Engine::Ref<UI::GameResBigView> resBigView;
     Engine::Ref<Item::View::ItemWrap> itemWrap;
     Engine::Ref<Engine::UIScrollView> m_svItemList;
-    Engine::Ref<Engine::UIGrid> m_grid;
+    Engine::Ref<Engine::UIGrid> m_gdItemList;
     bool m_hooked = false;
 };
 

@@ -112,9 +112,9 @@ void PlantNoticeView::Awake() {
     Engine::SceneObject* self = gameObject();
     Engine::UIBinder p(self);
     m_goCore = self->Find("core");
-    m_gdNotice = self->Find("core/list/grid");
+    m_gdNotice = p.TryGet<Engine::UIGrid>("core/list/grid");
     m_svNoticeList = p.TryGet<Engine::UIScrollView>("core/list");
-    m_T_NoticeItem = self->Find("core/noticeTemplate");
+    m_T_NoticeItem = p.TryGet<NoticeView>("core/noticeTemplate");
     m_lbListTitle = p.TryGet<Engine::UILabel>("core/title");
     m_signatureLabel = p.TryGet<Engine::UILabel>("core/signature");
     modifyTextScript = p.TryGet<Guild::View::GuildModifyText>("core/modifyText");
@@ -143,8 +143,8 @@ void PlantNoticeView::OnDestroy() {
 void PlantNoticeView::InitNoticeListWin() {
     RefreshSignatureLabel();
     Label(m_lbListTitle, Language::GetLanguageById(WordTitle));
-    Engine::SceneObject* grid = m_gdNotice.get();
-    Engine::SceneObject* templ = m_T_NoticeItem.get();
+    Engine::SceneObject* grid = m_gdNotice ? m_gdNotice->gameObject() : nullptr;
+    Engine::SceneObject* templ = m_T_NoticeItem ? m_T_NoticeItem->gameObject() : nullptr;
     if (grid)
         for (const auto& child : grid->children()) Engine::SceneObject::DestroyImmediate(child.get());
     m_dictNoticeBtn.clear();
@@ -159,13 +159,13 @@ void PlantNoticeView::InitNoticeListWin() {
         return;
     templ->SetActive(true);
     for (size_t k = 0; k < notices.size(); ++k) CloneNoticeBtn(notices[k], k);
-    if (auto* g = grid->GetComponent<Engine::UIGrid>())
-        g->Reposition();
+    m_gdNotice->Reposition();
     templ->SetActive(false);
 }
 
 void PlantNoticeView::CloneNoticeBtn(const std::shared_ptr<Model::NoticeInfo>& notice, size_t index) {
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(m_T_NoticeItem.get(), m_gdNotice.get());
+    Engine::SceneObject* copy =
+        Engine::SceneObject::Instantiate(m_T_NoticeItem->gameObject(), m_gdNotice->gameObject());
     copy->name("notice" + std::to_string(index));
     auto* row = copy->GetComponent<NoticeView>();
     if (!row)
@@ -222,7 +222,7 @@ void PlantNoticeView::RealClose() {
 
 void FriendNoticeView::Awake() {
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
-    RegisterMessage("RealClose", [](const Engine::MessageArg&) { CloseView(PrefabPath); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     Engine::UIBinder p(gameObject());
     m_goCore = gameObject()->Find("core");
     m_titleLabel = p.TryGet<Engine::UILabel>("core/title");
@@ -241,6 +241,10 @@ void FriendNoticeView::Start() {
 void FriendNoticeView::ClickClose() {
     UI::UIUtil::PlayCloseViewAni(m_goCore.get(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::NormalView);
+}
+
+void FriendNoticeView::RealClose() {
+    CloseView(PrefabPath);
 }
 
 }  // namespace Zel::Plant::View

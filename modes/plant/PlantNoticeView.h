@@ -10,6 +10,7 @@
 
 namespace Engine {
 class SceneObject;
+class UIGrid;
 class UILabel;
 class UIScrollView;
 }  // namespace Engine
@@ -70,7 +71,9 @@ private:
     void CloneNoticeBtn(const std::shared_ptr<Model::NoticeInfo>& notice, size_t index);
 
     std::map<uint64_t, Engine::Ref<NoticeView>> m_dictNoticeBtn;
-    Engine::Ref<Engine::SceneObject> m_goCore, m_gdNotice, m_T_NoticeItem;
+    Engine::Ref<Engine::SceneObject> m_goCore;
+    Engine::Ref<Engine::UIGrid> m_gdNotice;
+    Engine::Ref<NoticeView> m_T_NoticeItem;
     Engine::Ref<Engine::UIScrollView> m_svNoticeList;
     Engine::Ref<Engine::UILabel> m_lbListTitle, m_signatureLabel;
     Engine::Ref<Guild::View::GuildModifyText> modifyTextScript;
@@ -85,6 +88,7 @@ public:
     static constexpr const char* PrefabPath = "ui/plant/plant_friendNotice_view";
 
     void ClickClose();
+    void RealClose();
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "battle/team/TeamBattleData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -42,10 +43,10 @@ void CreateTeamBattleRoomView::Awake() {
         core = c;
     if (Engine::SceneObject* f = gameObject()->Find("core/figure"))
         m_heroModelRoot = f;
-    m_btnLeft = gameObject()->Find("core/btnLeft");
-    m_btnRight = gameObject()->Find("core/btnRight");
-    m_btnSure = gameObject()->Find("core/btnSure");
-    m_btnBack = gameObject()->Find("core/btnBack");
+    m_btnLeft = p.TryGet<Engine::UIButton>("core/btnLeft");
+    m_btnRight = p.TryGet<Engine::UIButton>("core/btnRight");
+    m_btnSure = p.TryGet<Engine::UIButton>("core/btnSure");
+    m_btnBack = p.TryGet<Engine::UIButton>("core/btnBack");
     m_lbTargetTitle = p.TryGet<Engine::UILabel>("core/targetTitle");
     m_lbBattleName = p.TryGet<Engine::UILabel>("core/name");
     m_lbDescription = p.TryGet<Engine::UILabel>("core/description");

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class SceneObject;
+class UIButton;
 class UIGrid;
 class UILabel;
 class UIScrollView;
@@ -44,7 +45,7 @@ public:
     void ClickGameResBigView(UI::GameResBigView* icon);
 
     // The arrows, the create button and the back button.
-    Engine::Ref<Engine::SceneObject> m_btnLeft, m_btnRight, m_btnSure, m_btnBack;
+    Engine::Ref<Engine::UIButton> m_btnLeft, m_btnRight, m_btnSure, m_btnBack;
 
     uint32_t CurrentBattleIndex() const { return currentBattleIndex; }
     // The hero whose figure stands for the raid's boss; 0 for none.

@@ -122,8 +122,7 @@ void TeamBattleMainView::Awake() {
         core = c;
     m_grid = p.TryGet<Engine::UIGrid>("core/rooms/grid");
     m_scrollView = p.TryGet<Engine::UIScrollView>("core/rooms");
-    if (Engine::SceneObject* t = gameObject()->Find("core/template"))
-        m_templet = t;
+    m_templet = p.TryGet<TeamRoomTempletView>("core/template");
     m_lbResidueTimes = p.TryGet<Engine::UILabel>("core/residue");
     m_lbCreateBtn = p.TryGet<Engine::UILabel>("core/btn_create/label");
     m_lbTitle = p.TryGet<Engine::UILabel>("core/title");
@@ -146,8 +145,8 @@ void TeamBattleMainView::Start() {
     Label(m_lbCreateBtn, Language::GetLanguageById(WordCreate));
     Label(m_lbTitle, Language::GetLanguageById(WordTitle));
     Label(m_lbRefresh, Language::GetLanguageById(WordRefresh));
-    if (Engine::SceneObject* t = m_templet.get())
-        t->SetActive(false);
+    if (TeamRoomTempletView* t = m_templet.get())
+        t->gameObject()->SetActive(false);
     ClickRefreshHandler();
     SetResidueTimes();
 }
@@ -192,7 +191,7 @@ void TeamBattleMainView::AddRoomListHandler(const Model::TeamBattleProxy::RoomDi
 }
 
 void TeamBattleMainView::AddRoomToList(const Model::TeamBattleRoomInfo& room) {
-    Engine::SceneObject* templ = m_templet.get();
+    Engine::SceneObject* templ = m_templet ? m_templet->gameObject() : nullptr;
     Engine::UIGrid* grid = m_grid.get();
     if (!templ || !grid)
         return;

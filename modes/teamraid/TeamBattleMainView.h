@@ -88,7 +88,8 @@ private:
     void OnBaseRes(Game::EBaseResType type, uint32_t before, uint32_t after);
 
     tsl::ordered_map<uint64_t, Engine::Ref<TeamRoomTempletView>> teamBattleRoomViewDic;
-    Engine::Ref<Engine::SceneObject> core, m_templet;
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<TeamRoomTempletView> m_templet;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
     Engine::Ref<Engine::UILabel> m_lbResidueTimes, m_lbCreateBtn, m_lbTitle, m_lbRefresh;

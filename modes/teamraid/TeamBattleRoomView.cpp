@@ -3,6 +3,7 @@
 #include "battle/team/TeamBattleData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
@@ -46,10 +47,8 @@ void TeamMemberTempletView::Bind() {
         m_heroModelTransfrom = o;
     if (Engine::SceneObject* o = gameObject()->Find("captain"))
         m_captainMark = o;
-    if (Engine::SceneObject* o = gameObject()->Find("btnClear"))
-        m_clearBtn = o;
-    if (Engine::SceneObject* o = gameObject()->Find("btnHelp"))
-        m_btnHelp = o;
+    m_clearBtn = p.TryGet<Engine::UIButton>("btnClear");
+    m_btnHelp = p.TryGet<Engine::UIButton>("btnHelp");
     m_memberName = p.TryGet<Engine::UILabel>("name");
     m_fightingCapacity = p.TryGet<Engine::UILabel>("power");
     m_helpLabel = p.TryGet<Engine::UILabel>("btnHelp/label");
@@ -120,10 +119,8 @@ void TeamBattleRoomView::Awake() {
     Engine::UIBinder p(gameObject());
     if (Engine::SceneObject* o = gameObject()->Find("core"))
         core = o;
-    if (Engine::SceneObject* o = gameObject()->Find("core/template"))
-        m_templet = o;
-    if (Engine::SceneObject* o = gameObject()->Find("core/btnStart"))
-        m_btnStart = o;
+    m_templet = p.TryGet<TeamMemberTempletView>("core/template");
+    m_btnStart = p.TryGet<Engine::UIButton>("core/btnStart");
     m_grid = p.TryGet<Engine::UIGrid>("core/grid");
     m_lbExitBtn = p.TryGet<Engine::UILabel>("core/btnExit/label");
     m_lbStart = p.TryGet<Engine::UILabel>("core/btnStart/label");
@@ -162,7 +159,7 @@ void TeamBattleRoomView::OnDestroy() {
 
 void TeamBattleRoomView::CreateMemberItems() {
     Engine::UIGrid* grid = m_grid.get();
-    Engine::SceneObject* templ = m_templet.get();
+    Engine::SceneObject* templ = m_templet ? m_templet->gameObject() : nullptr;
     if (!grid || !templ)
         return;
     UI::TransformUtil::ClearChildren(grid->gameObject(), true);

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class SceneObject;
+class UIButton;
 class UIGrid;
 class UILabel;
 class UITexture;
@@ -46,7 +47,8 @@ private:
     bool m_bound = false;
     uint64_t charId = 0;
     uint32_t m_nation = 0;
-    Engine::Ref<Engine::SceneObject> m_heroModelTransfrom, m_captainMark, m_clearBtn, m_btnHelp;
+    Engine::Ref<Engine::SceneObject> m_heroModelTransfrom, m_captainMark;
+    Engine::Ref<Engine::UIButton> m_clearBtn, m_btnHelp;
     Engine::Ref<Engine::UILabel> m_memberName, m_fightingCapacity, m_helpLabel;
     // The member's flag; a layout may leave it out.
     Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
@@ -84,7 +86,9 @@ protected:
 
 private:
     std::map<int32_t, Engine::Ref<TeamMemberTempletView>> _memberTempViewDic;
-    Engine::Ref<Engine::SceneObject> core, m_templet, m_btnStart;
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::UIButton> m_btnStart;
+    Engine::Ref<TeamMemberTempletView> m_templet;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UILabel> m_lbExitBtn, m_lbStart;
     Engine::Ref<Engine::UITexture> texture_bg;

@@ -400,7 +400,7 @@ void TerritoryInfoView::RefreshBossMapInfo(uint32_t mapId) {
     Label(lbRecommendPower, UI::UIUtil::ParseResCount(map ? map->recommendFightCapacity : 0));
     ClearGrid(gdRewards);
     if (auto rewards = map ? MapNew::Model::MapRewardData::GetMapRewardData(map->mapRewardID) : nullptr)
-        for (const Game::GameResData& r : rewards->fdRewardResData) AddIcon(gdRewards, svRewards, r, true);
+        for (const Game::GameResData& r : rewards->FdRewardResData()) AddIcon(gdRewards, svRewards, r, true);
     Reposition(gdRewards, svRewards);
 }
 

@@ -290,7 +290,7 @@ void UnchartedEliteView::Select(UnchartedEliteItemView* item) {
     Engine::SceneObject* first = firstRewardTabel ? firstRewardTabel->gameObject() : nullptr;
     ClearChildren(first);
     if (reward && first)
-        for (const Game::GameResData& res : reward->fdRewardResData)
+        for (const Game::GameResData& res : reward->FdRewardResData())
             if (auto* icon = UI::GameResUtil::GetGameResSmallView(first)) {
                 icon->SetLabelColor(Engine::Color(0, 0, 0, 1));
                 icon->useIncreaseAni = false;
@@ -302,7 +302,7 @@ void UnchartedEliteView::Select(UnchartedEliteItemView* item) {
     Engine::SceneObject* pass = passRewardTabel ? passRewardTabel->gameObject() : nullptr;
     ClearChildren(pass);
     if (reward && pass)
-        for (const Game::GameResData& res : reward->normalRewardBaseResData)
+        for (const Game::GameResData& res : reward->NormalRewardBaseResData())
             if (auto* icon = UI::GameResUtil::GetGameResBigView(pass)) {
                 icon->isShowCount = true;
                 icon->isShowTip = true;

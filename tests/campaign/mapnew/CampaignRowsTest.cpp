@@ -179,11 +179,11 @@ TEST(CampaignRows, RewardColumnsWriteThroughTheirProperties) {
     row.FDReward(Zel::Game::CSVCells::ParseGameResData("1:104:50"));
     row.StaticRewards(Zel::Game::CSVCells::ParseGameResData("1:103:100;1:101:20"));
     row.ClassicReward(Zel::Game::CSVCells::ParseGameResData("2:5001:1"));
-    ASSERT_EQ(row.fdRewardResData.size(), 1u);
-    EXPECT_EQ(row.fdRewardResData[0].subId, 104u);
-    EXPECT_EQ(row.normalRewardBaseResData.size(), 2u);
-    ASSERT_EQ(row.normalRewardItemResData.size(), 1u);
-    EXPECT_EQ(row.normalRewardItemResData[0].subId, 5001u);
+    ASSERT_EQ(row.FdRewardResData().size(), 1u);
+    EXPECT_EQ(row.FdRewardResData()[0].subId, 104u);
+    EXPECT_EQ(row.NormalRewardBaseResData().size(), 2u);
+    ASSERT_EQ(row.NormalRewardItemResData().size(), 1u);
+    EXPECT_EQ(row.NormalRewardItemResData()[0].subId, 5001u);
     std::vector<uint32_t> drops;
     for (const auto& res : row.GetNormalDropResList()) drops.push_back(res.subId);
     EXPECT_EQ(drops, (std::vector<uint32_t>{103, 101, 5001}));

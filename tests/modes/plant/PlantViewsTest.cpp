@@ -498,6 +498,25 @@ TEST(PlantNoticeView, ASavedBoardAlsoHidesAGuildNoticePanel) {
     EXPECT_TRUE(notice->Shown());
 }
 
+// A visited farm's board shows only the friend's signature, the title word standing in for a missing one;
+// its close button closes it at the end of the closing animation.
+TEST(FriendNoticeView, TheFriendsSignatureOrTheTitleWordAndTheCloseButtonClosesIt) {
+    using Zel::Plant::View::FriendNoticeView;
+    PlantWorld w;
+    for (const std::string signature : {"", "Hi from Bea"}) {
+        w.proxy->friendsBoardString = signature;
+        ASSERT_TRUE(w.ui->Open<FriendNoticeView>(FriendNoticeView::PrefabPath));
+        w.Step();
+        const std::string title = w.Word(PlantNoticeView::WordTitle);
+        EXPECT_EQ(Text(w, FriendNoticeView::PrefabPath, "core/title"), title);
+        EXPECT_EQ(Text(w, FriendNoticeView::PrefabPath, "core/content"),
+                  signature.empty() ? title : signature);
+        ASSERT_TRUE(w.Tap(FriendNoticeView::PrefabPath, "core/btnClose")) << "the close button takes the tap";
+        for (int frame = 0; frame < 240 && w.ui->IsOpening(FriendNoticeView::PrefabPath); ++frame) w.Step();
+        EXPECT_FALSE(w.ui->IsOpening(FriendNoticeView::PrefabPath)) << "closed once its animation ended";
+    }
+}
+
 // The friends' farms: each tab holds exactly its own players' rows, the guild tab leaves the player out and
 // its rows ignore the friend feature's refreshes, the wells that can take water carry a red point, and the
 // waterings left are the VIP allowance less what was used today.

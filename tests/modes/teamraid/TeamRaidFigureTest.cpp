@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "heroscreens/view/HeroFigure.h"
@@ -73,11 +74,11 @@ TEST(CreateTeamBattleRoomView, ShowsEachRaidsBossAsAFigureOverItsBackground) {
     ExpectShown(Figure(anchor), 102, panel->sortingOrder());
     EXPECT_EQ(create->ShownFigure(), 102u);
     // The view holds its four buttons.
-    EXPECT_EQ(create->m_btnLeft.get(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnLeft"));
-    EXPECT_EQ(create->m_btnRight.get(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnRight"));
-    EXPECT_EQ(create->m_btnSure.get(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnSure"));
-    EXPECT_EQ(create->m_btnBack.get(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnBack"));
-    EXPECT_TRUE(create->m_btnLeft && create->m_btnRight && create->m_btnSure && create->m_btnBack);
+    ASSERT_TRUE(create->m_btnLeft && create->m_btnRight && create->m_btnSure && create->m_btnBack);
+    EXPECT_EQ(create->m_btnLeft->gameObject(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnLeft"));
+    EXPECT_EQ(create->m_btnRight->gameObject(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnRight"));
+    EXPECT_EQ(create->m_btnSure->gameObject(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnSure"));
+    EXPECT_EQ(create->m_btnBack->gameObject(), w.In(CreateTeamBattleRoomView::PrefabPath, "core/btnBack"));
     create->ClickRightHandler();
     w.Step();
     ASSERT_TRUE(Figure(anchor));

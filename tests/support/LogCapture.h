@@ -18,6 +18,8 @@ public:
     using Entry = std::pair<Engine::LogLevel, std::string>;
 
     LogCapture() {
+        // A line earlier tests wrote often may be held back as a repeat; a capture sees every line anew.
+        Engine::Log::ResetRepeats();
         m_previous = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
             std::lock_guard lock(m_lock);
             m_entries.emplace_back(level, std::string(text));

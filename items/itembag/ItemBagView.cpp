@@ -224,7 +224,6 @@ void ItemBagView::Awake() {
     if (items) {
         items->Event_AddItemHandler.Add(this, &ItemBagView::Proc_AddItem);
         items->Event_RemoveItemHandler.Add(this, &ItemBagView::Proc_RemoveItem);
-        items->heroOrdersRevealHandler.Add(this, &ItemBagView::InstantiateObject);
     }
     if (game)
         game->setBaseResHandler.Add(this, &ItemBagView::Proc_PlayerLvUp);
@@ -240,7 +239,6 @@ void ItemBagView::OnDestroy() {
     if (Model::ItemProxy* items = Items(); items && m_hooked) {
         items->Event_AddItemHandler.Remove(this, &ItemBagView::Proc_AddItem);
         items->Event_RemoveItemHandler.Remove(this, &ItemBagView::Proc_RemoveItem);
-        items->heroOrdersRevealHandler.Remove(this, &ItemBagView::InstantiateObject);
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &ItemBagView::Proc_PlayerLvUp);

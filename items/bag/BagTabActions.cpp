@@ -21,8 +21,8 @@ namespace Zel::BagNew::Model {
 
 using GameBase::MDebug;
 using Hero::Model::EquipNewInfo;
+using Item::ItemUtil;
 using Item::Model::ItemInfo;
-using Item::Model::ItemUtil;
 
 namespace {
 const EquipNewInfo* AsPiece(const Entry& e) {

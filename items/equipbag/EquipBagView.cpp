@@ -431,7 +431,7 @@ void EquipBagView::ResetItemInfo(const Stack& item) {
     } else if (row.itemType == EItemType::Consumable) {
         restricted = true;
         if (restric)
-            UI::UIUtil::SetText(restric.get(), Item::Model::ItemUtil::GetItemRestric(row));
+            UI::UIUtil::SetText(restric.get(), Item::ItemUtil::GetItemRestric(row));
     } else if (type >= 1 && type <= 10 && row.itemType != EItemType::Equip) {
         if (m_lbChipCount)
             m_lbChipCount->text(count);
@@ -493,7 +493,7 @@ void EquipBagView::ClickSale() {
     if (!game || !game->FunctionIsOpen(Game::FunctionType::Recycle))
         return;
     Stack item = Selected();
-    if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordShort))
+    if (!Item::ItemUtil::CanSaleStack(item.get(), WordShort))
         return;
     // The sale entry goes no further: past the recycle and count checks nothing is sent.
     MDebug::Log("equipment bag: sale of item " + std::to_string(item->GetItemId()) +

@@ -32,7 +32,7 @@
 namespace Zel::Features {
 
 void LinkItems() {
-    Item::Model::ItemUtil::speicificItemIdReader = []() -> uint32_t {
+    Item::ItemUtil::speicificItemIdReader = []() -> uint32_t {
         const NewHand::Controller::NewHandController* guide =
             NewHand::Controller::NewHandController::instance;
         return guide ? guide->SpeicificItemID() : 0;

@@ -32,8 +32,6 @@ const std::vector<GodWeaponController::Route>& GodWeaponController::Routes() {
         {Net::CommandName(P::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET),
          &C::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET_Handler},
         {Game::GameController::NOTIFICATION_GOT_NEW_REWARDS, &C::GotNewItemsHandler},
-        // The whole bag: the item model, which registers before this controller, has taken it in by now.
-        {Net::CommandName(P::LOBBY2CLIENT_LOAD_BAG_RET), &C::BagLoadedHandler},
     };
     return routes;
 }
@@ -100,12 +98,6 @@ bool GodWeaponController::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET_Handler(Observers::
     if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)
         heroes->SetAllHeroPropertyData();
     _onPromoting = false;
-    return true;
-}
-
-bool GodWeaponController::BagLoadedHandler(Observers::INotification*) {
-    if (GodWeaponProxy* proxy = GodWeaponProxy::Instance())
-        proxy->RefreshReminders();
     return true;
 }
 

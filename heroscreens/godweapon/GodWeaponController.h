@@ -32,7 +32,6 @@ public:
 
     bool LOBBY2CLIENT_HANDBOOK_STRENGTH_RET_Handler(Observers::INotification* n);
     bool GotNewItemsHandler(Observers::INotification* n);
-    bool BagLoadedHandler(Observers::INotification* n);
 
     bool OnPromoting() const { return _onPromoting; }
 

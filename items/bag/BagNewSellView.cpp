@@ -161,14 +161,14 @@ void BagNewSellView::ClickItem(BagNewSellItemTemplate* cell) {
     auto it = chosenItems.find(key);
     if (on && it == chosenItems.end()) {
         if (auto sale = cell->ItemInfo()->GetSellPrice()) {
-            chosenItems.emplace(key, Chosen{sale->count, cell->ItemCount()});
+            chosenItems.emplace(key, sale->count);
             price.count += sale->count;
             chosenAmount += cell->ItemCount();
         }
     } else if (!on && it != chosenItems.end()) {
-        const Chosen chosen = it->second;
-        price.count = price.count > chosen.price ? price.count - chosen.price : 0;
-        chosenAmount = chosenAmount > chosen.count ? chosenAmount - chosen.count : 0;
+        const uint32_t added = it->second;
+        price.count = price.count > added ? price.count - added : 0;
+        chosenAmount = chosenAmount > cell->ItemCount() ? chosenAmount - cell->ItemCount() : 0;
         chosenItems.erase(key);
     }
     RefreshChosenData();
@@ -181,11 +181,17 @@ void BagNewSellView::ClickSell() {
     }
     if (!_info)
         return;
+    // Each entry sells the count its cell showed when the player chose it.
+    tsl::ordered_map<uint64_t, uint32_t> shown;
+    for (const BagNewSellItemTemplate* cell : Cells())
+        if (cell->ItemInfo())
+            shown.emplace(cell->ItemInfo()->GetItemIdentity(), cell->ItemCount());
     std::vector<uint64_t> identities;
     std::vector<uint32_t> counts;
-    for (const auto& [key, chosen] : chosenItems) {
+    for (const auto& [key, added] : chosenItems) {
         identities.push_back(key);
-        counts.push_back(chosen.count);
+        auto count = shown.find(key);
+        counts.push_back(count != shown.end() ? count->second : 0);
     }
     std::string text;
     if (uint32_t warning = _info->ShouldAlertWhenSell(identities))

@@ -58,14 +58,10 @@ protected:
     void InitFixedObjects() override;
 
 private:
-    struct Chosen {
-        uint32_t price = 0;
-        uint32_t count = 0;
-    };
-
     Model::ITabInfo* _info = nullptr;
     Game::GameResData price;
-    tsl::ordered_map<uint64_t, Chosen> chosenItems;
+    // Entry identity -> the price added when it was chosen.
+    tsl::ordered_map<uint64_t, uint32_t> chosenItems;
     uint32_t chosenAmount = 0;
     bool m_hooked = false;
     bool m_masked = false;

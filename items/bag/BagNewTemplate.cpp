@@ -41,8 +41,8 @@ void Arrow(const Engine::Ref<Engine::SceneObject>& o, float z) {
     if (o)
         o->localEulerAngles({0, 0, z});
 }
-void Tap(Engine::SceneObject* o, BagNewTemplate* cell, void (BagNewTemplate::*method)()) {
-    if (auto* button = o ? o->GetComponent<Engine::UIButton>() : nullptr)
+void Tap(Engine::UIButton* button, BagNewTemplate* cell, void (BagNewTemplate::*method)()) {
+    if (button)
         button->onClick.Add(cell, method);
 }
 }  // namespace
@@ -64,19 +64,19 @@ void BagNewTemplate::Awake() {
     lbItemLevel = parts.TryGet<Engine::UILabel>("goMainDescNode/lbItemLevel");
     lbItemProps = parts.TryGet<Engine::UILabel>("goMainDescNode/lbItemProps");
     lbCount = parts.TryGet<Engine::UILabel>("goChipNode/lbCount");
-    btnGoGet = self->Find("goChipNode/btnGoGet");
-    btnCombine = self->Find("goChipNode/btnCombine");
+    btnGoGet = parts.TryGet<Engine::UIButton>("goChipNode/btnGoGet");
+    btnCombine = parts.TryGet<Engine::UIButton>("goChipNode/btnCombine");
     lbGoGetBtn = parts.TryGet<Engine::UILabel>("goChipNode/btnGoGet/Label");
     lbCombineBtn = parts.TryGet<Engine::UILabel>("goChipNode/btnCombine/Label");
     transCombineButtonEffect = self->Find("goChipNode/btnCombine/effect");
-    btnSwitchSubFunc = self->Find("btnSwitchSubFunc");
+    btnSwitchSubFunc = parts.TryGet<Engine::UIButton>("btnSwitchSubFunc");
     switchButtonSpriteTrans = self->Find("btnSwitchSubFunc/arrow");
     subFunctionsParent = parts.TryGet<Engine::UIGrid>("goSubFuncNode/grid");
     templateFuncButton = self->Find("goSubFuncNode/templateFuncButton");
     speicialButtonNode = self->Find("goSubFuncNode/speicialButtonNode");
     goReminder = self->Find("goReminder");
     spBg = self->GetComponent<Engine::UISprite>();
-    Tap(self, this, &BagNewTemplate::ClickBg);
+    Tap(self->GetComponent<Engine::UIButton>(), this, &BagNewTemplate::ClickBg);
     Tap(btnSwitchSubFunc.get(), this, &BagNewTemplate::ClickSwitchButton);
     Tap(btnGoGet.get(), this, &BagNewTemplate::ClickGoGet);
     Tap(btnCombine.get(), this, &BagNewTemplate::ClickCombine);

@@ -9,6 +9,7 @@
 #include "game/ITabInfo.h"
 
 namespace Engine {
+class UIButton;
 class UILabel;
 class UISprite;
 class UIGrid;
@@ -34,8 +35,9 @@ public:
     Engine::Ref<Engine::UILabel> lbItemName, lbDescUnderIcon, lbInUse, lbItemLevel, lbItemProps, lbCornerWord,
         lbCount, lbGoGetBtn, lbCombineBtn, equipLimit;
     Engine::Ref<Engine::UIGrid> subFunctionsParent;
-    Engine::Ref<Engine::SceneObject> templateFuncButton, switchButtonSpriteTrans, btnSwitchSubFunc, btnGoGet,
-        btnCombine, speicialButtonNode, goReminder, transCombineButtonEffect;
+    Engine::Ref<Engine::SceneObject> templateFuncButton, switchButtonSpriteTrans, speicialButtonNode,
+        goReminder, transCombineButtonEffect;
+    Engine::Ref<Engine::UIButton> btnSwitchSubFunc, btnGoGet, btnCombine;
     Engine::Ref<Engine::UISprite> spBg;
     Engine::Ref<UI::GameResBigView> resView;
 

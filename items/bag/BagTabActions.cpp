@@ -21,8 +21,8 @@ namespace Zel::BagNew::Model {
 
 using GameBase::MDebug;
 using Hero::Model::EquipNewInfo;
+using Item::ItemUtil;
 using Item::Model::ItemInfo;
-using Item::Model::ItemUtil;
 
 namespace {
 const EquipNewInfo* AsPiece(const Entry& e) {
@@ -38,6 +38,14 @@ int32_t ComparePieces(const Entry& a, const Entry& b,
     if (!pa || !pb)
         return (pa ? 0 : 1) - (pb ? 0 : 1);
     return compare(*pa, *pb);
+}
+// The item orders compare item stacks only; another kind of entry is refused with an error and sorts as an
+// absent one.
+void RefuseOtherEntries(const EntryList& list) {
+    for (const Entry& e : list)
+        if (e && !AsStack(e))
+            MDebug::LogError("bag: the item order was given entry " + std::to_string(e->GetItemIdentity()) +
+                             ", which is no item stack");
 }
 }  // namespace
 
@@ -79,6 +87,7 @@ void BagTabActions::OpenStrengthen(const Entry& item) {
 }
 
 void BagTabActions::SortItems(EntryList& list) {
+    RefuseOtherEntries(list);
     Engine::SafeSort(list, [](const Entry& a, const Entry& b) {
         return ItemUtil::CompareItemInfoInNewBag(AsStack(a), AsStack(b),
                                                  View::BagNewView::_showNoHaveHeroChip) < 0;
@@ -86,6 +95,7 @@ void BagTabActions::SortItems(EntryList& list) {
 }
 
 void BagTabActions::SortItemsOnSell(EntryList& list) {
+    RefuseOtherEntries(list);
     Engine::SafeSort(list, [](const Entry& a, const Entry& b) {
         return ItemUtil::CompareItemInfoInNewBagOnSell(AsStack(a), AsStack(b)) < 0;
     });

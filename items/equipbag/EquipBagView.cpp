@@ -433,7 +433,7 @@ void EquipBagView::ResetItemInfo(const Stack& item) {
     } else if (row.itemType == EItemType::Consumable) {
         restricted = true;
         if (restric)
-            restric->text(Item::Model::ItemUtil::GetItemRestric(row));
+            restric->text(Item::ItemUtil::GetItemRestric(row));
     } else if (type >= 1 && type <= 10 && row.itemType != EItemType::Equip) {
         if (m_lbChipCount)
             m_lbChipCount->text(count);
@@ -496,7 +496,7 @@ void EquipBagView::ClickSale() {
     if (!game || !game->FunctionIsOpen(Game::FunctionType::Recycle))
         return;
     Stack item = Selected();
-    if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordShort))
+    if (!Item::ItemUtil::CanSaleStack(item.get(), WordShort))
         return;
     // The sale entry goes no further: past the recycle and count checks nothing is sent.
     MDebug::Log("equipment bag: sale of item " + std::to_string(item->GetItemId()) +

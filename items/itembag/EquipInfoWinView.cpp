@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITable.h"
@@ -78,7 +79,7 @@ void EquipInfoWinView::Awake() {
     refineSkillTable = parts.TryGet<Engine::UITable>("refineSkill/table");
     refineSkillTitle = parts.TryGet<Engine::UILabel>("refineSkillTitle");
     refineSkillDesc = parts.TryGet<Engine::UILabel>("refineSkill/table/refineSkillDesc");
-    btnSell = gameObject()->Find("btnSell");
+    btnSell = parts.TryGet<Engine::UIButton>("btnSell");
     btnSellLabel = parts.TryGet<Engine::UILabel>("btnSell/Label");
     btnGetLabel = parts.TryGet<Engine::UILabel>("btnGet/Label");
     RegisterMessage("ClickSellHandler", [this](const Engine::MessageArg&) { ClickSellHandler(); });
@@ -116,7 +117,7 @@ void EquipInfoWinView::SetEquip(std::shared_ptr<const Hero::Model::EquipNewInfo>
     Label(btnSellLabel, Language::GetLanguageById(WordSell));
     Label(btnGetLabel, Language::GetLanguageById(WordGet));
     if (btnSell)
-        btnSell->SetActive(row->CanReclaim);
+        btnSell->gameObject()->SetActive(row->CanReclaim);
     SuitInfo();
     EquipNewRefineSkillInfo();
 }

@@ -9,6 +9,7 @@
 #include "hero/equip/EquipNewInfo.h"
 
 namespace Engine {
+class UIButton;
 class UILabel;
 class UITable;
 class UIScrollView;
@@ -56,7 +57,7 @@ public:
     Engine::Ref<Engine::UILabel> refineSkillTitle, refineSkillDesc;
     Engine::Ref<Engine::UITable> refineSkillTable;
     Engine::Ref<Engine::UIScrollView> refineSkillScrollView;
-    Engine::Ref<Engine::SceneObject> btnSell;
+    Engine::Ref<Engine::UIButton> btnSell;
     Engine::Ref<Engine::UILabel> btnSellLabel, btnGetLabel;
 
     // Fills the whole panel; no piece leaves it as it is.

@@ -85,7 +85,7 @@ bool Combinable(const Model::ItemInfo& item) {
 }
 // The bag order: the guide's item, combinable first, higher quality, larger stack.
 int32_t SortItem(const Model::ItemInfo& a, const Model::ItemInfo& b) {
-    const uint32_t forced = Model::ItemUtil::SpeicificItemID();
+    const uint32_t forced = Item::ItemUtil::SpeicificItemID();
     if (forced != 0) {
         if (b.GetItemId() == forced)
             return 1;
@@ -109,7 +109,7 @@ UI::ItemBtnView::ItemCell ItemBagView::ItemCellOf(const Model::ItemInfo& item) {
         } else if ((kind == EItemType::Consumable || kind == EItemType::Stuff_equip) &&
                    item.data->isNotice == 1) {
             std::string why;
-            Model::ItemUtil::CheckItemRestric(*item.data, redPoint, why);
+            Item::ItemUtil::CheckItemRestric(*item.data, redPoint, why);
         }
     }
     return {{Game::EGameResType::ITEM, item.GetItemId(), item.m_uiCount},
@@ -224,7 +224,6 @@ void ItemBagView::Awake() {
     if (items) {
         items->Event_AddItemHandler.Add(this, &ItemBagView::Proc_AddItem);
         items->Event_RemoveItemHandler.Add(this, &ItemBagView::Proc_RemoveItem);
-        items->heroOrdersRevealHandler.Add(this, &ItemBagView::InstantiateObject);
     }
     if (game)
         game->setBaseResHandler.Add(this, &ItemBagView::Proc_PlayerLvUp);
@@ -240,7 +239,6 @@ void ItemBagView::OnDestroy() {
     if (Model::ItemProxy* items = Items(); items && m_hooked) {
         items->Event_AddItemHandler.Remove(this, &ItemBagView::Proc_AddItem);
         items->Event_RemoveItemHandler.Remove(this, &ItemBagView::Proc_RemoveItem);
-        items->heroOrdersRevealHandler.Remove(this, &ItemBagView::InstantiateObject);
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &ItemBagView::Proc_PlayerLvUp);
@@ -450,7 +448,7 @@ void ItemBagView::ResetItemInfo(const Stack& item) {
     Show(combineGroup, kind == EItemType::HeroSoul || kind == EItemType::Chip);
     if (restric) {
         const std::string text =
-            kind == EItemType::Consumable ? Model::ItemUtil::GetItemRestric(row) : std::string();
+            kind == EItemType::Consumable ? Item::ItemUtil::GetItemRestric(row) : std::string();
         restric->SetActive(!text.empty());
         UI::UIUtil::SetText(restric.get(), text);
     }
@@ -570,10 +568,10 @@ void ItemBagView::ClickSale() {
     if (!game || !game->FunctionIsOpen(Game::FunctionType::Recycle))
         return;
     Stack item = Selected();
-    if (!Item::Model::ItemUtil::CanSaleStack(item.get(), WordSaleShort))
+    if (!Item::ItemUtil::CanSaleStack(item.get(), WordSaleShort))
         return;
     // The whole stack goes in, as the recycle screen decomposes a soul stack whole.
-    auto record = std::make_shared<Game::RecycleResData>(Model::ItemUtil::GetRecycleResData(*item));
+    auto record = std::make_shared<Game::RecycleResData>(Item::ItemUtil::GetRecycleResData(*item));
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* view =
             ui ? ui->Open<Recycle::View::RecycleView>(Recycle::View::RecycleView::PrefabPath) : nullptr)

@@ -11,6 +11,7 @@
 #include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "game/GameController.h"
+#include "heroscreens/godweapon/GodWeaponProxy.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/model/ItemProxy.h"
 #include "items/model/ItemResSource.h"
@@ -32,6 +33,7 @@ using Model::ItemProxy;
 namespace P = Zel::Protocol;
 
 thread_local ItemController* ItemController::instance = nullptr;
+thread_local std::function<void(const ItemController::SeedRecords&)> ItemController::initAllSeeds;
 
 namespace {
 ItemProxy* Items() {
@@ -194,8 +196,13 @@ bool ItemController::S2C_RecvAllItem(Observers::INotification* n) {
             else
                 bag->GetTabInfo(tab);
         }
-    // The god weapons hear of the list through the bag-loaded notice; the farm reads the seed stacks of the
-    // same reply itself.
+    if (auto* weapons = GodWeapon::Model::GodWeaponProxy::Instance())
+        weapons->RefreshReminders();
+    if (initAllSeeds)
+        initAllSeeds(msg->seedbag());
+    else if (msg->seedbag_size() > 0)
+        MDebug::LogWarning("item list: " + std::to_string(msg->seedbag_size()) +
+                           " seed records without the farm; not kept");
     return true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "game/GameResData.h"
 
@@ -16,6 +19,7 @@ class Message;
 }
 namespace Zel::Protocol {
 class ClientSource;
+class SeedSource;
 class LOBBY2CLIENT_SendThings;
 class LOBBY2CLIENT_ReduceThings;
 }  // namespace Zel::Protocol
@@ -37,6 +41,10 @@ public:
 
     static thread_local ItemController* instance;
     static ItemController* Instance() { return instance; }
+
+    using SeedRecords = google::protobuf::RepeatedPtrField<Protocol::SeedSource>;
+    // Replaces the farm's seed stock with the seed records of the whole bag; the farm installs it.
+    ZEL_HOOK static thread_local std::function<void(const SeedRecords& seedBag)> initAllSeeds;
 
     // --- requests
     void SendMsg_C2S_SaleItem(uint32_t uiItemCfgID, uint32_t uiCount);

@@ -7,6 +7,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "items/bag/BagNewProxy.h"
+#include "items/itembag/ItemBagView.h"
 #include "items/model/ItemUtil.h"
 #include "items/rewards/GetAwardController.h"
 #include "platform/SdkBase.h"
@@ -240,10 +241,10 @@ std::vector<View::sReward> ItemProxy::ShowHeroView(const Sources& clientSource) 
         left.erase(left.begin() + pick);
     }
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui || !ui->IsOpening(ITEM_BAG_VIEW) || heroOrdersRevealHandler.Empty())
-        MDebug::LogWarning("hero-orders rewards without the item bag view; not shown");
+    if (auto* bag = ui ? ui->Get<View::ItemBagView>(ITEM_BAG_VIEW) : nullptr)
+        bag->InstantiateObject(order);
     else
-        heroOrdersRevealHandler.Invoke(order);
+        MDebug::LogWarning("hero-orders rewards without the item bag view; not shown");
     return order;
 }
 

@@ -59,8 +59,6 @@ public:
     SaleItemHandler Event_SaleItemHandler;
     CombineChipHandler Event_CombineChipHandler;
     Engine::Event<const std::vector<Game::GameResData>&> Event_CompoundItemHandler;
-    // The item bag view's reveal of what a hero-orders item gave (it subscribes while open).
-    Engine::Event<const std::vector<View::sReward>&> heroOrdersRevealHandler;
     // The source of the reveal's random order; the engine's source when null.
     Engine::RandomSource* randomSource = nullptr;
 
@@ -89,7 +87,8 @@ public:
     void SaleItemResult(uint32_t result) { Event_SaleItemHandler.Invoke(result); }
     void CombineChipResult() { Event_CombineChipHandler.Invoke(); }
     bool CompoundItem(const Sources& newItemList);
-    // The reveal of a hero-orders item's rewards, in a random order; returns that order.
+    // The reveal of a hero-orders item's rewards, in a random order, by the open item bag view; returns that
+    // order.
     std::vector<View::sReward> ShowHeroView(const Sources& clientSource);
 
 protected:

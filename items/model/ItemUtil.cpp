@@ -11,7 +11,11 @@
 #include "items/model/ItemInfo.h"
 #include "ui/Alert.h"
 
-namespace Zel::Item::Model {
+namespace Zel::Item {
+
+using Model::DropData;
+using Model::ItemData;
+using Model::ItemInfo;
 
 using Game::EItemUseRestrict;
 using GameBase::MDebug;
@@ -204,4 +208,4 @@ bool ItemUtil::CanSaleStack(const ItemInfo* item, uint32_t shortWordId) {
     return true;
 }
 
-}  // namespace Zel::Item::Model
+}  // namespace Zel::Item

@@ -159,7 +159,7 @@ std::vector<RecycleResBase::Record> RecycleResBase::Candidates(uint32_t& emptyWo
             emptyWord = out.empty() ? 10710025 : 0;
             break;
         case ERecycleType::HeroAndRecruitToken: {
-            const uint32_t guideItem = Item::Model::ItemUtil::SpeicificItemID();
+            const uint32_t guideItem = Item::ItemUtil::SpeicificItemID();
             std::vector<const Item::Model::ItemInfo*> souls, tokens;
             const Item::Model::ItemInfo* guideSoul = nullptr;
             if (const auto* items = Item::Model::ItemProxy::Instance())
@@ -176,17 +176,17 @@ std::vector<RecycleResBase::Record> RecycleResBase::Candidates(uint32_t& emptyWo
                     }
                 }
             if (guideSoul)
-                out.push_back(std::make_shared<Game::RecycleResData>(
-                    Item::Model::ItemUtil::GetRecycleResData(*guideSoul)));
+                out.push_back(
+                    std::make_shared<Game::RecycleResData>(Item::ItemUtil::GetRecycleResData(*guideSoul)));
             if (heroes) {
                 auto list = Shared(HeroUtil::GetRecycleResDataList(
                     SortedHeroes(RecycleUtil::GetTargetHeroInfoList(heroes->GetHeroesList()))));
                 out.insert(out.end(), list.begin(), list.end());
             }
-            auto soulRecords = Shared(Item::Model::ItemUtil::GetRecycleResDataList(souls));
+            auto soulRecords = Shared(Item::ItemUtil::GetRecycleResDataList(souls));
             out.insert(out.end(), soulRecords.begin(), soulRecords.end());
             // The recruit tokens this part's auto-add takes are offered here too.
-            auto tokenRecords = Shared(Item::Model::ItemUtil::GetRecycleResDataList(tokens));
+            auto tokenRecords = Shared(Item::ItemUtil::GetRecycleResDataList(tokens));
             out.insert(out.end(), tokenRecords.begin(), tokenRecords.end());
             emptyWord = out.empty() ? 10710053 : 0;
             break;
@@ -325,7 +325,7 @@ void RecycleResBase::ClickAutoAddHandler() {
                 if (stack && stack->data && stack->data->itemType == Game::EItemType::RecruitToken &&
                     stack->data->quality <= Game::EQuality::Purple && !isChosen(stack->GetItemId()))
                     tokens.push_back(stack.get());
-        candidates = Shared(Item::Model::ItemUtil::GetRecycleResDataList(tokens));
+        candidates = Shared(Item::ItemUtil::GetRecycleResDataList(tokens));
         if (candidates.empty()) {
             Fly(10710028);
             return;

@@ -7,6 +7,7 @@
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -53,7 +54,7 @@ void GetHeroView::Bind() {
     boxShowModelBg = parts.TryGet<Engine::UIBoxCollider>("boxShowModelBg");
     labelModelName = parts.TryGet<Engine::UILabel>("core/goShowModel/goModelTrans/labelModelName");
     labelModelDes = parts.TryGet<Engine::UILabel>("core/goShowModel/goDes/labelModelDes");
-    goModelCloseBtn = o->Find("core/goModelCloseBtn");
+    goModelCloseBtn = parts.TryGet<Engine::UIButton>("core/goModelCloseBtn");
     goModelCloseLb = parts.TryGet<Engine::UILabel>("core/goModelCloseBtn/Label");
     tableStars = parts.TryGet<Engine::UITable>("core/goShowModel/goModelTrans/tableStars");
     spriteStars.clear();
@@ -112,7 +113,7 @@ void GetHeroView::ShowModelInterface(uint32_t heroId, int32_t, uint32_t) {
             goModel.get(), panel ? panel->sortingOrder() : 0, hero, PARTICLE_SCALE, SORTING_ABOVE_PANEL);
         goModel->localPosition(kModelPlace);
         OnFinishModelMove();
-        if (goShowModel && !goShowModel->activeSelf())
+        if (goShowModel && !goShowModel->activeInHierarchy())
             goShowModel->SetActive(true);
         if (si) {
             m_shown.model = si->SoldierModelPath();
@@ -129,7 +130,7 @@ void GetHeroView::ShowModelInterface(uint32_t heroId, int32_t, uint32_t) {
     if (goModelTrans)
         goModelTrans->SetActive(false);
     if (goModelCloseBtn)
-        goModelCloseBtn->SetActive(false);
+        goModelCloseBtn->gameObject()->SetActive(false);
     // Every call arms its own close.
     Invoke("SelfClose" + std::to_string(heroId), SELF_CLOSE_SECONDS, [this] { ClickClose(); });
 }
@@ -159,7 +160,7 @@ void GetHeroView::OnDesModelMove() {
 
 void GetHeroView::OnTransformLabelModel() {
     if (goModelCloseBtn)
-        goModelCloseBtn->SetActive(true);
+        goModelCloseBtn->gameObject()->SetActive(true);
     if (boxShowModelBg)
         boxShowModelBg->enabled(true);
 }

@@ -42,7 +42,7 @@ public:
     Engine::Ref<Engine::UILabel> labelModelName, labelModelDes, goModelCloseLb;
     std::vector<Engine::Ref<Engine::UISprite>> spriteStars;
     Engine::Ref<Engine::UITable> tableStars;
-    Engine::Ref<Engine::SceneObject> goModelCloseBtn;
+    Engine::Ref<Engine::UIButton> goModelCloseBtn;
     bool _canClose = false;
 
     // What the show put on: the figure's model, the clip it plays, the sound and the effect.

@@ -108,7 +108,6 @@ const std::vector<PlantControl::Route>& PlantControl::Routes() {
         {Net::CommandName(P::LOBBY2CLIENT_FARMWELL_NTF), &C::LOBBY2CLIENT_FARMWELL_NTF_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_CANCELAUTOPLANT_RET), &C::LOBBY2CLIENT_CANCELAUTOPLANT_RET_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_UPDATESIGNATURE_RET), &C::LOBBY2CLIENT_UpdateSignature_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_LOAD_BAG_RET), &C::LOBBY2CLIENT_LoadBag_Seeds_Handler},
     };
     return routes;
 }
@@ -191,14 +190,6 @@ void PlantControl::OnReduceThings(const P::LOBBY2CLIENT_ReduceThings& msg) {
     if (msg.seed_size() > 0)
         if (PlantProxy* proxy = Proxy())
             proxy->RemoveSeed(Seeds(msg.seed()));
-}
-
-bool PlantControl::LOBBY2CLIENT_LoadBag_Seeds_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_LoadBagRet>(n);
-    if (msg)
-        if (PlantProxy* proxy = Proxy())
-            proxy->InitAllSeeds(Seeds(msg->seedbag()));
-    return true;
 }
 
 // --- requests

@@ -102,7 +102,6 @@ public:
     bool LOBBY2CLIENT_CANCELAUTOPLANT_RET_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_UpdateSignature_Ret_Handler(Observers::INotification* n);
     // The seed stock of the login bag list.
-    bool LOBBY2CLIENT_LoadBag_Seeds_Handler(Observers::INotification* n);
 
 protected:
     void Awake() override;

@@ -26,8 +26,8 @@ namespace {
 using TaskTest::TaskWorld;
 using Zel::Game::EGameResType;
 using Zel::Game::GameResData;
+using Zel::Item::ItemUtil;
 using Zel::Item::Model::ItemInfo;
-using Zel::Item::Model::ItemUtil;
 
 // While a guide step forces an item, it leads every ordering whatever its id, quality and count; without
 // one the orderings keep their own keys.

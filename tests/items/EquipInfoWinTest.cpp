@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIButton.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/model/SkillData.h"
 #include "heroscreens/equipview/SuitEquipNewTipView.h"
@@ -111,11 +112,11 @@ TEST_F(EquipInfoWin, RefineListsOfDifferentLengthsShowOnlyTheCaption) {
 
 TEST_F(EquipInfoWin, SellButtonOnlyForRecyclablePieces) {
     Show(3101, 0, 0);
-    EXPECT_TRUE(panel->btnSell->activeSelf());
+    EXPECT_TRUE(panel->btnSell->gameObject()->activeSelf());
     EXPECT_EQ(Label("btnSell"), "Sell");
     EXPECT_EQ(Label("btnGet"), "Where to get");
     Show(3102, 0, 0);
-    EXPECT_FALSE(panel->btnSell->activeSelf());
+    EXPECT_FALSE(panel->btnSell->gameObject()->activeSelf());
 }
 
 TEST_F(EquipInfoWin, SellOnlyAsksWhetherRecycleIsOpen) {

@@ -3,6 +3,7 @@
 
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "items/rewards/GetAwardView.h"
 #include "items/rewards/GetHeroView.h"
@@ -78,10 +79,23 @@ TEST_F(HeroShow, TheCaptionStepBringsTheCloseButtonAfterItsScale) {
     view->OnDesModelMove();
     EXPECT_TRUE(view->goModelTrans->activeSelf());
     ASSERT_TRUE(view->goModelTrans->GetComponent<Engine::TweenScale>());
-    EXPECT_FALSE(view->goModelCloseBtn->activeSelf());
+    EXPECT_FALSE(view->goModelCloseBtn->gameObject()->activeSelf());
     world.Step(0.05, 3);
-    EXPECT_TRUE(view->goModelCloseBtn->activeSelf());
+    EXPECT_TRUE(view->goModelCloseBtn->gameObject()->activeSelf());
     EXPECT_TRUE(view->boxShowModelBg->enabled());
+}
+
+// The close button is the layout's button: once it has come and closing is allowed, a tap on it closes.
+TEST_F(HeroShow, TheCloseButtonClosesOnceItHasCome) {
+    GetHeroView* view = Show(102);
+    world.Step(0.0);
+    ASSERT_TRUE(view->goModelCloseBtn);
+    EXPECT_EQ(view->goModelCloseBtn->gameObject()->name(), "goModelCloseBtn");
+    world.Step(0.1, 12);
+    ASSERT_TRUE(view->goModelCloseBtn->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(world.Touch(P, "core/goModelCloseBtn"));
+    world.Step(0.0);
+    EXPECT_FALSE(Open());
 }
 
 TEST_F(HeroShow, AHeroWithoutARowLogsAndLeaves) {

@@ -558,4 +558,17 @@ TEST_F(Combine, UsingUpTheFragmentsClosesTheDialog) {
     EXPECT_FALSE(Open(P));
 }
 
+// Fragments used elsewhere while the dialog is open: the count line turns red and the shortage line shows, as
+// they would had the dialog opened with that count.
+TEST_F(Combine, FragmentsFallingShortRedrawTheCountInItsShortColourWithTheErrorLine) {
+    CombineChipView* view = OpenCombine(kChip, 20);
+    const Engine::Color red{1, 0, 0, 1};
+    ASSERT_FALSE(view->m_lbChipCount->color() == red);
+    ASSERT_FALSE(view->m_lbErrorMsg->gameObject()->activeSelf());
+    world.items->RemoveItem(ItemsWorld::Records({{kChip, 4}}));
+    EXPECT_EQ(view->m_lbChipCount->text(), "4/10");
+    EXPECT_TRUE(view->m_lbChipCount->color() == red);
+    EXPECT_TRUE(view->m_lbErrorMsg->gameObject()->activeSelf());
+}
+
 }  // namespace

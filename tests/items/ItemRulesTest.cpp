@@ -12,9 +12,9 @@ namespace {
 using namespace ItemsTest;
 using Zel::Game::EBaseResType;
 using Zel::Game::EItemUseRestrict;
+using Zel::Item::ItemUtil;
 using Zel::Item::Model::ItemData;
 using Zel::Item::Model::ItemInfo;
-using Zel::Item::Model::ItemUtil;
 
 TEST(ItemRules, TheRestrictionWalkStopsAtTheFirstFailure) {
     ItemsWorld world;

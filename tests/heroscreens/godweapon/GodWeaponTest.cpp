@@ -245,22 +245,30 @@ TEST(GodWeaponData, EnteringTheGameServerDropsTheTableAndItsIndexes) {
 }
 
 TEST(GodWeaponProxy, TheLoadedBagRefreshesTheReminders) {
-    BonusWorld world;
-    world.Table(
-        GodWeaponData::PATH,
-        "ID,weaponID,lv,name,Drawings,icon,quality,site,explain,statusex,materialnum,materialid,property\n"
-        "1,10,1,0,a,a,3,1,0,0,1:103:100,2:5001:2,4:200:0:0:0\n");
-    Zel::Item::AddItemComponents(world.root);  // the item model registers first, as in the client
-    world.AddFeatures();
-    world.Res(EBaseResType::Gold, 100);
-    GodWeaponProxy::Instance()->InitGodWeaponLevels(Books({}));
-    EXPECT_FALSE(GodWeaponProxy::Instance()->ShowMainReminder());
-    P::LOBBY2CLIENT_LoadBagRet bag;
-    P::ItemInfo* ore = bag.add_propbag();
-    ore->set_templateid(5001);
-    ore->set_totalnum(2);
-    world.Deliver(P::LOBBY2CLIENT_LOAD_BAG_RET, bag);
-    EXPECT_TRUE(GodWeaponProxy::Instance()->ShowMainReminder());
+    // Whichever registers first, the reminders are worked out from the bag just taken in.
+    for (bool itemsFirst : {true, false}) {
+        BonusWorld world;
+        world.Table(GodWeaponData::PATH,
+                    "ID,weaponID,lv,name,Drawings,icon,quality,site,explain,statusex,materialnum,materialid,"
+                    "property\n"
+                    "1,10,1,0,a,a,3,1,0,0,1:103:100,2:5001:2,4:200:0:0:0\n");
+        if (itemsFirst)
+            Zel::Item::AddItemComponents(world.root);
+        world.AddFeatures();
+        if (!itemsFirst) {
+            Zel::Item::AddItemComponents(world.root);
+            world.Step(0.0);
+        }
+        world.Res(EBaseResType::Gold, 100);
+        GodWeaponProxy::Instance()->InitGodWeaponLevels(Books({}));
+        EXPECT_FALSE(GodWeaponProxy::Instance()->ShowMainReminder());
+        P::LOBBY2CLIENT_LoadBagRet bag;
+        P::ItemInfo* ore = bag.add_propbag();
+        ore->set_templateid(5001);
+        ore->set_totalnum(2);
+        world.Deliver(P::LOBBY2CLIENT_LOAD_BAG_RET, bag);
+        EXPECT_TRUE(GodWeaponProxy::Instance()->ShowMainReminder()) << "items first: " << itemsFirst;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "items/bag/BagNewView.h"
 #include "items/model/ItemInfo.h"
 #include "tests/items/bag/BagWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace BagTest {
 namespace {
@@ -200,6 +201,30 @@ TEST_F(BagModel, ResortingLeavesTheChipListWithPlaceholdersInItsOwnOrder) {
     EXPECT_EQ(list, (Ids{SoulB, SoulA, SoulC, 31000104}));
     // The owned list itself is sorted: higher quality first (SoulA is purple, SoulB blue).
     EXPECT_EQ(world.Identities(EBagNewTabType::Hero_Chip), (Ids{SoulA, SoulB}));
+}
+
+// The item orders take item stacks only: another kind of entry is refused with an error (it goes with the
+// absent ones) and the stacks still come in their order.
+TEST_F(BagModel, TheItemOrdersRefuseEntriesThatAreNoItemStacks) {
+    world.Login({{ChipA, 1}, {ChipB, 5}}, {}, {});
+    ITabInfo* tab = world.bag->GetTabInfo(EBagNewTabType::Equip_Chip);
+    auto hero = std::make_shared<Zel::Hero::Model::HeroInfo>(201u);
+    hero->guid = 201;
+    Zel::BagNew::Model::EntryList list{std::make_shared<ItemInfo>(ChipA, 1), hero,
+                                       std::make_shared<ItemInfo>(ChipB, 5)};
+    for (bool onSell : {false, true}) {
+        ZelTest::LogCapture log;
+        Zel::BagNew::Model::EntryList sorted = list;
+        if (onSell)
+            tab->SortOnSell(sorted);
+        else
+            tab->Sort(sorted);
+        EXPECT_TRUE(log.Contains("no item stack")) << onSell;
+        ASSERT_EQ(sorted.size(), 3u);
+        EXPECT_EQ(sorted[0], hero) << onSell;
+        Ids stacks{sorted[1]->GetItemIdentity(), sorted[2]->GetItemIdentity()};
+        EXPECT_EQ(stacks, onSell ? (Ids{ChipA, ChipB}) : (Ids{ChipB, ChipA})) << onSell;
+    }
 }
 
 TEST(BagPreference, NotOwnedChipSwitchIsReadAtStart) {

@@ -4,6 +4,7 @@
 
 #include "engine/Resources.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICustomWrapContent.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -504,9 +505,9 @@ TEST_F(BagScreen, AChipCellOffersGoGetUntilEnoughAreHeldThenCombine) {
         ASSERT_NE(cell, nullptr);
         EXPECT_TRUE(cell->goChipNode->activeSelf());
         EXPECT_FALSE(cell->goMainDescNode->activeSelf());
-        EXPECT_FALSE(cell->btnSwitchSubFunc->activeSelf());
-        EXPECT_EQ(cell->btnGoGet->activeSelf(), !c.canCombine);
-        EXPECT_EQ(cell->btnCombine->activeSelf(), c.canCombine);
+        EXPECT_FALSE(cell->btnSwitchSubFunc->gameObject()->activeSelf());
+        EXPECT_EQ(cell->btnGoGet->gameObject()->activeSelf(), !c.canCombine);
+        EXPECT_EQ(cell->btnCombine->gameObject()->activeSelf(), c.canCombine);
         EXPECT_EQ(cell->lbGoGetBtn->text(), goGet);
         EXPECT_EQ(cell->lbCombineBtn->text(), combine);
         EXPECT_EQ(cell->lbCount->text(), cell->Entry()->GetProps());
@@ -538,7 +539,7 @@ TEST_F(BagScreen, AnEquipmentCellShowsItsStarsAndOnlyARealLimitLine) {
         ASSERT_NE(cell, nullptr);
         EXPECT_TRUE(cell->goMainDescNode->activeSelf());
         EXPECT_FALSE(cell->goChipNode->activeSelf());
-        EXPECT_TRUE(cell->btnSwitchSubFunc->activeSelf());
+        EXPECT_TRUE(cell->btnSwitchSubFunc->gameObject()->activeSelf());
         EXPECT_EQ(cell->transItemNode->localPosition(), BagNewTemplate::iconNodeForUI1);
         ASSERT_TRUE(cell->resView);
         EXPECT_EQ(cell->resView->EquipNewAwakeLevel(), c.stars);

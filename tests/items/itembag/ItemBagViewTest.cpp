@@ -13,6 +13,7 @@
 #include "items/itembag/ItemBagView.h"
 #include "items/itembag/ItemTemplate.h"
 #include "items/model/ItemInfo.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "tests/items/bag/BagWorld.h"
 #include "tests/support/TestProviders.h"
 #include "ui/UIMgr.h"
@@ -205,6 +206,27 @@ TEST_F(ItemBag, TheRevealStepsThroughTheRewardsAndAHeroPausesIt) {
     world.In(Path, "m_heroPanel/m_btnClose")->GetComponent<Engine::UIButton>()->onClick.Invoke();
     EXPECT_EQ(view->RevealCount(), 0u);
     EXPECT_FALSE(Shown("m_heroPanel"));
+}
+
+// A hero-orders item's rewards go to the open bag's reveal, in the drawn order.
+TEST_F(ItemBag, AHeroOrdersItemsRewardsAreRevealedInTheOpenBag) {
+    world.Login({{Box, 1}}, {}, {});
+    Zel::Item::Model::ItemProxy::Sources sources;
+    for (auto [type, id] : {std::pair{3u, 203u}, std::pair{2u, ChipA}}) {
+        auto* s = sources.Add();
+        s->set_sourcetype(type);
+        s->set_sourceid(id);
+        s->set_sourcenum(1);
+    }
+    world.items->ShowHeroView(sources);  // no bag open: nothing to reveal in
+    ItemBagView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->RevealCount(), 0u);
+    auto order = world.items->ShowHeroView(sources);
+    ASSERT_EQ(order.size(), 2u);
+    ASSERT_EQ(view->RevealCount(), 2u);
+    world.Step();
+    EXPECT_TRUE(Shown("m_heroPanel"));
 }
 
 // Closing the reveal hides the object it is given, whichever that is, after destroying the cells.

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/GameController.h"
+#include "items/rewards/RegisterItemViews.h"
 #include "modes/plant/PlantFriendView.h"
 #include "modes/plant/PlantUIView.h"
 #include "protocol/proto/guild.pb.h"
@@ -224,6 +225,9 @@ TEST(PlantFriendView, TheEmptyListsPictureIsHero101sHalfBody) {
 
 TEST(PlantControl, TheSeedStockFollowsTheBagAndTheThingsNotices) {
     PlantWorld w;
+    // The item controller takes the whole bag in and hands its seed records to the farm.
+    Zel::Item::AddItemComponents(w.root);
+    w.Step(0.0);
     P::LOBBY2CLIENT_LoadBagRet bag;
     auto* s = bag.add_seedbag();
     s->set_seedid(1);

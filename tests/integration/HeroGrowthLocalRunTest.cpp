@@ -193,7 +193,9 @@ TEST(HeroGrowthLocalRun, OneKeyEquipFillsEverySlotABagPieceFits) {
     for (const char* shown :
          {"slot0/equipName  text=\"Bright Sword\"", "slot5/equipName  text=\"Jade Seal\""})
         EXPECT_NE(run.out.find(slots + shown, guanYu), std::string::npos) << shown << "\n" << run.out;
-    for (const char* shown : {"slot1/equipName  text=\"Leather helmet\"", "slot2/equipName  text=\"\"",
+    // Every piece in the demo carries a name, the weapon she is given among them.
+    for (const char* shown : {"slot0/equipName  text=\"Steel Sword\"",
+                              "slot1/equipName  text=\"Leather helmet\"", "slot2/equipName  text=\"\"",
                               "slot3/equipName  text=\"\"", "slot4/equipName  text=\"White Horse\""})
         EXPECT_NE(run.out.find(slots + shown, ann), std::string::npos) << shown << "\n" << run.out;
     std::error_code ec;

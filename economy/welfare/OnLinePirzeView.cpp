@@ -71,6 +71,10 @@ void OnLinePirzeView::Awake() {
 }
 
 void OnLinePirzeView::Start() {
+    Init();
+}
+
+void OnLinePirzeView::Init() {
     if (m_title)
         m_title->text(Language::GetLanguageById(WordTitle));
     if (m_getAllLabel)

@@ -119,7 +119,9 @@ void LinkFeatureGuides() {
     StepArena::arenaEnemy = [](Engine::SceneObject* view) {
         std::vector<Engine::SceneObject*> cards;
         if (const auto* arena = On<Arena::View::ArenaView>(view))
-            for (const auto& card : arena->enemy) cards.push_back(card.get());
+            for (const auto& card : arena->enemy)
+                if (card)
+                    cards.push_back(card->gameObject());
         return cards;
     };
     NewHand::Controller::StepServerWar::btnShop = [](Engine::SceneObject* view) -> Engine::SceneObject* {

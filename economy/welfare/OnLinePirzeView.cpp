@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/welfare/OnLinePrizeTemplate.h"
+#include "economy/welfare/PrizeResView.h"
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -55,6 +56,11 @@ void OnLinePirzeView::Awake() {
     if (m_template)
         m_template->SetActive(false);
     RegisterMessage("GetAllPrizeHandler", [this](const Engine::MessageArg&) { GetAllPrizeHandler(); });
+    // A prize slot's tap: the tip of that slot's prize.
+    RegisterMessage("ClickNeedResHandler", [this](const Engine::MessageArg&) {
+        const PrizeResView* slot = PrizeResView::Tapped();
+        ClickNeedResHandler(slot && slot->Res() ? &*slot->Res() : nullptr);
+    });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     RegisterMessage(TimerName, [this](const Engine::MessageArg&) { PrizeTimeUpdate(); });
@@ -65,6 +71,10 @@ void OnLinePirzeView::Awake() {
 }
 
 void OnLinePirzeView::Start() {
+    Init();
+}
+
+void OnLinePirzeView::Init() {
     if (m_title)
         m_title->text(Language::GetLanguageById(WordTitle));
     if (m_getAllLabel)

@@ -37,6 +37,8 @@ public:
     // Not yet got before got, claimable before not, then the shorter time; negative, 0 or positive.
     static int CompareOnlineRewardInfo(const Game::OnlineRewardInfo& a, const Game::OnlineRewardInfo& b);
 
+    // The page's start: its words and picture, the online-time tick, then the cells.
+    void Init();
     void GetAllPrizeHandler();
     void GetPrizeHandler(const std::shared_ptr<Game::OnlineRewardInfo>& info);
     void ClickNeedResHandler(const Game::GameResData* resData);

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/ui/UILayoutTarget.h"
 #include "game/GameResData.h"
 
 namespace Zel::UI {
@@ -19,12 +21,18 @@ class HeroData;
 
 namespace Zel::Welfare::View {
 
-// One prize slot of an online-prize cell: a big reward icon made on first use.
-class PrizeResView final : public Engine::Component {
+// One prize slot of an online-prize cell: a big reward icon made on first use. A tap on the icon fires
+// `onClick`, which the layout binds.
+class PrizeResView final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(PrizeResView)
 
 public:
     static constexpr float SCALE = 76;
+
+    Engine::Event<> onClick;
+    bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
+    // The slot of the button being tapped (the button's object or one of its ancestors), or null.
+    static PrizeResView* Tapped();
 
     void SetInfo(const Game::GameResData* res);
     const std::optional<Game::GameResData>& Res() const { return m_res; }

@@ -214,13 +214,14 @@ void ArenaView::Bind() {
     m_bound = true;
     for (size_t i = 0; i < CardCount; ++i)
         if (Engine::SceneObject* o = gameObject()->Find("core/enemies/enemy" + std::to_string(i)))
-            enemy.emplace_back(o);
+            if (auto* card = o->GetComponent<AreanEnemyView>())
+                enemy.emplace_back(card);
     for (size_t i = 0; i < SeatCount; ++i)
         if (Engine::SceneObject* o = gameObject()->Find("core/defence/hero" + std::to_string(i)))
             if (auto* seat = o->GetComponent<ArenaHeroView>())
                 hero.emplace_back(seat);
     for (const auto& card : enemy)
-        if (Engine::SceneObject* area = card.get() ? card->Find(TipAreaPath) : nullptr)
+        if (Engine::SceneObject* area = card.get() ? card->gameObject()->Find(TipAreaPath) : nullptr)
             goBtnTips.emplace_back(area);
     for (size_t i = 0; i < RewardSlots; ++i) {
         const std::string slot = "core/rewards/reward" + std::to_string(i);
@@ -384,14 +385,13 @@ void ArenaView::OnArenaInfo(const Model::ArenaInfo& info) {
 
 void ArenaView::FillCards() {
     for (size_t i = 0; i < enemy.size(); ++i) {
-        Engine::SceneObject* o = enemy[i].get();
-        if (!o)
+        AreanEnemyView* card = enemy[i].get();
+        if (!card)
             continue;
         const bool has = i < arenaInfo.opponentList.size();
-        o->SetActive(has);
+        card->gameObject()->SetActive(has);
         if (has)
-            if (auto* card = o->GetComponent<AreanEnemyView>())
-                card->SetData(arenaInfo.opponentList[i], static_cast<int32_t>(i));
+            card->SetData(arenaInfo.opponentList[i], static_cast<int32_t>(i));
     }
 }
 
@@ -479,7 +479,7 @@ void ArenaView::RefreshCountdown() {
 void ArenaView::Challenge(AreanEnemyView* card) {
     if (!card)
         return;
-    const double now = Engine::Time::unscaledTime();
+    const float now = static_cast<float>(Engine::Time::unscaledTime());
     if (now - _time <= _interval)
         return;
     _time = now;
@@ -580,8 +580,7 @@ void ArenaView::RefreshScoreRed() {
 }
 
 AreanEnemyView* ArenaView::Card(size_t i) const {
-    Engine::SceneObject* o = i < enemy.size() ? enemy[i].get() : nullptr;
-    return o ? o->GetComponent<AreanEnemyView>() : nullptr;
+    return i < enemy.size() ? enemy[i].get() : nullptr;
 }
 
 ArenaHeroView* ArenaView::Seat(size_t i) const {

@@ -107,7 +107,7 @@ public:
     static constexpr const char* TipAreaPath = "tips/area";
 
     // The opponent cards, in layout order; bound when the view opens.
-    std::vector<Engine::Ref<Engine::SceneObject>> enemy;
+    std::vector<Engine::Ref<AreanEnemyView>> enemy;
 
     void OnArenaInfo(const Model::ArenaInfo& info);
     void RefreshDefence(const std::vector<uint32_t>& heroes);
@@ -172,7 +172,7 @@ private:
     // The defence seats, in layout order.
     std::vector<Engine::Ref<ArenaHeroView>> hero;
     std::vector<Engine::Ref<Engine::SceneObject>> goBtnTips;
-    double _time = -1000.0;
+    float _time = -1000.0f;
     // The least gap between two accepted challenge taps, in seconds.
     float _interval = 2.0f;
     bool m_bound = false;

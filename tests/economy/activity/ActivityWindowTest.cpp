@@ -26,6 +26,7 @@
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "items/rewards/GetAwardView.h"
+#include "items/tips/AccessWayView.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/recharge.pb.h"
 #include "tests/economy/activity/ActivityWorld.h"
@@ -179,6 +180,12 @@ TEST(ActivityWindowTest, TheSignInAndOnlinePrizePagesTakeATapInsideTheWindow) {
     ASSERT_EQ(prizes.size(), 1u);
     EXPECT_EQ(prizes[0]->choose(), P::ePrizeGet_OnlineGift);
     EXPECT_EQ(prizes[0]->para(), 0u);  // every prize due
+    // A prize of a cell takes its tap too: where to get it.
+    const std::string prize = "viewRoot/online_prize_view/core/scrollView/grid/template(Clone)/slots/slot0";
+    ASSERT_NE(w.In(page, prize), nullptr);
+    EXPECT_TRUE(w.Tap(page, prize));
+    w.Step();
+    EXPECT_TRUE(w.ui->IsOpen(Zel::AccessWay::View::AccessWayView::PrefabPath));
     ForgetFirstLogin();
 }
 

@@ -8,8 +8,13 @@
 #include "economy/welfare/SignInTemplateView.h"
 #include "economy/welfare/SignInView.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UITouch.h"
+#include "game/ConfigCacheRegistry.h"
 #include "game/OnlineRewardInfo.h"
 #include "heroscreens/equipview/EquipNewSuitEffect.h"
+#include "items/tips/AccessWayView.h"
+#include "items/tips/ResSystemTips.h"
 #include "protocol/proto/guild.pb.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/component/GameResBigView.h"
@@ -186,6 +191,56 @@ TEST(OnLinePirzeView, ACellAtItsTimeIsClaimableAndShowsWholeMinutes) {
     Engine::SceneObject* first = world.In(OnLinePirzeView::PATH, "core/scrollView/grid")->children()[0].get();
     EXPECT_EQ(first->Find("timeLabel")->GetComponent<Engine::UILabel>()->text(),
               GameBase::Language::Language::GetLanguageById(10910007, 5));
+}
+
+// A tap on a prize of a cell, through the hit test, shows where to get that prize: the where-to-get view of
+// the slot's own resource, with the lack title the resource has.
+TEST(OnLinePirzeView, TappingAPrizeShowsWhereToGetIt) {
+    using GameBase::Language::Language;
+    using Zel::Game::EGameResType;
+    using Zel::Game::GameResData;
+    const struct {
+        size_t cell, slot;
+        GameResData res;
+        uint32_t title;
+    } cases[] = {
+        {0, 0, GameResData(EGameResType::RES, 103, 2000), Zel::ResSystemTips::ResSystemTips::WordGoldTitle},
+        {1, 1, GameResData(EGameResType::ITEM, 5001, 1),
+         Zel::AccessWay::View::AccessWayView::WordDefaultTitle},
+        {1, 0, GameResData(EGameResType::RES, 103, 500), Zel::ResSystemTips::ResSystemTips::WordGoldTitle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cell << " " << c.slot);
+        RechargeWorld world;
+        world.memory->Put("config/onlinereward",
+                          "id,OnlineTime,OnlinePrize\n1,300,1:103:2000\n2,900,1:103:500;2:5001:1\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        world.game->SetOnlineTime(900);
+        auto* view = world.ui->Open<OnLinePirzeView>(OnLinePirzeView::PATH);
+        ASSERT_TRUE(view);
+        world.Step();
+        ASSERT_GT(view->Cells().size(), c.cell);
+        Engine::SceneObject* slot =
+            view->Cells()[c.cell]->gameObject()->Find("slots/slot" + std::to_string(c.slot));
+        ASSERT_TRUE(slot && slot->activeInHierarchy());
+        auto* icon = slot->GetComponentInChildren<Zel::UI::GameResBigView>();
+        ASSERT_TRUE(icon);
+        Engine::UIDriver driver;
+        const Engine::Vector2 at = driver.ScreenPointOf(icon->gameObject());
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(at);
+        ASSERT_TRUE(hit && hit->IsChildOf(slot)) << "the prize takes the tap";
+        EXPECT_FALSE(world.ui->IsOpen(Zel::AccessWay::View::AccessWayView::PrefabPath));
+        Engine::UITouch::Get().Tap(at);
+        world.Step();
+        auto* way = world.ui->Get<Zel::AccessWay::View::AccessWayView>(
+            Zel::AccessWay::View::AccessWayView::PrefabPath);
+        ASSERT_TRUE(way) << "the tap shows where to get the prize";
+        EXPECT_EQ(way->shown().eGameResType, c.res.eGameResType);
+        EXPECT_EQ(way->shown().subId, c.res.subId);
+        EXPECT_EQ(way->shown().count, c.res.count);
+        ASSERT_TRUE(way->m_titleLabel);
+        EXPECT_EQ(way->m_titleLabel->text(), Language::GetLanguageById(c.title));
+    }
 }
 
 }  // namespace

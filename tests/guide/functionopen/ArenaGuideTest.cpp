@@ -32,7 +32,8 @@ struct ArenaWorld : FunctionOpenWorld {
         Zel::Arena::View::ArenaView* arena = Arena();
         if (!arena || arena->enemy.size() < 3)
             return nullptr;
-        return Zel::UI::TransformUtil::FindChildAccurately(arena->enemy[2].get(), StepArena::CHALLENGE);
+        return Zel::UI::TransformUtil::FindChildAccurately(arena->enemy[2]->gameObject(),
+                                                           StepArena::CHALLENGE);
     }
     void OpenArena() {
         ui->Close(StepArena::ARENA_VIEW);
@@ -99,7 +100,7 @@ TEST(ArenaGuide, TheThirdCardOfTheViewIsLitAndFewerCardsLightNothing) {
     world.OpenArena();
     ASSERT_NE(world.Arena(), nullptr);
     ASSERT_EQ(world.Arena()->enemy.size(), 5u);
-    Engine::SceneObject* third = world.Arena()->enemy[2].get();
+    Engine::SceneObject* third = world.Arena()->enemy[2]->gameObject();
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->name(), "enemy2");
     ASSERT_NE(world.Target(), nullptr);

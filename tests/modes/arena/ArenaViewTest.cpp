@@ -157,6 +157,7 @@ TEST(ArenaView, ACardsPortraitIsItsHerosBodyPictureKeptByNameWhenMissing) {
     auto row = Zel::Hero::Model::HeroData::GetHeroData(101);
     ASSERT_TRUE(row && row->showHalfBody && !row->halfBody.empty());
     const std::string name = Zel::Hero::Model::HeroUtil::HeroBodyMatName(row.get());
+    Engine::Log::ResetRepeats();  // earlier tests logged the same missing picture
     ZelTest::LogCapture log;
     P::ClientArenaOpponent opponent = ArenaWorld::Opponent("Bo", 1);
     opponent.mutable_battle_player()->set_photo(101);
@@ -207,6 +208,34 @@ TEST(ArenaView, TheLadderFillsAsManyCardsAsOpponentsAndTheDefenceInOrder) {
     EXPECT_EQ(view->Seat(2)->HeroId(), 0u);
     EXPECT_TRUE(view->Shown("rewards/reward0")) << "rank 40 lies in the bracket 11-100";
     EXPECT_FALSE(view->Shown("noReward"));
+}
+
+// The screen holds its opponent cards themselves, each the card of its layout place in order, and each
+// holds its rival: the opponent and its place in the list; a card without a rival keeps none.
+TEST(ArenaView, TheHeldCardsAreTheLayoutsCardsInOrderAndHoldTheirRivals) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy"});
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->enemy.size(), ArenaView::CardCount);
+    for (size_t i = 0; i < ArenaView::CardCount; ++i) {
+        Engine::SceneObject* place = w.In(ArenaView::PrefabPath, "core/enemies/enemy" + std::to_string(i));
+        ASSERT_TRUE(place) << i;
+        Zel::Arena::View::AreanEnemyView* card = view->enemy[i].get();
+        EXPECT_EQ(card, place->GetComponent<Zel::Arena::View::AreanEnemyView>()) << i;
+        ASSERT_TRUE(card) << i;
+        EXPECT_EQ(card->gameObject()->activeSelf(), i < 2) << i;
+    }
+    EXPECT_EQ(view->enemy[0]->GetData().battle_player().charname(), "Bo");
+    EXPECT_EQ(view->enemy[1]->GetData().battle_player().charname(), "Cy");
+    EXPECT_EQ(view->enemy[1]->GetData().rank(), 2u);
+    EXPECT_EQ(view->enemy[1]->Index(), 1);
+    EXPECT_EQ(view->enemy[2]->Index(), -1) << "not filled";
+    EXPECT_EQ(view->enemy[2]->GetData().battle_player().charname(), "");
+    // A new ladder of one hides the second card and refills the first.
+    w.ArenaInfoReply(0, 40, 40, {31010201}, {"Ed"});
+    EXPECT_EQ(view->enemy[0]->GetData().battle_player().charname(), "Ed");
+    EXPECT_EQ(view->enemy[0]->Text("name"), "Ed");
+    EXPECT_FALSE(view->enemy[1]->gameObject()->activeSelf());
 }
 
 TEST(ArenaView, ADefenceSlotShowsAnOwnedHeroAsItsIconAndLeavesAnUnownedOneBare) {

@@ -149,6 +149,11 @@ public:
     const std::optional<Protocol::ClientServerTeamPlayer>& CheckingPlayer() const { return _checkingPlayer; }
 
     Engine::Ref<Engine::SceneObject> shopBtn;
+    // The fixed captions, the hint and background, and my own name, VIP, power, figure, points and honour.
+    Engine::Ref<Engine::UILabel> lbTitle, lbRankingBtn, lbSearchBtn, lbCreateBtn, lbSearchDesc, lbCreateDesc,
+        lbShopBtn, lbInviteAllBtn, lbFightBtn, lbRoomToggle, lbHint;
+    Engine::Ref<Engine::UILabel> lbPlayerName, lbPlayerVip, lbPlayerPower, lbPoints, lbHonour;
+    Engine::Ref<Engine::UITexture> myFigure, bgTexture;
 
 protected:
     void InitFixedObjects() override;

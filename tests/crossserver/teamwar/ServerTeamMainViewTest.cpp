@@ -462,3 +462,47 @@ TEST(ServerTeamMainView, MyFigureCountersAndPointsFollowTheirSources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ServerTeamMainView, TheRoomsLabelsAndPicturesAreMembersBoundToTheirLayoutObjects) {
+    CrossServerWorld w;
+    auto* view = w.ui->Open<ServerTeamMainView>(ServerTeamMainView::PrefabPath);
+    ASSERT_TRUE(view);
+    w.Step();
+    Engine::SceneObject* v = view->gameObject();
+    struct Row {
+        Engine::Component* member;
+        const char* path;
+    };
+    const Row rows[] = {
+        {view->lbTitle.get(), "core/title"},
+        {view->lbRankingBtn.get(), "core/btnRanking/label"},
+        {view->lbSearchBtn.get(), "core/notInTeam/btnSearch/label"},
+        {view->lbCreateBtn.get(), "core/notInTeam/btnCreate/label"},
+        {view->lbSearchDesc.get(), "core/notInTeam/searchDesc"},
+        {view->lbCreateDesc.get(), "core/notInTeam/createDesc"},
+        {view->lbShopBtn.get(), "core/shopBtn/label"},
+        {view->lbInviteAllBtn.get(), "core/inTeam/btnInviteAll/label"},
+        {view->lbFightBtn.get(), "core/inTeam/btnFight/label"},
+        {view->lbRoomToggle.get(), "core/inTeam/roomToggle/label"},
+        {view->lbHint.get(), "core/hint"},
+        {view->lbPlayerName.get(), "core/notInTeam/me/name"},
+        {view->lbPlayerVip.get(), "core/notInTeam/me/vip"},
+        {view->lbPlayerPower.get(), "core/notInTeam/me/power"},
+        {view->lbPoints.get(), "core/points"},
+        {view->lbHonour.get(), "core/honour"},
+        {view->myFigure.get(), "core/notInTeam/me/figure/heroModelRoot"},
+        {view->bgTexture.get(), "bg"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        ASSERT_NE(row.member, nullptr);
+        EXPECT_EQ(row.member->gameObject(), v->Find(row.path));
+    }
+    EXPECT_EQ(view->lbShopBtn->text(), w.Word(14831007));
+    EXPECT_EQ(view->lbRoomToggle->text(), w.Word(14831015));
+    EXPECT_EQ(view->bgTexture->material(), "texture/panjun_bg");
+}
+
+}  // namespace

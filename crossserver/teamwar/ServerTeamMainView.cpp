@@ -103,8 +103,8 @@ void PlayerDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
 
 void ArrangePlayerItemSubNode::Awake() {
     Bind();
-    if (auto* halo = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("halo"))
-        halo->mainTexture(std::string("texture/") + HALO_TEXTURE);
+    if (Engine::UITexture* ring = halo.get())
+        ring->mainTexture(std::string("texture/") + HALO_TEXTURE);
 }
 
 void ArrangePlayerItemSubNode::Bind() {
@@ -112,6 +112,7 @@ void ArrangePlayerItemSubNode::Bind() {
         return;
     m_bound = true;
     Engine::UIBinder p(gameObject());
+    halo = p.TryGet<Engine::UITexture>("halo");
     btnInvite = gameObject()->Find("invite");
     infoNode = gameObject()->Find("info");
     figure = gameObject()->Find("seat/item/figure");
@@ -124,8 +125,9 @@ void ArrangePlayerItemSubNode::Bind() {
 }
 
 PlayerDragDropItem* ArrangePlayerItemSubNode::Item() const {
-    Engine::SceneObject* item = gameObject()->Find("seat/item");
-    return item ? item->GetComponent<PlayerDragDropItem>() : nullptr;
+    if (!dragItem)
+        dragItem = Engine::UIBinder(gameObject()).TryGet<PlayerDragDropItem>("seat/item");
+    return dragItem.get();
 }
 
 void ArrangePlayerItemSubNode::SetModel(uint32_t heroId, uint64_t playerId) {

@@ -134,12 +134,15 @@ void ArrangePlayerItemSubNode::SetModel(uint32_t heroId, uint64_t playerId) {
     Bind();
     ServerTeamWarProxy* team = Team();
     const ServerTeamWarProxy::Member* member = team && playerId ? team->GetPlayerById(playerId) : nullptr;
-    if (playerId != 0 && member && Hero::Model::HeroData::GetHeroData(heroId)) {
+    if (playerId != 0 && Hero::Model::HeroData::GetHeroData(heroId)) {
         _playerId = playerId;
         _heroId = heroId;
         Show(figure.get(), true);
         ShowBody(figurePicture.get(), heroId);
         Show(btnInvite.get(), false);
+        // The seat's words come from the member's record; a figure without one shows its picture only.
+        if (!member)
+            return;
         const auto& b = member->battle_player();
         SetText(lbReady.get(), Language::GetLanguageById(member->isleader() ? 14831102 : 14831101));
         if (lbReady)

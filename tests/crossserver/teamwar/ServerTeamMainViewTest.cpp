@@ -506,3 +506,27 @@ TEST(ServerTeamMainView, TheRoomsLabelsAndPicturesAreMembersBoundToTheirLayoutOb
 }
 
 }  // namespace
+
+namespace {
+
+// A seat given a figure whose player is not (yet) among the members shows the figure, not the invite.
+TEST(ServerTeamMainView, ASeatShowsAFigureWithoutAMemberRecordAndWithoutItsWords) {
+    CrossServerWorld w;
+    ServerTeamMainView* view = Room(w);
+    ASSERT_TRUE(view);
+    w.Players({Seated(900, 1, true)});
+    Zel::ServerTeamWar::View::ArrangePlayerItemSubNode* seat = view->Seat(2);
+    ASSERT_NE(seat, nullptr);
+    seat->SetModel(103, 777);
+    EXPECT_EQ(seat->PlayerId(), 777u);
+    EXPECT_EQ(seat->HeroId(), 103u);
+    EXPECT_FALSE(seat->Shows("invite"));
+    EXPECT_TRUE(seat->Shows("seat/item/figure"));
+    EXPECT_FALSE(seat->Shows("info"));
+    // No hero row: the seat is empty again.
+    seat->SetModel(999999, 777);
+    EXPECT_EQ(seat->PlayerId(), 0u);
+    EXPECT_TRUE(seat->Shows("invite"));
+}
+
+}  // namespace

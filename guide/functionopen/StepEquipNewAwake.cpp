@@ -230,12 +230,13 @@ void StepEvolveWeapon::RegisterStep() {
     RegisterObserverEquipNewStrengthenRefineViewChangeToggle();
 }
 
-bool StepEvolveWeapon::ObtainedEnoughMaterial(const std::vector<Engine::SceneObject*>& cells) {
-    for (Engine::SceneObject* cell : cells) {
-        if (!cell || !cell->activeInHierarchy())
+bool StepEvolveWeapon::ObtainedEnoughMaterial(
+    const std::vector<Engine::Ref<Equip::View::NeedResView>>& cells) {
+    for (const auto& cell : cells) {
+        Equip::View::NeedResView* need = cell.get();
+        if (!need || !need->gameObject()->activeInHierarchy())
             continue;
-        auto* need = cell->GetComponent<Equip::View::NeedResView>();
-        if (need && !need->CheckNeedRes(false))
+        if (!need->CheckNeedRes(false))
             return false;
     }
     return true;
@@ -245,12 +246,8 @@ bool StepEvolveWeapon::ActionWidget(Engine::SceneObject* panel, Engine::SceneObj
     auto* evolve = panel->GetComponent<EquipNew::View::EquipNewEvolvedView>();
     if (!evolve)
         return false;
-    std::vector<Engine::SceneObject*> cells;
-    for (const auto& cell : evolve->resList)
-        if (cell)
-            cells.push_back(cell->gameObject());
     Engine::UILabel* label = evolve->lbEvolved.get();
-    widget = ObtainedEnoughMaterial(cells) && label ? label->gameObject()->parent() : nullptr;
+    widget = ObtainedEnoughMaterial(evolve->resList) && label ? label->gameObject()->parent() : nullptr;
     return true;
 }
 

@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Object.h"
 #include "guide/functionopen/FunctionOpenStep.h"
+
+namespace Zel::Equip::View {
+class NeedResView;
+}  // namespace Zel::Equip::View
 
 namespace Zel::NewHand::Controller {
 
@@ -77,8 +82,8 @@ public:
     const EquipTabGuideTerms& Terms() const override { return TERMS; }
     bool OpenSelectBattleType(Note* note);
     bool LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler(Note* note) { return ReplyHandler(note); }
-    // Every shown cell has enough; no cell is enough.
-    static bool ObtainedEnoughMaterial(const std::vector<Engine::SceneObject*>& cells);
+    // Every shown material cell has enough; no cell is enough.
+    static bool ObtainedEnoughMaterial(const std::vector<Engine::Ref<Equip::View::NeedResView>>& cells);
 
 protected:
     void RegisterStep() override;

@@ -160,9 +160,9 @@ TEST(EquipTabGuides, EvolveMaterialsCountOnlyShownCells) {
     Engine::SceneObject* holder = Engine::SceneObject::Create("cells", world.root);
     auto cell = [&](bool shown) {
         Engine::SceneObject* o = Engine::SceneObject::Create("cell", holder);
-        o->AddComponent<Zel::Equip::View::NeedResView>();  // shows no resource: never enough
+        auto* need = o->AddComponent<Zel::Equip::View::NeedResView>();  // shows no resource: never enough
         o->SetActive(shown);
-        return o;
+        return Engine::Ref<Zel::Equip::View::NeedResView>(need);
     };
     EXPECT_TRUE(StepEvolveWeapon::ObtainedEnoughMaterial({}));
     EXPECT_TRUE(StepEvolveWeapon::ObtainedEnoughMaterial({cell(false)}));

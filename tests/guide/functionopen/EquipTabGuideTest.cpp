@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIToggle.h"
@@ -152,6 +153,25 @@ TEST(EquipTabGuides, TheLentTabIsGivenBackWhenTheGuideGoes) {
         EXPECT_EQ(tab->group, group);
         EXPECT_EQ(tab->onChange.Count(), handlers);
     }
+}
+
+// Each guide holds its callbacks as its own members (the shared road only does their work), so its
+// registrations and the lent tab's change list name that guide's own callback.
+template <class Guide>
+void ExpectOwnCallbacks() {
+    using N = Zel::NewHand::Controller::StepBaseParallel::Note;
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::PlayStory1Complate), void (Guide::*)()>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::OpenedHeroView), bool (Guide::*)(N*)>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::OpenedEquipNewStrengthenRefineView), bool (Guide::*)(N*)>));
+    EXPECT_TRUE(
+        (std::is_same_v<decltype(&Guide::EquipNewStrengthenRefineViewChangeToggle), bool (Guide::*)(N*)>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::EquipNewStrengthenRefineViewChangeToggleSimulate),
+                                void (Guide::*)()>));
+}
+
+TEST(EquipTabGuides, EachGuideHoldsItsOwnCallbacks) {
+    ExpectOwnCallbacks<StepEquipNewAwake>();
+    ExpectOwnCallbacks<StepEvolveWeapon>();
 }
 
 // The evolve guide's materials: only shown cells count, and no cell is enough.

@@ -87,7 +87,7 @@ void CenterCityController::UnregisterProtocol() {
 }
 
 void CenterCityController::OnDestroy() {
-    UnregisterProtocol();
+    onDestroy();
     if (instance == this) {
         Battle::Controller::BattleReportLinks::Get().sendMsgAttackCityResult = nullptr;
         if (Game::GameProxy* game = Game::GameProxy::Instance())

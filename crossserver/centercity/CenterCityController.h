@@ -54,8 +54,9 @@ public:
     bool AddHoldTime_Ret_Handler(Observers::INotification* n);
     bool EnemyPlayer_Ret_Handler(Observers::INotification* n);
     bool DetectCity_Ret_Handler(Observers::INotification* n);
-    // Takes the nine reply handlers off the hub; the controller's end calls it.
+    // Takes the nine reply handlers off the hub; the controller's end calls it through onDestroy.
     void UnregisterProtocol();
+    void onDestroy() { UnregisterProtocol(); }
 
 protected:
     void Awake() override;

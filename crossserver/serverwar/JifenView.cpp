@@ -336,11 +336,11 @@ void JifenView::SetTop4Info() {
         if (has) {
             const auto& b = (*top)->battle_player();
             Label(card.label, b.server_name() + "\n" + b.charname());
+            if (auto* flag = card.nationalSprite.get())
+                flag->setInfo(b.nationalid(), false);
         } else {
             Label(card.label, Word(14810143));
         }
-        if (auto* flag = card.nationalSprite.get())
-            flag->setInfo(has ? (*top)->battle_player().nationalid() : 0, false);
         ShowTexture(card.bg ? card.bg->gameObject() : nullptr, "texture/juntuan_bg");
         ShowHeroBody(card.avatar ? card.avatar->gameObject() : nullptr, Portraits[i]);
     }

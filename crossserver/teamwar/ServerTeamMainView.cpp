@@ -103,8 +103,8 @@ void PlayerDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
 
 void ArrangePlayerItemSubNode::Awake() {
     Bind();
-    if (auto* halo = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("halo"))
-        halo->mainTexture(std::string("texture/") + HALO_TEXTURE);
+    if (Engine::UITexture* ring = halo.get())
+        ring->mainTexture(std::string("texture/") + HALO_TEXTURE);
 }
 
 void ArrangePlayerItemSubNode::Bind() {
@@ -112,6 +112,7 @@ void ArrangePlayerItemSubNode::Bind() {
         return;
     m_bound = true;
     Engine::UIBinder p(gameObject());
+    halo = p.TryGet<Engine::UITexture>("halo");
     btnInvite = gameObject()->Find("invite");
     infoNode = gameObject()->Find("info");
     figure = gameObject()->Find("seat/item/figure");
@@ -124,20 +125,24 @@ void ArrangePlayerItemSubNode::Bind() {
 }
 
 PlayerDragDropItem* ArrangePlayerItemSubNode::Item() const {
-    Engine::SceneObject* item = gameObject()->Find("seat/item");
-    return item ? item->GetComponent<PlayerDragDropItem>() : nullptr;
+    if (!dragItem)
+        dragItem = Engine::UIBinder(gameObject()).TryGet<PlayerDragDropItem>("seat/item");
+    return dragItem.get();
 }
 
 void ArrangePlayerItemSubNode::SetModel(uint32_t heroId, uint64_t playerId) {
     Bind();
     ServerTeamWarProxy* team = Team();
     const ServerTeamWarProxy::Member* member = team && playerId ? team->GetPlayerById(playerId) : nullptr;
-    if (playerId != 0 && member && Hero::Model::HeroData::GetHeroData(heroId)) {
+    if (playerId != 0 && Hero::Model::HeroData::GetHeroData(heroId)) {
         _playerId = playerId;
         _heroId = heroId;
         Show(figure.get(), true);
         ShowBody(figurePicture.get(), heroId);
         Show(btnInvite.get(), false);
+        // The seat's words come from the member's record; a figure without one shows its picture only.
+        if (!member)
+            return;
         const auto& b = member->battle_player();
         SetText(lbReady.get(), Language::GetLanguageById(member->isleader() ? 14831102 : 14831101));
         if (lbReady)
@@ -195,6 +200,24 @@ void ServerTeamMainView::Bind() {
     lbInviteCd = p.TryGet<Engine::UILabel>("core/inTeam/inviteCd");
     roomToggle = p.TryGet<Engine::UIToggle>("core/inTeam/roomToggle");
     readyButton = p.TryGet<Engine::UIButton>("core/inTeam/btnReady");
+    lbTitle = p.TryGet<Engine::UILabel>("core/title");
+    lbRankingBtn = p.TryGet<Engine::UILabel>("core/btnRanking/label");
+    lbSearchBtn = p.TryGet<Engine::UILabel>("core/notInTeam/btnSearch/label");
+    lbCreateBtn = p.TryGet<Engine::UILabel>("core/notInTeam/btnCreate/label");
+    lbSearchDesc = p.TryGet<Engine::UILabel>("core/notInTeam/searchDesc");
+    lbCreateDesc = p.TryGet<Engine::UILabel>("core/notInTeam/createDesc");
+    lbShopBtn = p.TryGet<Engine::UILabel>("core/shopBtn/label");
+    lbInviteAllBtn = p.TryGet<Engine::UILabel>("core/inTeam/btnInviteAll/label");
+    lbFightBtn = p.TryGet<Engine::UILabel>("core/inTeam/btnFight/label");
+    lbRoomToggle = p.TryGet<Engine::UILabel>("core/inTeam/roomToggle/label");
+    lbHint = p.TryGet<Engine::UILabel>("core/hint");
+    lbPlayerName = p.TryGet<Engine::UILabel>("core/notInTeam/me/name");
+    lbPlayerVip = p.TryGet<Engine::UILabel>("core/notInTeam/me/vip");
+    lbPlayerPower = p.TryGet<Engine::UILabel>("core/notInTeam/me/power");
+    lbPoints = p.TryGet<Engine::UILabel>("core/points");
+    lbHonour = p.TryGet<Engine::UILabel>("core/honour");
+    myFigure = p.TryGet<Engine::UITexture>("core/notInTeam/me/figure/heroModelRoot");
+    bgTexture = p.TryGet<Engine::UITexture>("bg");
     for (auto& seat : _seatNodes)
         if (seat)
             if (PlayerDragDropItem* item = seat->Item())
@@ -280,28 +303,18 @@ void ServerTeamMainView::InitFixedObjects() {
     Bind();
     mHintStringTemplate = Language::GetLanguageById(WordInviteAgain);
     SetText(lbInviteCd.get(), "");
-    struct Fixed {
-        const char* part;
-        uint32_t word;
-    };
-    for (const Fixed& f :
-         {Fixed{"core/title", 14830001}, Fixed{"core/btnRanking/label", 14831001},
-          Fixed{"core/notInTeam/btnSearch/label", 14831002},
-          Fixed{"core/notInTeam/btnCreate/label", 14831003}, Fixed{"core/notInTeam/searchDesc", 14831004},
-          Fixed{"core/notInTeam/createDesc", 14831005}, Fixed{"core/shopBtn/label", 14831007},
-          Fixed{"core/inTeam/btnInviteAll/label", 14831008}, Fixed{"core/inTeam/btnFight/label", 14831009},
-          Fixed{"core/inTeam/roomToggle/label", 14831015}})
-        if (Engine::SceneObject* o = gameObject()->Find(f.part))
-            SetText(o->GetComponent<Engine::UILabel>(), Language::GetLanguageById(f.word));
-    if (Engine::SceneObject* o = gameObject()->Find("core/hint"))
-        SetText(o->GetComponent<Engine::UILabel>(),
-                Language::GetLanguageById(WordHint,
-                                          Game::GameData::GetGameData().ServerTeamWarHonorDoubleTimeDisp));
-    if (Engine::SceneObject* o = gameObject()->Find("bg"))
-        if (auto* bg = o->GetComponent<Engine::UITexture>()) {
-            Language::Load("texture/panjun_bg");
-            bg->material("texture/panjun_bg");
-        }
+    for (auto [label, word] : {std::pair{&lbTitle, 14830001u}, std::pair{&lbRankingBtn, 14831001u},
+                               std::pair{&lbSearchBtn, 14831002u}, std::pair{&lbCreateBtn, 14831003u},
+                               std::pair{&lbSearchDesc, 14831004u}, std::pair{&lbCreateDesc, 14831005u},
+                               std::pair{&lbShopBtn, 14831007u}, std::pair{&lbInviteAllBtn, 14831008u},
+                               std::pair{&lbFightBtn, 14831009u}, std::pair{&lbRoomToggle, 14831015u}})
+        SetText(label->get(), Language::GetLanguageById(word));
+    SetText(lbHint.get(), Language::GetLanguageById(
+                              WordHint, Game::GameData::GetGameData().ServerTeamWarHonorDoubleTimeDisp));
+    if (Engine::UITexture* bg = bgTexture.get()) {
+        Language::Load("texture/panjun_bg");
+        bg->material("texture/panjun_bg");
+    }
     m_roomOpen = true;
     if (roomToggle)
         roomToggle->Set(true, false);
@@ -430,20 +443,18 @@ void ServerTeamMainView::RefreshReadyStat() {
 }
 
 void ServerTeamMainView::RefreshPlayerInfo() {
+    Bind();
     Game::GameProxy* game = Game::GameProxy::Instance();
     const Game::PlayerInfo* me = game ? game->playerInfo() : nullptr;
     if (!game || !me)
         return;
-    Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/notInTeam/me/name"), me->FullName());
-    SetText(
-        p.TryGet<Engine::UILabel>("core/notInTeam/me/vip"),
-        ServerTeamWarProxy::GetVipAndRank(game->GetBaseRes(Game::EBaseResType::VipLevel),
-                                          game->GetRefreshCount(Game::ERefershType::ServerTeamWarWinTimes)));
-    SetText(p.TryGet<Engine::UILabel>("core/notInTeam/me/power"),
+    SetText(lbPlayerName.get(), me->FullName());
+    SetText(lbPlayerVip.get(), ServerTeamWarProxy::GetVipAndRank(
+                                   game->GetBaseRes(Game::EBaseResType::VipLevel),
+                                   game->GetRefreshCount(Game::ERefershType::ServerTeamWarWinTimes)));
+    SetText(lbPlayerPower.get(),
             Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(me->PlayerEffect)));
-    ShowBody(p.TryGet<Engine::UITexture>("core/notInTeam/me/figure/heroModelRoot"),
-             static_cast<uint32_t>(game->GetBaseRes(Game::EBaseResType::AvatarId)));
+    ShowBody(myFigure.get(), static_cast<uint32_t>(game->GetBaseRes(Game::EBaseResType::AvatarId)));
 }
 
 void ServerTeamMainView::SetRefreshCountHandler(Game::ERefershType type, uint32_t) {
@@ -452,14 +463,14 @@ void ServerTeamMainView::SetRefreshCountHandler(Game::ERefershType type, uint32_
 }
 
 void ServerTeamMainView::RefreshPointAndRenown() {
+    Bind();
     Game::GameProxy* game = Game::GameProxy::Instance();
     ServerTeamWarProxy* team = Team();
     if (!game)
         return;
-    Engine::UIBinder p(gameObject());
-    SetText(p.TryGet<Engine::UILabel>("core/points"),
+    SetText(lbPoints.get(),
             Language::GetLanguageById(WordPoints, game->GetBaseRes(Game::EBaseResType::ServerTeamScore)));
-    SetText(p.TryGet<Engine::UILabel>("core/honour"),
+    SetText(lbHonour.get(),
             Language::GetLanguageById(WordHonour, game->GetBaseRes(Game::EBaseResType::ServerTeamHonor),
                                       team ? team->GetMyRanking() : std::string()));
 }

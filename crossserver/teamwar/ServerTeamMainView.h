@@ -43,6 +43,8 @@ public:
     static constexpr float LIFT_DEPTH = -120;
 
     UI::BaseDraggableView* abstractHeroDragDropOwner = nullptr;
+    // The toolkit's removal container; the room's seats take no removal, so the layout leaves it empty.
+    Engine::Ref<Engine::SceneObject> heroDragDropContainerRemove;
     // The seat of the container the item or the surface lies in; -1 for none.
     static int32_t SeatOf(Engine::SceneObject* object);
     void OnDragDropStart() override;
@@ -60,6 +62,7 @@ public:
     void SetModel(uint32_t heroId, uint64_t playerId);
     uint64_t PlayerId() const { return _playerId; }
     uint32_t HeroId() const { return _heroId; }
+    // Bound on first use: the layout may add the item's component after the seat woke.
     PlayerDragDropItem* Item() const;
     std::string Text(const char* part) const;
     bool Shows(const char* part) const;
@@ -72,6 +75,8 @@ private:
     bool m_bound = false;
     uint64_t _playerId = 0;
     uint32_t _heroId = 0;
+    Engine::Ref<Engine::UITexture> halo;
+    mutable Engine::Ref<PlayerDragDropItem> dragItem;
     Engine::Ref<Engine::SceneObject> btnInvite, infoNode, figure;
     Engine::Ref<Engine::UITexture> figurePicture;
     Engine::Ref<Engine::UILabel> lbName, lbVip, lbPower, lbReady;
@@ -149,6 +154,11 @@ public:
     const std::optional<Protocol::ClientServerTeamPlayer>& CheckingPlayer() const { return _checkingPlayer; }
 
     Engine::Ref<Engine::SceneObject> shopBtn;
+    // The fixed captions, the hint and background, and my own name, VIP, power, figure, points and honour.
+    Engine::Ref<Engine::UILabel> lbTitle, lbRankingBtn, lbSearchBtn, lbCreateBtn, lbSearchDesc, lbCreateDesc,
+        lbShopBtn, lbInviteAllBtn, lbFightBtn, lbRoomToggle, lbHint;
+    Engine::Ref<Engine::UILabel> lbPlayerName, lbPlayerVip, lbPlayerPower, lbPoints, lbHonour;
+    Engine::Ref<Engine::UITexture> myFigure, bgTexture;
 
 protected:
     void InitFixedObjects() override;

@@ -116,11 +116,15 @@ bool StepHeroWing::HeroViewChangeToggle(Note* note) {
     if (!BodyIs<int32_t>(note, wings))
         return false;
     Open();
-    StartCoroutine(Later(0, [this] { PlayStoryThen(700000056, &StepHeroWing::EndStoryDone); }),
-                   "HeroViewChangeToggleCoroutine");
+    StartCoroutine(HeroViewChangeToggleCoroutine(), "HeroViewChangeToggleCoroutine");
+    return true;
+}
+
+Engine::Task StepHeroWing::HeroViewChangeToggleCoroutine() {
     Clear();
     Mask(false);
-    return true;
+    co_await Engine::EndOfFrame();
+    PlayStoryThen(700000056, &StepHeroWing::EndStoryDone);
 }
 
 void StepHeroWing::EndStoryDone() {

@@ -49,6 +49,8 @@ protected:
     void Start() override;
 
 private:
+    // The wings tab shown: the closing story, a frame later.
+    Engine::Task HeroViewChangeToggleCoroutine();
     void EndStoryDone();
 };
 

@@ -69,7 +69,7 @@ bool StepEliteCopy::OpenedSelectChapterView(Note* note) {
 bool StepEliteCopy::InitedList(Note*) {
     if (_isFighted()) {
         CloseGuideView();
-        AtFrameEnd([this] { FinishStep(); });
+        StartCoroutine(FinishStep(), "FinishStep");
         return true;
     }
     Clear();
@@ -80,18 +80,20 @@ bool StepEliteCopy::InitedList(Note*) {
     // mask. The page's newest hard stage is lit then, as after a switch.
     MapNew::Controller::MapController* maps = MapNew::Controller::MapController::Instance();
     if (maps && maps->DefaultMapType() == EMapSubType::Hard) {
-        AtFrameEnd([this] { RefreshedEliteChaptersCoroutine(); });
+        StartCoroutine(RefreshedEliteChaptersCoroutine(), "RefreshedEliteChaptersCoroutine");
         return true;
     }
-    AtFrameEnd([this] { OpenedSelectChapterViewCoroutine(); });
+    StartCoroutine(OpenedSelectChapterViewCoroutine(), "OpenedSelectChapterViewCoroutine");
     return true;
 }
 
-void StepEliteCopy::FinishStep() {
+Engine::Task StepEliteCopy::FinishStep() {
+    co_await Engine::EndOfFrame();
     PlayStoryThen(STORY_END, [this] { EndGuide(); });
 }
 
-void StepEliteCopy::OpenedSelectChapterViewCoroutine() {
+Engine::Task StepEliteCopy::OpenedSelectChapterViewCoroutine() {
+    co_await Engine::EndOfFrame();
     if (MapNew::View::ChapterInfoView* page = ChapterPage())
         Highlight(page->GetMapTypeButton(EMapSubType::Hard));
 }
@@ -101,29 +103,29 @@ bool StepEliteCopy::SwitchedMode(Note*) {
     if (!maps || maps->DefaultMapType() != EMapSubType::Hard)
         return true;
     Clear();
-    AtFrameEnd([this] { RefreshedEliteChaptersCoroutine(); });
+    StartCoroutine(RefreshedEliteChaptersCoroutine(), "RefreshedEliteChaptersCoroutine");
     return true;
 }
 
-void StepEliteCopy::RefreshedEliteChaptersCoroutine() {
+Engine::Task StepEliteCopy::RefreshedEliteChaptersCoroutine() {
+    co_await Engine::EndOfFrame();
     if (MapNew::View::ChapterInfoView* page = ChapterPage())
         Highlight(page->GetNewestMap(EMapSubType::Hard), STAGE_ARROW);
 }
 
 bool StepEliteCopy::OpenedChapterInfoDetailView(Note* note) {
-    if (!IsOpen(note))
-        return true;
-    Clear();
-    StartCoroutine(Later(0, [this] { OpenedChapterInfoDetailViewCoroutine(); }),
-                   "OpenedChapterInfoDetailViewCoroutine");
+    if (IsOpen(note))
+        StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
     return true;
 }
 
-void StepEliteCopy::OpenedChapterInfoDetailViewCoroutine() {
+Engine::Task StepEliteCopy::OpenedChapterInfoDetailViewCoroutine() {
+    Clear();
+    co_await Engine::EndOfFrame();
     using Detail = MapNew::View::ChapterInfoDetailView;
     Detail* detail = OpenedView<Detail>(Detail::m_strPrefabPath);
     if (!detail)
-        return;
+        co_return;
     detail->TutorialHideIndicator();
     Highlight(ParentOf(detail->m_lbFight.get()));
 }

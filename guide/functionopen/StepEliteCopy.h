@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Task.h"
 #include "guide/functionopen/StepArena.h"
 
 namespace Zel::NewHand::Controller {
@@ -32,12 +33,12 @@ public:
     void UnRegisterStep() override;
 
 private:
-    // Each runs a frame after its note: the closing story, the hard tab, the newest hard stage, the fight
-    // button.
-    void FinishStep();
-    void OpenedSelectChapterViewCoroutine();
-    void RefreshedEliteChaptersCoroutine();
-    void OpenedChapterInfoDetailViewCoroutine();
+    // Each is started by its name and acts a frame after its note: the closing story, the hard tab, the
+    // newest hard stage, the fight button.
+    Engine::Task FinishStep();
+    Engine::Task OpenedSelectChapterViewCoroutine();
+    Engine::Task RefreshedEliteChaptersCoroutine();
+    Engine::Task OpenedChapterInfoDetailViewCoroutine();
 };
 
 }  // namespace Zel::NewHand::Controller

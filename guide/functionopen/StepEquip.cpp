@@ -66,20 +66,22 @@ bool StepEquip::HeroViewChangeToggle(Note* note) {
                          Detail::GetTabIndexByFunction(static_cast<Game::FunctionType>(EQUIP_FUNCTION))))
         return false;
     Clear();
-    StartCoroutine(
-        Later(0,
-              [this] {
-                  Clear();
-                  Detail* detail = Get<Detail>(Detail::PrefabPath);
-                  Engine::SceneObject* entry = detail ? detail->GetFirstUpgradeEnhancementBtn() : nullptr;
-                  Engine::SceneObject* clone = Highlight(entry, Engine::Vector2{112, 0});
-                  auto* from = entry ? entry->GetComponent<Hero::View::HeroEquipInfoView>() : nullptr;
-                  auto* to = clone ? clone->GetComponent<Hero::View::HeroEquipInfoView>() : nullptr;
-                  if (from && to && !from->TutorialCloneObject(*to))
-                      EndGuide();
-              }),
-        "HeroViewChangeToggleCoroutine");
+    StartCoroutine(HeroViewChangeToggleCoroutine(), "HeroViewChangeToggleCoroutine");
     return true;
+}
+
+Engine::Task StepEquip::HeroViewChangeToggleCoroutine() {
+    using Detail = Hero::View::HeroDetailView;
+    Clear();
+    co_await Engine::EndOfFrame();
+    Detail* detail = Get<Detail>(Detail::PrefabPath);
+    Engine::SceneObject* entry = detail ? detail->GetFirstUpgradeEnhancementBtn() : nullptr;
+    Engine::SceneObject* clone = Highlight(entry, Engine::Vector2{112, 0});
+    auto* from = entry ? entry->GetComponent<Hero::View::HeroEquipInfoView>() : nullptr;
+    auto* to = clone ? clone->GetComponent<Hero::View::HeroEquipInfoView>() : nullptr;
+    // The copy takes the entry's item and hero; an upgrade the player cannot make ends the guide quietly.
+    if (from && to && !from->TutorialCloneObject(*to))
+        EndGuide();
 }
 
 bool StepEquip::ClickEquipStrengthenHandler(Note*) {

@@ -24,6 +24,8 @@ protected:
     void RegisterStep() override;
 
 private:
+    // The equipment tab shown: its first entry's strengthen button, a frame later.
+    Engine::Task HeroViewChangeToggleCoroutine();
     void EndStoryDone();
 };
 

@@ -74,19 +74,19 @@ void EquipTabGuide::UnRegisterStep() {
     FunctionOpenStep::UnRegisterStep();
 }
 
-void EquipTabGuide::OpenedMainUIView(MainUI::MainUIView*) {
+void EquipTabGuide::PlayMainStory() {
     if (Terms().marksBegun)
         PreOpenChildMainUIView();
     PlayStoryThen(Terms().mainStory, [this] { PlayStory1Complate(); });
 }
 
-void EquipTabGuide::PlayStory1Complate() {
+void EquipTabGuide::PointAtHeroButton() {
     Engine::SceneObject* button = MainWidget(&MainUI::MainUIView::btnHero);
     Clear();
     Highlight(button);
 }
 
-bool EquipTabGuide::OpenedHeroView(Note* note) {
+bool EquipTabGuide::HeroScreenNote(Note* note) {
     if (IsOpen(note)) {
         Clear();
         AtFrameEnd([this] { SelectMainHero(); });
@@ -119,7 +119,7 @@ void EquipTabGuide::SelectMainHero() {
     });
 }
 
-bool EquipTabGuide::OpenedEquipNewStrengthenRefineView(Note* note) {
+bool EquipTabGuide::DetailScreenNote(Note* note) {
     Clear();
     if (IsOpen(note)) {
         AtFrameEnd([this] { PointAtTab(); });
@@ -153,12 +153,12 @@ void EquipTabGuide::PointAtTab() {
         Talk(Terms().tabTalk, {0, -100, 0});
 }
 
-void EquipTabGuide::EquipNewStrengthenRefineViewChangeToggleSimulate() {
+void EquipTabGuide::SwitchTabOn() {
     if (Engine::UIToggle* tab = ContainerTab(Terms().tab); tab && !tab->value())
         tab->Set(true);
 }
 
-bool EquipTabGuide::EquipNewStrengthenRefineViewChangeToggle(Note* note) {
+bool EquipTabGuide::TabNote(Note* note) {
     const auto index = note ? note->Body().As<int32_t>() : nullptr;
     if (!index || *index != Terms().tab)
         return false;
@@ -230,12 +230,13 @@ void StepEvolveWeapon::RegisterStep() {
     RegisterObserverEquipNewStrengthenRefineViewChangeToggle();
 }
 
-bool StepEvolveWeapon::ObtainedEnoughMaterial(const std::vector<Engine::SceneObject*>& cells) {
-    for (Engine::SceneObject* cell : cells) {
-        if (!cell || !cell->activeInHierarchy())
+bool StepEvolveWeapon::ObtainedEnoughMaterial(
+    const std::vector<Engine::Ref<Equip::View::NeedResView>>& cells) {
+    for (const auto& cell : cells) {
+        Equip::View::NeedResView* need = cell.get();
+        if (!need || !need->gameObject()->activeInHierarchy())
             continue;
-        auto* need = cell->GetComponent<Equip::View::NeedResView>();
-        if (need && !need->CheckNeedRes(false))
+        if (!need->CheckNeedRes(false))
             return false;
     }
     return true;
@@ -245,12 +246,8 @@ bool StepEvolveWeapon::ActionWidget(Engine::SceneObject* panel, Engine::SceneObj
     auto* evolve = panel->GetComponent<EquipNew::View::EquipNewEvolvedView>();
     if (!evolve)
         return false;
-    std::vector<Engine::SceneObject*> cells;
-    for (const auto& cell : evolve->resList)
-        if (cell)
-            cells.push_back(cell->gameObject());
     Engine::UILabel* label = evolve->lbEvolved.get();
-    widget = ObtainedEnoughMaterial(cells) && label ? label->gameObject()->parent() : nullptr;
+    widget = ObtainedEnoughMaterial(evolve->resList) && label ? label->gameObject()->parent() : nullptr;
     return true;
 }
 

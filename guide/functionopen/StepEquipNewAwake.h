@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Object.h"
 #include "guide/functionopen/FunctionOpenStep.h"
+
+namespace Zel::Equip::View {
+class NeedResView;
+}  // namespace Zel::Equip::View
 
 namespace Zel::NewHand::Controller {
 
@@ -27,17 +32,28 @@ public:
     static constexpr const char* HERO_VIEW = "ui/hero/hero_view";
     static constexpr const char* DETAIL_VIEW = "ui/equipnew/equip_new_view";
 
-    void OpenedMainUIView(MainUI::MainUIView* view) override;
-    void PlayStory1Complate();
-    bool OpenedHeroView(Note* note);
-    bool OpenedEquipNewStrengthenRefineView(Note* note);
-    bool EquipNewStrengthenRefineViewChangeToggle(Note* note) override;
+    // Each guide's own callbacks; the work they share is below.
+    virtual void PlayStory1Complate() = 0;
+    virtual bool OpenedHeroView(Note* note) = 0;
+    virtual bool OpenedEquipNewStrengthenRefineView(Note* note) = 0;
+    virtual void EquipNewStrengthenRefineViewChangeToggleSimulate() = 0;
     bool ReplyHandler(Note* note);
-    void EquipNewStrengthenRefineViewChangeToggleSimulate();
     virtual const EquipTabGuideTerms& Terms() const = 0;
     void UnRegisterStep() override;
 
 protected:
+    // The main screen: the guide's story, whose end is PlayStory1Complate.
+    void PlayMainStory();
+    // The story's end: the main screen's hero button.
+    void PointAtHeroButton();
+    // The hero screen's notes: opened, the main hero and its first slot; closed, the guide's own way on.
+    bool HeroScreenNote(Note* note);
+    // The detail screen's notes: opened, its growth tab lent to the guide; closed, the hero screen's close.
+    bool DetailScreenNote(Note* note);
+    // The container's tab notice: the guide's tab leads to the panel's action button.
+    bool TabNote(Note* note);
+    // The lent tab's change: the detail screen's growth tab goes on.
+    void SwitchTabOn();
     // The panel's action widget when its materials are enough, null when they are not; false when the panel
     // is not of the guide's kind.
     virtual bool ActionWidget(Engine::SceneObject* panel, Engine::SceneObject*& widget) const = 0;
@@ -58,6 +74,12 @@ public:
     static constexpr const char* SELECT_ITEM_VIEW = "ui/recycle/select_item_view";
     static constexpr uint32_t SELECT_TALK = 900001113;
     const EquipTabGuideTerms& Terms() const override { return TERMS; }
+    void OpenedMainUIView(MainUI::MainUIView*) override { PlayMainStory(); }
+    void PlayStory1Complate() override { PointAtHeroButton(); }
+    bool OpenedHeroView(Note* note) override { return HeroScreenNote(note); }
+    bool OpenedEquipNewStrengthenRefineView(Note* note) override { return DetailScreenNote(note); }
+    bool EquipNewStrengthenRefineViewChangeToggle(Note* note) override { return TabNote(note); }
+    void EquipNewStrengthenRefineViewChangeToggleSimulate() override { SwitchTabOn(); }
     bool OpenedSelectItemView(Note* note);
     bool LOBBY2CLIENT_AWAKEEQUIP_RET_Handler(Note* note) { return ReplyHandler(note); }
 
@@ -75,10 +97,16 @@ public:
     static constexpr const char* HUB = "ui/map_new/select_battle_type_view";
     static constexpr uint32_t LEAVE_TALK = 900001132;
     const EquipTabGuideTerms& Terms() const override { return TERMS; }
+    void OpenedMainUIView(MainUI::MainUIView*) override { PlayMainStory(); }
+    void PlayStory1Complate() override { PointAtHeroButton(); }
+    bool OpenedHeroView(Note* note) override { return HeroScreenNote(note); }
+    bool OpenedEquipNewStrengthenRefineView(Note* note) override { return DetailScreenNote(note); }
+    bool EquipNewStrengthenRefineViewChangeToggle(Note* note) override { return TabNote(note); }
+    void EquipNewStrengthenRefineViewChangeToggleSimulate() override { SwitchTabOn(); }
     bool OpenSelectBattleType(Note* note);
     bool LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler(Note* note) { return ReplyHandler(note); }
-    // Every shown cell has enough; no cell is enough.
-    static bool ObtainedEnoughMaterial(const std::vector<Engine::SceneObject*>& cells);
+    // Every shown material cell has enough; no cell is enough.
+    static bool ObtainedEnoughMaterial(const std::vector<Engine::Ref<Equip::View::NeedResView>>& cells);
 
 protected:
     void RegisterStep() override;

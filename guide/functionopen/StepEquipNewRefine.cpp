@@ -42,21 +42,21 @@ Engine::UIToggle* DetailTab(int32_t index) {
 
 }  // namespace
 
-void RefineGuide::RegisterStep() {
+void RefineGuide::RegisterRefineObservers() {
     RegisterObserverHeroInfoView();
     Observe(EquipNew::View::EquipNewView::PrefabPath, &RefineGuide::OpenedEquipNewStrengthenRefineView);
     RegisterObserverEquipNewStrengthenRefineViewChangeToggle();
     RegisterObserverClickEquipNewRefineHandler();
 }
 
-void RefineGuide::UnRegisterStep() {
+void RefineGuide::RemoveRefineObservers() {
     RemoveObserverHeroInfoView();
     RemoveObserverEquipNewStrengthenRefineViewChangeToggle();
     RemoveObserverClickEquipNewRefineHandler();
     FunctionOpenStep::UnRegisterStep();
 }
 
-void RefineGuide::OpenedMainUIView(MainUI::MainUIView* view) {
+void RefineGuide::MainScreenOpened(MainUI::MainUIView* view) {
     PreOpenChildMainUIView();
     Engine::Ref<MainUI::MainUIView> main(view);
     PlayStoryThen(Terms().mainStory, [main] {
@@ -73,7 +73,7 @@ void RefineGuide::FirstAction() {
         Clear();
 }
 
-bool RefineGuide::OpenHeroInfoView(Note* note) {
+bool RefineGuide::ArrangeScreenNote(Note* note) {
     if (!IsOpen(note))
         return true;
     FirstAction();
@@ -98,7 +98,7 @@ void RefineGuide::PointAtWornSlot() {
     EndGuide();
 }
 
-bool RefineGuide::OpenedEquipNewStrengthenRefineView(Note* note) {
+bool RefineGuide::DetailScreenNote(Note* note) {
     if (!IsOpen(note))
         return true;
     FirstAction();
@@ -125,12 +125,12 @@ void RefineGuide::PointAtRefineTab() {
     });
 }
 
-void RefineGuide::EquipNewStrengthenRefineViewTagsClickHandler() {
+void RefineGuide::SwitchRefineTabOn() {
     if (Engine::UIToggle* tab = DetailTab(REFINE_TAB))
         tab->Set(true);
 }
 
-bool RefineGuide::EquipNewStrengthenRefineViewChangeToggle(Note* note) {
+bool RefineGuide::TabNote(Note* note) {
     const auto index = note ? note->Body().As<int32_t>() : nullptr;
     if (!index || *index != REFINE_TAB)
         return false;
@@ -138,7 +138,7 @@ bool RefineGuide::EquipNewStrengthenRefineViewChangeToggle(Note* note) {
     return true;
 }
 
-bool RefineGuide::ClickEquipNewRefineHandler(Note*) {
+bool RefineGuide::RefineClickNote(Note*) {
     ClosingStory(Terms().clickStory);
     return true;
 }

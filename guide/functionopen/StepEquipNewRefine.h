@@ -27,18 +27,27 @@ public:
     static constexpr int32_t REFINE_TAB = 2;
     static constexpr float TAB_ARROW_X = 31;
 
-    void OpenedMainUIView(MainUI::MainUIView* view) override;
-    bool OpenHeroInfoView(Note* note) override;
-    bool OpenedEquipNewStrengthenRefineView(Note* note);
-    bool EquipNewStrengthenRefineViewChangeToggle(Note* note) override;
-    bool ClickEquipNewRefineHandler(Note* note) override;
-    void EquipNewStrengthenRefineViewTagsClickHandler();
+    // Each guide's own callbacks; the work they share is below.
+    virtual bool OpenedEquipNewStrengthenRefineView(Note* note) = 0;
+    virtual void EquipNewStrengthenRefineViewTagsClickHandler() = 0;
     virtual const RefineGuideTerms& Terms() const = 0;
 
-    void UnRegisterStep() override;
-
 protected:
-    void RegisterStep() override;
+    // The four observers, in their order, and their removal.
+    void RegisterRefineObservers();
+    void RemoveRefineObservers();
+    // The main screen: the guide's story, then the given screen's hero button.
+    void MainScreenOpened(MainUI::MainUIView* view);
+    // The arrangement screen opened: the shown hero's worn item of the guide's parts, or the end.
+    bool ArrangeScreenNote(Note* note);
+    // The detail screen opened: its refine tab, whose copy is a button.
+    bool DetailScreenNote(Note* note);
+    // The container's tab notice: the refine tab's closing story.
+    bool TabNote(Note* note);
+    // The refine panel's request sent: the click's closing story.
+    bool RefineClickNote(Note* note);
+    // The copy's tap: the real refine tab goes on.
+    void SwitchRefineTabOn();
 
 private:
     void FirstAction();
@@ -53,6 +62,16 @@ class StepEquipNewRefine final : public RefineGuide {
 public:
     static const RefineGuideTerms TERMS;
     const RefineGuideTerms& Terms() const override { return TERMS; }
+    void OpenedMainUIView(MainUI::MainUIView* view) override { MainScreenOpened(view); }
+    bool OpenHeroInfoView(Note* note) override { return ArrangeScreenNote(note); }
+    bool OpenedEquipNewStrengthenRefineView(Note* note) override { return DetailScreenNote(note); }
+    bool EquipNewStrengthenRefineViewChangeToggle(Note* note) override { return TabNote(note); }
+    bool ClickEquipNewRefineHandler(Note* note) override { return RefineClickNote(note); }
+    void EquipNewStrengthenRefineViewTagsClickHandler() override { SwitchRefineTabOn(); }
+    void UnRegisterStep() override { RemoveRefineObservers(); }
+
+protected:
+    void RegisterStep() override { RegisterRefineObservers(); }
 };
 
 class StepTreasureRefine final : public RefineGuide {
@@ -61,6 +80,16 @@ class StepTreasureRefine final : public RefineGuide {
 public:
     static const RefineGuideTerms TERMS;
     const RefineGuideTerms& Terms() const override { return TERMS; }
+    void OpenedMainUIView(MainUI::MainUIView* view) override { MainScreenOpened(view); }
+    bool OpenHeroInfoView(Note* note) override { return ArrangeScreenNote(note); }
+    bool OpenedEquipNewStrengthenRefineView(Note* note) override { return DetailScreenNote(note); }
+    bool EquipNewStrengthenRefineViewChangeToggle(Note* note) override { return TabNote(note); }
+    bool ClickEquipNewRefineHandler(Note* note) override { return RefineClickNote(note); }
+    void EquipNewStrengthenRefineViewTagsClickHandler() override { SwitchRefineTabOn(); }
+    void UnRegisterStep() override { RemoveRefineObservers(); }
+
+protected:
+    void RegisterStep() override { RegisterRefineObservers(); }
 };
 
 }  // namespace Zel::NewHand::Controller

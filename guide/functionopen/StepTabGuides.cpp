@@ -89,8 +89,14 @@ bool StepRechargeGift::RechargeShopViewChangeToggle(Note* note) {
 // --- daily task
 
 void StepDailyTask::RegisterStep() {
-    Observe(TASK_VIEW, &StepDailyTask::OpenTaskView);
-    Observe(CHANGE_TOGGLE, &StepDailyTask::TaskViewChangeToggle);
+    RegisterObserverTaskView();
+    RegisterObserverTaskViewChangeToggle();
+}
+
+void StepDailyTask::UnRegisterStep() {
+    RemoveObserverTaskView();
+    RemoveObserverTaskViewChangeToggle();
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void StepDailyTask::OpenedMainUIView(MainUI::MainUIView* view) {

@@ -46,6 +46,8 @@ public:
     bool TaskViewChangeToggle(Note* note) override;
     // The tab copy's tap: the open task window's daily tab turns on.
     void TaskViewTagsClickHandler();
+    // The base's pairs for the window and its tab notice, then the guide's own.
+    void UnRegisterStep() override;
 
 protected:
     void RegisterStep() override;

@@ -17,7 +17,7 @@ void StepTreasure::OnDestroy() {
 }
 
 void StepTreasure::RegisterStep() {
-    Observe(HUB_VIEW, &StepTreasure::OpenSelectBattleTypeView);
+    RegisterObserverSelectBattleTypeView();
     Observe(TREASURE_VIEW, &StepTreasure::OpenTreasureView);
     Observe(LIST_VIEW, &StepTreasure::OpenTreasureListView);
     Observe(SUB_FUNC_VIEW, &StepTreasure::OpenedHomeNewSubFuncViewHandler);
@@ -37,6 +37,7 @@ void StepTreasure::UnRegisterStep() {
     if (m_listHooked && links.treasureListFilledRemove)
         links.treasureListFilledRemove(this);
     m_listHooked = false;
+    RemoveObserverSelectBattleTypeView();
     FunctionOpenStep::UnRegisterStep();
 }
 

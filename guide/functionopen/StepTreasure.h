@@ -14,7 +14,6 @@ public:
     static constexpr uint32_t FUNCTION = 76, NPC = 3;
     static constexpr uint32_t STORY_START = 700000041, STORY_HUB = 700000042;
     static constexpr const char* SUB_FUNC_VIEW = "ui/home/home_sub_func_view";
-    static constexpr const char* HUB_VIEW = "ui/map_new/select_battle_type_view";
     static constexpr const char* TREASURE_VIEW = "ui/treasure/treasure_view";
     static constexpr const char* LIST_VIEW = "ui/treasure/treasure_list_view";
 

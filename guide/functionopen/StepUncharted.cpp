@@ -15,11 +15,17 @@ constexpr Engine::Vector2 kDifficultyArrow{0, -100};
 }  // namespace
 
 void StepUncharted::RegisterStep() {
-    Observe(HUB_VIEW, &StepUncharted::OpenSelectBattleTypeView);
+    RegisterObserverSelectBattleTypeView();
     Observe(MAIN_VIEW, &StepUncharted::OpenUnchartedMainView);
     Observe(CHOOSE_DIFF_VIEW, &StepUncharted::OpenUnchartedChooseDiffView);
     Observe(REFRESHED_STAGES, &StepUncharted::RefreshedUnchartedStages);
-    Observe(SHOP_VIEW, &StepUncharted::OpenShopView);
+    RegisterObserverShopView();
+}
+
+void StepUncharted::UnRegisterStep() {
+    RemoveObserverSelectBattleTypeView();
+    RemoveObserverShopView();
+    FunctionOpenStep::UnRegisterStep();
 }
 
 void StepUncharted::OnDestroy() {

@@ -15,11 +15,9 @@ public:
     // The crusade's guide plays the same two stories; they look copied from it but are kept as they are.
     static constexpr uint32_t STORY_START = 700000027, STORY_SHOP = 700000028;
     static constexpr size_t DIFFICULTY = 2;
-    static constexpr const char* HUB_VIEW = "ui/map_new/select_battle_type_view";
     static constexpr const char* MAIN_VIEW = "ui/uncharted/uncharted_main_view";
     static constexpr const char* CHOOSE_DIFF_VIEW = "ui/uncharted/uncharted_choose_diff_view";
     static constexpr const char* REFRESHED_STAGES = "NEW_HAND_REFRESHED_UNCHARTED_STAGE_LIST";
-    static constexpr const char* SHOP_VIEW = "ui/shop/shop_view";
 
     void OpenedMainUIView(MainUI::MainUIView* view) override;
     bool OpenSelectBattleTypeView(Note* note) override;
@@ -28,6 +26,8 @@ public:
     bool RefreshedUnchartedStages(Note* note);
     bool OpenShopView(Note* note) override;
     void EnterBattleHandler() override;
+    // The base's pairs for the hub and the shop, then the guide's own.
+    void UnRegisterStep() override;
 
 protected:
     void RegisterStep() override;

@@ -62,6 +62,21 @@ public:
     static constexpr const char* NEW_HAND_EQUIPNEW_REFINE_CLICK = "NEW_HAND_EQUIPNEW_REFINE_CLICK";
     static constexpr const char* NEW_HAND_FRIEND_ADD_TAG = "NEW_HAND_FRIEND_ADD_Tag";
     static constexpr const char* NEW_HAND_FRIEND_ADD_CLICK = "NEW_HAND_FRIEND_ADD_CLICK";
+    static constexpr const char* NEW_HAND_RECHARGE_SHOP_VIEW_CHANGE_TOGGLE =
+        "NEW_HAND_RECHARGE_SHOP_VIEW_CHANGE_TOGGLE";
+    static constexpr const char* NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE =
+        "NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE";
+    static constexpr const char* NEW_HAND_ITEM_HERO_SOUL_CLICK = "NEW_HAND_ITEM_HERO_SOUL_CLICK";
+    static constexpr const char* NEW_HAND_INITED_NEW_BAG_TABS = "NEW_HAND_INITED_NEW_BAG_TABS";
+    static constexpr const char* NEW_HAND_REFRESHED_NEW_BAG_LIST = "NEW_HAND_REFRESHED_NEW_BAG_LIST";
+    static constexpr const char* NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE = "NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE";
+    static constexpr const char* NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED =
+        "NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED";
+    static constexpr const char* NEW_HAND_REFRESHED_UNCHARTED_STAGE_LIST =
+        "NEW_HAND_REFRESHED_UNCHARTED_STAGE_LIST";
+    static constexpr const char* NEW_HAND_REFRESHED_GUILD_LIST = "NEW_HAND_REFRESHED_GUILD_LIST";
+    static constexpr const char* NEW_HAND_REFRESHED_WORLDBOSS_LIST = "NEW_HAND_REFRESHED_WORLDBOSS_LIST";
+    static constexpr const char* NEW_HAND_PROMOTED_OFFICIAL_RANK = "NEW_HAND_PROMOTED_OFFICIAL_RANK";
     // Declared without a table entry: they never arm a guide.
     static constexpr const char* FUNCTION_EQUIP_NEW_AWAKE = "FUNCTION_EQUIP_NEW_AWAKE";
     static constexpr const char* FUNCTION_AUTO_SKILL_SPEED_UP = "FUNCTION_AUTO_SKILL_SPEED_UP";
@@ -134,7 +149,7 @@ public:
     void GuiderTalk(uint32_t contentId, Engine::Vector3 position);
     // Gives a highlight copy of a goods row the goods of the row it copies. The shop stands above the guide
     // and installs how a row is read and copied.
-    void CloneGoodsInfo(Engine::SceneObject* copy, Engine::SceneObject* origin);
+    static void CloneGoodsInfo(Engine::SceneObject* copy, Engine::SceneObject* origin);
     ZEL_HOOK static thread_local std::function<void(Engine::SceneObject* copy, Engine::SceneObject* origin)>
         cloneGoods;
     // The id of a goods row's first resource, 0 when the object is no goods row.

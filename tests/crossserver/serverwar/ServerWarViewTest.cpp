@@ -241,6 +241,10 @@ TEST(JifenView, OutsideTheRunningStageTheTopOfEachCountryShows) {
     EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Shu/nationalSpriteShu"), 1);
     EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wei/nationalSpriteWei"), 0);
     EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wu/nationalSpriteWu"), 0);
+    // A country without a top player leaves its flag as it stands.
+    w.view->nationalSpriteWu->setInfo(3, false);
+    w.view->SetTop4Info();
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wu/nationalSpriteWu"), 3);
     // An opponent list while not running changes nothing.
     w.war->JifenOpponentList({W::Player(9)});
     EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));

@@ -462,3 +462,71 @@ TEST(ServerTeamMainView, MyFigureCountersAndPointsFollowTheirSources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ServerTeamMainView, TheRoomsLabelsAndPicturesAreMembersBoundToTheirLayoutObjects) {
+    CrossServerWorld w;
+    auto* view = w.ui->Open<ServerTeamMainView>(ServerTeamMainView::PrefabPath);
+    ASSERT_TRUE(view);
+    w.Step();
+    Engine::SceneObject* v = view->gameObject();
+    struct Row {
+        Engine::Component* member;
+        const char* path;
+    };
+    const Row rows[] = {
+        {view->lbTitle.get(), "core/title"},
+        {view->lbRankingBtn.get(), "core/btnRanking/label"},
+        {view->lbSearchBtn.get(), "core/notInTeam/btnSearch/label"},
+        {view->lbCreateBtn.get(), "core/notInTeam/btnCreate/label"},
+        {view->lbSearchDesc.get(), "core/notInTeam/searchDesc"},
+        {view->lbCreateDesc.get(), "core/notInTeam/createDesc"},
+        {view->lbShopBtn.get(), "core/shopBtn/label"},
+        {view->lbInviteAllBtn.get(), "core/inTeam/btnInviteAll/label"},
+        {view->lbFightBtn.get(), "core/inTeam/btnFight/label"},
+        {view->lbRoomToggle.get(), "core/inTeam/roomToggle/label"},
+        {view->lbHint.get(), "core/hint"},
+        {view->lbPlayerName.get(), "core/notInTeam/me/name"},
+        {view->lbPlayerVip.get(), "core/notInTeam/me/vip"},
+        {view->lbPlayerPower.get(), "core/notInTeam/me/power"},
+        {view->lbPoints.get(), "core/points"},
+        {view->lbHonour.get(), "core/honour"},
+        {view->myFigure.get(), "core/notInTeam/me/figure/heroModelRoot"},
+        {view->bgTexture.get(), "bg"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        ASSERT_NE(row.member, nullptr);
+        EXPECT_EQ(row.member->gameObject(), v->Find(row.path));
+    }
+    EXPECT_EQ(view->lbShopBtn->text(), w.Word(14831007));
+    EXPECT_EQ(view->lbRoomToggle->text(), w.Word(14831015));
+    EXPECT_EQ(view->bgTexture->material(), "texture/panjun_bg");
+}
+
+}  // namespace
+
+namespace {
+
+// A seat given a figure whose player is not (yet) among the members shows the figure, not the invite.
+TEST(ServerTeamMainView, ASeatShowsAFigureWithoutAMemberRecordAndWithoutItsWords) {
+    CrossServerWorld w;
+    ServerTeamMainView* view = Room(w);
+    ASSERT_TRUE(view);
+    w.Players({Seated(900, 1, true)});
+    Zel::ServerTeamWar::View::ArrangePlayerItemSubNode* seat = view->Seat(2);
+    ASSERT_NE(seat, nullptr);
+    seat->SetModel(103, 777);
+    EXPECT_EQ(seat->PlayerId(), 777u);
+    EXPECT_EQ(seat->HeroId(), 103u);
+    EXPECT_FALSE(seat->Shows("invite"));
+    EXPECT_TRUE(seat->Shows("seat/item/figure"));
+    EXPECT_FALSE(seat->Shows("info"));
+    // No hero row: the seat is empty again.
+    seat->SetModel(999999, 777);
+    EXPECT_EQ(seat->PlayerId(), 0u);
+    EXPECT_TRUE(seat->Shows("invite"));
+}
+
+}  // namespace

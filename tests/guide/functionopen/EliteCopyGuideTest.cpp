@@ -121,6 +121,35 @@ TEST(EliteCopyGuide, APageOpenedOnTheHardTrackLightsItsNewestHardStage) {
     EXPECT_TRUE(world.HasComponent("StepEliteCopy"));
 }
 
+// The chapter list's readiness starts the routine of its branch under its name: stopped by that name before
+// its frame ends, it neither lights the hard tab nor plays the closing story.
+TEST(EliteCopyGuide, TheChapterListsRoutinesRunUnderTheirNames) {
+    for (int battles : {0, 1}) {
+        SCOPED_TRACE(battles);
+        EliteWorld world;
+        ASSERT_TRUE(world.LevelUp(2));
+        ASSERT_TRUE(world.EndStory());
+        for (int i = 0; i < battles; ++i) world.controller->enterBattleHandler.Invoke();
+        world.ui->Open(Page::PrefabPath);
+        world.Step();
+        auto* page = world.ui->Get<Page>(Page::PrefabPath);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->GetMapTypeButton(Zel::Game::EMapSubType::Hard), nullptr);
+        auto* step = world.Guide<StepEliteCopy>();
+        ASSERT_NE(step, nullptr);
+        const char* routine = battles == 1 ? "FinishStep" : "OpenedSelectChapterViewCoroutine";
+        world.newhand->OpenNewHandView();
+        world.Notify(kReady, "");
+        EXPECT_TRUE(step->IsCoroutineRunning(routine)) << routine;
+        step->StopCoroutine(routine);
+        world.Step();
+        world.Step();
+        EXPECT_EQ(world.stories, std::vector<uint32_t>{StepEliteCopy::STORY_OPEN});
+        EXPECT_TRUE(world.Targets().empty());
+        EXPECT_TRUE(world.HasComponent("StepEliteCopy"));
+    }
+}
+
 // The track tabs: each track's own, the normal one for any other.
 TEST(ChapterPage, GivesTheTabButtonOfATrack) {
     EliteWorld world;

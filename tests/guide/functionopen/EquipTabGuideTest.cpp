@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIToggle.h"
@@ -154,15 +155,34 @@ TEST(EquipTabGuides, TheLentTabIsGivenBackWhenTheGuideGoes) {
     }
 }
 
+// Each guide holds its callbacks as its own members (the shared road only does their work), so its
+// registrations and the lent tab's change list name that guide's own callback.
+template <class Guide>
+void ExpectOwnCallbacks() {
+    using N = Zel::NewHand::Controller::StepBaseParallel::Note;
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::PlayStory1Complate), void (Guide::*)()>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::OpenedHeroView), bool (Guide::*)(N*)>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::OpenedEquipNewStrengthenRefineView), bool (Guide::*)(N*)>));
+    EXPECT_TRUE(
+        (std::is_same_v<decltype(&Guide::EquipNewStrengthenRefineViewChangeToggle), bool (Guide::*)(N*)>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::EquipNewStrengthenRefineViewChangeToggleSimulate),
+                                void (Guide::*)()>));
+}
+
+TEST(EquipTabGuides, EachGuideHoldsItsOwnCallbacks) {
+    ExpectOwnCallbacks<StepEquipNewAwake>();
+    ExpectOwnCallbacks<StepEvolveWeapon>();
+}
+
 // The evolve guide's materials: only shown cells count, and no cell is enough.
 TEST(EquipTabGuides, EvolveMaterialsCountOnlyShownCells) {
     EquipTabWorld world;
     Engine::SceneObject* holder = Engine::SceneObject::Create("cells", world.root);
     auto cell = [&](bool shown) {
         Engine::SceneObject* o = Engine::SceneObject::Create("cell", holder);
-        o->AddComponent<Zel::Equip::View::NeedResView>();  // shows no resource: never enough
+        auto* need = o->AddComponent<Zel::Equip::View::NeedResView>();  // shows no resource: never enough
         o->SetActive(shown);
-        return o;
+        return Engine::Ref<Zel::Equip::View::NeedResView>(need);
     };
     EXPECT_TRUE(StepEvolveWeapon::ObtainedEnoughMaterial({}));
     EXPECT_TRUE(StepEvolveWeapon::ObtainedEnoughMaterial({cell(false)}));

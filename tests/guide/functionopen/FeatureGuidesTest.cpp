@@ -410,4 +410,41 @@ TEST(FeatureGuides, TheTaskWindowsTabNoticeEndsTheDailyTaskGuide) {
     EXPECT_EQ(world.View(), nullptr);
 }
 
+// The hub's, the shop's and the task window's notes reach these guides through the base's observer pairs, so
+// the pair's removal takes each off the hub, and the guide's own removal takes the pair off.
+TEST(FeatureGuides, TheBasesViewObserversAreThePairsTheGuidesRegister) {
+    struct Case {
+        const char* cls;
+        const char* note;
+        void (StepBaseParallel::*remove)();
+    };
+    const Case cases[] = {
+        {"StepTreasure", "ui/map_new/select_battle_type_view",
+         &StepBaseParallel::RemoveObserverSelectBattleTypeView},
+        {"StepUncharted", "ui/map_new/select_battle_type_view",
+         &StepBaseParallel::RemoveObserverSelectBattleTypeView},
+        {"StepUncharted", "ui/shop/shop_view", &StepBaseParallel::RemoveObserverShopView},
+        {"StepDailyTask", "ui/task/task_view", &StepBaseParallel::RemoveObserverTaskView},
+        {"StepDailyTask", "NEW_HAND_TASK_VIEW_CHANGE_TOGGLE",
+         &StepBaseParallel::RemoveObserverTaskViewChangeToggle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.note);
+        for (bool byPair : {true, false}) {
+            GuidesWorld world;
+            ASSERT_FALSE(world.hub->HasObserver(c.note));
+            world.guide->AddComponent(c.cls);
+            world.Step();
+            auto* step = world.Guide<FunctionOpenStep>();
+            ASSERT_NE(step, nullptr);
+            ASSERT_TRUE(world.hub->HasObserver(c.note));
+            if (byPair)
+                (step->*c.remove)();
+            else
+                step->UnRegisterStep();
+            EXPECT_FALSE(world.hub->HasObserver(c.note)) << (byPair ? "the base's pair" : "UnRegisterStep");
+        }
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
@@ -183,6 +184,25 @@ TEST(RefineGuides, OnlyTheTreasureGuideReopensTheOverlayOnAScreensOpening) {
     }
 }
 
+// Each twin holds the handlers and callbacks its registrations and its tab copy name as its own members.
+template <class Guide>
+void ExpectOwnCallbacks() {
+    using N = Zel::NewHand::Controller::StepBaseParallel::Note;
+    using Handler = bool (Guide::*)(N*);
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::OpenHeroInfoView), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::OpenedEquipNewStrengthenRefineView), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::EquipNewStrengthenRefineViewChangeToggle), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::ClickEquipNewRefineHandler), Handler>));
+    EXPECT_TRUE(
+        (std::is_same_v<decltype(&Guide::EquipNewStrengthenRefineViewTagsClickHandler), void (Guide::*)()>));
+    EXPECT_TRUE((std::is_same_v<decltype(&Guide::UnRegisterStep), void (Guide::*)()>));
+}
+
+TEST(RefineGuides, EachTwinHoldsItsOwnCallbacks) {
+    ExpectOwnCallbacks<StepEquipNewRefine>();
+    ExpectOwnCallbacks<StepTreasureRefine>();
+}
+
 }  // namespace
 
 namespace {
@@ -198,6 +218,17 @@ class ProbeRefine final : public RefineGuide {
 public:
     static inline const RefineGuideTerms TERMS{"", 11, true, {{6, 5}, {1, 0}}, 12, 13};
     const RefineGuideTerms& Terms() const override { return TERMS; }
+    // A guide of the family takes the shared road for each of its own callbacks.
+    void OpenedMainUIView(Zel::MainUI::MainUIView* view) override { MainScreenOpened(view); }
+    bool OpenHeroInfoView(Note* note) override { return ArrangeScreenNote(note); }
+    bool OpenedEquipNewStrengthenRefineView(Note* note) override { return DetailScreenNote(note); }
+    bool EquipNewStrengthenRefineViewChangeToggle(Note* note) override { return TabNote(note); }
+    bool ClickEquipNewRefineHandler(Note* note) override { return RefineClickNote(note); }
+    void EquipNewStrengthenRefineViewTagsClickHandler() override { SwitchRefineTabOn(); }
+    void UnRegisterStep() override { RemoveRefineObservers(); }
+
+protected:
+    void RegisterStep() override { RegisterRefineObservers(); }
 };
 
 // The family follows whatever its row says: the stories, the reopened overlay and the order of the parts.

@@ -84,6 +84,8 @@ void ArrangeHeroMainView::Bind() {
     m_template = gameObject()->Find("core/heroList/template");
     m_grid = parts.TryGet<Engine::UIGrid>("core/heroList/grid");
     m_svSelectHero = parts.TryGet<Engine::UIScrollView>("core/heroList");
+    if (Engine::SceneObject* texture = UI::TransformUtil::FindChildAccurately(gameObject(), "bg"))
+        bg = texture->GetComponent<Engine::UITexture>();
 }
 
 void ArrangeHeroMainView::SetInfo(Game::EChallengeType challengeType, const void* arenaView) {
@@ -114,8 +116,8 @@ void ArrangeHeroMainView::Start() {
         m_watchingItems = true;
     }
     showTips = !UI::GameUtil::GetTodayAlert("huanjiangTips");
-    if (Engine::SceneObject* bg = UI::TransformUtil::FindChildAccurately(gameObject(), "bg"))
-        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), BG_TEXTURE);
+    if (bg)
+        UI::UIUtil::SetLanguageTexture(bg.get(), BG_TEXTURE);
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     Init();
@@ -310,7 +312,7 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
     if (!ui)
         return;
     if (!ahbt->IsHave()) {
-        m_template2 = ahbt->gameObject();
+        m_template2 = ahbt;
         // The ways of getting the hero's soul stones; its count follows the item gains meanwhile.
         if (ahbt->HeroInfo()->data)
             Hero::View::HeroScreenLinks::OpenAccessWay(
@@ -329,8 +331,7 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
 void ArrangeHeroMainView::RefreshHeroBtnListSoul() {
     if (!m_template2)
         return;
-    if (ArrangeHeroBtnTemplate* button = m_template2->GetComponent<ArrangeHeroBtnTemplate>())
-        button->RefreshHerosSoul();
+    m_template2->RefreshHerosSoul();
 }
 
 void ArrangeHeroMainView::RefreshPower() {

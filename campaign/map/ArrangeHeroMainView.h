@@ -18,6 +18,7 @@ class UILabel;
 class UIToggle;
 class UIGrid;
 class UIScrollView;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Hero::Model {
@@ -74,7 +75,10 @@ public:
     bool showTips = true;
     Engine::Ref<ArrangeHeroView> arrangeHeroView;
     Engine::Ref<ArrangeSupportHeroView> arrangeSupportHeroView;
-    Engine::Ref<Engine::SceneObject> core, objSortie, objSupport, m_template, m_template2, btnClose;
+    Engine::Ref<Engine::SceneObject> core, objSortie, objSupport, m_template, btnClose;
+    // The button of the hero not owned whose ways of getting it are shown.
+    Engine::Ref<ArrangeHeroBtnTemplate> m_template2;
+    Engine::Ref<Engine::UITexture> bg;
     Engine::Ref<Engine::UILabel> arrangeHeroLabel, arrangeSupportHeroLabel, lbFate, lbFateDetail, lbPower,
         lbTips;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;

@@ -38,6 +38,12 @@ bool HeroDragDropItem::SetLayoutProperty(std::string_view key, const Engine::UIL
     return UIDragDropItem::SetLayoutProperty(key, value);
 }
 
+void HeroDragDropItem::Awake() {
+    UIDragDropItem::Awake();
+    if (ArrangeHeroItemView* seat = btnTemplate())
+        seat->dragItem = this;
+}
+
 void HeroDragDropItem::OnDragDropStart() {
     ArrangeHeroItemView* seat = btnTemplate();
     if (!seat || !seat->SoldierInstance())
@@ -82,7 +88,12 @@ void HeroDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
             targetObject->GetChild(0) == self ? targetObject->GetChild(1) : targetObject->GetChild(0);
         other->SetParent(source->gameObject(), false);
         other->localPosition({0, 0, 0});
+        if (auto* item = other->GetComponent<HeroDragDropItem>())
+            if (ArrangeHeroItemView* seat = item->btnTemplate())
+                seat->dragItem = item;
     }
+    if (ArrangeHeroItemView* seat = btnTemplate())
+        seat->dragItem = this;
     if (AbstractHeroDragDropOwner* owner = abstractHeroDragDropOwner.get())
         owner->ChangeHeroSeat(source->seatIndex, target->seatIndex);
     if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)

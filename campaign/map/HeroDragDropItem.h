@@ -25,6 +25,7 @@ public:
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
 protected:
+    void Awake() override;
     void OnDragDropStart() override;
     void OnDragDropRelease(Engine::SceneObject* surface) override;
 };

@@ -13,6 +13,8 @@
 #include "campaign/map/ChangeFormationView.h"
 #include "campaign/map/CheerData.h"
 #include "campaign/map/FormationPanel.h"
+#include "campaign/map/HeroDragDropBtnItem.h"
+#include "campaign/map/HeroDragDropItem.h"
 #include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
@@ -150,6 +152,34 @@ TEST_F(FormationScreen, ASeatsModelSwapsSeatsOrReturnsFromTheRemoveArea) {
     EXPECT_EQ(SeatView(0)->HeroId(), 0u);
     ASSERT_NE(SeatView(2)->SoldierInstance(), nullptr);
     EXPECT_TRUE(SeatView(2)->SoldierInstance()->gameObject()->IsChildOf(Seat(2)));
+}
+
+// Each seat holds its draggable item as a member; after two seats exchange their items each holds the one now
+// under it.
+TEST_F(FormationScreen, EachSeatHoldsTheDragItemUnderIt) {
+    using Zel::Map::View::ArrangeHelper::HeroDragDropItem;
+    Open(5, {101, 102, 0, 0, 0, 0});
+    auto itemUnder = [&](int i) {
+        Engine::SceneObject* o = Seat(i)->Find("heroDragDropContainer/heroDragDropItem");
+        return o ? o->GetComponent<HeroDragDropItem>() : nullptr;
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(itemUnder(i), nullptr);
+        EXPECT_EQ(SeatView(i)->dragItem.get(), itemUnder(i));
+    }
+    HeroDragDropItem* first = itemUnder(0);
+    HeroDragDropItem* second = itemUnder(1);
+    world.DragTo(first->gameObject(), Seat(1)->Find("heroDragDropContainer"));
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{102, 101, 0, 0, 0, 0}));
+    EXPECT_EQ(itemUnder(0), second);
+    EXPECT_EQ(itemUnder(1), first);
+    EXPECT_EQ(SeatView(0)->dragItem.get(), second);
+    EXPECT_EQ(SeatView(1)->dragItem.get(), first);
+    // The list's buttons hold theirs too.
+    auto* button = HeroButton(103)->GetComponent<Zel::Map::View::ArrangeHeroBtnTemplate>();
+    ASSERT_NE(button->dragItem.get(), nullptr);
+    EXPECT_EQ(button->dragItem->gameObject(), HeroButton(103)->Find("container/dragItem"));
 }
 
 TEST_F(FormationScreen, ReplacingASameCostHeroAsksFirstAndTheModelFollowsTheReply) {
@@ -361,8 +391,11 @@ TEST(FormationPictures, ComeFromTheLanguageFoldersAndAMissingOneIsLogged) {
         ZelTest::LogCapture logs;
         Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
         world.Player(5, {{101, 30}}, {101, 0, 0, 0, 0, 0});
-        ASSERT_NE(world.OpenFormation(), nullptr);
+        ArrangeHeroMainView* main = world.OpenFormation();
+        ASSERT_NE(main, nullptr);
         world.Step();
+        // The screen holds its background as a member bound to the layout's texture.
+        EXPECT_EQ(main->bg.get(), world.ViewPart(kMain, "bg")->GetComponent<Engine::UITexture>());
         auto* view = world.ui->Open<SupportAssistantView>(SupportAssistantView::PrefabPath);
         ASSERT_NE(view, nullptr);
         world.Step();

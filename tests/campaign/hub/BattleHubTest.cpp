@@ -67,7 +67,8 @@ TEST_F(BattleHub, CardsFollowTheSettingsOrderWithTheirOpenStates) {
     EXPECT_EQ(hub->GetButtonByFunc(FunctionType::Crusade), nullptr);
     // Each card's picture is the half-body material of its layout's hero, by the hero's body name.
     BattleTypeTemplate* first = hub->battleTypes[0].get();
-    auto hero = Zel::Hero::Model::HeroData::GetHeroData(first->texName);
+    EXPECT_EQ(first->texName, "101");  // the layout's text, the hero id in decimal
+    auto hero = Zel::Hero::Model::HeroData::GetHeroData(std::stoul(first->texName));
     ASSERT_NE(hero, nullptr);
     ASSERT_FALSE(hero->halfBody.empty());
     EXPECT_EQ(first->texHero->material(), "texture_hero/" + hero->halfBody + "/b0_m");

@@ -154,6 +154,26 @@ TEST_F(FormationScreen, ASeatsModelSwapsSeatsOrReturnsFromTheRemoveArea) {
     EXPECT_TRUE(SeatView(2)->SoldierInstance()->gameObject()->IsChildOf(Seat(2)));
 }
 
+// A seat's hero dropped outside the seats: the sortie panel keeps it, the support panel takes it out and
+// sends the formation.
+TEST_F(FormationScreen, ADropOutsideTheSeatsTakesOutOnlyASupportHero) {
+    std::vector<P::CLIENT2LOBBY_ChangeFormation_Req> sent;
+    Zel::Game::SendSeam seam([&](const google::protobuf::Message& m) {
+        if (auto* req = dynamic_cast<const P::CLIENT2LOBBY_ChangeFormation_Req*>(&m))
+            sent.push_back(*req);
+    });
+    world.Player(30, {{101, 30}, {102, 20}, {103, 10}}, {101, 102, 0, 0, 0, 0}, {103, 0, 0, 0, 0, 0});
+    ArrangeHeroMainView* main = world.OpenFormation();
+    ASSERT_NE(main, nullptr);
+    main->arrangeHeroView->RemoveHeroSeat(1);
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{101, 102, 0, 0, 0, 0}));
+    EXPECT_TRUE(sent.empty());
+    main->arrangeSupportHeroView->RemoveHeroSeat(0);
+    EXPECT_EQ(world.support->GetTempSupportHeroIDList()->at(0), 0u);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].assistformation_size() > 0 ? sent[0].assistformation(0) : 0u, 0u);
+}
+
 // Each seat holds its draggable item as a member; after two seats exchange their items each holds the one now
 // under it.
 TEST_F(FormationScreen, EachSeatHoldsTheDragItemUnderIt) {

@@ -42,7 +42,8 @@ using Controller::ArrangeSupportHeroController;
 using GameBase::Language::Language;
 using Hero::Model::HeroProxy;
 
-thread_local std::function<void(const void*, std::function<void()>)> ArrangeHeroMainView::watchItemGains;
+thread_local std::function<void(const void*, std::function<void(const ArrangeHeroMainView::ItemRecords&)>)>
+    ArrangeHeroMainView::watchItemGains;
 
 namespace {
 uint64_t PlayerPower() {
@@ -109,9 +110,9 @@ void ArrangeHeroMainView::Start() {
     }
     if (watchItemGains) {
         Engine::Ref<ArrangeHeroMainView> self(this);
-        watchItemGains(this, [self] {
+        watchItemGains(this, [self](const ItemRecords& items) {
             if (ArrangeHeroMainView* view = self.get())
-                view->RefreshHeroBtnListSoul();
+                view->RefreshHeroBtnListSoul(items);
         });
         m_watchingItems = true;
     }
@@ -328,7 +329,7 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
         dialog->InitView();
 }
 
-void ArrangeHeroMainView::RefreshHeroBtnListSoul() {
+void ArrangeHeroMainView::RefreshHeroBtnListSoul(const ItemRecords&) {
     if (!m_template2)
         return;
     m_template2->RefreshHerosSoul();

@@ -149,3 +149,32 @@ TEST_F(BattleHub, TheCardsGlowComesFromTheLanguageFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+// A card whose hero id is not a whole decimal number cannot pick its picture: it is logged and the texture
+// stays empty; a valid id beside them still shows its hero.
+TEST_F(BattleHub, ACardWhoseHeroIdIsNotANumberShowsNoPicture) {
+    world.Player(11, {{101, 10}});
+    struct Case {
+        const char* texName;
+        bool picture;
+    };
+    for (const Case& c :
+         {Case{"abc", false}, Case{"101x", false}, Case{"", false}, Case{"-101", false}, Case{"101", true}}) {
+        SCOPED_TRACE(c.texName);
+        ZelTest::LogCapture logs;
+        Engine::Log::ResetRepeats();
+        Engine::SceneObject* card = Engine::SceneObject::Create("card");
+        Engine::SceneObject* hero = Engine::SceneObject::Create("texHero", card);
+        auto* texture = hero->AddComponent<Engine::UITexture>();
+        card->AddComponent<BattleTypeTemplate>()->texName = c.texName;
+        world.Step();
+        EXPECT_EQ(texture->material().empty(), !c.picture);
+        EXPECT_EQ(logs.Contains("has no half body"), !c.picture);
+        Engine::SceneObject::Destroy(card);
+        world.Step();
+    }
+}
+
+}  // namespace

@@ -196,6 +196,10 @@ TEST_F(FormationScreen, EachSeatHoldsTheDragItemUnderIt) {
     EXPECT_EQ(itemUnder(1), first);
     EXPECT_EQ(SeatView(0)->dragItem.get(), second);
     EXPECT_EQ(SeatView(1)->dragItem.get(), first);
+    // And each item its seat.
+    EXPECT_EQ(first->btnTemplate.get(), SeatView(1));
+    EXPECT_EQ(second->btnTemplate.get(), SeatView(0));
+    EXPECT_EQ(itemUnder(2)->btnTemplate.get(), SeatView(2));
     // The list's buttons hold theirs too.
     auto* button = HeroButton(103)->GetComponent<Zel::Map::View::ArrangeHeroBtnTemplate>();
     ASSERT_NE(button->dragItem.get(), nullptr);

@@ -127,9 +127,14 @@ void LinkCampaign() {
         if (Arena::Model::ArenaProxy* arena = Arena::Model::ArenaProxy::Instance())
             Rewatch(arena->refreshArenaDefenceHandler, key, std::move(changed));
     };
-    Map::View::ArrangeHeroMainView::watchItemGains = [](const void* key, std::function<void()> gained) {
-        if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance())
-            Rewatch(items->Event_AddItemHandler, key, std::move(gained));
+    using ItemRecords = Map::View::ArrangeHeroMainView::ItemRecords;
+    Map::View::ArrangeHeroMainView::watchItemGains = [](const void* key,
+                                                        std::function<void(const ItemRecords&)> gained) {
+        if (Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance()) {
+            items->Event_AddItemHandler.Remove(key);
+            if (gained)
+                items->Event_AddItemHandler.Add(key, std::move(gained));
+        }
     };
 }
 

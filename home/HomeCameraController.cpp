@@ -149,9 +149,8 @@ void HomeCameraController::Follow() {
     if (!main || !camera)
         return;
     const Engine::Vector3 p = main->gameObject()->position();
-    const Engine::Vector3 deltaPosition =
-        Engine::Quaternion::Euler(0, rotation, 0) * Engine::Vector3::forward() * distance;
-    Engine::Vector3 _cameraPos = p - deltaPosition;
+    deltaPosition = Engine::Quaternion::Euler(0, rotation, 0) * Engine::Vector3::forward() * distance;
+    _cameraPos = p - deltaPosition;
     _cameraPos.y = p.y + height;
     const bool xBound = limitTXMin.get() && limitTXMax.get();
     const bool zBound = limitTZMin.get() && limitTZMax.get();
@@ -164,13 +163,12 @@ void HomeCameraController::Follow() {
     if (zBound)
         _cameraPos.z = std::clamp(_cameraPos.z, zMin, std::max(zMin, zMax));
     camera->gameObject()->localPosition(_cameraPos);
-    const Engine::Vector3 lookTarget = p + detalVector3;
-    const Engine::Vector3 limitPos = lookTarget - deltaPosition;
+    lookTarget = p + detalVector3;
+    limitPos = lookTarget - deltaPosition;
     const bool inside = (!xBound || (limitPos.x >= xMin && limitPos.x <= xMax)) &&
                         (!zBound || (limitPos.z >= zMin && limitPos.z <= zMax));
     // At a bound the view keeps its direction, so the player may leave the centre.
-    const Engine::Vector3 limitLookPos =
-        Engine::Vector3{_cameraPos.x, lookTarget.y, _cameraPos.z} + deltaPosition;
+    limitLookPos = Engine::Vector3{_cameraPos.x, lookTarget.y, _cameraPos.z} + deltaPosition;
     camera->gameObject()->LookAt(inside ? lookTarget : limitLookPos);
 }
 

@@ -94,6 +94,9 @@ private:
     Engine::Ref<Battle::Soldier::SoldierInstance> _currentClickedNPC;
     // The camera's and the x markers' local positions when the town was made.
     Engine::Vector3 _homeRawPosition, _limitV3XMin, _limitV3XMax;
+    // The follow step's values of the last frame: the camera's point, where it looks, where it would stand
+    // unclamped, where it looks at a bound, and its offset from the player.
+    Engine::Vector3 _cameraPos, lookTarget, limitPos, limitLookPos, deltaPosition;
     bool isLongTap = false;
     double pressStartTime = 0;
     bool m_listening = false;

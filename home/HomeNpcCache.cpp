@@ -28,11 +28,11 @@ constexpr int32_t kNpcEffectOrder = 110;
 
 // The live entry of `id` in a group; a dead one is dropped.
 template <class T>
-T* Alive(CacheProxy::Kept& group, uint32_t id) {
+T* Alive(tsl::ordered_map<uint32_t, Engine::Ref<T>>& group, uint32_t id) {
     auto it = group.find(id);
     if (it == group.end())
         return nullptr;
-    if (T* kept = dynamic_cast<T*>(it->second.get()))
+    if (T* kept = it->second.get())
         return kept;
     group.erase(it);  // destroyed with a scene that did not leave it here
     return nullptr;
@@ -40,7 +40,7 @@ T* Alive(CacheProxy::Kept& group, uint32_t id) {
 }  // namespace
 
 SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
-    CacheProxy::Kept& _npcDic = cache._npcDic;
+    auto& _npcDic = cache._npcDic;
     if (SoldierInstance* si = Alive<SoldierInstance>(_npcDic, npcId)) {
         if (si->npcData) {
             if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
@@ -81,7 +81,7 @@ HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcI
                            " without a config/npc row");
         return nullptr;
     }
-    CacheProxy::Kept& _homeNewNpcDic = cache._homeNewNpcDic;
+    auto& _homeNewNpcDic = cache._homeNewNpcDic;
     if (HomeNewNpcInstance* kept = Alive<HomeNewNpcInstance>(_homeNewNpcDic, npcId)) {
         const std::string name = GameBase::Language::Language::GetLanguageById(row->npcNameWordsId);
         if (HomeNew::View::HomeNewNpcView* view = kept->HomeNewNpcView()) {
@@ -107,13 +107,13 @@ HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcI
 }
 
 bool HomeNpcCache::DestroyNpcs(CacheProxy& cache) {
-    CacheProxy::Kept& _homeNewNpcDic = cache._homeNewNpcDic;
+    auto& _homeNewNpcDic = cache._homeNewNpcDic;
     if (!cache.MemoryEnough()) {
         _homeNewNpcDic.clear();
         return true;
     }
     for (auto it = _homeNewNpcDic.begin(); it != _homeNewNpcDic.end();) {
-        if (Engine::Component* building = it->second.get()) {
+        if (HomeNewNpcInstance* building = it->second.get()) {
             building->gameObject()->SetParent(cache.Root(), false);
             ++it;
         } else {

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/effects/StaticBatchingUtility.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UILayoutValue.h"
 #include "framework/hub/Facade.h"
@@ -104,8 +105,10 @@ void HomeProxy::Start() {
     HOME_MAIN_PLAYER_POS_X = std::to_string(charId) + "HOME_MAIN_PLAYER_POS_X";
     HOME_MAIN_PLAYER_POS_Z = std::to_string(charId) + "HOME_MAIN_PLAYER_POS_Z";
     HOME_MAIN_PLAYER_ROT_Y = std::to_string(charId) + "HOME_MAIN_PLAYER_ROT_Y";
-    if (!Engine::SceneObject::FindAbsolute(STATIC_ROOT))
+    Engine::SceneObject* staticBatchRoot = Engine::SceneObject::FindAbsolute(STATIC_ROOT);
+    if (!staticBatchRoot)
         throw std::runtime_error("HomeProxy staticBatchRoot must not be null!!");
+    Engine::StaticBatchingUtility::Combine(staticBatchRoot);
     m_started = true;
     // The figures the game core built before the scene loaded; a scene built without that load makes its own.
     Game::GameController* controller = Game::GameController::Instance();

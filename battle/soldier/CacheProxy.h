@@ -47,8 +47,8 @@ public:
 
     // The home's kept figures by NPC id, weak like the heroes (a dead entry reads null): the 3D town's NPC
     // figures and the new home's buildings.
-    using Kept = tsl::ordered_map<uint32_t, Engine::Ref<Engine::Component>>;
-    Kept _npcDic, _homeNewNpcDic;
+    tsl::ordered_map<uint32_t, Engine::Ref<Battle::Soldier::SoldierInstance>> _npcDic;
+    tsl::ordered_map<uint32_t, Engine::Ref<HomeNew::Model::HomeNewNpcInstance>> _homeNewNpcDic;
     // The home's figures; the home defines these, since it builds them (home/HomeNpcCache.cpp).
     Battle::Soldier::SoldierInstance* GetNpc(uint32_t npcId);
     HomeNew::Model::HomeNewNpcInstance* GetHomeNewNpc(uint32_t npcId);

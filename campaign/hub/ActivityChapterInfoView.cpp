@@ -202,7 +202,7 @@ void ActivityChapterInfoView::OnStartProc() {
     ShowMyPower();
     InitChapterInfoWinEx();
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
-    Invoke("DelayCreateModel", 0.4f, [this] { RefreshBossModel(); });
+    Invoke("DelayCreateModel", 0.4f, [this] { DelayCreateModel(); });
 }
 
 void ActivityChapterInfoView::OnDestroy() {
@@ -391,8 +391,8 @@ void ActivityChapterInfoView::InitMapInfoWin() {
          row.recommendFightCapacity != 0
              ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
              : std::string());
-    m_shownDrops =
-        ShowStageDrops(ObjectOf(svRewards), ObjectOf(gdRewards), GetCorrespondingRewardGoodsList());
+    m_shownDrops = ShowStageDrops(ObjectOf(svRewards), ObjectOf(gdRewards), GetCorrespondingRewardGoodsList(),
+                                  [this](const Game::GameResData& r) { return CloneDropItem(r); });
 }
 
 void ActivityChapterInfoView::RefreshRemainTimes() {
@@ -627,6 +627,14 @@ bool ActivityChapterInfoView::RequiredGodHeroNotFit() const {
     const uint32_t hero = row.GetRequiredHeroId(row.GetMapIdx(m_MapInfo->MapId()));
     const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
     return hero != 0 && heroes && heroes->GetHeroByDataID(hero) != nullptr;
+}
+
+}  // namespace Zel::MapNew::View
+
+namespace Zel::MapNew::View {
+
+bool ActivityChapterInfoView::CloneDropItem(const Game::GameResData& res) {
+    return View::CloneDropItem(ObjectOf(gdRewards), res);
 }
 
 }  // namespace Zel::MapNew::View

@@ -150,6 +150,10 @@ private:
     void NavigateTo(View::MapBtnView* button);
     void InitMapInfoWin();
     void RefreshBossModel();
+    // The timed call that makes the boss figure once the screen has opened.
+    void DelayCreateModel() { RefreshBossModel(); }
+    // One drop's reward icon under the reward grid; false for exp and gold, which get none.
+    bool CloneDropItem(const Game::GameResData& res);
     void ResetMapBtn();
     Game::GameResData Estimate(uint32_t subId) const;
 

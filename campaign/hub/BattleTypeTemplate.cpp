@@ -1,5 +1,6 @@
 #include "campaign/hub/BattleTypeTemplate.h"
 
+#include <charconv>
 #include <string>
 
 #include "campaign/hub/SelectBattleTypeView.h"
@@ -72,11 +73,8 @@ bool BattleTypeTemplate::SetLayoutProperty(std::string_view key, const Engine::U
             return itemIndex = static_cast<uint8_t>(*v), true;
         return false;
     }
-    if (key == "texName") {
-        if (auto v = value.Int(); v && *v >= 0)
-            return texName = static_cast<uint32_t>(*v), true;
-        return false;
-    }
+    if (key == "texName")
+        return texName = std::string(value.text()), true;
     const std::pair<const char*, Engine::Color*> colours[] = {
         {"texEffColor", &texEffColor},
         {"borderTitleColor", &borderTitleColor},
@@ -114,12 +112,15 @@ void BattleTypeTemplate::Start() {
         lbRequireLevel->gameObject()->SetActive(false);
     if (Engine::UITexture* hero = texHero.get()) {
         // The hero's half body through the language folders, by the body name of its row.
-        auto row = Hero::Model::HeroData::GetHeroData(texName);
+        uint32_t heroId = 0;
+        const auto [end, error] = std::from_chars(texName.data(), texName.data() + texName.size(), heroId);
+        auto row = error == std::errc() && end == texName.data() + texName.size() && !texName.empty()
+                       ? Hero::Model::HeroData::GetHeroData(heroId)
+                       : nullptr;
         if (row && !row->halfBody.empty())
             Hero::Model::ShowHeroBodyMat(hero, std::string_view(row->halfBody));
         else
-            GameBase::MDebug::LogWarning("battle-mode card: hero " + std::to_string(texName) +
-                                         " has no half body");
+            GameBase::MDebug::LogWarning("battle-mode card: hero \"" + texName + "\" has no half body");
     }
     if (enmType != FunctionType::Null) {
         Game::GameProxy* game = Game::GameProxy::Instance();

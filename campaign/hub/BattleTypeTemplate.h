@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -44,7 +45,8 @@ public:
 
     Game::FunctionType enmType = Game::FunctionType::Null;
     uint8_t itemIndex = 0;
-    uint32_t texName = 0;
+    // The id of the hero whose half body the card shows, in decimal.
+    std::string texName;
     Engine::Ref<Engine::UITexture> texHero, texEff2;
     Engine::Ref<Engine::SceneObject> goReminder, goEffect;
     Engine::Ref<Engine::UISprite> sprTitleBorder, sprBodyBorder;

@@ -26,7 +26,6 @@
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
-#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/EGameResType.h"
 #include "game/FunctionData.h"
@@ -58,7 +57,6 @@ thread_local std::function<void(const std::string&)> ChapterInfoDetailView::show
 
 namespace {
 constexpr const char* CLEAR_MAP_VIEW = "ui/map_new/clear_map_view";
-const std::string CHALLENGE_RET = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET);
 constexpr FunctionType NianYa = FunctionType(185);
 
 Controller::MapController* Campaign() {
@@ -109,8 +107,6 @@ void ChapterInfoDetailView::RegisterDelegates() {
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
         hub->RegisterObserver(CLEAR_MAP_VIEW,
                               Observers::NotifyCallback(this, &ChapterInfoDetailView::OnCloseClearMapView));
-        hub->RegisterObserver(CHALLENGE_RET,
-                              Observers::NotifyCallback(this, &ChapterInfoDetailView::OnChallengeRet));
     }
     if (Net::ProtocolProxy* net = Net::ProtocolProxy::Instance())
         net->reConnectedComplete.Add(this, &ChapterInfoDetailView::TcpReConnectedComplete);
@@ -134,8 +130,6 @@ void ChapterInfoDetailView::UnregisterDelegates() {
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
         hub->RemoveObserver(CLEAR_MAP_VIEW,
                             Observers::NotifyCallback(this, &ChapterInfoDetailView::OnCloseClearMapView));
-        hub->RemoveObserver(CHALLENGE_RET,
-                            Observers::NotifyCallback(this, &ChapterInfoDetailView::OnChallengeRet));
     }
     if (Net::ProtocolProxy* net = Net::ProtocolProxy::Instance())
         net->reConnectedComplete.Remove(this, &ChapterInfoDetailView::TcpReConnectedComplete);
@@ -235,7 +229,7 @@ void ChapterInfoDetailView::SetMapInfo(const MapInfoPtr& mi) {
     InitChapterInfoWin();
     InitMapInfoWin();
     NianYaState();
-    Invoke("DelayCreateModel", 0.4f, [this] { RefreshBossModel(); });
+    Invoke("DelayCreateModel", 0.4f, [this] { DelayCreateModel(); });
     PointLevelUpTip();
 }
 
@@ -366,8 +360,8 @@ void ChapterInfoDetailView::InitMapInfoWin() {
          row.recommendFightCapacity != 0
              ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
              : std::string());
-    m_shownDrops =
-        ShowStageDrops(ObjectOf(svRewards), ObjectOf(gdRewards), GetCorrespondingRewardGoodsList());
+    m_shownDrops = ShowStageDrops(ObjectOf(svRewards), ObjectOf(gdRewards), GetCorrespondingRewardGoodsList(),
+                                  [this](const Game::GameResData& r) { return CloneDropItem(r); });
 }
 
 void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
@@ -635,10 +629,12 @@ void ChapterInfoDetailView::TcpReConnectedComplete() {
     hasClickedFight = false;
 }
 
-bool ChapterInfoDetailView::OnChallengeRet(Observers::INotification*) {
-    // Any challenge reply, refused or not, frees the challenge button.
-    hasClickedFight = false;
-    return true;
+}  // namespace Zel::MapNew::View
+
+namespace Zel::MapNew::View {
+
+bool ChapterInfoDetailView::CloneDropItem(const Game::GameResData& res) {
+    return View::CloneDropItem(ObjectOf(gdRewards), res);
 }
 
 }  // namespace Zel::MapNew::View

@@ -79,7 +79,6 @@ public:
     void DailyRefresh();
     bool OnCloseClearMapView(Observers::INotification* n);
     void TcpReConnectedComplete();
-    bool OnChallengeRet(Observers::INotification* n);
     void OnSetFormationListHandler(const std::vector<uint32_t>& list);
     void ShowMyPower();
 
@@ -137,6 +136,10 @@ private:
     void ResetClearMapButtonAndResetMapButton();
     void ResetTimesLabel();
     void RefreshBossModel();
+    // The timed call that makes the boss figure once the screen has opened.
+    void DelayCreateModel() { RefreshBossModel(); }
+    // One drop's reward icon under the reward grid; false for exp and gold, which get none.
+    bool CloneDropItem(const Game::GameResData& res);
     bool FirstClearCase() const;
     Game::GameResData Estimate(uint32_t subId, bool gold) const;
     void Reread();

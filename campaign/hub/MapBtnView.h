@@ -2,8 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::MapNew::Model {
 class MapInfo;
@@ -32,12 +40,23 @@ public:
     float m_btnHeight = 1.05f;
     float m_btnWidth = 1.1f;
 
+    // The button's parts, bound when it wakes.
+    Engine::Ref<Engine::UISprite> m_spBG, m_spLock, m_spMapIcon, m_spBossMapMask;
+    Engine::Ref<Engine::UILabel> m_lbMapIdx, m_lbMapName, m_lbUnlockCondition, m_mapLevel, m_lbConsumeStamina,
+        m_lbStaminaCost;
+    std::vector<Engine::Ref<Engine::UISprite>> m_arrStar;  // first star first
+    Engine::Ref<Engine::SceneObject> consumeStaminaNode, currentChosenStageMark, m_goNewMapIndicator;
+
+protected:
+    void Awake() override;
+
 private:
+    void Bind();
     void InitActivityMap();
     void InitGodChallengeMap();  // as an activity stage, but without the level line
     void InitChallengeMap(bool showLevel);
-    void Show(const char* path, bool on) const;
-    void Text(const char* path, const std::string& text) const;
+
+    bool m_bound = false;
 
     MapInfoPtr m_MapInfo;
 };

@@ -26,15 +26,11 @@ namespace {
 UI::ReminderFeed& Feed() {
     return UI::ReminderFeed::Get();
 }
-bool StartsWith(const std::string& s, std::string_view prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
 }  // namespace
 
 void SelectBattleTypeView::RegisterDelegates() {
-    // The modes' models answer through the reminder feed, as on the main screen; the formation and the player
-    // state raise their own refreshes.
-    Feed().changed.Add(this, &SelectBattleTypeView::OnFeedChanged);
+    // The modes' models answer through the reminder feed, but the cards redraw only on the events below (the
+    // features join the modes' own).
     if (Map::Model::MapProxy* proxy = Map::Model::MapProxy::instance) {
         proxy->DailyRefreshHandler.Add(this, &SelectBattleTypeView::ResetGodChallengeReminder);
         m_hooked = true;
@@ -46,7 +42,6 @@ void SelectBattleTypeView::RegisterDelegates() {
 }
 
 void SelectBattleTypeView::UnregisterDelegates() {
-    Feed().changed.Remove(this, &SelectBattleTypeView::OnFeedChanged);
     if (m_hooked)
         if (Map::Model::MapProxy* proxy = Map::Model::MapProxy::instance)
             proxy->DailyRefreshHandler.Remove(this, &SelectBattleTypeView::ResetGodChallengeReminder);
@@ -132,22 +127,6 @@ void SelectBattleTypeView::ResetArenaShopReminder() {
 }
 void SelectBattleTypeView::ResetTerritoryReminder(uint32_t) {
     SetReminder(FunctionType::Territory, Feed().Test(R::TerritoryProxy::HasRewardToReceive));
-}
-
-// A model that tells the feed its answer changed refreshes the card as its events do.
-void SelectBattleTypeView::OnFeedChanged(const std::string& name) {
-    if (StartsWith(name, R::TreasureProxy::Owner))
-        ResetTreasureChapterChestReminder();
-    if (StartsWith(name, R::WorldBossProxy::Owner))
-        ResetHasExploitRewardToReceiveReminder();
-    if (StartsWith(name, R::ServerTeamWarController::Owner))
-        ResetServerTeamWarReminder();
-    if (StartsWith(name, R::UnchartedProxy::Owner))
-        ResetUnchartedReminder();
-    if (StartsWith(name, R::ShopController::Owner) || StartsWith(name, R::ArenaProxy::Owner))
-        ResetArenaShopReminder();
-    if (StartsWith(name, R::TerritoryProxy::Owner))
-        ResetTerritoryReminder();
 }
 
 void SelectBattleTypeView::ResetGodChallengeReminder() {

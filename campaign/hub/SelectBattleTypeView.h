@@ -53,7 +53,6 @@ protected:
 private:
     // Shows a card's dot when its mode is open and `waiting` says something waits there.
     void SetReminder(Game::FunctionType func, bool waiting);
-    void OnFeedChanged(const std::string& name);
     bool m_hooked = false;
 };
 

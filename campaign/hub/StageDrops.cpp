@@ -42,12 +42,19 @@ std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* view,
 
 std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* scroll, Engine::SceneObject* grid,
                                               const std::vector<Game::GameResData>& goods) {
+    return ShowStageDrops(scroll, grid, goods,
+                          [grid](const Game::GameResData& r) { return CloneDropItem(grid, r); });
+}
+
+std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* scroll, Engine::SceneObject* grid,
+                                              const std::vector<Game::GameResData>& goods,
+                                              const std::function<bool(const Game::GameResData&)>& clone) {
     std::vector<Game::GameResData> shown;
     if (grid)
         UI::TransformUtil::ClearChildren(grid, true);
     ResetList(grid, scroll);
     for (const Game::GameResData& r : goods)
-        if (CloneDropItem(grid, r))
+        if (clone(r))
             shown.push_back(r);
     ResetList(grid, scroll);
     return shown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/GameResData.h"
@@ -21,5 +22,9 @@ std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* view,
 // The same into a view's own reward list and grid.
 std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* scroll, Engine::SceneObject* grid,
                                               const std::vector<Game::GameResData>& goods);
+// The same with the view's own routine for each drop (true when the drop got its icon).
+std::vector<Game::GameResData> ShowStageDrops(Engine::SceneObject* scroll, Engine::SceneObject* grid,
+                                              const std::vector<Game::GameResData>& goods,
+                                              const std::function<bool(const Game::GameResData&)>& clone);
 
 }  // namespace Zel::MapNew::View

@@ -11,6 +11,7 @@
 #include "campaign/map/ArrangeHeroView.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
 #include "campaign/map/ArrangeSupportHeroView.h"
+#include "campaign/map/HeroDragDropBtnItem.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -61,7 +62,8 @@ void ArrangeHeroBtnTemplate::Bind() {
     lbChip = parts.TryGet<Engine::UILabel>("chipSlider/lbChip");
     chipSlider = parts.TryGet<Engine::UISlider>("chipSlider");
     spBG = parts.TryGet<Engine::UISprite>("spBG");
-    dragItem = gameObject()->Find("container/dragItem");
+    if (Engine::SceneObject* item = gameObject()->Find("container/dragItem"))
+        dragItem = item->GetComponent<ArrangeHelper::HeroDragDropBtnItem>();
     iconRoot = gameObject()->Find("iconRoot");
     m_modelRoot = gameObject()->Find("container/dragItem/modelRoot");
 }
@@ -230,8 +232,8 @@ void ArrangeHeroBtnTemplate::RemoveHeroModel() {
         spBG->color(UI::UIUtil::NormalColor);
     if (Engine::SceneObject* root = m_modelRoot.get())
         UI::TransformUtil::ClearChildren(root, true);
-    if (Engine::SceneObject* item = dragItem.get())
-        item->SetActive(true);
+    if (ArrangeHelper::HeroDragDropBtnItem* item = dragItem.get())
+        item->gameObject()->SetActive(true);
 }
 
 }  // namespace Zel::Map::View

@@ -24,7 +24,8 @@ namespace Zel::Map::View {
 
 namespace ArrangeHelper {
 class AbstractHeroDragDropOwner;
-}
+class HeroDragDropBtnItem;
+}  // namespace ArrangeHelper
 
 // A hero button of the formation screen's list: an owned hero (draggable onto a seat) or one not owned yet,
 // with its soul-stone progress.
@@ -58,7 +59,8 @@ public:
     Engine::Ref<Engine::UILabel> lbTal, lbLevel, lbName, lbFate, lbChip;
     Engine::Ref<Engine::UISlider> chipSlider;
     Engine::Ref<Engine::UISprite> spBG;
-    Engine::Ref<Engine::SceneObject> m_modelRoot, dragItem, iconRoot;
+    Engine::Ref<Engine::SceneObject> m_modelRoot, iconRoot;
+    Engine::Ref<ArrangeHelper::HeroDragDropBtnItem> dragItem;
     // The hero's icon under iconRoot: normal for an owned hero, grey for one not owned and while dragged.
     Engine::Ref<UI::GameResBigView> resView;
 

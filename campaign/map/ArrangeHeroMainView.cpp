@@ -42,7 +42,8 @@ using Controller::ArrangeSupportHeroController;
 using GameBase::Language::Language;
 using Hero::Model::HeroProxy;
 
-thread_local std::function<void(const void*, std::function<void()>)> ArrangeHeroMainView::watchItemGains;
+thread_local std::function<void(const void*, std::function<void(const ArrangeHeroMainView::ItemRecords&)>)>
+    ArrangeHeroMainView::watchItemGains;
 
 namespace {
 uint64_t PlayerPower() {
@@ -84,6 +85,8 @@ void ArrangeHeroMainView::Bind() {
     m_template = gameObject()->Find("core/heroList/template");
     m_grid = parts.TryGet<Engine::UIGrid>("core/heroList/grid");
     m_svSelectHero = parts.TryGet<Engine::UIScrollView>("core/heroList");
+    if (Engine::SceneObject* texture = UI::TransformUtil::FindChildAccurately(gameObject(), "bg"))
+        bg = texture->GetComponent<Engine::UITexture>();
 }
 
 void ArrangeHeroMainView::SetInfo(Game::EChallengeType challengeType, const void* arenaView) {
@@ -107,15 +110,15 @@ void ArrangeHeroMainView::Start() {
     }
     if (watchItemGains) {
         Engine::Ref<ArrangeHeroMainView> self(this);
-        watchItemGains(this, [self] {
+        watchItemGains(this, [self](const ItemRecords& items) {
             if (ArrangeHeroMainView* view = self.get())
-                view->RefreshHeroBtnListSoul();
+                view->RefreshHeroBtnListSoul(items);
         });
         m_watchingItems = true;
     }
     showTips = !UI::GameUtil::GetTodayAlert("huanjiangTips");
-    if (Engine::SceneObject* bg = UI::TransformUtil::FindChildAccurately(gameObject(), "bg"))
-        UI::UIUtil::SetLanguageTexture(bg->GetComponent<Engine::UITexture>(), BG_TEXTURE);
+    if (bg)
+        UI::UIUtil::SetLanguageTexture(bg.get(), BG_TEXTURE);
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     Init();
@@ -310,7 +313,7 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
     if (!ui)
         return;
     if (!ahbt->IsHave()) {
-        m_template2 = ahbt->gameObject();
+        m_template2 = ahbt;
         // The ways of getting the hero's soul stones; its count follows the item gains meanwhile.
         if (ahbt->HeroInfo()->data)
             Hero::View::HeroScreenLinks::OpenAccessWay(
@@ -326,11 +329,10 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
         dialog->InitView();
 }
 
-void ArrangeHeroMainView::RefreshHeroBtnListSoul() {
+void ArrangeHeroMainView::RefreshHeroBtnListSoul(const ItemRecords&) {
     if (!m_template2)
         return;
-    if (ArrangeHeroBtnTemplate* button = m_template2->GetComponent<ArrangeHeroBtnTemplate>())
-        button->RefreshHerosSoul();
+    m_template2->RefreshHerosSoul();
 }
 
 void ArrangeHeroMainView::RefreshPower() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
 #include <tsl/ordered_map.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine/Object.h"
 #include "framework/Hook.h"
 #include "game/EChallengeType.h"
+#include "protocol/proto/shared_records.pb.h"
 
 namespace Engine {
 class SceneObject;
@@ -18,6 +20,7 @@ class UILabel;
 class UIToggle;
 class UIGrid;
 class UIScrollView;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Hero::Model {
@@ -43,9 +46,12 @@ public:
     static constexpr const char* BG_TEXTURE = "texture/xunlongmap_5";
     static constexpr uint32_t WordAccessWayTitle = 136000001;
 
+    // The item records of one gain, as the server sent them.
+    using ItemRecords = google::protobuf::RepeatedPtrField<Protocol::ItemInfo>;
     // Calls `gained` under `key` on every item gain, or stops calling the one under `key` when `gained` is
     // empty (the items feature installs it).
-    ZEL_HOOK static thread_local std::function<void(const void* key, std::function<void()> gained)>
+    ZEL_HOOK static thread_local std::function<void(const void* key,
+                                                    std::function<void(const ItemRecords& items)> gained)>
         watchItemGains;
 
     // Called by the opener in the frame it opened the screen; `arena` is not used.
@@ -65,7 +71,7 @@ public:
     void OnPowerUpdate(float powerFloatValue);
     void RefreshPower();
     // On every item gain: the soul count of the hero whose ways of getting it are shown.
-    void RefreshHeroBtnListSoul();
+    void RefreshHeroBtnListSoul(const ItemRecords& items);
     // The list order of two owned heroes: -1 when `a` comes first (higher star level, then higher level),
     // 1 when `b` does, 0 when they are equal or one is not owned.
     static int compareHeroes(uint64_t a, uint64_t b);
@@ -74,7 +80,10 @@ public:
     bool showTips = true;
     Engine::Ref<ArrangeHeroView> arrangeHeroView;
     Engine::Ref<ArrangeSupportHeroView> arrangeSupportHeroView;
-    Engine::Ref<Engine::SceneObject> core, objSortie, objSupport, m_template, m_template2, btnClose;
+    Engine::Ref<Engine::SceneObject> core, objSortie, objSupport, m_template, btnClose;
+    // The button of the hero not owned whose ways of getting it are shown.
+    Engine::Ref<ArrangeHeroBtnTemplate> m_template2;
+    Engine::Ref<Engine::UITexture> bg;
     Engine::Ref<Engine::UILabel> arrangeHeroLabel, arrangeSupportHeroLabel, lbFate, lbFateDetail, lbPower,
         lbTips;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;

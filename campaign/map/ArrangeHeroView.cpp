@@ -6,6 +6,7 @@
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroUtil.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
+#include "campaign/map/MapProxy.h"
 #include "campaign/map/SelectHeroBtnView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -63,9 +64,29 @@ void ArrangeHeroView::Awake() {
     BindParts();
 }
 
+void ArrangeHeroView::Start() {
+    if (Model::MapProxy* proxy = Model::MapProxy::instance) {
+        proxy->Event_ChangeFormationHandler.Add(this, &ArrangeHeroView::Proc_ChangeFormationSuccess);
+        m_hooked = true;
+    }
+    // The arena's defence refresh follows the same reply: the sortie list is refreshed once more.
+    if (watchArenaDefence) {
+        Engine::Ref<ArrangeHeroView> self(this);
+        watchArenaDefence(this, [self] {
+            if (ArrangeHeroView* panel = self.get())
+                panel->Proc_ChangeFormationSuccess({});
+        });
+        m_watchingArena = true;
+    }
+}
+
 void ArrangeHeroView::OnDestroy() {
     m_dictSelectHeroBtn.clear();
-    FormationPanel::OnDestroy();
+    if (m_watchingArena && watchArenaDefence)
+        watchArenaDefence(this, nullptr);
+    if (m_hooked)
+        if (Model::MapProxy* proxy = Model::MapProxy::instance)
+            proxy->Event_ChangeFormationHandler.Remove(this, &ArrangeHeroView::Proc_ChangeFormationSuccess);
 }
 
 int32_t ArrangeHeroView::sortHeroes(Engine::SceneObject* a, Engine::SceneObject* b) const {

@@ -36,6 +36,31 @@ public:
     void OnTempSortieHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& changedHeroInfo) {
         OnTempHeroListChanged(changedHeroInfo);
     }
+    // The seat's remove button; the seats' drops; the panel's hero buttons (the work is shared with the
+    // support panel).
+    void ClickHeroModel(ArrangeHeroItemView* seat) { FormationPanel::ClickHeroModel(seat); }
+    void ChangeHeroSeat(int32_t seatFrom, int32_t seatTo) override {
+        FormationPanel::ChangeHeroSeat(seatFrom, seatTo);
+    }
+    // A sortie seat's hero is never taken out by a drop.
+    void RemoveHeroSeat(int32_t) override {}
+    void RemoveAndAddHero(int32_t removeSeat, uint32_t addID) override {
+        FormationPanel::RemoveAndAddHero(removeSeat, addID);
+    }
+    void ClickHero(SelectHeroBtnView* button) { FormationPanel::ClickHero(button); }
+    void ResetHeroModel() { FormationPanel::ResetHeroModel(); }
+    void ResetSlotLimitTips() { FormationPanel::ResetSlotLimitTips(); }
+    void AddHeroModelToFormation(int32_t position, uint32_t heroID) {
+        FormationPanel::AddHeroModelToFormation(position, heroID);
+    }
+    void RemoveHeroModelFromFormation(int32_t position) {
+        FormationPanel::RemoveHeroModelFromFormation(position);
+    }
+    void RealClose() { FormationPanel::RealClose(); }
+    // The server took a formation change; the arena's defence refresh of the same reply comes here too.
+    void Proc_ChangeFormationSuccess(const std::vector<uint32_t>& listSortieHeroID) {
+        FormationPanel::Proc_ChangeFormationSuccess(listSortieHeroID);
+    }
     // The table of the combination skills the arranged heroes form (their names, in the order the heroes list
     // them).
     void RefreshComboSkillTable();
@@ -63,6 +88,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnListChanged() override;
     Engine::SceneObject* PromptPoint() const override { return m_trTipsStartPoint.get(); }

@@ -3,6 +3,7 @@
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroUtil.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
+#include "campaign/map/MapProxy.h"
 #include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantView.h"
 #include "engine/SceneObject.h"
@@ -50,6 +51,22 @@ void ArrangeSupportHeroView::Awake() {
     RegisterMessage("ClickSupportAssist", [this](const Engine::MessageArg&) { ClickSupportAssist(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+void ArrangeSupportHeroView::Start() {
+    if (Model::MapProxy* proxy = Model::MapProxy::instance) {
+        proxy->Event_ChangeSupportFormationHandler.Add(
+            this, &ArrangeSupportHeroView::Proc_ChangeSupportFormationSuccess);
+        m_hooked = true;
+    }
+}
+
+void ArrangeSupportHeroView::OnDestroy() {
+    _selectHeroButtonDictionary.clear();
+    if (m_hooked)
+        if (Model::MapProxy* proxy = Model::MapProxy::instance)
+            proxy->Event_ChangeSupportFormationHandler.Remove(
+                this, &ArrangeSupportHeroView::Proc_ChangeSupportFormationSuccess);
 }
 
 void ArrangeSupportHeroView::ClickClose() {

@@ -33,6 +33,34 @@ public:
     void OnTempSupportHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& changedHeroInfo) {
         OnTempHeroListChanged(changedHeroInfo);
     }
+    // The seat's remove button; the seats' drops; the panel's hero buttons (the work is shared with the
+    // sortie panel).
+    void ClickHeroModel(ArrangeHeroItemView* seat) { FormationPanel::ClickHeroModel(seat); }
+    void ChangeHeroSeat(int32_t seatFrom, int32_t seatTo) override {
+        FormationPanel::ChangeHeroSeat(seatFrom, seatTo);
+    }
+    // Takes the seat's hero out, as its remove button does.
+    void RemoveHeroSeat(int32_t seatTarget) override { ClickHeroModel(Seat(seatTarget)); }
+    void RemoveAndAddHero(int32_t removeSeat, uint32_t addID) override {
+        FormationPanel::RemoveAndAddHero(removeSeat, addID);
+    }
+    void ClickHero(SelectHeroBtnView* button) { FormationPanel::ClickHero(button); }
+    SelectHeroBtnView* CloneSelectHeroButton(const std::shared_ptr<Hero::Model::HeroInfo>& heroInfo) {
+        return FormationPanel::CloneSelectHeroButton(heroInfo);
+    }
+    void RefreshSelectHeroButtons() { FormationPanel::RefreshSelectHeroButtons(); }
+    void ResetHeroModel() { FormationPanel::ResetHeroModel(); }
+    void ResetSlotLimitTips() { FormationPanel::ResetSlotLimitTips(); }
+    void AddHeroModelToFormation(int32_t position, uint32_t heroID) {
+        FormationPanel::AddHeroModelToFormation(position, heroID);
+    }
+    void RemoveHeroModelFromFormation(int32_t position) {
+        FormationPanel::RemoveHeroModelFromFormation(position);
+    }
+    void RealClose() { FormationPanel::RealClose(); }
+    void Proc_ChangeSupportFormationSuccess(const std::vector<uint32_t>& listSortieHeroID) {
+        FormationPanel::Proc_ChangeSupportFormationSuccess(listSortieHeroID);
+    }
     // The support bonus overview, opened from this panel.
     void ClickSupportAssist();
     // Sends the whole formation, then closes the panel after the full-screen close animation of its core.
@@ -59,6 +87,8 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
     Engine::SceneObject* PromptPoint() const override { return promptPosTransform.get(); }
     Engine::SceneObject* SelectHeroTemplate() const override;
     Engine::UIGrid* SelectHeroGrid() const override;

@@ -5,19 +5,12 @@
 #include <string>
 
 #include "framework/log/MDebug.h"
-#include "game/ConfigTable.h"
 
 namespace Zel::Map::Model {
 
 using GameBase::MDebug;
 
-namespace {
-// Loaded on first use, kept until Clear.
-Game::ConfigTable<CheerData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<CheerData, uint32_t> _dataDic(CheerData::PATH, CheerData::KEY);
-    return _dataDic;
-}
-}  // namespace
+thread_local Game::ConfigTable<CheerData, uint32_t> CheerData::_dataDic(CheerData::PATH, CheerData::KEY);
 
 const Game::CSVBindings<CheerData>& CheerData::Bindings() {
     using R = CheerData;
@@ -36,11 +29,11 @@ void CheerData::propertyString(std::string_view cell) {
 }
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const CheerData>>& CheerData::GetDataDic() {
-    return Table().All();
+    return _dataDic.All();
 }
 
 std::shared_ptr<const CheerData> CheerData::GetItemData(uint32_t id) {
-    return Table().Get(id);
+    return _dataDic.Get(id);
 }
 
 std::shared_ptr<const CheerData> CheerData::GetDataById(uint32_t id) {
@@ -87,7 +80,7 @@ uint32_t CheerData::GetNextIdByLevel(std::vector<uint32_t>& levels) {
 }
 
 void CheerData::Clear() {
-    Table().Clear();
+    _dataDic.Clear();
 }
 
 }  // namespace Zel::Map::Model

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/CSVElementAttribute.h"
+#include "game/ConfigTable.h"
 #include "game/PropertyData.h"
 
 namespace Zel::Map::Model {
@@ -37,6 +38,10 @@ public:
     uint32_t requiredLevel = 0;  // CheerLv
     uint32_t cheerNum = 0;       // CheerNum
     Game::PropertyData pdBaseValue, pdAddValue, pdBasePercent, pdAddPercent;
+
+private:
+    // Id to row, parsed on first use and kept until Clear.
+    static thread_local Game::ConfigTable<CheerData, uint32_t> _dataDic;
 };
 
 }  // namespace Zel::Map::Model

@@ -14,28 +14,28 @@ void FateDetailView::Awake() {
     label_current_formation_fate = parts.TryGet<Engine::UILabel>("label_current_formation_fate");
     if (Engine::UILabel* label = label_current_formation_fate.get())
         label->text(GameBase::Language::Language::GetLanguageById(WordCurrentFormationFate));
+    if (Engine::SceneObject* holder = gameObject()->Find("chemistryPreviewView"))
+        for (const auto& c : holder->components())
+            if (dynamic_cast<IFatePreview*>(c.get())) {
+                chemistryPreviewView = c.get();
+                break;
+            }
     RegisterMessage("OnClickClose", [this](const Engine::MessageArg&) { OnClickClose(); });
 }
 
-IFatePreview* FateDetailView::chemistryPreviewView() const {
-    Engine::SceneObject* holder = gameObject() ? gameObject()->Find("chemistryPreviewView") : nullptr;
-    if (!holder)
-        return nullptr;
-    for (const auto& c : holder->components())
-        if (auto* preview = dynamic_cast<IFatePreview*>(c.get()))
-            return preview;
-    return nullptr;
+IFatePreview* FateDetailView::Preview() const {
+    return dynamic_cast<IFatePreview*>(chemistryPreviewView.get());
 }
 
 void FateDetailView::SetFateDetail(std::shared_ptr<Hero::Model::HeroInfo> hero) {
-    if (IFatePreview* preview = chemistryPreviewView())
+    if (IFatePreview* preview = Preview())
         preview->HeroInfo(std::move(hero));
     else
         GameBase::MDebug::LogWarning("FateDetailView: the layout holds no fate preview; nothing to show");
 }
 
 void FateDetailView::ShowAllFate() {
-    if (IFatePreview* preview = chemistryPreviewView())
+    if (IFatePreview* preview = Preview())
         preview->ShowAllFate();
     else
         GameBase::MDebug::LogWarning("FateDetailView: the layout holds no fate preview; nothing to show");

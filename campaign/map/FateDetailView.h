@@ -39,13 +39,16 @@ public:
     void ShowAllFate();
     void OnClickClose();
 
-    // The preview of the layout, or null when the layout holds none.
-    IFatePreview* chemistryPreviewView() const;
-
     Engine::Ref<Engine::UILabel> label_current_formation_fate;
+    // The layout's fate preview (the component under "chemistryPreviewView" that implements IFatePreview),
+    // bound when the overview wakes; null when the layout holds none.
+    Engine::Ref<Engine::Component> chemistryPreviewView;
 
 protected:
     void Awake() override;
+
+private:
+    IFatePreview* Preview() const;
 };
 
 }  // namespace Zel::Map::View

@@ -64,38 +64,6 @@ void FormationPanel::BindSeats() {
     }
 }
 
-void FormationPanel::Start() {
-    if (Model::MapProxy* proxy = Model::MapProxy::instance) {
-        if (m_sortie)
-            proxy->Event_ChangeFormationHandler.Add(this, &FormationPanel::Proc_ChangeFormationSuccess);
-        else
-            proxy->Event_ChangeSupportFormationHandler.Add(
-                this, &FormationPanel::Proc_ChangeSupportFormationSuccess);
-        m_hooked = true;
-    }
-    // The arena's defence refresh follows the same reply: the sortie list is refreshed once more.
-    if (m_sortie && watchArenaDefence) {
-        Engine::Ref<FormationPanel> self(this);
-        watchArenaDefence(this, [self] {
-            if (FormationPanel* panel = self.get())
-                panel->Proc_ChangeFormationSuccess({});
-        });
-        m_watchingArena = true;
-    }
-}
-
-void FormationPanel::OnDestroy() {
-    if (m_watchingArena && watchArenaDefence)
-        watchArenaDefence(this, nullptr);
-    if (!m_hooked)
-        return;
-    if (Model::MapProxy* proxy = Model::MapProxy::instance) {
-        proxy->Event_ChangeFormationHandler.Remove(this, &FormationPanel::Proc_ChangeFormationSuccess);
-        proxy->Event_ChangeSupportFormationHandler.Remove(
-            this, &FormationPanel::Proc_ChangeSupportFormationSuccess);
-    }
-}
-
 void FormationPanel::Proc_ChangeFormationSuccess(const std::vector<uint32_t>&) {
     ArrangeHeroController* ctl = ArrangeHeroController::instance;
     if (!m_sortie || !ctl || !ctl->isSortie)
@@ -316,11 +284,6 @@ void FormationPanel::ChangeHeroSeat(int32_t seatFrom, int32_t seatTo) {
     }
 }
 
-void FormationPanel::RemoveHeroSeat(int32_t seatTarget) {
-    if (!m_sortie)
-        ClickHeroModel(Seat(seatTarget));
-}
-
 void FormationPanel::RemoveAndAddHero(int32_t removeSeat, uint32_t addID) {
     ArrangeHeroItemView* seat = Seat(removeSeat);
     if (!seat)
@@ -527,7 +490,9 @@ void FormationPanel::RefreshSelectHeroButtons() {
         SelectHeroBtnView* button = ref.get();
         if (!button || !button->gameObject())
             continue;
-        const bool seated = (sortie && sortie->IsSelected(id)) || (support && support->IsSelected(id));
+        const uint32_t heroId = static_cast<uint32_t>(id);
+        const bool seated =
+            (sortie && sortie->IsSelected(heroId)) || (support && support->IsSelected(heroId));
         button->gameObject()->SetActive(!seated);
         if (!seated)
             button->Refresh(false, false);

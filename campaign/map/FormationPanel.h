@@ -47,51 +47,45 @@ public:
     ZEL_HOOK static thread_local std::function<void(const void* key, std::function<void()> changed)>
         watchArenaDefence;
 
-    void SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType type);
     virtual void Init();
 
+    ArrangeHeroItemView* Seat(int32_t index) const;
+    bool IsInitComplete() const { return _isInitComplete; }
+    uint32_t PendingHeroId() const { return _addHeroID; }
+    Game::EChallengeType ChallengeType() const { return m_ChallengeType; }
+    // What the hero's arrival in this panel's list gains (combination skills and fates, then the sum of their
+    // attributes); "" when the hero is not in the list.
+    std::string GainedBonusText(const Hero::Model::HeroInfo& hero) const;
+
+protected:
+    // The work both panels share; each panel's own operations of the same names call these.
+    void SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType type);
     // Puts a hero into a seat, places its model and sends the formation.
     void AddHero(int32_t position, uint32_t heroID);
     // Replaces a seated hero; the new model shows when the server confirms.
     void ChangeHero(uint32_t removeID, uint32_t addID);
     // The seat's remove button: takes its hero out and sends the formation.
     void ClickHeroModel(ArrangeHeroItemView* seat);
-
     void ChangeHeroSeat(int32_t seatFrom, int32_t seatTo) override;
-    void RemoveHeroSeat(int32_t seatTarget) override;
     void RemoveAndAddHero(int32_t removeSeat, uint32_t addID) override;
-
     void ResetHeroModel();
     void ResetSlotLimitTips();
     void AddHeroModelToFormation(int32_t position, uint32_t heroID);
     void RemoveHeroModelFromFormation(int32_t position);
-
     // A panel hero button: takes its hero out of the list, or puts it into the first open empty seat. Nothing
     // is sent; the formation goes to the server when the screen closes.
     void ClickHero(SelectHeroBtnView* button);
-    // What the hero's arrival in this panel's list gains (combination skills and fates, then the sum of their
-    // attributes); "" when the hero is not in the list.
-    std::string GainedBonusText(const Hero::Model::HeroInfo& hero) const;
     // Flies the gained-bonus text from the panel's prompt point.
     void OnTempHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& hero);
     // The panel's own hero buttons (kept by hero id).
     SelectHeroBtnView* CloneSelectHeroButton(const std::shared_ptr<Hero::Model::HeroInfo>& heroInfo);
     void RefreshSelectHeroButtons();
     void RealClose();
-
     void Proc_ChangeFormationSuccess(const std::vector<uint32_t>& listSortieHeroID);
     void Proc_ChangeSupportFormationSuccess(const std::vector<uint32_t>& listSupportHeroID);
 
-    ArrangeHeroItemView* Seat(int32_t index) const;
-    bool IsInitComplete() const { return _isInitComplete; }
-    uint32_t PendingHeroId() const { return _addHeroID; }
-    Game::EChallengeType ChallengeType() const { return m_ChallengeType; }
-
-protected:
     void Awake() override;
     void OnEnable() override;
-    void Start() override;
-    void OnDestroy() override;
 
     void BindSeats();
     // The confirmation of a change, for this panel's side.
@@ -119,7 +113,7 @@ protected:
     Engine::Ref<ArrangeHeroMainView> _ahmv;
     int32_t _addPosition = 0;
     uint32_t _addHeroID = 0;
-    std::map<uint32_t, Engine::Ref<SelectHeroBtnView>> _selectHeroButtonDictionary;
+    std::map<uint64_t, Engine::Ref<SelectHeroBtnView>> _selectHeroButtonDictionary;
     bool m_hooked = false;
     bool m_watchingArena = false;
 };

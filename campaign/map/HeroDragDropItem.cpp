@@ -19,10 +19,12 @@ void SetZ(Engine::SceneObject* o, float z) {
 }
 }  // namespace
 
-ArrangeHeroItemView* HeroDragDropItem::btnTemplate() const {
-    Engine::SceneObject* container = gameObject() ? gameObject()->parent() : nullptr;
+void HeroDragDropItem::BindSeat() {
+    Engine::SceneObject* container = gameObject()->parent();
     Engine::SceneObject* seat = container ? container->parent() : nullptr;
-    return seat ? seat->GetComponent<ArrangeHeroItemView>() : nullptr;
+    btnTemplate = seat ? seat->GetComponent<ArrangeHeroItemView>() : nullptr;
+    if (ArrangeHeroItemView* s = btnTemplate.get())
+        s->dragItem = this;
 }
 
 bool HeroDragDropItem::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
@@ -38,8 +40,13 @@ bool HeroDragDropItem::SetLayoutProperty(std::string_view key, const Engine::UIL
     return UIDragDropItem::SetLayoutProperty(key, value);
 }
 
+void HeroDragDropItem::Awake() {
+    UIDragDropItem::Awake();
+    BindSeat();
+}
+
 void HeroDragDropItem::OnDragDropStart() {
-    ArrangeHeroItemView* seat = btnTemplate();
+    ArrangeHeroItemView* seat = btnTemplate.get();
     if (!seat || !seat->SoldierInstance())
         return;
     UIDragDropItem::OnDragDropStart();
@@ -71,7 +78,7 @@ void HeroDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
             noted->localScale({1, 1, 1});
             noted->localPosition({0, 0, 0});
         }
-        if (ArrangeHeroItemView* seat = btnTemplate())
+        if (ArrangeHeroItemView* seat = btnTemplate.get())
             seat->SetDragItemActive();
         return;
     }
@@ -82,7 +89,10 @@ void HeroDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
             targetObject->GetChild(0) == self ? targetObject->GetChild(1) : targetObject->GetChild(0);
         other->SetParent(source->gameObject(), false);
         other->localPosition({0, 0, 0});
+        if (auto* item = other->GetComponent<HeroDragDropItem>())
+            item->BindSeat();
     }
+    BindSeat();
     if (AbstractHeroDragDropOwner* owner = abstractHeroDragDropOwner.get())
         owner->ChangeHeroSeat(source->seatIndex, target->seatIndex);
     if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)

@@ -19,14 +19,20 @@ public:
     Engine::Ref<AbstractHeroDragDropOwner> abstractHeroDragDropOwner;
     Engine::Ref<Engine::SceneObject> heroDragDropContainerRemove;
 
-    // The seat the item belongs to now: the parent of its container.
-    ArrangeHeroItemView* btnTemplate() const;
+    // The seat the item belongs to: the parent of its container, bound when it wakes and again when two seats
+    // exchange their items.
+    Engine::Ref<ArrangeHeroItemView> btnTemplate;
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
 protected:
+    void Awake() override;
     void OnDragDropStart() override;
     void OnDragDropRelease(Engine::SceneObject* surface) override;
+
+private:
+    // Binds the seat the item now sits under, and the seat's hold of the item.
+    void BindSeat();
 };
 
 }  // namespace Zel::Map::View::ArrangeHelper

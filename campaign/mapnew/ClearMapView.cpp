@@ -59,7 +59,7 @@ void ClearMapView::Awake() {
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("ClcikClearFinish", [this](const Engine::MessageArg&) { ClcikClearFinish(); });
     RegisterMessage("ClcikStop", [this](const Engine::MessageArg&) { ClcikStop(); });
-    RegisterMessage("ClickRewardItemBtn", [](const Engine::MessageArg&) {});
+    RegisterMessage("ClickRewardItemBtn", [this](const Engine::MessageArg&) { ClickRewardItemBtn(); });
 }
 
 void ClearMapView::Start() {

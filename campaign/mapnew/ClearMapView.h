@@ -51,6 +51,8 @@ public:
     void StopClear();
     void ClcikClearFinish();
     void ClcikStop();
+    // The reward icons of the rows take taps for their tips; the screen itself does nothing with them.
+    void ClickRewardItemBtn() {}
 
     // Replies, through the campaign controller's delegates.
     void Proc_ChallengeRet(const std::vector<uint32_t>& heroExpList,

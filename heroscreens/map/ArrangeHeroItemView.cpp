@@ -48,7 +48,6 @@ void ArrangeHeroItemView::Bind() {
     btnRemove = gameObject()->Find("btnRemove");
     noBG = gameObject()->Find("noBG");
     lbNo = parts.TryGet<Engine::UILabel>("lbNo");
-    dragItem = gameObject()->Find("heroDragDropContainer/heroDragDropItem");
     modelRoot = gameObject()->Find("heroDragDropContainer/heroDragDropItem/heroModelRoot");
     RegisterMessage("ClickRemoveBtn", [this](const Engine::MessageArg&) { ClickRemoveBtn(); });
 }
@@ -145,7 +144,9 @@ void ArrangeHeroItemView::ClickRemoveBtn() {
 }
 
 void ArrangeHeroItemView::SetDragItemActive() {
-    Show(dragItem, true);
+    // Only the item's own type knows it as a component; showing needs no more than that.
+    if (auto* item = static_cast<Engine::Component*>(dragItem.object()))
+        item->gameObject()->SetActive(true);
 }
 
 void ArrangeHeroItemView::OnSetFormationListHandler(const std::vector<uint32_t>&) {

@@ -19,6 +19,10 @@ namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
 
+namespace Zel::Map::View::ArrangeHelper {
+class HeroDragDropItem;
+}
+
 namespace Zel::Map::View {
 
 // One seat of a formation panel: its lock, empty and hero looks, the halo under the model and the remove
@@ -53,7 +57,10 @@ public:
 
     // Parts, bound by name when the seat wakes.
     Engine::Ref<Engine::UITexture> haloTexture;
-    Engine::Ref<Engine::SceneObject> tipRoot, spSuo, btnRemove, modelRoot, noBG, dragItem;
+    Engine::Ref<Engine::SceneObject> tipRoot, spSuo, btnRemove, modelRoot, noBG;
+    // The draggable holder of the seat's model. It belongs to the formation screen, so the item binds itself
+    // here when it wakes and again when two seats exchange their items.
+    Engine::Ref<ArrangeHelper::HeroDragDropItem> dragItem;
     Engine::Ref<Engine::UILabel> tipLabel, tipLabelNoHero, lbNo;
 
 protected:

@@ -211,30 +211,45 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 
 void HomeNewSubFuncTemplate::Awake() {
+    Bind();
     RegisterMessage("ClickBtn", [this](const Engine::MessageArg&) { ClickBtn(); });
 }
 
-void HomeNewSubFuncTemplate::SetBtn(const Game::FunctionData& row) {
-    type = row.functionId;
+void HomeNewSubFuncTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     if (Engine::SceneObject* o = gameObject()->FindDeep("lbName"))
-        if (auto* label = o->GetComponent<Engine::UILabel>())
-            label->text(Language::GetLanguageById(row.functionNameWordsId));
+        lbName = o->GetComponent<Engine::UILabel>();
     if (Engine::SceneObject* o = gameObject()->FindDeep("spIcon"))
-        UI::SetFunctionIcon(o->GetComponent<Engine::UISprite>(), row);
-    if (Engine::SceneObject* o = gameObject()->FindDeep("reminder"))
-        o->SetActive(HomeNewProxy::GetReminderShowByFunc(type));
+        spIcon = o->GetComponent<Engine::UISprite>();
+    reminder = gameObject()->FindDeep("reminder");
+}
+
+void HomeNewSubFuncTemplate::SetBtn(const Game::FunctionData& row) {
+    Bind();
+    type = static_cast<Game::FunctionType>(row.functionId);
+    if (Engine::UILabel* label = lbName.get())
+        label->text(Language::GetLanguageById(row.functionNameWordsId));
+    if (Engine::UISprite* icon = spIcon.get())
+        UI::SetFunctionIcon(icon, row);
+    if (Engine::SceneObject* dot = reminder.get())
+        dot->SetActive(HomeNewProxy::GetReminderShowByFunc(row.functionId));
 }
 
 void HomeNewSubFuncTemplate::ClickBtn() {
-    MDebug::LogWarning(std::to_string(type));
+    MDebug::LogWarning(std::to_string(static_cast<uint32_t>(type)));
     if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->OpenFunctionWindow(static_cast<Game::FunctionType>(type), 0);
+        game->OpenFunctionWindow(type, 0);
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->IsOpening(HomeNewSubFuncView::PrefabPath))
         ui->Close(HomeNewSubFuncView::PrefabPath);
 }
 
 void HomeNewSubFuncView::Awake() {
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
+    m_root = gameObject()->FindDeep("m_root");
+    if (Engine::SceneObject* o = gameObject()->FindDeep("template"))
+        template_ = o->GetComponent<HomeNewSubFuncTemplate>();
     countOneTransform = gameObject()->FindDeep("countOne");
     auto anchors = [this](size_t count, std::vector<Engine::Ref<Engine::SceneObject>>& list) {
         list.clear();
@@ -257,7 +272,7 @@ const std::vector<Engine::Ref<Engine::SceneObject>>& HomeNewSubFuncView::Anchors
 
 void HomeNewSubFuncView::SetSubFuncView(Engine::Vector3 uiWorldPoint,
                                         std::shared_ptr<const Home::Model::NpcData> row) {
-    Engine::SceneObject* root = gameObject()->FindDeep("m_root");
+    Engine::SceneObject* root = m_root.get();
     if (root)
         root->position(uiWorldPoint);
     data = std::move(row);
@@ -270,7 +285,7 @@ void HomeNewSubFuncView::SetSubFuncView(Engine::Vector3 uiWorldPoint,
     std::vector<uint32_t> list = HomeNewProxy::GetShowSubFunc(*data);
     if (list.size() > 4)
         list.resize(4);  // the pop-up has anchors for four
-    Engine::SceneObject* templ = gameObject()->FindDeep("template");
+    Engine::SceneObject* templ = template_ ? template_->gameObject() : nullptr;
     if (!templ || list.empty())
         return;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -290,12 +305,12 @@ void HomeNewSubFuncView::SetSubFuncView(Engine::Vector3 uiWorldPoint,
             button = copy->AddComponent<HomeNewSubFuncTemplate>();
         if (auto fr = Game::FunctionData::GetFunctionData(list[i]))
             button->SetBtn(*fr);
-        templateList[list[i]] = copy;
+        templateList[static_cast<Game::FunctionType>(list[i])] = copy;
     }
 }
 
 Engine::SceneObject* HomeNewSubFuncView::GetSubFuncTemplate(uint32_t functionType) const {
-    auto it = templateList.find(functionType);
+    auto it = templateList.find(static_cast<Game::FunctionType>(functionType));
     return it == templateList.end() ? nullptr : it->second.get();
 }
 

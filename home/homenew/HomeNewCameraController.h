@@ -12,7 +12,13 @@
 #include "engine/Vector.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UILayoutTarget.h"
+#include "game/FunctionType.h"
 #include "home/homenew/HomeNewNpcInstance.h"
+
+namespace Engine {
+class UILabel;
+class UISprite;
+}  // namespace Engine
 
 namespace Zel::Home::Model {
 class NpcData;
@@ -73,12 +79,20 @@ class HomeNewSubFuncTemplate final : public Engine::Component {
     ZEL_COMPONENT(HomeNewSubFuncTemplate)
 
 public:
-    uint32_t type = 0;
+    Game::FunctionType type = Game::FunctionType::Null;
+    // The button's parts, bound when it wakes.
+    Engine::Ref<Engine::UILabel> lbName;
+    Engine::Ref<Engine::UISprite> spIcon;
+    Engine::Ref<Engine::SceneObject> reminder;
     void SetBtn(const Game::FunctionData& row);
     void ClickBtn();
 
 protected:
     void Awake() override;
+
+private:
+    void Bind();
+    bool m_bound = false;
 };
 
 // The pop-up of a building's open functions, one button each (at most four) on the anchors for that count.
@@ -93,6 +107,11 @@ public:
     void ClickCloseHandler();
     size_t ButtonCount() const { return templateList.size(); }
 
+    // Placed over the building; holds the buttons.
+    Engine::Ref<Engine::SceneObject> m_root;
+    // The layout's button template ("template" itself is a keyword here).
+    Engine::Ref<HomeNewSubFuncTemplate> template_;
+
 protected:
     void Awake() override;
 
@@ -101,7 +120,7 @@ private:
     const std::vector<Engine::Ref<Engine::SceneObject>>& AnchorsFor(size_t count) const;
 
     std::shared_ptr<const Home::Model::NpcData> data;
-    std::unordered_map<uint32_t, Engine::Ref<Engine::SceneObject>> templateList;
+    std::unordered_map<Game::FunctionType, Engine::Ref<Engine::SceneObject>> templateList;
     // Where the buttons stand: one anchor for a single button, lists of 2, 3 and 4 anchors for more.
     Engine::Ref<Engine::SceneObject> countOneTransform;
     std::vector<Engine::Ref<Engine::SceneObject>> countTwoTransformList, countThreeTransformList,

@@ -85,11 +85,14 @@ HomeNewNpcInstance* HomeNewNpcInstance::CreateNpcInstance(std::shared_ptr<const 
 namespace Zel::HomeNew::View {
 
 bool HomeNewNpcView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
-    Engine::Ref<Engine::SceneObject>* field = key == "reminder"    ? &reminder
-                                              : key == "core"      ? &core
-                                              : key == "nameBG"    ? &nameBG
-                                              : key == "nameLabel" ? &nameLabel
-                                                                   : nullptr;
+    if (key == "nameLabel") {
+        nameLabel = value.ComponentAt<Engine::UILabel>();
+        return nameLabel.assigned();
+    }
+    Engine::Ref<Engine::SceneObject>* field = key == "reminder" ? &reminder
+                                              : key == "core"   ? &core
+                                              : key == "nameBG" ? &nameBG
+                                                                : nullptr;
     if (!field)
         return false;
     *field = value.Object();
@@ -131,9 +134,8 @@ void HomeNewNpcView::NpcName(const std::string& text) {
     m_name = text;
     if (nameBG.get())
         nameBG->SetActive(!text.empty());
-    if (nameLabel.get())
-        if (auto* label = nameLabel->GetComponent<Engine::UILabel>())
-            label->text(text);
+    if (Engine::UILabel* label = nameLabel.get())
+        label->text(text);
 }
 
 void HomeNewNpcView::coreSize(float factor) {

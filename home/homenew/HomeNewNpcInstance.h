@@ -12,6 +12,10 @@
 #include "engine/ui/UIWidget.h"
 #include "game/EBaseResType.h"
 
+namespace Engine {
+class UILabel;
+}
+
 namespace Zel::Home::Model {
 class NpcData;
 }
@@ -55,7 +59,8 @@ public:
     static constexpr const char* PrefabPath = "ui/home/home_new_npc_view";
     static constexpr float Z_WEIGHT = -10000000.0f;
 
-    Engine::Ref<Engine::SceneObject> reminder, core, nameBG, nameLabel;
+    Engine::Ref<Engine::SceneObject> reminder, core, nameBG;
+    Engine::Ref<Engine::UILabel> nameLabel;
     Model::HomeNewNpcInstance* npci() const { return _npci.get(); }
     void npci(Model::HomeNewNpcInstance* building) { _npci = building; }
 

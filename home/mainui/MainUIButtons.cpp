@@ -839,7 +839,7 @@ void MainUIView::ToggleSubMenu(int type) {
     object->SetActive(open);
     if (open) {
         // The top-left menu passes the shop menu, which its type never resizes.
-        SetSubMenuBgHeight(type == 3 ? Obj(goShopSubMenu) : object, type);
+        SetSubMenuBgHeight(type == 3 ? Obj(goShopSubMenu) : object, static_cast<uint32_t>(type));
         if (type == 1)
             repositionTable();
     }
@@ -963,7 +963,11 @@ void MainUIView::ShowBottomRightSwitchPanel(bool playForward) {
     tween->PlayForward();
 }
 
-void MainUIView::SetSubMenuBgHeight(Engine::SceneObject* subMenu, int menuType) {
+void MainUIView::SetSubMenuBgHeight(Engine::SceneObject* subMenu, uint32_t type) {
+    // Only the seven menu types have rectangles; any other type does nothing.
+    if (type < 1 || type > 7)
+        return;
+    const int menuType = static_cast<int>(type);
     if (!MenuRectOf(menuType))
         return;
     Engine::SceneObject* own = SubMenuObject(menuType);

@@ -220,7 +220,7 @@ public:
     Rect OpenerRect(int type) const;
     void ShowBottomRightSwitchPanel(bool playForward);
     // Sizes a resizable sub-menu's background and collider to its shown buttons and takes both rectangles.
-    void SetSubMenuBgHeight(Engine::SceneObject* subMenu, int menuType);
+    void SetSubMenuBgHeight(Engine::SceneObject* subMenu, uint32_t menuType);
     // A tap anywhere: closes an open sub-menu when the tap is outside it and outside every opener.
     void TouchIsInSubMenuArea(Engine::Vector2 screen);
     // Hides the sub-menus 0.1 s later (DelayHideAllSubMenus); the bag and merge-server ones stay.

@@ -16,6 +16,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/effects/StaticBatchingUtility.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -111,6 +112,11 @@ TEST(HomeTownStart, EveryTownReportsTheStartAndAsksForTheAdvertisement) {
         Engine::BridgeHost::Get().ClearCalls();
         StartTown(world);
         EXPECT_EQ(actions(), visit);
+        // The town's static geometry is combined for batching, and nothing else.
+        Engine::SceneObject* geometry = Engine::SceneObject::FindAbsolute(HomeProxy::STATIC_ROOT);
+        ASSERT_NE(geometry, nullptr);
+        EXPECT_TRUE(Engine::StaticBatchingUtility::IsCombined(geometry));
+        EXPECT_FALSE(Engine::StaticBatchingUtility::IsCombined(HomeProxy::Instance()->npcRoot.get()));
         LeaveTown(world);
     }
 }

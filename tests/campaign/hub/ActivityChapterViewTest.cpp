@@ -559,4 +559,33 @@ TEST_F(ActivityChapter, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
     }
     EXPECT_EQ(view->uiPanel.get(), root->GetComponent<Engine::UIPanel>());
     ASSERT_NE(view->uiPanel.get(), nullptr);
+    // Each stage button holds its own parts, not the template's.
+    ASSERT_FALSE(view->Buttons().empty());
+    for (MapBtnView* b : view->Buttons()) {
+        Engine::SceneObject* button = b->gameObject();
+        SCOPED_TRACE(button->name());
+        const std::pair<const Engine::RefBase*, const char*> parts[] = {
+            {&b->m_spBG, "m_spBG"},
+            {&b->m_lbMapIdx, "m_lbMapIdx"},
+            {&b->m_spMapIcon, "m_spMapIcon"},
+            {&b->m_lbMapName, "m_lbMapName"},
+            {&b->m_spLock, "m_spLock"},
+            {&b->m_spBossMapMask, "m_spBossMapMask"},
+            {&b->m_lbUnlockCondition, "m_lbUnlockCondition"},
+            {&b->m_mapLevel, "m_mapLevel"},
+            {&b->consumeStaminaNode, "consumeStaminaNode"},
+            {&b->m_lbConsumeStamina, "consumeStaminaNode/m_lbConsumeStamina"},
+            {&b->m_lbStaminaCost, "consumeStaminaNode/m_lbStaminaCost"},
+            {&b->currentChosenStageMark, "currentChosenStageMark"},
+            {&b->m_goNewMapIndicator, "m_goNewMapIndicator"},
+        };
+        for (const auto& [member, path] : parts) {
+            SCOPED_TRACE(path);
+            ASSERT_NE(button->Find(path), nullptr);
+            EXPECT_EQ(object(*member), button->Find(path));
+        }
+        ASSERT_EQ(b->m_arrStar.size(), 3u);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(object(b->m_arrStar[k - 1]), button->Find("m_arrStar/star" + std::to_string(k)));
+    }
 }

@@ -73,7 +73,10 @@ TEST_F(BattleHubReminders, ModesWithoutAModelShowNoDot) {
     EXPECT_EQ(Dots(hub).size(), 6u);
 }
 
-TEST_F(BattleHubReminders, EachCardFollowsItsOwnAnswersWhileTheHubIsOpen) {
+// The cards draw the answers when the hub starts; an answer that changes while it is open shows only through
+// its model's events (next test), so a change the feed alone reports leaves the cards as they were until the
+// hub is opened again.
+TEST_F(BattleHubReminders, EachCardDrawsItsAnswersAtStartAndNotOnAFeedChangeAlone) {
     Answer(R::WorldBossProxy::MainUIReminder, 1);  // known before the hub opens
     SelectBattleTypeView* hub = Open();
     ASSERT_NE(hub, nullptr);
@@ -81,25 +84,30 @@ TEST_F(BattleHubReminders, EachCardFollowsItsOwnAnswersWhileTheHubIsOpen) {
         std::string query;
         int64_t value;
         FunctionType card;
-        bool shown;
+        bool shown;  // on the hub opened again
     };
     const std::vector<Step> steps = {
         {R::TreasureProxy::CanShowReminder(5), 1, FunctionType::Treasure, true},
-        {R::TreasureProxy::CanShowReminder(5), 0, FunctionType::Treasure, false},
         {R::ServerTeamWarController::ShowReminder, 1, FunctionType::ServerTeamWar, true},
         {R::UnchartedProxy::ReadOpenChapterTimes, 2, FunctionType::Uncharted, true},
         {R::ArenaProxy::CanShowAreneScoreRed, 1, FunctionType::Arena, true},
         // The territory is not open at level 40: its answer is not shown.
         {R::TerritoryProxy::HasRewardToReceive, 1, FunctionType::Territory, false},
     };
-    std::map<FunctionType, bool> expected = Dots(hub);
-    EXPECT_TRUE(expected[FunctionType::RebelArmy]);
+    const std::map<FunctionType, bool> atStart = Dots(hub);
+    EXPECT_TRUE(atStart.at(FunctionType::RebelArmy));
+    std::map<FunctionType, bool> expected = atStart;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.query);
         Answer(s.query, s.value);
+        EXPECT_EQ(Dots(hub), atStart);
         expected[s.card] = s.shown;
-        EXPECT_EQ(Dots(hub), expected);
     }
+    world.ui->Close(SelectBattleTypeView::PREFAB_PATH, true);
+    world.Step();
+    hub = world.ui->Open<SelectBattleTypeView>(SelectBattleTypeView::PREFAB_PATH);
+    world.Step(2);
+    EXPECT_EQ(Dots(hub), expected);
     // The level that opens the territory shows the answer it already has when the hub is opened again.
     world.ui->Close(SelectBattleTypeView::PREFAB_PATH, true);
     world.Step();

@@ -67,7 +67,8 @@ TEST_F(BattleHub, CardsFollowTheSettingsOrderWithTheirOpenStates) {
     EXPECT_EQ(hub->GetButtonByFunc(FunctionType::Crusade), nullptr);
     // Each card's picture is the half-body material of its layout's hero, by the hero's body name.
     BattleTypeTemplate* first = hub->battleTypes[0].get();
-    auto hero = Zel::Hero::Model::HeroData::GetHeroData(first->texName);
+    EXPECT_EQ(first->texName, "101");  // the layout's text, the hero id in decimal
+    auto hero = Zel::Hero::Model::HeroData::GetHeroData(std::stoul(first->texName));
     ASSERT_NE(hero, nullptr);
     ASSERT_FALSE(hero->halfBody.empty());
     EXPECT_EQ(first->texHero->material(), "texture_hero/" + hero->halfBody + "/b0_m");
@@ -143,6 +144,35 @@ TEST_F(BattleHub, TheCardsGlowComesFromTheLanguageFolders) {
         EXPECT_EQ(glow->textureWidth(), shipped ? 96 : 0);
         EXPECT_EQ(logs.Contains(std::string("no texture ") + BattleTypeTemplate::EFF2_TEXTURE), !shipped);
         world.ui->Close(SelectBattleTypeView::PREFAB_PATH, true);
+        world.Step();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A card whose hero id is not a whole decimal number cannot pick its picture: it is logged and the texture
+// stays empty; a valid id beside them still shows its hero.
+TEST_F(BattleHub, ACardWhoseHeroIdIsNotANumberShowsNoPicture) {
+    world.Player(11, {{101, 10}});
+    struct Case {
+        const char* texName;
+        bool picture;
+    };
+    for (const Case& c :
+         {Case{"abc", false}, Case{"101x", false}, Case{"", false}, Case{"-101", false}, Case{"101", true}}) {
+        SCOPED_TRACE(c.texName);
+        ZelTest::LogCapture logs;
+        Engine::Log::ResetRepeats();
+        Engine::SceneObject* card = Engine::SceneObject::Create("card");
+        Engine::SceneObject* hero = Engine::SceneObject::Create("texHero", card);
+        auto* texture = hero->AddComponent<Engine::UITexture>();
+        card->AddComponent<BattleTypeTemplate>()->texName = c.texName;
+        world.Step();
+        EXPECT_EQ(texture->material().empty(), !c.picture);
+        EXPECT_EQ(logs.Contains("has no half body"), !c.picture);
+        Engine::SceneObject::Destroy(card);
         world.Step();
     }
 }

@@ -181,7 +181,7 @@ TEST_F(FormationGains, TheFateButtonOpensTheOverviewOfTheWholeTeam) {
     auto* view = world.ui->Open<Zel::Map::View::FateDetailView>(Zel::Map::View::FateDetailView::PrefabPath);
     ASSERT_NE(view, nullptr);
     // The overview frames the recruitment screens' fate list, which the layout places in it.
-    auto* preview = dynamic_cast<Zel::Lottery::View::ChemistryPreviewView*>(view->chemistryPreviewView());
+    auto* preview = dynamic_cast<Zel::Lottery::View::ChemistryPreviewView*>(view->chemistryPreviewView.get());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(view->label_current_formation_fate->text(), "Fates of the formation");
 

@@ -13,6 +13,8 @@
 #include "campaign/map/ChangeFormationView.h"
 #include "campaign/map/CheerData.h"
 #include "campaign/map/FormationPanel.h"
+#include "campaign/map/HeroDragDropBtnItem.h"
+#include "campaign/map/HeroDragDropItem.h"
 #include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
@@ -150,6 +152,58 @@ TEST_F(FormationScreen, ASeatsModelSwapsSeatsOrReturnsFromTheRemoveArea) {
     EXPECT_EQ(SeatView(0)->HeroId(), 0u);
     ASSERT_NE(SeatView(2)->SoldierInstance(), nullptr);
     EXPECT_TRUE(SeatView(2)->SoldierInstance()->gameObject()->IsChildOf(Seat(2)));
+}
+
+// A seat's hero dropped outside the seats: the sortie panel keeps it, the support panel takes it out and
+// sends the formation.
+TEST_F(FormationScreen, ADropOutsideTheSeatsTakesOutOnlyASupportHero) {
+    std::vector<P::CLIENT2LOBBY_ChangeFormation_Req> sent;
+    Zel::Game::SendSeam seam([&](const google::protobuf::Message& m) {
+        if (auto* req = dynamic_cast<const P::CLIENT2LOBBY_ChangeFormation_Req*>(&m))
+            sent.push_back(*req);
+    });
+    world.Player(30, {{101, 30}, {102, 20}, {103, 10}}, {101, 102, 0, 0, 0, 0}, {103, 0, 0, 0, 0, 0});
+    ArrangeHeroMainView* main = world.OpenFormation();
+    ASSERT_NE(main, nullptr);
+    main->arrangeHeroView->RemoveHeroSeat(1);
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{101, 102, 0, 0, 0, 0}));
+    EXPECT_TRUE(sent.empty());
+    main->arrangeSupportHeroView->RemoveHeroSeat(0);
+    EXPECT_EQ(world.support->GetTempSupportHeroIDList()->at(0), 0u);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].assistformation_size() > 0 ? sent[0].assistformation(0) : 0u, 0u);
+}
+
+// Each seat holds its draggable item as a member; after two seats exchange their items each holds the one now
+// under it.
+TEST_F(FormationScreen, EachSeatHoldsTheDragItemUnderIt) {
+    using Zel::Map::View::ArrangeHelper::HeroDragDropItem;
+    Open(5, {101, 102, 0, 0, 0, 0});
+    auto itemUnder = [&](int i) {
+        Engine::SceneObject* o = Seat(i)->Find("heroDragDropContainer/heroDragDropItem");
+        return o ? o->GetComponent<HeroDragDropItem>() : nullptr;
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(itemUnder(i), nullptr);
+        EXPECT_EQ(SeatView(i)->dragItem.get(), itemUnder(i));
+    }
+    HeroDragDropItem* first = itemUnder(0);
+    HeroDragDropItem* second = itemUnder(1);
+    world.DragTo(first->gameObject(), Seat(1)->Find("heroDragDropContainer"));
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{102, 101, 0, 0, 0, 0}));
+    EXPECT_EQ(itemUnder(0), second);
+    EXPECT_EQ(itemUnder(1), first);
+    EXPECT_EQ(SeatView(0)->dragItem.get(), second);
+    EXPECT_EQ(SeatView(1)->dragItem.get(), first);
+    // And each item its seat.
+    EXPECT_EQ(first->btnTemplate.get(), SeatView(1));
+    EXPECT_EQ(second->btnTemplate.get(), SeatView(0));
+    EXPECT_EQ(itemUnder(2)->btnTemplate.get(), SeatView(2));
+    // The list's buttons hold theirs too.
+    auto* button = HeroButton(103)->GetComponent<Zel::Map::View::ArrangeHeroBtnTemplate>();
+    ASSERT_NE(button->dragItem.get(), nullptr);
+    EXPECT_EQ(button->dragItem->gameObject(), HeroButton(103)->Find("container/dragItem"));
 }
 
 TEST_F(FormationScreen, ReplacingASameCostHeroAsksFirstAndTheModelFollowsTheReply) {
@@ -361,8 +415,11 @@ TEST(FormationPictures, ComeFromTheLanguageFoldersAndAMissingOneIsLogged) {
         ZelTest::LogCapture logs;
         Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
         world.Player(5, {{101, 30}}, {101, 0, 0, 0, 0, 0});
-        ASSERT_NE(world.OpenFormation(), nullptr);
+        ArrangeHeroMainView* main = world.OpenFormation();
+        ASSERT_NE(main, nullptr);
         world.Step();
+        // The screen holds its background as a member bound to the layout's texture.
+        EXPECT_EQ(main->bg.get(), world.ViewPart(kMain, "bg")->GetComponent<Engine::UITexture>());
         auto* view = world.ui->Open<SupportAssistantView>(SupportAssistantView::PrefabPath);
         ASSERT_NE(view, nullptr);
         world.Step();

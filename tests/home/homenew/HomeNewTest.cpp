@@ -8,9 +8,12 @@
 #include "engine/device/BridgeHost.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
+#include "game/FunctionData.h"
 #include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
 #include "home/HomeScenes.h"
@@ -159,6 +162,26 @@ TEST_F(HomeNew, AnOpenBuildingWithSeveralFunctionsShowsTheirButtons) {
     EXPECT_NE(pop->GetSubFuncTemplate(25), nullptr);
     EXPECT_NE(pop->GetSubFuncTemplate(26), nullptr);
     EXPECT_EQ(pop->GetSubFuncTemplate(54), nullptr);
+    // The pop-up and each of its buttons hold their parts as members.
+    ASSERT_NE(pop->m_root.get(), nullptr);
+    EXPECT_EQ(pop->m_root.get(), pop->gameObject()->FindDeep("m_root"));
+    ASSERT_NE(pop->template_.get(), nullptr);
+    EXPECT_EQ(pop->template_->gameObject(), pop->gameObject()->FindDeep("template"));
+    for (uint32_t f : {25u, 26u}) {
+        SCOPED_TRACE(f);
+        Engine::SceneObject* o = pop->GetSubFuncTemplate(f);
+        auto* button = o->GetComponent<Zel::HomeNew::Model::HomeNewSubFuncTemplate>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->type, static_cast<Zel::Game::FunctionType>(f));
+        ASSERT_NE(button->lbName.get(), nullptr);
+        EXPECT_EQ(button->lbName->gameObject(), o->FindDeep("lbName"));
+        EXPECT_EQ(button->lbName->text(),
+                  GameBase::Language::Language::GetLanguageById(
+                      Zel::Game::FunctionData::GetFunctionData(f)->functionNameWordsId));
+        ASSERT_NE(button->spIcon.get(), nullptr);
+        EXPECT_EQ(button->spIcon->gameObject(), o->FindDeep("spIcon"));
+        EXPECT_EQ(button->reminder.get(), o->FindDeep("reminder"));
+    }
 }
 
 // The building object itself takes a tap (the console's tap of a scene object) as a touch in the town.

@@ -415,6 +415,15 @@ TEST(MainScreenSubMenus, TheBackgroundGrowsWithTheShownButtons) {
     auto* border =
         view->Widget("goBottomRightSubMenu")->FindChild("Sprite Border")->GetComponent<Engine::UISprite>();
     EXPECT_EQ(border->height(), rows * 115 + 25) << active << " buttons";
+    // A type outside the seven menus resizes nothing.
+    border->height(7);
+    for (uint32_t type : {0u, 8u, 0x80000001u}) {
+        SCOPED_TRACE(type);
+        view->SetSubMenuBgHeight(view->Widget("goBottomRightSubMenu"), type);
+        EXPECT_EQ(border->height(), 7);
+    }
+    view->SetSubMenuBgHeight(view->Widget("goBottomRightSubMenu"), 1u);
+    EXPECT_EQ(border->height(), rows * 115 + 25);
 }
 
 TEST(MainScreenDots, FollowTheFeatureModels) {

@@ -55,17 +55,17 @@ void StepHeroLineupAndSlot4::RegisterStep() {
     RegisterObserverMainUISubMenuOpened();
     RegisterObserverTaskView();
     Observe(GET_AWARD_VIEW, &StepHeroLineupAndSlot4::OpenGetAwardView);
-    Observe(RECYCLE_VIEW, &SlotFourPeriod::OpenRecycleView);
-    Observe(NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE, &SlotFourPeriod::RecycleViewChangeToggle);
-    Observe(SELECT_ITEM_VIEW, &SlotFourPeriod::OpenRecycleSelectItemView);
-    Observe(NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED, &SlotFourPeriod::ChosenHeroOrder);
-    Observe(RECYCLE_CONFIRM_VIEW, &SlotFourPeriod::OpenGetRewardConfirmView);
+    Observe(RECYCLE_VIEW, &StepHeroLineupAndSlot4::OpenRecycleView);
+    Observe(NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE, &StepHeroLineupAndSlot4::RecycleViewChangeToggle);
+    Observe(SELECT_ITEM_VIEW, &StepHeroLineupAndSlot4::OpenRecycleSelectItemView);
+    Observe(NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED, &StepHeroLineupAndSlot4::ChosenHeroOrder);
+    Observe(RECYCLE_CONFIRM_VIEW, &StepHeroLineupAndSlot4::OpenGetRewardConfirmView);
     RegisterObserverShopView();
     RegisterObserverBuyGoodChooseNumView();
     Observe(ITEM_BAG_VIEW, &StepHeroLineupAndSlot4::OpenItemBagView);
     Observe("NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE", &StepHeroLineupAndSlot4::ItemBagViewChangeToggle);
     Observe("NEW_HAND_ITEM_HERO_SOUL_CLICK", &StepHeroLineupAndSlot4::HeroSoulClickHandler);
-    Observe(COMBINE_VIEW, &SlotFourPeriod::OpenCombineChipView);
+    Observe(COMBINE_VIEW, &StepHeroLineupAndSlot4::OpenCombineChipView);
     Observe(GET_HERO_VIEW, &StepHeroLineupAndSlot4::OpenGetHeroView);
     Observe(HERO_VIEW, &StepHeroLineupAndSlot4::OpenedHeroView);
     Observe(Hero::View::HeroArrangeView::PrefabPath, &StepHeroLineupAndSlot4::OpenedHeroArrangeView);
@@ -73,6 +73,47 @@ void StepHeroLineupAndSlot4::RegisterStep() {
     Observe(Map::View::ChangeFormationView::PREFAB_PATH, &StepHeroLineupAndSlot4::OpenedSeatsView);
     Observe(NewHandController::NEW_HAND_ARRANGE_ONE_HERO, &StepHeroLineupAndSlot4::ArrangeOneHeroHandler);
     WatchPurchases();
+}
+
+bool StepHeroLineupAndSlot4::OpenRecycleView(Note* note) {
+    return SlotFourPeriod::OpenRecycleView(note);
+}
+
+bool StepHeroLineupAndSlot4::RecycleViewChangeToggle(Note* note) {
+    return SlotFourPeriod::RecycleViewChangeToggle(note);
+}
+
+bool StepHeroLineupAndSlot4::OpenRecycleSelectItemView(Note* note) {
+    return SlotFourPeriod::OpenRecycleSelectItemView(note);
+}
+
+bool StepHeroLineupAndSlot4::ChosenHeroOrder(Note* note) {
+    return SlotFourPeriod::ChosenHeroOrder(note);
+}
+
+bool StepHeroLineupAndSlot4::OpenGetRewardConfirmView(Note* note) {
+    return SlotFourPeriod::OpenGetRewardConfirmView(note);
+}
+
+bool StepHeroLineupAndSlot4::OpenShopView(Note* note) {
+    return SlotFourPeriod::OpenShopView(note);
+}
+
+bool StepHeroLineupAndSlot4::OpenBuyGoodChooseNumView(Note* note) {
+    return SlotFourPeriod::OpenBuyGoodChooseNumView(note);
+}
+
+void StepHeroLineupAndSlot4::RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo& goods,
+                                                         const std::vector<Game::GameResData>& rewards) {
+    SlotFourPeriod::RefreshPurchaseGoodsHandler(goods, rewards);
+}
+
+bool StepHeroLineupAndSlot4::OpenCombineChipView(Note* note) {
+    return SlotFourPeriod::OpenCombineChipView(note);
+}
+
+void StepHeroLineupAndSlot4::RecycleChangeItemChain() {
+    SlotFourPeriod::RecycleChangeItemChain();
 }
 
 // 1. Back on the main screen the guide begins again, its counters with it.
@@ -260,26 +301,29 @@ bool StepHeroLineupAndSlot4::OpenedHeroArrangeView(Note* note) {
 bool StepHeroLineupAndSlot4::OpenArrangeHeroView(Note* note) {
     Open();
     if (IsOpenNote(note)) {
-        StartCoroutine(Later(0, [this] {
-            Open();
-            auto* view = Get<Arrange>(ARRANGE_VIEW);
-            Engine::UIGrid* grid = view ? view->m_grid.get() : nullptr;
-            if (grid)
-                for (const auto& child : grid->gameObject()->children()) {
-                    const auto* hero = child ? ListedHero(child.get()) : nullptr;
-                    if (hero && *hero && (*hero)->TemplateId() == HERO_ID) {
-                        Highlight(child.get());
-                        return;
-                    }
-                }
-            EndGuide();
-        }));
+        StartCoroutine(FindHero24());
     } else if (IsCloseNote(note)) {
         Clear();
         Mask(false);
         PlayStoryThen(700000009, &StepHeroLineupAndSlot4::EndStoryDone);
     }
     return true;
+}
+
+// The frame task opens the guide view before its wait, so a highlight made in the same frame stays lit.
+Engine::Task StepHeroLineupAndSlot4::FindHero24() {
+    Open();
+    co_await Engine::EndOfFrame();
+    auto* view = Get<Arrange>(ARRANGE_VIEW);
+    if (Engine::UIGrid* grid = view ? view->m_grid.get() : nullptr)
+        for (const auto& child : grid->gameObject()->children()) {
+            const auto* hero = child ? ListedHero(child.get()) : nullptr;
+            if (hero && *hero && (*hero)->TemplateId() == HERO_ID) {
+                Highlight(child.get());
+                co_return;
+            }
+        }
+    EndGuide();
 }
 
 // Hero 24 picked in the list: the seat dialog opens over the formation, under the guide's mask; its first

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "guide/functionopen/TWStepHeroLineupAndSlot4.h"
 
@@ -22,6 +23,18 @@ public:
     bool OpenedMainUISubMenu(Note* note) override;
     bool OpenTaskView(Note* note) override;
     bool OpenGetAwardView(Note* note);
+    // The recycle, shop and combine screens are the shared road's work, under this guide's own names.
+    bool OpenRecycleView(Note* note);
+    bool RecycleViewChangeToggle(Note* note);
+    bool OpenRecycleSelectItemView(Note* note);
+    bool ChosenHeroOrder(Note* note);
+    bool OpenGetRewardConfirmView(Note* note);
+    bool OpenShopView(Note* note) override;
+    bool OpenBuyGoodChooseNumView(Note* note) override;
+    void RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo& goods,
+                                     const std::vector<Game::GameResData>& rewards) override;
+    bool OpenCombineChipView(Note* note);
+    void RecycleChangeItemChain() override;
     bool OpenItemBagView(Note* note);
     bool ItemBagViewChangeToggle(Note* note);
     bool HeroSoulClickHandler(Note* note);
@@ -49,6 +62,8 @@ private:
     void RecycleStoryDone();
     void ShopStoryDone();
     void EndStoryDone();
+    // The formation's frame task: hero 24's button, or the guide's end when the list lacks it.
+    Engine::Task FindHero24();
 };
 
 }  // namespace Zel::NewHand::Controller

@@ -47,12 +47,12 @@ public:
     bool OpenRecycleSelectItemView(Note* note);
     bool ChosenHeroOrder(Note* note);
     bool OpenGetRewardConfirmView(Note* note);
-    void RecycleChangeItemChain();
+    virtual void RecycleChangeItemChain();
     // Shop sub-steps.
     bool OpenShopView(Note* note) override;
     bool OpenBuyGoodChooseNumView(Note* note) override;
-    void RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo& goods,
-                                     const std::vector<Game::GameResData>& rewards);
+    virtual void RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo& goods,
+                                             const std::vector<Game::GameResData>& rewards);
     // Bag sub-steps.
     bool InitedNewItemBagTabs(Note* note);
     bool RefreshedItemBagList(Note* note);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "campaign/map/ArrangeHeroBtnTemplate.h"
 #include "campaign/map/ArrangeHeroController.h"
@@ -884,10 +886,9 @@ TEST(SlotFourGuide, TheHeroScreenLeavesNoMaskAndTheGuideWaits) {
     EXPECT_EQ(world.Running(), "StepHeroLineupAndSlot4");
 }
 
-// The formation step: hero 24's button is lit alone; the close button follows only once the formation reports
-// a hero put into a seat.
-TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {
-    GuidesWorld world;
+// Heroes 101 and 24 in the bag, hero 101 in seat 4; the normal fourth-seat guide runs and the formation
+// has just opened (its "open" note heard, its frame task waiting). Null when any of it failed.
+Zel::Map::View::ArrangeHeroMainView* OpenFormationWithHero24(GuidesWorld& world) {
     Zel::Map::RegisterFormationViews();
     auto* heroes = world.root->AddComponent<Zel::Hero::Model::HeroProxy>();
     world.root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();
@@ -905,21 +906,69 @@ TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {
     // Hero 101 in seat 4, which the seat dialog shows first.
     world.game->SetFormation({0, 0, 0, 0, 101, 0});
     world.Arm(kSlot4);
-    ASSERT_EQ(world.Running(), "StepHeroLineupAndSlot4");
+    if (world.Running() != "StepHeroLineupAndSlot4")
+        return nullptr;
     using Zel::Map::View::ArrangeHeroMainView;
     auto* arrange = world.ui->Open<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH);
-    ASSERT_NE(arrange, nullptr);
+    if (!arrange)
+        return nullptr;
     arrange->SetInfo(Zel::Game::EChallengeType::maze);
+    return arrange;
+}
+
+std::vector<Engine::SceneObject*> Lit(GuidesWorld& world) {
+    std::vector<Engine::SceneObject*> out;
+    if (NewHandView* view = world.View())
+        for (const auto& t : view->_exceptGameObjectList) out.push_back(t.get());
+    return out;
+}
+
+// The normal fourth-seat guide holds the recycle, shop and combine routines as its own members; the shared
+// road of the periods only does their work.
+TEST(SlotFourGuide, HoldsItsOwnRecycleShopAndCombineRoutines) {
+    using G = Steps::StepHeroLineupAndSlot4;
+    using Handler = bool (G::*)(Steps::StepBaseParallel::Note*);
+    EXPECT_TRUE((std::is_same_v<decltype(&G::OpenRecycleView), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::RecycleViewChangeToggle), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::OpenRecycleSelectItemView), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::ChosenHeroOrder), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::OpenGetRewardConfirmView), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::OpenShopView), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::OpenBuyGoodChooseNumView), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::OpenCombineChipView), Handler>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::RecycleChangeItemChain), void (G::*)()>));
+    EXPECT_TRUE((std::is_same_v<decltype(&G::RefreshPurchaseGoodsHandler),
+                                void (G::*)(const Zel::Shop::Model::GoodsInfo&,
+                                            const std::vector<Zel::Game::GameResData>&)>));
+}
+
+// The formation's frame task opens the guide view before its wait, not after it: a highlight made in the
+// frame the formation opened stays lit beside hero 24's button.
+TEST(SlotFourGuide, TheFormationsFrameTaskOpensTheGuideViewBeforeItsWait) {
+    GuidesWorld world;
+    auto* arrange = OpenFormationWithHero24(world);
+    ASSERT_NE(arrange, nullptr);
+    Engine::SceneObject* before = Engine::SceneObject::Create("litBefore", world.root);
+    ASSERT_NE(Steps::FunctionOpenStep::Highlight(before), nullptr);
     world.Step();
     world.Step();
     Engine::SceneObject* hero = arrange->gameObject()->Find("core/heroList/grid/hero24");
     ASSERT_NE(hero, nullptr);
-    auto lit = [&world] {
-        std::vector<Engine::SceneObject*> out;
-        if (NewHandView* view = world.View())
-            for (const auto& t : view->_exceptGameObjectList) out.push_back(t.get());
-        return out;
-    };
+    EXPECT_EQ(Lit(world), (std::vector<Engine::SceneObject*>{before, hero}));
+    EXPECT_EQ(world.Running(), "StepHeroLineupAndSlot4");
+}
+
+// The formation step: hero 24's button is lit alone; the close button follows only once the formation reports
+// a hero put into a seat.
+TEST(SlotFourGuide, TheFormationsCloseIsLitOnlyOnceAHeroIsPlaced) {
+    GuidesWorld world;
+    auto* arrange = OpenFormationWithHero24(world);
+    ASSERT_NE(arrange, nullptr);
+    world.Step();
+    world.Step();
+    Engine::SceneObject* hero = arrange->gameObject()->Find("core/heroList/grid/hero24");
+    ASSERT_NE(hero, nullptr);
+    auto lit = [&world] { return Lit(world); };
     EXPECT_EQ(lit(), (std::vector<Engine::SceneObject*>{hero})) << "the close button waits for the hero";
     // Picking the hero opens the seat dialog under the mask: its first open empty seat is lit.
     arrange->ClickHeroBtn(hero->GetComponent<Zel::Map::View::ArrangeHeroBtnTemplate>());

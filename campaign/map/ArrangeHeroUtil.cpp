@@ -45,7 +45,7 @@ int32_t ArrangeHeroUtil::CompareHeroesByActivatedComboskillCount(const HeroInfo&
 
 int32_t ArrangeHeroUtil::CompareHeroesByActivatedFateCount(const HeroInfo& a, const HeroInfo& b,
                                                            const IdList*) {
-    return b.SortingFateCount - a.SortingFateCount;
+    return b.sortingFateCount - a.sortingFateCount;
 }
 
 int32_t ArrangeHeroUtil::CompareHeroesByActivateSortieFateCount(const HeroInfo& a, const HeroInfo& b,
@@ -199,7 +199,7 @@ int32_t ArrangeHeroUtil::CountOpenFates(HeroInfo& hero, const IdList& sortie, co
                            fate->fateHeroEquipArr.end())
             ++count;
     }
-    hero.SortingFateCount = count;
+    hero.sortingFateCount = count;
     return count;
 }
 

@@ -151,7 +151,7 @@ public:
     std::vector<SkillInfo> skillInfoList;
     std::optional<Game::PropertyData> configPD;
     std::optional<Game::PropertyData> heroPD;
-    int32_t SortingFateCount = 0;
+    int32_t sortingFateCount = 0;
     uint32_t playerCharId = 0;
 
 private:

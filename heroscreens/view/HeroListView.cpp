@@ -144,7 +144,7 @@ void HeroListTemplateView::RefreshTempArrange() {
 int32_t HeroListTemplateView::GetFateIncrement() {
     fateCount = 0;
     if (heroInfo)
-        heroInfo->SortingFateCount = 0;  // no count of an earlier list stays
+        heroInfo->sortingFateCount = 0;  // no count of an earlier list stays
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (!heroInfo || !heroes || !game)
@@ -171,7 +171,7 @@ int32_t HeroListTemplateView::GetFateIncrement() {
             ++count;
     fateCount = count;
     // The hero keeps it too, for the sorts that read the hero rather than the row.
-    heroInfo->SortingFateCount = static_cast<int32_t>(count);
+    heroInfo->sortingFateCount = static_cast<int32_t>(count);
     return static_cast<int32_t>(count);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
@@ -70,7 +71,7 @@ void ComposeBagView::Bind() {
     m_T_ItemBtn = parts.TryGet<UI::ItemBtnView>("core/m_T_ItemBtn");
     titleLabelT1 = self->Find("core/titleLabelT1");
     titleLabelT2 = self->Find("core/titleLabelT2");
-    m_heroPanel = self->Find("m_heroPanel");
+    m_heroPanel = parts.TryGet<Engine::UIPanel>("m_heroPanel");
     m_hero_Template = self->Find("m_heroPanel/m_hero_Template");
     const std::string d = "core/m_spItemInfoWin/";
     m_spItemInfoWin = parts.TryGet<Engine::UISprite>("core/m_spItemInfoWin");
@@ -98,8 +99,9 @@ void ComposeBagView::Awake() {
         const int* shown = std::get_if<int>(&arg);
         ShowTipsHandler(m_hero_Template.get(), shown && *shown != 0);
     });
-    RegisterMessage("CloseCallHandler",
-                    [this](const Engine::MessageArg&) { CloseCallHandler(m_heroPanel.get()); });
+    RegisterMessage("CloseCallHandler", [this](const Engine::MessageArg&) {
+        CloseCallHandler(m_heroPanel ? m_heroPanel->gameObject() : nullptr);
+    });
     if (auto* controller = Controller::ComposeController::Instance()) {
         controller->refreshComposeViewDelegate.Add(this, &ComposeBagView::RefreshView);
         m_hooked = true;

@@ -14,6 +14,7 @@
 namespace Engine {
 class UIGrid;
 class UILabel;
+class UIPanel;
 class UIScrollView;
 class UISprite;
 class UIToggle;
@@ -62,8 +63,8 @@ public:
     Engine::Ref<Item::View::ItemWrap> itemWrap;
     Engine::Ref<UI::ItemBtnView> m_T_ItemBtn;
     Engine::Ref<Engine::UISprite> m_spItemInfoWin;
-    Engine::Ref<Engine::SceneObject> iconRoot, m_goCore, m_heroPanel, m_hero_Template, titleLabelT1,
-        titleLabelT2;
+    Engine::Ref<Engine::SceneObject> iconRoot, m_goCore, m_hero_Template, titleLabelT1, titleLabelT2;
+    Engine::Ref<Engine::UIPanel> m_heroPanel;
     Engine::Ref<UI::GameResBigView> resBigView;
     std::vector<Engine::Ref<Engine::SceneObject>> currShowItemObjectList;
     Engine::Ref<Engine::UILabel> m_lbItemName, m_lbItemCount, m_lbNeedGold, m_lbNeedGoldCount,

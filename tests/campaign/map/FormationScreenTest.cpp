@@ -674,12 +674,12 @@ TEST_F(FormationScreen, APanelHeroButtonCountsTheCombinationsAndFatesItsHeroWoul
         auto* view = button->AddComponent<Zel::Map::View::SelectHeroBtnView>();
         view->SetTempletValue(world.heroes->GetHero(c.hero), c.type);
         EXPECT_EQ(view->m_lbHeroName->text(), world.heroes->GetHero(c.hero)->FullName());
-        world.heroes->GetHero(c.hero)->SortingFateCount = -1;
+        world.heroes->GetHero(c.hero)->sortingFateCount = -1;
         view->Refresh(false, false);
         EXPECT_EQ(view->CachedComboSkillIncrement(), c.combos);
         EXPECT_EQ(view->CachedFateIncrement(), c.fates);
         // The list sorts by the count the button found; a hero already seated is not counted at all.
-        EXPECT_EQ(world.heroes->GetHero(c.hero)->SortingFateCount, c.hero == 101 ? -1 : c.fates);
+        EXPECT_EQ(world.heroes->GetHero(c.hero)->sortingFateCount, c.hero == 101 ? -1 : c.fates);
         EXPECT_EQ(view->m_lbActivatedComboSkill->gameObject()->activeSelf(), c.comboShown);
         EXPECT_EQ(view->m_lbActivatedFate->gameObject()->activeSelf(), c.fateShown);
         Engine::SceneObject::Destroy(button);

@@ -80,7 +80,7 @@ TEST_F(Lists, TheHeroListSortsByFatesThenStarsAndAChoiceChangesTheFormation) {
     auto* arrange = HeroArrangeView::Open(0, 102);
     w.world.Step(3);
     ASSERT_NE(arrange, nullptr);
-    Hero(104)->SortingFateCount = 7;  // left by an earlier sort
+    Hero(104)->sortingFateCount = 7;  // left by an earlier sort
     arrange->ClickChangeHero();       // the place of hero 102
     w.world.Step();
     auto* list = w.world.ui->Get<HeroListView>(HeroListView::PrefabPath);
@@ -89,8 +89,8 @@ TEST_F(Lists, TheHeroListSortsByFatesThenStarsAndAChoiceChangesTheFormation) {
     EXPECT_EQ(Order(*list), (std::vector<uint32_t>{103, 104, 105}));
     HeroListTemplateView* first = list->ShownRows()[0];
     EXPECT_EQ(first->fateCount, 1u);
-    EXPECT_EQ(first->heroInfo->SortingFateCount, 1) << "the hero keeps the row's count";
-    EXPECT_EQ(list->ShownRows()[1]->heroInfo->SortingFateCount, 0) << "no earlier count stays";
+    EXPECT_EQ(first->heroInfo->sortingFateCount, 1) << "the hero keeps the row's count";
+    EXPECT_EQ(list->ShownRows()[1]->heroInfo->sortingFateCount, 0) << "no earlier count stays";
     EXPECT_EQ(first->fate->text(), HeroScreenWorld::Word(10100416, 1));
     EXPECT_EQ(list->ShownRows()[1]->fate->text(), "");
     EXPECT_EQ(first->heroLevel->text(), HeroScreenWorld::Word(10100420, 20));

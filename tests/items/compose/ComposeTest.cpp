@@ -3,6 +3,7 @@
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILayout.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
@@ -314,6 +315,8 @@ TEST_F(Compose, TheShowPanelsCellHoldsTheTipOfItsKindWhilePressed) {
         EXPECT_FALSE(world.ui->IsOpening(TipsView::m_strPrefabPath));
     }
     Engine::SceneObject* panel = world.In(View, "m_heroPanel");
+    ASSERT_TRUE(view->m_heroPanel) << "the show panel is a panel of its own";
+    EXPECT_EQ(view->m_heroPanel->gameObject(), panel);
     panel->SetActive(true);
     world.In(View, "m_heroPanel/btnClose")->GetComponent<Engine::UIButton>()->onClick.Invoke();
     EXPECT_FALSE(panel->activeSelf());

@@ -25,13 +25,12 @@ public:
 
     explicit CampaignRouteStep(RouteLeavePoints points) : m_points(points) {}
 
-    // Each step names these handlers as its own: a step overrides them, forwarding to the route's work
-    // unless it does more.
-    virtual bool OpenSelectBattleTypeView(Observers::INotification* note);
-    virtual bool OpenViewStartMove(Observers::INotification* note);
+    // Each step names these handlers as its own (a using-declaration where it adds nothing).
+    bool OpenSelectBattleTypeView(Observers::INotification* note);
+    bool OpenViewStartMove(Observers::INotification* note);
     virtual bool OpenedChapterInfoView(Observers::INotification* note);
     virtual bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note);
-    virtual bool OpenedChapterInfoDetailView(Observers::INotification* note);
+    bool OpenedChapterInfoDetailView(Observers::INotification* note);
     virtual void EnterBattleHandler();
     virtual void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars);
 

@@ -22,24 +22,12 @@ public:
     static constexpr uint32_t TALK = 900001310;
     bool _waitingAngerFull = true;
 
-    bool OpenSelectBattleTypeView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenSelectBattleTypeView(note);
-    }
-    bool OpenViewStartMove(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenViewStartMove(note);
-    }
-    bool OpenedChapterInfoView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenedChapterInfoView(note);
-    }
-    bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note) override {
-        return CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(note);
-    }
-    bool OpenedChapterInfoDetailView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenedChapterInfoDetailView(note);
-    }
-    void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) override {
-        CampaignRouteStep::BattleEndHandler(endType, stars);
-    }
+    using CampaignRouteStep::BattleEndHandler;
+    using CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler;
+    using CampaignRouteStep::OpenedChapterInfoDetailView;
+    using CampaignRouteStep::OpenedChapterInfoView;
+    using CampaignRouteStep::OpenSelectBattleTypeView;
+    using CampaignRouteStep::OpenViewStartMove;
     bool OpenedMainUIView(Observers::INotification* note);
     bool OpenedLevelupView(Observers::INotification* note);
     void EnterBattleHandler() override;

@@ -15,25 +15,13 @@ public:
     Step01500() : CampaignRouteStep({80800101, 80800102, 80800103, 80800104}) {}
     static constexpr uint32_t TALK = 900001315;
 
-    bool OpenSelectBattleTypeView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenSelectBattleTypeView(note);
-    }
-    bool OpenViewStartMove(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenViewStartMove(note);
-    }
-    bool OpenedChapterInfoView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenedChapterInfoView(note);
-    }
-    bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note) override {
-        return CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(note);
-    }
-    bool OpenedChapterInfoDetailView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenedChapterInfoDetailView(note);
-    }
-    void EnterBattleHandler() override { CampaignRouteStep::EnterBattleHandler(); }
-    void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) override {
-        CampaignRouteStep::BattleEndHandler(endType, stars);
-    }
+    using CampaignRouteStep::BattleEndHandler;
+    using CampaignRouteStep::EnterBattleHandler;
+    using CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler;
+    using CampaignRouteStep::OpenedChapterInfoDetailView;
+    using CampaignRouteStep::OpenedChapterInfoView;
+    using CampaignRouteStep::OpenSelectBattleTypeView;
+    using CampaignRouteStep::OpenViewStartMove;
     bool OpenedMainUIView(Observers::INotification* note);
     bool OpenedLevelupView(Observers::INotification* note);
 
@@ -53,9 +41,7 @@ public:
     static constexpr uint32_t STORY_CLOSE = 700000070;
     static constexpr const char* GET_AWARD_VIEW = "ui/get_award/get_award_view";
 
-    bool OpenSelectBattleTypeView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenSelectBattleTypeView(note);
-    }
+    using CampaignRouteStep::OpenSelectBattleTypeView;
     bool OpenedMainUIView(Observers::INotification* note);
     bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note) override;
     bool OpenedGetAwardView(Observers::INotification* note);

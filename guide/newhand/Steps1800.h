@@ -16,22 +16,12 @@ public:
     static constexpr uint32_t STORY = 700000036;
     static constexpr uint32_t TALK = 900001318;
 
-    bool OpenSelectBattleTypeView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenSelectBattleTypeView(note);
-    }
-    bool OpenViewStartMove(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenViewStartMove(note);
-    }
-    bool OpenedChapterInfoView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenedChapterInfoView(note);
-    }
-    bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note) override {
-        return CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(note);
-    }
-    bool OpenedChapterInfoDetailView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenedChapterInfoDetailView(note);
-    }
-    void EnterBattleHandler() override { CampaignRouteStep::EnterBattleHandler(); }
+    using CampaignRouteStep::EnterBattleHandler;
+    using CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler;
+    using CampaignRouteStep::OpenedChapterInfoDetailView;
+    using CampaignRouteStep::OpenedChapterInfoView;
+    using CampaignRouteStep::OpenSelectBattleTypeView;
+    using CampaignRouteStep::OpenViewStartMove;
     bool OpenedMainUIView(Observers::INotification* note);
     void PlayStory1Comp();
     void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) override;
@@ -50,18 +40,10 @@ public:
     static constexpr uint32_t STORY = 700000072;
     static constexpr uint32_t CHAPTER = 2;
 
-    bool OpenSelectBattleTypeView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenSelectBattleTypeView(note);
-    }
-    bool OpenViewStartMove(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenViewStartMove(note);
-    }
-    bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note) override {
-        return CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(note);
-    }
-    bool OpenedChapterInfoDetailView(Observers::INotification* note) override {
-        return CampaignRouteStep::OpenedChapterInfoDetailView(note);
-    }
+    using CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler;
+    using CampaignRouteStep::OpenedChapterInfoDetailView;
+    using CampaignRouteStep::OpenSelectBattleTypeView;
+    using CampaignRouteStep::OpenViewStartMove;
     bool OpenedMainUIView(Observers::INotification* note);
     void PlayStory1Comp();
     bool OpenedChapterInfoView(Observers::INotification* note) override;

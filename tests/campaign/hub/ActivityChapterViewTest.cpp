@@ -26,6 +26,7 @@
 #include "game/VipData.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/BoundMembers.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Restore.h"
@@ -393,7 +394,6 @@ TEST_F(ActivityChapter, ThePicturesComeFromTheLanguageFoldersAndAMissingOneIsLog
     pictures.Put(heroBg, 64, 32);
     Player(30);
     ZelTest::LogCapture logs;
-    Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
     ActivityChapterInfoView* view = Open(1, 301);
     ASSERT_NE(view, nullptr);
     auto texture = [&](const char* path) {
@@ -517,14 +517,7 @@ TEST_F(ActivityChapter, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
     ActivityChapterInfoView* view = Open(1, 301);
     ASSERT_NE(view, nullptr);
     Engine::SceneObject* root = view->gameObject();
-    auto object = [&](const Engine::RefBase& member) -> Engine::SceneObject* {
-        Engine::Object* o = member.object();
-        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
-            return so;
-        auto* c = dynamic_cast<Engine::Component*>(o);
-        return c ? c->gameObject() : nullptr;
-    };
-    const std::pair<const Engine::RefBase*, const char*> widgets[] = {
+    const TestSupport::BoundMember widgets[] = {
         {&view->m_tranChapterModelRoot, "core/mid/m_tranChapterModelRoot"},
         {&view->m_textureBg, "m_textureBg"},
         {&view->textureHeroBg, "core/right/textureHeroBg"},
@@ -552,11 +545,7 @@ TEST_F(ActivityChapter, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
         {&view->lbActivityRemainTimes, "core/left/lbActivityRemainTimes"},
         {&view->BuyTimesBtn, "core/left/BuyTimesBtn"},
     };
-    for (const auto& [member, path] : widgets) {
-        SCOPED_TRACE(path);
-        ASSERT_NE(root->Find(path), nullptr);
-        EXPECT_EQ(object(*member), root->Find(path));
-    }
+    ASSERT_NO_FATAL_FAILURE(TestSupport::ExpectBoundAt(root, widgets));
     EXPECT_EQ(view->uiPanel.get(), root->GetComponent<Engine::UIPanel>());
     ASSERT_NE(view->uiPanel.get(), nullptr);
     // Each stage button holds its own parts, not the template's.
@@ -564,7 +553,7 @@ TEST_F(ActivityChapter, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
     for (MapBtnView* b : view->Buttons()) {
         Engine::SceneObject* button = b->gameObject();
         SCOPED_TRACE(button->name());
-        const std::pair<const Engine::RefBase*, const char*> parts[] = {
+        const TestSupport::BoundMember parts[] = {
             {&b->m_spBG, "m_spBG"},
             {&b->m_lbMapIdx, "m_lbMapIdx"},
             {&b->m_spMapIcon, "m_spMapIcon"},
@@ -579,13 +568,10 @@ TEST_F(ActivityChapter, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
             {&b->currentChosenStageMark, "currentChosenStageMark"},
             {&b->m_goNewMapIndicator, "m_goNewMapIndicator"},
         };
-        for (const auto& [member, path] : parts) {
-            SCOPED_TRACE(path);
-            ASSERT_NE(button->Find(path), nullptr);
-            EXPECT_EQ(object(*member), button->Find(path));
-        }
+        ASSERT_NO_FATAL_FAILURE(TestSupport::ExpectBoundAt(button, parts));
         ASSERT_EQ(b->m_arrStar.size(), 3u);
         for (int k = 1; k <= 3; ++k)
-            EXPECT_EQ(object(b->m_arrStar[k - 1]), button->Find("m_arrStar/star" + std::to_string(k)));
+            EXPECT_EQ(TestSupport::BoundObject(b->m_arrStar[k - 1]),
+                      button->Find("m_arrStar/star" + std::to_string(k)));
     }
 }

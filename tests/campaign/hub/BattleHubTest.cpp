@@ -134,7 +134,6 @@ TEST_F(BattleHub, TheCardsGlowComesFromTheLanguageFolders) {
             pictures.Put(std::string("i18n_default/") + BattleTypeTemplate::EFF2_TEXTURE, 96, 48);
         }
         ZelTest::LogCapture logs;
-        Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
         SelectBattleTypeView* hub = Open(11, "25;13;30");
         ASSERT_NE(hub, nullptr);
         ASSERT_FALSE(hub->battleTypes.empty());
@@ -164,7 +163,6 @@ TEST_F(BattleHub, ACardWhoseHeroIdIsNotANumberShowsNoPicture) {
          {Case{"abc", false}, Case{"101x", false}, Case{"", false}, Case{"-101", false}, Case{"101", true}}) {
         SCOPED_TRACE(c.texName);
         ZelTest::LogCapture logs;
-        Engine::Log::ResetRepeats();
         Engine::SceneObject* card = Engine::SceneObject::Create("card");
         Engine::SceneObject* hero = Engine::SceneObject::Create("texHero", card);
         auto* texture = hero->AddComponent<Engine::UITexture>();

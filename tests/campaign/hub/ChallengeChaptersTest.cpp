@@ -177,7 +177,6 @@ TEST(ChallengeChapters, TheBackgroundComesFromTheLanguageFolders) {
         Zel::MapNew::RegisterHubViews();
         Zel::MapNew::View::RegisterCampaignViews();
         ZelTest::LogCapture logs;
-        Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
         auto* view = world.ui->Open<SelectChallengeChapterView>(SelectChallengeChapterView::PREFAB_PATH);
         ASSERT_NE(view, nullptr);
         auto* texture = view->gameObject()->Find("texBg")->GetComponent<Engine::UITexture>();

@@ -29,6 +29,7 @@
 #include "items/tips/LevelUpAlertTipsView.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/BoundMembers.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Restore.h"
@@ -333,7 +334,6 @@ TEST_F(StageDetail, ThePicturesComeFromTheLanguageFoldersAndAMissingOneIsLogged)
     pictures.Put("i18n_default/" + heroBg, 96, 48);
     world.Player(10, {{101, 10}}, {101});
     ZelTest::LogCapture logs;
-    Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
     ChapterInfoDetailView* view = Open(0);
     ASSERT_NE(view, nullptr);
     auto texture = [&](const char* path) {
@@ -388,14 +388,7 @@ TEST_F(StageDetail, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
     ChapterInfoDetailView* view = Open(0);
     ASSERT_NE(view, nullptr);
     Engine::SceneObject* root = view->gameObject();
-    auto object = [](const Engine::RefBase& member) -> Engine::SceneObject* {
-        Engine::Object* o = member.object();
-        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
-            return so;
-        auto* c = dynamic_cast<Engine::Component*>(o);
-        return c ? c->gameObject() : nullptr;
-    };
-    const std::pair<const Engine::RefBase*, const char*> widgets[] = {
+    const TestSupport::BoundMember widgets[] = {
         {&view->m_tranChapterModelRoot, "core/left/m_tranChapterModelRoot"},
         {&view->m_textureBg, "m_textureBg"},
         {&view->textureHeroBg, "core/right/textureHeroBg"},
@@ -430,11 +423,7 @@ TEST_F(StageDetail, TheWidgetsAreMembersBoundToTheirLayoutObjects) {
         {&view->newHandObj, "core/right/buttons/m_ClearMapBtn"},
         {&view->newHandObj2, "core/right/buttons/resetBtn"},
     };
-    for (const auto& [member, path] : widgets) {
-        SCOPED_TRACE(path);
-        ASSERT_NE(root->Find(path), nullptr);
-        EXPECT_EQ(object(*member), root->Find(path));
-    }
+    ASSERT_NO_FATAL_FAILURE(TestSupport::ExpectBoundAt(root, widgets));
     ASSERT_NE(view->uiPanel.get(), nullptr);
     EXPECT_EQ(view->uiPanel.get(), root->GetComponent<Engine::UIPanel>());
 }

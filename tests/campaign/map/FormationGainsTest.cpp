@@ -23,6 +23,7 @@
 #include "heroscreens/equipview/EquipNewEffect.h"
 #include "heroscreens/map/ArrangeHeroItemView.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "tests/support/BoundMembers.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/util/UIUtil.h"
 
@@ -283,15 +284,8 @@ TEST_F(FormationGains, TheSupportPanelsButtonsFollowBothLists) {
 TEST_F(FormationGains, TheSortiePanelsPartsAreMembersBoundToItsLayout) {
     Open(80, {101});
     Engine::SceneObject* panel = Sortie()->gameObject();
-    auto object = [](const Engine::RefBase& member) -> Engine::SceneObject* {
-        Engine::Object* o = member.object();
-        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
-            return so;
-        auto* c = dynamic_cast<Engine::Component*>(o);
-        return c ? c->gameObject() : nullptr;
-    };
     auto* view = Sortie();
-    const std::pair<const Engine::RefBase*, const char*> parts[] = {
+    const TestSupport::BoundMember parts[] = {
         {&view->m_lbComboSkillTitle, "m_lbComboSkillTitle"},
         {&view->m_tableComboSkill, "m_tableComboSkill"},
         {&view->m_lbNoComboSkill, "m_lbNoComboSkill"},
@@ -303,11 +297,7 @@ TEST_F(FormationGains, TheSortiePanelsPartsAreMembersBoundToItsLayout) {
         {&view->m_spSliderHelper, "m_spSliderHelper"},
         {&view->m_trTipsStartPoint, "m_trTipsStartPoint"},
     };
-    for (const auto& [member, path] : parts) {
-        SCOPED_TRACE(path);
-        ASSERT_NE(panel->Find(path), nullptr);
-        EXPECT_EQ(object(*member), panel->Find(path));
-    }
+    ASSERT_NO_FATAL_FAILURE(TestSupport::ExpectBoundAt(panel, parts));
     EXPECT_EQ(view->m_lbFate->text(), FormationWorld::Word(13380009));
 }
 

@@ -413,7 +413,6 @@ TEST(FormationPictures, ComeFromTheLanguageFoldersAndAMissingOneIsLogged) {
                 pictures.Put(own + path, 96, 48);
         }
         ZelTest::LogCapture logs;
-        Engine::Log::ResetRepeats();  // earlier tests logged the same missing pictures
         world.Player(5, {{101, 30}}, {101, 0, 0, 0, 0, 0});
         ArrangeHeroMainView* main = world.OpenFormation();
         ASSERT_NE(main, nullptr);

@@ -116,7 +116,6 @@ TEST(ChapterInfoViewTest, APagesBackgroundIsTheChaptersOwnOrTheDefaultThroughThe
         if (defaultShipped)
             pictures.Put("i18n_default/" + fallback, 64, 32);
         ZelTest::LogCapture logs;
-        Engine::Log::ResetRepeats();
         ChapterInfoView* view = w.Open(1);
         ASSERT_NE(view, nullptr);
         ASSERT_GE(view->Templates().size(), 2u);

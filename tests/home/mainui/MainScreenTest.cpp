@@ -52,6 +52,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
+#include "tests/support/BoundMembers.h"
 #include "tests/support/Restore.h"
 #include "tests/support/TestProviders.h"
 #include "ui/component/GameResBigView.h"
@@ -97,14 +98,7 @@ TEST(MainScreenFields, EachWidgetIsAMemberBoundToItsLayoutObject) {
     HomeWorld world(1001, 12);
     MainUIView* view = world.OpenMainScreen();
     ASSERT_NE(view, nullptr);
-    auto object = [](const Engine::RefBase& member) -> Engine::SceneObject* {
-        Engine::Object* o = member.object();
-        if (auto* so = dynamic_cast<Engine::SceneObject*>(o))
-            return so;
-        auto* c = dynamic_cast<Engine::Component*>(o);
-        return c ? c->gameObject() : nullptr;
-    };
-    const std::pair<const Engine::RefBase*, const char*> widgets[] = {
+    const TestSupport::BoundMember widgets[] = {
         {&view->MainCityBg, "MainCityBg"},
         {&view->btnTiLi, "btnTiLi"},
         {&view->btnGold, "btnGold"},
@@ -234,7 +228,7 @@ TEST(MainScreenFields, EachWidgetIsAMemberBoundToItsLayoutObject) {
         {&view->WatchVideoADObj, "WatchVideoADObj"},
     };
     for (const auto& [member, name] : widgets) {
-        Engine::SceneObject* o = object(*member);
+        Engine::SceneObject* o = TestSupport::BoundObject(*member);
         ASSERT_NE(o, nullptr) << name << " is not bound";
         EXPECT_EQ(o->name(), name);
         EXPECT_EQ(o, view->gameObject()->FindDeep(name)) << name << " is bound to another object";

@@ -157,7 +157,6 @@ TEST(ArenaView, ACardsPortraitIsItsHerosBodyPictureKeptByNameWhenMissing) {
     auto row = Zel::Hero::Model::HeroData::GetHeroData(101);
     ASSERT_TRUE(row && row->showHalfBody && !row->halfBody.empty());
     const std::string name = Zel::Hero::Model::HeroUtil::HeroBodyMatName(row.get());
-    Engine::Log::ResetRepeats();  // earlier tests logged the same missing picture
     ZelTest::LogCapture log;
     P::ClientArenaOpponent opponent = ArenaWorld::Opponent("Bo", 1);
     opponent.mutable_battle_player()->set_photo(101);
